@@ -1,0 +1,6 @@
+#include <gtest/gtest.h>
+
+TEST(Link, TargetBuilds)
+{
+	SUCCEED();
+}
