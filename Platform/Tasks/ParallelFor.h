@@ -13,6 +13,7 @@ enum class EParallelForFlags : uint32
 	ForceSingleThread = 1,
 	// Bodies of very different cost; the loop always balances, so this only documents the caller's intent.
 	Unbalanced = 2,
+	// Accepted; the loop runs at the caller's priority.
 	BackgroundPriority = 4,
 };
 
