@@ -4,7 +4,6 @@
 #include "Platform/Core/Containers/ContainerCheck.h"
 #include "Platform/Core/CoreTypes.h"
 
-#include <algorithm>
 #include <bit>
 #include <vector>
 

@@ -36,7 +36,7 @@ TEST(Delegate, EachBindingKindReturnsItsResult)
 {
 	auto Counter = std::make_shared<FCounter>();
 	FCounter Raw;
-	const int32 Captured = 7;
+	int32 Captured = 7;
 
 	struct FBindCase
 	{
