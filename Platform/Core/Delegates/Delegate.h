@@ -88,7 +88,7 @@ public:
 		return CreateWeak(Object, Method, std::forward<PayloadTypes>(Payload)...);
 	}
 
-	// A method on an engine object held weakly; the object layer supplies its MakeDelegateWeakOwner.
+	// A method on an object of the object layer held weakly; that layer supplies MakeDelegateWeakOwner.
 	template <typename UserClass, typename MethodType, typename... PayloadTypes>
 		requires std::is_member_function_pointer_v<MethodType>
 	[[nodiscard]] static TDelegate CreateUObject(UserClass* Object, MethodType Method, PayloadTypes&&... Payload)

@@ -18,7 +18,7 @@ namespace
 	};
 }
 
-TEST(Guid, ParseAcceptsTheEngineTextFormsOnly)
+TEST(Guid, ParseAcceptsTheKnownTextFormsOnly)
 {
 	const FParseCase Cases[] = {
 		{"0123456789ABCDEFFEDCBA9876543210", true},
