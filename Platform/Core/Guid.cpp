@@ -1,0 +1,156 @@
+#include "Platform/Core/Guid.h"
+
+#include <farmhash.h>
+
+#include <array>
+#include <random>
+
+namespace
+{
+	// Every text form is a pattern of literal characters and 32 hex digit places ('X') that hold the
+	// digits of A, B, C, D in order, so one walk reads and one walk writes them all.
+	struct FGuidPattern
+	{
+		EGuidFormats Format;
+		std::string_view Pattern;
+		bool bLowerCase;
+	};
+
+	constexpr std::array<FGuidPattern, 8> Patterns = {{
+		{EGuidFormats::Digits, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", false},
+		{EGuidFormats::DigitsLower, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", true},
+		{EGuidFormats::DigitsWithHyphens, "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX", false},
+		{EGuidFormats::DigitsWithHyphensLower, "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX", true},
+		{EGuidFormats::DigitsWithHyphensInBraces, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", false},
+		{EGuidFormats::DigitsWithHyphensInParentheses, "(XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX)", false},
+		{EGuidFormats::HexValuesInBraces, "{0xXXXXXXXX,0xXXXX,0xXXXX,{0xXX,0xXX,0xXX,0xXX,0xXX,0xXX,0xXX,0xXX}}", false},
+		{EGuidFormats::UniqueObjectGuid, "XXXXXXXX-XXXXXXXX-XXXXXXXX-XXXXXXXX", false},
+	}};
+
+	const FGuidPattern& PatternOf(EGuidFormats Format)
+	{
+		for (const FGuidPattern& Entry : Patterns)
+		{
+			if (Entry.Format == Format)
+			{
+				return Entry;
+			}
+		}
+		return Patterns[0];
+	}
+
+	int32 HexValue(char Character)
+	{
+		if (Character >= '0' && Character <= '9')
+		{
+			return Character - '0';
+		}
+		if (Character >= 'A' && Character <= 'F')
+		{
+			return Character - 'A' + 10;
+		}
+		if (Character >= 'a' && Character <= 'f')
+		{
+			return Character - 'a' + 10;
+		}
+		return -1;
+	}
+
+	bool MatchPattern(std::string_view Text, std::string_view Pattern, FGuid& OutGuid)
+	{
+		if (Text.size() != Pattern.size())
+		{
+			return false;
+		}
+		uint32 Words[4] = {0, 0, 0, 0};
+		int32 Digit = 0;
+		for (std::size_t Index = 0; Index < Pattern.size(); ++Index)
+		{
+			if (Pattern[Index] != 'X')
+			{
+				if (Text[Index] != Pattern[Index])
+				{
+					return false;
+				}
+				continue;
+			}
+			const int32 Value = HexValue(Text[Index]);
+			if (Value < 0)
+			{
+				return false;
+			}
+			Words[Digit / 8] = (Words[Digit / 8] << 4) | static_cast<uint32>(Value);
+			++Digit;
+		}
+		OutGuid = FGuid(Words[0], Words[1], Words[2], Words[3]);
+		return true;
+	}
+}
+
+FGuid FGuid::NewGuid()
+{
+	thread_local std::random_device Device;
+	FGuid Guid;
+	while (!Guid.IsValid())
+	{
+		Guid = FGuid(Device(), Device(), Device(), Device());
+	}
+	return Guid;
+}
+
+bool FGuid::Parse(std::string_view Text, FGuid& OutGuid)
+{
+	for (const FGuidPattern& Entry : Patterns)
+	{
+		if (MatchPattern(Text, Entry.Pattern, OutGuid))
+		{
+			return true;
+		}
+	}
+	OutGuid.Invalidate();
+	return false;
+}
+
+bool FGuid::ParseExact(std::string_view Text, EGuidFormats Format, FGuid& OutGuid)
+{
+	if (MatchPattern(Text, PatternOf(Format).Pattern, OutGuid))
+	{
+		return true;
+	}
+	OutGuid.Invalidate();
+	return false;
+}
+
+std::string FGuid::ToString(EGuidFormats Format) const
+{
+	const FGuidPattern& Entry = PatternOf(Format);
+	const char* Digits = Entry.bLowerCase ? "0123456789abcdef" : "0123456789ABCDEF";
+	const uint32 Words[4] = {A, B, C, D};
+	std::string Text(Entry.Pattern);
+	int32 Digit = 0;
+	for (char& Character : Text)
+	{
+		if (Character == 'X')
+		{
+			const int32 Shift = 28 - 4 * (Digit % 8);
+			Character = Digits[(Words[Digit / 8] >> Shift) & 0xF];
+			++Digit;
+		}
+	}
+	return Text;
+}
+
+uint32 GetTypeHash(const FGuid& Guid)
+{
+	// farmhash's Fingerprint64 takes the CityHash64 v1.1 path for inputs of up to 16 bytes.
+	char Bytes[16];
+	const uint32 Words[4] = {Guid.A, Guid.B, Guid.C, Guid.D};
+	for (int32 Word = 0; Word < 4; ++Word)
+	{
+		for (int32 Byte = 0; Byte < 4; ++Byte)
+		{
+			Bytes[Word * 4 + Byte] = static_cast<char>((Words[Word] >> (8 * Byte)) & 0xFF);
+		}
+	}
+	return static_cast<uint32>(util::Fingerprint64(Bytes, sizeof(Bytes)));
+}
