@@ -1,5 +1,5 @@
-// Conversion between our UTF-8 strings and the UTF-16 code units that the engine's strings, GUID text
-// hashing and text positions count in.
+// Conversion between our UTF-8 strings and UTF-16 code units, the units in which string hashes of
+// persisted ids, sort orders and text positions shared with the page are counted.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"

@@ -20,8 +20,8 @@ struct FUtf8
 	static bool IsValid(std::string_view Text);
 };
 
-// Walks UTF-8 text as UTF-16 code units, the units the engine's strings are made of: code points above
-// U+FFFF give a surrogate pair, malformed bytes give U+FFFD.
+// Walks UTF-8 text as UTF-16 code units without building the UTF-16 string: code points above U+FFFF
+// give a surrogate pair, malformed bytes give U+FFFD.
 class FUtf16UnitReader
 {
 public:
