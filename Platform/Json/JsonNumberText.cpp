@@ -53,7 +53,7 @@ bool FJsonNumberText::Append(std::string& Out, double Value)
 		return false;
 	}
 	char Buffer[64];
-	if (Value > -TwoToThe63 && Value < TwoToThe63)
+	if (Value >= -TwoToThe63 && Value < TwoToThe63)
 	{
 		const int64 Integer = static_cast<int64>(Value);
 		if (static_cast<double>(Integer) == Value)

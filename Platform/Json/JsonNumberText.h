@@ -1,11 +1,12 @@
 // The text form of JSON numbers, shared by the condensed writer and the string conversions of
 // FJsonValue.
 //
-// Written form: an integral value of magnitude below 2^63 as plain integer digits (1.0 gives
-// "1", -0.0 gives "0", 2^60 gives all its digits); any other finite value as the shortest
-// digits that read back as the same double, in JSON syntax with a bare exponent ("0.5",
-// "1.5e-7", "1e21", "304.79998779296875" for the float 304.8 widened). Values that are not
-// finite have no JSON form: the writer writes null for them.
+// Written form: an integral value in [-2^63, 2^63) as plain integer digits (1.0 gives "1",
+// -0.0 gives "0", 2^60 gives all its digits); any other finite value as the shortest text
+// that reads back as the same double (std::to_chars: plain or exponent notation, whichever is
+// shorter, the exponent written bare): "0.5", "1.5e-7", "1e21", "304.79998779296875" for the
+// float 304.8 widened, and the exact digits "9223372036854775808" for 2^63. Values that are
+// not finite have no JSON form: the writer writes null for them.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
