@@ -126,6 +126,8 @@ T FJsonValue::TruncateToInteger(double Value)
 	return static_cast<T>(Value);
 }
 
+// The kinds below only name constructors; they add no state, so a value is used through
+// FJsonValue alone.
 class FJsonValueNull : public FJsonValue
 {
 public:

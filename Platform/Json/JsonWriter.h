@@ -8,6 +8,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Json/JsonObject.h"
+#include "Platform/Json/JsonReader.h"
 #include "Platform/Json/JsonValue.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class FJsonWriter
 {
 public:
 	// What the reader accepts, so that every text written reads back; it also stops cycles.
-	static constexpr int32 DefaultMaxDepth = 128;
+	static constexpr int32 DefaultMaxDepth = FJsonReader::DefaultMaxDepth;
 
 	// Each appends to Out and returns true, or returns false with Out as it was when the tree
 	// holds something without a JSON form (a null value or object pointer, a value of kind
