@@ -157,14 +157,19 @@ bool FJsonWriter::AppendObject(const FJsonObject& Object, std::string& Out, int3
 		return false;
 	}
 	Out += '{';
-	bool bFirst = true;
-	for (const FJsonObjectField& Field : Object.Values())
+	const FJsonObject::FFieldList& Fields = Object.Values();
+	for (SIZE_T Position = 0; Position < Fields.size(); ++Position)
 	{
-		if (!bFirst)
+		const FJsonObjectField& Field = Fields[Position];
+		if (Position + 1 < Fields.size())
+		{
+			// Values live in their own allocations; touching the next one early hides the miss.
+			__builtin_prefetch(Fields[Position + 1].Value.get());
+		}
+		if (Position > 0)
 		{
 			Out += ',';
 		}
-		bFirst = false;
 		WriteString(Field.Key, Out);
 		Out += ':';
 		if (!Field.Value || !AppendValue(*Field.Value, Out, Depth, MaxDepth))
@@ -183,14 +188,17 @@ bool FJsonWriter::AppendArray(const FJsonValueArrayType& Array, std::string& Out
 		return false;
 	}
 	Out += '[';
-	bool bFirst = true;
-	for (const std::shared_ptr<FJsonValue>& Element : Array)
+	for (SIZE_T Position = 0; Position < Array.size(); ++Position)
 	{
-		if (!bFirst)
+		const std::shared_ptr<FJsonValue>& Element = Array[Position];
+		if (Position + 1 < Array.size())
+		{
+			__builtin_prefetch(Array[Position + 1].get());
+		}
+		if (Position > 0)
 		{
 			Out += ',';
 		}
-		bFirst = false;
 		if (!Element || !AppendValue(*Element, Out, Depth, MaxDepth))
 		{
 			return false;
