@@ -39,8 +39,10 @@ public:
 	// The TryGet family converts between kinds where the conversion is defined:
 	// - string: a string as it is; a number in the writer's number text ("5", "0.5", "1e21");
 	//   a boolean as "true" or "false";
-	// - number: a finite number; a numeric string ([+-] digits [. digits] [e [+-] digits]);
-	//   a boolean as 1 or 0; a number that is not finite gives false;
+	// - number: a finite number; a numeric string (FJsonNumberText::TryParseNumeric, so "5" and
+	//   "-2.5e3" but not " 5" or "5x"); a boolean as 1 or 0; a number that is not finite gives
+	//   false. Integers are then truncated toward zero and saturated (TruncateToInteger);
+	//   floats round to the nearest float, staying within the float range;
 	// - boolean: a boolean; a number as "not zero"; the string "true" or "false" in any letter case;
 	// - array and object: only their own kind.
 	// Callers that must tell kinds apart test GetType() (or FJsonObject::HasTypedField) first.
@@ -51,7 +53,7 @@ public:
 	bool TryGetNumber(uint32& OutNumber) const { return TryGetInteger(OutNumber); }
 	bool TryGetNumber(int64& OutNumber) const { return TryGetInteger(OutNumber); }
 	bool TryGetNumber(uint64& OutNumber) const { return TryGetInteger(OutNumber); }
-	bool TryGetBool(bool& OutBool) const;
+	bool TryGetBool(bool& bOutBool) const;
 	bool TryGetArray(const FJsonValueArrayType*& OutArray) const;
 	bool TryGetObject(std::shared_ptr<FJsonObject>& OutObject) const;
 

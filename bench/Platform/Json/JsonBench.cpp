@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -61,18 +62,10 @@ const std::string& Document()
 	static const std::string Text = [] {
 		std::mt19937_64 Random(20240521);
 		FJsonValueArrayType Records;
-		std::string Out;
 		SIZE_T Estimated = 0;
 		for (int32 Index = 0; Estimated < TargetBytes; ++Index)
 		{
 			std::shared_ptr<FJsonObject> Record = MakeRecord(Random, Index);
-			if (Index == 0)
-			{
-				std::string One;
-				FJsonWriter::WriteObject(*Record, One);
-				Estimated = 0;
-				Out.reserve(TargetBytes + One.size() * 2);
-			}
 			std::string One;
 			FJsonWriter::WriteObject(*Record, One);
 			Estimated += One.size() + 1;
@@ -81,6 +74,7 @@ const std::string& Document()
 		auto Root = std::make_shared<FJsonObject>();
 		Root->SetStringField("schemaVersion", "1.0.0");
 		Root->SetArrayField("items", std::move(Records));
+		std::string Out;
 		FJsonWriter::WriteObject(*Root, Out);
 		return Out;
 	}();
