@@ -1,0 +1,57 @@
+#include "Platform/Framework/Desktop/UrlHandler.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace
+{
+bool StartsWithIgnoreCase(std::string_view Text, std::string_view Prefix)
+{
+	auto Fold = [](char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; };
+	return Text.size() >= Prefix.size() && std::equal(Prefix.begin(), Prefix.end(), Text.begin(), [&](char P, char T) { return Fold(P) == Fold(T); });
+}
+
+bool HasAllowedScheme(std::string_view Url)
+{
+	constexpr std::array<std::string_view, 3> AllowedSchemes = {"http://", "https://", "mailto:"};
+	return std::any_of(AllowedSchemes.begin(), AllowedSchemes.end(), [&](std::string_view Scheme) { return StartsWithIgnoreCase(Url, Scheme); });
+}
+}
+
+IUrlHandler& IUrlHandler::GetPlain()
+{
+	static FPlainUrlHandler Plain;
+	return Plain;
+}
+
+bool FPlatformUrl::LaunchURL(std::string_view Url, std::string* OutError)
+{
+	if (!HasAllowedScheme(Url))
+	{
+		if (OutError != nullptr)
+		{
+			*OutError = "Refused to open a URL that is no web or mail address: " + std::string(Url);
+		}
+		return false;
+	}
+	FUrlHandler::Get().OpenUrl(Url);
+	return true;
+}
+
+void FPlainUrlHandler::OpenUrl(std::string_view Url)
+{
+	std::fprintf(stderr, "UrlHandler: open %.*s\n", static_cast<int>(Url.size()), Url.data());
+}
+
+void FRecordingUrlHandler::OpenUrl(std::string_view Url)
+{
+	std::lock_guard Guard(Lock);
+	OpenedUrls.emplace_back(Url);
+}
+
+std::vector<std::string> FRecordingUrlHandler::GetOpenedUrls() const
+{
+	std::lock_guard Guard(Lock);
+	return OpenedUrls;
+}
