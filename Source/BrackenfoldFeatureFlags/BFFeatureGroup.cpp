@@ -1,16 +1,7 @@
 #include "Source/BrackenfoldFeatureFlags/BFFeatureGroup.h"
 
-#include "Platform/Core/Hash/TypeHash.h"
-
-#include <algorithm>
-
-namespace
-{
-char FoldCase(char C)
-{
-	return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C;
-}
-}
+#include "Platform/Core/Hash/StringHash.h"
+#include "Platform/Core/String/StringUtils.h"
 
 std::span<const FBFFeatureGroup> GetBFFeatureGroups()
 {
@@ -27,12 +18,10 @@ std::span<const FBFFeatureGroup> GetBFFeatureGroups()
 
 bool FBFIgnoreCaseStringKeyFuncs::Matches(const std::string& A, const std::string& B)
 {
-	return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return FoldCase(X) == FoldCase(Y); });
+	return FStringUtils::Equals(A, B, ESearchCase::IgnoreCase);
 }
 
 uint32 FBFIgnoreCaseStringKeyFuncs::GetKeyHash(const std::string& Key)
 {
-	std::string Folded(Key);
-	std::transform(Folded.begin(), Folded.end(), Folded.begin(), FoldCase);
-	return GetTypeHash(Folded);
+	return GetTypeHashIgnoreCase(Key);
 }

@@ -4,9 +4,10 @@
 #include "Platform/Core/Misc/Parse.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
 
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Core/String/StringUtils.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 IMPLEMENT_MODULE(FBrackenfoldFeatureFlagsModule, BrackenfoldFeatureFlags)
 
@@ -15,13 +16,6 @@ namespace
 uint64 FlagBit(EBFFeatureFlags Flag)
 {
 	return uint64(1) << static_cast<uint32>(Flag);
-}
-
-std::string ToLowerAscii(std::string_view Text)
-{
-	std::string Lower(Text);
-	std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; });
-	return Lower;
 }
 
 const EBFFeatureFlags* FindFlagByName(const std::string& Name)
@@ -91,7 +85,7 @@ void FBrackenfoldFeatureFlagsModule::ShutdownModule()
 void FBrackenfoldFeatureFlagsModule::ApplyFeatureGroup(std::string_view Value)
 {
 	// The whole value names one group; "inprogress,readyforqa" names none.
-	const std::string GroupName = ToLowerAscii(Value);
+	const std::string GroupName = FStringUtils::ToLower(Value);
 	for (const FBFFeatureGroup& Group : GetBFFeatureGroups())
 	{
 		if (!FBFIgnoreCaseStringKeyFuncs::Matches(Group.Name, GroupName))
@@ -113,7 +107,7 @@ void FBrackenfoldFeatureFlagsModule::ApplyFeatureGroup(std::string_view Value)
 
 void FBrackenfoldFeatureFlagsModule::ReadFeatureList(std::string_view Value, uint64& TargetFlags, FBFFeatureNameSet& ForwardedNames)
 {
-	const std::string List = ToLowerAscii(Value);
+	const std::string List = FStringUtils::ToLower(Value);
 	size_t Start = 0;
 	while (Start <= List.size())
 	{
@@ -141,8 +135,7 @@ const FBrackenfoldFeatureFlagsModule& FBrackenfoldFeatureFlagsModule::GetPublish
 	const FBrackenfoldFeatureFlagsModule* Module = PublishedModule.load(std::memory_order_acquire);
 	if (Module == nullptr) [[unlikely]]
 	{
-		std::fprintf(stderr, "Fatal error: a feature flag was asked for before the module BrackenfoldFeatureFlags started or after it shut down.\n");
-		std::abort();
+		LowLevelFatalError("A feature flag was asked for before the module BrackenfoldFeatureFlags started or after it shut down.");
 	}
 	return *Module;
 }

@@ -47,6 +47,11 @@ IMessageDialogHandler& IMessageDialogHandler::GetPlain()
 	return Plain;
 }
 
+EAppReturnType::Type FMessageDialog::Open(EAppMsgType::Type Type, const FText& Message, const FText& Title)
+{
+	return Open(Type, Message.ToString(), Title.ToString());
+}
+
 EAppReturnType::Type FMessageDialog::Open(EAppMsgType::Type Type, const std::string& Message, const std::string& Title)
 {
 	return FMessageDialogHandler::Get().Show(Type, Message, Title);

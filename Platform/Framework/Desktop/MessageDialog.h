@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/String/Text.h"
 #include "Platform/Framework/Desktop/DesktopService.h"
 
 #include <deque>
@@ -55,6 +56,7 @@ using FMessageDialogHandler = TDesktopService<IMessageDialogHandler>;
 
 struct FMessageDialog
 {
+	static EAppReturnType::Type Open(EAppMsgType::Type Type, const FText& Message, const FText& Title);
 	static EAppReturnType::Type Open(EAppMsgType::Type Type, const std::string& Message, const std::string& Title);
 };
 

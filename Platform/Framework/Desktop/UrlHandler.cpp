@@ -1,21 +1,17 @@
 #include "Platform/Framework/Desktop/UrlHandler.h"
 
+#include "Platform/Core/String/StringUtils.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace
 {
-bool StartsWithIgnoreCase(std::string_view Text, std::string_view Prefix)
-{
-	auto Fold = [](char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; };
-	return Text.size() >= Prefix.size() && std::equal(Prefix.begin(), Prefix.end(), Text.begin(), [&](char P, char T) { return Fold(P) == Fold(T); });
-}
-
 bool HasAllowedScheme(std::string_view Url)
 {
 	constexpr std::array<std::string_view, 3> AllowedSchemes = {"http://", "https://", "mailto:"};
-	return std::any_of(AllowedSchemes.begin(), AllowedSchemes.end(), [&](std::string_view Scheme) { return StartsWithIgnoreCase(Url, Scheme); });
+	return std::any_of(AllowedSchemes.begin(), AllowedSchemes.end(), [&](std::string_view Scheme) { return FStringUtils::StartsWith(Url, Scheme, ESearchCase::IgnoreCase); });
 }
 }
 

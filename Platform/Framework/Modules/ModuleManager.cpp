@@ -1,22 +1,15 @@
 #include "Platform/Framework/Modules/ModuleManager.h"
 
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Core/String/StringUtils.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace
 {
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
-	auto Fold = [](char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; };
-	return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [&](char X, char Y) { return Fold(X) == Fold(Y); });
-}
-
-[[noreturn]] void ModuleFatal(const char* Format, std::string_view Name)
-{
-	std::fprintf(stderr, Format, static_cast<int>(Name.size()), Name.data());
-	std::fputc('\n', stderr);
-	std::abort();
+	return FStringUtils::Equals(A, B, ESearchCase::IgnoreCase);
 }
 }
 
@@ -48,7 +41,7 @@ void FModuleManager::RegisterModule(std::string_view Name, FModuleFactory Factor
 	std::lock_guard Guard(Lock);
 	if (FindEntry(Name) != nullptr)
 	{
-		ModuleFatal("Module %.*s registered twice.", Name);
+		LowLevelFatalError("Module %.*s registered twice.", static_cast<int>(Name.size()), Name.data());
 	}
 	auto Entry = std::make_unique<FModuleEntry>();
 	Entry->Name = std::string(Name);
@@ -103,9 +96,9 @@ IModuleInterface* FModuleManager::LoadModule(std::string_view Name)
 	case EModuleState::Loaded:
 		return Entry->Module.get();
 	case EModuleState::Starting:
-		ModuleFatal("Module %.*s was loaded from inside its own start-up.", Name);
+		LowLevelFatalError("Module %.*s was loaded from inside its own start-up.", static_cast<int>(Name.size()), Name.data());
 	case EModuleState::ShuttingDown:
-		ModuleFatal("Module %.*s was loaded while it shuts down.", Name);
+		LowLevelFatalError("Module %.*s was loaded while it shuts down.", static_cast<int>(Name.size()), Name.data());
 	case EModuleState::Registered:
 		break;
 	}
@@ -129,7 +122,7 @@ IModuleInterface& FModuleManager::LoadModuleChecked(std::string_view Name)
 	IModuleInterface* Module = LoadModule(Name);
 	if (Module == nullptr)
 	{
-		ModuleFatal("Module %.*s is not registered.", Name);
+		LowLevelFatalError("Module %.*s is not registered.", static_cast<int>(Name.size()), Name.data());
 	}
 	return *Module;
 }
