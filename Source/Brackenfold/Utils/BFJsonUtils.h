@@ -1,0 +1,32 @@
+// JSON text in and out for the rest of the application, and the JSON shapes of a few value types
+// that the HTML application expects. Stateless; callable from any thread.
+#pragma once
+
+#include "Platform/Json/JsonObject.h"
+#include "Platform/Json/JsonValue.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BFJsonUtils
+{
+// What the to-string functions give when writing fails, for arrays too.
+inline constexpr std::string_view FallbackText = "{}";
+
+// Condensed text: no spaces, no line breaks.
+std::string ArrayToString(const FJsonValueArrayType& Array);
+std::string ObjectArrayToString(const std::vector<std::shared_ptr<FJsonObject>>& Objects);
+std::string ObjectToString(const std::shared_ptr<FJsonObject>& Object);
+
+// Anything with a JSON form (GetJSONObject).
+template <typename ObjectType>
+std::string ToJsonString(const ObjectType& Object)
+{
+	return ObjectToString(Object.GetJSONObject());
+}
+
+// Null when the text is not one JSON object.
+std::shared_ptr<FJsonObject> StringToObject(std::string_view Text);
+}
