@@ -4,7 +4,8 @@
 // its holes), each ring a sequence of points, and answers indices into the points of all rings
 // taken in order, three per triangle. Triangles come in the order and with the winding the
 // algorithm gives them, which callers may rely on: every triangle of a valid polygon is listed
-// clockwise in a y-up frame, whatever the winding of the input.
+// counter-clockwise with x to the right and y up (clockwise on a y-down screen), whatever the
+// winding of the input.
 #pragma once
 
 #include <array>
