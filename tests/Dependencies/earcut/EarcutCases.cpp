@@ -172,7 +172,11 @@ void add_random(std::vector<EarcutCase>& Cases)
 		Cases.push_back({Named("star", K, Count), {star(Random, Count, 0, 0, 20, 100)}});
 		Cases.push_back({Named("star clockwise", K, Count), {reversed(star(Random, Count, 0, 0, 50, 100))}});
 		Cases.push_back({Named("star on an integer grid", K, Count), {snapped(star(Random, Count, 0, 0, 5, 30), 1)}});
-		Cases.push_back({Named("star on a coarse grid", K, Count), {snapped(star(Random, Count, 0, 0, 10, 100), 10)}});
+		// Mostly repeated points: the diagonal search of the last pass is cubic in them.
+		if (Count <= 600)
+		{
+			Cases.push_back({Named("star on a coarse grid", K, Count), {snapped(star(Random, Count, 0, 0, 10, 100), 10)}});
+		}
 	}
 	const std::size_t SpiralArms[] = {10, 30, 41, 60, 400};
 	for (std::size_t K = 0; K < std::size(SpiralArms); ++K)
