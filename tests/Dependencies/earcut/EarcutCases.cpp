@@ -1,4 +1,5 @@
 #include "tests/Dependencies/earcut/EarcutCases.h"
+#include "tests/Dependencies/CaseRandom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,35 +8,10 @@
 
 namespace earcut_tests
 {
-
-CaseRandom::CaseRandom(unsigned long long Seed)
-	: State(Seed)
-{
-}
-
-unsigned long long CaseRandom::next()
-{
-	State += 0x9E3779B97F4A7C15ull;
-	unsigned long long Z = State;
-	Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
-	Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
-	return Z ^ (Z >> 31);
-}
-
-double CaseRandom::uniform(double Low, double High)
-{
-	const double Unit = static_cast<double>(next() >> 11) * 0x1.0p-53;
-	return Low + (High - Low) * Unit;
-}
-
-long long CaseRandom::integer(long long Low, long long High)
-{
-	const unsigned long long Span = static_cast<unsigned long long>(High - Low) + 1;
-	return Low + static_cast<long long>(next() % Span);
-}
-
 namespace
 {
+
+using case_random::CaseRandom;
 
 constexpr double Pi = std::numbers::pi;
 const double NaN = std::numeric_limits<double>::quiet_NaN();

@@ -24,19 +24,4 @@ struct EarcutCase
 
 std::vector<EarcutCase> make_earcut_cases();
 
-// Deterministic on every platform: splitmix64 with our own mapping to doubles.
-class CaseRandom
-{
-public:
-	explicit CaseRandom(unsigned long long Seed);
-	unsigned long long next();
-	// Uniform in [Low, High).
-	double uniform(double Low, double High);
-	// Uniform integer in [Low, High].
-	long long integer(long long Low, long long High);
-
-private:
-	unsigned long long State;
-};
-
 } // namespace earcut_tests

@@ -1,7 +1,7 @@
 // Our earcut against the npm package: identical index lists, triangle for triangle.
 #include "Dependencies/earcut/earcut.hpp"
 #include "tests/Dependencies/earcut/EarcutCases.h"
-#include "tests/Dependencies/earcut/NodeOracle.h"
+#include "tests/Dependencies/NodeOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ nlohmann::json to_json(const std::vector<EarcutCase>& Cases)
 			nlohmann::json Json = nlohmann::json::array();
 			for (const Point& P : Points)
 			{
-				Json.push_back({encode_coordinate(P[0]), encode_coordinate(P[1])});
+				Json.push_back({node_oracle::encode_coordinate(P[0]), node_oracle::encode_coordinate(P[1])});
 			}
 			Rings.push_back(Json);
 		}
@@ -49,7 +49,7 @@ TEST(EarcutOracle, SameTrianglesInTheSameOrderAsNpmEarcut)
 	const std::vector<EarcutCase> Cases = make_earcut_cases();
 	std::string Error;
 	const std::optional<nlohmann::json> Results =
-		run_node_script(std::string(BF_SOURCE_DIR) + "/tests/Dependencies/earcut/earcut_oracle.js", "earcut", to_json(Cases), Error);
+		node_oracle::run_node_script(std::string(BF_SOURCE_DIR) + "/tests/Dependencies/earcut/earcut_oracle.js", "earcut", to_json(Cases), Error);
 	ASSERT_TRUE(Results.has_value()) << Error;
 	ASSERT_EQ(Results->size(), Cases.size());
 

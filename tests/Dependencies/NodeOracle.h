@@ -1,4 +1,6 @@
-// Runs one of the npm oracle scripts under node on a JSON document and reads its JSON answer.
+// Runs a script under node on a JSON document and reads its JSON answer; the script can require
+// the npm oracle packages of tests/package.json by name. Shared by the tests and benchmarks of
+// Dependencies, which add NodeOracle.cpp to their sources.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -6,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace earcut_tests
+namespace node_oracle
 {
 
 // Coordinates as JSON: numbers, or "NaN", "Infinity", "-Infinity" for what JSON cannot hold.
@@ -17,7 +19,4 @@ nlohmann::json encode_coordinate(double Value);
 std::optional<nlohmann::json> run_node_script(
 	const std::string& Script, const std::string& Package, const nlohmann::json& Input, std::string& Error);
 
-// The folder of the test oracles' npm packages.
-std::string oracle_folder();
-
-} // namespace earcut_tests
+} // namespace node_oracle

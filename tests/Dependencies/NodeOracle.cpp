@@ -1,4 +1,4 @@
-#include "tests/Dependencies/earcut/NodeOracle.h"
+#include "tests/Dependencies/NodeOracle.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace earcut_tests
+namespace node_oracle
 {
 
 nlohmann::json encode_coordinate(double Value)
@@ -23,16 +23,12 @@ nlohmann::json encode_coordinate(double Value)
 	return Value;
 }
 
-std::string oracle_folder()
-{
-	return std::string(BF_SOURCE_DIR) + "/tests";
-}
-
 std::optional<nlohmann::json> run_node_script(
 	const std::string& Script, const std::string& Package, const nlohmann::json& Input, std::string& Error)
 {
 	namespace fs = std::filesystem;
-	if (!fs::exists(oracle_folder() + "/node_modules/" + Package))
+	const std::string Modules = std::string(BF_SOURCE_DIR) + "/tests/node_modules";
+	if (!fs::exists(Modules + "/" + Package))
 	{
 		Error = "the npm oracles are not installed: run scripts/setup.sh (or npm ci in tests/)";
 		return std::nullopt;
@@ -45,7 +41,7 @@ std::optional<nlohmann::json> run_node_script(
 		std::ofstream In(InPath);
 		In << Input.dump();
 	}
-	const std::string Command = "node '" + Script + "' '" + InPath.string() + "' '" + OutPath.string() + "'";
+	const std::string Command = "NODE_PATH='" + Modules + "' node '" + Script + "' '" + InPath.string() + "' '" + OutPath.string() + "'";
 	const int Status = std::system(Command.c_str());
 	std::optional<nlohmann::json> Result;
 	if (Status != 0)
@@ -69,4 +65,4 @@ std::optional<nlohmann::json> run_node_script(
 	return Result;
 }
 
-} // namespace earcut_tests
+} // namespace node_oracle
