@@ -13,9 +13,11 @@ namespace mapbox
 namespace
 {
 
-// Thin shapes would need a grid of width/height initial cells; past this ratio the cells grow
-// so that the grid stays bounded (the answer is still within the precision).
-constexpr double MaxInitialCellRatio = 1 << 20;
+// The first cells are squares as large as the outline's shorter side, so a thin outline would
+// start from a grid of (longer / shorter side) cells. Past this ratio the cells grow to keep
+// that grid bounded; the answer is still within the precision, but may differ from the one the
+// plain grid finds. Outlines on a 10-unit grid within 5 km stay below the ratio.
+constexpr double MaxInitialCellRatio = 1 << 16;
 
 template <typename T>
 T segment_distance_squared(T Px, T Py, const geometry::point<T>& A, const geometry::point<T>& B)
