@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -16,15 +16,16 @@ namespace
 // diagonal duplicates the two end vertices, so several nodes can share one point index.
 struct Node
 {
-	std::size_t i = 0;
+	std::uint32_t i = 0;
 	double x = 0.0;
 	double y = 0.0;
 	Node* prev = nullptr;
 	Node* next = nullptr;
-	// Position on the z-order curve and the neighbours in z order, once hashing is on.
+	// Position on the z-order curve, and the node's entry in the z-ordered index of the ring
+	// being clipped (valid while ZIndex equals that index's generation).
 	std::int32_t z = 0;
-	Node* prevZ = nullptr;
-	Node* nextZ = nullptr;
+	std::uint32_t ZSlot = 0;
+	std::uint32_t ZIndex = 0;
 	// A hole of a single point stays in the outline even where it is collinear.
 	bool steiner = false;
 };
@@ -181,26 +182,56 @@ std::int32_t z_order(double X, double Y, double MinX, double MinY, double InvSiz
 	return static_cast<std::int32_t>(Ux | (Uy << 1));
 }
 
-void remove_node(Node* P)
+// One node of the z-ordered index, with its code and coordinates at hand so that the search
+// for points inside a candidate ear walks contiguous memory.
+struct ZEntry
 {
-	P->next->prev = P->prev;
-	P->prev->next = P->next;
-	if (P->prevZ)
+	std::int32_t z;
+	bool bRemoved;
+	double x;
+	double y;
+	Node* Item;
+};
+
+// Nodes live in blocks that never move; the first block holds every node that linking the
+// rings and bridging the holes needs.
+class NodeArena
+{
+public:
+	explicit NodeArena(std::size_t FirstBlock)
 	{
-		P->prevZ->nextZ = P->nextZ;
+		add_block(FirstBlock);
 	}
-	if (P->nextZ)
+
+	Node* make()
 	{
-		P->nextZ->prevZ = P->prevZ;
+		if (Used == Capacity)
+		{
+			add_block(std::max<std::size_t>(64, Capacity));
+		}
+		return &Blocks.back()[Used++];
 	}
-}
+
+private:
+	std::vector<std::unique_ptr<Node[]>> Blocks;
+	std::size_t Used = 0;
+	std::size_t Capacity = 0;
+
+	void add_block(std::size_t Size)
+	{
+		Blocks.push_back(std::make_unique<Node[]>(Size));
+		Used = 0;
+		Capacity = Size;
+	}
+};
 
 class Triangulator
 {
 public:
-	Triangulator(const std::vector<double>& InCoords, std::vector<std::size_t>& OutIndices)
+	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices)
 		: Coords(InCoords)
 		, Indices(OutIndices)
+		, Nodes(InCoords.size() / 2 + 2 * HoleCount + 8)
 	{
 	}
 
@@ -254,24 +285,55 @@ public:
 
 private:
 	const std::vector<double>& Coords;
-	std::vector<std::size_t>& Indices;
-	std::deque<Node> Nodes;
+	std::vector<std::uint32_t>& Indices;
+	NodeArena Nodes;
 	double MinX = 0;
 	double MinY = 0;
 	double InvSize = 0;
+	// The ring being clipped in z order. Removed nodes stay as marked entries, compacted away
+	// once they make up a quarter of it.
+	std::vector<ZEntry> ZOrder;
+	std::size_t ZRemoved = 0;
+	std::uint32_t ZGeneration = 0;
 
-	Node* new_node(std::size_t I, double X, double Y)
+	void remove_node(Node* P)
 	{
-		Node& Created = Nodes.emplace_back();
-		Created.i = I;
-		Created.x = X;
-		Created.y = Y;
-		return &Created;
+		P->next->prev = P->prev;
+		P->prev->next = P->next;
+		if (P->ZIndex == ZGeneration && ZGeneration != 0)
+		{
+			ZOrder[P->ZSlot].bRemoved = true;
+			++ZRemoved;
+		}
+	}
+
+	void compact_z_order()
+	{
+		std::size_t Kept = 0;
+		for (const ZEntry& Entry : ZOrder)
+		{
+			if (!Entry.bRemoved)
+			{
+				Entry.Item->ZSlot = static_cast<std::uint32_t>(Kept);
+				ZOrder[Kept++] = Entry;
+			}
+		}
+		ZOrder.resize(Kept);
+		ZRemoved = 0;
+	}
+
+	Node* new_node(std::uint32_t I, double X, double Y)
+	{
+		Node* Created = Nodes.make();
+		Created->i = I;
+		Created->x = X;
+		Created->y = Y;
+		return Created;
 	}
 
 	Node* insert_node(std::size_t Point, Node* Last)
 	{
-		Node* P = new_node(Point, Coords[2 * Point], Coords[2 * Point + 1]);
+		Node* P = new_node(static_cast<std::uint32_t>(Point), Coords[2 * Point], Coords[2 * Point + 1]);
 		if (!Last)
 		{
 			P->prev = P;
@@ -500,7 +562,10 @@ private:
 
 	void index_curve(Node* Start)
 	{
-		std::vector<Node*> Order;
+		ZOrder.clear();
+		ZOrder.reserve(Coords.size() / 2);
+		ZRemoved = 0;
+		++ZGeneration;
 		Node* P = Start;
 		do
 		{
@@ -508,16 +573,17 @@ private:
 			{
 				P->z = z_order(P->x, P->y, MinX, MinY, InvSize);
 			}
-			Order.push_back(P);
+			ZOrder.push_back({P->z, false, P->x, P->y, P});
 			P = P->next;
 		} while (P != Start);
 
 		// A stable sort keeps ring order among equal codes.
-		std::stable_sort(Order.begin(), Order.end(), [](const Node* A, const Node* B) { return A->z < B->z; });
-		for (std::size_t K = 0; K < Order.size(); ++K)
+		std::stable_sort(ZOrder.begin(), ZOrder.end(), [](const ZEntry& A, const ZEntry& B) { return A.z < B.z; });
+		for (std::size_t K = 0; K < ZOrder.size(); ++K)
 		{
-			Order[K]->prevZ = K > 0 ? Order[K - 1] : nullptr;
-			Order[K]->nextZ = K + 1 < Order.size() ? Order[K + 1] : nullptr;
+			Node* Indexed = ZOrder[K].Item;
+			Indexed->ZSlot = static_cast<std::uint32_t>(K);
+			Indexed->ZIndex = ZGeneration;
 		}
 	}
 
@@ -546,7 +612,7 @@ private:
 		return true;
 	}
 
-	bool is_ear_hashed(const Node* Ear) const
+	bool is_ear_hashed(const Node* Ear)
 	{
 		const Node* A = Ear->prev;
 		const Node* B = Ear;
@@ -564,31 +630,47 @@ private:
 		const std::int32_t MinZ = z_order(X0, Y0, MinX, MinY, InvSize);
 		const std::int32_t MaxZ = z_order(X1, Y1, MinX, MinY, InvSize);
 
-		const Node* P = Ear->prevZ;
-		const Node* N = Ear->nextZ;
-		while (P && P->z >= MinZ && N && N->z <= MaxZ)
+		if (ZRemoved > 64 && ZRemoved * 4 > ZOrder.size())
 		{
-			if (P != A && P != C && blocks(A, B, C, X0, Y0, X1, Y1, P))
-			{
-				return false;
-			}
-			P = P->prevZ;
-			if (N != A && N != C && blocks(A, B, C, X0, Y0, X1, Y1, N))
-			{
-				return false;
-			}
-			N = N->nextZ;
+			compact_z_order();
 		}
-		for (; P && P->z >= MinZ; P = P->prevZ)
+
+		// Walk from the ear both ways along the curve while the codes stay within the range of
+		// the triangle's bounds.
+		const auto Blocks = [&](const ZEntry& Entry)
 		{
-			if (P != A && P != C && blocks(A, B, C, X0, Y0, X1, Y1, P))
+			return Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.Item != A && Entry.Item != C &&
+				blocks(A, B, C, X0, Y0, X1, Y1, Entry.Item);
+		};
+		const std::size_t Slot = Ear->ZSlot;
+		for (std::size_t K = Slot; K-- > 0;)
+		{
+			const ZEntry& Entry = ZOrder[K];
+			if (Entry.bRemoved)
+			{
+				continue;
+			}
+			if (Entry.z < MinZ)
+			{
+				break;
+			}
+			if (Blocks(Entry))
 			{
 				return false;
 			}
 		}
-		for (; N && N->z <= MaxZ; N = N->nextZ)
+		for (std::size_t K = Slot + 1; K < ZOrder.size(); ++K)
 		{
-			if (N != A && N != C && blocks(A, B, C, X0, Y0, X1, Y1, N))
+			const ZEntry& Entry = ZOrder[K];
+			if (Entry.bRemoved)
+			{
+				continue;
+			}
+			if (Entry.z > MaxZ)
+			{
+				break;
+			}
+			if (Blocks(Entry))
 			{
 				return false;
 			}
@@ -725,11 +807,16 @@ private:
 
 } // namespace
 
-std::vector<std::size_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts)
+std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts)
 {
-	std::vector<std::size_t> Indices;
-	Indices.reserve(Coords.size() / 2 > 2 ? (Coords.size() / 2 - 2) * 3 : 0);
-	Triangulator(Coords, Indices).run(HoleStarts);
+	std::vector<std::uint32_t> Indices;
+	const std::size_t PointCount = Coords.size() / 2;
+	if (PointCount > std::numeric_limits<std::uint32_t>::max())
+	{
+		return Indices;
+	}
+	Indices.reserve(PointCount > 2 ? (PointCount - 2 + 2 * HoleStarts.size()) * 3 : 0);
+	Triangulator(Coords, HoleStarts.size(), Indices).run(HoleStarts);
 	return Indices;
 }
 

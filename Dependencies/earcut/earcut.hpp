@@ -56,8 +56,9 @@ namespace detail
 {
 
 // Triangulates the rings held in Coords (x, y per point, all rings one after another);
-// HoleStarts lists the first point of every ring after the outline.
-std::vector<std::size_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts);
+// HoleStarts lists the first point of every ring after the outline. More points than 32-bit
+// indices reach give no triangles.
+std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts);
 
 } // namespace detail
 
@@ -89,14 +90,15 @@ std::vector<N> earcut(const Polygon& Rings)
 		}
 	}
 
-	const std::vector<std::size_t> Flat = detail::earcut_flat(Coords, HoleStarts);
-	std::vector<N> Indices;
-	Indices.reserve(Flat.size());
-	for (const std::size_t Index : Flat)
+	std::vector<std::uint32_t> Flat = detail::earcut_flat(Coords, HoleStarts);
+	if constexpr (std::is_same_v<N, std::uint32_t>)
 	{
-		Indices.push_back(static_cast<N>(Index));
+		return Flat;
 	}
-	return Indices;
+	else
+	{
+		return std::vector<N>(Flat.begin(), Flat.end());
+	}
 }
 
 } // namespace mapbox
