@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace mapbox::detail
@@ -22,10 +22,10 @@ struct Node
 	Node* prev = nullptr;
 	Node* next = nullptr;
 	// Position on the z-order curve, and the node's entry in the z-ordered index of the ring
-	// being clipped (valid while ZIndex equals that index's generation).
+	// being clipped (valid while zGeneration is that index's).
 	std::int32_t z = 0;
-	std::uint32_t ZSlot = 0;
-	std::uint32_t ZIndex = 0;
+	std::uint32_t zSlot = 0;
+	std::uint32_t zGeneration = 0;
 	// A hole of a single point stays in the outline even where it is collinear.
 	bool steiner = false;
 };
@@ -187,10 +187,10 @@ std::int32_t z_order(double X, double Y, double MinX, double MinY, double InvSiz
 struct ZEntry
 {
 	std::int32_t z;
-	bool bRemoved;
+	bool removed;
 	double x;
 	double y;
-	Node* Item;
+	Node* node;
 };
 
 // Nodes live in blocks that never move; the first block holds every node that linking the
@@ -300,9 +300,9 @@ private:
 	{
 		P->next->prev = P->prev;
 		P->prev->next = P->next;
-		if (P->ZIndex == ZGeneration && ZGeneration != 0)
+		if (P->zGeneration == ZGeneration && ZGeneration != 0)
 		{
-			ZOrder[P->ZSlot].bRemoved = true;
+			ZOrder[P->zSlot].removed = true;
 			++ZRemoved;
 		}
 	}
@@ -312,9 +312,9 @@ private:
 		std::size_t Kept = 0;
 		for (const ZEntry& Entry : ZOrder)
 		{
-			if (!Entry.bRemoved)
+			if (!Entry.removed)
 			{
-				Entry.Item->ZSlot = static_cast<std::uint32_t>(Kept);
+				Entry.node->zSlot = static_cast<std::uint32_t>(Kept);
 				ZOrder[Kept++] = Entry;
 			}
 		}
@@ -581,9 +581,9 @@ private:
 		std::stable_sort(ZOrder.begin(), ZOrder.end(), [](const ZEntry& A, const ZEntry& B) { return A.z < B.z; });
 		for (std::size_t K = 0; K < ZOrder.size(); ++K)
 		{
-			Node* Indexed = ZOrder[K].Item;
-			Indexed->ZSlot = static_cast<std::uint32_t>(K);
-			Indexed->ZIndex = ZGeneration;
+			Node* Indexed = ZOrder[K].node;
+			Indexed->zSlot = static_cast<std::uint32_t>(K);
+			Indexed->zGeneration = ZGeneration;
 		}
 	}
 
@@ -639,14 +639,14 @@ private:
 		// the triangle's bounds.
 		const auto Blocks = [&](const ZEntry& Entry)
 		{
-			return Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.Item != A && Entry.Item != C &&
-				blocks(A, B, C, X0, Y0, X1, Y1, Entry.Item);
+			return Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.node != A && Entry.node != C &&
+				blocks(A, B, C, X0, Y0, X1, Y1, Entry.node);
 		};
-		const std::size_t Slot = Ear->ZSlot;
+		const std::size_t Slot = Ear->zSlot;
 		for (std::size_t K = Slot; K-- > 0;)
 		{
 			const ZEntry& Entry = ZOrder[K];
-			if (Entry.bRemoved)
+			if (Entry.removed)
 			{
 				continue;
 			}
@@ -662,7 +662,7 @@ private:
 		for (std::size_t K = Slot + 1; K < ZOrder.size(); ++K)
 		{
 			const ZEntry& Entry = ZOrder[K];
-			if (Entry.bRemoved)
+			if (Entry.removed)
 			{
 				continue;
 			}
