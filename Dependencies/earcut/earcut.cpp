@@ -37,6 +37,10 @@ constexpr std::size_t HashingThreshold = 80;
 // of a number: truncation towards zero, modulo 2^32, and 0 for NaN and infinities.
 std::int32_t wrap_to_int32(double Value)
 {
+	if (Value > -2147483649.0 && Value < 2147483648.0)
+	{
+		return static_cast<std::int32_t>(Value);
+	}
 	if (!std::isfinite(Value))
 	{
 		return 0;
