@@ -164,9 +164,9 @@ struct FMath
 	static double Atan(double F) { return std::atan(F); }
 
 	// Atan2 returns 0 for (0, 0), and a zero of either sign counts as positive, so (+-0, -1)
-	// gives +pi and (+-0, 1) gives 0. The single-precision form is the correctly rounded
-	// float of the double result: it may differ from other single-precision approximations
-	// by an ulp.
+	// gives +pi and (+-0, 1) gives 0. The single-precision form is the float rounding of the
+	// double result, not a polynomial approximation: results can differ from such an
+	// approximation in the last few bits, so callers compare angles with tolerances.
 	static double Atan2(double Y, double X)
 	{
 		if (Y == 0.0 && X == 0.0)
