@@ -1,6 +1,6 @@
-// FMath: scalar helpers, the engine's named tolerances, and the geometric helpers that work on the
-// vector types. Single-precision overloads compute in float where the engine does, because many
-// results of the application are defined "in single precision".
+// FMath: scalar helpers, the named tolerances, and the geometric helpers that work on the vector
+// types. Single-precision overloads compute in float, because many results of the application
+// are defined in single precision.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
