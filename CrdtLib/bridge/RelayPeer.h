@@ -10,7 +10,10 @@ class RelayPeer
 public:
 	virtual ~RelayPeer() = default;
 
-	// Called with the room table locked, from any thread; never waits.
-	virtual void enqueue(const RelayMessage& Message) = 0;
+	// Called with the room table locked, from any thread; never waits. Returns true when the
+	// peer's writer is idle and must be woken by `wake_writer`, which the table calls once
+	// its lock is released.
+	virtual bool enqueue(const RelayMessage& Message) = 0;
+	virtual void wake_writer() = 0;
 };
 }

@@ -1,8 +1,10 @@
 #include "CrdtLib/bridge/RelaySession.h"
 
+#include "CrdtLib/bridge/Continuation.h"
 #include "CrdtLib/bridge/Log.h"
 #include "CrdtLib/bridge/RoomPath.h"
 
+#include <boost/asio/defer.hpp>
 #include <boost/asio/post.hpp>
 
 #include <utility>
@@ -116,7 +118,7 @@ void RelaySession::read_next()
 {
 	ReadData.clear();
 	ReadTarget.emplace(ReadData);
-	Socket.async_read(*ReadTarget, [Self = shared_from_this()](beast::error_code Failure, std::size_t) { Self->on_read(Failure); });
+	Socket.async_read(*ReadTarget, continuation([Self = shared_from_this()](beast::error_code Failure, std::size_t) { Self->on_read(Failure); }));
 }
 
 void RelaySession::on_read(beast::error_code Failure)
@@ -151,34 +153,35 @@ void RelaySession::on_control(websocket::frame_type Kind, beast::string_view Pay
 	Rooms->relay(Path, Id, Message);
 }
 
-void RelaySession::enqueue(const RelayMessage& Message)
+bool RelaySession::enqueue(const RelayMessage& Message)
 {
-	bool bStartWriter = false;
+	const std::lock_guard Lock(OutboxMutex);
+	if (bClosed)
 	{
-		const std::lock_guard Lock(OutboxMutex);
-		if (bClosed)
-		{
-			return;
-		}
-		if (QueuedBytes + Message.size() > Limits.MaxQueuedBytes)
-		{
-			bClosed = true;
-			Outbox.clear();
-			boost::asio::post(Socket.get_executor(), [Self = shared_from_this()] { Self->on_overflow(); });
-			return;
-		}
-		Outbox.push_back(Message);
-		QueuedBytes += Message.size();
-		if (bOpen && !bWriterActive)
-		{
-			bWriterActive = true;
-			bStartWriter = true;
-		}
+		return false;
 	}
-	if (bStartWriter)
+	if (QueuedBytes + Message.size() > Limits.MaxQueuedBytes)
 	{
-		boost::asio::post(Socket.get_executor(), [Self = shared_from_this()] { Self->write_next(); });
+		bClosed = true;
+		Outbox.clear();
+		boost::asio::post(Socket.get_executor(), [Self = shared_from_this()] { Self->on_overflow(); });
+		return false;
 	}
+	Outbox.push_back(Message);
+	QueuedBytes += Message.size();
+	if (!bOpen || bWriterActive)
+	{
+		return false;
+	}
+	bWriterActive = true;
+	return true;
+}
+
+void RelaySession::wake_writer()
+{
+	// Deferred, the write runs on the relaying worker once its read handler returns instead
+	// of waking another worker for every message.
+	boost::asio::defer(Socket.get_executor(), [Self = shared_from_this()] { Self->write_next(); });
 }
 
 void RelaySession::write_next()
@@ -193,7 +196,7 @@ void RelaySession::write_next()
 		Writing = std::move(Outbox.front());
 		Outbox.pop_front();
 	}
-	auto OnWritten = [Self = shared_from_this()](beast::error_code Failure, std::size_t = 0) { Self->on_write(Failure); };
+	auto OnWritten = continuation([Self = shared_from_this()](beast::error_code Failure, std::size_t = 0) { Self->on_write(Failure); });
 	switch (Writing.Kind)
 	{
 	case RelayMessageKind::Text:

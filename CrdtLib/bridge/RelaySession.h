@@ -32,7 +32,8 @@ public:
 		RelayLimits Limits, RoomTable::PeerId Id);
 
 	void start();
-	void enqueue(const RelayMessage& Message) override;
+	bool enqueue(const RelayMessage& Message) override;
+	void wake_writer() override;
 
 private:
 	using Stream = boost::beast::websocket::stream<boost::asio::ip::tcp::socket>;

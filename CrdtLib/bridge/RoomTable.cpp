@@ -1,6 +1,7 @@
 #include "CrdtLib/bridge/RoomTable.h"
 
 #include <utility>
+#include <vector>
 
 namespace kor_crdt
 {
@@ -28,22 +29,32 @@ void RoomTable::leave(const std::string& Path, PeerId Id)
 
 void RoomTable::relay(const std::string& Path, PeerId Sender, const RelayMessage& Message)
 {
-	const std::lock_guard Lock(Mutex);
-	const auto Room = Rooms.find(Path);
-	if (Room == Rooms.end())
+	std::vector<std::shared_ptr<RelayPeer>> Idle;
 	{
-		return;
+		const std::lock_guard Lock(Mutex);
+		const auto Room = Rooms.find(Path);
+		if (Room == Rooms.end())
+		{
+			return;
+		}
+		for (const auto& [Id, Peer] : Room->second)
+		{
+			if (Id == Sender)
+			{
+				continue;
+			}
+			std::shared_ptr<RelayPeer> Recipient = Peer.lock();
+			if (Recipient && Recipient->enqueue(Message))
+			{
+				Idle.push_back(std::move(Recipient));
+			}
+		}
 	}
-	for (const auto& [Id, Peer] : Room->second)
+	// The message already sits in every queue in the room's order; waking the writers
+	// outside the lock keeps the lock's sections short.
+	for (const std::shared_ptr<RelayPeer>& Recipient : Idle)
 	{
-		if (Id == Sender)
-		{
-			continue;
-		}
-		if (const std::shared_ptr<RelayPeer> Recipient = Peer.lock())
-		{
-			Recipient->enqueue(Message);
-		}
+		Recipient->wake_writer();
 	}
 }
 
