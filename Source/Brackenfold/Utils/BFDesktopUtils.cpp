@@ -12,6 +12,7 @@
 #include "Platform/Framework/Desktop/MessageDialog.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -55,6 +56,17 @@ bool SaveFileDialog(const FText& Title, const std::string& DefaultFile, const st
 	IDesktopPlatform* DesktopPlatform = GetDesktopPlatform();
 	return DesktopPlatform != nullptr
 		&& DesktopPlatform->SaveFileDialog(FDesktopWindows::GetGameViewportWindowHandle(), Title.ToString(), DefaultPath, DefaultFile, FileTypes, EFileDialogFlags::None, OutFilenames);
+}
+
+FVector2D ApplyInverseDpiScale(const FVector2D& Position, const std::shared_ptr<SWindow>& Window)
+{
+	float DpiScale = 1.0f;
+	if (Window != nullptr && Window->GetNativeWindow() != nullptr)
+	{
+		DpiScale = Window->GetNativeWindow()->GetDPIScaleFactor();
+	}
+	const double InverseScale = 1.0 / static_cast<double>(std::max(DpiScale, 1e-8f));
+	return FVector2D(Position.X * InverseScale, Position.Y * InverseScale);
 }
 
 std::string GetProjectDialogFolder(std::string_view CurrentProjectFilePath)

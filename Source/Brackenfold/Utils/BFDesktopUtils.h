@@ -3,8 +3,11 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Core/String/Text.h"
+#include "Platform/Framework/Desktop/Window.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +31,10 @@ int32 AskYesNoCancel(const FText& Title, const FText& Message);
 // chosen; its absolute path, with '/' separators, is appended to OutFilenames.
 bool OpenFileDialog(const FText& Title, const std::string& DefaultFile, const std::string& DefaultPath, const std::string& FileTypes, std::vector<std::string>& OutFilenames);
 bool SaveFileDialog(const FText& Title, const std::string& DefaultFile, const std::string& DefaultPath, const std::string& FileTypes, std::vector<std::string>& OutFilenames);
+
+// A screen position divided by the DPI scale of the window's native window (1 for no window or
+// no native window; the scale never goes below 1e-8).
+FVector2D ApplyInverseDpiScale(const FVector2D& Position, const std::shared_ptr<SWindow>& Window);
 
 // Where the project dialogs open: the folder of the current project file (everything before its
 // last '/' or '\'), or the user's documents folder for a project that was never saved.

@@ -2,6 +2,7 @@
 // that the HTML application expects. Stateless; callable from any thread.
 #pragma once
 
+#include "Platform/Core/Math/MathFwd.h"
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Json/JsonValue.h"
 
@@ -29,4 +30,12 @@ std::string ToJsonString(const ObjectType& Object)
 
 // Null when the text is not one JSON object.
 std::shared_ptr<FJsonObject> StringToObject(std::string_view Text);
+
+// {"X", "Y"} and {"X", "Y", "Z"}, the components as they are.
+std::shared_ptr<FJsonObject> Vector2DToJson(const FVector2D& Vector);
+std::shared_ptr<FJsonObject> VectorToJson(const FVector& Vector);
+// {"Rotation": {"X", "Y", "Z", "W"}, "Translation": {"X", "Y", "Z"}, "Scale": {"X", "Y", "Z"}}.
+std::shared_ptr<FJsonObject> TransformToJson(const FTransform& Transform);
+// "#RRGGBB" in upper-case hexadecimal; alpha is dropped.
+std::string ColorToHex(const FColor& Color);
 }

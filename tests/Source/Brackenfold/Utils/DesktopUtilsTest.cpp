@@ -141,6 +141,28 @@ TEST(DesktopUtilsFolders, ProjectDialogsOpenBesideTheProjectOrInDocuments)
 	EXPECT_TRUE(FDesktopPaths::GetUserDocumentsDir().ends_with("/"));
 }
 
+TEST(DesktopUtilsDpi, PositionsAreDividedByTheWindowsScale)
+{
+	const FVector2D Position(300.0, 150.0);
+	struct FCase
+	{
+		std::shared_ptr<SWindow> Window;
+		FVector2D Expected;
+	};
+	const FCase Cases[] = {
+		{nullptr, Position},
+		{std::make_shared<SWindow>(), Position},
+		{std::make_shared<SWindow>(std::make_shared<FGenericWindow>(nullptr, 1.5f)), FVector2D(200.0, 100.0)},
+		{std::make_shared<SWindow>(std::make_shared<FGenericWindow>(nullptr, 0.0f)), FVector2D(300.0 / double(1e-8f), 150.0 / double(1e-8f))},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FVector2D Scaled = BFDesktopUtils::ApplyInverseDpiScale(Position, Case.Window);
+		EXPECT_DOUBLE_EQ(Scaled.X, Case.Expected.X);
+		EXPECT_DOUBLE_EQ(Scaled.Y, Case.Expected.Y);
+	}
+}
+
 TEST(DesktopUtilsDeathTest, SuicideModeStopsTheProgramOnTheFirstCallOnly)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");

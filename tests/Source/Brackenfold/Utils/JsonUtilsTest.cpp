@@ -1,5 +1,11 @@
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
+#include "Platform/Core/Math/Color.h"
+#include "Platform/Core/Math/Quat.h"
+#include "Platform/Core/Math/Transform.h"
+#include "Platform/Core/Math/Vector.h"
+#include "Platform/Core/Math/Vector2D.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -39,4 +45,32 @@ TEST(JsonUtils, ReadsOnlyObjects)
 	EXPECT_EQ(BFJsonUtils::StringToObject("not json"), nullptr);
 	EXPECT_EQ(BFJsonUtils::StringToObject(""), nullptr);
 	EXPECT_EQ(BFJsonUtils::StringToObject("{\"a\":1} trailing"), nullptr);
+}
+
+TEST(JsonUtils, ValueTypeShapes)
+{
+	EXPECT_EQ(BFJsonUtils::ObjectToString(BFJsonUtils::Vector2DToJson(FVector2D(1.5, -2.0))), "{\"X\":1.5,\"Y\":-2}");
+	EXPECT_EQ(BFJsonUtils::ObjectToString(BFJsonUtils::VectorToJson(FVector(0.1, 2.0, 1e21))), "{\"X\":0.1,\"Y\":2,\"Z\":1e21}");
+	const FTransform Transform(FQuat(0.0, 0.0, 0.5, 0.75), FVector(10.0, 20.0, 30.0), FVector(1.0, 2.0, 0.0));
+	EXPECT_EQ(BFJsonUtils::ObjectToString(BFJsonUtils::TransformToJson(Transform)),
+		"{\"Rotation\":{\"X\":0,\"Y\":0,\"Z\":0.5,\"W\":0.75},\"Translation\":{\"X\":10,\"Y\":20,\"Z\":30},\"Scale\":{\"X\":1,\"Y\":2,\"Z\":0}}")
+		<< "a rotation is written as stored, not normalised";
+}
+
+TEST(JsonUtils, ColorToHexDropsAlpha)
+{
+	struct FCase
+	{
+		FColor Color;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+		{FColor(255, 16, 0, 128), "#FF1000"},
+		{FColor(0, 0, 0, 0), "#000000"},
+		{FColor(171, 205, 239, 255), "#ABCDEF"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(BFJsonUtils::ColorToHex(Case.Color), Case.Expected);
+	}
 }
