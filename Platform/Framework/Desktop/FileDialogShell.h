@@ -6,8 +6,6 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Framework/Desktop/DesktopService.h"
 
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,21 +65,4 @@ class FPlainFileDialogShell final : public IFileDialogShell
 {
 public:
 	std::optional<FFileDialogResult> Show(const FFileDialogRequest& Request) override;
-};
-
-// Tests: keeps every request and answers from a queue of scripted results; cancels when the
-// queue is empty.
-class FRecordingFileDialogShell final : public IFileDialogShell
-{
-public:
-	std::optional<FFileDialogResult> Show(const FFileDialogRequest& Request) override;
-
-	// std::nullopt scripts a cancelled dialog.
-	void QueueResult(std::optional<FFileDialogResult> Result);
-	std::vector<FFileDialogRequest> GetRequests() const;
-
-private:
-	mutable std::mutex Lock;
-	std::deque<std::optional<FFileDialogResult>> Results;
-	std::vector<FFileDialogRequest> Requests;
 };

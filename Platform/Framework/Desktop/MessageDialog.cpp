@@ -63,28 +63,3 @@ EAppReturnType::Type FPlainMessageDialogHandler::Show(EAppMsgType::Type Type, co
 	std::fprintf(stderr, "MessageDialog: [%s] %s (answered %s)\n", Title.c_str(), Message.c_str(), LexToString(Answer));
 	return Answer;
 }
-
-EAppReturnType::Type FRecordingMessageDialogHandler::Show(EAppMsgType::Type Type, const std::string& Message, const std::string& Title)
-{
-	std::lock_guard Guard(Lock);
-	Dialogs.push_back({Type, Message, Title});
-	if (Answers.empty())
-	{
-		return GetUnattendedAnswer(Type);
-	}
-	const EAppReturnType::Type Answer = Answers.front();
-	Answers.pop_front();
-	return Answer;
-}
-
-void FRecordingMessageDialogHandler::QueueAnswer(EAppReturnType::Type Answer)
-{
-	std::lock_guard Guard(Lock);
-	Answers.push_back(Answer);
-}
-
-std::vector<FRecordedMessageDialog> FRecordingMessageDialogHandler::GetDialogs() const
-{
-	std::lock_guard Guard(Lock);
-	return Dialogs;
-}

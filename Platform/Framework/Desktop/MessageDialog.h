@@ -7,11 +7,8 @@
 #include "Platform/Core/String/Text.h"
 #include "Platform/Framework/Desktop/DesktopService.h"
 
-#include <deque>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace EAppMsgType
 {
@@ -65,29 +62,4 @@ class FPlainMessageDialogHandler final : public IMessageDialogHandler
 {
 public:
 	EAppReturnType::Type Show(EAppMsgType::Type Type, const std::string& Message, const std::string& Title) override;
-};
-
-struct FRecordedMessageDialog
-{
-	EAppMsgType::Type Type = EAppMsgType::Ok;
-	std::string Message;
-	std::string Title;
-
-	bool operator==(const FRecordedMessageDialog&) const = default;
-};
-
-// Tests: keeps every dialog and answers from a queue of scripted answers; the unattended answer
-// once the queue is empty. Safe from several threads.
-class FRecordingMessageDialogHandler final : public IMessageDialogHandler
-{
-public:
-	EAppReturnType::Type Show(EAppMsgType::Type Type, const std::string& Message, const std::string& Title) override;
-
-	void QueueAnswer(EAppReturnType::Type Answer);
-	std::vector<FRecordedMessageDialog> GetDialogs() const;
-
-private:
-	mutable std::mutex Lock;
-	std::deque<EAppReturnType::Type> Answers;
-	std::vector<FRecordedMessageDialog> Dialogs;
 };

@@ -39,15 +39,3 @@ void FPlainUrlHandler::OpenUrl(std::string_view Url)
 {
 	std::fprintf(stderr, "UrlHandler: open %.*s\n", static_cast<int>(Url.size()), Url.data());
 }
-
-void FRecordingUrlHandler::OpenUrl(std::string_view Url)
-{
-	std::lock_guard Guard(Lock);
-	OpenedUrls.emplace_back(Url);
-}
-
-std::vector<std::string> FRecordingUrlHandler::GetOpenedUrls() const
-{
-	std::lock_guard Guard(Lock);
-	return OpenedUrls;
-}

@@ -4,10 +4,8 @@
 
 #include "Platform/Framework/Desktop/DesktopService.h"
 
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class IUrlHandler
 {
@@ -32,15 +30,4 @@ class FPlainUrlHandler final : public IUrlHandler
 {
 public:
 	void OpenUrl(std::string_view Url) override;
-};
-
-class FRecordingUrlHandler final : public IUrlHandler
-{
-public:
-	void OpenUrl(std::string_view Url) override;
-	std::vector<std::string> GetOpenedUrls() const;
-
-private:
-	mutable std::mutex Lock;
-	std::vector<std::string> OpenedUrls;
 };

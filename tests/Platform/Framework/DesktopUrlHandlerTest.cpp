@@ -1,4 +1,5 @@
 #include "Platform/Framework/Desktop/UrlHandler.h"
+#include "Platform/Framework/Desktop/RecordingUrlHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "Platform/Core/Misc/CommandLine.h"
 #include "Platform/Framework/Desktop/FileDialogShell.h"
+#include "Platform/Framework/Desktop/RecordingFileDialogShell.h"
 
 #include <gtest/gtest.h>
 

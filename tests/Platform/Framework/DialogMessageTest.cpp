@@ -1,4 +1,5 @@
 #include "Platform/Framework/Desktop/MessageDialog.h"
+#include "Platform/Framework/Desktop/RecordingMessageDialogHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Source/Brackenfold/Utils/BFBuildInfo.h"
 
 #include "Plugins/UESparkle/UESparkle.h"
-#include "Plugins/UESparkle/WinSparkleLibrary.h"
+#include "Plugins/UESparkle/RecordingWinSparkle.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "Platform/Framework/Desktop/MessageDialog.h"
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Platform/Tasks/GameThread.h"
+#include "Platform/Framework/Desktop/RecordingMessageDialogHandler.h"
 
 #include <gtest/gtest.h>
 

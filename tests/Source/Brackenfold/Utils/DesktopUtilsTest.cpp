@@ -5,6 +5,8 @@
 #include "Platform/Framework/Desktop/FileDialogShell.h"
 #include "Platform/Framework/Desktop/MessageDialog.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
+#include "Platform/Framework/Desktop/RecordingFileDialogShell.h"
+#include "Platform/Framework/Desktop/RecordingMessageDialogHandler.h"
 
 #include <gtest/gtest.h>
 
