@@ -1,0 +1,7 @@
+#include "CrdtLib/wefta/Store.h"
+
+namespace wefta
+{
+	Store::Store(DocOptions opts) : options(std::move(opts)) {}
+	Store::~Store() = default;
+}
