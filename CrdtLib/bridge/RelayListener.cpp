@@ -1,0 +1,69 @@
+#include "CrdtLib/bridge/RelayListener.h"
+
+#include "CrdtLib/bridge/Log.h"
+#include "CrdtLib/bridge/RelaySession.h"
+
+#include <boost/asio/error.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace kor_crdt
+{
+RelayListener::RelayListener(boost::asio::io_context& InContext, boost::asio::ip::tcp::acceptor InAcceptor,
+	std::shared_ptr<RoomTable> InRooms, std::shared_ptr<const OriginPolicy> InOrigins, RelayLimits InLimits)
+	: Context(InContext)
+	, Acceptor(std::move(InAcceptor))
+	, RetryTimer(Acceptor.get_executor())
+	, Rooms(std::move(InRooms))
+	, Origins(std::move(InOrigins))
+	, Limits(InLimits)
+{
+}
+
+void RelayListener::start()
+{
+	boost::asio::post(Acceptor.get_executor(), [Self = shared_from_this()] { Self->accept_next(); });
+}
+
+void RelayListener::accept_next()
+{
+	Acceptor.async_accept(boost::asio::make_strand(Context),
+		[Self = shared_from_this()](boost::system::error_code Failure, boost::asio::ip::tcp::socket Socket)
+		{ Self->on_accept(Failure, std::move(Socket)); });
+}
+
+void RelayListener::on_accept(boost::system::error_code Failure, boost::asio::ip::tcp::socket Socket)
+{
+	if (Failure == boost::asio::error::operation_aborted || !Acceptor.is_open())
+	{
+		return;
+	}
+	if (Failure)
+	{
+		// Only the first failure of a run is reported, so a lasting shortage does not flood
+		// the log.
+		if (!bFailing)
+		{
+			log_error("kor_crdt - Accepting a connection failed, retrying: " + Failure.message());
+		}
+		bFailing = true;
+		RetryTimer.expires_after(RetryDelay);
+		RetryDelay = std::min(RetryDelay * 2, MaxRetryDelay);
+		RetryTimer.async_wait([Self = shared_from_this()](boost::system::error_code TimerFailure)
+			{
+				if (!TimerFailure)
+				{
+					Self->accept_next();
+				}
+			});
+		return;
+	}
+	bFailing = false;
+	RetryDelay = FirstRetryDelay;
+	std::make_shared<RelaySession>(std::move(Socket), Rooms, Origins, Limits, ++LastPeerId)->start();
+	accept_next();
+}
+}

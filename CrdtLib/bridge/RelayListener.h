@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CrdtLib/bridge/OriginPolicy.h"
+#include "CrdtLib/bridge/RelayLimits.h"
+#include "CrdtLib/bridge/RoomTable.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <chrono>
+#include <memory>
+
+namespace kor_crdt
+{
+// The accept loop of a relay server: every accepted connection becomes a detached
+// `RelaySession` on its own strand. A failed accept (out of file descriptors, a connection
+// aborted before it was taken) is retried after a short pause instead of ending the loop.
+class RelayListener final : public std::enable_shared_from_this<RelayListener>
+{
+public:
+	RelayListener(boost::asio::io_context& Context, boost::asio::ip::tcp::acceptor Acceptor, std::shared_ptr<RoomTable> Rooms,
+		std::shared_ptr<const OriginPolicy> Origins, RelayLimits Limits);
+
+	void start();
+
+private:
+	static constexpr std::chrono::milliseconds FirstRetryDelay{5};
+	static constexpr std::chrono::milliseconds MaxRetryDelay{200};
+
+	void accept_next();
+	void on_accept(boost::system::error_code Failure, boost::asio::ip::tcp::socket Socket);
+
+	boost::asio::io_context& Context;
+	boost::asio::ip::tcp::acceptor Acceptor;
+	boost::asio::steady_timer RetryTimer;
+	std::shared_ptr<RoomTable> Rooms;
+	std::shared_ptr<const OriginPolicy> Origins;
+	const RelayLimits Limits;
+	RoomTable::PeerId LastPeerId = 0;
+	std::chrono::milliseconds RetryDelay = FirstRetryDelay;
+	bool bFailing = false;
+};
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CrdtLib/bridge/Beast.h"
+#include "CrdtLib/bridge/OriginPolicy.h"
+#include "CrdtLib/bridge/RelayLimits.h"
+#include "CrdtLib/bridge/RelayMessage.h"
+#include "CrdtLib/bridge/RelayPeer.h"
+#include "CrdtLib/bridge/RoomTable.h"
+
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kor_crdt
+{
+// One accepted relay connection. Everything but `enqueue` runs on the connection's strand:
+// the upgrade handshake, then a read loop that relays each message to the room and a
+// write loop that drains the connection's own queue. When either loop ends the connection
+// leaves its room and its socket is closed.
+class RelaySession final : public RelayPeer, public std::enable_shared_from_this<RelaySession>
+{
+public:
+	RelaySession(boost::asio::ip::tcp::socket Socket, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<const OriginPolicy> Origins,
+		RelayLimits Limits, RoomTable::PeerId Id);
+
+	void start();
+	bool enqueue(const RelayMessage& Message) override;
+	void wake_writer() override;
+
+private:
+	using Stream = boost::beast::websocket::stream<boost::asio::ip::tcp::socket>;
+	using ReadBuffer = boost::asio::dynamic_vector_buffer<std::uint8_t, std::allocator<std::uint8_t>>;
+
+	void on_request(boost::beast::error_code Failure);
+	void refuse_origin(std::string_view Origin);
+	void on_handshake(boost::beast::error_code Failure);
+	void read_next();
+	void on_read(boost::beast::error_code Failure);
+	void on_control(boost::beast::websocket::frame_type Kind, boost::beast::string_view Payload);
+	void write_next();
+	void on_write(boost::beast::error_code Failure);
+	void on_overflow();
+	void finish();
+
+	Stream Socket;
+	std::shared_ptr<RoomTable> Rooms;
+	std::shared_ptr<const OriginPolicy> Origins;
+	const RelayLimits Limits;
+	const RoomTable::PeerId Id;
+
+	boost::beast::flat_buffer RequestBuffer;
+	boost::beast::http::request<boost::beast::http::empty_body> Request;
+	std::string Path;
+	bool bEntered = false;
+	bool bEnded = false;
+
+	std::vector<std::uint8_t> ReadData;
+	std::optional<ReadBuffer> ReadTarget;
+	RelayMessage Writing;
+
+	// Filled by other connections' relay steps; drained on the strand.
+	std::mutex OutboxMutex;
+	std::deque<RelayMessage> Outbox;
+	std::size_t QueuedBytes = 0;
+	bool bOpen = false;
+	bool bWriterActive = false;
+	bool bClosed = false;
+};
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "CrdtLib/bridge/Result.h"
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kor_crdt
+{
+namespace detail
+{
+struct RuntimeCore;
+}
+
+// The asynchronous runtime of one server: one io_context run by a pool of worker threads.
+// Tasks are handlers posted to it and run detached; a task that throws ends, the others go
+// on. Shut-down stops every task at its next suspension point and waits a bounded time for
+// the workers.
+class Runtime
+{
+public:
+	static constexpr std::chrono::milliseconds ShutdownTimeout{100};
+
+	// One worker per logical processor unless told otherwise.
+	explicit Runtime(unsigned ThreadCount = default_thread_count());
+	Runtime(const Runtime&) = delete;
+	Runtime& operator=(const Runtime&) = delete;
+	~Runtime();
+
+	static unsigned default_thread_count();
+
+	// True on a worker thread of any runtime.
+	static bool is_worker_thread();
+
+	boost::asio::io_context& context();
+	boost::asio::any_io_executor executor();
+	unsigned thread_count() const;
+
+	// Runs `Task` detached on a worker.
+	template <class F>
+	void spawn(F&& Task)
+	{
+		boost::asio::post(context(), std::forward<F>(Task));
+	}
+
+	// Runs `Task` on a worker and waits for its value. A worker thread must not wait for
+	// its own runtime, so the call is refused there.
+	template <class F>
+	auto block_on(F&& Task) -> Result<std::invoke_result_t<F&>>
+	{
+		using T = std::invoke_result_t<F&>;
+		if (is_worker_thread())
+		{
+			return Error{"Cannot block on a runtime from a thread that drives asynchronous tasks"};
+		}
+		auto Promise = std::make_shared<std::promise<T>>();
+		std::future<T> Future = Promise->get_future();
+		spawn([Promise, Task = std::forward<F>(Task)]() mutable
+			{
+				try
+				{
+					Promise->set_value(Task());
+				}
+				catch (...)
+				{
+					Promise->set_exception(std::current_exception());
+				}
+			});
+		try
+		{
+			return Future.get();
+		}
+		catch (const std::exception& Failure)
+		{
+			return Error{Failure.what()};
+		}
+	}
+
+	// Stops every task and waits at most `Timeout` for the workers. Workers still busy
+	// after that (a task that sleeps its thread) are left to finish on their own; the
+	// io_context lives until the last of them is done. Returns true when every worker ended.
+	bool shutdown(std::chrono::milliseconds Timeout = ShutdownTimeout);
+
+private:
+	std::shared_ptr<detail::RuntimeCore> Core;
+	std::vector<std::thread> Workers;
+	unsigned ThreadCount = 0;
+	bool bShutDown = false;
+};
+}

@@ -1,0 +1,827 @@
+#include "Dependencies/earcut/earcut.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace mapbox::detail
+{
+namespace
+{
+
+// One vertex of a ring kept as a circular doubly linked list. Splitting a polygon along a
+// diagonal duplicates the two end vertices, so several nodes can share one point index.
+struct Node
+{
+	std::uint32_t i = 0;
+	double x = 0.0;
+	double y = 0.0;
+	Node* prev = nullptr;
+	Node* next = nullptr;
+	// Position on the z-order curve, and the node's entry in the z-ordered index of the ring
+	// being clipped (valid while zGeneration is that index's).
+	std::int32_t z = 0;
+	std::uint32_t zSlot = 0;
+	std::uint32_t zGeneration = 0;
+	// A hole of a single point stays in the outline even where it is collinear.
+	bool steiner = false;
+};
+
+// Larger inputs search the points of a candidate ear along the z-order curve.
+constexpr std::size_t HashingThreshold = 80;
+
+// The coordinate-to-integer conversion of the z-order curve wraps like a 32-bit conversion
+// of a number: truncation towards zero, modulo 2^32, and 0 for NaN and infinities.
+std::int32_t wrap_to_int32(double Value)
+{
+	if (Value > -2147483649.0 && Value < 2147483648.0)
+	{
+		return static_cast<std::int32_t>(Value);
+	}
+	if (!std::isfinite(Value))
+	{
+		return 0;
+	}
+	const double Truncated = std::trunc(Value);
+	const double Modulo = std::fmod(Truncated, 4294967296.0);
+	const double Positive = Modulo < 0.0 ? Modulo + 4294967296.0 : Modulo;
+	return static_cast<std::int32_t>(static_cast<std::uint32_t>(Positive));
+}
+
+// NaN wins, as it does where a larger extent is chosen.
+double max_or_nan(double A, double B)
+{
+	if (std::isnan(A) || std::isnan(B))
+	{
+		return std::numeric_limits<double>::quiet_NaN();
+	}
+	return A > B ? A : B;
+}
+
+// The scale of the z-order curve counts as off when it is zero or NaN.
+bool is_on(double InvSize)
+{
+	return InvSize != 0.0 && !std::isnan(InvSize);
+}
+
+double area(const Node* P, const Node* Q, const Node* R)
+{
+	return (Q->y - P->y) * (R->x - Q->x) - (Q->x - P->x) * (R->y - Q->y);
+}
+
+bool equals(const Node* A, const Node* B)
+{
+	return A->x == B->x && A->y == B->y;
+}
+
+bool point_in_triangle(double Ax, double Ay, double Bx, double By, double Cx, double Cy, double Px, double Py)
+{
+	return (Cx - Px) * (Ay - Py) - (Ax - Px) * (Cy - Py) >= 0 && (Ax - Px) * (By - Py) - (Bx - Px) * (Ay - Py) >= 0 &&
+		(Bx - Px) * (Cy - Py) - (Cx - Px) * (By - Py) >= 0;
+}
+
+int sign(double Value)
+{
+	return Value > 0 ? 1 : Value < 0 ? -1 : 0;
+}
+
+// Q lies within the box spanned by P and R (used for collinear P, Q, R).
+bool on_segment(const Node* P, const Node* Q, const Node* R)
+{
+	return Q->x <= std::max(P->x, R->x) && Q->x >= std::min(P->x, R->x) && Q->y <= std::max(P->y, R->y) &&
+		Q->y >= std::min(P->y, R->y);
+}
+
+bool intersects(const Node* P1, const Node* Q1, const Node* P2, const Node* Q2)
+{
+	const int O1 = sign(area(P1, Q1, P2));
+	const int O2 = sign(area(P1, Q1, Q2));
+	const int O3 = sign(area(P2, Q2, P1));
+	const int O4 = sign(area(P2, Q2, Q1));
+	if (O1 != O2 && O3 != O4)
+	{
+		return true;
+	}
+	return (O1 == 0 && on_segment(P1, P2, Q1)) || (O2 == 0 && on_segment(P1, Q2, Q1)) ||
+		(O3 == 0 && on_segment(P2, P1, Q2)) || (O4 == 0 && on_segment(P2, Q1, Q2));
+}
+
+// The diagonal A-B crosses an edge of A's ring that touches neither end.
+bool intersects_polygon(const Node* A, const Node* B)
+{
+	const Node* P = A;
+	do
+	{
+		if (P->i != A->i && P->next->i != A->i && P->i != B->i && P->next->i != B->i && intersects(P, P->next, A, B))
+		{
+			return true;
+		}
+		P = P->next;
+	} while (P != A);
+	return false;
+}
+
+// The diagonal A-B leaves A into the inside of the ring.
+bool locally_inside(const Node* A, const Node* B)
+{
+	return area(A->prev, A, A->next) < 0 ? area(A, B, A->next) >= 0 && area(A, A->prev, B) >= 0
+										 : area(A, B, A->prev) < 0 || area(A, A->next, B) < 0;
+}
+
+// The midpoint of A-B is inside the ring (even-odd rule).
+bool middle_inside(const Node* A, const Node* B)
+{
+	const Node* P = A;
+	bool bInside = false;
+	const double Px = (A->x + B->x) / 2;
+	const double Py = (A->y + B->y) / 2;
+	do
+	{
+		if (((P->y > Py) != (P->next->y > Py)) && P->next->y != P->y &&
+			(Px < (P->next->x - P->x) * (Py - P->y) / (P->next->y - P->y) + P->x))
+		{
+			bInside = !bInside;
+		}
+		P = P->next;
+	} while (P != A);
+	return bInside;
+}
+
+bool sector_contains_sector(const Node* M, const Node* P)
+{
+	return area(M->prev, M, P->prev) < 0 && area(P->next, M, M->next) < 0;
+}
+
+bool is_valid_diagonal(const Node* A, const Node* B)
+{
+	if (A->next->i == B->i || A->prev->i == B->i || intersects_polygon(A, B))
+	{
+		return false;
+	}
+	const bool bVisible = locally_inside(A, B) && locally_inside(B, A) && middle_inside(A, B);
+	// A visible diagonal must not leave two sectors facing each other; a zero-length one is
+	// fine between two convex corners.
+	return (bVisible && (area(A->prev, A, B->prev) != 0 || area(A, B->prev, B) != 0)) ||
+		(equals(A, B) && area(A->prev, A, A->next) > 0 && area(B->prev, B, B->next) > 0);
+}
+
+std::int32_t z_order(double X, double Y, double MinX, double MinY, double InvSize)
+{
+	std::uint32_t Ux = static_cast<std::uint32_t>(wrap_to_int32((X - MinX) * InvSize));
+	std::uint32_t Uy = static_cast<std::uint32_t>(wrap_to_int32((Y - MinY) * InvSize));
+
+	Ux = (Ux | (Ux << 8)) & 0x00FF00FFu;
+	Ux = (Ux | (Ux << 4)) & 0x0F0F0F0Fu;
+	Ux = (Ux | (Ux << 2)) & 0x33333333u;
+	Ux = (Ux | (Ux << 1)) & 0x55555555u;
+
+	Uy = (Uy | (Uy << 8)) & 0x00FF00FFu;
+	Uy = (Uy | (Uy << 4)) & 0x0F0F0F0Fu;
+	Uy = (Uy | (Uy << 2)) & 0x33333333u;
+	Uy = (Uy | (Uy << 1)) & 0x55555555u;
+
+	return static_cast<std::int32_t>(Ux | (Uy << 1));
+}
+
+// One node of the z-ordered index, with its code and coordinates at hand so that the search
+// for points inside a candidate ear walks contiguous memory.
+struct ZEntry
+{
+	std::int32_t z;
+	bool removed;
+	double x;
+	double y;
+	Node* node;
+};
+
+// Nodes live in blocks that never move; the first block holds every node that linking the
+// rings and bridging the holes needs.
+class NodeArena
+{
+public:
+	explicit NodeArena(std::size_t FirstBlock)
+	{
+		add_block(FirstBlock);
+	}
+
+	Node* make()
+	{
+		if (Used == Capacity)
+		{
+			add_block(std::max<std::size_t>(64, Capacity));
+		}
+		return &Blocks.back()[Used++];
+	}
+
+private:
+	std::vector<std::unique_ptr<Node[]>> Blocks;
+	std::size_t Used = 0;
+	std::size_t Capacity = 0;
+
+	void add_block(std::size_t Size)
+	{
+		Blocks.push_back(std::make_unique<Node[]>(Size));
+		Used = 0;
+		Capacity = Size;
+	}
+};
+
+class Triangulator
+{
+public:
+	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices)
+		: Coords(InCoords)
+		, Indices(OutIndices)
+		, Nodes(InCoords.size() / 2 + 2 * HoleCount + 8)
+	{
+	}
+
+	void run(const std::vector<std::size_t>& HoleStarts)
+	{
+		const std::size_t PointCount = Coords.size() / 2;
+		const std::size_t OuterEnd = HoleStarts.empty() ? PointCount : std::min(HoleStarts.front(), PointCount);
+		Node* Outer = linked_list(0, OuterEnd, true);
+		if (!Outer || Outer->next == Outer->prev)
+		{
+			return;
+		}
+		if (!HoleStarts.empty())
+		{
+			Outer = eliminate_holes(HoleStarts, PointCount, Outer);
+		}
+
+		if (PointCount > HashingThreshold)
+		{
+			MinX = Coords[0];
+			MinY = Coords[1];
+			double MaxX = MinX;
+			double MaxY = MinY;
+			for (std::size_t Point = 1; Point < OuterEnd; ++Point)
+			{
+				const double X = Coords[2 * Point];
+				const double Y = Coords[2 * Point + 1];
+				if (X < MinX)
+				{
+					MinX = X;
+				}
+				if (Y < MinY)
+				{
+					MinY = Y;
+				}
+				if (X > MaxX)
+				{
+					MaxX = X;
+				}
+				if (Y > MaxY)
+				{
+					MaxY = Y;
+				}
+			}
+			const double Size = max_or_nan(MaxX - MinX, MaxY - MinY);
+			InvSize = Size != 0 ? 32767 / Size : 0;
+		}
+
+		clip_all(Outer);
+	}
+
+private:
+	const std::vector<double>& Coords;
+	std::vector<std::uint32_t>& Indices;
+	NodeArena Nodes;
+	double MinX = 0;
+	double MinY = 0;
+	double InvSize = 0;
+	// The ring being clipped in z order. Removed nodes stay as marked entries, compacted away
+	// once they make up a quarter of it.
+	std::vector<ZEntry> ZOrder;
+	std::size_t ZRemoved = 0;
+	std::uint32_t ZGeneration = 0;
+
+	void remove_node(Node* P)
+	{
+		P->next->prev = P->prev;
+		P->prev->next = P->next;
+		if (P->zGeneration == ZGeneration && ZGeneration != 0)
+		{
+			ZOrder[P->zSlot].removed = true;
+			++ZRemoved;
+		}
+	}
+
+	void compact_z_order()
+	{
+		std::size_t Kept = 0;
+		for (const ZEntry& Entry : ZOrder)
+		{
+			if (!Entry.removed)
+			{
+				Entry.node->zSlot = static_cast<std::uint32_t>(Kept);
+				ZOrder[Kept++] = Entry;
+			}
+		}
+		ZOrder.resize(Kept);
+		ZRemoved = 0;
+	}
+
+	Node* new_node(std::uint32_t I, double X, double Y)
+	{
+		Node* Created = Nodes.make();
+		Created->i = I;
+		Created->x = X;
+		Created->y = Y;
+		return Created;
+	}
+
+	Node* insert_node(std::size_t Point, Node* Last)
+	{
+		Node* P = new_node(static_cast<std::uint32_t>(Point), Coords[2 * Point], Coords[2 * Point + 1]);
+		if (!Last)
+		{
+			P->prev = P;
+			P->next = P;
+		}
+		else
+		{
+			P->next = Last->next;
+			P->prev = Last;
+			Last->next->prev = P;
+			Last->next = P;
+		}
+		return P;
+	}
+
+	double signed_area(std::size_t Start, std::size_t End) const
+	{
+		double Sum = 0;
+		for (std::size_t I = Start, J = End - 1; I < End; J = I++)
+		{
+			Sum += (Coords[2 * J] - Coords[2 * I]) * (Coords[2 * I + 1] + Coords[2 * J + 1]);
+		}
+		return Sum;
+	}
+
+	// Links the points [Start, End) into a ring of the wanted winding; a closing point equal to
+	// the first is dropped.
+	Node* linked_list(std::size_t Start, std::size_t End, bool bClockwise)
+	{
+		if (Start >= End)
+		{
+			return nullptr;
+		}
+		Node* Last = nullptr;
+		if (bClockwise == (signed_area(Start, End) > 0))
+		{
+			for (std::size_t Point = Start; Point < End; ++Point)
+			{
+				Last = insert_node(Point, Last);
+			}
+		}
+		else
+		{
+			for (std::size_t Point = End; Point-- > Start;)
+			{
+				Last = insert_node(Point, Last);
+			}
+		}
+		if (Last && equals(Last, Last->next))
+		{
+			remove_node(Last);
+			Last = Last->next;
+		}
+		return Last;
+	}
+
+	// Removes duplicate and collinear points between Start and End.
+	Node* filter_points(Node* Start, Node* End = nullptr)
+	{
+		if (!Start)
+		{
+			return Start;
+		}
+		if (!End)
+		{
+			End = Start;
+		}
+		Node* P = Start;
+		bool bAgain = false;
+		do
+		{
+			bAgain = false;
+			if (!P->steiner && (equals(P, P->next) || area(P->prev, P, P->next) == 0))
+			{
+				remove_node(P);
+				P = End = P->prev;
+				if (P == P->next)
+				{
+					break;
+				}
+				bAgain = true;
+			}
+			else
+			{
+				P = P->next;
+			}
+		} while (bAgain || P != End);
+		return End;
+	}
+
+	// Joins A and B by a diagonal, splitting the ring in two; answers the copy of B that
+	// starts the second ring.
+	Node* split_polygon(Node* A, Node* B)
+	{
+		Node* A2 = new_node(A->i, A->x, A->y);
+		Node* B2 = new_node(B->i, B->x, B->y);
+		Node* An = A->next;
+		Node* Bp = B->prev;
+
+		A->next = B;
+		B->prev = A;
+		A2->next = An;
+		An->prev = A2;
+		B2->next = A2;
+		A2->prev = B2;
+		Bp->next = B2;
+		B2->prev = Bp;
+		return B2;
+	}
+
+	Node* eliminate_holes(const std::vector<std::size_t>& HoleStarts, std::size_t PointCount, Node* Outer)
+	{
+		std::vector<Node*> Queue;
+		for (std::size_t Hole = 0; Hole < HoleStarts.size(); ++Hole)
+		{
+			const std::size_t Start = std::min(HoleStarts[Hole], PointCount);
+			const std::size_t End = Hole + 1 < HoleStarts.size() ? std::min(HoleStarts[Hole + 1], PointCount) : PointCount;
+			Node* List = linked_list(Start, End, false);
+			if (!List)
+			{
+				continue;
+			}
+			if (List == List->next)
+			{
+				List->steiner = true;
+			}
+			Queue.push_back(leftmost(List));
+		}
+		std::stable_sort(Queue.begin(), Queue.end(), [](const Node* A, const Node* B) { return A->x < B->x; });
+
+		for (Node* Hole : Queue)
+		{
+			Outer = eliminate_hole(Hole, Outer);
+		}
+		return Outer;
+	}
+
+	static Node* leftmost(Node* Start)
+	{
+		Node* P = Start;
+		Node* Leftmost = Start;
+		do
+		{
+			if (P->x < Leftmost->x || (P->x == Leftmost->x && P->y < Leftmost->y))
+			{
+				Leftmost = P;
+			}
+			P = P->next;
+		} while (P != Start);
+		return Leftmost;
+	}
+
+	// Bridges a hole into the outline; the outline goes on from the node after the bridge, where
+	// the next hole's search and the clipping start.
+	Node* eliminate_hole(Node* Hole, Node* Outer)
+	{
+		Node* Bridge = find_hole_bridge(Hole, Outer);
+		if (!Bridge)
+		{
+			return Outer;
+		}
+		Node* BridgeReverse = split_polygon(Bridge, Hole);
+		filter_points(BridgeReverse, BridgeReverse->next);
+		return filter_points(Bridge, Bridge->next);
+	}
+
+	// Finds the outline vertex to which a hole's leftmost point can be joined: cast a ray to
+	// the left, take the nearest edge it meets, and among the reflex vertices inside the
+	// triangle so formed prefer the one of least angle to the ray.
+	static Node* find_hole_bridge(const Node* Hole, Node* Outer)
+	{
+		Node* P = Outer;
+		const double Hx = Hole->x;
+		const double Hy = Hole->y;
+		double Qx = -std::numeric_limits<double>::infinity();
+		Node* M = nullptr;
+
+		do
+		{
+			if (Hy <= P->y && Hy >= P->next->y && P->next->y != P->y)
+			{
+				const double X = P->x + (Hy - P->y) * (P->next->x - P->x) / (P->next->y - P->y);
+				if (X <= Hx && X > Qx)
+				{
+					Qx = X;
+					M = P->x < P->next->x ? P : P->next;
+					if (X == Hx)
+					{
+						// The hole touches the outline's edge.
+						return M;
+					}
+				}
+			}
+			P = P->next;
+		} while (P != Outer);
+
+		if (!M)
+		{
+			return nullptr;
+		}
+
+		const Node* Stop = M;
+		const double Mx = M->x;
+		const double My = M->y;
+		double TanMin = std::numeric_limits<double>::infinity();
+
+		P = M;
+		do
+		{
+			if (Hx >= P->x && P->x >= Mx && Hx != P->x &&
+				point_in_triangle(Hy < My ? Hx : Qx, Hy, Mx, My, Hy < My ? Qx : Hx, Hy, P->x, P->y))
+			{
+				const double Tan = std::abs(Hy - P->y) / (Hx - P->x);
+				if (locally_inside(P, Hole) &&
+					(Tan < TanMin || (Tan == TanMin && (P->x > M->x || (P->x == M->x && sector_contains_sector(M, P))))))
+				{
+					M = P;
+					TanMin = Tan;
+				}
+			}
+			P = P->next;
+		} while (P != Stop);
+
+		return M;
+	}
+
+	void index_curve(Node* Start)
+	{
+		ZOrder.clear();
+		ZOrder.reserve(Coords.size() / 2);
+		ZRemoved = 0;
+		++ZGeneration;
+		Node* P = Start;
+		do
+		{
+			if (P->z == 0)
+			{
+				P->z = z_order(P->x, P->y, MinX, MinY, InvSize);
+			}
+			ZOrder.push_back({P->z, false, P->x, P->y, P});
+			P = P->next;
+		} while (P != Start);
+
+		// A stable sort keeps ring order among equal codes.
+		std::stable_sort(ZOrder.begin(), ZOrder.end(), [](const ZEntry& A, const ZEntry& B) { return A.z < B.z; });
+		for (std::size_t K = 0; K < ZOrder.size(); ++K)
+		{
+			Node* Indexed = ZOrder[K].node;
+			Indexed->zSlot = static_cast<std::uint32_t>(K);
+			Indexed->zGeneration = ZGeneration;
+		}
+	}
+
+	static bool is_ear(const Node* Ear)
+	{
+		const Node* A = Ear->prev;
+		const Node* B = Ear;
+		const Node* C = Ear->next;
+		if (area(A, B, C) >= 0)
+		{
+			return false;
+		}
+
+		const double X0 = std::min({A->x, B->x, C->x});
+		const double Y0 = std::min({A->y, B->y, C->y});
+		const double X1 = std::max({A->x, B->x, C->x});
+		const double Y1 = std::max({A->y, B->y, C->y});
+
+		for (const Node* P = C->next; P != A; P = P->next)
+		{
+			if (blocks(A, B, C, X0, Y0, X1, Y1, P))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	bool is_ear_hashed(const Node* Ear)
+	{
+		const Node* A = Ear->prev;
+		const Node* B = Ear;
+		const Node* C = Ear->next;
+		if (area(A, B, C) >= 0)
+		{
+			return false;
+		}
+
+		const double X0 = std::min({A->x, B->x, C->x});
+		const double Y0 = std::min({A->y, B->y, C->y});
+		const double X1 = std::max({A->x, B->x, C->x});
+		const double Y1 = std::max({A->y, B->y, C->y});
+
+		const std::int32_t MinZ = z_order(X0, Y0, MinX, MinY, InvSize);
+		const std::int32_t MaxZ = z_order(X1, Y1, MinX, MinY, InvSize);
+
+		if (ZRemoved > 64 && ZRemoved * 4 > ZOrder.size())
+		{
+			compact_z_order();
+		}
+
+		// Walk from the ear both ways along the curve while the codes stay within the range of
+		// the triangle's bounds.
+		const auto Blocks = [&](const ZEntry& Entry)
+		{
+			return Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.node != A && Entry.node != C &&
+				blocks(A, B, C, X0, Y0, X1, Y1, Entry.node);
+		};
+		const std::size_t Slot = Ear->zSlot;
+		for (std::size_t K = Slot; K-- > 0;)
+		{
+			const ZEntry& Entry = ZOrder[K];
+			if (Entry.removed)
+			{
+				continue;
+			}
+			if (Entry.z < MinZ)
+			{
+				break;
+			}
+			if (Blocks(Entry))
+			{
+				return false;
+			}
+		}
+		for (std::size_t K = Slot + 1; K < ZOrder.size(); ++K)
+		{
+			const ZEntry& Entry = ZOrder[K];
+			if (Entry.removed)
+			{
+				continue;
+			}
+			if (Entry.z > MaxZ)
+			{
+				break;
+			}
+			if (Blocks(Entry))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// A reflex or flat vertex inside the candidate ear A-B-C keeps it from being cut.
+	static bool blocks(const Node* A, const Node* B, const Node* C, double X0, double Y0, double X1, double Y1,
+		const Node* P)
+	{
+		return P->x >= X0 && P->x <= X1 && P->y >= Y0 && P->y <= Y1 &&
+			point_in_triangle(A->x, A->y, B->x, B->y, C->x, C->y, P->x, P->y) && area(P->prev, P, P->next) >= 0;
+	}
+
+	void emit(const Node* A, const Node* B, const Node* C)
+	{
+		Indices.push_back(A->i);
+		Indices.push_back(B->i);
+		Indices.push_back(C->i);
+	}
+
+	// Cuts the two-edge bends whose outer edges cross, as a triangle each.
+	Node* cure_local_intersections(Node* Start)
+	{
+		Node* P = Start;
+		do
+		{
+			Node* A = P->prev;
+			Node* B = P->next->next;
+			if (!equals(A, B) && intersects(A, P, P->next, B) && locally_inside(A, B) && locally_inside(B, A))
+			{
+				emit(A, P, B);
+				remove_node(P);
+				remove_node(P->next);
+				P = Start = B;
+			}
+			P = P->next;
+		} while (P != Start);
+		return filter_points(P);
+	}
+
+	struct Work
+	{
+		Node* Ear;
+		int Pass;
+	};
+
+	// Clips ears until the ring is used up. A ring that stops yielding ears goes through up to
+	// three further passes: without duplicate and collinear points, with local self-crossings
+	// cut away, and split in two along a valid diagonal. The pending rings are kept on a stack in
+	// the order the passes hand them on, so the triangles come out as from the nested passes.
+	void clip_all(Node* Outer)
+	{
+		std::vector<Work> Stack;
+		Stack.push_back({Outer, 0});
+		while (!Stack.empty())
+		{
+			const Work Next = Stack.back();
+			Stack.pop_back();
+			clip(Next.Ear, Next.Pass, Stack);
+		}
+	}
+
+	void clip(Node* Ear, int Pass, std::vector<Work>& Stack)
+	{
+		if (!Ear)
+		{
+			return;
+		}
+		const bool bHashing = is_on(InvSize);
+		if (Pass == 0 && bHashing)
+		{
+			index_curve(Ear);
+		}
+
+		Node* Stop = Ear;
+		while (Ear->prev != Ear->next)
+		{
+			Node* Prev = Ear->prev;
+			Node* Next = Ear->next;
+
+			if (bHashing ? is_ear_hashed(Ear) : is_ear(Ear))
+			{
+				emit(Prev, Ear, Next);
+				remove_node(Ear);
+				// Skipping the next vertex gives fewer sliver triangles.
+				Ear = Next->next;
+				Stop = Next->next;
+				continue;
+			}
+
+			Ear = Next;
+			if (Ear == Stop)
+			{
+				if (Pass == 0)
+				{
+					Stack.push_back({filter_points(Ear), 1});
+				}
+				else if (Pass == 1)
+				{
+					Stack.push_back({cure_local_intersections(filter_points(Ear)), 2});
+				}
+				else
+				{
+					split(Ear, Stack);
+				}
+				return;
+			}
+		}
+	}
+
+	void split(Node* Start, std::vector<Work>& Stack)
+	{
+		Node* A = Start;
+		do
+		{
+			for (Node* B = A->next->next; B != A->prev; B = B->next)
+			{
+				if (A->i != B->i && is_valid_diagonal(A, B))
+				{
+					Node* C = split_polygon(A, B);
+					A = filter_points(A, A->next);
+					C = filter_points(C, C->next);
+					Stack.push_back({C, 0});
+					Stack.push_back({A, 0});
+					return;
+				}
+			}
+			A = A->next;
+		} while (A != Start);
+	}
+};
+
+} // namespace
+
+std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts)
+{
+	std::vector<std::uint32_t> Indices;
+	const std::size_t PointCount = Coords.size() / 2;
+	if (PointCount > std::numeric_limits<std::uint32_t>::max())
+	{
+		return Indices;
+	}
+	Indices.reserve(PointCount > 2 ? (PointCount - 2 + 2 * HoleStarts.size()) * 3 : 0);
+	Triangulator(Coords, HoleStarts.size(), Indices).run(HoleStarts);
+	return Indices;
+}
+
+} // namespace mapbox::detail

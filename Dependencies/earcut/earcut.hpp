@@ -1,0 +1,103 @@
+// Polygon triangulation by ear clipping (the mapbox earcut algorithm, 2.2 line).
+//
+// mapbox::earcut<N>(polygon) takes a polygon as a sequence of rings (the outline first, then
+// its holes), each ring a sequence of points, and answers indices into the points of all rings
+// taken in order, three per triangle. Triangles come in the order and with the winding the
+// algorithm gives them, which callers may rely on: every triangle of a valid polygon is listed
+// counter-clockwise with x to the right and y up (clockwise on a y-down screen), whatever the
+// winding of the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace mapbox
+{
+namespace util
+{
+
+// Reads coordinate I (0 = x, 1 = y) of a point. Specialise it for a point type that none of
+// the forms below fits.
+template <std::size_t I, typename T>
+struct nth
+{
+	static double get(const T& Point)
+	{
+		if constexpr (requires { std::tuple_size<T>::value; })
+		{
+			using std::get;
+			return static_cast<double>(get<I>(Point));
+		}
+		else if constexpr (requires { Point[I]; })
+		{
+			return static_cast<double>(Point[I]);
+		}
+		else if constexpr (requires { Point.x; Point.y; })
+		{
+			return static_cast<double>(I == 0 ? Point.x : Point.y);
+		}
+		else
+		{
+			static_assert(requires { Point.X; Point.Y; }, "specialise mapbox::util::nth for this point type");
+			return static_cast<double>(I == 0 ? Point.X : Point.Y);
+		}
+	}
+};
+
+} // namespace util
+
+namespace detail
+{
+
+// Triangulates the rings held in Coords (x, y per point, all rings one after another);
+// HoleStarts lists the first point of every ring after the outline. More points than 32-bit
+// indices reach give no triangles.
+std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts);
+
+} // namespace detail
+
+template <typename N = std::uint32_t, typename Polygon>
+std::vector<N> earcut(const Polygon& Rings)
+{
+	std::vector<double> Coords;
+	std::vector<std::size_t> HoleStarts;
+	std::size_t PointCount = 0;
+	for (const auto& Ring : Rings)
+	{
+		PointCount += std::size(Ring);
+	}
+	Coords.reserve(PointCount * 2);
+
+	bool bFirst = true;
+	for (const auto& Ring : Rings)
+	{
+		if (!bFirst)
+		{
+			HoleStarts.push_back(Coords.size() / 2);
+		}
+		bFirst = false;
+		for (const auto& Point : Ring)
+		{
+			using PointType = std::remove_cvref_t<decltype(Point)>;
+			Coords.push_back(util::nth<0, PointType>::get(Point));
+			Coords.push_back(util::nth<1, PointType>::get(Point));
+		}
+	}
+
+	std::vector<std::uint32_t> Flat = detail::earcut_flat(Coords, HoleStarts);
+	if constexpr (std::is_same_v<N, std::uint32_t>)
+	{
+		return Flat;
+	}
+	else
+	{
+		return std::vector<N>(Flat.begin(), Flat.end());
+	}
+}
+
+} // namespace mapbox

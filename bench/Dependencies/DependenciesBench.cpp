@@ -1,0 +1,194 @@
+// earcut and polylabel against the npm packages on the same shapes in the same run. Each
+// benchmark reports the npm time per call and the ratio ours/npm (below 1: ours is faster).
+#include "Dependencies/earcut/earcut.hpp"
+#include "Dependencies/polylabel/polylabel.hpp"
+#include "tests/Dependencies/CaseRandom.h"
+#include "tests/Dependencies/NodeOracle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Ring = std::vector<std::array<double, 2>>;
+using Rings = std::vector<Ring>;
+
+// A star-shaped ring with a random radius per point: concave almost everywhere.
+Ring star(case_random::CaseRandom& Random, std::size_t Count, double Cx, double Cy, double MinRadius, double MaxRadius)
+{
+	Ring Points;
+	Points.reserve(Count);
+	for (std::size_t K = 0; K < Count; ++K)
+	{
+		const double Angle = 2 * std::numbers::pi * static_cast<double>(K) / static_cast<double>(Count);
+		const double Radius = Random.uniform(MinRadius, MaxRadius);
+		Points.push_back({Cx + Radius * std::cos(Angle), Cy + Radius * std::sin(Angle)});
+	}
+	return Points;
+}
+
+// Truncated to a multiple of 10 units, as label points feed polylabel.
+Ring on_label_grid(Ring Points)
+{
+	for (auto& P : Points)
+	{
+		P = {std::trunc(P[0] * 0.1) * 10, std::trunc(P[1] * 0.1) * 10};
+	}
+	return Points;
+}
+
+struct Shape
+{
+	std::string Name;
+	Rings Polygon;
+	double Precision = 1.0;
+};
+
+std::vector<Shape> earcut_shapes()
+{
+	case_random::CaseRandom Random(31337);
+	std::vector<Shape> Shapes;
+	for (const std::size_t Count : {std::size_t(10), std::size_t(1000), std::size_t(100000)})
+	{
+		Shapes.push_back({"earcut/star/" + std::to_string(Count), {star(Random, Count, 0, 0, 500, 1000)}});
+	}
+	Rings WithHoles{star(Random, 1000, 0, 0, 900, 1000)};
+	for (int Row = 0; Row < 10; ++Row)
+	{
+		for (int Column = 0; Column < 10; ++Column)
+		{
+			WithHoles.push_back(star(Random, 10, -540 + 120.0 * Column, -540 + 120.0 * Row, 20, 50));
+		}
+	}
+	Shapes.push_back({"earcut/star-with-100-holes/2000", WithHoles});
+	return Shapes;
+}
+
+std::vector<Shape> polylabel_shapes()
+{
+	case_random::CaseRandom Random(4711);
+	std::vector<Shape> Shapes;
+	Shapes.push_back({"polylabel/star/100", {star(Random, 100, 0, 0, 5000, 10000)}, 1.0});
+	Shapes.push_back({"polylabel/star/1000", {star(Random, 1000, 0, 0, 5000, 10000)}, 1.0});
+	Shapes.push_back({"polylabel/label-grid-float/1000", {on_label_grid(star(Random, 1000, 2e5, -1e5, 5000, 10000))}, 1.0});
+	Shapes.push_back({"polylabel/star-with-holes/1000",
+		{star(Random, 1000, 0, 0, 9000, 10000), star(Random, 50, -3000, 0, 500, 1500), star(Random, 50, 3000, 0, 500, 1500)},
+		1.0});
+	return Shapes;
+}
+
+template <typename T>
+mapbox::geometry::polygon<T> to_polygon(const Rings& Polygon)
+{
+	mapbox::geometry::polygon<T> Out;
+	for (const Ring& Points : Polygon)
+	{
+		Out.emplace_back();
+		for (const auto& P : Points)
+		{
+			Out.back().push_back({static_cast<T>(P[0]), static_cast<T>(P[1])});
+		}
+	}
+	return Out;
+}
+
+// Nanoseconds per call of the npm packages, by shape name; empty when node cannot run.
+std::map<std::string, double> time_npm(const std::vector<Shape>& Earcut, const std::vector<Shape>& Polylabel)
+{
+	nlohmann::json Input = {{"earcut", nlohmann::json::array()}, {"polylabel", nlohmann::json::array()}};
+	for (const Shape& S : Earcut)
+	{
+		Input["earcut"].push_back({{"name", S.Name}, {"rings", S.Polygon}});
+	}
+	for (const Shape& S : Polylabel)
+	{
+		Input["polylabel"].push_back({{"name", S.Name}, {"rings", S.Polygon}, {"precision", S.Precision}});
+	}
+	std::string Error;
+	const std::optional<nlohmann::json> Timings = node_oracle::run_node_script(
+		std::string(BF_SOURCE_DIR) + "/bench/Dependencies/oracle_timing.js", "earcut", Input, Error);
+	std::map<std::string, double> Out;
+	if (!Timings)
+	{
+		std::fprintf(stderr, "npm timings unavailable: %s\n", Error.c_str());
+		return Out;
+	}
+	for (const auto& [Name, Nanoseconds] : Timings->items())
+	{
+		Out[Name] = Nanoseconds.get<double>();
+	}
+	return Out;
+}
+
+// Runs Call in the benchmark loop and adds the npm time and the ratio when known.
+template <typename Call>
+void measure(benchmark::State& State, double NpmNanoseconds, Call&& Body)
+{
+	const auto Start = std::chrono::steady_clock::now();
+	for (auto _ : State)
+	{
+		Body();
+	}
+	const double Ours = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count() /
+		static_cast<double>(State.iterations());
+	if (NpmNanoseconds > 0)
+	{
+		State.counters["npm_us"] = NpmNanoseconds / 1e3;
+		State.counters["ours/npm"] = Ours / NpmNanoseconds;
+	}
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+	{
+		return 1;
+	}
+
+	const std::vector<Shape> EarcutShapes = earcut_shapes();
+	const std::vector<Shape> PolylabelShapes = polylabel_shapes();
+	const std::map<std::string, double> Npm = time_npm(EarcutShapes, PolylabelShapes);
+	const auto NpmTime = [&Npm](const std::string& Name)
+	{
+		const auto Found = Npm.find(Name);
+		return Found == Npm.end() ? 0.0 : Found->second;
+	};
+
+	for (const Shape& S : EarcutShapes)
+	{
+		benchmark::RegisterBenchmark(S.Name.c_str(),
+			[&S, Npm = NpmTime(S.Name)](benchmark::State& State)
+			{ measure(State, Npm, [&S] { benchmark::DoNotOptimize(mapbox::earcut<std::uint32_t>(S.Polygon)); }); })
+			->Unit(benchmark::kMicrosecond);
+	}
+	for (const Shape& S : PolylabelShapes)
+	{
+		const double NpmNanoseconds = NpmTime(S.Name);
+		const mapbox::geometry::polygon<double> AsDouble = to_polygon<double>(S.Polygon);
+		const mapbox::geometry::polygon<float> AsFloat = to_polygon<float>(S.Polygon);
+		benchmark::RegisterBenchmark((S.Name + "/double").c_str(),
+			[AsDouble, Precision = S.Precision, NpmNanoseconds](benchmark::State& State)
+			{ measure(State, NpmNanoseconds, [&] { benchmark::DoNotOptimize(mapbox::polylabel(AsDouble, Precision)); }); })
+			->Unit(benchmark::kMicrosecond);
+		benchmark::RegisterBenchmark((S.Name + "/float").c_str(),
+			[AsFloat, Precision = static_cast<float>(S.Precision), NpmNanoseconds](benchmark::State& State)
+			{ measure(State, NpmNanoseconds, [&] { benchmark::DoNotOptimize(mapbox::polylabel(AsFloat, Precision)); }); })
+			->Unit(benchmark::kMicrosecond);
+	}
+
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

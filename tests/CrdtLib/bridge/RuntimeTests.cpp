@@ -1,0 +1,100 @@
+#include "CrdtLib/bridge/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <latch>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace
+{
+using kor_crdt::Runtime;
+using Clock = std::chrono::steady_clock;
+
+TEST(Runtime, RunsOneWorkerPerLogicalProcessor)
+{
+	const unsigned Expected = std::max(1u, std::thread::hardware_concurrency());
+	EXPECT_EQ(Runtime::default_thread_count(), Expected);
+	Runtime Tasks;
+	EXPECT_EQ(Tasks.thread_count(), Expected);
+}
+
+TEST(Runtime, SpawnedTasksRunDetachedOnWorkers)
+{
+	Runtime Tasks(4);
+	constexpr int TaskCount = 64;
+	std::latch Done(TaskCount);
+	std::atomic<int> OnWorker = 0;
+	for (int Index = 0; Index < TaskCount; ++Index)
+	{
+		Tasks.spawn([&]
+			{
+				OnWorker += Runtime::is_worker_thread() ? 1 : 0;
+				Done.count_down();
+			});
+	}
+	Done.wait();
+	EXPECT_EQ(OnWorker.load(), TaskCount);
+	EXPECT_FALSE(Runtime::is_worker_thread());
+}
+
+TEST(Runtime, BlockOnWaitsForTheValueButNotOnAWorker)
+{
+	Runtime Tasks(2);
+	const auto Value = Tasks.block_on([] { return 42; });
+	ASSERT_TRUE(Value.ok());
+	EXPECT_EQ(Value.value(), 42);
+
+	std::promise<bool> Refused;
+	Tasks.spawn([&] { Refused.set_value(!Tasks.block_on([] { return 1; }).ok()); });
+	EXPECT_TRUE(Refused.get_future().get());
+}
+
+TEST(Runtime, AFailingTaskEndsOnlyItself)
+{
+	Runtime Tasks(1);
+	Tasks.spawn([] { throw std::runtime_error("task failure for the test"); });
+	const auto Failed = Tasks.block_on([]() -> int { throw std::runtime_error("blocked task failure"); });
+	ASSERT_FALSE(Failed.ok());
+	EXPECT_EQ(Failed.error().Text, "blocked task failure");
+	const auto Value = Tasks.block_on([] { return 7; });
+	ASSERT_TRUE(Value.ok());
+	EXPECT_EQ(Value.value(), 7);
+}
+
+TEST(Runtime, ShutdownOfAnIdleRuntimeEndsEveryWorker)
+{
+	Runtime Tasks;
+	ASSERT_TRUE(Tasks.block_on([] { return true; }).ok());
+	EXPECT_TRUE(Tasks.shutdown());
+	EXPECT_TRUE(Tasks.shutdown());
+}
+
+TEST(Runtime, ShutdownLeavesASleepingTaskBehind)
+{
+	auto TaskEnded = std::make_shared<std::promise<void>>();
+	auto Ended = TaskEnded->get_future();
+	std::promise<void> Started;
+	Runtime Tasks(2);
+	Tasks.spawn([TaskEnded, &Started]
+		{
+			Started.set_value();
+			std::this_thread::sleep_for(std::chrono::seconds(2));
+			TaskEnded->set_value();
+		});
+	Started.get_future().wait();
+
+	const auto Begin = Clock::now();
+	EXPECT_FALSE(Tasks.shutdown());
+	const auto Took = Clock::now() - Begin;
+	// Generous: the target is about 100 ms; the bound only shows it did not wait 2 s.
+	EXPECT_LT(Took, std::chrono::milliseconds(1500));
+	EXPECT_EQ(Ended.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+	Ended.wait();
+}
+}
