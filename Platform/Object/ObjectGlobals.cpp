@@ -4,6 +4,7 @@
 #include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/ObjectInitializer.h"
 #include "Platform/Object/Package.h"
+#include "Platform/Object/Reflection/Registry.h"
 
 #include <cstring>
 #include <new>
@@ -108,6 +109,11 @@ UObject* StaticFindObject(const UClass* Class, const UObject* Outer, std::string
 	if (NameOrPath.empty() || NameOrPath == "None")
 	{
 		return nullptr;
+	}
+	if (Outer == nullptr && NameOrPath.starts_with("/Script/"))
+	{
+		// Reflected types are built on first use; a path may name one nobody used yet.
+		FClassRegistry::ConstructCompiledInTypes();
 	}
 	FUObjectHashTables& Tables = FUObjectHashTables::Get();
 	const UObject* Current = Outer;

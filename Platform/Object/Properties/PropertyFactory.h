@@ -15,6 +15,7 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/String/Name.h"
 #include "Platform/Core/String/Text.h"
+#include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Platform/Object/Pointers/ScriptInterface.h"
 #include "Platform/Object/Pointers/SoftObjectPath.h"

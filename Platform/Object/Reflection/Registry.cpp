@@ -40,6 +40,8 @@ namespace
 	constinit FClassRegistrationInfo* GCompiledInClasses = nullptr;
 	constinit FStructRegistrationInfo* GCompiledInStructs = nullptr;
 	constinit FEnumRegistrationInfo* GCompiledInEnums = nullptr;
+	// Set when a record was listed since the last ConstructCompiledInTypes.
+	constinit std::atomic<bool> GHasUnbuiltTypes = false;
 
 	enum class EBootstrap : uint8
 	{
@@ -96,16 +98,22 @@ void FClassRegistry::AddCompiledInStruct(FStructRegistrationInfo& Info)
 {
 	Info.NextRegistered = GCompiledInStructs;
 	GCompiledInStructs = &Info;
+	GHasUnbuiltTypes = true;
 }
 
 void FClassRegistry::AddCompiledInEnum(FEnumRegistrationInfo& Info)
 {
 	Info.NextRegistered = GCompiledInEnums;
 	GCompiledInEnums = &Info;
+	GHasUnbuiltTypes = true;
 }
 
 void FClassRegistry::ConstructCompiledInTypes()
 {
+	if (!GHasUnbuiltTypes.exchange(false))
+	{
+		return;
+	}
 	std::lock_guard Lock(RegistryMutex());
 	for (FClassRegistrationInfo* Info = GCompiledInClasses; Info; Info = Info->NextRegistered)
 	{

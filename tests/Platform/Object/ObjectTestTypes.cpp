@@ -87,3 +87,26 @@ void UTestCustomReferencer::AddReferencedObjects(UObject* InThis, FReferenceColl
 IMPLEMENT_CLASS(UTestCustomReferencer, "/Script/PlatformTests")
 {
 }
+
+IMPLEMENT_STRUCT(FTestRecord, "/Script/PlatformTests")
+{
+	Struct.Property("Count", &ThisStruct::Count);
+	Struct.Property("Ratio", &ThisStruct::Ratio);
+	Struct.Property("bEnabled", &ThisStruct::bEnabled);
+	Struct.Property("Title", &ThisStruct::Title);
+	Struct.Property("Tag", &ThisStruct::Tag);
+	Struct.Property("Caption", &ThisStruct::Caption);
+	Struct.Property("Color", &ThisStruct::Color);
+	Struct.Property("BigNumber", &ThisStruct::BigNumber);
+	Struct.Property("ID", &ThisStruct::ID);
+	Struct.Property("Position", &ThisStruct::Position);
+	Struct.Property("Transform", &ThisStruct::Transform);
+	Struct.Property("Anchors", &ThisStruct::Anchors);
+	Struct.Property("Palette", &ThisStruct::Palette);
+	Struct.Property("Numbers", &ThisStruct::Numbers);
+	Struct.Property("Weights", &ThisStruct::Weights);
+	Struct.Property("Points", &ThisStruct::Points);
+	Struct.Property("Shape", &ThisStruct::Shape);
+	Struct.Property("Shapes", &ThisStruct::Shapes);
+	Struct.Property("Tint", &ThisStruct::Tint, CPF_Transient);
+}

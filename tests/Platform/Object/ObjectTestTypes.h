@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/String/Text.h"
+#include "Platform/Object/CoreStructs.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Object/Interface.h"
 #include "Platform/Object/Object.h"
@@ -133,4 +135,30 @@ class UTestCustomReferencer : public UObject
 	UObject* Hidden = nullptr;
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+};
+
+// A record for the JSON converter: scalars, nested structs, containers, enums and references.
+struct FTestRecord
+{
+	DECLARE_STRUCT(FTestRecord)
+
+	int32 Count = 0;
+	float Ratio = 0.0f;
+	bool bEnabled = false;
+	std::string Title;
+	FName Tag;
+	FText Caption;
+	ETestColor Color = ETestColor::Red;
+	int64 BigNumber = 0;
+	FGuid ID;
+	FVector Position;
+	FTransform Transform;
+	std::vector<FTestAnchor> Anchors;
+	std::vector<ETestColor> Palette;
+	TSet<int32> Numbers;
+	TMap<ETestColor, float> Weights;
+	TMap<std::string, FVector2D> Points;
+	TObjectPtr<UTestShape> Shape;
+	std::vector<TObjectPtr<UTestShape>> Shapes;
+	FLinearColor Tint;
 };
