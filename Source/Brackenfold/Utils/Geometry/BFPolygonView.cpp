@@ -5,6 +5,7 @@
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 #include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
+#include "Source/Brackenfold/Utils/Geometry/BFSegmentCrossing.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <array>
@@ -135,18 +136,30 @@ bool FBFPolygonView::IsCounterClockwiseBySignedArea() const
 
 std::vector<uint32> FBFPolygonView::Triangulate(FBFPolygonViewCache* Cache) const
 {
+	std::vector<uint32> Scratch;
+	const std::vector<uint32>& Indices = TriangulationOf(Cache, Scratch);
+	if (&Indices == &Scratch)
+	{
+		return Scratch;
+	}
+	return Indices;
+}
+
+const std::vector<uint32>& FBFPolygonView::TriangulationOf(FBFPolygonViewCache* Cache, std::vector<uint32>& Scratch) const
+{
 	if (Cache && Cache->bHasTriangulation)
 	{
 		return Cache->TriangleIndices;
 	}
 	const std::array<std::vector<FVector2D>, 1> Rings = {ToPointArray()};
-	std::vector<uint32> Indices = mapbox::earcut<uint32>(Rings);
 	if (Cache)
 	{
-		Cache->TriangleIndices = Indices;
+		Cache->TriangleIndices = mapbox::earcut<uint32>(Rings);
 		Cache->bHasTriangulation = true;
+		return Cache->TriangleIndices;
 	}
-	return Indices;
+	Scratch = mapbox::earcut<uint32>(Rings);
+	return Scratch;
 }
 
 bool FBFPolygonView::IsCounterClockwise(FBFPolygonViewCache* Cache) const
@@ -160,7 +173,8 @@ bool FBFPolygonView::IsCounterClockwise(FBFPolygonViewCache* Cache) const
 	{
 		return IsCounterClockwiseBySignedArea();
 	}
-	const std::vector<uint32> Indices = Triangulate(Cache);
+	std::vector<uint32> Scratch;
+	const std::vector<uint32>& Indices = TriangulationOf(Cache, Scratch);
 	if (Indices.empty())
 	{
 		return IsCounterClockwiseBySignedArea();
@@ -285,16 +299,18 @@ bool FBFPolygonView::IsPointInside(const FVector2D& Point) const
 	while (true)
 	{
 		const double Radians = static_cast<double>(Angle) * 0.017453292519943295;
-		const FVector2D RayDirection(-std::sin(Radians), std::cos(Radians));
-		const FVector2D RayEnd = Point + RayDirection * RayLength;
+		const FVector2D RayEnd = Point + FVector2D(-std::sin(Radians), std::cos(Radians)) * RayLength;
 		int32 Crossings = 0;
 		bool bAbandoned = false;
+		// The ray runs from its far end to the point, as the crossing test takes it.
+		const FVector2D RayUnit = BFUtils2D::SafeNormal(Point - RayEnd);
 		for (int32 Index = 0; Index < Count && !bAbandoned; ++Index)
 		{
 			const FVector2D& EdgeStart = GetPoint(Index);
 			const FVector2D& EdgeEnd = GetPointWrapped(Index, 1);
+			const FVector2D EdgeUnit = BFUtils2D::SafeNormal(EdgeEnd - EdgeStart);
 			FVector2D Crossing;
-			if (BFUtils2D::IntersectSegments(RayEnd, Point, EdgeStart, EdgeEnd, Crossing, 0.0f))
+			if (BFSegmentCrossing::Intersect(RayEnd, Point, EdgeStart, EdgeEnd, RayUnit, EdgeUnit, Crossing, 0.0f))
 			{
 				if (FVector2D::DistSquared(Crossing, EdgeStart) < RayVertexDistanceSquared
 					|| FVector2D::DistSquared(Crossing, EdgeEnd) < RayVertexDistanceSquared)
@@ -306,7 +322,7 @@ bool FBFPolygonView::IsPointInside(const FVector2D& Point) const
 					++Crossings;
 				}
 			}
-			else if (FMath::Abs(static_cast<float>(RayDirection | BFUtils2D::SafeNormal(EdgeEnd - EdgeStart))) >= BFUtils2D::ParallelCosine
+			else if (FMath::Abs(static_cast<float>(RayUnit | EdgeUnit)) >= BFUtils2D::ParallelCosine
 				&& SegmentsShareAPoint(RayEnd, Point, EdgeStart, EdgeEnd))
 			{
 				// The segment test never reports edges within a degree of the ray; such an edge
@@ -339,7 +355,8 @@ bool FBFPolygonView::ContainsPoint(const FVector2D& Point, float Tolerance, FBFP
 		const std::vector<FVector2D> Moved = BFUtils2D::ComputeOffsetPoints(*this, -Tolerance, Cache);
 		return FBFPolygonView(Moved).ContainsPoint(Point, 0.0f, nullptr);
 	}
-	const std::vector<uint32> Indices = Triangulate(Cache);
+	std::vector<uint32> Scratch;
+	const std::vector<uint32>& Indices = TriangulationOf(Cache, Scratch);
 	const uint32 Count = static_cast<uint32>(FMath::Max(Num(), 0));
 	for (size_t First = 0; First + 2 < Indices.size(); First += 3)
 	{

@@ -123,6 +123,9 @@ public:
 	[[nodiscard]] bool Intersects(const FBFPolygonView& Other, float Tolerance) const;
 
 private:
+	// The triangulation without copying it: the cache's (filled first when needed), else Scratch.
+	const std::vector<uint32>& TriangulationOf(FBFPolygonViewCache* Cache, std::vector<uint32>& Scratch) const;
+
 	using FReadElementPoint = const FVector2D& (*)(const void* Element);
 
 	template <typename TElement>

@@ -18,6 +18,7 @@
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
+#include "Source/Brackenfold/Utils/Geometry/BFSegmentCrossing.h"
 #include "Source/Brackenfold/Utils/Geometry/BFWallOffset.h"
 
 #include <optional>
@@ -32,6 +33,7 @@ namespace BFUtils2D
 
 // The cosine from which two unit directions count as parallel.
 inline constexpr float ParallelCosine = 0.999845f;
+static_assert(ParallelCosine == BFSegmentCrossing::ParallelCosine);
 
 // The vector divided by its length when its squared length exceeds 1e-8, else zero.
 [[nodiscard]] FVector2D SafeNormal(const FVector2D& Vector);
@@ -51,6 +53,8 @@ inline constexpr float ParallelCosine = 0.999845f;
 // AreDirectionsParallel of the normalised vectors; a zero vector is parallel to nothing unless
 // the threshold is 0 or less.
 [[nodiscard]] bool AreVectorsParallel(const FVector2D& A, const FVector2D& B, float Threshold);
+// AreVectorsParallel, except that a zero vector is never parallel.
+[[nodiscard]] bool AreParallel(const FVector2D& A, const FVector2D& B, float Threshold);
 
 // The undirected angle of a line in [0, 180) degrees, measured from +X towards -Y; values above
 // 179.9999 read as 0, so (1, 0) and (-1, 0) both give 0.

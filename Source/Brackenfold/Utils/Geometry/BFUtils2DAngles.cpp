@@ -66,6 +66,13 @@ bool AreVectorsParallel(const FVector2D& A, const FVector2D& B, float Threshold)
 	return AreDirectionsParallel(SafeNormal(A), SafeNormal(B), Threshold);
 }
 
+bool AreParallel(const FVector2D& A, const FVector2D& B, float Threshold)
+{
+	const FVector2D UnitA = SafeNormal(A);
+	const FVector2D UnitB = SafeNormal(B);
+	return !UnitA.IsZero() && !UnitB.IsZero() && AreDirectionsParallel(UnitA, UnitB, Threshold);
+}
+
 float GetLineAngle(const FVector2D& Direction)
 {
 	float Angle = RawLineAngle(Direction);

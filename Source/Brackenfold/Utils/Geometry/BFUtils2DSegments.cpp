@@ -1,6 +1,8 @@
 // Segment and line intersections and overlaps of BFUtils2D.
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
+#include "Source/Brackenfold/Utils/Geometry/BFSegmentCrossing.h"
+
 namespace
 {
 
@@ -19,24 +21,7 @@ namespace BFUtils2D
 
 bool IntersectSegments(const FVector2D& A0, const FVector2D& A1, const FVector2D& B0, const FVector2D& B1, FVector2D& OutPoint, float Margin)
 {
-	const FVector2D DeltaA = A1 - A0;
-	const FVector2D DeltaB = B1 - B0;
-	if (AreUnitDirectionsParallel(SafeNormal(DeltaA), SafeNormal(DeltaB)))
-	{
-		return false;
-	}
-	const double InverseCross = 1.0 / (DeltaA ^ DeltaB);
-	const FVector2D Between = A0 - B0;
-	const float AlongB = static_cast<float>((Between.Y * DeltaA.X - Between.X * DeltaA.Y) * InverseCross);
-	const float AlongA = static_cast<float>((Between.Y * DeltaB.X - Between.X * DeltaB.Y) * InverseCross);
-	const float Low = -Margin;
-	const float High = 1.0f + Margin;
-	if (!(AlongB >= Low && AlongB <= High) || !(AlongA >= Low && AlongA <= High))
-	{
-		return false;
-	}
-	OutPoint = A0 + DeltaA * static_cast<double>(AlongA);
-	return true;
+	return BFSegmentCrossing::Intersect(A0, A1, B0, B1, SafeNormal(A1 - A0), SafeNormal(B1 - B0), OutPoint, Margin);
 }
 
 bool IntersectSegmentsCopy(FVector2D A0, FVector2D A1, FVector2D B0, FVector2D B1, FVector2D& OutPoint, float Margin)

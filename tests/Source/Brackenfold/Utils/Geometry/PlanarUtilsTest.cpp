@@ -32,6 +32,8 @@ TEST(PlanarUtils, Parallelism)
 	EXPECT_FALSE(BFUtils2D::AreVectorsParallel(FVector2D(2, 0), FVector2D(1, 0.1), 0.9998f));
 	EXPECT_FALSE(BFUtils2D::AreVectorsParallel(FVector2D(0, 0), FVector2D(1, 0), 0.5f));
 	EXPECT_TRUE(BFUtils2D::AreVectorsParallel(FVector2D(0, 0), FVector2D(1, 0), 0.0f));
+	EXPECT_FALSE(BFUtils2D::AreParallel(FVector2D(0, 0), FVector2D(1, 0), 0.0f));
+	EXPECT_TRUE(BFUtils2D::AreParallel(FVector2D(-3, 0), FVector2D(1, 0.01), 0.9998f));
 	EXPECT_TRUE(BFUtils2D::AreDirectionsPerpendicular(FVector2D(0, 1), FVector2D(1, 0.05), 0.1f));
 	EXPECT_FALSE(BFUtils2D::AreDirectionsPerpendicular(FVector2D(0, 1), FVector2D(1, 0.2), 0.1f));
 }
