@@ -124,7 +124,7 @@ TEST(Intersections, Segments)
 	EXPECT_EQ(Hits[1], FVector2D(0, 0));
 }
 
-TEST(Miters, PartCases)
+TEST(Miters, CornersAndWallOffsets)
 {
 	const FVector2D Corner = BFUtils2D::GetMiterVector(FVector2D(1, 0), FVector2D(0, 0), FVector2D(1, 1));
 	EXPECT_NEAR(Corner.X, 1.0, 1e-6);

@@ -12,7 +12,7 @@ namespace geometry_tests
 namespace
 {
 
-TEST(ShapeRelations, PartCases)
+TEST(ShapeRelations, PointsSegmentsAndLoops)
 {
 	const FPoints PointA = {{0, 0}};
 	const FPoints PointB = {{0.00005, 0}};

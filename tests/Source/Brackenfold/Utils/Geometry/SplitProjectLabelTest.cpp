@@ -22,7 +22,7 @@ void ExpectPieces(const FPieces& Actual, const FPieces& Expected, const std::str
 	}
 }
 
-TEST(SplitSegment, PartCases)
+TEST(SplitSegment, Cases)
 {
 	const FPoints Box = Square(100);
 	const FPoints Diamond = {{50, 0}, {100, 50}, {50, 100}, {0, 50}};
@@ -74,7 +74,7 @@ TEST(SplitSegment, CloseSplitPointsMerge)
 	ExpectPieces(Pieces, {{{80, 50}, {20, 50}}}, "merged");
 }
 
-TEST(ProjectOntoLine, PartCases)
+TEST(ProjectOntoLine, StraightLine)
 {
 	const FPoints Line = {{0, 0}, {100, 0}};
 	struct FCase
