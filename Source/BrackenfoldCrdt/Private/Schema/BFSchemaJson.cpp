@@ -43,17 +43,20 @@ namespace BFSchema
 
 	void ReadJsonInto(FBFSchemaObject& Object, const std::shared_ptr<FJsonObject>& Json, FBFSchemaReadReport* OutReport)
 	{
-		if (Json)
+		if (!Json)
 		{
-			const std::string StoredType = FBFJsonSchemaReader::StoredTypeName(*Json);
-			if (StoredType.empty())
-			{
-				ReportRoot(OutReport, EBFSchemaReadIssue::MissingType);
-			}
-			else if (!FStringUtils::Equals(StoredType, Object.GetTypeName(), ESearchCase::IgnoreCase))
-			{
-				ReportRoot(OutReport, EBFSchemaReadIssue::UnexpectedType, StoredType);
-			}
+			// Nothing to read: the object keeps its construction defaults, nested objects included.
+			ReportRoot(OutReport, EBFSchemaReadIssue::NotAnObject);
+			return;
+		}
+		const std::string StoredType = FBFJsonSchemaReader::StoredTypeName(*Json);
+		if (StoredType.empty())
+		{
+			ReportRoot(OutReport, EBFSchemaReadIssue::MissingType);
+		}
+		else if (!FStringUtils::Equals(StoredType, Object.GetTypeName(), ESearchCase::IgnoreCase))
+		{
+			ReportRoot(OutReport, EBFSchemaReadIssue::UnexpectedType, StoredType);
 		}
 		FBFJsonSchemaReader Reader(Json, OutReport);
 		Object.VisitFields(Reader);

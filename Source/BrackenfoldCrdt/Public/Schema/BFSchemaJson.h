@@ -28,7 +28,7 @@ namespace BFSchema
 		const std::shared_ptr<FJsonObject>& Json, FBFSchemaReadReport* OutReport = nullptr);
 
 	// Reads Json into Object, whatever type the JSON names (a different "_type" is reported). A null
-	// Json leaves Object's defaults and is reported.
+	// Json is reported and leaves Object as it was.
 	void ReadJsonInto(FBFSchemaObject& Object, const std::shared_ptr<FJsonObject>& Json, FBFSchemaReadReport* OutReport);
 
 	// A new object of ObjectType with its defaults, then read from Json.
