@@ -9,14 +9,12 @@ namespace BFSchema
 {
 	namespace
 	{
+		// The constructor draws the fresh id, a placeholder that a reader replaces with the stored "_id".
+		// A second draw to overwrite it would be just as fresh and cost a random draw per object read.
 		template <typename ObjectType>
 		std::shared_ptr<FBFSchemaObject> CreateWithFreshId()
 		{
-			// The id is a placeholder that a reader replaces with the stored "_id".
-			const FGuid Fresh = FGuid::NewGuid();
-			std::shared_ptr<ObjectType> Object = ObjectType::Create();
-			Object->Id = Fresh;
-			return Object;
+			return ObjectType::Create();
 		}
 
 		template <typename... ObjectTypes>
