@@ -1,5 +1,6 @@
 // The enumeration string tables and their conversions.
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaEnums.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaValueWrappers.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFStructuralParameter.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,11 @@ TEST(BFSchemaEnum, StructuralParameterNames)
 	EXPECT_EQ(StructuralParameterFromString("purlins"), EBFStructuralParameter::Area);
 	EXPECT_EQ(StructuralParameterToString(EBFStructuralParameter::NotchType), "notchType");
 	EXPECT_EQ(StructuralParameterToString(static_cast<EBFStructuralParameter>(23)), "area");
+}
+
+TEST(BFSchemaEnum, WrappersCarryTheValuesOfTheirTables)
+{
+	EXPECT_EQ(EnumToString(NotchTypeWrapper{2}.Get()), "goalpost");
+	EXPECT_EQ(EnumToString(AssemblyTypeWrapper{1}.Get()), "deck");
+	EXPECT_EQ(EnumToString(DimensionalityWrapper{7}.Get()), "zero");
 }
