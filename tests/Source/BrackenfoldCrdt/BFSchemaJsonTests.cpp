@@ -12,7 +12,7 @@ using namespace BFSchemaTest;
 
 namespace
 {
-	// A new project in its JSON form, written out from the catalogue by hand: key order is visit order,
+	// A new project in its JSON form, written out by hand from the schema's field lists: key order is visit order,
 	// unset optionals, empty maps, empty nested objects and read-only fields are absent.
 	const char* const NewProjectGolden =
 		R"({"_id":"ID1","_type":"project","_version":"20251002_151405","_lastSaveTimestamp":0,)"

@@ -120,7 +120,8 @@ void FBFSchemaArchive::VisitEnum(std::string_view Name, EnumType& Value)
 		VisitString(Name, Text);
 		bool bMatched = false;
 		Value = BFSchema::EnumFromString<EnumType>(Text, &bMatched);
-		if (!bMatched && HasField(Name))
+		// An empty text is a missing or wrong-kind field, which the string visit has reported.
+		if (!bMatched && !Text.empty())
 		{
 			ReportReadIssue(Name, EBFSchemaReadIssue::UnknownEnumValue, Text);
 		}

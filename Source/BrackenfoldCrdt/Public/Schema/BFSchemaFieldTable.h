@@ -1,6 +1,7 @@
 // The field table of a schema type: one row per field with its stored key, its member and its flags,
-// in catalogue order. The member's C++ type is the field's kind; its initialiser is the default. One
-// walk over the table (VisitFieldTable) is every type's visit, for every archive.
+// in the order the schema fixes for the type. The member's C++ type is the field's kind and its
+// initialiser the default. One walk over the table (VisitFieldTable) is every type's visit, for every
+// archive.
 //
 //	static constexpr auto Fields()
 //	{

@@ -19,7 +19,7 @@ class FBFSchemaObject
 public:
 	virtual ~FBFSchemaObject();
 
-	// Visits "_id" and "_type" (VisitCommonFields), then the type's own fields in catalogue order.
+	// Visits "_id" and "_type" (VisitCommonFields), then the type's own fields in field-table order.
 	virtual void VisitFields(FBFSchemaArchive& Archive) = 0;
 	virtual FGuid GetId() const { return Id; }
 	virtual std::string GetTypeName() const = 0;

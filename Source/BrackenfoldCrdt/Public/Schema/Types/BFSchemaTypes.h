@@ -1,4 +1,4 @@
-// The 78 types of the shared-state schema. Include this header rather than the catalogue headers
+// The 78 types of the shared-state schema. Include this header rather than the headers of each area
 // one by one: they name each other's types, and a type is usable once all of them are complete.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Forward declarations of the schema types, so that the catalogue headers can name each other's
+// Forward declarations of the schema types, so that the headers of each area can name each other's
 // types. appState::lastUsedAssemblies is a nested class of appState and is declared with it.
 #pragma once
 
