@@ -1,0 +1,326 @@
+#include "CrdtLib/wefta/BlockStore.h"
+
+#include "CrdtLib/wefta/Branch.h"
+#include "CrdtLib/wefta/Defect.h"
+
+#include <algorithm>
+
+namespace wefta
+{
+	namespace
+	{
+		// After R has been joined into L: a map entry that named R names L.
+		void repoint_entry(Item& left, const Item& right)
+		{
+			if (right.parent_key.is_null())
+			{
+				return;
+			}
+			Branch* parent = right.parent.branch();
+			if (!parent)
+			{
+				return;
+			}
+			auto entry = parent->map.find(right.parent_key);
+			if (entry != parent->map.end() && entry->second->id == right.id)
+			{
+				entry->second = &left;
+			}
+		}
+	}
+
+	void drop_item(Item* item)
+	{
+		delete item;
+	}
+
+	std::optional<size_t> ClientBlockList::search_clock_index(uint32_t clock) const
+	{
+		const size_t n = blocks.size();
+		if (n == 0)
+		{
+			return std::nullopt;
+		}
+		if (blocks[n - 1].start == clock)
+		{
+			return n - 1;
+		}
+		if (clock > blocks[n - 1].last_clock())
+		{
+			return std::nullopt;
+		}
+		// The list is gap-free, so the holder is the last block starting at or before the clock.
+		auto it = std::upper_bound(blocks.begin(), blocks.end(), clock, [](uint32_t c, const Block& b) { return c < b.start; });
+		if (it == blocks.begin())
+		{
+			return std::nullopt;
+		}
+		const size_t index = static_cast<size_t>(it - blocks.begin()) - 1;
+		if (clock > blocks[index].last_clock())
+		{
+			return std::nullopt;
+		}
+		return index;
+	}
+
+	BlockStore::~BlockStore()
+	{
+		for (auto& [client, list] : clients)
+		{
+			for (const Block& block : list)
+			{
+				if (block.item)
+				{
+					drop_item(block.item);
+				}
+			}
+		}
+	}
+
+	const Block* BlockStore::find_block(Id id) const
+	{
+		const ClientBlockList* list = client_list(id.client);
+		if (!list)
+		{
+			return nullptr;
+		}
+		std::optional<size_t> index = list->search_clock_index(id.clock);
+		return index ? &(*list)[*index] : nullptr;
+	}
+
+	Item* BlockStore::find_item(Id id) const
+	{
+		const Block* block = find_block(id);
+		return block ? block->item : nullptr;
+	}
+
+	void BlockStore::append_item(Item* item)
+	{
+		clients[item->id.client].push_back(Block::of_item(item));
+	}
+
+	uint32_t BlockStore::append_gc_range(Id id, uint32_t length)
+	{
+		const uint32_t last = id.clock + length - 1;
+		clients[id.client].push_back(Block::of_gc(id.clock, last));
+		return last;
+	}
+
+	uint32_t BlockStore::client_next_clock(ClientId client) const
+	{
+		const ClientBlockList* list = client_list(client);
+		return list ? list->next_clock() : 0;
+	}
+
+	StateVector BlockStore::state_vector_of() const
+	{
+		StateVector result;
+		result.reserve(clients.size());
+		for (const auto& [client, list] : clients)
+		{
+			result.set(client, list.next_clock());
+		}
+		return result;
+	}
+
+	Item* BlockStore::split_item_in_list(Item& item, uint32_t offset)
+	{
+		ClientBlockList* list = client_list(item.id.client);
+		if (!list)
+		{
+			return nullptr;
+		}
+		std::optional<size_t> index = list->search_clock_index(item.id.clock);
+		if (!index)
+		{
+			return nullptr;
+		}
+		std::unique_ptr<Item> right = block::split_item(item, offset);
+		if (!right)
+		{
+			return nullptr;
+		}
+		Item* raw = right.release();
+		list->insert(*index + 1, Block::of_item(raw));
+		return raw;
+	}
+
+	std::optional<BlockSlice> BlockStore::item_slice_from(Id id) const
+	{
+		const Block* block = find_block(id);
+		if (!block || !block->item)
+		{
+			return std::nullopt;
+		}
+		return BlockSlice{*block, id.clock - block->item->id.clock, block->item->length - 1};
+	}
+
+	std::optional<BlockSlice> BlockStore::item_slice_to(Id id) const
+	{
+		const Block* block = find_block(id);
+		if (!block || !block->item)
+		{
+			return std::nullopt;
+		}
+		return BlockSlice{*block, 0, id.clock - block->item->id.clock};
+	}
+
+	Item* BlockStore::split_to_whole_item(const BlockSlice& slice, std::vector<Item*>* created)
+	{
+		Item* current = slice.block.item;
+		uint32_t end = slice.end;
+		if (slice.start > 0)
+		{
+			Item* right = split_item_in_list(*current, slice.start);
+			if (!right)
+			{
+				defect("Defect: slice could not be cut out of its item");
+			}
+			if (created)
+			{
+				created->push_back(right);
+			}
+			current = right;
+			end -= slice.start;
+		}
+		if (current->length == end + 1)
+		{
+			return current;
+		}
+		Item* tail = split_item_in_list(*current, end + 1);
+		if (!tail)
+		{
+			defect("Defect: slice could not be cut out of its item");
+		}
+		if (created)
+		{
+			created->push_back(tail);
+		}
+		return current;
+	}
+
+	void BlockStore::squash_left(ClientBlockList& list, size_t index)
+	{
+		if (index == 0 || index >= list.size())
+		{
+			defect("Defect: squash_left index out of range");
+		}
+		Block& left = list[index - 1];
+		Block& right = list[index];
+		if (left.item && right.item)
+		{
+			if (!block::try_merge_item(*left.item, *right.item))
+			{
+				return;
+			}
+			repoint_entry(*left.item, *right.item);
+			Item* gone = right.item;
+			list.erase(index, index + 1);
+			drop_item(gone);
+		}
+		else if (!left.item && !right.item)
+		{
+			left.gc_end = right.gc_end;
+			list.erase(index, index + 1);
+		}
+	}
+
+	DeleteSet BlockStore::delete_set() const
+	{
+		DeleteSet result;
+		for (const auto& [client, list] : clients)
+		{
+			IdRange range = IdRange::empty_list();
+			for (const Block& block : list)
+			{
+				if (block.item)
+				{
+					if (block.item->is_deleted())
+					{
+						range.push(block.item->id.clock, block.item->id.clock + block.item->length);
+					}
+				}
+				else
+				{
+					range.push(block.start, block.gc_end + 1);
+				}
+			}
+			if (!range.is_empty())
+			{
+				result.insert_range(client, std::move(range));
+			}
+		}
+		return result;
+	}
+
+	void BlockStore::compact_blocks(const DeleteSet& deletions)
+	{
+		struct Record
+		{
+			size_t start;
+			size_t end;
+			bool run;
+		};
+		std::vector<Record> records;
+		for (const auto& [client, ranges] : deletions.entries())
+		{
+			ClientBlockList* list = client_list(client);
+			if (!list)
+			{
+				continue;
+			}
+			std::span<const ClockRange> items = ranges.items();
+			for (size_t r = items.size(); r-- > 0;)
+			{
+				const ClockRange range = items[r];
+				const size_t n = list->size();
+				if (n <= 1)
+				{
+					continue;
+				}
+				size_t i = list->search_clock_index(range.end - 1).value_or(0) + 1;
+				i = std::min(i, n - 1);
+				records.clear();
+				for (size_t j = i; j > 0 && (*list)[j].start >= range.start; --j)
+				{
+					Block& left = (*list)[j - 1];
+					Block& right = (*list)[j];
+					if (left.item && right.item)
+					{
+						if (block::try_merge_item(*left.item, *right.item))
+						{
+							records.push_back({j, j, false});
+						}
+					}
+					else if (!left.item && !right.item)
+					{
+						if (!records.empty() && records.back().run && records.back().start == j + 1)
+						{
+							records.back().start = j;
+						}
+						else
+						{
+							records.push_back({j, j, true});
+						}
+					}
+				}
+				for (const Record& record : records)
+				{
+					Block& left = (*list)[record.start - 1];
+					if (left.item)
+					{
+						Item* gone = (*list)[record.start].item;
+						repoint_entry(*left.item, *gone);
+						list->erase(record.start, record.end + 1);
+						drop_item(gone);
+					}
+					else
+					{
+						left.gc_end = (*list)[record.end].gc_end;
+						list->erase(record.start, record.end + 1);
+					}
+				}
+			}
+		}
+	}
+}

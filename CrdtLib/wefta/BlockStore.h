@@ -1,0 +1,134 @@
+// Every block of a document, per client in clock order: items and garbage-collected runs.
+#pragma once
+
+#include "CrdtLib/wefta/DeleteSet.h"
+#include "CrdtLib/wefta/Id.h"
+#include "CrdtLib/wefta/Item.h"
+#include "CrdtLib/wefta/StateVector.h"
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace wefta
+{
+	// A run of one client's clocks whose content was garbage-collected: start to end, inclusive.
+	struct GcRange
+	{
+		uint32_t start = 0;
+		uint32_t end = 0;
+	};
+
+	// One entry of a client's list: an item (owned by the list) or a collected run.
+	struct Block
+	{
+		Item* item = nullptr;
+		uint32_t start = 0;
+		// The last clock of a collected run; unused for items.
+		uint32_t gc_end = 0;
+
+		static Block of_item(Item* item) { return {item, item->id.clock, 0}; }
+		static Block of_gc(uint32_t start, uint32_t end) { return {nullptr, start, end}; }
+
+		bool is_item() const { return item != nullptr; }
+		uint32_t last_clock() const { return item ? item->id.clock + item->length - 1 : gc_end; }
+		uint32_t length() const { return item ? item->length : gc_end - start + 1; }
+	};
+
+	// A part of one block: for an item, the offsets of its first and last units; for a run, the
+	// absolute first and last clocks.
+	struct BlockSlice
+	{
+		Block block;
+		uint32_t start = 0;
+		uint32_t end = 0;
+	};
+
+	// The blocks of one client, gap-free from clock 0.
+	class ClientBlockList
+	{
+	public:
+		size_t size() const { return blocks.size(); }
+		bool empty() const { return blocks.empty(); }
+		Block& operator[](size_t index) { return blocks[index]; }
+		const Block& operator[](size_t index) const { return blocks[index]; }
+		Block& back() { return blocks.back(); }
+		const Block& back() const { return blocks.back(); }
+		void push_back(Block block) { blocks.push_back(block); }
+		void insert(size_t index, Block block) { blocks.insert(blocks.begin() + static_cast<ptrdiff_t>(index), block); }
+		void erase(size_t first, size_t last) { blocks.erase(blocks.begin() + static_cast<ptrdiff_t>(first), blocks.begin() + static_cast<ptrdiff_t>(last)); }
+		void reserve(size_t n) { blocks.reserve(n); }
+		auto begin() const { return blocks.begin(); }
+		auto end() const { return blocks.end(); }
+
+		// The index of the block holding the clock (`block_store::search_clock_index`).
+		std::optional<size_t> search_clock_index(uint32_t clock) const;
+		// The clock after the last block; 0 for an empty list.
+		uint32_t next_clock() const { return blocks.empty() ? 0 : blocks.back().last_clock() + 1; }
+
+	private:
+		std::vector<Block> blocks;
+	};
+
+	class BlockStore
+	{
+	public:
+		using Map = std::unordered_map<ClientId, ClientBlockList, ClientIdHash>;
+
+		BlockStore() = default;
+		BlockStore(const BlockStore&) = delete;
+		BlockStore& operator=(const BlockStore&) = delete;
+		~BlockStore();
+
+		ClientBlockList* client_list(ClientId client)
+		{
+			auto it = clients.find(client);
+			return it == clients.end() ? nullptr : &it->second;
+		}
+		const ClientBlockList* client_list(ClientId client) const
+		{
+			auto it = clients.find(client);
+			return it == clients.end() ? nullptr : &it->second;
+		}
+		ClientBlockList& client_list_or_insert(ClientId client) { return clients[client]; }
+		const Map& entries() const { return clients; }
+		Map& entries() { return clients; }
+		bool empty() const { return clients.empty(); }
+
+		// The block holding the id, or none (`block_store::find_block`).
+		const Block* find_block(Id id) const;
+		// The item holding the id, or none (a run or an unknown id).
+		Item* find_item(Id id) const;
+
+		// Takes ownership of the item and appends it to its client's list.
+		void append_item(Item* item);
+		// Appends a collected run of clock .. clock + length - 1; returns its last clock.
+		uint32_t append_gc_range(Id id, uint32_t length);
+
+		uint32_t client_next_clock(ClientId client) const;
+		StateVector state_vector_of() const;
+
+		// Splits the item at a clock offset and puts the right half after it in the client's list.
+		Item* split_item_in_list(Item& item, uint32_t offset);
+		std::optional<BlockSlice> item_slice_from(Id id) const;
+		std::optional<BlockSlice> item_slice_to(Id id) const;
+		// The item that covers exactly the slice's units, after splitting; the right halves made are
+		// appended to `created` when given (`store::split_to_whole_item` leaves weak links to the store).
+		Item* split_to_whole_item(const BlockSlice& slice, std::vector<Item*>* created = nullptr);
+
+		// Joins the block at the index into its left neighbour where the two can join.
+		static void squash_left(ClientBlockList& list, size_t index);
+
+		// Every deleted item and collected run, squashed (`id_set::delete_set_of_store`).
+		DeleteSet delete_set() const;
+		// Joins neighbouring blocks around every deleted range (`id_set::compact_blocks`).
+		void compact_blocks(const DeleteSet& deletions);
+
+	private:
+		Map clients;
+	};
+
+	// Releases an item that has left the store, with its content.
+	void drop_item(Item* item);
+}
