@@ -53,7 +53,7 @@ DocConnection::DocConnection(AwarenessLock InShared, OutgoingSink InSink)
 	, Sink(std::make_shared<const OutgoingSink>(std::move(InSink)))
 {
 	const std::unique_lock Lock(Shared->Lock);
-	SyncDocument& Document = *Shared->Document;
+	ConnectionDocument& Document = *Shared->Document;
 	OwnClient = Document.doc().client_id();
 	send(SyncMessage::sync_step1(Document.state_vector()));
 	if (auto Full = Shared->Awareness.full_update())
@@ -122,7 +122,7 @@ wefta::Status<wefta::ReadError> DocConnection::handle_message(std::span<const st
 
 std::optional<SyncError> DocConnection::act(const SyncMessage& Message)
 {
-	SyncDocument& Document = *Shared->Document;
+	ConnectionDocument& Document = *Shared->Document;
 	switch (Message.kind)
 	{
 	case SyncMessageKind::SyncStep1:

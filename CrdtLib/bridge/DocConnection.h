@@ -48,7 +48,7 @@ private:
 	std::shared_ptr<Flags> State;
 	std::shared_ptr<const OutgoingSink> Sink;
 	wefta::ClientId OwnClient = 0;
-	SyncDocument::Subscription UpdateSubscription;
+	ConnectionDocument::Subscription UpdateSubscription;
 	wefta::AwarenessSubscription PresenceSubscription;
 };
 }

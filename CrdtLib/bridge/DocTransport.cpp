@@ -3,6 +3,7 @@
 #include "CrdtLib/bridge/Continuation.h"
 #include "CrdtLib/bridge/Log.h"
 #include "CrdtLib/bridge/RelayLimits.h"
+#include "CrdtLib/bridge/TaskAnchors.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
@@ -39,6 +40,7 @@ void DocTransport::spawn(boost::asio::io_context& Context, std::string Url, Canc
 DocTransport::DocTransport(boost::asio::io_context& Context, std::string InUrl, CancellationToken InToken,
 	ChannelReceiver<ByteMessage> InOutgoing, ChannelSender<ByteMessage> InIncoming)
 	: Strand(boost::asio::make_strand(Context))
+	, Anchors(boost::asio::use_service<TaskAnchors>(Context))
 	, Resolver(Strand)
 	, Socket(Strand)
 	, Url(std::move(InUrl))
@@ -101,6 +103,7 @@ void DocTransport::on_handshake(beast::error_code Failure)
 		return;
 	}
 	Socket.control_callback([this](websocket::frame_type Kind, beast::string_view Payload) { on_control(Kind, Payload); });
+	Anchors.hold(shared_from_this());
 	bSending = true;
 	bReceiving = true;
 	OnCancel = Token.subscribe(Strand, [Weak = weak_from_this()]
@@ -130,7 +133,13 @@ void DocTransport::send_next()
 		end_send_loop();
 		return;
 	}
-	Outgoing->async_recv(Strand, [Self = shared_from_this()](std::optional<ByteMessage> Message) { Self->on_outgoing(std::move(Message)); });
+	Outgoing->async_recv(Strand, [Weak = weak_from_this()](std::optional<ByteMessage> Message)
+		{
+			if (auto Self = Weak.lock())
+			{
+				Self->on_outgoing(std::move(Message));
+			}
+		});
 }
 
 void DocTransport::on_outgoing(std::optional<ByteMessage> Message)
@@ -181,7 +190,13 @@ void DocTransport::on_read(beast::error_code Failure)
 	ByteMessage Payload(Begin, Begin + Data.size());
 	// Waiting for room is the only back-pressure: nothing more is read until the document side
 	// has taken a message. A closed channel drops the payload.
-	Incoming->async_send(std::move(Payload), Strand, [Self = shared_from_this()](SendStatus) { Self->receive_next(); });
+	Incoming->async_send(std::move(Payload), Strand, [Weak = weak_from_this()](SendStatus)
+		{
+			if (auto Self = Weak.lock())
+			{
+				Self->receive_next();
+			}
+		});
 }
 
 void DocTransport::on_control(websocket::frame_type Kind, beast::string_view Payload)
@@ -213,7 +228,7 @@ void DocTransport::end_send_loop()
 	Outgoing.reset();
 	if (!bReceiving)
 	{
-		OnCancel.reset();
+		end();
 	}
 }
 
@@ -223,7 +238,15 @@ void DocTransport::end_receive_loop()
 	Incoming.reset();
 	if (!bSending)
 	{
-		OnCancel.reset();
+		end();
 	}
+}
+
+void DocTransport::end()
+{
+	OnCancel.reset();
+	beast::error_code Ignored;
+	beast::get_lowest_layer(Socket).close(Ignored);
+	Anchors.release(this);
 }
 }

@@ -17,6 +17,8 @@
 
 namespace kor_crdt
 {
+class TaskAnchors;
+
 using ByteMessage = std::vector<std::uint8_t>;
 
 // The websocket client of one document connection: it connects once (never again), then a send
@@ -51,8 +53,11 @@ private:
 	void on_cancelled();
 	void end_send_loop();
 	void end_receive_loop();
+	// Both loops have ended: the socket closes and the transport lets go of its anchor.
+	void end();
 
 	boost::asio::strand<boost::asio::io_context::executor_type> Strand;
+	TaskAnchors& Anchors;
 	boost::asio::ip::tcp::resolver Resolver;
 	Stream Socket;
 	const std::string Url;

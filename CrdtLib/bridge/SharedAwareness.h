@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CrdtLib/bridge/SyncDocument.h"
+#include "CrdtLib/bridge/ConnectionDocument.h"
 #include "CrdtLib/wefta/Awareness.h"
 
 #include <memory>
@@ -14,10 +14,10 @@ namespace kor_crdt
 // caller's own transactions on a handed-over document do not take it.
 struct SharedAwareness
 {
-	explicit SharedAwareness(std::unique_ptr<SyncDocument> InDocument) : Document(std::move(InDocument)), Awareness(Document->doc()) {}
+	explicit SharedAwareness(std::unique_ptr<ConnectionDocument> InDocument) : Document(std::move(InDocument)), Awareness(Document->doc()) {}
 
 	std::shared_mutex Lock;
-	std::unique_ptr<SyncDocument> Document;
+	std::unique_ptr<ConnectionDocument> Document;
 	wefta::Awareness Awareness;
 };
 

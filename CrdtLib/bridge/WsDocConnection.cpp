@@ -6,7 +6,7 @@
 
 namespace kor_crdt
 {
-WsDocConnection::WsDocConnection(boost::asio::io_context& Context, std::string InUrl, std::unique_ptr<SyncDocument> Document)
+WsDocConnection::WsDocConnection(boost::asio::io_context& Context, std::string InUrl, std::unique_ptr<ConnectionDocument> Document)
 	: Url(std::move(InUrl))
 	, Shared(std::make_shared<SharedAwareness>(std::move(Document)))
 {

@@ -24,7 +24,7 @@ class WsDocConnection
 public:
 	// `ws_doc_connection::connect`: prints the connecting line and spawns the transport; the
 	// handler's first messages wait in the outgoing channel until the transport is connected.
-	WsDocConnection(boost::asio::io_context& Context, std::string Url, std::unique_ptr<SyncDocument> Document);
+	WsDocConnection(boost::asio::io_context& Context, std::string Url, std::unique_ptr<ConnectionDocument> Document);
 	WsDocConnection(const WsDocConnection&) = delete;
 	WsDocConnection& operator=(const WsDocConnection&) = delete;
 	~WsDocConnection();

@@ -2,7 +2,7 @@
 #include "CrdtLib/bridge/RelayServer.h"
 #include "CrdtLib/bridge/WsDocConnection.h"
 
-#include "tests/CrdtLib/bridge/FakeSyncDocument.h"
+#include "tests/CrdtLib/bridge/FakeConnectionDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct HandlerFixture
 	HandlerFixture()
 		: Out(make_bounded_channel<ByteMessage>())
 	{
-		auto Owned = std::make_unique<FakeSyncDocument>(Own);
+		auto Owned = std::make_unique<FakeConnectionDocument>(Own);
 		Document = Owned.get();
 		Shared = std::make_shared<SharedAwareness>(std::move(Owned));
 		Handler = std::make_unique<DocConnection>(Shared, OutgoingSink(std::move(Out.Sender)));
@@ -63,7 +63,7 @@ struct HandlerFixture
 	}
 
 	BoundedChannel<ByteMessage> Out;
-	FakeSyncDocument* Document = nullptr;
+	FakeConnectionDocument* Document = nullptr;
 	AwarenessLock Shared;
 	std::unique_ptr<DocConnection> Handler;
 };
@@ -102,7 +102,7 @@ TEST(DocConnection, StepOneIsAnsweredWithWhatThePeerLacks)
 		EXPECT_EQ(Fixture.handle(SyncMessage::sync_step1(Each.Peer)), "") << Each.Name;
 		const std::vector<SyncMessage> Replies = Fixture.sent();
 		ASSERT_EQ(Replies.size(), Each.bOwnStepOne ? 2u : 1u) << Each.Name;
-		EXPECT_EQ(Replies[0], SyncMessage::sync_step2(Each.Update.encode())) << Each.Name;
+		EXPECT_EQ(Replies[0], SyncMessage::sync_step2(FakeConnectionDocument::update_of(Each.Update))) << Each.Name;
 		if (Each.bOwnStepOne)
 		{
 			EXPECT_EQ(Replies[1], SyncMessage::sync_step1(vector_of({{5, 3}, {6, 1}}))) << Each.Name;
@@ -115,15 +115,15 @@ TEST(DocConnection, PeerUpdatesAreAppliedAndNeverSentBack)
 	HandlerFixture Fixture;
 	Fixture.sent();
 	EXPECT_FALSE(Fixture.Handler->has_content());
-	Fixture.handle(SyncMessage::sync_step2(vector_of({{5, 2}}).encode()));
-	Fixture.handle(SyncMessage::update(vector_of({{6, 4}}).encode()));
+	Fixture.handle(SyncMessage::sync_step2(FakeConnectionDocument::update_of(vector_of({{5, 2}}))));
+	Fixture.handle(SyncMessage::update(FakeConnectionDocument::update_of(vector_of({{6, 4}}))));
 	EXPECT_EQ(Fixture.Document->state_vector(), vector_of({{5, 2}, {6, 4}}));
 	EXPECT_TRUE(Fixture.Handler->has_content());
 	EXPECT_TRUE(Fixture.sent().empty());
 
 	// A local commit goes out as exactly one update message.
 	Fixture.Document->commit(Own, 1);
-	EXPECT_EQ(Fixture.sent(), std::vector<SyncMessage>{SyncMessage::update(vector_of({{Own, 1}}).encode())});
+	EXPECT_EQ(Fixture.sent(), std::vector<SyncMessage>{SyncMessage::update(FakeConnectionDocument::update_of(vector_of({{Own, 1}})))});
 }
 
 TEST(DocConnection, ErrorsInsideMessagesArePrintedAndDropped)
@@ -209,12 +209,12 @@ TEST(WsDocConnection, TwoConnectionsKeepTheirDocumentsInStepThroughTheRelay)
 	RelayServer Server;
 	ASSERT_TRUE(Server.start(0).ok());
 	testing::internal::CaptureStdout();
-	auto LeftDocument = std::make_unique<FakeSyncDocument>(1);
+	auto LeftDocument = std::make_unique<FakeConnectionDocument>(1);
 	LeftDocument->commit(1, 5);
-	FakeSyncDocument* Left = LeftDocument.get();
+	FakeConnectionDocument* Left = LeftDocument.get();
 	WsDocConnection LeftConnection(Server.runtime().context(), Server.url() + "/doc", std::move(LeftDocument));
-	auto RightDocument = std::make_unique<FakeSyncDocument>(2);
-	FakeSyncDocument* Right = RightDocument.get();
+	auto RightDocument = std::make_unique<FakeConnectionDocument>(2);
+	FakeConnectionDocument* Right = RightDocument.get();
 	auto RightConnection = std::make_unique<WsDocConnection>(Server.runtime().context(), Server.url() + "/doc", std::move(RightDocument));
 
 	const auto pump = [&]
@@ -239,7 +239,7 @@ TEST(WsDocConnection, ApplyNextMessageNeverWaits)
 {
 	RelayServer Server;
 	ASSERT_TRUE(Server.start(0).ok());
-	WsDocConnection Connection(Server.runtime().context(), Server.url() + "/alone", std::make_unique<FakeSyncDocument>(1));
+	WsDocConnection Connection(Server.runtime().context(), Server.url() + "/alone", std::make_unique<FakeConnectionDocument>(1));
 	const auto Start = std::chrono::steady_clock::now();
 	EXPECT_FALSE(Connection.apply_next_message());
 	EXPECT_LT(std::chrono::steady_clock::now() - Start, 50ms);
