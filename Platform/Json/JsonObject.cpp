@@ -1,6 +1,7 @@
 #include "Platform/Json/JsonObject.h"
 
-#include "Platform/Json/JsonAsciiCase.h"
+#include "Platform/Core/Hash/StringHash.h"
+#include "Platform/Core/String/StringUtils.h"
 
 namespace
 {
@@ -16,7 +17,7 @@ int32 FJsonObject::FindIndex(std::string_view Name) const
 	{
 		for (SIZE_T Position = 0; Position < Fields.size(); ++Position)
 		{
-			if (JsonAsciiCase::Equals(Fields[Position].Key, Name))
+			if (FStringUtils::Equals(Fields[Position].Key, Name, ESearchCase::IgnoreCase))
 			{
 				return static_cast<int32>(Position);
 			}
@@ -24,14 +25,14 @@ int32 FJsonObject::FindIndex(std::string_view Name) const
 		return INDEX_NONE;
 	}
 	const SIZE_T Mask = Index.size() - 1;
-	for (SIZE_T Slot = JsonAsciiCase::Hash(Name) & Mask;; Slot = (Slot + 1) & Mask)
+	for (SIZE_T Slot = GetTypeHashIgnoreCase(Name) & Mask;; Slot = (Slot + 1) & Mask)
 	{
 		const uint32 Entry = Index[Slot];
 		if (Entry == 0)
 		{
 			return INDEX_NONE;
 		}
-		if (JsonAsciiCase::Equals(Fields[Entry - 1].Key, Name))
+		if (FStringUtils::Equals(Fields[Entry - 1].Key, Name, ESearchCase::IgnoreCase))
 		{
 			return static_cast<int32>(Entry - 1);
 		}
@@ -41,7 +42,7 @@ int32 FJsonObject::FindIndex(std::string_view Name) const
 void FJsonObject::AddToIndex(uint32 Position)
 {
 	const SIZE_T Mask = Index.size() - 1;
-	SIZE_T Slot = JsonAsciiCase::Hash(Fields[Position].Key) & Mask;
+	SIZE_T Slot = GetTypeHashIgnoreCase(Fields[Position].Key) & Mask;
 	while (Index[Slot] != 0)
 	{
 		Slot = (Slot + 1) & Mask;

@@ -1,7 +1,7 @@
 #include "Platform/Json/JsonReader.h"
 
 #include "Platform/Json/JsonNumberText.h"
-#include "Platform/Json/JsonUtf8.h"
+#include "Platform/Core/String/Utf8.h"
 
 #include <string>
 
@@ -297,7 +297,7 @@ private:
 			}
 			Unit = 0x10000 + ((Unit - 0xD800) << 10) + (Low - 0xDC00);
 		}
-		JsonUtf8::AppendCodePoint(Out, Unit);
+		FUtf8::Append(Out, Unit);
 		return true;
 	}
 
@@ -343,7 +343,7 @@ private:
 			}
 			else
 			{
-				const SIZE_T Length = JsonUtf8::SequenceLength(Cursor, End);
+				const SIZE_T Length = FUtf8::WellFormedLength(Cursor, End);
 				if (Length == 0)
 				{
 					Fail(EJsonReadError::InvalidUtf8);

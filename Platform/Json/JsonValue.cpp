@@ -1,6 +1,6 @@
 #include "Platform/Json/JsonValue.h"
 
-#include "Platform/Json/JsonAsciiCase.h"
+#include "Platform/Core/String/StringUtils.h"
 #include "Platform/Json/JsonNumberText.h"
 #include "Platform/Json/JsonObject.h"
 
@@ -77,12 +77,12 @@ bool FJsonValue::TryGetBool(bool& bOutBool) const
 	case EJson::String:
 	{
 		const std::string& Text = std::get<std::string>(Storage);
-		if (JsonAsciiCase::Equals(Text, "true"))
+		if (FStringUtils::Equals(Text, "true", ESearchCase::IgnoreCase))
 		{
 			bOutBool = true;
 			return true;
 		}
-		if (JsonAsciiCase::Equals(Text, "false"))
+		if (FStringUtils::Equals(Text, "false", ESearchCase::IgnoreCase))
 		{
 			bOutBool = false;
 			return true;

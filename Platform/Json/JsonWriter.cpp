@@ -1,7 +1,7 @@
 #include "Platform/Json/JsonWriter.h"
 
 #include "Platform/Json/JsonNumberText.h"
-#include "Platform/Json/JsonUtf8.h"
+#include "Platform/Core/String/Utf8.h"
 
 namespace
 {
@@ -71,7 +71,7 @@ void FJsonWriter::WriteString(std::string_view Text, std::string& Out)
 		const uint8 Byte = static_cast<uint8>(*Cursor);
 		if (Byte >= 0x80)
 		{
-			const SIZE_T Length = JsonUtf8::SequenceLength(Cursor, End);
+			const SIZE_T Length = FUtf8::WellFormedLength(Cursor, End);
 			if (Length == 0)
 			{
 				Out += ReplacementCharacter;

@@ -1,48 +1,51 @@
-// The application executable: starts the engine loop headless and runs until asked to stop.
+// The application executable: starts the modules, runs the frame loop headless until asked to
+// stop, then shuts the modules down in reverse order.
+#include "Programs/Brackenfold/ApplicationModules.h"
+
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Core/Misc/CommandLine.h"
+#include "Platform/Core/Misc/Parse.h"
+#include "Platform/Framework/Modules/ModuleManager.h"
+#include "Platform/Tasks/GameThread.h"
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <thread>
 
 namespace
 {
 std::atomic<bool> GExitRequested{false};
 
-void RequestExit(int) { GExitRequested = true; }
-
-// "-frames=N" ends the loop after N frames; without it the loop runs until a signal.
-long FramesToRun(int Argc, char** Argv)
+void RequestExit(int)
 {
-	const std::string Prefix = "-frames=";
-	for (int Index = 1; Index < Argc; ++Index)
-	{
-		const std::string Arg = Argv[Index];
-		if (Arg.rfind(Prefix, 0) == 0)
-		{
-			return std::strtol(Arg.c_str() + Prefix.size(), nullptr, 10);
-		}
-	}
-	return -1;
+	GExitRequested = true;
 }
 }
 
-int main(int Argc, char** Argv)
+int main(int ArgC, char** ArgV)
 {
 	std::signal(SIGINT, RequestExit);
 	std::signal(SIGTERM, RequestExit);
-	const long Frames = FramesToRun(Argc, Argv);
+	MarkCurrentThreadAsGameThread();
+	FCommandLine::Set(FCommandLine::BuildFromArgV(ArgC, ArgV));
+	FDebug::SetAssertionHandler(&BF::HandlePlatformAssertion);
 
-	std::printf("Brackenfold: engine loop started (headless)\n");
-	std::fflush(stdout);
-	long Frame = 0;
-	while (!GExitRequested && (Frames < 0 || Frame < Frames))
+	FModuleManager& Modules = FModuleManager::Get();
+	Modules.RegisterStaticModules(GetApplicationModules());
+	Modules.StartupModulesAtLaunch();
+
+	// "-frames=N" ends the loop after N frames; without it the loop runs until a signal.
+	int64 FramesToRun = -1;
+	FParse::Value(FCommandLine::Get(), "-frames=", FramesToRun);
+	for (int64 Frame = 0; !GExitRequested && (FramesToRun < 0 || Frame < FramesToRun); ++Frame)
 	{
+		ProcessGameThreadTasks();
 		std::this_thread::sleep_for(std::chrono::milliseconds(16));
-		++Frame;
 	}
-	std::printf("Brackenfold: engine loop ended after %ld frames\n", Frame);
+
+	Modules.UnloadModulesAtShutdown();
 	return 0;
 }

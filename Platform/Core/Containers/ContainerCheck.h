@@ -1,21 +1,7 @@
-// Programming-error stop for the containers and delegates (bad index, empty delegate executed).
+// Programming-error stop for the containers and delegates (bad index, empty delegate executed),
+// reported through the one assertion handler.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+#include "Platform/Core/Misc/AssertionMacros.h"
 
-[[noreturn]] inline void ContainerFatal(const char* Message)
-{
-	std::fprintf(stderr, "Fatal error: %s\n", Message);
-	std::fflush(stderr);
-	std::abort();
-}
-
-#define BF_CONTAINER_CHECK(Condition, Message) \
-	do \
-	{ \
-		if (!(Condition)) [[unlikely]] \
-		{ \
-			ContainerFatal(Message); \
-		} \
-	} while (false)
+#define BF_CONTAINER_CHECK(Condition, Message) BF_CHECKF(Condition, "%s", Message)

@@ -1,6 +1,7 @@
 #include "Platform/Core/Misc/ConsoleManager.h"
 
 #include "Platform/Core/Misc/ConsoleVariables.h"
+#include "Platform/Core/String/StringUtils.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,51 +12,20 @@
 
 namespace
 {
-bool IsBlank(char C)
-{
-	return C == ' ' || C == '\t' || C == '\r' || C == '\n';
-}
-
-std::string_view Trim(std::string_view Text)
-{
-	while (!Text.empty() && IsBlank(Text.front()))
-	{
-		Text.remove_prefix(1);
-	}
-	while (!Text.empty() && IsBlank(Text.back()))
-	{
-		Text.remove_suffix(1);
-	}
-	return Text;
-}
-
-std::string FoldName(std::string_view Name)
-{
-	std::string Folded(Name);
-	for (char& C : Folded)
-	{
-		if (C >= 'A' && C <= 'Z')
-		{
-			C = static_cast<char>(C - 'A' + 'a');
-		}
-	}
-	return Folded;
-}
-
 class FConsoleManager final : public IConsoleManager
 {
 public:
 	IConsoleVariable* FindConsoleVariable(std::string_view Name) const override
 	{
 		std::lock_guard Guard(Lock);
-		const auto Found = Entries.find(FoldName(Name));
+		const auto Found = Entries.find(FStringUtils::ToLower(Name));
 		return Found == Entries.end() ? nullptr : Found->second.Variable;
 	}
 
 	IConsoleVariable* FindOrAddConsoleVariable(std::string_view Name) override
 	{
 		std::lock_guard Guard(Lock);
-		FEntry& Entry = Entries[FoldName(Name)];
+		FEntry& Entry = Entries[FStringUtils::ToLower(Name)];
 		if (Entry.Variable == nullptr)
 		{
 			Entry.Name = std::string(Name);
@@ -72,9 +42,9 @@ public:
 
 	bool ProcessUserConsoleInput(std::string_view Input) override
 	{
-		Input = Trim(Input);
+		Input = FStringUtils::TrimView(Input);
 		size_t NameEnd = 0;
-		while (NameEnd < Input.size() && !IsBlank(Input[NameEnd]))
+		while (NameEnd < Input.size() && !FStringUtils::IsWhitespace(Input[NameEnd]))
 		{
 			++NameEnd;
 		}
@@ -83,7 +53,7 @@ public:
 		{
 			return false;
 		}
-		std::string_view Value = Trim(Input.substr(NameEnd));
+		std::string_view Value = FStringUtils::TrimView(Input.substr(NameEnd));
 		if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
 		{
 			Value = Value.substr(1, Value.size() - 2);
@@ -115,7 +85,7 @@ public:
 	void RegisterConsoleVariable(std::string_view Name, IConsoleVariable& Variable) override
 	{
 		std::lock_guard Guard(Lock);
-		const auto [Where, bAdded] = Entries.try_emplace(FoldName(Name));
+		const auto [Where, bAdded] = Entries.try_emplace(FStringUtils::ToLower(Name));
 		if (!bAdded)
 		{
 			std::fprintf(stderr, "Console variable registered twice: %.*s\n", static_cast<int>(Name.size()), Name.data());

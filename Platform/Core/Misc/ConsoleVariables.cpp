@@ -2,50 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include "Platform/Core/String/StringUtils.h"
+
 #include <cstdio>
 #include <limits>
 #include <optional>
 
 namespace
 {
-bool IsBlank(char C)
-{
-	return C == ' ' || C == '\t' || C == '\r' || C == '\n';
-}
-
-std::string_view Trim(std::string_view Text)
-{
-	while (!Text.empty() && IsBlank(Text.front()))
-	{
-		Text.remove_prefix(1);
-	}
-	while (!Text.empty() && IsBlank(Text.back()))
-	{
-		Text.remove_suffix(1);
-	}
-	return Text;
-}
-
-bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-{
-	if (A.size() != B.size())
-	{
-		return false;
-	}
-	for (size_t Index = 0; Index < A.size(); ++Index)
-	{
-		char X = A[Index];
-		char Y = B[Index];
-		X = (X >= 'A' && X <= 'Z') ? static_cast<char>(X - 'A' + 'a') : X;
-		Y = (Y >= 'A' && Y <= 'Z') ? static_cast<char>(Y - 'A' + 'a') : Y;
-		if (X != Y)
-		{
-			return false;
-		}
-	}
-	return true;
-}
-
 // The whole text must be the number; a leading '+' is allowed.
 template <typename T>
 std::optional<T> ParseWhole(std::string_view Text)
@@ -67,14 +31,14 @@ std::optional<bool> ParseBoolWord(std::string_view Text)
 {
 	for (const char* Word : {"true", "yes", "on"})
 	{
-		if (EqualsIgnoreCase(Text, Word))
+		if (FStringUtils::Equals(Text, Word, ESearchCase::IgnoreCase))
 		{
 			return true;
 		}
 	}
 	for (const char* Word : {"false", "no", "off"})
 	{
-		if (EqualsIgnoreCase(Text, Word))
+		if (FStringUtils::Equals(Text, Word, ESearchCase::IgnoreCase))
 		{
 			return false;
 		}
@@ -97,7 +61,7 @@ std::optional<double> ParseNumber(std::string_view Text)
 
 std::optional<int32> ParseInt(std::string_view Text)
 {
-	Text = Trim(Text);
+	Text = FStringUtils::TrimView(Text);
 	if (const std::optional<int32> Integer = ParseWhole<int32>(Text))
 	{
 		return Integer;
@@ -112,7 +76,7 @@ std::optional<int32> ParseInt(std::string_view Text)
 
 std::optional<float> ParseFloat(std::string_view Text)
 {
-	const std::optional<double> Number = ParseNumber(Trim(Text));
+	const std::optional<double> Number = ParseNumber(FStringUtils::TrimView(Text));
 	if (!Number || std::fabs(*Number) > std::numeric_limits<float>::max())
 	{
 		return std::nullopt;
@@ -122,7 +86,7 @@ std::optional<float> ParseFloat(std::string_view Text)
 
 std::optional<bool> ParseBool(std::string_view Text)
 {
-	Text = Trim(Text);
+	Text = FStringUtils::TrimView(Text);
 	if (const std::optional<bool> Word = ParseBoolWord(Text))
 	{
 		return Word;

@@ -52,6 +52,19 @@ struct FStringUtils
 	static std::string TrimStart(std::string_view Text);
 	static std::string TrimEnd(std::string_view Text);
 	static std::string TrimStartAndEnd(std::string_view Text);
+	// The same as TrimStartAndEnd, as a view into Text.
+	static constexpr std::string_view TrimView(std::string_view Text)
+	{
+		while (!Text.empty() && IsWhitespace(Text.front()))
+		{
+			Text.remove_prefix(1);
+		}
+		while (!Text.empty() && IsWhitespace(Text.back()))
+		{
+			Text.remove_suffix(1);
+		}
+		return Text;
+	}
 
 	// Splits at the first (or last) occurrence of Delimiter; false, with the outputs untouched, when there is none.
 	static bool Split(std::string_view Text, std::string_view Delimiter, std::string* OutLeft, std::string* OutRight,

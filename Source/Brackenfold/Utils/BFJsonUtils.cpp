@@ -1,0 +1,79 @@
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
+
+#include "Platform/Core/Math/Color.h"
+#include "Platform/Core/Math/Quat.h"
+#include "Platform/Core/Math/Transform.h"
+#include "Platform/Core/Math/Vector.h"
+#include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Core/String/StringUtils.h"
+#include "Platform/Json/JsonSerializer.h"
+
+namespace BFJsonUtils
+{
+std::string ArrayToString(const FJsonValueArrayType& Array)
+{
+	std::string Text;
+	return FJsonSerializer::Serialize(Array, Text) ? Text : std::string(FallbackText);
+}
+
+std::string ObjectArrayToString(const std::vector<std::shared_ptr<FJsonObject>>& Objects)
+{
+	FJsonValueArrayType Array;
+	Array.reserve(Objects.size());
+	for (const std::shared_ptr<FJsonObject>& Object : Objects)
+	{
+		Array.push_back(std::make_shared<FJsonValueObject>(Object));
+	}
+	return ArrayToString(Array);
+}
+
+std::string ObjectToString(const std::shared_ptr<FJsonObject>& Object)
+{
+	std::string Text;
+	return Object != nullptr && FJsonSerializer::Serialize(Object, Text) ? Text : std::string(FallbackText);
+}
+
+std::shared_ptr<FJsonObject> StringToObject(std::string_view Text)
+{
+	std::shared_ptr<FJsonObject> Object;
+	return FJsonSerializer::Deserialize(Text, Object) ? Object : nullptr;
+}
+}
+
+std::shared_ptr<FJsonObject> BFJsonUtils::Vector2DToJson(const FVector2D& Vector)
+{
+	auto Object = std::make_shared<FJsonObject>();
+	Object->SetNumberField("X", Vector.X);
+	Object->SetNumberField("Y", Vector.Y);
+	return Object;
+}
+
+std::shared_ptr<FJsonObject> BFJsonUtils::VectorToJson(const FVector& Vector)
+{
+	auto Object = std::make_shared<FJsonObject>();
+	Object->SetNumberField("X", Vector.X);
+	Object->SetNumberField("Y", Vector.Y);
+	Object->SetNumberField("Z", Vector.Z);
+	return Object;
+}
+
+std::shared_ptr<FJsonObject> BFJsonUtils::TransformToJson(const FTransform& Transform)
+{
+	const FQuat& Rotation = Transform.GetRotation();
+	auto RotationObject = std::make_shared<FJsonObject>();
+	RotationObject->SetNumberField("X", Rotation.X);
+	RotationObject->SetNumberField("Y", Rotation.Y);
+	RotationObject->SetNumberField("Z", Rotation.Z);
+	RotationObject->SetNumberField("W", Rotation.W);
+
+	auto Object = std::make_shared<FJsonObject>();
+	Object->SetObjectField("Rotation", RotationObject);
+	Object->SetObjectField("Translation", VectorToJson(Transform.GetTranslation()));
+	Object->SetObjectField("Scale", VectorToJson(Transform.GetScale3D()));
+	return Object;
+}
+
+std::string BFJsonUtils::ColorToHex(const FColor& Color)
+{
+	return FStringUtils::Printf("#%02X%02X%02X", Color.R, Color.G, Color.B);
+}

@@ -1,0 +1,41 @@
+// JSON text in and out for the rest of the application, and the JSON shapes of a few value types
+// that the HTML application expects. Stateless; callable from any thread.
+#pragma once
+
+#include "Platform/Core/Math/MathFwd.h"
+#include "Platform/Json/JsonObject.h"
+#include "Platform/Json/JsonValue.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BFJsonUtils
+{
+// What the to-string functions give when writing fails, for arrays too.
+inline constexpr std::string_view FallbackText = "{}";
+
+// Condensed text: no spaces, no line breaks.
+std::string ArrayToString(const FJsonValueArrayType& Array);
+std::string ObjectArrayToString(const std::vector<std::shared_ptr<FJsonObject>>& Objects);
+std::string ObjectToString(const std::shared_ptr<FJsonObject>& Object);
+
+// Anything with a JSON form (GetJSONObject).
+template <typename ObjectType>
+std::string ToJsonString(const ObjectType& Object)
+{
+	return ObjectToString(Object.GetJSONObject());
+}
+
+// Null when the text is not one JSON object.
+std::shared_ptr<FJsonObject> StringToObject(std::string_view Text);
+
+// {"X", "Y"} and {"X", "Y", "Z"}, the components as they are.
+std::shared_ptr<FJsonObject> Vector2DToJson(const FVector2D& Vector);
+std::shared_ptr<FJsonObject> VectorToJson(const FVector& Vector);
+// {"Rotation": {"X", "Y", "Z", "W"}, "Translation": {"X", "Y", "Z"}, "Scale": {"X", "Y", "Z"}}.
+std::shared_ptr<FJsonObject> TransformToJson(const FTransform& Transform);
+// "#RRGGBB" in upper-case hexadecimal; alpha is dropped.
+std::string ColorToHex(const FColor& Color);
+}
