@@ -1,9 +1,9 @@
 // The planar graph containers: connectivity groups, half-edge and loop keys, the half-edge graph and
 // the insertion rules of the planar and snapped vertex graphs.
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/ConnectedGroups.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/HalfEdgeGraph.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/PlanarGraph.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/SnappedVertexGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFHalfEdgeGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFSnappedVertexGraph.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
 

@@ -4,7 +4,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Hash/TypeHash.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/HalfEdgeKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFHalfEdgeKey.h"
 
 #include <vector>
 

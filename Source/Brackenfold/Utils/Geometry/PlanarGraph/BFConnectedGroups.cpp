@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/ConnectedGroups.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
 

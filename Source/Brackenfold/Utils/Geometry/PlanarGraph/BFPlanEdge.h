@@ -7,7 +7,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/GuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 
 struct FBFPlanEdge
 {

@@ -9,7 +9,7 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Hash/TypeHash.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/PlanEdge.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanEdge.h"
 
 struct FBFHalfEdgeKey
 {

@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/HalfEdgeGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFHalfEdgeGraph.h"
 
 void FBFHalfEdgeGraph::AddEdge(const FBFHalfEdgeKey& Key, const FBFHalfEdgeRecord& Record)
 {

@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/PlanarGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
 
 #include <utility>
 

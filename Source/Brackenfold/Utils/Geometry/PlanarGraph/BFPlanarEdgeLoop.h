@@ -6,7 +6,7 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Box2D.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/EdgeLoopKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFEdgeLoopKey.h"
 
 struct FBFPlanarEdgeLoop
 {

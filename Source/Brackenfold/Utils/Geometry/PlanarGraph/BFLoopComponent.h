@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math/Box2D.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/PlanarEdgeLoop.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/GuidPairKey.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/PlanarGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -12,7 +12,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Box2D.h"
 #include "Platform/Core/Math/Vector2D.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/GuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 
 struct FBFPlanarGraph
 {

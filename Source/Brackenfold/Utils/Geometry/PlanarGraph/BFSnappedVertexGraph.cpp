@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/SnappedVertexGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFSnappedVertexGraph.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,11 +11,11 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/EdgeLoopKey.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/GuidPairKey.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/HalfEdgeKey.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/LoopComponent.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/PlanarEdgeLoop.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFEdgeLoopKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFHalfEdgeKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFLoopComponent.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
 
 #include <functional>
 #include <vector>
