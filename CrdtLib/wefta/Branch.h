@@ -36,6 +36,8 @@ namespace wefta
 		uint32_t block_len = 0;
 		// The same in the document's offset kind.
 		uint32_t content_len = 0;
+		// Shared types above this one: 0 for a root type.
+		uint32_t depth = 0;
 		std::unique_ptr<BranchObservers> observers;
 
 		Item* entry(std::string_view key) const
@@ -44,4 +46,32 @@ namespace wefta
 			return it == map.end() ? nullptr : it->second;
 		}
 	};
+}
+
+namespace wefta
+{
+	class InsertableValue;
+	class WriteTransaction;
+
+	// Identity of a branch: the id of the item that holds a nested type, or a root type's name.
+	struct BranchId
+	{
+		bool is_root = false;
+		Id id;
+		SharedString name;
+
+		// "<client#clock>" or "'name'".
+		std::string to_string() const;
+		bool operator==(const BranchId& other) const { return is_root == other.is_root && (is_root ? name == other.name : id == other.id); }
+	};
+
+	namespace branch
+	{
+		BranchId branch_id(const Branch& branch);
+		// The items on both sides of an index counted in the document's offset kind, splitting an
+		// item the index falls inside (`branch::index_to_item`).
+		std::pair<Item*, Item*> index_to_item(WriteTransaction& txn, Item* first, uint32_t index);
+		// Inserts one value at an index of the sequence (`branch::insert_at`).
+		Item* insert_at(WriteTransaction& txn, Branch* branch, uint32_t index, InsertableValue value);
+	}
 }

@@ -26,15 +26,21 @@ namespace wefta
 		case ReadErrorKind::UnexpectedValue:
 			break;
 		case ReadErrorKind::EndOfBuffer:
-			out += "(" + std::to_string(wanted) + ")";
+			out += '(';
+			out += std::to_string(wanted);
+			out += ')';
 			break;
 		case ReadErrorKind::InvalidJSON:
 		case ReadErrorKind::NotEnoughMemory:
-			out += "(" + text + ")";
+			out += '(';
+			out += text;
+			out += ')';
 			break;
 		case ReadErrorKind::TypeMismatch:
 		case ReadErrorKind::Custom:
-			out += "(\"" + text + "\")";
+			out += "(\"";
+			out += text;
+			out += "\")";
 			break;
 		}
 		return out;

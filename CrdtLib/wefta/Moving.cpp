@@ -1,0 +1,262 @@
+#include "CrdtLib/wefta/Moving.h"
+
+#include "CrdtLib/wefta/BlockIterator.h"
+#include "CrdtLib/wefta/Branch.h"
+#include "CrdtLib/wefta/Defect.h"
+#include "CrdtLib/wefta/Store.h"
+#include "CrdtLib/wefta/Transaction.h"
+
+namespace wefta
+{
+	namespace
+	{
+		Move* move_of(Item* item)
+		{
+			return item && item->content.is(ContentKind::Move) ? &item->content.move_content() : nullptr;
+		}
+
+		bool id_lower(Id a, Id b)
+		{
+			return a.client < b.client || (a.client == b.client && a.clock < b.clock);
+		}
+
+		// One end of a range, found in the store without splitting.
+		Item* resolve_end(const Store& store, const StickyIndex& position)
+		{
+			if (!position.scope.is_relative())
+			{
+				return nullptr;
+			}
+			Item* item = store.blocks.find_item(position.scope.id);
+			if (!item)
+			{
+				return nullptr;
+			}
+			return position.assoc == Assoc::After ? item : item->right;
+		}
+
+		// One end of a range, cut so that the position falls on an item border.
+		Item* resolve_end_splitting(Store& store, const StickyIndex& position)
+		{
+			if (!position.scope.is_relative())
+			{
+				return nullptr;
+			}
+			if (position.assoc == Assoc::After)
+			{
+				std::optional<BlockSlice> slice = store.blocks.item_slice_from(position.scope.id);
+				return slice ? store::split_to_whole_item(store, *slice) : nullptr;
+			}
+			std::optional<BlockSlice> slice = store.blocks.item_slice_to(position.scope.id);
+			if (!slice)
+			{
+				return nullptr;
+			}
+			Item* item = store::split_to_whole_item(store, *slice);
+			return item ? item->right : nullptr;
+		}
+
+		bool added_in(const WriteTransaction& txn, const Item* item)
+		{
+			return item->id.clock >= txn.start_state.get(item->id.client);
+		}
+	}
+
+	namespace moving
+	{
+		std::pair<Item*, Item*> resolve_range_ends(const Store& store, const Move& move)
+		{
+			return {resolve_end(store, move.start), resolve_end(store, move.end)};
+		}
+
+		bool find_move_loop(const Store& store, Item* move_item, std::unordered_set<Item*>& visited)
+		{
+			std::vector<Item*> pending{move_item};
+			while (!pending.empty())
+			{
+				Item* x = pending.back();
+				pending.pop_back();
+				if (!visited.insert(x).second)
+				{
+					return true;
+				}
+				Move* move = move_of(x);
+				if (!move)
+				{
+					continue;
+				}
+				auto [start, end] = resolve_range_ends(store, *move);
+				for (Item* c = start; c && !(end && c->id == end->id); c = c->right)
+				{
+					if (!c->is_deleted() && c->moved_by == x && c->content.is(ContentKind::Move))
+					{
+						pending.push_back(c);
+					}
+				}
+			}
+			return false;
+		}
+
+		void integrate_move(WriteTransaction& txn, Item* move_item)
+		{
+			Store& store = txn.store();
+			Move& move = move_item->content.move_content();
+			Item* start = resolve_end_splitting(store, move.start);
+			Item* end = resolve_end_splitting(store, move.end);
+			const bool adapt = move.priority < 0;
+			int32_t highest = 0;
+			for (Item* c = start; c && c != end; c = c->right)
+			{
+				Item* owner = c->moved_by;
+				Move* owner_move = move_of(owner);
+				const int32_t p = owner_move ? owner_move->priority : -1;
+				const bool takes = adapt || p < move.priority || (owner && p == move.priority && id_lower(owner->id, move_item->id));
+				if (takes)
+				{
+					if (owner)
+					{
+						if (owner_move && owner_move->is_collapsed())
+						{
+							txn.mark_item_deleted(owner);
+							if (adapt)
+							{
+								txn.deletions.insert(owner->id, owner->length);
+							}
+						}
+						move.add_override(owner);
+						if (c != start)
+						{
+							txn.merge_candidates.push_back(c->id);
+						}
+					}
+					highest = std::max(highest, p);
+					if (owner && txn.previous_movers.find(c) == txn.previous_movers.end() && added_in(txn, owner))
+					{
+						txn.previous_movers.emplace(c, owner);
+					}
+					c->moved_by = move_item;
+					if (!c->is_deleted() && c->content.is(ContentKind::Move))
+					{
+						std::unordered_set<Item*> visited{move_item};
+						if (find_move_loop(store, c, visited))
+						{
+							txn.mark_item_deleted(move_item);
+							return;
+						}
+					}
+				}
+				else if (owner_move)
+				{
+					owner_move->add_override(move_item);
+				}
+			}
+			if (adapt)
+			{
+				move.priority = highest + 1;
+			}
+		}
+
+		void delete_move(WriteTransaction& txn, Item* move_item)
+		{
+			Store& store = txn.store();
+			Move& move = move_item->content.move_content();
+			auto [start, end] = resolve_range_ends(store, move);
+			for (Item* c = start; c && !(end && c->id == end->id); c = c->right)
+			{
+				if (c->moved_by != move_item)
+				{
+					continue;
+				}
+				auto entry = txn.previous_movers.find(c);
+				if (entry != txn.previous_movers.end())
+				{
+					if (added_in(txn, move_item) && entry->second == move_item)
+					{
+						txn.previous_movers.erase(entry);
+					}
+				}
+				else
+				{
+					txn.previous_movers.emplace(c, move_item);
+				}
+				c->moved_by = nullptr;
+			}
+			// Re-apply what this move overrode; overrides of deleted moves are followed in turn.
+			std::vector<Item*> pending(move.overrides.rbegin(), move.overrides.rend());
+			std::unordered_set<Item*> seen;
+			while (!pending.empty())
+			{
+				Item* overridden = pending.back();
+				pending.pop_back();
+				if (!seen.insert(overridden).second)
+				{
+					continue;
+				}
+				Move* other = move_of(overridden);
+				if (!other)
+				{
+					continue;
+				}
+				if (overridden->is_deleted())
+				{
+					pending.insert(pending.end(), other->overrides.rbegin(), other->overrides.rend());
+				}
+				else
+				{
+					integrate_move(txn, overridden);
+				}
+			}
+		}
+
+		std::optional<StickyIndex> sticky_index_at(const Transaction& txn, Branch* branch, uint32_t index, Assoc assoc)
+		{
+			if (assoc == Assoc::Before)
+			{
+				if (index == 0)
+				{
+					return StickyIndex{branch::sticky_scope(*branch), Assoc::Before};
+				}
+				--index;
+			}
+			BlockIterator it(branch);
+			if (!it.try_forward(txn, index))
+			{
+				return std::nullopt;
+			}
+			const bool at_end = it.finished() || it.index == branch->content_len;
+			if (!at_end)
+			{
+				if (!it.next_item)
+				{
+					return StickyIndex{branch::sticky_scope(*branch), assoc};
+				}
+				return StickyIndex{IndexScope::relative({it.next_item->id.client, it.next_item->id.clock + it.offset}), assoc};
+			}
+			if (assoc == Assoc::Before)
+			{
+				if (!it.next_item)
+				{
+					return StickyIndex{branch::sticky_scope(*branch), Assoc::Before};
+				}
+				return StickyIndex{IndexScope::relative(it.next_item->last_id()), Assoc::Before};
+			}
+			return std::nullopt;
+		}
+	}
+
+	namespace branch
+	{
+		IndexScope sticky_scope(const Branch& b)
+		{
+			if (b.item)
+			{
+				return IndexScope::nested(b.item->id);
+			}
+			if (!b.name.is_null())
+			{
+				return IndexScope::root(b.name);
+			}
+			defect("Defect: a branch has neither an item nor a name");
+		}
+	}
+}

@@ -1,0 +1,419 @@
+#include "CrdtLib/wefta/Update.h"
+
+#include "CrdtLib/wefta/Branch.h"
+#include "CrdtLib/wefta/Slice.h"
+
+#include <algorithm>
+
+namespace wefta
+{
+	bool Update::has_blocks() const
+	{
+		for (const auto& [client, queue] : blocks)
+		{
+			if (!queue.empty())
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	std::vector<ClientId> Update::sorted_clients() const
+	{
+		std::vector<ClientId> clients;
+		clients.reserve(blocks.size());
+		for (const auto& [client, queue] : blocks)
+		{
+			clients.push_back(client);
+		}
+		std::sort(clients.begin(), clients.end(), std::greater<ClientId>());
+		return clients;
+	}
+
+	StateVector Update::state_vector() const
+	{
+		StateVector sv;
+		for (const auto& [client, queue] : blocks)
+		{
+			if (!queue.empty())
+			{
+				sv.set(client, (queue.end() - 1)->end());
+			}
+		}
+		return sv;
+	}
+
+	void Update::encode(const StateVector& remote, ByteBuffer& out) const
+	{
+		struct Section
+		{
+			ClientId client;
+			const BlockQueue* queue;
+			size_t first;
+			uint32_t offset;
+		};
+		std::vector<Section> sections;
+		for (ClientId client : sorted_clients())
+		{
+			const BlockQueue& queue = blocks.at(client);
+			const uint32_t remote_clock = remote.get(client);
+			size_t index = 0;
+			for (auto it = queue.begin(); it != queue.end(); ++it, ++index)
+			{
+				if (!it->is_skip() && it->end() > remote_clock)
+				{
+					const uint32_t offset = remote_clock > it->id.clock ? remote_clock - it->id.clock : 0;
+					sections.push_back({client, &queue, index, offset});
+					break;
+				}
+			}
+		}
+		out.write_var_uint(sections.size());
+		for (const Section& section : sections)
+		{
+			const size_t count = section.queue->size() - section.first;
+			auto first = section.queue->begin() + static_cast<ptrdiff_t>(section.first);
+			out.write_var_uint(count);
+			out.write_var_uint(section.client);
+			out.write_var_uint(first->id.clock + section.offset);
+			for (auto it = first; it != section.queue->end(); ++it)
+			{
+				const uint32_t offset = it == first ? section.offset : 0;
+				switch (it->kind)
+				{
+				case UpdateBlock::Kind::Gc:
+					out.write_u8(0);
+					out.write_var_uint(it->length - offset);
+					break;
+				case UpdateBlock::Kind::Skip:
+					out.write_u8(10);
+					out.write_var_uint(it->length - offset);
+					break;
+				case UpdateBlock::Kind::Item:
+					slice::encode_slice(*it->item, offset, it->item->length - 1, out);
+					break;
+				}
+			}
+		}
+		delete_set.encode(out);
+	}
+
+	std::vector<uint8_t> Update::encode_v1() const
+	{
+		ByteBuffer out(1024);
+		encode(StateVector(), out);
+		return out.take();
+	}
+
+	Update Update::decode(Cursor& in)
+	{
+		Update update;
+		const uint32_t sections = in.read_var_u32();
+		for (uint32_t s = 0; s < sections && !in.failed(); ++s)
+		{
+			const uint32_t count = in.read_var_u32();
+			const ClientId client = in.read_var_u64();
+			uint32_t clock = in.read_var_u32();
+			if (in.failed())
+			{
+				break;
+			}
+			BlockQueue& queue = update.blocks[client];
+			// Every struct takes at least two bytes.
+			queue.reserve(std::min<size_t>(count, in.remaining() / 2));
+			for (uint32_t i = 0; i < count && !in.failed(); ++i)
+			{
+				const uint8_t info = in.read_u8();
+				if (in.failed())
+				{
+					break;
+				}
+				if (info == 0 || info == 10)
+				{
+					const uint32_t length = in.read_var_u32();
+					if (in.failed())
+					{
+						break;
+					}
+					if (static_cast<uint64_t>(clock) + length > 0xFFFFFFFFull)
+					{
+						in.set_error(ReadError::custom("clock range beyond 32 bits"));
+						break;
+					}
+					if (length > 0)
+					{
+						queue.push_back(info == 0 ? UpdateBlock::of_gc({client, clock}, length) : UpdateBlock::of_skip({client, clock}, length));
+					}
+					clock += length;
+					continue;
+				}
+				std::optional<Id> left_origin;
+				std::optional<Id> right_origin;
+				if (info & slice::has_left_origin)
+				{
+					left_origin = Id{in.read_var_u64(), in.read_var_u32()};
+				}
+				if (info & slice::has_right_origin)
+				{
+					right_origin = Id{in.read_var_u64(), in.read_var_u32()};
+				}
+				ParentRef parent;
+				SharedString parent_key;
+				if (!(info & (slice::has_left_origin | slice::has_right_origin)))
+				{
+					const uint32_t parent_info = in.read_var_u32();
+					if (parent_info == 1)
+					{
+						parent = ParentRef(SharedString(in.read_string()));
+					}
+					else
+					{
+						Id parent_id;
+						parent_id.client = in.read_var_u64();
+						parent_id.clock = in.read_var_u32();
+						parent = ParentRef(parent_id);
+					}
+					if (info & slice::has_parent_key)
+					{
+						parent_key = SharedString(in.read_string());
+					}
+				}
+				ItemContent content = ItemContent::decode(in, info);
+				if (in.failed())
+				{
+					break;
+				}
+				std::unique_ptr<Item> item = block::create_item({client, clock}, nullptr, left_origin, nullptr, right_origin, std::move(parent), std::move(parent_key), std::move(content));
+				if (!item)
+				{
+					continue;
+				}
+				if (static_cast<uint64_t>(clock) + item->length > 0xFFFFFFFFull)
+				{
+					in.set_error(ReadError::custom("clock range beyond 32 bits"));
+					break;
+				}
+				clock += item->length;
+				queue.push_back(UpdateBlock::of_item(std::move(item)));
+			}
+		}
+		if (!in.failed())
+		{
+			update.delete_set = DeleteSet::decode(in);
+		}
+		if (in.failed())
+		{
+			return Update();
+		}
+		return update;
+	}
+
+	ReadResult<Update> Update::decode_v1(std::span<const uint8_t> bytes)
+	{
+		Cursor in(bytes);
+		Update update = decode(in);
+		if (in.failed())
+		{
+			return fail(in.error());
+		}
+		return update;
+	}
+
+	namespace update
+	{
+		namespace
+		{
+			// The blocks of one input, clients highest first and each front to back, skips left out.
+			class Reader
+			{
+			public:
+				explicit Reader(Update& update)
+				{
+					for (ClientId client : update.sorted_clients())
+					{
+						BlockQueue& queue = update.blocks[client];
+						while (!queue.empty())
+						{
+							UpdateBlock block = queue.pop_front();
+							if (!block.is_skip())
+							{
+								blocks.push_back(std::move(block));
+							}
+						}
+					}
+				}
+
+				UpdateBlock* current() { return pos < blocks.size() ? &blocks[pos] : nullptr; }
+				UpdateBlock take()
+				{
+					return std::move(blocks[pos++]);
+				}
+				void advance() { ++pos; }
+
+			private:
+				std::vector<UpdateBlock> blocks;
+				size_t pos = 0;
+			};
+
+			// Higher client first, then lower clock; blocks that start at the same id keep their order.
+			bool reader_before(Reader* a, Reader* b)
+			{
+				const UpdateBlock* x = a->current();
+				const UpdateBlock* y = b->current();
+				if (x->id.client != y->id.client)
+				{
+					return x->id.client > y->id.client;
+				}
+				if (x->id.clock != y->id.clock)
+				{
+					return x->id.clock < y->id.clock;
+				}
+				return !x->is_skip() && y->is_skip();
+			}
+
+			// Drops the first `cut` units of a block.
+			void cut_front(UpdateBlock& block, uint32_t cut)
+			{
+				if (block.kind == UpdateBlock::Kind::Item)
+				{
+					std::unique_ptr<Item> right = block::split_item(*block.item, cut);
+					if (right)
+					{
+						right->left = nullptr;
+						right->right = nullptr;
+						block.item = std::move(right);
+					}
+					block.id = block.item->id;
+					block.length = block.item->length;
+				}
+				else
+				{
+					block.id.clock += cut;
+					block.length -= cut;
+				}
+			}
+		}
+
+		Update merge_updates(std::vector<Update> updates)
+		{
+			Update result;
+			for (const Update& u : updates)
+			{
+				result.delete_set.merge(u.delete_set);
+			}
+			std::vector<std::unique_ptr<Reader>> owned;
+			std::vector<Reader*> readers;
+			for (Update& u : updates)
+			{
+				if (u.has_blocks())
+				{
+					owned.push_back(std::make_unique<Reader>(u));
+					readers.push_back(owned.back().get());
+				}
+			}
+			std::optional<UpdateBlock> open;
+			auto write_open = [&] {
+				if (open)
+				{
+					result.add_block(std::move(*open));
+					open.reset();
+				}
+			};
+			for (;;)
+			{
+				readers.erase(std::remove_if(readers.begin(), readers.end(), [](Reader* r) { return r->current() == nullptr; }), readers.end());
+				if (readers.empty())
+				{
+					write_open();
+					break;
+				}
+				std::stable_sort(readers.begin(), readers.end(), reader_before);
+				Reader* r = readers.front();
+				const ClientId c = r->current()->id.client;
+				if (!open)
+				{
+					open = r->take();
+				}
+				else
+				{
+					bool advanced = false;
+					while (UpdateBlock* b = r->current())
+					{
+						if (b->end() <= open->end() && b->id.client >= open->id.client)
+						{
+							r->advance();
+							advanced = true;
+						}
+						else
+						{
+							break;
+						}
+					}
+					UpdateBlock* b = r->current();
+					if (!b || b->id.client != c || (advanced && b->id.clock > open->end()))
+					{
+						continue;
+					}
+					if (c != open->id.client)
+					{
+						write_open();
+						open = r->take();
+					}
+					else if (open->end() < b->id.clock)
+					{
+						const Id gap{c, open->end()};
+						const uint32_t length = b->id.clock - open->end();
+						write_open();
+						open = UpdateBlock::of_skip(gap, length);
+					}
+					else
+					{
+						if (b->id.clock < open->end())
+						{
+							cut_front(*b, open->end() - b->id.clock);
+						}
+						write_open();
+						open = r->take();
+					}
+				}
+				while (UpdateBlock* b = r->current())
+				{
+					if (b->id.client != c || b->id.clock != open->end())
+					{
+						break;
+					}
+					write_open();
+					open = r->take();
+				}
+			}
+			return result;
+		}
+
+		ReadResult<std::vector<uint8_t>> merge_updates_v1(const std::vector<std::vector<uint8_t>>& inputs)
+		{
+			std::vector<Update> updates;
+			updates.reserve(inputs.size());
+			for (const std::vector<uint8_t>& bytes : inputs)
+			{
+				ReadResult<Update> decoded = Update::decode_v1(bytes);
+				if (!decoded)
+				{
+					return fail(decoded.error());
+				}
+				updates.push_back(std::move(decoded).value());
+			}
+			return merge_updates(std::move(updates)).encode_v1();
+		}
+
+		ReadResult<StateVector> encode_state_vector_from_update_v1(std::span<const uint8_t> bytes)
+		{
+			ReadResult<Update> decoded = Update::decode_v1(bytes);
+			if (!decoded)
+			{
+				return fail(decoded.error());
+			}
+			return decoded->state_vector();
+		}
+	}
+}

@@ -1,0 +1,132 @@
+// A decoded update: blocks grouped by client and a delete set. The unit in which changes travel,
+// are saved and are merged.
+#pragma once
+
+#include "CrdtLib/wefta/DeleteSet.h"
+#include "CrdtLib/wefta/Item.h"
+#include "CrdtLib/wefta/ReadError.h"
+#include "CrdtLib/wefta/StateVector.h"
+#include "CrdtLib/wefta/encoding/ByteBuffer.h"
+#include "CrdtLib/wefta/encoding/Cursor.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace wefta
+{
+	class WriteTransaction;
+	struct Store;
+
+	// One block of an update: an item, a collected range, or a skip (clocks the update does not describe).
+	struct UpdateBlock
+	{
+		enum class Kind : uint8_t
+		{
+			Item,
+			Gc,
+			Skip,
+		};
+
+		Kind kind = Kind::Gc;
+		Id id;
+		uint32_t length = 0;
+		std::unique_ptr<Item> item;
+
+		static UpdateBlock of_item(std::unique_ptr<Item> item)
+		{
+			UpdateBlock b;
+			b.kind = Kind::Item;
+			b.id = item->id;
+			b.length = item->length;
+			b.item = std::move(item);
+			return b;
+		}
+		static UpdateBlock of_gc(Id id, uint32_t length) { return {Kind::Gc, id, length, nullptr}; }
+		static UpdateBlock of_skip(Id id, uint32_t length) { return {Kind::Skip, id, length, nullptr}; }
+
+		uint32_t end() const { return id.clock + length; }
+		bool is_skip() const { return kind == Kind::Skip; }
+	};
+
+	// A client's blocks in clock order, taken from the front as they are integrated.
+	class BlockQueue
+	{
+	public:
+		bool empty() const { return head == blocks.size(); }
+		size_t size() const { return blocks.size() - head; }
+		UpdateBlock& front() { return blocks[head]; }
+		UpdateBlock pop_front() { return std::move(blocks[head++]); }
+		void push_front(UpdateBlock block)
+		{
+			if (head > 0)
+			{
+				blocks[--head] = std::move(block);
+			}
+			else
+			{
+				blocks.insert(blocks.begin(), std::move(block));
+			}
+		}
+		void push_back(UpdateBlock block) { blocks.push_back(std::move(block)); }
+		void reserve(size_t n) { blocks.reserve(head + n); }
+		auto begin() { return blocks.begin() + static_cast<ptrdiff_t>(head); }
+		auto end() { return blocks.end(); }
+		auto begin() const { return blocks.begin() + static_cast<ptrdiff_t>(head); }
+		auto end() const { return blocks.end(); }
+
+	private:
+		std::vector<UpdateBlock> blocks;
+		size_t head = 0;
+	};
+
+	class Update
+	{
+	public:
+		using Blocks = std::unordered_map<ClientId, BlockQueue, ClientIdHash>;
+
+		Blocks blocks;
+		DeleteSet delete_set;
+
+		bool has_blocks() const;
+		void add_block(UpdateBlock block) { blocks[block.id.client].push_back(std::move(block)); }
+		// The clients in descending id order.
+		std::vector<ClientId> sorted_clients() const;
+		// Per client, the clock after its last block.
+		StateVector state_vector() const;
+
+		// The blocks the state vector lacks, then the whole delete set (`update::encode`).
+		void encode(const StateVector& remote, ByteBuffer& out) const;
+		// `update::encode_v1`: against an empty state vector, into a fresh buffer.
+		std::vector<uint8_t> encode_v1() const;
+
+		// Client ids are read at their full width; on error nothing is returned.
+		static Update decode(Cursor& in);
+		static ReadResult<Update> decode_v1(std::span<const uint8_t> bytes);
+	};
+
+	// Blocks that could not be integrated yet, and per client the lowest clock they wait for.
+	struct PendingUpdate
+	{
+		Update update;
+		StateVector missing;
+	};
+
+	namespace update
+	{
+		// Integrates the blocks in causal order as far as their dependencies are present, then the
+		// delete set; returns what has to wait and the deletions that could not be applied.
+		std::pair<std::optional<PendingUpdate>, std::optional<Update>> integrate(Update update, WriteTransaction& txn);
+		// Rejects an update whose item names as parent an item that is neither a shared type nor
+		// deleted content, in the store or in the update itself.
+		Status<ReadError> validate(const Update& update, const Store& store);
+		// One update holding the content of all (`update::merge_updates`).
+		Update merge_updates(std::vector<Update> updates);
+		// Decodes, merges and encodes version 1 updates (`alt::merge_updates_v1`).
+		ReadResult<std::vector<uint8_t>> merge_updates_v1(const std::vector<std::vector<uint8_t>>& updates);
+		// Per client the clock after its last block, of an encoded update.
+		ReadResult<StateVector> encode_state_vector_from_update_v1(std::span<const uint8_t> bytes);
+	}
+}

@@ -1,0 +1,532 @@
+// Applying updates to a document: blocks in causal order, what cannot integrate yet kept pending and
+// retried when a later update supplies it, deletions applied with splits at range borders.
+#include "CrdtLib/wefta/Branch.h"
+#include "CrdtLib/wefta/Integrate.h"
+#include "CrdtLib/wefta/Store.h"
+#include "CrdtLib/wefta/Transaction.h"
+#include "CrdtLib/wefta/Update.h"
+
+#include <algorithm>
+
+namespace wefta
+{
+	namespace
+	{
+		// The first dependency of a block on another client's clock that the local state lacks.
+		std::optional<Id> missing_dependency(const UpdateBlock& block, const StateVector& local)
+		{
+			if (block.kind != UpdateBlock::Kind::Item)
+			{
+				return std::nullopt;
+			}
+			const Item& item = *block.item;
+			auto unavailable = [&](Id id) { return id.clock >= local.get(id.client); };
+			if (item.has_left_origin && item.left_origin.client != item.id.client && unavailable(item.left_origin))
+			{
+				return item.left_origin;
+			}
+			if (item.has_right_origin && item.right_origin.client != item.id.client && unavailable(item.right_origin))
+			{
+				return item.right_origin;
+			}
+			if (const Id* parent = item.parent.item_id(); parent && parent->client != item.id.client && unavailable(*parent))
+			{
+				return *parent;
+			}
+			if (const Branch* parent = item.parent.branch(); parent && parent->item && parent->item->id.client != item.id.client && unavailable(parent->item->id))
+			{
+				return parent->item->id;
+			}
+			auto range_dependency = [&](const StickyIndex& start, const StickyIndex& end) -> std::optional<Id> {
+				if (start.scope.is_relative() && unavailable(start.scope.id))
+				{
+					return start.scope.id;
+				}
+				if (end.scope.is_relative() && !(end.scope.id == start.scope.id) && unavailable(end.scope.id))
+				{
+					return end.scope.id;
+				}
+				return std::nullopt;
+			};
+			if (item.content.is(ContentKind::Move))
+			{
+				const Move& move = item.content.move_content();
+				if (std::optional<Id> id = range_dependency(move.start, move.end))
+				{
+					return id;
+				}
+			}
+			if (item.content.is(ContentKind::Type))
+			{
+				const TypeRef& type = item.content.branch()->type_ref;
+				if (type.tag == TypeTag::WeakLink && type.link)
+				{
+					if (std::optional<Id> id = range_dependency(type.link->quote_start, type.link->quote_end))
+					{
+						return id;
+					}
+				}
+			}
+			return std::nullopt;
+		}
+
+		// Puts a block into a kept-back list in clock order.
+		void keep_sorted(BlockQueue& queue, UpdateBlock block)
+		{
+			std::vector<UpdateBlock> all;
+			all.reserve(queue.size() + 1);
+			while (!queue.empty())
+			{
+				all.push_back(queue.pop_front());
+			}
+			auto at = std::upper_bound(all.begin(), all.end(), block.id.clock, [](uint32_t clock, const UpdateBlock& b) { return clock < b.id.clock; });
+			all.insert(at, std::move(block));
+			for (UpdateBlock& b : all)
+			{
+				queue.push_back(std::move(b));
+			}
+		}
+
+		// Moves the stacked blocks, with the rest of their clients' lists, into the kept-back table.
+		// A second block of a client already kept joins that list instead of replacing it, so that
+		// cyclic input loses nothing.
+		void return_stack(std::vector<UpdateBlock>& stack, Update& update, Update::Blocks& kept)
+		{
+			for (UpdateBlock& block : stack)
+			{
+				const ClientId client = block.id.client;
+				auto rest = update.blocks.find(client);
+				auto existing = kept.find(client);
+				if (rest != update.blocks.end())
+				{
+					BlockQueue list = std::move(rest->second);
+					update.blocks.erase(rest);
+					list.push_front(std::move(block));
+					if (existing == kept.end())
+					{
+						kept.emplace(client, std::move(list));
+					}
+					else
+					{
+						while (!list.empty())
+						{
+							keep_sorted(existing->second, list.pop_front());
+						}
+					}
+				}
+				else if (existing == kept.end())
+				{
+					BlockQueue list;
+					list.push_back(std::move(block));
+					kept.emplace(client, std::move(list));
+				}
+				else
+				{
+					keep_sorted(existing->second, std::move(block));
+				}
+			}
+			stack.clear();
+		}
+
+		// A parent named by an item that holds neither a shared type nor deleted content.
+		bool names_a_plain_parent(const Item* holder)
+		{
+			return holder && !holder->content.is(ContentKind::Type) && !holder->content.is(ContentKind::Deleted);
+		}
+
+		const Item* item_in_update(const Update& update, Id id)
+		{
+			auto list = update.blocks.find(id.client);
+			if (list == update.blocks.end())
+			{
+				return nullptr;
+			}
+			auto it = std::upper_bound(list->second.begin(), list->second.end(), id.clock, [](uint32_t clock, const UpdateBlock& b) { return clock < b.id.clock; });
+			if (it == list->second.begin())
+			{
+				return nullptr;
+			}
+			--it;
+			if (it->kind != UpdateBlock::Kind::Item || id.clock >= it->end())
+			{
+				return nullptr;
+			}
+			return it->item.get();
+		}
+	}
+
+	namespace update
+	{
+		std::pair<std::optional<PendingUpdate>, std::optional<Update>> integrate(Update update, WriteTransaction& txn)
+		{
+			Store& store = txn.store();
+			std::optional<PendingUpdate> pending;
+			if (update.has_blocks())
+			{
+				std::vector<ClientId> clients;
+				clients.reserve(update.blocks.size());
+				for (const auto& [client, queue] : update.blocks)
+				{
+					clients.push_back(client);
+				}
+				std::sort(clients.begin(), clients.end());
+				StateVector local = store.blocks.state_vector_of();
+				StateVector missing;
+				Update::Blocks kept;
+				std::vector<UpdateBlock> stack;
+
+				size_t next_target = clients.size();
+				bool has_target = false;
+				ClientId target = 0;
+				// The next block of the current target's list, else of the highest remaining client.
+				auto next_block = [&](std::optional<UpdateBlock>& out) {
+					if (has_target)
+					{
+						auto list = update.blocks.find(target);
+						if (list != update.blocks.end() && !list->second.empty())
+						{
+							out = list->second.pop_front();
+							return;
+						}
+					}
+					while (next_target > 0)
+					{
+						target = clients[--next_target];
+						has_target = true;
+						auto candidate = update.blocks.find(target);
+						if (candidate != update.blocks.end() && !candidate->second.empty())
+						{
+							out = candidate->second.pop_front();
+							return;
+						}
+					}
+					out.reset();
+				};
+
+				std::optional<UpdateBlock> current;
+				next_block(current);
+				while (current)
+				{
+					UpdateBlock& block = *current;
+					bool advanced = false;
+					if (!block.is_skip())
+					{
+						const ClientId client = block.id.client;
+						const uint32_t local_clock = local.get(client);
+						if (block.id.clock > local_clock)
+						{
+							missing.set_min(client, block.id.clock - 1);
+							stack.push_back(std::move(block));
+							return_stack(stack, update, kept);
+						}
+						else if (std::optional<Id> dependency = missing_dependency(block, local))
+						{
+							stack.push_back(std::move(block));
+							auto list = update.blocks.find(dependency->client);
+							if (list != update.blocks.end() && !list->second.empty())
+							{
+								current = list->second.pop_front();
+								advanced = true;
+							}
+							else
+							{
+								missing.set_min(dependency->client, local.get(dependency->client));
+								return_stack(stack, update, kept);
+							}
+						}
+						else
+						{
+							const uint32_t offset = local_clock - block.id.clock;
+							if (offset == 0 || offset < block.length)
+							{
+								local.set(client, std::max(local_clock, block.end()));
+								if (block.kind == UpdateBlock::Kind::Gc)
+								{
+									store.blocks.append_gc_range({client, block.id.clock + offset}, block.length - offset);
+								}
+								else
+								{
+									Item* item = block.item.release();
+									block::resolve_parent(item, store);
+									const bool remove = block::integrate_item(item, txn, offset);
+									if (!item->parent.branch())
+									{
+										store.blocks.append_gc_range(item->id, item->length);
+										drop_item(item);
+									}
+									else
+									{
+										store.blocks.append_item(item);
+										if (remove)
+										{
+											txn.mark_item_deleted(item);
+										}
+									}
+								}
+							}
+						}
+					}
+					if (advanced)
+					{
+						continue;
+					}
+					if (!stack.empty())
+					{
+						current = std::move(stack.back());
+						stack.pop_back();
+					}
+					else
+					{
+						next_block(current);
+					}
+				}
+				if (!kept.empty())
+				{
+					pending.emplace();
+					pending->update.blocks = std::move(kept);
+					pending->missing = std::move(missing);
+				}
+			}
+			std::optional<Update> remaining;
+			if (std::optional<DeleteSet> unapplied = txn.apply_delete_set(update.delete_set))
+			{
+				remaining.emplace();
+				remaining->delete_set = std::move(*unapplied);
+			}
+			return {std::move(pending), std::move(remaining)};
+		}
+
+		Status<ReadError> validate(const Update& update, const Store& store)
+		{
+			for (const auto& [client, queue] : update.blocks)
+			{
+				for (const UpdateBlock& block : queue)
+				{
+					if (block.kind != UpdateBlock::Kind::Item)
+					{
+						continue;
+					}
+					const Id* parent = block.item->parent.item_id();
+					if (!parent)
+					{
+						continue;
+					}
+					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent)))
+					{
+						return fail(ReadError::custom("parent points to a block which is not a shared type"));
+					}
+				}
+			}
+			return Ok{};
+		}
+	}
+
+	std::optional<DeleteSet> WriteTransaction::apply_delete_set(const DeleteSet& set)
+	{
+		Store& s = store();
+		DeleteSet unapplied;
+		auto keep = [&](ClientId client, uint32_t start, uint32_t end) {
+			if (start >= end)
+			{
+				return;
+			}
+			auto& entries = unapplied.entries();
+			auto found = entries.find(client);
+			if (found == entries.end())
+			{
+				entries.emplace(client, IdRange::single(start, end));
+			}
+			else
+			{
+				found->second.push(start, end);
+			}
+		};
+		auto copy_movers = [&](Item* from, Item* to) {
+			if (from->moved_by && !previous_movers.empty())
+			{
+				auto entry = previous_movers.find(from);
+				if (entry != previous_movers.end())
+				{
+					previous_movers[to] = entry->second;
+				}
+			}
+		};
+		auto copy_links = [&](Item* from, Item* to) {
+			if (from->is_linked())
+			{
+				auto found = s.item_links.find(from);
+				if (found != s.item_links.end())
+				{
+					std::unordered_set<Branch*> links = found->second;
+					s.item_links[to].insert(links.begin(), links.end());
+				}
+			}
+		};
+		for (const auto& [client, ranges] : set.entries())
+		{
+			ClientBlockList* list = s.blocks.client_list(client);
+			if (!list || list->empty())
+			{
+				// Nothing of this client yet: the deletions wait for its blocks.
+				for (const ClockRange& r : ranges.items())
+				{
+					keep(client, r.start, r.end);
+				}
+				continue;
+			}
+			const uint32_t state = list->next_clock();
+			for (const ClockRange& r : ranges.items())
+			{
+				uint32_t end = r.end;
+				if (r.start >= state)
+				{
+					keep(client, r.start, end);
+					continue;
+				}
+				if (end > state)
+				{
+					keep(client, state, end);
+					end = state;
+				}
+				std::optional<size_t> found = list->search_clock_index(r.start);
+				if (!found)
+				{
+					continue;
+				}
+				size_t index = *found;
+				Item* first = (*list)[index].item;
+				if (first && !first->is_deleted() && first->id.clock < r.start)
+				{
+					if (Item* right = s.blocks.split_item_in_list(*first, r.start - first->id.clock))
+					{
+						copy_movers(first, right);
+						copy_links(first, right);
+						merge_candidates.push_back(right->id);
+						++index;
+					}
+				}
+				while (index < list->size())
+				{
+					Item* item = (*list)[index].item;
+					if (!item)
+					{
+						++index;
+						continue;
+					}
+					if (item->id.clock >= end)
+					{
+						break;
+					}
+					if (item->is_deleted())
+					{
+						++index;
+						continue;
+					}
+					if (item->end_clock() > end)
+					{
+						if (Item* right = s.blocks.split_item_in_list(*item, end - item->id.clock))
+						{
+							copy_movers(item, right);
+							copy_links(item, right);
+							merge_candidates.push_back(right->id);
+						}
+					}
+					mark_item_deleted(item);
+					++index;
+				}
+			}
+		}
+		if (unapplied.is_empty())
+		{
+			return std::nullopt;
+		}
+		return unapplied;
+	}
+
+	namespace
+	{
+		void apply_update_unchecked(WriteTransaction& txn, Update update)
+		{
+			Store& s = txn.store();
+			auto [pending, remaining] = update::integrate(std::move(update), txn);
+			bool retry = false;
+			if (s.pending_blocks)
+			{
+				std::unique_ptr<PendingUpdate> stored = std::move(s.pending_blocks);
+				for (const auto& [client, clock] : stored->missing.entries())
+				{
+					if (clock < s.blocks.client_next_clock(client))
+					{
+						retry = true;
+						break;
+					}
+				}
+				if (pending)
+				{
+					for (const auto& [client, clock] : pending->missing.entries())
+					{
+						stored->missing.set_min(client, clock);
+					}
+					std::vector<Update> both;
+					both.push_back(std::move(stored->update));
+					both.push_back(std::move(pending->update));
+					stored->update = update::merge_updates(std::move(both));
+				}
+				s.pending_blocks = std::move(stored);
+			}
+			else if (pending)
+			{
+				s.pending_blocks = std::make_unique<PendingUpdate>(std::move(*pending));
+			}
+			if (s.pending_deletions)
+			{
+				DeleteSet stored = std::move(*s.pending_deletions);
+				s.pending_deletions.reset();
+				std::optional<DeleteSet> still = txn.apply_delete_set(stored);
+				if (remaining && still)
+				{
+					remaining->delete_set.merge(*still);
+					s.pending_deletions = std::move(remaining->delete_set);
+				}
+				else if (remaining)
+				{
+					s.pending_deletions = std::move(remaining->delete_set);
+				}
+				else if (still)
+				{
+					s.pending_deletions = std::move(*still);
+				}
+			}
+			else if (remaining)
+			{
+				s.pending_deletions = std::move(remaining->delete_set);
+			}
+			if (retry)
+			{
+				std::unique_ptr<PendingUpdate> stored = std::move(s.pending_blocks);
+				if (stored)
+				{
+					Update deletions_only;
+					if (s.pending_deletions)
+					{
+						deletions_only.delete_set = std::move(*s.pending_deletions);
+						s.pending_deletions.reset();
+					}
+					apply_update_unchecked(txn, std::move(stored->update));
+					apply_update_unchecked(txn, std::move(deletions_only));
+				}
+			}
+		}
+	}
+
+	Status<ReadError> WriteTransaction::apply_update(Update update)
+	{
+		Status<ReadError> valid = update::validate(update, store());
+		if (!valid)
+		{
+			return valid;
+		}
+		apply_update_unchecked(*this, std::move(update));
+		return Ok{};
+	}
+}

@@ -1,0 +1,222 @@
+#include "Platform/Object/ObjectHash.h"
+
+#include "Platform/Core/Hash/TypeHash.h"
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Object/Object.h"
+#include "Platform/Object/ObjectArray.h"
+#include "Platform/Object/Reflection/Class.h"
+
+FUObjectHashTables& FUObjectHashTables::Get()
+{
+	// Never destroyed: objects alive at exit stay findable.
+	static FUObjectHashTables* Tables = new FUObjectHashTables();
+	return *Tables;
+}
+
+std::size_t FUObjectHashTables::FKeyHash::operator()(const FKey& Key) const
+{
+	return HashCombine(HashCombine(PointerHash(Key.Outer), Key.NameIndex), static_cast<uint32>(Key.Number));
+}
+
+FUObjectHashTables::FKey FUObjectHashTables::MakeKey(const UObject* Outer, FName Name)
+{
+	return FKey{Outer, Name.GetComparisonIndex(), Name.GetNumber()};
+}
+
+void FUObjectHashTables::LinkInner(UObject* Object)
+{
+	UObject*& First = Object->OuterPrivate ? Object->OuterPrivate->FirstInner : FirstTopLevel;
+	UObject*& Last = Object->OuterPrivate ? Object->OuterPrivate->LastInner : LastTopLevel;
+	Object->PrevSibling = Last;
+	Object->NextSibling = nullptr;
+	if (Last)
+	{
+		Last->NextSibling = Object;
+	}
+	else
+	{
+		First = Object;
+	}
+	Last = Object;
+}
+
+void FUObjectHashTables::UnlinkInner(UObject* Object)
+{
+	UObject*& First = Object->OuterPrivate ? Object->OuterPrivate->FirstInner : FirstTopLevel;
+	UObject*& Last = Object->OuterPrivate ? Object->OuterPrivate->LastInner : LastTopLevel;
+	if (Object->PrevSibling)
+	{
+		Object->PrevSibling->NextSibling = Object->NextSibling;
+	}
+	else
+	{
+		First = Object->NextSibling;
+	}
+	if (Object->NextSibling)
+	{
+		Object->NextSibling->PrevSibling = Object->PrevSibling;
+	}
+	else
+	{
+		Last = Object->PrevSibling;
+	}
+	Object->PrevSibling = nullptr;
+	Object->NextSibling = nullptr;
+}
+
+void FUObjectHashTables::AddObject(UObject* Object)
+{
+	std::lock_guard Lock(Mutex);
+	NameMap[MakeKey(Object->OuterPrivate, Object->NamePrivate)] = Object;
+	LiveObjects.insert(Object);
+	LinkInner(Object);
+}
+
+void FUObjectHashTables::RemoveObject(UObject* Object)
+{
+	std::lock_guard Lock(Mutex);
+	if (LiveObjects.erase(Object) == 0)
+	{
+		return;
+	}
+	const auto Found = NameMap.find(MakeKey(Object->OuterPrivate, Object->NamePrivate));
+	if (Found != NameMap.end() && Found->second == Object)
+	{
+		NameMap.erase(Found);
+	}
+	UnlinkInner(Object);
+}
+
+void FUObjectHashTables::MoveObject(UObject* Object, UObject* NewOuter, FName NewName)
+{
+	std::lock_guard Lock(Mutex);
+	const auto Found = NameMap.find(MakeKey(Object->OuterPrivate, Object->NamePrivate));
+	if (Found != NameMap.end() && Found->second == Object)
+	{
+		NameMap.erase(Found);
+	}
+	UnlinkInner(Object);
+	Object->OuterPrivate = NewOuter;
+	Object->NamePrivate = NewName;
+	NameMap[MakeKey(NewOuter, NewName)] = Object;
+	LinkInner(Object);
+}
+
+UObject* FUObjectHashTables::FindObjectFast(const UObject* Outer, FName Name) const
+{
+	std::lock_guard Lock(Mutex);
+	const auto Found = NameMap.find(MakeKey(Outer, Name));
+	return Found == NameMap.end() ? nullptr : Found->second;
+}
+
+bool FUObjectHashTables::IsLiveObjectAddress(const void* Address) const
+{
+	std::lock_guard Lock(Mutex);
+	return LiveObjects.contains(Address);
+}
+
+void FUObjectHashTables::AppendInners(const UObject* Outer, std::vector<UObject*>& Results) const
+{
+	std::lock_guard Lock(Mutex);
+	for (UObject* Inner = Outer ? Outer->FirstInner : FirstTopLevel; Inner; Inner = Inner->NextSibling)
+	{
+		Results.push_back(Inner);
+	}
+}
+
+namespace
+{
+	bool IsExcluded(const UObject* Object, EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
+	{
+		if (Object->HasAnyFlags(ExclusionFlags))
+		{
+			return true;
+		}
+		const FUObjectItem* Item = GetUObjectArray().IndexToItem(Object->GetUniqueID());
+		return Item->HasAnyFlags(ExclusionInternalFlags | EInternalObjectFlags::Unreachable);
+	}
+
+	// The inners of Outer in visiting order (nested ones breadth first).
+	void GatherInners(const UObject* Outer, bool bIncludeNestedObjects, std::vector<UObject*>& Candidates)
+	{
+		FUObjectHashTables& Tables = FUObjectHashTables::Get();
+		Tables.AppendInners(Outer, Candidates);
+		if (bIncludeNestedObjects)
+		{
+			for (std::size_t Index = 0; Index < Candidates.size(); ++Index)
+			{
+				Tables.AppendInners(Candidates[Index], Candidates);
+			}
+		}
+	}
+}
+
+void GetObjectsWithOuter(const UObject* Outer, std::vector<UObject*>& Results, bool bIncludeNestedObjects,
+	EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
+{
+	std::vector<UObject*> Candidates;
+	GatherInners(Outer, bIncludeNestedObjects, Candidates);
+	for (UObject* Candidate : Candidates)
+	{
+		if (!IsExcluded(Candidate, ExclusionFlags, ExclusionInternalFlags))
+		{
+			Results.push_back(Candidate);
+		}
+	}
+}
+
+void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Operation, bool bIncludeNestedObjects,
+	EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
+{
+	ForEachObjectWithOuterBreakable(
+		Outer,
+		[&Operation](UObject* Object) {
+			Operation(Object);
+			return true;
+		},
+		bIncludeNestedObjects, ExclusionFlags, ExclusionInternalFlags);
+}
+
+void ForEachObjectWithOuterBreakable(const UObject* Outer, TFunctionRef<bool(UObject*)> Operation,
+	bool bIncludeNestedObjects, EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
+{
+	std::vector<UObject*> Candidates;
+	GatherInners(Outer, bIncludeNestedObjects, Candidates);
+	for (UObject* Candidate : Candidates)
+	{
+		// The operation may make objects; none is destroyed before the walk ends.
+		if (!IsExcluded(Candidate, ExclusionFlags, ExclusionInternalFlags) && !Operation(Candidate))
+		{
+			return;
+		}
+	}
+}
+
+void GetObjectsOfClass(const UClass* Class, std::vector<UObject*>& Results, bool bIncludeDerivedClasses,
+	EObjectFlags ExclusionFlags)
+{
+	ForEachObjectOfClass(
+		Class, [&Results](UObject* Object) { Results.push_back(Object); }, bIncludeDerivedClasses, ExclusionFlags);
+}
+
+void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Operation, bool bIncludeDerivedClasses,
+	EObjectFlags ExclusionFlags)
+{
+	std::vector<UObject*> Matches;
+	GetUObjectArray().ForEachLive([&](UObject* Object, int32) {
+		const UClass* ObjectClass = Object->GetClass();
+		if (ObjectClass == nullptr)
+		{
+			return;
+		}
+		if ((bIncludeDerivedClasses ? ObjectClass->IsChildOf(Class) : ObjectClass == Class)
+			&& !IsExcluded(Object, ExclusionFlags, EInternalObjectFlags::None))
+		{
+			Matches.push_back(Object);
+		}
+	});
+	for (UObject* Object : Matches)
+	{
+		Operation(Object);
+	}
+}

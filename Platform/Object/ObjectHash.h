@@ -1,0 +1,77 @@
+// Finding objects: by name inside an outer, and walking the inner objects of an outer. Inner
+// objects are visited in the order they arrived under their outer (creation order, or the order of
+// the renames that moved them there). With nested objects, all direct inners come first, then the
+// inners of each of them in that order, and so on (breadth first). Objects waiting for destruction
+// are never visited.
+#pragma once
+
+#include "Platform/Core/String/Name.h"
+#include "Platform/Object/FunctionRef.h"
+#include "Platform/Object/ObjectFlags.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class UObject;
+class UClass;
+
+// The objects whose outer is Outer (and, with bIncludeNestedObjects, their inners, down the tree).
+// Objects with any of ExclusionFlags are skipped; the walk still goes on into their inners.
+void GetObjectsWithOuter(const UObject* Outer, std::vector<UObject*>& Results, bool bIncludeNestedObjects = true,
+	EObjectFlags ExclusionFlags = RF_NoFlags, EInternalObjectFlags ExclusionInternalFlags = EInternalObjectFlags::None);
+void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Operation, bool bIncludeNestedObjects = true,
+	EObjectFlags ExclusionFlags = RF_NoFlags, EInternalObjectFlags ExclusionInternalFlags = EInternalObjectFlags::None);
+// Stops as soon as Operation returns false.
+void ForEachObjectWithOuterBreakable(const UObject* Outer, TFunctionRef<bool(UObject*)> Operation,
+	bool bIncludeNestedObjects = true, EObjectFlags ExclusionFlags = RF_NoFlags,
+	EInternalObjectFlags ExclusionInternalFlags = EInternalObjectFlags::None);
+
+// Every live object of the class (and of derived classes), in object table order.
+void GetObjectsOfClass(const UClass* Class, std::vector<UObject*>& Results, bool bIncludeDerivedClasses = true,
+	EObjectFlags ExclusionFlags = RF_ClassDefaultObject);
+void ForEachObjectOfClass(const UClass* Class, TFunctionRef<void(UObject*)> Operation, bool bIncludeDerivedClasses = true,
+	EObjectFlags ExclusionFlags = RF_ClassDefaultObject);
+
+class FUObjectHashTables
+{
+public:
+	static FUObjectHashTables& Get();
+
+	void AddObject(UObject* Object);
+	void RemoveObject(UObject* Object);
+	// Moves the object to the end of NewOuter's inners under NewName.
+	void MoveObject(UObject* Object, UObject* NewOuter, FName NewName);
+
+	// The object of exactly that name (name and number) in Outer; null outer means the packages.
+	UObject* FindObjectFast(const UObject* Outer, FName Name) const;
+	// Whether Address is a live object; the address is looked up, the memory there is not read.
+	bool IsLiveObjectAddress(const void* Address) const;
+
+	// The direct inners of Outer in order (the packages for a null outer), appended to Results.
+	void AppendInners(const UObject* Outer, std::vector<UObject*>& Results) const;
+
+private:
+	struct FKey
+	{
+		const UObject* Outer;
+		uint32 NameIndex;
+		int32 Number;
+		bool operator==(const FKey&) const = default;
+	};
+	struct FKeyHash
+	{
+		std::size_t operator()(const FKey& Key) const;
+	};
+
+	static FKey MakeKey(const UObject* Outer, FName Name);
+	void LinkInner(UObject* Object);
+	void UnlinkInner(UObject* Object);
+
+	mutable std::mutex Mutex;
+	std::unordered_map<FKey, UObject*, FKeyHash> NameMap;
+	std::unordered_set<const void*> LiveObjects;
+	UObject* FirstTopLevel = nullptr;
+	UObject* LastTopLevel = nullptr;
+};

@@ -1,0 +1,70 @@
+// Documents with fixed client ids, their recorded updates, and helpers to read their content.
+#pragma once
+
+#include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/Store.h"
+#include "CrdtLib/wefta/Update.h"
+#include "CrdtLib/wefta/types/ArrayRef.h"
+#include "CrdtLib/wefta/types/MapRef.h"
+#include "CrdtLib/wefta/types/SharedTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace wefta::test
+{
+	inline Doc doc_with_client(uint64_t client, bool gc = true)
+	{
+		DocOptions options = doc::default_options();
+		options.client_id = client;
+		options.skip_gc = !gc;
+		return Doc(options);
+	}
+
+	// A document that records every update it commits.
+	struct RecordingDoc
+	{
+		Doc doc;
+		std::shared_ptr<std::vector<std::vector<uint8_t>>> updates = std::make_shared<std::vector<std::vector<uint8_t>>>();
+		Subscription subscription;
+
+		explicit RecordingDoc(uint64_t client, bool gc = true) : doc(doc_with_client(client, gc))
+		{
+			auto sink = updates;
+			subscription = std::move(*doc::observe_update(doc, [sink](WriteTransaction&, const std::vector<uint8_t>& update) { sink->push_back(update); }));
+		}
+	};
+
+	inline void apply(const Doc& doc, const std::vector<uint8_t>& update)
+	{
+		Status<ReadError> applied = doc::apply_update_v1(doc, update, Origin("test"));
+		ASSERT_TRUE(applied) << applied.error().to_string();
+	}
+
+	inline std::vector<uint8_t> full_state(const Doc& doc)
+	{
+		ReadTransaction txn = doc::begin_read(doc);
+		return store::encode_state_as_update_v1(txn.store(), StateVector());
+	}
+
+	// The plain form of every root type of a document, by name. A root that only updates made (of
+	// undefined kind) is read as a map when it has entries, else as an array.
+	inline Any content(const Doc& doc)
+	{
+		ReadTransaction txn = doc::begin_read(doc);
+		std::vector<AnyEntry> roots;
+		for (const auto& [name, branch] : txn.store().root_types)
+		{
+			if (branch->type_ref.tag == TypeTag::Undefined)
+			{
+				Any plain = branch->map.empty() ? ArrayRef(branch.get()).to_json(txn) : MapRef(branch.get()).to_json(txn);
+				roots.emplace_back(name, std::move(plain));
+				continue;
+			}
+			roots.emplace_back(name, types::branch_to_json(txn, *branch));
+		}
+		return Any::map(std::move(roots));
+	}
+}
