@@ -89,11 +89,21 @@ namespace
 
 FGuid FGuid::NewGuid()
 {
-	thread_local std::random_device Device;
+	// One draw from the system's entropy source per thread seeds a fast generator; reading
+	// the entropy source for every id made id-heavy work (opening a project) slow.
+	thread_local std::mt19937_64 Generator = []
+	{
+		std::random_device Device;
+		std::seed_seq Seed{Device(), Device(), Device(), Device(), Device(), Device(), Device(), Device()};
+		return std::mt19937_64(Seed);
+	}();
 	FGuid Guid;
 	while (!Guid.IsValid())
 	{
-		Guid = FGuid(Device(), Device(), Device(), Device());
+		const uint64 High = Generator();
+		const uint64 Low = Generator();
+		Guid = FGuid(static_cast<uint32>(High >> 32), static_cast<uint32>(High), static_cast<uint32>(Low >> 32),
+			static_cast<uint32>(Low));
 	}
 	return Guid;
 }

@@ -1,0 +1,136 @@
+// Offsets, corner removal and interior points of BFUtils2D.
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+
+#include "Dependencies/earcut/earcut.hpp"
+#include "Source/Brackenfold/Utils/Geometry/BFCornerWalk.h"
+#include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
+
+#include <limits>
+
+namespace
+{
+
+// The engine's double sine and cosine of -90 degrees: the turn to an edge's right-hand normal.
+constexpr double CosMinus90 = 6.123233995736766e-17;
+constexpr double SinMinus90 = -1.0;
+
+// How far the interior-point search moves the outline in, and how far a candidate must then
+// stay from its triangle's edges.
+constexpr float InteriorOffset = 2.0f;
+constexpr float InteriorClearance = 1.0f;
+
+} // namespace
+
+namespace BFUtils2D
+{
+
+std::vector<FVector2D> ComputeOffsetPoints(const FBFPolygonView& View, float Distance, FBFPolygonViewCache* Cache)
+{
+	const int32 Count = View.Num();
+	if (Count <= 0)
+	{
+		return {};
+	}
+	const bool bCounterClockwise = View.IsCounterClockwise(Cache);
+	std::vector<FVector2D> Normals(static_cast<size_t>(Count));
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FVector2D Edge = View.GetPointWrapped(Index, 1) - View.GetPoint(Index);
+		FVector2D Normal(0.0, 0.0);
+		if (Edge.SizeSquared() > static_cast<double>(UE_SMALL_NUMBER))
+		{
+			const FVector2D Unit = SafeNormal(Edge);
+			Normal = SafeNormal(FVector2D(CosMinus90 * Unit.X - SinMinus90 * Unit.Y, SinMinus90 * Unit.X + CosMinus90 * Unit.Y));
+		}
+		Normals[static_cast<size_t>(Index)] = bCounterClockwise ? Normal : -Normal;
+	}
+	std::vector<FVector2D> Moved;
+	Moved.reserve(static_cast<size_t>(Count));
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FVector2D& Incoming = Normals[static_cast<size_t>(Index == 0 ? Count - 1 : Index - 1)];
+		const FVector2D& Outgoing = Normals[static_cast<size_t>(Index)];
+		const FVector2D Bisector = SafeNormal(Incoming + Outgoing);
+		Moved.push_back(View.GetPoint(Index) + Bisector * Distance);
+	}
+	return Moved;
+}
+
+bool RemoveCollinearPoints(std::vector<FVector2D>& Points, bool bClosed)
+{
+	if (Points.size() <= 3)
+	{
+		return false;
+	}
+	return BFCornerWalk::RemoveCornersBackwards(Points, !bClosed, [](const FVector2D& Previous, const FVector2D& Point, const FVector2D& Next) {
+		const FVector2D FromPrevious = SafeNormal(Point - Previous);
+		const FVector2D FromNext = SafeNormal(Point - Next);
+		return FMath::Abs(static_cast<float>(FromPrevious | FromNext)) >= ParallelCosine;
+	});
+}
+
+std::vector<FVector2D> RemoveSmallCorners(const std::vector<FVector2D>& Points, float MinArea)
+{
+	std::vector<FVector2D> Kept = Points;
+	BFCornerWalk::RemoveCornersBackwards(Kept, false, [MinArea](const FVector2D& Previous, const FVector2D& Point, const FVector2D& Next) {
+		return static_cast<float>(0.5 * FMath::Abs((Point - Previous) ^ (Next - Previous))) < MinArea;
+	});
+	return Kept;
+}
+
+bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint)
+{
+	if (Ring.InteriorPoint.has_value())
+	{
+		OutPoint = *Ring.InteriorPoint;
+		return true;
+	}
+	if (Ring.Points.size() < 3)
+	{
+		return false;
+	}
+	const std::vector<std::vector<FVector2D>> Rings = Ring.Offset(InteriorOffset);
+	const std::vector<uint32> Indices = mapbox::earcut<uint32>(Rings);
+	std::vector<FVector2D> AllPoints;
+	for (const std::vector<FVector2D>& Points : Rings)
+	{
+		AllPoints.insert(AllPoints.end(), Points.begin(), Points.end());
+	}
+	for (size_t First = 0; First + 2 < Indices.size(); First += 3)
+	{
+		if (Indices[First] >= AllPoints.size() || Indices[First + 1] >= AllPoints.size() || Indices[First + 2] >= AllPoints.size())
+		{
+			continue;
+		}
+		const FVector2D& A = AllPoints[Indices[First]];
+		const FVector2D& B = AllPoints[Indices[First + 1]];
+		const FVector2D& C = AllPoints[Indices[First + 2]];
+		float SumX = static_cast<float>(A.X);
+		SumX += static_cast<float>(B.X);
+		SumX += static_cast<float>(C.X);
+		float SumY = static_cast<float>(A.Y);
+		SumY += static_cast<float>(B.Y);
+		SumY += static_cast<float>(C.Y);
+		const FVector2D Centroid(SumX / 3.0f, SumY / 3.0f);
+
+		float NearestSquared = std::numeric_limits<float>::max();
+		const FVector2D* Corners[3] = {&A, &B, &C};
+		for (int32 Edge = 0; Edge < 3; ++Edge)
+		{
+			const FVector2D Closest = FMath::ClosestPointOnSegment2D(Centroid, *Corners[Edge], *Corners[(Edge + 1) % 3]);
+			const float Squared = static_cast<float>(FVector2D::DistSquared(Centroid, Closest));
+			if (Squared < NearestSquared)
+			{
+				NearestSquared = Squared;
+			}
+		}
+		if (FMath::Sqrt(NearestSquared) > InteriorClearance)
+		{
+			OutPoint = Centroid;
+			return true;
+		}
+	}
+	return false;
+}
+
+} // namespace BFUtils2D
