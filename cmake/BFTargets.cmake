@@ -28,12 +28,20 @@ function(bf_library name)
   endif()
 endfunction()
 
-# bf_test(NAME LABEL label [DEPS ...]): one GoogleTest executable from every .cpp below the
-# current folder, registered with ctest under the area label.
+# bf_test(NAME LABEL label [DEPS ...] [ONLY subdir] [EXCLUDE subdir]): one GoogleTest executable
+# from every .cpp below the current folder (or only below, or not below, one subfolder),
+# registered with ctest under the area label.
 function(bf_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;ONLY;EXCLUDE" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_ONLY)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_ONLY}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXCLUDE}/")
+  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -17,7 +17,8 @@ using boost::asio::ip::tcp;
 
 constexpr std::uint32_t MaxPort = 65535;
 
-Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::shared_ptr<const OriginPolicy> Origins, RelayLimits Limits)
+Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<const OriginPolicy> Origins,
+	RelayLimits Limits)
 {
 	boost::asio::io_context& Context = OnRuntime.context();
 	tcp::acceptor Acceptor(boost::asio::make_strand(Context));
@@ -45,7 +46,7 @@ Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::sha
 	{
 		return Error{"Failed to get local address: " + Failure.message()};
 	}
-	std::make_shared<RelayListener>(Context, std::move(Acceptor), std::make_shared<RoomTable>(), std::move(Origins), Limits)->start();
+	std::make_shared<RelayListener>(Context, std::move(Acceptor), std::move(Rooms), std::move(Origins), Limits)->start();
 	return Local.port();
 }
 }
@@ -72,9 +73,10 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 		return Error{"Failed to bind: port " + std::to_string(RequestedPort) + " is out of range"};
 	}
 	auto NewRuntime = std::make_unique<Runtime>();
+	auto NewRooms = std::make_shared<RoomTable>();
 	Result<Result<std::uint16_t>> Bound = NewRuntime->block_on(
-		[&NewRuntime, RequestedPort, Origins = std::shared_ptr<const OriginPolicy>(Origins), Limits = Limits]
-		{ return listen_on(*NewRuntime, static_cast<std::uint16_t>(RequestedPort), Origins, Limits); });
+		[&NewRuntime, RequestedPort, NewRooms, Origins = std::shared_ptr<const OriginPolicy>(Origins), Limits = Limits]
+		{ return listen_on(*NewRuntime, static_cast<std::uint16_t>(RequestedPort), NewRooms, Origins, Limits); });
 	if (!Bound.ok())
 	{
 		return Bound.error();
@@ -84,6 +86,7 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 		return Bound.value().error();
 	}
 	ServerRuntime = std::move(NewRuntime);
+	Rooms = std::move(NewRooms);
 	Port = Bound.value().value();
 	Url = "ws://127.0.0.1:" + std::to_string(Port);
 	log_line("kor_crdt - Websocket server is listening at: " + Url);
@@ -98,6 +101,7 @@ void RelayServer::stop()
 	}
 	ServerRuntime->shutdown(Runtime::ShutdownTimeout);
 	ServerRuntime.reset();
+	Rooms.reset();
 	Url.clear();
 	Port = 0;
 }
@@ -125,5 +129,10 @@ std::uint16_t RelayServer::port() const
 Runtime& RelayServer::runtime()
 {
 	return *ServerRuntime;
+}
+
+std::size_t RelayServer::peer_count(const std::string& Path) const
+{
+	return Rooms ? Rooms->peer_count(Path) : 0;
 }
 }

@@ -42,9 +42,13 @@ public:
 	// The server's runtime; only while it runs.
 	Runtime& runtime();
 
+	// How many connections the room of this path holds now; 0 when the server is not running.
+	std::size_t peer_count(const std::string& Path) const;
+
 private:
 	const RelayLimits Limits;
 	std::shared_ptr<OriginPolicy> Origins;
+	std::shared_ptr<RoomTable> Rooms;
 	std::unique_ptr<Runtime> ServerRuntime;
 	std::string Url;
 	std::uint16_t Port = 0;

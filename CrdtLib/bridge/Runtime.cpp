@@ -1,6 +1,7 @@
 #include "CrdtLib/bridge/Runtime.h"
 
 #include "CrdtLib/bridge/Log.h"
+#include "CrdtLib/bridge/TaskAnchors.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 
@@ -134,6 +135,8 @@ bool Runtime::shutdown(std::chrono::milliseconds Timeout)
 		}
 	}
 	Workers.clear();
+	// Tasks that wait on a channel end here, on the stopping thread, with their connections.
+	boost::asio::use_service<TaskAnchors>(Core->Context).clear();
 	// Dropping the core here destroys the io_context when every worker has ended: pending
 	// tasks are destroyed with it and their sockets closed.
 	Core.reset();

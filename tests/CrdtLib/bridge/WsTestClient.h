@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A blocking websocket client for the relay tests.
 class WsTestClient
@@ -29,6 +30,25 @@ public:
 	{
 		Socket.text(true);
 		Socket.write(boost::asio::buffer(Text));
+	}
+
+	void send_binary(const std::vector<std::uint8_t>& Bytes)
+	{
+		Socket.binary(true);
+		Socket.write(boost::asio::buffer(Bytes));
+	}
+
+	// Reads one message; `bText` tells its kind.
+	std::vector<std::uint8_t> read_bytes(bool* bText = nullptr)
+	{
+		boost::beast::flat_buffer Buffer;
+		Socket.read(Buffer);
+		if (bText)
+		{
+			*bText = Socket.got_text();
+		}
+		const auto* Begin = static_cast<const std::uint8_t*>(Buffer.data().data());
+		return std::vector<std::uint8_t>(Begin, Begin + Buffer.size());
 	}
 
 	std::string read()

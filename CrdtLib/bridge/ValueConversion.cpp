@@ -1,0 +1,219 @@
+#include "CrdtLib/bridge/ValueConversion.h"
+
+#include "CrdtLib/bridge/CString.h"
+#include "CrdtLib/bridge/Fatal.h"
+#include "CrdtLib/bridge/Utf8Check.h"
+#include "CrdtLib/wefta/Doc.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kor_crdt
+{
+namespace
+{
+std::string_view checked_text(const char* Text, std::string_view What)
+{
+	if (Text == nullptr)
+	{
+		fatal_missing(What);
+	}
+	const std::string_view View(Text);
+	require_utf8(View, What);
+	return View;
+}
+
+template <class T>
+const T* checked_records(const T* Records, std::uint32_t Count, std::string_view What)
+{
+	if (Records == nullptr && Count > 0)
+	{
+		fatal_missing(What);
+	}
+	return Records;
+}
+}
+
+wefta::Any input_to_any(const CrdtInput& Input)
+{
+	switch (Input.tag)
+	{
+	case CRDT_TAG_BOOL:
+	{
+		// Read as a byte: a caller's non-zero byte other than 1 is true, not an invalid bool.
+		unsigned char Byte = 0;
+		std::memcpy(&Byte, &Input.value, 1);
+		return wefta::Any::boolean(Byte != 0);
+	}
+	case CRDT_TAG_FLOAT:
+		return wefta::Any::number(Input.value.num);
+	case CRDT_TAG_INT:
+		return wefta::Any::big_int(Input.value.integer);
+	case CRDT_TAG_STRING:
+		return wefta::Any::string(checked_text(Input.value.str, "the string of a string input"));
+	case CRDT_TAG_BUFFER:
+	{
+		const std::uint8_t* Bytes = checked_records(Input.value.buf, Input.len, "the bytes of a buffer input");
+		return wefta::Any::buffer(std::span<const std::uint8_t>(Bytes, Bytes ? Input.len : 0));
+	}
+	case CRDT_TAG_ANY_ARRAY:
+	{
+		const CrdtInput* Items = checked_records(Input.value.values, Input.len, "the elements of an array input");
+		std::vector<wefta::Any> Values;
+		Values.reserve(Input.len);
+		for (std::uint32_t Index = 0; Index < Input.len; ++Index)
+		{
+			Values.push_back(input_to_any(Items[Index]));
+		}
+		return wefta::Any::array(std::move(Values));
+	}
+	case CRDT_TAG_ANY_MAP:
+	{
+		const char* const* Keys = checked_records(Input.value.keys, Input.len, "the keys of a map input");
+		const CrdtInput* Values = checked_records(Input.values, Input.len, "the values of a map input");
+		std::vector<wefta::AnyEntry> Entries;
+		Entries.reserve(Input.len);
+		for (std::uint32_t Index = 0; Index < Input.len; ++Index)
+		{
+			const std::string_view Key = checked_text(Keys[Index], "a key of a map input");
+			Entries.emplace_back(wefta::SharedString(Key), input_to_any(Values[Index]));
+		}
+		return wefta::Any::map(std::move(Entries));
+	}
+	case CRDT_TAG_NULL:
+		return wefta::Any::null();
+	case CRDT_TAG_UNDEFINED:
+	case CRDT_TAG_DOC:
+		return wefta::Any::undefined();
+	default:
+		fatal("kor_crdt - unrecognised value tag " + std::to_string(Input.tag) + " inside a plain value");
+	}
+}
+
+CrdtOutput output_from_any(const wefta::Any& Value)
+{
+	CrdtOutput Output{};
+	switch (Value.kind())
+	{
+	case wefta::AnyKind::Null:
+		Output.tag = CRDT_TAG_NULL;
+		break;
+	case wefta::AnyKind::Undefined:
+		Output.tag = CRDT_TAG_UNDEFINED;
+		break;
+	case wefta::AnyKind::Bool:
+		Output.tag = CRDT_TAG_BOOL;
+		Output.len = 1;
+		Output.value.flag = Value.as_bool();
+		break;
+	case wefta::AnyKind::Number:
+		Output.tag = CRDT_TAG_FLOAT;
+		Output.len = 1;
+		Output.value.num = Value.as_number();
+		break;
+	case wefta::AnyKind::BigInt:
+		Output.tag = CRDT_TAG_INT;
+		Output.len = 1;
+		Output.value.integer = Value.as_big_int();
+		break;
+	case wefta::AnyKind::String:
+	{
+		// A text from a peer may hold a NUL; the output carries what a C string can show.
+		Output.tag = CRDT_TAG_STRING;
+		Output.value.str = copy_c_string(Value.as_string());
+		Output.len = static_cast<std::uint32_t>(std::strlen(Output.value.str));
+		break;
+	}
+	case wefta::AnyKind::Buffer:
+	{
+		// The output owns a copy, so an empty buffer still has an address of its own.
+		const std::span<const std::uint8_t> Bytes = Value.as_buffer();
+		auto* Copy = new std::uint8_t[Bytes.size()];
+		if (!Bytes.empty())
+		{
+			std::memcpy(Copy, Bytes.data(), Bytes.size());
+		}
+		Output.tag = CRDT_TAG_BUFFER;
+		Output.len = static_cast<std::uint32_t>(Bytes.size());
+		Output.value.buf = Copy;
+		break;
+	}
+	case wefta::AnyKind::Array:
+	{
+		const std::span<const wefta::Any> Items = Value.as_array();
+		auto* Outputs = new CrdtOutput[Items.size()];
+		for (std::size_t Index = 0; Index < Items.size(); ++Index)
+		{
+			Outputs[Index] = output_from_any(Items[Index]);
+		}
+		Output.tag = CRDT_TAG_ANY_ARRAY;
+		Output.len = static_cast<std::uint32_t>(Items.size());
+		Output.value.values = Outputs;
+		break;
+	}
+	case wefta::AnyKind::Map:
+	{
+		const std::span<const wefta::AnyEntry> Entries = Value.as_map();
+		auto* Records = new CrdtMapEntry[Entries.size()];
+		for (std::size_t Index = 0; Index < Entries.size(); ++Index)
+		{
+			Records[Index] = map_entry_new(Entries[Index].first.view(), Entries[Index].second);
+		}
+		Output.tag = CRDT_TAG_ANY_MAP;
+		Output.len = static_cast<std::uint32_t>(Entries.size());
+		Output.value.entries = Records;
+		break;
+	}
+	}
+	return Output;
+}
+
+CrdtMapEntry map_entry_new(std::string_view Key, const wefta::Any& Value)
+{
+	CrdtMapEntry Entry{};
+	Entry.value = output_from_any(Value);
+	Entry.key = copy_c_string(Key);
+	return Entry;
+}
+
+void output_drop(CrdtOutput& Output)
+{
+	switch (Output.tag)
+	{
+	case CRDT_TAG_STRING:
+		free_c_string(Output.value.str);
+		break;
+	case CRDT_TAG_BUFFER:
+		delete[] Output.value.buf;
+		break;
+	case CRDT_TAG_ANY_ARRAY:
+		for (std::uint32_t Index = 0; Index < Output.len; ++Index)
+		{
+			output_drop(Output.value.values[Index]);
+		}
+		delete[] Output.value.values;
+		break;
+	case CRDT_TAG_ANY_MAP:
+		for (std::uint32_t Index = 0; Index < Output.len; ++Index)
+		{
+			map_entry_drop(Output.value.entries[Index]);
+		}
+		delete[] Output.value.entries;
+		break;
+	case CRDT_TAG_DOC:
+		delete static_cast<wefta::Doc*>(Output.value.doc);
+		break;
+	default:
+		break;
+	}
+	Output = CrdtOutput{};
+}
+
+void map_entry_drop(CrdtMapEntry& Entry)
+{
+	free_c_string(Entry.key);
+	Entry.key = nullptr;
+	output_drop(Entry.value);
+}
+}

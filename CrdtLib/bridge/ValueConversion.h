@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CrdtLib/wefta/Any.h"
+
+#include "kor_crdt.h"
+
+#include <string_view>
+
+namespace kor_crdt
+{
+// A plain input (tags -8 to 0, and 7, which stands for undefined inside plain values) as an
+// engine value. Any other tag is fatal: shared types cannot live inside a plain value.
+wefta::Any input_to_any(const CrdtInput& Input);
+
+// An engine plain value as an output record, which then owns copies of everything it needs.
+CrdtOutput output_from_any(const wefta::Any& Value);
+
+// A map entry with a copy of the key and the converted value.
+CrdtMapEntry map_entry_new(std::string_view Key, const wefta::Any& Value);
+
+// Releases what an output or an entry owns, in place; the record itself stays.
+void output_drop(CrdtOutput& Output);
+void map_entry_drop(CrdtMapEntry& Entry);
+}
