@@ -256,6 +256,13 @@ void FBFBooleanEngine::SplitIntersections(FBFBooleanEngineState& State)
 			}
 			const std::size_t SJ = static_cast<std::size_t>(J);
 			const FBFGuidPairKey& Q = Edges.Edges[SJ];
+			// The crossing test goes first only because it is cheaper than the lookups; a pair is
+			// recorded when it crosses and none of the lookups excludes it, in either order.
+			FVector2D Point;
+			if (!BFUtils2D::IntersectSegments(Edges.Starts[SI], Edges.Ends[SI], Edges.Starts[SJ], Edges.Ends[SJ], Point, 0.0f))
+			{
+				continue;
+			}
 			if (State.VerticesOnEdges.Contains(FBFBooleanVertexOnEdge{P, Q.First})
 				|| State.VerticesOnEdges.Contains(FBFBooleanVertexOnEdge{P, Q.Second})
 				|| State.VerticesOnEdges.Contains(FBFBooleanVertexOnEdge{Q, P.First})
@@ -269,12 +276,8 @@ void FBFBooleanEngine::SplitIntersections(FBFBooleanEngineState& State)
 			{
 				continue;
 			}
-			FVector2D Point;
-			if (BFUtils2D::IntersectSegments(Edges.Starts[SI], Edges.Ends[SI], Edges.Starts[SJ], Edges.Ends[SJ], Point, 0.0f))
-			{
-				Crossings.push_back(FCrossing{I, J, Point});
-				State.CrossingSegments.push_back(FBFBooleanCrossingSegments{Edges.Starts[SI], Edges.Ends[SI], Edges.Starts[SJ], Edges.Ends[SJ]});
-			}
+			Crossings.push_back(FCrossing{I, J, Point});
+			State.CrossingSegments.push_back(FBFBooleanCrossingSegments{Edges.Starts[SI], Edges.Ends[SI], Edges.Starts[SJ], Edges.Ends[SJ]});
 		}
 	}
 
@@ -368,8 +371,10 @@ std::vector<FVector2D> FBFBooleanEngine::GetLoopPoints(const FBFBooleanEngineSta
 	return Points;
 }
 
+// The engine builds every key from the one stored orientation of its edge, so the key names the
+// same tail as its record and no lookup is needed.
 FGuid FBFBooleanEngine::GetTail(const FBFBooleanEngineState& State, const FBFHalfEdgeKey& Key)
 {
-	const FBFHalfEdgeRecord* Record = State.HalfEdgeGraph.HalfEdges.Find(Key);
-	return Record != nullptr ? Record->Tail : Key.GetTail();
+	(void)State;
+	return Key.GetTail();
 }

@@ -199,13 +199,15 @@ int main(int argc, char** argv)
 			const FInputPair* Pair = &Pairs.at(N);
 			const double Boost = BoostSeconds[Key];
 			benchmark::RegisterBenchmark(Key.c_str(), [&Operation, Pair, Boost](benchmark::State& State) {
+				const auto Start = std::chrono::steady_clock::now();
 				for (auto _ : State)
 				{
 					benchmark::DoNotOptimize(Operation.Ours(*Pair));
 				}
+				const double Ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() /
+					static_cast<double>(State.iterations());
 				State.counters["boost_us"] = Boost * 1e6;
-				State.counters["ours/boost"] = benchmark::Counter(Boost * static_cast<double>(State.iterations()),
-					benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+				State.counters["ours/boost"] = Ours / Boost;
 			})->Unit(benchmark::kMicrosecond);
 		}
 	}

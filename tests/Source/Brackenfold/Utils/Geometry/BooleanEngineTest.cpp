@@ -3,6 +3,8 @@
 #include "BooleanTestSupport.h"
 
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
@@ -493,5 +495,31 @@ TEST(BooleanEngineTest, FacesThatRepeatAnInputRingAreRecognised)
 	// A loop without half-edges lies inside every loop.
 	EXPECT_TRUE(BFPolygonBoolean::AllEdgesPassFilter(LoopThrough({Id(1), Id(2), Id(3), Id(4)}), FBFPlanarEdgeLoop(), State));
 	EXPECT_FALSE(BFPolygonBoolean::AllEdgesPassFilter(LoopThrough({Id(1), Id(2), Id(3), Id(4)}), LoopThrough({Id(6), Id(1)}), State));
+}
+}
+
+namespace
+{
+// The corner-area simplification the engine's polygon simplification uses walks from the last point
+// down and never revisits a point it passed.
+TEST(BooleanEngineTest, SmallCornersGoWalkingBackwards)
+{
+	const std::vector<FVector2D> Sliver = {FVector2D(0, 0), FVector2D(10, 0), FVector2D(5, 0.1)};
+	EXPECT_TRUE(BFUtils2D::RemoveSmallCorners(Sliver, 1.0f).empty());
+	EXPECT_EQ(BFUtils2D::RemoveSmallCorners(Sliver, 0.0f), Sliver);
+	// Only the corner at (5, 0.1) of the square's bottom edge is small.
+	const std::vector<FVector2D> Notched = {FVector2D(0, 0), FVector2D(5, 0.1), FVector2D(10, 0), FVector2D(10, 10), FVector2D(0, 10)};
+	EXPECT_EQ(BFUtils2D::RemoveSmallCorners(Notched, 1.0f), (std::vector<FVector2D>{FVector2D(0, 0), FVector2D(10, 0), FVector2D(10, 10), FVector2D(0, 10)}));
+}
+
+// A loop lies inside another when the centre of its first triangle does.
+TEST(BooleanEngineTest, LoopInsideLoopSamplesTheFirstTriangle)
+{
+	const std::vector<FVector2D> Outer = Rectangle(0, 0, 100, 100);
+	const std::vector<FVector2D> Inner = Rectangle(40, 40, 60, 60);
+	const std::vector<FVector2D> Far = Rectangle(200, 0, 300, 100);
+	EXPECT_TRUE(BFUtils2D::IsLoopInsideLoop(0.0f, FBFPolygonView(Inner), nullptr, FBFPolygonView(Outer), nullptr));
+	EXPECT_FALSE(BFUtils2D::IsLoopInsideLoop(0.0f, FBFPolygonView(Far), nullptr, FBFPolygonView(Outer), nullptr));
+	EXPECT_FALSE(BFUtils2D::IsLoopInsideLoop(0.0f, FBFPolygonView(Outer), nullptr, FBFPolygonView(Inner), nullptr));
 }
 }
