@@ -2,6 +2,7 @@
 // live lengths of its sequence.
 #pragma once
 
+#include "CrdtLib/wefta/EntryMap.h"
 #include "CrdtLib/wefta/SharedString.h"
 #include "CrdtLib/wefta/TypeRef.h"
 
@@ -16,8 +17,6 @@ namespace wefta
 
 	struct Branch
 	{
-		using EntryMap = std::unordered_map<SharedString, Item*, SharedStringHash, SharedStringEqual>;
-
 		explicit Branch(TypeRef type);
 		~Branch();
 		Branch(const Branch&) = delete;

@@ -351,10 +351,6 @@ namespace wefta::block
 		{
 			Branch* branch = item->content.branch();
 			branch->depth = parent->depth + 1;
-			if (!item->is_deleted())
-			{
-				store.branch_registry.insert(branch);
-			}
 			if (branch->type_ref.tag == TypeTag::WeakLink && branch->type_ref.link)
 			{
 				weak::materialize(*branch->type_ref.link, txn, branch);

@@ -73,15 +73,7 @@ namespace wefta::block
 		{
 			if (Branch* parent = item.parent.branch())
 			{
-				auto entry = parent->map.find(item.parent_key);
-				if (entry != parent->map.end())
-				{
-					entry->second = right.get();
-				}
-				else
-				{
-					parent->map.emplace(item.parent_key, right.get());
-				}
+				parent->map[item.parent_key] = right.get();
 			}
 		}
 		item.right = right.get();

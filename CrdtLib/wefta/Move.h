@@ -2,6 +2,7 @@
 // priority that settles concurrent moves of the same elements.
 #pragma once
 
+#include "CrdtLib/wefta/Id.h"
 #include "CrdtLib/wefta/StickyIndex.h"
 #include "CrdtLib/wefta/encoding/ByteBuffer.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
@@ -20,12 +21,13 @@ namespace wefta
 		// -1: computed when the move is integrated.
 		int32_t priority = -1;
 		// Move items this move overrode or that lost elements to it, re-applied when it is deleted.
-		std::vector<Item*> overrides;
+		// Kept by id: a deleted move item may later be collected and joined into its neighbours.
+		std::vector<Id> overrides;
 
 		// Both positions relative to the same element.
 		bool is_collapsed() const { return start.scope.is_relative() && end.scope.is_relative() && start.scope.id == end.scope.id; }
 
-		void add_override(Item* item)
+		void add_override(Id item)
 		{
 			if (std::find(overrides.begin(), overrides.end(), item) == overrides.end())
 			{

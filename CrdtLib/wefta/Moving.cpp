@@ -123,7 +123,7 @@ namespace wefta
 								txn.deletions.insert(owner->id, owner->length);
 							}
 						}
-						move.add_override(owner);
+						move.add_override(owner->id);
 						if (c != start)
 						{
 							txn.merge_candidates.push_back(c->id);
@@ -147,7 +147,7 @@ namespace wefta
 				}
 				else if (owner_move)
 				{
-					owner_move->add_override(move_item);
+					owner_move->add_override(move_item->id);
 				}
 			}
 			if (adapt)
@@ -181,18 +181,31 @@ namespace wefta
 				}
 				c->moved_by = nullptr;
 			}
+			// Items whose range ends moved since they were claimed may still name the move; a
+			// deleted move can be collected and joined away, so none may keep pointing at it.
+			if (Branch* parent = move_item->parent.branch())
+			{
+				for (Item* c = parent->start; c; c = c->right)
+				{
+					if (c->moved_by == move_item)
+					{
+						c->moved_by = nullptr;
+					}
+				}
+			}
 			// Re-apply what this move overrode; overrides of deleted moves are followed in turn.
-			std::vector<Item*> pending(move.overrides.rbegin(), move.overrides.rend());
-			std::unordered_set<Item*> seen;
+			std::vector<Id> pending(move.overrides.rbegin(), move.overrides.rend());
+			std::unordered_set<Id, IdHash> seen;
 			while (!pending.empty())
 			{
-				Item* overridden = pending.back();
+				const Id id = pending.back();
 				pending.pop_back();
-				if (!seen.insert(overridden).second)
+				if (!seen.insert(id).second)
 				{
 					continue;
 				}
-				Move* other = move_of(overridden);
+				Item* overridden = store.blocks.find_item(id);
+				Move* other = overridden && overridden->id == id ? move_of(overridden) : nullptr;
 				if (!other)
 				{
 					continue;

@@ -26,7 +26,6 @@ namespace wefta
 	{
 		if (branch)
 		{
-			branch_registry.erase(branch.get());
 			retired_branches.push_back(std::move(branch));
 		}
 	}
@@ -64,7 +63,6 @@ namespace wefta
 			auto branch = std::make_unique<Branch>(std::move(type));
 			branch->name = key;
 			Branch* raw = branch.get();
-			store.branch_registry.insert(raw);
 			store.root_types.emplace(std::move(key), std::move(branch));
 			return raw;
 		}
@@ -221,7 +219,10 @@ namespace wefta
 			updates.push_back(std::move(bytes));
 			if (store.pending_blocks)
 			{
-				updates.push_back(store.pending_blocks->update.encode_v1());
+				// Only what the store lacks: blocks the store holds win over pending copies of them.
+				ByteBuffer pending(1024);
+				store.pending_blocks->update.encode(store.blocks.state_vector_of(), pending);
+				updates.push_back(pending.take());
 			}
 			if (store.pending_deletions)
 			{

@@ -30,8 +30,6 @@ namespace wefta
 
 		DocOptions options;
 		std::unordered_map<SharedString, std::unique_ptr<Branch>, SharedStringHash, SharedStringEqual> root_types;
-		// Every live branch of the document.
-		std::unordered_set<Branch*> branch_registry;
 		BlockStore blocks;
 		// For every item quoted by weak links, the weak-link branches that quote it.
 		std::unordered_map<Item*, std::unordered_set<Branch*>> item_links;

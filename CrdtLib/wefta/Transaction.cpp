@@ -181,7 +181,6 @@ namespace wefta
 			case ContentKind::Type:
 			{
 				Branch* branch = item->content.branch();
-				s.branch_registry.erase(branch);
 				if (branch->type_ref.tag == TypeTag::WeakLink && branch->type_ref.link)
 				{
 					weak::unlink_all(*branch->type_ref.link, *this, branch);

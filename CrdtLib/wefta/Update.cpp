@@ -4,6 +4,7 @@
 #include "CrdtLib/wefta/Slice.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace wefta
 {
@@ -109,6 +110,16 @@ namespace wefta
 	Update Update::decode(Cursor& in)
 	{
 		Update update;
+		// Keys and root names repeat throughout an update: each distinct text is allocated once.
+		std::unordered_set<SharedString, SharedStringHash, SharedStringEqual> texts;
+		auto shared_text = [&texts](std::string_view text) {
+			auto found = texts.find(text);
+			if (found != texts.end())
+			{
+				return *found;
+			}
+			return *texts.emplace(text).first;
+		};
 		const uint32_t sections = in.read_var_u32();
 		for (uint32_t s = 0; s < sections && !in.failed(); ++s)
 		{
@@ -165,7 +176,7 @@ namespace wefta
 					const uint32_t parent_info = in.read_var_u32();
 					if (parent_info == 1)
 					{
-						parent = ParentRef(SharedString(in.read_string()));
+						parent = ParentRef(shared_text(in.read_string()));
 					}
 					else
 					{
@@ -176,7 +187,7 @@ namespace wefta
 					}
 					if (info & slice::has_parent_key)
 					{
-						parent_key = SharedString(in.read_string());
+						parent_key = shared_text(in.read_string());
 					}
 				}
 				ItemContent content = ItemContent::decode(in, info);

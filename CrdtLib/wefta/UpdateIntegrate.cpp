@@ -213,7 +213,12 @@ namespace wefta
 					{
 						const ClientId client = block.id.client;
 						const uint32_t local_clock = local.get(client);
-						if (block.id.clock > local_clock)
+						if (block.id.clock < local_clock && local_clock - block.id.clock >= block.length)
+						{
+							// Already present: whatever it depends on, it can change nothing. Dropping it
+							// before the dependency checks keeps a stale copy out of the pending blocks.
+						}
+						else if (block.id.clock > local_clock)
 						{
 							missing.set_min(client, block.id.clock - 1);
 							stack.push_back(std::move(block));
@@ -298,6 +303,8 @@ namespace wefta
 
 		Status<ReadError> validate(const Update& update, const Store& store)
 		{
+			// Siblings name the same parent one after another: the last answer is kept.
+			std::optional<Id> checked;
 			for (const auto& [client, queue] : update.blocks)
 			{
 				for (const UpdateBlock& block : queue)
@@ -306,8 +313,15 @@ namespace wefta
 					{
 						continue;
 					}
-					const Id* parent = block.item->parent.item_id();
-					if (!parent)
+					const Item& item = *block.item;
+					const Id* parent = item.parent.item_id();
+					const bool self_reference = (item.has_left_origin && item.contains(item.left_origin)) || (item.has_right_origin && item.contains(item.right_origin))
+						|| (parent && item.contains(*parent));
+					if (self_reference)
+					{
+						return fail(ReadError::custom("an item refers to itself"));
+					}
+					if (!parent || (checked && *checked == *parent))
 					{
 						continue;
 					}
@@ -315,6 +329,7 @@ namespace wefta
 					{
 						return fail(ReadError::custom("parent points to a block which is not a shared type"));
 					}
+					checked = *parent;
 				}
 			}
 			return Ok{};

@@ -56,10 +56,12 @@ public:
 	{
 		return A.Get() == B.Get();
 	}
-	template <typename U>
-	friend bool operator==(const TObjectPtr& A, const U* B)
+	// Exact overloads, so comparing with a pointer is never ambiguous with the conversion to T*.
+	friend bool operator==(const TObjectPtr& A, T* B) { return A.Pointer == B; }
+	friend bool operator==(const TObjectPtr& A, const T* B)
+		requires(!std::is_const_v<T>)
 	{
-		return A.Get() == B;
+		return A.Pointer == B;
 	}
 	friend bool operator==(const TObjectPtr& A, std::nullptr_t) { return A.Pointer == nullptr; }
 

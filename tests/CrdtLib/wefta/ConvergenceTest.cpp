@@ -25,10 +25,10 @@ namespace
 			Doc replica = test::doc_with_client(99);
 			for (size_t i : order)
 			{
-				test::apply(replica, updates[i]);
+				test::apply_bytes(replica, updates[i]);
 			}
 			ASSERT_TRUE(any::eq(test::content(replica), expected)) << any::to_json_text(test::content(replica)) << " vs " << any::to_json_text(expected);
-			std::vector<uint8_t> state = test::full_state(replica);
+			std::vector<uint8_t> state = test::canonical_state(replica);
 			if (first_state.empty())
 			{
 				first_state = state;
@@ -52,8 +52,8 @@ namespace
 
 	void exchange(test::RecordingDoc& a, test::RecordingDoc& b)
 	{
-		test::apply(a.doc, test::full_state(b.doc));
-		test::apply(b.doc, test::full_state(a.doc));
+		test::apply_bytes(a.doc, test::full_state(b.doc));
+		test::apply_bytes(b.doc, test::full_state(a.doc));
 	}
 
 	template <class F>
@@ -97,7 +97,7 @@ TEST(Convergence, ConcurrentArrayInsertsOrderByClient)
 	test::RecordingDoc a(1);
 	test::RecordingDoc b(2);
 	write(a.doc, [](WriteTransaction& t) { ASSERT_TRUE(root_array(t).insert_range(t, 0, {Any::string("x"), Any::string("y")})); });
-	test::apply(b.doc, a.updates->front());
+	test::apply_bytes(b.doc, a.updates->front());
 	// Both insert between x and y, and at the front.
 	write(a.doc, [](WriteTransaction& t) { ASSERT_TRUE(root_array(t).insert(t, 1, InsertableValue(Any::string("a1")))); });
 	write(b.doc, [](WriteTransaction& t) { ASSERT_TRUE(root_array(t).insert(t, 1, InsertableValue(Any::string("b1")))); });
@@ -118,8 +118,8 @@ TEST(Convergence, ConcurrentDeletesAndInserts)
 		ASSERT_TRUE(root_array(t).insert_range(t, 0, {Any::number(0), Any::number(1), Any::number(2), Any::number(3), Any::number(4)}));
 		root_map(t).insert_any(t, "gone", Any::number(1));
 	});
-	test::apply(b.doc, a.updates->front());
-	test::apply(c.doc, a.updates->front());
+	test::apply_bytes(b.doc, a.updates->front());
+	test::apply_bytes(c.doc, a.updates->front());
 	write(a.doc, [](WriteTransaction& t) { ASSERT_TRUE(root_array(t).remove_range(t, 1, 2)); });
 	write(b.doc, [](WriteTransaction& t) {
 		ASSERT_TRUE(root_array(t).remove_range(t, 2, 2));

@@ -85,3 +85,22 @@ TEST(Doc, TransactionAcquisition)
 	options.guid = SharedString("g");
 	EXPECT_EQ(Doc(options).to_text(), "Doc(id: 5, guid: g)");
 }
+
+TEST(Doc, VersionTwoUpdateObserver)
+{
+	Doc d = test::doc_with_client(1);
+	MapRef root(doc::get_or_create_root_map(d, "root"));
+	std::vector<std::vector<uint8_t>> updates;
+	std::optional<Subscription> sub = doc::observe_update_v2(d, [&](WriteTransaction&, const std::vector<uint8_t>& update) { updates.push_back(update); });
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		root.insert_any(txn, "k", Any::number(5));
+	}
+	ASSERT_EQ(updates.size(), 1u);
+	// Flags 00; key clocks empty (00); the client column: client 1 (01 01); left and right clocks
+	// empty (00 00); the info column: 28 (01 28); the strings: "rootk" and the lengths 4 and 1
+	// (08 05 'rootk' 04 01); parent info 1 (01 01); no type references (00); the length column: one
+	// value (01 01); then the rest: one section, one struct, clock 0 (01 01 00), the value 5 (7D 05)
+	// and an empty delete set (00).
+	EXPECT_EQ(to_hex(updates[0]), to_hex(hex("00 00 01 01 00 00 01 28 08 05 72 6F 6F 74 6B 04 01 01 01 00 01 01 01 01 00 7D 05 00")));
+}

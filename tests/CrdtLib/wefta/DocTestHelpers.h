@@ -37,7 +37,7 @@ namespace wefta::test
 		}
 	};
 
-	inline void apply(const Doc& doc, const std::vector<uint8_t>& update)
+	inline void apply_bytes(const Doc& doc, const std::vector<uint8_t>& update)
 	{
 		Status<ReadError> applied = doc::apply_update_v1(doc, update, Origin("test"));
 		ASSERT_TRUE(applied) << applied.error().to_string();
@@ -47,6 +47,16 @@ namespace wefta::test
 	{
 		ReadTransaction txn = doc::begin_read(doc);
 		return store::encode_state_as_update_v1(txn.store(), StateVector());
+	}
+
+	// The encoded state as a fresh document that applied it writes it again. Replicas with the same
+	// content can hold their items cut at different places; applying joins every block that can join,
+	// so equal documents give equal bytes here.
+	inline std::vector<uint8_t> canonical_state(const Doc& doc)
+	{
+		Doc fresh = doc_with_client(0xFFFFFF);
+		apply_bytes(fresh, full_state(doc));
+		return full_state(fresh);
 	}
 
 	// The plain form of every root type of a document, by name. A root that only updates made (of

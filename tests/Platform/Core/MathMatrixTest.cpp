@@ -1,6 +1,6 @@
 #include "Platform/Core/Math/Matrix.h"
 #include "Platform/Core/Math/OrthoMatrix.h"
-#include "Platform/Core/Math/PerspectiveMatrix.h"
+#include "Platform/Core/Math/ProjectionMatrices.h"
 #include "Platform/Core/Math/Plane.h"
 #include "Platform/Core/Math/QuatRotationMatrix.h"
 #include "Platform/Core/Math/RotationMatrix.h"

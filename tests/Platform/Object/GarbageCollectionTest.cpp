@@ -4,6 +4,7 @@
 #include "Platform/Object/GC/GCObject.h"
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/GC/ReferenceCollector.h"
+#include "Platform/Object/GC/ReferenceFinder.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Package.h"
 
@@ -184,4 +185,27 @@ TEST(GarbageCollection, PostCollectEventRuns)
 	CollectGarbage();
 	EXPECT_EQ(Runs, 1);
 	FCoreUObjectDelegates::GetPostGarbageCollect().Remove(Handle);
+}
+
+TEST(GarbageCollection, ReferenceFinderListsDirectReferencesOnce)
+{
+	UTestShape* Owner = NewObject<UTestShape>(TestPackage(), "FinderOwner");
+	UTestShape* Inside = NewObject<UTestShape>(Owner, "Inside");
+	UTestShape* Outside = NewObject<UTestShape>(TestPackage(), "Outside");
+	UTestShape* Deep = NewObject<UTestShape>(Inside, "Deep");
+	Owner->Parent = Outside;
+	Owner->Children = {Inside, Inside, Deep};
+	Owner->Watched = Outside;
+	Inside->Parent = Outside;
+
+	std::vector<UObject*> All;
+	FReferenceFinder(All).FindReferences(Owner);
+	EXPECT_EQ(All, (std::vector<UObject*>{Outside, Inside, Deep})) << "no recursion into Inside's own references";
+
+	std::vector<UObject*> Within;
+	FReferenceFinder(Within, Owner).FindReferences(Owner);
+	EXPECT_EQ(Within, (std::vector<UObject*>{Inside, Deep}));
+	std::vector<UObject*> Direct;
+	FReferenceFinder(Direct, Owner, true).FindReferences(Owner);
+	EXPECT_EQ(Direct, (std::vector<UObject*>{Inside}));
 }

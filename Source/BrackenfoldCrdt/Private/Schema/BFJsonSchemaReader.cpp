@@ -165,16 +165,22 @@ std::shared_ptr<FJsonValue> FBFJsonSchemaReader::StoredValue(std::string_view Na
 	return Json ? Json->TryGetField(Name) : nullptr;
 }
 
-const FJsonValueArrayType* FBFJsonSchemaReader::StoredArray(std::string_view Name) const
+std::shared_ptr<FJsonValue> FBFJsonSchemaReader::StoredValueOfKind(std::string_view Name, EJson Kind) const
 {
-	// The array stays owned by Json, which outlives every visit.
 	const std::shared_ptr<FJsonValue> Stored = StoredValue(Name);
-	if (!Stored || Stored->GetType() != EJson::Array)
+	if (!Stored || Stored->GetType() != Kind)
 	{
 		Report(FPlace{Name}, Stored ? EBFSchemaReadIssue::WrongKind : EBFSchemaReadIssue::MissingField);
 		return nullptr;
 	}
-	return &Stored->AsArray();
+	return Stored;
+}
+
+const FJsonValueArrayType* FBFJsonSchemaReader::StoredArray(std::string_view Name) const
+{
+	// The array stays owned by Json, which outlives every visit.
+	const std::shared_ptr<FJsonValue> Stored = StoredValueOfKind(Name, EJson::Array);
+	return Stored ? &Stored->AsArray() : nullptr;
 }
 
 void FBFJsonSchemaReader::ReportReadIssue(std::string_view Name, EBFSchemaReadIssue Issue, std::string_view Detail)
@@ -268,16 +274,7 @@ std::shared_ptr<FBFSchemaObject> FBFJsonSchemaReader::ReadNested(
 void FBFJsonSchemaReader::VisitInt(std::string_view Name, int32& Value)
 {
 	Value = 0;
-	const std::shared_ptr<FJsonValue> Stored = StoredValue(Name);
-	if (!Stored)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::MissingField);
-	}
-	else if (Stored->GetType() != EJson::Number)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::WrongKind);
-	}
-	else
+	if (const std::shared_ptr<FJsonValue> Stored = StoredValueOfKind(Name, EJson::Number))
 	{
 		bool bOutOfRange = false;
 		Value = TruncateToInt(Stored->AsNumber(), bOutOfRange);
@@ -291,16 +288,7 @@ void FBFJsonSchemaReader::VisitInt(std::string_view Name, int32& Value)
 void FBFJsonSchemaReader::VisitFloat(std::string_view Name, float& Value)
 {
 	Value = 0.0f;
-	const std::shared_ptr<FJsonValue> Stored = StoredValue(Name);
-	if (!Stored)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::MissingField);
-	}
-	else if (Stored->GetType() != EJson::Number)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::WrongKind);
-	}
-	else
+	if (const std::shared_ptr<FJsonValue> Stored = StoredValueOfKind(Name, EJson::Number))
 	{
 		bool bOutOfRange = false;
 		Value = NarrowToFloat(Stored->AsNumber(), bOutOfRange);
@@ -314,16 +302,7 @@ void FBFJsonSchemaReader::VisitFloat(std::string_view Name, float& Value)
 void FBFJsonSchemaReader::VisitBool(std::string_view Name, bool& Value)
 {
 	Value = false;
-	const std::shared_ptr<FJsonValue> Stored = StoredValue(Name);
-	if (!Stored)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::MissingField);
-	}
-	else if (Stored->GetType() != EJson::Boolean)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::WrongKind);
-	}
-	else
+	if (const std::shared_ptr<FJsonValue> Stored = StoredValueOfKind(Name, EJson::Boolean))
 	{
 		Value = Stored->AsBool();
 	}
@@ -332,16 +311,7 @@ void FBFJsonSchemaReader::VisitBool(std::string_view Name, bool& Value)
 void FBFJsonSchemaReader::VisitString(std::string_view Name, std::string& Value)
 {
 	Value.clear();
-	const std::shared_ptr<FJsonValue> Stored = StoredValue(Name);
-	if (!Stored)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::MissingField);
-	}
-	else if (Stored->GetType() != EJson::String)
-	{
-		Report(FPlace{Name}, EBFSchemaReadIssue::WrongKind);
-	}
-	else
+	if (const std::shared_ptr<FJsonValue> Stored = StoredValueOfKind(Name, EJson::String))
 	{
 		Stored->TryGetString(Value);
 	}
@@ -349,11 +319,10 @@ void FBFJsonSchemaReader::VisitString(std::string_view Name, std::string& Value)
 
 void FBFJsonSchemaReader::VisitGuid(std::string_view Name, FGuid& Value)
 {
-	const std::shared_ptr<FJsonValue> Stored = StoredValue(Name);
-	if (!Stored || Stored->GetType() != EJson::String)
+	const std::shared_ptr<FJsonValue> Stored = StoredValueOfKind(Name, EJson::String);
+	if (!Stored)
 	{
 		Value = FGuid();
-		Report(FPlace{Name}, Stored ? EBFSchemaReadIssue::WrongKind : EBFSchemaReadIssue::MissingField);
 		return;
 	}
 	const std::string Text = Stored->AsString();

@@ -91,6 +91,8 @@ private:
 	std::shared_ptr<FBFSchemaObject> ReadNested(FPlace Place, const std::shared_ptr<FJsonObject>& Object,
 		std::string_view TypeName);
 	std::shared_ptr<FJsonValue> StoredValue(std::string_view Name) const;
+	// The stored value when it has the kind asked for; otherwise null, with the issue reported.
+	std::shared_ptr<FJsonValue> StoredValueOfKind(std::string_view Name, EJson Kind) const;
 	// The array stored under Name, or null after reporting why there is none.
 	const FJsonValueArrayType* StoredArray(std::string_view Name) const;
 	void Report(FPlace Place, EBFSchemaReadIssue Issue, std::string_view Detail = {}) const;

@@ -1,0 +1,3 @@
+#include "Platform/Framework/Engine/CoreGlobals.h"
+
+uint64 GFrameCounter = 0;

@@ -1,0 +1,175 @@
+#include "Platform/Framework/Engine/EngineLoop.h"
+
+#include "Platform/Framework/Engine/CoreGlobals.h"
+#include "Platform/Framework/Engine/Engine.h"
+#include "Platform/Framework/Engine/GameInstance.h"
+#include "Platform/Framework/Engine/GameViewportClient.h"
+#include "Platform/Framework/GameFramework/GameModeBase.h"
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/GC/GarbageCollection.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/GameThread.h"
+
+FEngineLoop::FEngineLoop() = default;
+
+FEngineLoop::~FEngineLoop()
+{
+	if (bInitialized)
+	{
+		Exit();
+	}
+}
+
+bool FEngineLoop::Init(const FEngineLoopSettings& InSettings)
+{
+	if (!BF_ENSURE_MSGF(!bInitialized && GEngine == nullptr, "Only one engine loop runs at a time"))
+	{
+		return false;
+	}
+	Settings = InSettings;
+	if (Settings.Clock == nullptr)
+	{
+		OwnedClock = std::make_unique<FRealEngineClock>();
+		Clock = OwnedClock.get();
+	}
+	else
+	{
+		Clock = Settings.Clock;
+	}
+	if (Settings.TargetFrameRate <= 0.0f)
+	{
+		Settings.TargetFrameRate = 60.0f;
+	}
+	ClearEngineExitRequest();
+	MarkCurrentThreadAsGameThread();
+
+	Engine = NewObject<UEngine>(nullptr, "GameEngine");
+	Engine->AddToRoot();
+	GEngine = Engine;
+
+	UClass* InstanceClass = Settings.GameInstanceClass ? Settings.GameInstanceClass : UGameInstance::StaticClass();
+	UGameInstance* GameInstance = NewObject<UGameInstance>(Engine, InstanceClass, "GameInstance");
+	if (GameInstance == nullptr)
+	{
+		Engine->RemoveFromRoot();
+		GEngine = nullptr;
+		Engine = nullptr;
+		return false;
+	}
+	if (Settings.GameModeClass)
+	{
+		GameInstance->GameModeClass = Settings.GameModeClass;
+	}
+	Engine->GameInstance = GameInstance;
+
+	UClass* ViewportClass = Settings.ViewportClientClass ? Settings.ViewportClientClass : UGameViewportClient::StaticClass();
+	UGameViewportClient* Viewport = NewObject<UGameViewportClient>(Engine, ViewportClass, "GameViewportClient");
+	Engine->GameViewport = Viewport;
+
+	GameInstance->Init();
+	GameInstance->InitializeStandalone();
+	if (Viewport)
+	{
+		Viewport->Init(GameInstance);
+	}
+	GameInstance->StartGameInstance();
+
+	LastFrameTime = Clock->GetSeconds();
+	bInitialized = true;
+	return true;
+}
+
+void FEngineLoop::Tick()
+{
+	if (!bInitialized)
+	{
+		return;
+	}
+	const float MaxRate = Engine->GetMaxTickRate(Settings.TargetFrameRate);
+	Clock->WaitUntil(LastFrameTime + 1.0 / static_cast<double>(MaxRate));
+	const double Now = Clock->GetSeconds();
+	LastDeltaSeconds = static_cast<float>(Now - LastFrameTime);
+	LastFrameTime = Now;
+	++FrameCount;
+	++GFrameCounter;
+	Engine->SetDeltaSeconds(LastDeltaSeconds);
+
+	ProcessGameThreadTasks();
+	if (UWorld* World = GetWorld())
+	{
+		World->Tick(LEVELTICK_All, LastDeltaSeconds);
+	}
+	if (UGameViewportClient* Viewport = GetViewportClient())
+	{
+		Viewport->Tick(LastDeltaSeconds);
+		Viewport->Draw(Viewport->GetGameViewport());
+	}
+	if (Settings.bCollectGarbageEveryFrame)
+	{
+		CollectGarbage();
+	}
+}
+
+int32 FEngineLoop::Run(int32 MaxFrames)
+{
+	int32 Frames = 0;
+	while (bInitialized && !IsExitRequested() && (MaxFrames < 0 || Frames < MaxFrames))
+	{
+		Tick();
+		++Frames;
+	}
+	return Frames;
+}
+
+void FEngineLoop::Exit()
+{
+	if (!bInitialized)
+	{
+		return;
+	}
+	bInitialized = false;
+	UGameInstance* GameInstance = GetGameInstance();
+	if (UWorld* World = GetWorld(); World && World->HasBegunPlay())
+	{
+		World->EndPlay(EEndPlayReason::Quit);
+	}
+	if (GameInstance)
+	{
+		GameInstance->Shutdown();
+		GameInstance->CleanupGameWorld();
+	}
+	ProcessGameThreadTasks();
+	Engine->GameInstance = nullptr;
+	Engine->GameViewport = nullptr;
+	Engine->RemoveFromRoot();
+	Engine->MarkAsGarbage();
+	GEngine = nullptr;
+	Engine = nullptr;
+	CollectGarbage();
+}
+
+void FEngineLoop::RequestExit(std::string_view Reason)
+{
+	RequestEngineExit(Reason);
+}
+
+bool FEngineLoop::IsExitRequested() const
+{
+	return IsEngineExitRequested();
+}
+
+UGameInstance* FEngineLoop::GetGameInstance() const
+{
+	return Engine ? Engine->GameInstance.Get() : nullptr;
+}
+
+UWorld* FEngineLoop::GetWorld() const
+{
+	const UGameInstance* GameInstance = GetGameInstance();
+	return GameInstance ? GameInstance->GetWorld() : nullptr;
+}
+
+UGameViewportClient* FEngineLoop::GetViewportClient() const
+{
+	return Engine ? Engine->GameViewport.Get() : nullptr;
+}

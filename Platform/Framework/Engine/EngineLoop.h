@@ -1,0 +1,69 @@
+// FEngineLoop: runs the game. Init makes the engine object (kept in the root set), the game
+// instance (Init), its world and the game viewport client, then starts the game (game mode, player,
+// BeginPlay, OnStart). Each frame (Tick): wait until the frame is due (one period after the last at
+// the engine's maximum tick rate), count the frame, run the game-thread task queue, tick the world
+// and then the viewport client, and collect garbage. Run ticks until an exit is requested (window
+// close, RequestExit) or a frame limit is reached; Exit ends the world's play, shuts the game
+// instance down, destroys the world and collects what is left.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Framework/Engine/EngineClock.h"
+#include "Platform/Object/Pointers/SubclassOf.h"
+
+#include <memory>
+#include <string_view>
+
+class UEngine;
+class UGameInstance;
+class UGameViewportClient;
+class AGameModeBase;
+
+struct FEngineLoopSettings
+{
+	// Null: the base classes.
+	UClass* GameInstanceClass = nullptr;
+	UClass* GameModeClass = nullptr;
+	UClass* ViewportClientClass = nullptr;
+	float TargetFrameRate = 60.0f;
+	// Null: the real clock.
+	IEngineClock* Clock = nullptr;
+	bool bCollectGarbageEveryFrame = true;
+};
+
+class FEngineLoop
+{
+public:
+	FEngineLoop();
+	~FEngineLoop();
+
+	bool Init(const FEngineLoopSettings& Settings);
+	// One frame.
+	void Tick();
+	// Frames until an exit is requested or MaxFrames have run (no limit when negative); returns the
+	// number of frames run.
+	int32 Run(int32 MaxFrames = -1);
+	void Exit();
+
+	void RequestExit(std::string_view Reason);
+	bool IsExitRequested() const;
+
+	bool IsInitialized() const { return bInitialized; }
+	uint64 GetFrameCount() const { return FrameCount; }
+	float GetLastDeltaSeconds() const { return LastDeltaSeconds; }
+	IEngineClock& GetClock() const { return *Clock; }
+	UEngine* GetEngine() const { return Engine; }
+	UGameInstance* GetGameInstance() const;
+	UWorld* GetWorld() const;
+	UGameViewportClient* GetViewportClient() const;
+
+private:
+	FEngineLoopSettings Settings;
+	std::unique_ptr<IEngineClock> OwnedClock;
+	IEngineClock* Clock = nullptr;
+	UEngine* Engine = nullptr;
+	double LastFrameTime = 0.0;
+	float LastDeltaSeconds = 0.0f;
+	uint64 FrameCount = 0;
+	bool bInitialized = false;
+};

@@ -1,0 +1,91 @@
+#include "Platform/Framework/Engine/GameViewportClient.h"
+
+#include "Platform/Framework/Desktop/DesktopWindows.h"
+#include "Platform/Framework/Engine/Engine.h"
+#include "Platform/Framework/Engine/GameInstance.h"
+#include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/Reflection/Registration.h"
+
+#include <algorithm>
+
+IMPLEMENT_CLASS(UGameViewportClient, "/Script/Engine")
+{
+	Class.Flags(CLASS_Config | CLASS_Transient).Config("Engine").Within<UEngine>();
+	Class.Property("GameInstance", &ThisClass::GameInstance, CPF_Transient);
+}
+
+UGameViewportClient::UGameViewportClient()
+	: Viewport(std::make_unique<FViewport>())
+{
+}
+
+UGameViewportClient::~UGameViewportClient() = default;
+
+void UGameViewportClient::Init(UGameInstance* OwningGameInstance)
+{
+	GameInstance = OwningGameInstance;
+}
+
+UWorld* UGameViewportClient::GetWorld() const
+{
+	return GameInstance ? GameInstance->GetWorld() : nullptr;
+}
+
+EMouseCursor::Type UGameViewportClient::GetCursor(FViewport* InViewport, int32 X, int32 Y)
+{
+	(void)InViewport;
+	(void)X;
+	(void)Y;
+	const APlayerController* Controller = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
+	return Controller ? Controller->GetMouseCursor() : EMouseCursor::Default;
+}
+
+void UGameViewportClient::GetViewportSize(FVector2D& OutSize) const
+{
+	const FIntPoint Size = Viewport->GetSizeXY();
+	OutSize = FVector2D(Size.X, Size.Y);
+}
+
+bool UGameViewportClient::GetMousePosition(FVector2D& OutPosition) const
+{
+	if (!Viewport->HasMouse())
+	{
+		return false;
+	}
+	OutPosition = FVector2D(Viewport->GetMouseX(), Viewport->GetMouseY());
+	return true;
+}
+
+float UGameViewportClient::GetDPIScale() const
+{
+	const std::shared_ptr<SWindow> Window = FDesktopWindows::GetGameViewportWindow();
+	const float Scale = Window && Window->GetNativeWindow() ? Window->GetNativeWindow()->GetDPIScaleFactor() : 1.0f;
+	return std::max(Scale, 1e-8f);
+}
+
+bool UGameViewportClient::InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed)
+{
+	APlayerController* Controller = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
+	if (Controller == nullptr || Controller->GetInputMode() == EInputMode::UIOnly)
+	{
+		return false;
+	}
+	return Controller->InputKey(Key, Event, AmountDepressed);
+}
+
+bool UGameViewportClient::InputAxis(const FKey& Key, float Delta)
+{
+	APlayerController* Controller = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
+	if (Controller == nullptr || Controller->GetInputMode() == EInputMode::UIOnly)
+	{
+		return false;
+	}
+	return Controller->InputAxis(Key, Delta);
+}
+
+void UGameViewportClient::CloseRequested(FViewport* InViewport)
+{
+	(void)InViewport;
+	RequestEngineExit("window_close");
+}

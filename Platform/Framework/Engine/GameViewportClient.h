@@ -1,0 +1,52 @@
+// UGameViewportClient: the game's side of the viewport. It ticks after the world each frame, hands
+// viewport input to the first player controller (none in the UI-only input mode), reports the
+// viewport size, mouse position, DPI scale and cursor, and asks the engine to exit when its window
+// is closed.
+#pragma once
+
+#include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Framework/Engine/MouseCursor.h"
+#include "Platform/Framework/Engine/Viewport.h"
+#include "Platform/Framework/Input/InputCoreTypes.h"
+#include "Platform/Object/Object.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+
+#include <memory>
+
+class UGameInstance;
+
+class UGameViewportClient : public UObject
+{
+	DECLARE_CLASS(UGameViewportClient, UObject)
+
+	UGameViewportClient();
+	~UGameViewportClient() override;
+
+	virtual void Init(UGameInstance* OwningGameInstance);
+	virtual void Tick(float DeltaTime) { (void)DeltaTime; }
+	virtual void Draw(FViewport* InViewport) { (void)InViewport; }
+	// The first player controller's cursor while it shows one, else none; the default cursor
+	// without a player.
+	virtual EMouseCursor::Type GetCursor(FViewport* InViewport, int32 X, int32 Y);
+
+	FViewport* GetGameViewport() const { return Viewport.get(); }
+	void GetViewportSize(FVector2D& OutSize) const;
+	// False while the mouse is not over the viewport.
+	bool GetMousePosition(FVector2D& OutPosition) const;
+	// 1.0 without a native window.
+	float GetDPIScale() const;
+
+	// Input as a window would deliver it.
+	virtual bool InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed = 1.0f);
+	virtual bool InputAxis(const FKey& Key, float Delta);
+	// The viewport's window was closed: the engine ends ("window_close").
+	virtual void CloseRequested(FViewport* InViewport);
+
+	UGameInstance* GetGameInstance() const { return GameInstance; }
+	UWorld* GetWorld() const override;
+
+	TObjectPtr<UGameInstance> GameInstance;
+
+private:
+	std::unique_ptr<FViewport> Viewport;
+};

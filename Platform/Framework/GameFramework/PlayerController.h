@@ -1,0 +1,70 @@
+// APlayerController: the controller of the local player. It owns the player input and its own
+// input component ("PC_InputComponent0", top of its input stack), processes the frame's input in
+// its tick before Tick runs, shows or hides the mouse cursor and keeps the input mode.
+#pragma once
+
+#include "Platform/Framework/Engine/MouseCursor.h"
+#include "Platform/Framework/GameFramework/Controller.h"
+#include "Platform/Framework/Input/InputCoreTypes.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+
+#include <vector>
+
+class UPlayerInput;
+
+enum class EInputMode : uint8
+{
+	GameOnly,
+	// Input goes to the user interface: the game viewport passes none of it to the controller.
+	UIOnly,
+	GameAndUI,
+};
+
+class APlayerController : public AController
+{
+	DECLARE_CLASS(APlayerController, AController)
+
+	APlayerController();
+
+	bool bShowMouseCursor = false;
+	EMouseCursor::Type DefaultMouseCursor = EMouseCursor::Default;
+	EMouseCursor::Type CurrentMouseCursor = EMouseCursor::Default;
+
+	UPlayerInput* GetPlayerInput() const { return PlayerInput; }
+	// Makes the player input and the input component; done when the controller is spawned for a player.
+	void InitInputSystem();
+	virtual void SetupInputComponent();
+
+	void PushInputComponent(UInputComponent* Component);
+	bool PopInputComponent(UInputComponent* Component);
+	// The components asked for input, the first first: this controller's, the pushed ones (last
+	// pushed first), then the pawn's.
+	std::vector<UInputComponent*> BuildInputStack() const;
+
+	// Input arriving from the viewport or a test: keys, axis keys, and actions and axes by name.
+	bool InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed = 1.0f);
+	bool InputAxis(const FKey& Key, float Delta);
+	void InjectInputAction(FName ActionName, EInputEvent Event = IE_Pressed);
+	void InjectInputAxis(FName AxisName, float Value);
+	bool IsInputKeyDown(const FKey& Key) const;
+
+	void SetInputMode(EInputMode NewMode) { InputMode = NewMode; }
+	EInputMode GetInputMode() const { return InputMode; }
+	void SetShowMouseCursor(bool bShow) { bShowMouseCursor = bShow; }
+	bool ShouldShowMouseCursor() const { return bShowMouseCursor; }
+	EMouseCursor::Type GetMouseCursor() const { return ShouldShowMouseCursor() ? CurrentMouseCursor : EMouseCursor::None; }
+
+	void Possess(APawn* InPawn) override;
+	void UnPossess() override;
+
+	void TickActor(float DeltaSeconds, ELevelTick TickType, FActorTickFunction& ThisTickFunction) override;
+	virtual void PlayerTick(float DeltaTime);
+	void BeginPlay() override;
+	void EndPlay(EEndPlayReason Reason) override;
+
+	TObjectPtr<UPlayerInput> PlayerInput;
+
+private:
+	std::vector<TWeakObjectPtr<UInputComponent>> CurrentInputStack;
+	EInputMode InputMode = EInputMode::GameOnly;
+};

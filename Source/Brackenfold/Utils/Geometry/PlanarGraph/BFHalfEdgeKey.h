@@ -1,0 +1,35 @@
+// FBFHalfEdgeKey: one direction of a full edge. bFromA 1 runs from VertexA to VertexB (its tail is
+// VertexA, its head VertexB); 0 runs the other way. The twin is the same edge with the other bFromA.
+//
+// Equality and hash take the edge as an unordered vertex pair plus bFromA, so keys must be built from
+// one stored orientation of each edge: (A, B, 1) and (B, A, 1) compare equal although they point in
+// opposite directions.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Core/Hash/TypeHash.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanEdge.h"
+
+struct FBFHalfEdgeKey
+{
+	FBFPlanEdge Edge;
+	uint8 bFromA = 0;
+
+	constexpr FBFHalfEdgeKey() = default;
+	constexpr FBFHalfEdgeKey(const FBFPlanEdge& InEdge, uint8 bInFromA) : Edge(InEdge), bFromA(bInFromA) {}
+
+	[[nodiscard]] constexpr const FGuid& GetTail() const { return bFromA ? Edge.VertexA : Edge.VertexB; }
+	[[nodiscard]] constexpr const FGuid& GetHead() const { return bFromA ? Edge.VertexB : Edge.VertexA; }
+	[[nodiscard]] constexpr FBFHalfEdgeKey GetTwin() const { return FBFHalfEdgeKey(Edge, bFromA ? 0 : 1); }
+
+	friend constexpr bool operator==(const FBFHalfEdgeKey& A, const FBFHalfEdgeKey& B)
+	{
+		return A.Edge == B.Edge && A.bFromA == B.bFromA;
+	}
+};
+
+[[nodiscard]] inline uint32 GetTypeHash(const FBFHalfEdgeKey& Key)
+{
+	return HashCombine(GetTypeHash(Key.Edge), Key.bFromA);
+}

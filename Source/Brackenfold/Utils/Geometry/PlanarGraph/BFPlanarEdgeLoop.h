@@ -1,0 +1,27 @@
+// FBFPlanarEdgeLoop: one closed face loop of a half-edge graph: its half-edge keys in walking order,
+// the box of its tail positions and its enclosed area, cached once computed (-1 until then).
+// As a set element it is keyed by its loop key alone.
+#pragma once
+
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Box2D.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFEdgeLoopKey.h"
+
+struct FBFPlanarEdgeLoop
+{
+	FBFEdgeLoopKey Key;
+	FBox2D Bounds;
+	float Area = -1.0f;
+
+	[[nodiscard]] int32 Num() const { return static_cast<int32>(Key.HalfEdges.size()); }
+};
+
+struct FBFPlanarEdgeLoopKeyFuncs : BaseKeyFuncs<FBFPlanarEdgeLoop, FBFEdgeLoopKey>
+{
+	static const FBFEdgeLoopKey& GetSetKey(const FBFPlanarEdgeLoop& Loop) { return Loop.Key; }
+	static bool Matches(const FBFEdgeLoopKey& A, const FBFEdgeLoopKey& B) { return A == B; }
+	static uint32 GetKeyHash(const FBFEdgeLoopKey& Key) { return GetTypeHash(Key); }
+};
+
+using FBFPlanarEdgeLoopSet = TSet<FBFPlanarEdgeLoop, FBFPlanarEdgeLoopKeyFuncs>;

@@ -1,0 +1,180 @@
+#include "CrdtLib/wefta/BlockIterator.h"
+#include "CrdtLib/wefta/Moving.h"
+#include "tests/CrdtLib/wefta/DocTestHelpers.h"
+#include "tests/CrdtLib/wefta/TestBytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace wefta;
+
+namespace
+{
+	ArrayRef list_of(WriteTransaction& txn) { return ArrayRef(txn.get_or_create_type("list", TypeRef(TypeTag::Array))); }
+
+	std::string letters(const Doc& d)
+	{
+		ReadTransaction txn = doc::begin_read(d);
+		std::string out;
+		Branch* list = txn.store().root_types.find(std::string_view("list"))->second.get();
+		for (const Value& v : ArrayRef(list).values(txn))
+		{
+			out += v.as_any().as_string();
+		}
+		return out;
+	}
+
+	void fill(const Doc& d, std::vector<Any> values)
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(list_of(txn).insert_range(txn, 0, std::move(values)));
+	}
+
+	std::vector<Any> abc() { return {Any::string("a"), Any::string("b"), Any::string("c")}; }
+}
+
+TEST(Moves, SingleElement)
+{
+	struct Case
+	{
+		uint32_t from;
+		uint32_t to;
+		const char* result;
+	};
+	const Case cases[] = {{0, 3, "bca"}, {2, 0, "cab"}, {2, 2, "abc"}, {2, 3, "abc"}, {0, 2, "bac"}, {1, 0, "bac"}};
+	for (const Case& c : cases)
+	{
+		Doc d = test::doc_with_client(1);
+		fill(d, abc());
+		{
+			WriteTransaction txn = doc::begin_write(d);
+			ASSERT_TRUE(list_of(txn).move_to(txn, c.from, c.to));
+			EXPECT_EQ(list_of(txn).len(), 3u);
+		}
+		EXPECT_EQ(letters(d), c.result) << c.from << " -> " << c.to;
+	}
+	Doc d = test::doc_with_client(1);
+	fill(d, abc());
+	WriteTransaction txn = doc::begin_write(d);
+	Status<std::string> source = list_of(txn).move_to(txn, 3, 0);
+	ASSERT_FALSE(source);
+	EXPECT_EQ(source.error(), "`source` index parameter is beyond the range of an y-array");
+	Status<std::string> target = list_of(txn).move_to(txn, 0, 7);
+	ASSERT_FALSE(target);
+	EXPECT_EQ(target.error(), "`target` index parameter 7 is outside of the range of an array");
+}
+
+TEST(Moves, WireFormOfAFreshMove)
+{
+	test::RecordingDoc d(1);
+	fill(d.doc, abc());
+	{
+		WriteTransaction txn = doc::begin_write(d.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 3));
+	}
+	// The move item (1, 3) after c (1, 2): info 0x8B (left origin, content ref 11), left origin
+	// 01 02, then the move: 83 01 (priority 1, collapsed, start after) and the start id 01 00.
+	EXPECT_EQ(test::to_hex(d.updates->back()), test::to_hex(test::hex("01 01 01 03 8B 01 02 83 01 01 00 00")));
+}
+
+TEST(Moves, MovingTwiceDeletesTheEarlierMove)
+{
+	Doc d = test::doc_with_client(1);
+	fill(d, abc());
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 3));
+	}
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 2, 0));
+	}
+	EXPECT_EQ(letters(d), "abc");
+	const Item* first_move = d.shared().store.blocks.find_item({1, 3});
+	ASSERT_TRUE(first_move);
+	EXPECT_TRUE(first_move->is_deleted());
+	// Removing the element at its new place deletes the element's own item.
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(list_of(txn).remove_range(txn, 0, 1));
+	}
+	EXPECT_EQ(letters(d), "bc");
+}
+
+TEST(Moves, ConcurrentMovesEndAtTheHigherIdMove)
+{
+	test::RecordingDoc a(1);
+	test::RecordingDoc b(2);
+	fill(a.doc, abc());
+	test::apply_bytes(b.doc, a.updates->back());
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 2));
+	}
+	{
+		WriteTransaction txn = doc::begin_write(b.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 3));
+	}
+	EXPECT_EQ(letters(a.doc), "bac");
+	EXPECT_EQ(letters(b.doc), "bca");
+	const std::vector<uint8_t> move_of_a = a.updates->back();
+	test::apply_bytes(a.doc, b.updates->back());
+	test::apply_bytes(b.doc, move_of_a);
+	// Both moves have priority 1; client 2's move item has the higher id.
+	EXPECT_EQ(letters(a.doc), "bca");
+	EXPECT_EQ(letters(b.doc), "bca");
+	// Client 1 deleted its own move as clean-up when it lost; once that reaches client 2 the two
+	// documents hold the same state.
+	test::apply_bytes(b.doc, a.updates->back());
+	EXPECT_EQ(test::to_hex(test::canonical_state(a.doc)), test::to_hex(test::canonical_state(b.doc)));
+}
+
+TEST(Moves, DeletingTheWinnerReappliesTheLoser)
+{
+	test::RecordingDoc a(1);
+	test::RecordingDoc b(2);
+	fill(a.doc, abc());
+	test::apply_bytes(b.doc, a.updates->back());
+	{
+		WriteTransaction txn = doc::begin_write(b.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 3));
+	}
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 2));
+	}
+	// Client 2 has the winning move and receives the losing one, which it keeps in its overrides.
+	test::apply_bytes(b.doc, a.updates->back());
+	EXPECT_EQ(letters(b.doc), "bca");
+	{
+		WriteTransaction txn = doc::begin_write(b.doc);
+		Item* winner = txn.store().blocks.find_item({2, 0});
+		ASSERT_TRUE(winner && winner->content.is(ContentKind::Move));
+		txn.mark_item_deleted(winner);
+	}
+	EXPECT_EQ(letters(b.doc), "bac");
+}
+
+TEST(Moves, IteratorFollowsARangeMove)
+{
+	Doc d = test::doc_with_client(1);
+	fill(d, {Any::string("a"), Any::string("b"), Any::string("c"), Any::string("d")});
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		Branch* list = txn.get_or_create_type("list", TypeRef(TypeTag::Array));
+		BlockIterator it(list);
+		ASSERT_TRUE(it.try_forward(txn, 0));
+		it.insert_move_item(txn, {IndexScope::relative({1, 2}), Assoc::After}, {IndexScope::relative({1, 3}), Assoc::Before});
+	}
+	EXPECT_EQ(letters(d), "cdab");
+	ReadTransaction txn = doc::begin_read(d);
+	Branch* list = txn.store().root_types.find(std::string_view("list"))->second.get();
+	EXPECT_EQ(ArrayRef(list).len(), 4u);
+	EXPECT_TRUE(any::eq(ArrayRef(list).get(txn, 1)->as_any(), Any::string("d")));
+	ArrayIterator iter(txn, list);
+	std::string walked;
+	while (std::optional<Value> v = iter.next())
+	{
+		walked += v->as_any().as_string();
+	}
+	EXPECT_EQ(walked, "cdab");
+}
