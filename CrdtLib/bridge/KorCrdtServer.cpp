@@ -1,5 +1,6 @@
 // The server functions of the C interface: start, origin list and stop.
 #include "CrdtLib/bridge/CString.h"
+#include "CrdtLib/bridge/EngineDocument.h"
 #include "CrdtLib/bridge/Fatal.h"
 #include "CrdtLib/bridge/Log.h"
 #include "CrdtLib/bridge/ServerBox.h"
@@ -39,6 +40,7 @@ extern "C" CrdtServerRecord crdt_server_start_on_port(uint32_t port)
 	return guard_c_call("crdt_server_start_on_port", [&]
 		{
 			auto Box = std::make_unique<ServerBox>();
+			Box->MakeDocument = EngineDocument::factory();
 			const Result<std::uint16_t> Started = Box->Relay.start(port);
 			if (!Started.ok())
 			{

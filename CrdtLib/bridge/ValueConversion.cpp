@@ -1,9 +1,15 @@
 #include "CrdtLib/bridge/ValueConversion.h"
 
+#include "CrdtLib/bridge/CRecords.h"
+
 #include "CrdtLib/bridge/CString.h"
 #include "CrdtLib/bridge/Fatal.h"
 #include "CrdtLib/bridge/Utf8Check.h"
+#include "CrdtLib/wefta/Branch.h"
 #include "CrdtLib/wefta/Doc.h"
+#include "CrdtLib/wefta/LinkSource.h"
+
+#include "kor_crdt.h"
 
 #include <cstring>
 #include <string>
@@ -91,6 +97,121 @@ wefta::Any input_to_any(const CrdtInput& Input)
 	}
 }
 
+namespace
+{
+std::vector<wefta::TextDeltaOp> initial_text(const CrdtInput& Input, std::string_view What)
+{
+	const std::string_view Text = checked_text(Input.value.str, What);
+	std::vector<wefta::TextDeltaOp> Delta;
+	if (!Text.empty())
+	{
+		Delta.push_back(wefta::TextDeltaOp::insert(wefta::InsertableValue(wefta::Any::string(Text))));
+	}
+	return Delta;
+}
+
+std::int8_t tag_of(const wefta::TypeRef& Type)
+{
+	switch (Type.tag)
+	{
+	case wefta::TypeTag::Array:
+		return CRDT_TAG_ARRAY;
+	case wefta::TypeTag::Map:
+		return CRDT_TAG_MAP;
+	case wefta::TypeTag::Text:
+		return CRDT_TAG_TEXT;
+	case wefta::TypeTag::XmlElement:
+		return CRDT_TAG_XML_ELEMENT;
+	case wefta::TypeTag::XmlText:
+		return CRDT_TAG_XML_TEXT;
+	case wefta::TypeTag::XmlFragment:
+		return CRDT_TAG_XML_FRAGMENT;
+	case wefta::TypeTag::WeakLink:
+		return CRDT_TAG_WEAK;
+	default:
+		return CRDT_TAG_UNKNOWN;
+	}
+}
+}
+
+wefta::InsertableValue input_to_prelim(const CrdtInput& Input)
+{
+	if (Input.tag <= 0)
+	{
+		return wefta::InsertableValue(input_to_any(Input));
+	}
+	switch (Input.tag)
+	{
+	case CRDT_TAG_ARRAY:
+	{
+		const CrdtInput* Items = checked_records(Input.value.values, Input.len, "the elements of a shared array input");
+		std::vector<wefta::InsertableValue> Values;
+		Values.reserve(Input.len);
+		for (std::uint32_t Index = 0; Index < Input.len; ++Index)
+		{
+			Values.push_back(input_to_prelim(Items[Index]));
+		}
+		return wefta::InsertableValue::array(std::move(Values));
+	}
+	case CRDT_TAG_MAP:
+	{
+		const char* const* Keys = checked_records(Input.value.keys, Input.len, "the keys of a shared map input");
+		const CrdtInput* Values = checked_records(Input.values, Input.len, "the values of a shared map input");
+		std::vector<std::pair<wefta::SharedString, wefta::InsertableValue>> Entries;
+		Entries.reserve(Input.len);
+		for (std::uint32_t Index = 0; Index < Input.len; ++Index)
+		{
+			const std::string_view Key = checked_text(Keys[Index], "a key of a shared map input");
+			Entries.emplace_back(wefta::SharedString(Key), input_to_prelim(Values[Index]));
+		}
+		return wefta::InsertableValue::map(std::move(Entries));
+	}
+	case CRDT_TAG_TEXT:
+		return wefta::InsertableValue::text(initial_text(Input, "the initial text of a text input"));
+	case CRDT_TAG_XML_ELEMENT:
+		return wefta::InsertableValue::xml_element(wefta::SharedString(checked_text(Input.value.str, "the tag name of an XML element input")), {}, {});
+	case CRDT_TAG_XML_TEXT:
+		return wefta::InsertableValue::xml_text(initial_text(Input, "the initial text of an XML text input"), {});
+	case CRDT_TAG_XML_FRAGMENT:
+		return wefta::InsertableValue::xml_fragment({});
+	case CRDT_TAG_DOC:
+		if (Input.value.ptr == nullptr)
+		{
+			fatal_missing("the document of a sub-document input");
+		}
+		return wefta::InsertableValue::sub_doc(static_cast<const CrdtDoc*>(Input.value.ptr)->Doc);
+	case CRDT_TAG_WEAK:
+		if (Input.value.ptr == nullptr)
+		{
+			fatal_missing("the source of a weak-link input");
+		}
+		return wefta::InsertableValue::weak_link(*static_cast<const std::shared_ptr<wefta::LinkSource>*>(Input.value.ptr));
+	default:
+		fatal("kor_crdt - unrecognised input tag " + std::to_string(Input.tag));
+	}
+}
+
+CrdtOutput output_from_value(const wefta::Value& Value)
+{
+	if (Value.is_branch())
+	{
+		CrdtOutput Output{};
+		Output.tag = tag_of(Value.as_branch()->type_ref);
+		Output.len = 1;
+		Output.value.branch = reinterpret_cast<CrdtBranch*>(Value.as_branch());
+		return Output;
+	}
+	if (Value.is_doc())
+	{
+		CrdtOutput Output{};
+		Output.tag = CRDT_TAG_DOC;
+		Output.len = 1;
+		Output.value.doc = new wefta::Doc(Value.as_doc());
+		return Output;
+	}
+	return output_from_any(Value.as_any());
+}
+
 CrdtOutput output_from_any(const wefta::Any& Value)
 {
 	CrdtOutput Output{};
@@ -173,6 +294,14 @@ CrdtMapEntry map_entry_new(std::string_view Key, const wefta::Any& Value)
 {
 	CrdtMapEntry Entry{};
 	Entry.value = output_from_any(Value);
+	Entry.key = copy_c_string(Key);
+	return Entry;
+}
+
+CrdtMapEntry map_entry_new(std::string_view Key, const wefta::Value& Value)
+{
+	CrdtMapEntry Entry{};
+	Entry.value = output_from_value(Value);
 	Entry.key = copy_c_string(Key);
 	return Entry;
 }

@@ -37,6 +37,8 @@ public:
 	// `ws_doc_connection::apply_next_message`: handles one waiting message; false when none waits
 	// (or the transport is gone and nothing is left).
 	bool apply_next_message();
+	// How many messages wait in the incoming channel.
+	std::size_t incoming_size() const { return Incoming->size(); }
 
 	// Hands the next incoming message to `Handler` on `Executor`, or nothing once the channel is
 	// closed and empty. One reader at a time.

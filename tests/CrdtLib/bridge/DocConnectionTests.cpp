@@ -1,4 +1,5 @@
 #include "CrdtLib/bridge/DocConnection.h"
+#include "CrdtLib/bridge/EngineDocument.h"
 #include "CrdtLib/bridge/RelayServer.h"
 #include "CrdtLib/bridge/WsDocConnection.h"
 
@@ -243,5 +244,25 @@ TEST(WsDocConnection, ApplyNextMessageNeverWaits)
 	const auto Start = std::chrono::steady_clock::now();
 	EXPECT_FALSE(Connection.apply_next_message());
 	EXPECT_LT(std::chrono::steady_clock::now() - Start, 50ms);
+}
+}
+
+namespace
+{
+// The same handler over the engine's document: a peer's update from the update format's own
+// example (a string "ab" under the key "k" of the root map "root") gives the document content.
+TEST(DocConnection, EngineDocumentTakesAPeerUpdate)
+{
+	auto Out = make_bounded_channel<ByteMessage>();
+	auto Shared = std::make_shared<SharedAwareness>(std::make_unique<EngineDocument>());
+	DocConnection Handler(Shared, OutgoingSink(std::move(Out.Sender)));
+	EXPECT_FALSE(Handler.has_content());
+	const std::vector<std::uint8_t> Update{0x01, 0x01, 0x05, 0x00, 0x24, 0x01, 0x04, 'r', 'o', 'o', 't', 0x01, 'k', 0x02, 'a', 'b', 0x00};
+	testing::internal::CaptureStdout();
+	ASSERT_TRUE(Handler.handle_message(SyncMessage::update(Update).encode()));
+	ASSERT_TRUE(Handler.handle_message(SyncMessage::update({0x01}).encode()));
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "kor_crdt - Error handling message: DecodingError(EndOfBuffer(1))\n");
+	EXPECT_TRUE(Handler.has_content());
+	EXPECT_EQ(Shared->Document->state_vector().get(5), 2u);
 }
 }

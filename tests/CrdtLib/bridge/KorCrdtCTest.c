@@ -1,10 +1,17 @@
-/* The C interface as a C caller sees it: compiled as C11 against the public header only. It
- * checks the frozen record layouts and walks the server lifecycle in the caller's order. */
-#include "kor_crdt.h"
+/* The C interface as a C caller sees it: compiled as C11 against the public header only (the
+ * page at the other end of the relay comes from a test helper). It checks the frozen record
+ * layouts and walks the lifecycle in the caller's order: start, register, adopt the handed-over
+ * document, pump, read and write, save, destroy, stop. */
+#define _POSIX_C_SOURCE 200809L
 
+#include "kor_crdt.h"
+#include "tests/CrdtLib/bridge/CTestPage.h"
+
+#include <stdatomic.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
+#include <time.h>
 
 static int Failures = 0;
 
@@ -128,7 +135,129 @@ static void check_values(void)
 	crdt_path_destroy(NULL, 3);
 }
 
-/* Part of the caller's order: start, publish the URL, allow the page's origin, stop, clear. */
+static _Atomic(CrdtDocumentHandle*) Received = NULL;
+static atomic_uint SavedBytes = 0;
+static atomic_int DeepCalls = 0;
+
+/* The shared-state module's callbacks: record the handle, copy the bytes, count the changes. */
+static void on_document(CrdtDocumentHandle* Handle)
+{
+	CrdtDocumentHandle* Older = atomic_exchange(&Received, Handle);
+	if (Older != NULL)
+	{
+		crdt_document_destroy(Older);
+	}
+}
+
+static void on_bytes(const uint8_t* Bytes, uint32_t Length)
+{
+	(void)Bytes;
+	atomic_store(&SavedBytes, Length);
+}
+
+static void on_deep_change(void* State, uint32_t Count, const CrdtEvent* Events)
+{
+	(void)State;
+	for (uint32_t Index = 0; Index < Count; ++Index)
+	{
+		uint32_t Length = 0;
+		CrdtPathSegment* Path = crdt_map_event_path(&Events[Index].body, &Length);
+		crdt_path_destroy(Path, Length);
+	}
+	atomic_fetch_add(&DeepCalls, 1);
+}
+
+static void sleep_ms(long Milliseconds)
+{
+	const struct timespec Delay = {Milliseconds / 1000, (Milliseconds % 1000) * 1000000L};
+	nanosleep(&Delay, NULL);
+}
+
+static void pump(CrdtDocumentHandle* Handle)
+{
+	while (crdt_document_apply_next_message(Handle))
+	{
+	}
+}
+
+static int read_title(CrdtDocumentHandle* Handle, CrdtBranch* Root, const char* Expected)
+{
+	CrdtTxn* Txn = crdt_txn_begin_read(Handle->doc);
+	CrdtOutput* Title = crdt_map_get(Root, Txn, "title");
+	crdt_txn_commit(Txn);
+	const int bSame = Title != NULL && crdt_output_read_string(Title) != NULL && strcmp(crdt_output_read_string(Title), Expected) == 0;
+	crdt_output_destroy(Title);
+	return bSame;
+}
+
+static void check_document_lifecycle(CrdtServerRecord* Server)
+{
+	CHECK(crdt_server_open_registration(Server, "20251002_151405", on_document));
+	CHECK(Server->registration_task != NULL);
+	CTestPage* Page = test_page_start(Server->url, "20251002_151405");
+	CHECK(Page != NULL);
+	if (Page == NULL)
+	{
+		return;
+	}
+	test_page_serve(Page, "doc1");
+	test_page_set_text(Page, "doc1", "title", "first");
+	test_page_announce(Page, "doc1");
+	for (int Wait = 0; Wait < 1000 && atomic_load(&Received) == NULL; ++Wait)
+	{
+		sleep_ms(10);
+	}
+	CrdtDocumentHandle* Handle = atomic_exchange(&Received, NULL);
+	CHECK(Handle != NULL);
+	if (Handle == NULL)
+	{
+		test_page_stop(Page);
+		return;
+	}
+
+	/* Adopt: the document's root map, observed deeply, then pumped. */
+	CrdtBranch* Root = crdt_doc_root_map(Handle->doc, "root");
+	CrdtSubscription* Subscription = crdt_observe_deep(Root, NULL, on_deep_change);
+	pump(Handle);
+	CHECK(read_title(Handle, Root, "first"));
+
+	test_page_set_text(Page, "doc1", "title", "second");
+	int bArrived = 0;
+	for (int Wait = 0; Wait < 1000 && !bArrived; ++Wait)
+	{
+		sleep_ms(5);
+		pump(Handle);
+		bArrived = read_title(Handle, Root, "second");
+	}
+	CHECK(bArrived);
+	CHECK(atomic_load(&DeepCalls) >= 1);
+
+	CrdtTxn* Write = crdt_txn_begin_write(Handle->doc, 0, NULL);
+	CHECK(Write != NULL);
+	const CrdtInput Value = crdt_input_string("native");
+	crdt_map_insert(Root, Write, "from", &Value);
+	crdt_txn_commit(Write);
+	char Seen[64] = "";
+	for (int Wait = 0; Wait < 1000 && strcmp(Seen, "\"native\"") != 0; ++Wait)
+	{
+		sleep_ms(5);
+		test_page_get_json(Page, "doc1", "from", Seen, sizeof(Seen));
+	}
+	CHECK(strcmp(Seen, "\"native\"") == 0);
+
+	test_page_set_number(Page, "doc1", "_lastSaveTimestamp", 1000);
+	CHECK(crdt_document_save(1000, Server, Handle, on_bytes));
+	for (int Wait = 0; Wait < 1000 && atomic_load(&SavedBytes) == 0; ++Wait)
+	{
+		sleep_ms(5);
+	}
+	CHECK(atomic_load(&SavedBytes) > 0);
+
+	crdt_unobserve_deep(Subscription);
+	crdt_document_destroy(Handle);
+	test_page_stop(Page);
+}
+
 static void check_server_lifecycle(void)
 {
 	CrdtServerRecord Server = crdt_server_start();
@@ -140,6 +269,7 @@ static void check_server_lifecycle(void)
 		return;
 	}
 	crdt_server_allow_origin(&Server, "http://localhost:3000");
+	check_document_lifecycle(&Server);
 	crdt_server_stop(Server);
 	memset(&Server, 0, sizeof(Server));
 

@@ -1,0 +1,46 @@
+// Arbitrary websocket payloads handed to a document connection's sync handler, as a peer could
+// send them: the input is a run of messages, each a var-uint length and that many bytes. The
+// handler must never stop the process, and the document must stay readable.
+#include "CrdtLib/bridge/DocConnection.h"
+#include "CrdtLib/bridge/EngineDocument.h"
+#include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/encoding/Cursor.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	// The handler's error lines would drown the fuzzer's own output.
+	static const bool bQuiet = std::freopen("/dev/null", "w", stdout) != nullptr;
+	(void)bQuiet;
+
+	kor_crdt::BoundedChannel<kor_crdt::ByteMessage> Out = kor_crdt::make_bounded_channel<kor_crdt::ByteMessage>();
+	auto Shared = std::make_shared<kor_crdt::SharedAwareness>(std::make_unique<kor_crdt::EngineDocument>());
+	{
+		kor_crdt::DocConnection Handler(Shared, kor_crdt::OutgoingSink(std::move(Out.Sender)));
+		wefta::Cursor In(data, size);
+		while (!In.at_end())
+		{
+			const uint32_t Length = In.read_var_u32();
+			const std::span<const uint8_t> Message = In.read_exact(Length);
+			if (In.failed())
+			{
+				break;
+			}
+			(void)Handler.handle_message(Message);
+			while (Out.Receiver.try_recv().Status == kor_crdt::TryRecvStatus::Received)
+			{
+			}
+		}
+		(void)Handler.has_content();
+	}
+	// Whatever was applied can be encoded and read back.
+	const std::vector<uint8_t> Whole = Shared->Document->encode_state_as_update({});
+	wefta::Doc Copy;
+	if (!wefta::doc::apply_update_v1(Copy, Whole))
+	{
+		std::abort();
+	}
+	return 0;
+}
