@@ -9,6 +9,41 @@ namespace wefta
 {
 	namespace
 	{
+		// Before R is joined into L: a text marker on R moves to L, which starts before it by L's
+		// live content.
+		struct MarkerMove
+		{
+			Branch* branch = nullptr;
+			uint32_t left_units = 0;
+		};
+
+		// The left item's live content in both units, taken before it absorbs the right one.
+		struct LeftUnits
+		{
+			uint32_t bytes = 0;
+			uint32_t utf16 = 0;
+		};
+
+		LeftUnits left_units(const Item& left)
+		{
+			if (left.is_deleted() || !left.is_countable())
+			{
+				return {};
+			}
+			return {left.content.len(OffsetKind::Bytes), left.length};
+		}
+
+		void move_marker(const Item* right, Item& left, LeftUnits units)
+		{
+			Branch* parent = left.parent.branch();
+			if (parent && parent->marker.item == right)
+			{
+				parent->marker.item = &left;
+				const uint32_t step = parent->marker.kind == OffsetKind::Bytes ? units.bytes : units.utf16;
+				parent->marker.index -= std::min(parent->marker.index, step);
+			}
+		}
+
 		// After R has been joined into L: a map entry that named R names L.
 		void repoint_entry(Item& left, const Item& right)
 		{
@@ -34,29 +69,115 @@ namespace wefta
 		delete item;
 	}
 
+	void ClientBlockList::renumber(size_t from)
+	{
+		offsets.resize(chunks.size());
+		size_t at = from == 0 ? 0 : offsets[from - 1] + chunks[from - 1].size();
+		for (size_t c = from; c < chunks.size(); ++c)
+		{
+			offsets[c] = at;
+			at += chunks[c].size();
+		}
+	}
+
+	void ClientBlockList::split_chunk(size_t c)
+	{
+		std::vector<Block>& full = chunks[c];
+		std::vector<Block> upper(full.begin() + static_cast<ptrdiff_t>(full.size() / 2), full.end());
+		full.resize(full.size() / 2);
+		chunks.insert(chunks.begin() + static_cast<ptrdiff_t>(c) + 1, std::move(upper));
+		renumber(c);
+	}
+
+	void ClientBlockList::push_back(Block block)
+	{
+		if (chunks.empty() || chunks.back().size() >= chunk_limit)
+		{
+			chunks.emplace_back();
+			chunks.back().reserve(chunks.size() == 1 ? 4 : chunk_limit);
+			offsets.push_back(total);
+		}
+		chunks.back().push_back(block);
+		++total;
+	}
+
+	void ClientBlockList::insert(size_t index, Block block)
+	{
+		if (index >= total)
+		{
+			push_back(block);
+			return;
+		}
+		const size_t c = chunk_of(index);
+		std::vector<Block>& chunk = chunks[c];
+		chunk.insert(chunk.begin() + static_cast<ptrdiff_t>(index - offsets[c]), block);
+		++total;
+		for (size_t next = c + 1; next < offsets.size(); ++next)
+		{
+			++offsets[next];
+		}
+		if (chunk.size() > 2 * chunk_limit)
+		{
+			split_chunk(c);
+		}
+	}
+
+	void ClientBlockList::erase(size_t first, size_t last)
+	{
+		if (first >= last)
+		{
+			return;
+		}
+		const size_t c = chunk_of(first);
+		size_t k = c;
+		size_t at = first - offsets[c];
+		size_t remaining = last - first;
+		while (remaining > 0 && k < chunks.size())
+		{
+			std::vector<Block>& chunk = chunks[k];
+			const size_t n = std::min(remaining, chunk.size() - at);
+			chunk.erase(chunk.begin() + static_cast<ptrdiff_t>(at), chunk.begin() + static_cast<ptrdiff_t>(at + n));
+			remaining -= n;
+			total -= n;
+			at = 0;
+			++k;
+		}
+		auto emptied = std::remove_if(chunks.begin() + static_cast<ptrdiff_t>(c), chunks.begin() + static_cast<ptrdiff_t>(k), [](const std::vector<Block>& chunk) { return chunk.empty(); });
+		chunks.erase(emptied, chunks.begin() + static_cast<ptrdiff_t>(k));
+		if (chunks.empty())
+		{
+			offsets.clear();
+			return;
+		}
+		renumber(std::min(c, chunks.size() - 1));
+	}
+
 	std::optional<size_t> ClientBlockList::search_clock_index(uint32_t clock) const
 	{
-		const size_t n = blocks.size();
-		if (n == 0)
+		if (total == 0)
 		{
 			return std::nullopt;
 		}
-		if (blocks[n - 1].start == clock)
+		const Block& last = back();
+		if (last.start == clock)
 		{
-			return n - 1;
+			return total - 1;
 		}
-		if (clock > blocks[n - 1].last_clock())
+		if (clock > last.last_clock())
 		{
 			return std::nullopt;
 		}
 		// The list is gap-free, so the holder is the last block starting at or before the clock.
-		auto it = std::upper_bound(blocks.begin(), blocks.end(), clock, [](uint32_t c, const Block& b) { return c < b.start; });
-		if (it == blocks.begin())
+		auto chunk = std::upper_bound(chunks.begin(), chunks.end(), clock, [](uint32_t c, const std::vector<Block>& blocks) { return c < blocks.front().start; });
+		if (chunk == chunks.begin())
 		{
 			return std::nullopt;
 		}
-		const size_t index = static_cast<size_t>(it - blocks.begin()) - 1;
-		if (clock > blocks[index].last_clock())
+		--chunk;
+		auto it = std::upper_bound(chunk->begin(), chunk->end(), clock, [](uint32_t c, const Block& b) { return c < b.start; });
+		const size_t c = static_cast<size_t>(chunk - chunks.begin());
+		const size_t index = offsets[c] + static_cast<size_t>(it - chunk->begin()) - 1;
+		if (clock > (*chunk)[static_cast<size_t>(it - chunk->begin()) - 1].last_clock())
 		{
 			return std::nullopt;
 		}
@@ -209,10 +330,12 @@ namespace wefta
 		Block& right = list[index];
 		if (left.item && right.item)
 		{
+			const LeftUnits units = left_units(*left.item);
 			if (!block::try_merge_item(*left.item, *right.item))
 			{
 				return;
 			}
+			move_marker(right.item, *left.item, units);
 			repoint_entry(*left.item, *right.item);
 			Item* gone = right.item;
 			list.erase(index, index + 1);
@@ -287,8 +410,10 @@ namespace wefta
 					Block& right = (*list)[j];
 					if (left.item && right.item)
 					{
+						const LeftUnits units = left_units(*left.item);
 						if (block::try_merge_item(*left.item, *right.item))
 						{
+							move_marker(right.item, *left.item, units);
 							records.push_back({j, j, false});
 						}
 					}

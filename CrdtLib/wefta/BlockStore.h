@@ -6,6 +6,8 @@
 #include "CrdtLib/wefta/Item.h"
 #include "CrdtLib/wefta/StateVector.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -45,30 +47,109 @@ namespace wefta
 		uint32_t end = 0;
 	};
 
-	// The blocks of one client, gap-free from clock 0.
+	// The blocks of one client, gap-free from clock 0. Held in chunks of a few hundred blocks, so that
+	// cutting an item deep inside a long list moves one chunk, not the whole list.
 	class ClientBlockList
 	{
 	public:
-		size_t size() const { return blocks.size(); }
-		bool empty() const { return blocks.empty(); }
-		Block& operator[](size_t index) { return blocks[index]; }
-		const Block& operator[](size_t index) const { return blocks[index]; }
-		Block& back() { return blocks.back(); }
-		const Block& back() const { return blocks.back(); }
-		void push_back(Block block) { blocks.push_back(block); }
-		void insert(size_t index, Block block) { blocks.insert(blocks.begin() + static_cast<ptrdiff_t>(index), block); }
-		void erase(size_t first, size_t last) { blocks.erase(blocks.begin() + static_cast<ptrdiff_t>(first), blocks.begin() + static_cast<ptrdiff_t>(last)); }
-		void reserve(size_t n) { blocks.reserve(n); }
-		auto begin() const { return blocks.begin(); }
-		auto end() const { return blocks.end(); }
+		ClientBlockList() = default;
+		ClientBlockList(ClientBlockList&& other) noexcept : chunks(std::move(other.chunks)), offsets(std::move(other.offsets)), total(other.total) { other.total = 0; }
+		ClientBlockList& operator=(ClientBlockList&& other) noexcept
+		{
+			chunks = std::move(other.chunks);
+			offsets = std::move(other.offsets);
+			total = other.total;
+			other.total = 0;
+			hint.store(0, std::memory_order_relaxed);
+			return *this;
+		}
+
+		size_t size() const { return total; }
+		bool empty() const { return total == 0; }
+		Block& operator[](size_t index)
+		{
+			const size_t c = chunk_of(index);
+			return chunks[c][index - offsets[c]];
+		}
+		const Block& operator[](size_t index) const
+		{
+			const size_t c = chunk_of(index);
+			return chunks[c][index - offsets[c]];
+		}
+		Block& back() { return chunks.back().back(); }
+		const Block& back() const { return chunks.back().back(); }
+		void push_back(Block block);
+		void insert(size_t index, Block block);
+		// Removes the blocks first to last - 1.
+		void erase(size_t first, size_t last);
+		void reserve(size_t) {}
+
+		class const_iterator
+		{
+		public:
+			const_iterator(const ClientBlockList* list, size_t chunk, size_t pos) : list(list), chunk(chunk), pos(pos) {}
+			const Block& operator*() const { return list->chunks[chunk][pos]; }
+			const Block* operator->() const { return &list->chunks[chunk][pos]; }
+			const_iterator& operator++()
+			{
+				if (++pos == list->chunks[chunk].size())
+				{
+					++chunk;
+					pos = 0;
+				}
+				return *this;
+			}
+			bool operator==(const const_iterator& other) const { return chunk == other.chunk && pos == other.pos; }
+
+		private:
+			const ClientBlockList* list;
+			size_t chunk;
+			size_t pos;
+		};
+		const_iterator begin() const { return const_iterator(this, 0, 0); }
+		const_iterator at(size_t index) const
+		{
+			if (index >= total)
+			{
+				return end();
+			}
+			const size_t c = chunk_of(index);
+			return const_iterator(this, c, index - offsets[c]);
+		}
+		const_iterator end() const { return const_iterator(this, chunks.size(), 0); }
 
 		// The index of the block holding the clock (`block_store::search_clock_index`).
 		std::optional<size_t> search_clock_index(uint32_t clock) const;
 		// The clock after the last block; 0 for an empty list.
-		uint32_t next_clock() const { return blocks.empty() ? 0 : blocks.back().last_clock() + 1; }
+		uint32_t next_clock() const { return total == 0 ? 0 : back().last_clock() + 1; }
 
 	private:
-		std::vector<Block> blocks;
+		static constexpr size_t chunk_limit = 256;
+
+		size_t chunk_of(size_t index) const
+		{
+			if (chunks.size() == 1)
+			{
+				return 0;
+			}
+			// Walks touch neighbouring blocks one after another: the last chunk found is tried first.
+			const size_t guess = hint.load(std::memory_order_relaxed);
+			if (guess < chunks.size() && offsets[guess] <= index && index < offsets[guess] + chunks[guess].size())
+			{
+				return guess;
+			}
+			const size_t found = static_cast<size_t>(std::upper_bound(offsets.begin(), offsets.end(), index) - offsets.begin()) - 1;
+			hint.store(found, std::memory_order_relaxed);
+			return found;
+		}
+		void renumber(size_t from);
+		void split_chunk(size_t c);
+
+		std::vector<std::vector<Block>> chunks;
+		// The list index of every chunk's first block.
+		std::vector<size_t> offsets;
+		size_t total = 0;
+		mutable std::atomic<size_t> hint{0};
 	};
 
 	class BlockStore

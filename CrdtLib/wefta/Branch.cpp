@@ -67,7 +67,7 @@ namespace wefta
 					uint32_t offset = index;
 					if (item->content.is(ContentKind::String) && kind == OffsetKind::Bytes)
 					{
-						offset = utf16::units_of_bytes(item->content.text(), index);
+						offset = item->content.units_of_bytes(index);
 					}
 					Item* right = store.blocks.split_item_in_list(*item, offset);
 					if (right && item->moved_by)

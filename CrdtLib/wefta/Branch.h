@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CrdtLib/wefta/EntryMap.h"
+#include "CrdtLib/wefta/DocOptions.h"
 #include "CrdtLib/wefta/SharedString.h"
 #include "CrdtLib/wefta/TypeRef.h"
 
@@ -14,6 +15,16 @@ namespace wefta
 {
 	struct Item;
 	struct BranchObservers;
+
+	// A remembered place in a text's item list: the item and the content units before it. Valid only
+	// while the branch's generation is unchanged.
+	struct TextMarker
+	{
+		Item* item = nullptr;
+		uint32_t index = 0;
+		uint64_t generation = 0;
+		OffsetKind kind = OffsetKind::Bytes;
+	};
 
 	struct Branch
 	{
@@ -37,6 +48,11 @@ namespace wefta
 		uint32_t content_len = 0;
 		// Shared types above this one: 0 for a root type.
 		uint32_t depth = 0;
+		// Bumped by every integration and deletion in the sequence.
+		uint64_t generation = 0;
+		// A formatting item was ever placed in the sequence.
+		bool has_formats = false;
+		TextMarker marker;
 		std::unique_ptr<BranchObservers> observers;
 
 		Item* entry(std::string_view key) const

@@ -97,6 +97,24 @@ namespace wefta
 			}
 		}
 
+		// Whether an event of the branch would reach any observer: its own shallow ones, or the deep
+		// ones of it or an ancestor (weak links are followed by the routing, so a quoted item counts).
+		bool is_observed(const Branch* branch)
+		{
+			if (branch->observers && branch->observers->shallow && branch->observers->shallow->has_subscribers())
+			{
+				return true;
+			}
+			for (const Branch* current = branch; current; current = current->item ? current->item->parent.branch() : nullptr)
+			{
+				if (has_deep_observers(current) || (current->item && current->item->is_linked()))
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
 		// Steps from the observing branch to the target.
 		size_t path_length(const Branch* observed, const Branch* target)
 		{
@@ -153,12 +171,30 @@ namespace wefta
 
 	void WriteTransaction::deliver_events()
 	{
+		bool any_observed = false;
+		for (auto& [branch, keys] : changed_types)
+		{
+			if (is_observed(branch))
+			{
+				any_observed = true;
+				break;
+			}
+		}
+		if (!any_observed)
+		{
+			changed_types.clear();
+			return;
+		}
 		std::vector<std::unique_ptr<Event>> events;
 		std::unordered_map<Branch*, std::vector<size_t>> deep_targets;
-		std::unordered_map<Branch*, ChangedKeys> changes = std::move(changed_types);
+		ChangedTypes changes = std::move(changed_types);
 		changed_types.clear();
 		for (auto& [branch, keys] : changes)
 		{
+			if (!is_observed(branch))
+			{
+				continue;
+			}
 			std::unique_ptr<Event> event = trigger(*this, branch, std::move(keys));
 			if (!event)
 			{

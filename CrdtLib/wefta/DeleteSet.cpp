@@ -116,12 +116,22 @@ namespace wefta
 		ranges.insert(ranges.end(), more.begin(), more.end());
 	}
 
+	IdRange& DeleteSet::slot(ClientId client)
+	{
+		auto it = lower(client);
+		if (it == clients.end() || it->first != client)
+		{
+			it = clients.insert(it, {client, IdRange::empty_list()});
+		}
+		return it->second;
+	}
+
 	void DeleteSet::insert(Id id, uint32_t length)
 	{
-		auto it = clients.find(id.client);
-		if (it == clients.end())
+		auto it = lower(id.client);
+		if (it == clients.end() || it->first != id.client)
 		{
-			clients.emplace(id.client, IdRange::single(id.clock, id.clock + length));
+			clients.insert(it, {id.client, IdRange::single(id.clock, id.clock + length)});
 		}
 		else
 		{
@@ -139,10 +149,10 @@ namespace wefta
 	{
 		for (const auto& [client, theirs] : other.clients)
 		{
-			auto it = clients.find(client);
-			if (it == clients.end())
+			auto it = lower(client);
+			if (it == clients.end() || it->first != client)
 			{
-				clients.emplace(client, theirs);
+				clients.insert(it, {client, theirs});
 				continue;
 			}
 			IdRange& ours = it->second;
@@ -197,11 +207,10 @@ namespace wefta
 	{
 		std::vector<ClientId> out;
 		out.reserve(clients.size());
-		for (const auto& [client, range] : clients)
+		for (auto it = clients.rbegin(); it != clients.rend(); ++it)
 		{
-			out.push_back(client);
+			out.push_back(it->first);
 		}
-		std::sort(out.begin(), out.end(), std::greater<ClientId>());
 		return out;
 	}
 
@@ -210,7 +219,7 @@ namespace wefta
 		out.write_var_uint(clients.size());
 		for (ClientId client : sorted_clients())
 		{
-			const IdRange& stored = clients.at(client);
+			const IdRange& stored = *find(client);
 			out.write_var_uint(client);
 			IdRange squashed;
 			const IdRange* range = &stored;
@@ -235,7 +244,7 @@ namespace wefta
 		out.write_var_uint(clients.size());
 		for (ClientId client : sorted_clients())
 		{
-			const IdRange& stored = clients.at(client);
+			const IdRange& stored = *find(client);
 			out.write_var_uint(client);
 			IdRange squashed;
 			const IdRange* range = &stored;
@@ -290,7 +299,7 @@ namespace wefta
 			}
 			if (!in.failed())
 			{
-				result.clients[client] = std::move(range);
+				result.slot(client) = std::move(range);
 			}
 		}
 		if (in.failed())

@@ -6,8 +6,8 @@
 #include "CrdtLib/wefta/encoding/ByteBuffer.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
 
+#include <algorithm>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace wefta
@@ -65,14 +65,17 @@ namespace wefta
 		std::vector<ClockRange> ranges;
 	};
 
+	// Kept as a list sorted by client id: a transaction builds one, and documents have few clients.
 	class DeleteSet
 	{
 	public:
-		using Map = std::unordered_map<ClientId, IdRange, ClientIdHash>;
+		using Map = std::vector<std::pair<ClientId, IdRange>>;
 
 		// Adds (clock, clock + length) to the id's client (`id_set::insert`).
 		void insert(Id id, uint32_t length);
-		void insert_range(ClientId client, IdRange range) { clients[client] = std::move(range); }
+		void insert_range(ClientId client, IdRange range) { slot(client) = std::move(range); }
+		// The client's ranges, an empty list added when missing.
+		IdRange& slot(ClientId client);
 		bool contains(Id id) const;
 		// Adds every range of the other and squashes every client (`id_set::merge`).
 		void merge(const DeleteSet& other);
@@ -85,8 +88,13 @@ namespace wefta
 		Map& entries() { return clients; }
 		const IdRange* find(ClientId client) const
 		{
-			auto it = clients.find(client);
-			return it == clients.end() ? nullptr : &it->second;
+			auto it = lower(client);
+			return it != clients.end() && it->first == client ? &it->second : nullptr;
+		}
+		IdRange* find(ClientId client)
+		{
+			auto it = lower(client);
+			return it != clients.end() && it->first == client ? &it->second : nullptr;
 		}
 		// Client ids in the order this engine writes them: highest first.
 		std::vector<ClientId> sorted_clients() const;
@@ -101,6 +109,15 @@ namespace wefta
 		static ReadResult<DeleteSet> decode(std::span<const uint8_t> bytes);
 
 	private:
+		Map::const_iterator lower(ClientId client) const
+		{
+			return std::lower_bound(clients.begin(), clients.end(), client, [](const auto& entry, ClientId c) { return entry.first < c; });
+		}
+		Map::iterator lower(ClientId client)
+		{
+			return std::lower_bound(clients.begin(), clients.end(), client, [](const auto& entry, ClientId c) { return entry.first < c; });
+		}
+
 		Map clients;
 	};
 }

@@ -62,12 +62,11 @@ namespace wefta::doc
 
 	WriteTransaction begin_write(const Doc& doc, std::optional<Origin> origin)
 	{
-		Result<WriteTransaction, TxnAcquireError> txn = try_begin_write(doc, std::move(origin));
-		if (!txn)
+		if (!try_borrow_store_mut(doc))
 		{
 			defect("there's another active transaction at the moment");
 		}
-		return std::move(txn).value();
+		return WriteTransaction(doc, std::move(origin));
 	}
 
 	Branch* get_or_create_root_map(const Doc& doc, std::string_view name)

@@ -88,6 +88,10 @@ namespace wefta
 
 		Entry& add(const SharedString& key, Item* item)
 		{
+			if (entries.empty())
+			{
+				entries.reserve(4);
+			}
 			entries.emplace_back(key, item);
 			if (index)
 			{

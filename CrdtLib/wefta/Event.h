@@ -4,7 +4,10 @@
 #include "CrdtLib/wefta/SharedString.h"
 #include "CrdtLib/wefta/Value.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,6 +58,90 @@ namespace wefta
 				keys.insert(key);
 			}
 		}
+	};
+
+	// Per changed shared type of a transaction, what changed. Usually a handful of types: a flat list,
+	// with a hash index once it grows.
+	class ChangedTypes
+	{
+	public:
+		using Entry = std::pair<Branch*, ChangedKeys>;
+
+		ChangedKeys& operator[](Branch* branch)
+		{
+			if (Entry* found = find(branch))
+			{
+				return found->second;
+			}
+			entries.emplace_back(branch, ChangedKeys());
+			if (index)
+			{
+				index->emplace(branch, entries.size() - 1);
+			}
+			else if (entries.size() > 16)
+			{
+				index = std::make_unique<std::unordered_map<Branch*, size_t>>();
+				for (size_t i = 0; i < entries.size(); ++i)
+				{
+					index->emplace(entries[i].first, i);
+				}
+			}
+			return entries.back().second;
+		}
+
+		void erase(Branch* branch)
+		{
+			Entry* found = find(branch);
+			if (!found)
+			{
+				return;
+			}
+			const size_t at = static_cast<size_t>(found - entries.data());
+			if (index)
+			{
+				index->erase(branch);
+				if (at + 1 != entries.size())
+				{
+					(*index)[entries.back().first] = at;
+				}
+			}
+			if (at + 1 != entries.size())
+			{
+				entries[at] = std::move(entries.back());
+			}
+			entries.pop_back();
+		}
+
+		bool empty() const { return entries.empty(); }
+		size_t size() const { return entries.size(); }
+		void clear()
+		{
+			entries.clear();
+			index.reset();
+		}
+		auto begin() { return entries.begin(); }
+		auto end() { return entries.end(); }
+
+	private:
+		Entry* find(Branch* branch)
+		{
+			if (index)
+			{
+				auto found = index->find(branch);
+				return found == index->end() ? nullptr : &entries[found->second];
+			}
+			for (Entry& entry : entries)
+			{
+				if (entry.first == branch)
+				{
+					return &entry;
+				}
+			}
+			return nullptr;
+		}
+
+		boost::container::small_vector<Entry, 2> entries;
+		std::unique_ptr<std::unordered_map<Branch*, size_t>> index;
 	};
 
 	struct KeyChange

@@ -92,7 +92,7 @@ namespace wefta::block
 		};
 	}
 
-	void resolve_parent(Item* item, Store& store)
+	void resolve_parent(Item* item, Store& store, ParentCache* cache)
 	{
 		if (item->has_left_origin)
 		{
@@ -108,7 +108,19 @@ namespace wefta::block
 		}
 		else if (const Id* parent_id = item->parent.item_id())
 		{
-			Item* holder = store.blocks.find_item(*parent_id);
+			Item* holder;
+			if (cache && cache->holder && cache->id == *parent_id)
+			{
+				holder = cache->holder;
+			}
+			else
+			{
+				holder = store.blocks.find_item(*parent_id);
+				if (cache && holder && holder->content.is(ContentKind::Type))
+				{
+					*cache = {*parent_id, holder};
+				}
+			}
 			if (holder && holder->content.is(ContentKind::Type))
 			{
 				item->parent = ParentRef(holder->content.branch());
@@ -364,6 +376,11 @@ namespace wefta::block
 			break;
 		}
 
+		++parent->generation;
+		if (item->content.is(ContentKind::Format))
+		{
+			parent->has_formats = true;
+		}
 		txn.mark_type_changed(parent, item->parent_key);
 		if (item->is_linked())
 		{

@@ -2,17 +2,69 @@
 
 #include "CrdtLib/wefta/Branch.h"
 
+#include <vector>
+
+namespace wefta
+{
+	namespace
+	{
+		struct ItemPool
+		{
+			static constexpr size_t limit = 4096;
+			std::vector<void*> free;
+
+			~ItemPool()
+			{
+				for (void* memory : free)
+				{
+					::operator delete(memory);
+				}
+			}
+		};
+
+		ItemPool& pool()
+		{
+			thread_local ItemPool items;
+			return items;
+		}
+	}
+
+	void* Item::operator new(size_t size)
+	{
+		ItemPool& items = pool();
+		if (size == sizeof(Item) && !items.free.empty())
+		{
+			void* memory = items.free.back();
+			items.free.pop_back();
+			return memory;
+		}
+		return ::operator new(size);
+	}
+
+	void Item::operator delete(void* memory)
+	{
+		ItemPool& items = pool();
+		if (memory && items.free.size() < ItemPool::limit)
+		{
+			items.free.push_back(memory);
+			return;
+		}
+		::operator delete(memory);
+	}
+}
+
 namespace wefta::block
 {
 	std::unique_ptr<Item> create_item(Id id, Item* left, std::optional<Id> left_origin, Item* right, std::optional<Id> right_origin,
-		ParentRef parent, SharedString parent_key, ItemContent content)
+		ParentRef parent, SharedString parent_key, ItemContent&& content)
 	{
 		const uint32_t length = content.clock_len();
 		if (length == 0)
 		{
+			ItemContent released = std::move(content);
 			return nullptr;
 		}
-		auto item = std::make_unique<Item>();
+		auto item = std::make_unique<Item>(std::move(content));
 		item->id = id;
 		item->length = length;
 		item->flags = content.is_countable() ? ItemCountable : 0;
@@ -21,7 +73,6 @@ namespace wefta::block
 		item->set_left_origin(left_origin);
 		item->set_right_origin(right_origin);
 		item->parent_key = std::move(parent_key);
-		item->content = std::move(content);
 		if (item->content.is(ContentKind::Type))
 		{
 			Branch* branch = item->content.branch();
@@ -52,7 +103,7 @@ namespace wefta::block
 		const uint32_t old_length = item.length;
 		item.length = offset;
 
-		auto right = std::make_unique<Item>();
+		auto right = std::make_unique<Item>(std::move(*right_content));
 		right->id = {item.id.client, item.id.clock + offset};
 		right->length = old_length - offset;
 		right->left = &item;
@@ -61,7 +112,6 @@ namespace wefta::block
 		right->set_right_origin(item.get_right_origin());
 		right->parent = item.parent;
 		right->parent_key = item.parent_key;
-		right->content = std::move(*right_content);
 		right->moved_by = item.moved_by;
 		right->flags = item.flags;
 

@@ -43,6 +43,14 @@ namespace wefta
 
 	struct Item
 	{
+		// Items come and go at every edit (a typed character is created, then joined into its left
+		// neighbour at commit): each thread keeps a few freed ones for reuse.
+		static void* operator new(size_t size);
+		static void operator delete(void* memory);
+
+		Item() = default;
+		explicit Item(ItemContent&& c) : content(std::move(c)) {}
+
 		Id id;
 		uint32_t length = 0;
 		uint16_t flags = 0;
@@ -94,7 +102,7 @@ namespace wefta
 		// A new item, or none when the content has length 0 (`block::create_item`). A nested type's
 		// branch is tied to its item and takes a root name of the parent when it has none.
 		std::unique_ptr<Item> create_item(Id id, Item* left, std::optional<Id> left_origin, Item* right, std::optional<Id> right_origin,
-			ParentRef parent, SharedString parent_key, ItemContent content);
+			ParentRef parent, SharedString parent_key, ItemContent&& content);
 
 		// Cuts the item at a clock offset (UTF-16 units for text); the item keeps the left part and
 		// the new right item is returned, already linked after it; none for offset 0 or a content

@@ -32,7 +32,21 @@ namespace wefta
 	ItemContent ItemContent::json(std::vector<std::string> values) { return ItemContent(std::in_place_type<JsonContent>, JsonContent{std::move(values)}); }
 	ItemContent ItemContent::embed(Any value) { return ItemContent(std::in_place_type<EmbedContent>, EmbedContent{std::move(value)}); }
 	ItemContent ItemContent::format(SharedString key, Any value) { return ItemContent(std::in_place_type<FormatContent>, FormatContent{std::move(key), std::move(value)}); }
-	ItemContent ItemContent::string(std::string text) { return ItemContent(std::in_place_type<StringContent>, StringContent{std::move(text)}); }
+	ItemContent ItemContent::string(std::string text)
+	{
+		const bool ascii = utf16::is_ascii(text);
+		return ItemContent(std::in_place_type<StringContent>, StringContent{std::move(text), ascii});
+	}
+
+	uint32_t ItemContent::units_of_bytes(uint32_t bytes) const
+	{
+		const StringContent& content = std::get<StringContent>(storage);
+		if (content.ascii)
+		{
+			return std::min<uint32_t>(bytes, static_cast<uint32_t>(content.text.size()));
+		}
+		return utf16::units_of_bytes(content.text, bytes);
+	}
 	ItemContent ItemContent::type(std::unique_ptr<Branch> branch) { return ItemContent(std::in_place_type<std::unique_ptr<Branch>>, std::move(branch)); }
 	ItemContent ItemContent::move(std::unique_ptr<Move> move) { return ItemContent(std::in_place_type<std::unique_ptr<Move>>, std::move(move)); }
 
@@ -72,8 +86,8 @@ namespace wefta
 			return deleted_length();
 		case ContentKind::String:
 		{
-			const std::string& s = text();
-			return s.size() == 1 ? 1 : utf16::length(s);
+			const StringContent& content = std::get<StringContent>(storage);
+			return content.ascii ? static_cast<uint32_t>(content.text.size()) : utf16::length(content.text);
 		}
 		default:
 			return 1;
@@ -124,15 +138,17 @@ namespace wefta
 		}
 		case ContentKind::String:
 		{
-			std::string& s = text();
-			if (offset <= s.size() && utf16::is_ascii(std::string_view(s).substr(0, offset)))
+			StringContent& content = std::get<StringContent>(storage);
+			std::string& s = content.text;
+			if (content.ascii)
 			{
 				std::string right = s.substr(offset);
 				s.resize(offset);
-				return ItemContent::string(std::move(right));
+				return ItemContent(std::in_place_type<StringContent>, StringContent{std::move(right), true});
 			}
 			auto [left, right] = utf16::split(s, offset);
 			s = std::move(left);
+			content.ascii = utf16::is_ascii(s);
 			return ItemContent::string(std::move(right));
 		}
 		default:
@@ -168,8 +184,13 @@ namespace wefta
 			std::get<DeletedContent>(storage).length += right.deleted_length();
 			return true;
 		case ContentKind::String:
-			text() += right.text();
+		{
+			StringContent& content = std::get<StringContent>(storage);
+			const StringContent& more = std::get<StringContent>(right.storage);
+			content.text += more.text;
+			content.ascii = content.ascii && more.ascii;
 			return true;
+		}
 		default:
 			return false;
 		}
@@ -208,7 +229,7 @@ namespace wefta
 		case ContentKind::String:
 		{
 			const std::string& s = text();
-			if (utf16::is_ascii(s))
+			if (is_ascii_text())
 			{
 				out.write_string(std::string_view(s).substr(start, end - start + 1));
 			}
@@ -297,10 +318,18 @@ namespace wefta
 
 	ItemContent ItemContent::decode(Cursor& in, uint8_t info)
 	{
+		ItemContent content;
+		content.decode_into(in, info);
+		return content;
+	}
+
+	void ItemContent::decode_into(Cursor& in, uint8_t info)
+	{
 		switch (info & 0x0F)
 		{
 		case 1:
-			return ItemContent::deleted(in.read_var_u32());
+			*this = ItemContent::deleted(in.read_var_u32());
+			return;
 		case 2:
 		{
 			const uint32_t count = in.read_var_u32();
@@ -315,33 +344,45 @@ namespace wefta
 					values.emplace_back(s);
 				}
 			}
-			return ItemContent::json(std::move(values));
+			*this = ItemContent::json(std::move(values));
+			return;
 		}
 		case 3:
 		{
 			std::span<const uint8_t> raw = in.read_buf();
-			return ItemContent::binary(Any::buffer(raw));
+			*this = ItemContent::binary(Any::buffer(raw));
+			return;
 		}
 		case 4:
-			return ItemContent::string(std::string(in.read_string()));
+		{
+			std::string_view text = in.read_string();
+			storage.emplace<StringContent>(StringContent{std::string(text), utf16::is_ascii(text)});
+			return;
+		}
 		case 5:
-			return ItemContent::embed(encoding::read_json(in));
+			*this = ItemContent::embed(encoding::read_json(in));
+			return;
 		case 6:
 		{
 			SharedString key(in.read_string());
 			Any value = encoding::read_json(in);
-			return ItemContent::format(std::move(key), std::move(value));
+			*this = ItemContent::format(std::move(key), std::move(value));
+			return;
 		}
 		case 7:
 		{
 			TypeRef type = TypeRef::decode(in);
-			return ItemContent::type(std::make_unique<Branch>(std::move(type)));
+			*this = ItemContent::type(std::make_unique<Branch>(std::move(type)));
+			return;
 		}
 		case 8:
 		{
 			const uint32_t count = in.read_var_u32();
-			AnyList values;
-			values.reserve(std::min<size_t>(count, in.remaining()));
+			AnyList& values = storage.emplace<AnyList>();
+			if (count > 1)
+			{
+				values.reserve(std::min<size_t>(count, in.remaining()));
+			}
 			for (uint32_t i = 0; i < count && !in.failed(); ++i)
 			{
 				Any value = encoding::read_any(in);
@@ -350,7 +391,7 @@ namespace wefta
 					values.push_back(std::move(value));
 				}
 			}
-			return ItemContent::any(std::move(values));
+			return;
 		}
 		case 9:
 		{
@@ -358,17 +399,19 @@ namespace wefta
 			Any options = encoding::read_any(in);
 			if (in.failed())
 			{
-				return ItemContent();
+				return;
 			}
 			DocOptions parsed = doc::options_from_any(std::move(guid), options);
 			parsed.should_load = parsed.should_load || parsed.auto_load;
-			return ItemContent::doc(doc::new_with_options(std::move(parsed)));
+			*this = ItemContent::doc(doc::new_with_options(std::move(parsed)));
+			return;
 		}
 		case 11:
-			return ItemContent::move(std::make_unique<Move>(Move::decode(in)));
+			*this = ItemContent::move(std::make_unique<Move>(Move::decode(in)));
+			return;
 		default:
 			in.set_error(ReadError::unexpected_value());
-			return ItemContent();
+			return;
 		}
 	}
 }

@@ -74,6 +74,8 @@ namespace wefta
 	struct StringContent
 	{
 		std::string text;
+		// All bytes below 0x80: bytes, UTF-16 units and characters then count alike.
+		bool ascii = false;
 	};
 
 	class ItemContent
@@ -117,6 +119,8 @@ namespace wefta
 		void encode_v2(ColumnUpdateEncoder& out, uint32_t start, uint32_t end) const;
 		// Reads the content for the reference in the info byte's low four bits.
 		static ItemContent decode(Cursor& in, uint8_t info);
+		// The same, built in place.
+		void decode_into(Cursor& in, uint8_t info);
 
 		AnyList& any_values() { return std::get<AnyList>(storage); }
 		const AnyList& any_values() const { return std::get<AnyList>(storage); }
@@ -128,7 +132,10 @@ namespace wefta
 		const Any& embed_value() const { return std::get<EmbedContent>(storage).value; }
 		const FormatContent& format_content() const { return std::get<FormatContent>(storage); }
 		const std::string& text() const { return std::get<StringContent>(storage).text; }
-		std::string& text() { return std::get<StringContent>(storage).text; }
+		bool is_ascii_text() const { return std::get<StringContent>(storage).ascii; }
+		// A count of bytes from the start of a string content in UTF-16 units; a count that ends
+		// inside a character takes the whole character.
+		uint32_t units_of_bytes(uint32_t bytes) const;
 		Branch* branch() const { return std::get<std::unique_ptr<Branch>>(storage).get(); }
 		std::unique_ptr<Branch> take_branch();
 		Move& move_content() const { return *std::get<std::unique_ptr<Move>>(storage); }

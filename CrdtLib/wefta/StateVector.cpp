@@ -6,10 +6,14 @@ namespace wefta
 {
 	void StateVector::set_min(ClientId client, uint32_t clock)
 	{
-		auto [it, inserted] = clocks.emplace(client, clock);
-		if (!inserted && clock < it->second)
+		auto it = lower(client);
+		if (it != clocks.end() && it->first == client)
 		{
-			it->second = clock;
+			it->second = std::min(it->second, clock);
+		}
+		else
+		{
+			clocks.insert(it, {client, clock});
 		}
 	}
 
@@ -17,19 +21,21 @@ namespace wefta
 	{
 		for (const auto& [client, clock] : other.clocks)
 		{
-			auto [it, inserted] = clocks.emplace(client, clock);
-			if (!inserted && clock > it->second)
+			auto it = lower(client);
+			if (it != clocks.end() && it->first == client)
 			{
-				it->second = clock;
+				it->second = std::max(it->second, clock);
+			}
+			else
+			{
+				clocks.insert(it, {client, clock});
 			}
 		}
 	}
 
 	std::vector<std::pair<ClientId, uint32_t>> StateVector::sorted_descending() const
 	{
-		std::vector<std::pair<ClientId, uint32_t>> out(clocks.begin(), clocks.end());
-		std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-		return out;
+		return std::vector<std::pair<ClientId, uint32_t>>(clocks.rbegin(), clocks.rend());
 	}
 
 	void StateVector::encode(ByteBuffer& out) const
@@ -61,7 +67,7 @@ namespace wefta
 			const uint32_t clock = in.read_var_u32();
 			if (!in.failed())
 			{
-				result.clocks[client] = clock;
+				result.set(client, clock);
 			}
 		}
 		return result;

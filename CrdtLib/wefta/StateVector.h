@@ -6,23 +6,40 @@
 #include "CrdtLib/wefta/encoding/ByteBuffer.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 namespace wefta
 {
+	// Kept as a list sorted by client id: documents have few clients, and a transaction takes a copy
+	// of the vector at every begin.
 	class StateVector
 	{
 	public:
-		using Map = std::unordered_map<ClientId, uint32_t, ClientIdHash>;
+		using Map = std::vector<std::pair<ClientId, uint32_t>>;
 
 		uint32_t get(ClientId client) const
 		{
-			auto it = clocks.find(client);
-			return it == clocks.end() ? 0 : it->second;
+			auto it = lower(client);
+			return it != clocks.end() && it->first == client ? it->second : 0;
 		}
-		bool contains(ClientId client) const { return clocks.count(client) != 0; }
-		void set(ClientId client, uint32_t clock) { clocks[client] = clock; }
+		bool contains(ClientId client) const
+		{
+			auto it = lower(client);
+			return it != clocks.end() && it->first == client;
+		}
+		void set(ClientId client, uint32_t clock)
+		{
+			auto it = lower(client);
+			if (it != clocks.end() && it->first == client)
+			{
+				it->second = clock;
+			}
+			else
+			{
+				clocks.insert(it, {client, clock});
+			}
+		}
 		// The stored clock becomes the lower of both; an absent client gets the given clock.
 		void set_min(ClientId client, uint32_t clock);
 		// Every client of the other gets the higher of both clocks.
@@ -34,7 +51,7 @@ namespace wefta
 		void reserve(size_t n) { clocks.reserve(n); }
 
 		// Same clients with the same clocks (`state_vector::eq`).
-		bool operator==(const StateVector& other) const { return clocks == other.clocks; }
+		bool operator==(const StateVector& other) const { return std::equal(clocks.begin(), clocks.end(), other.clocks.begin(), other.clocks.end()); }
 
 		// The entries sorted by client id, highest first: the order in which this engine writes them.
 		std::vector<std::pair<ClientId, uint32_t>> sorted_descending() const;
@@ -46,6 +63,15 @@ namespace wefta
 		static ReadResult<StateVector> decode(std::span<const uint8_t> bytes);
 
 	private:
+		Map::const_iterator lower(ClientId client) const
+		{
+			return std::lower_bound(clocks.begin(), clocks.end(), client, [](const auto& entry, ClientId c) { return entry.first < c; });
+		}
+		Map::iterator lower(ClientId client)
+		{
+			return std::lower_bound(clocks.begin(), clocks.end(), client, [](const auto& entry, ClientId c) { return entry.first < c; });
+		}
+
 		Map clocks;
 	};
 }

@@ -32,6 +32,10 @@ namespace wefta
 
 	void Store::drop_item(Item* item)
 	{
+		if (Branch* parent = item->parent.branch(); parent && parent->marker.item == item)
+		{
+			parent->marker = {};
+		}
 		if (item->content.is(ContentKind::Type))
 		{
 			retire_branch(item->content.take_branch());
@@ -175,10 +179,11 @@ namespace wefta
 				out.write_var_uint(list.size() - section.first);
 				out.write_var_uint(section.client);
 				out.write_var_uint(section.cut);
-				slice::encode_block_slice(first_slice(list[section.first], section.cut), out);
-				for (size_t i = section.first + 1; i < list.size(); ++i)
+				auto it = list.at(section.first);
+				slice::encode_block_slice(first_slice(*it, section.cut), out);
+				for (++it; it != list.end(); ++it)
 				{
-					slice::encode_block_slice(whole_slice(list[i]), out);
+					slice::encode_block_slice(whole_slice(*it), out);
 				}
 			}
 		}
@@ -193,17 +198,24 @@ namespace wefta
 				out.rest().write_var_uint(list.size() - section.first);
 				out.write_client(section.client);
 				out.rest().write_var_uint(section.cut);
-				slice::encode_block_slice_v2(first_slice(list[section.first], section.cut), out);
-				for (size_t i = section.first + 1; i < list.size(); ++i)
+				auto it = list.at(section.first);
+				slice::encode_block_slice_v2(first_slice(*it, section.cut), out);
+				for (++it; it != list.end(); ++it)
 				{
-					slice::encode_block_slice_v2(whole_slice(list[i]), out);
+					slice::encode_block_slice_v2(whole_slice(*it), out);
 				}
 			}
 		}
 
 		std::vector<uint8_t> encode_state_as_update_v1(const Store& store, const StateVector& remote)
 		{
-			ByteBuffer out(1024);
+			// Room for a whole document at once: a block takes some twenty bytes on average.
+			size_t blocks = 0;
+			for (const auto& [client, list] : store.blocks.entries())
+			{
+				blocks += list.size();
+			}
+			ByteBuffer out(remote.empty() ? std::max<size_t>(1024, blocks * 24) : 1024);
 			encode_blocks_since(store, remote, out);
 			store.blocks.delete_set().encode(out);
 			return merge_pending_into_update(out.take(), store);

@@ -154,6 +154,10 @@ namespace wefta
 				continue;
 			}
 			Branch* parent = item->parent.branch();
+			if (parent)
+			{
+				++parent->generation;
+			}
 			if (item->is_countable() && item->parent_key.is_null() && parent)
 			{
 				parent->block_len -= item->length;

@@ -113,7 +113,7 @@ namespace wefta
 		DeleteSet deletions;
 		std::vector<Id> merge_candidates;
 		std::unordered_map<Item*, Item*> previous_movers;
-		std::unordered_map<Branch*, ChangedKeys> changed_types;
+		ChangedTypes changed_types;
 		std::vector<Branch*> visited_parents;
 		std::unique_ptr<SubdocChanges> subdoc_changes;
 		bool committed = false;

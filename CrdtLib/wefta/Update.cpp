@@ -190,16 +190,33 @@ namespace wefta
 						parent_key = shared_text(in.read_string());
 					}
 				}
-				ItemContent content = ItemContent::decode(in, info);
+				auto item = std::make_unique<Item>();
+				item->content.decode_into(in, info);
 				if (in.failed())
 				{
 					break;
 				}
-				std::unique_ptr<Item> item = block::create_item({client, clock}, nullptr, left_origin, nullptr, right_origin, std::move(parent), std::move(parent_key), std::move(content));
-				if (!item)
+				const uint32_t length = item->content.clock_len();
+				if (length == 0)
 				{
 					continue;
 				}
+				item->id = {client, clock};
+				item->length = length;
+				item->flags = item->content.is_countable() ? ItemCountable : 0;
+				item->set_left_origin(left_origin);
+				item->set_right_origin(right_origin);
+				item->parent_key = std::move(parent_key);
+				if (item->content.is(ContentKind::Type))
+				{
+					Branch* branch = item->content.branch();
+					branch->item = item.get();
+					if (const SharedString* root = parent.root_name(); root && branch->name.is_null())
+					{
+						branch->name = *root;
+					}
+				}
+				item->parent = std::move(parent);
 				if (static_cast<uint64_t>(clock) + item->length > 0xFFFFFFFFull)
 				{
 					in.set_error(ReadError::custom("clock range beyond 32 bits"));

@@ -134,8 +134,21 @@ namespace wefta
 			return holder && !holder->content.is(ContentKind::Type) && !holder->content.is(ContentKind::Deleted);
 		}
 
-		const Item* item_in_update(const Update& update, Id id)
+		// The item of the update holding the id; the blocks just before `near` (in the same list) are
+		// tried first, where a map entry's parent usually stands.
+		const Item* item_in_update(const Update& update, Id id, const BlockQueue* near_list = nullptr, const UpdateBlock* near = nullptr)
 		{
+			if (near_list && near)
+			{
+				for (int back = 0; back < 8 && near != &*near_list->begin(); ++back)
+				{
+					--near;
+					if (near->id.client == id.client && near->id.clock <= id.clock && id.clock < near->end())
+					{
+						return near->kind == UpdateBlock::Kind::Item ? near->item.get() : nullptr;
+					}
+				}
+			}
 			auto list = update.blocks.find(id.client);
 			if (list == update.blocks.end())
 			{
@@ -203,6 +216,7 @@ namespace wefta
 					out.reset();
 				};
 
+				block::ParentCache parents;
 				std::optional<UpdateBlock> current;
 				next_block(current);
 				while (current)
@@ -252,7 +266,7 @@ namespace wefta
 								else
 								{
 									Item* item = block.item.release();
-									block::resolve_parent(item, store);
+									block::resolve_parent(item, store, &parents);
 									const bool remove = block::integrate_item(item, txn, offset);
 									if (!item->parent.branch())
 									{
@@ -325,7 +339,7 @@ namespace wefta
 					{
 						continue;
 					}
-					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent)))
+					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block)))
 					{
 						return fail(ReadError::custom("parent points to a block which is not a shared type"));
 					}
@@ -345,15 +359,13 @@ namespace wefta
 			{
 				return;
 			}
-			auto& entries = unapplied.entries();
-			auto found = entries.find(client);
-			if (found == entries.end())
+			if (IdRange* found = unapplied.find(client))
 			{
-				entries.emplace(client, IdRange::single(start, end));
+				found->push(start, end);
 			}
 			else
 			{
-				found->second.push(start, end);
+				unapplied.insert_range(client, IdRange::single(start, end));
 			}
 		};
 		auto copy_movers = [&](Item* from, Item* to) {

@@ -264,3 +264,42 @@ TEST(ItemContent, CreateRejectsEmptyContent)
 	EXPECT_FALSE(nested->content.is(ContentKind::Format));
 	EXPECT_TRUE(nested->is_countable());
 }
+
+// A long list held in chunks behaves as one array under inserts and erases anywhere.
+TEST(BlockStore, LongListsKeepTheirOrder)
+{
+	ClientBlockList list;
+	std::vector<uint32_t> model;
+	for (uint32_t i = 0; i < 3000; ++i)
+	{
+		list.push_back(Block::of_gc(i * 2, i * 2));
+		model.push_back(i * 2);
+	}
+	uint64_t state = 7;
+	for (int step = 0; step < 4000; ++step)
+	{
+		state = state * 6364136223846793005ull + 1442695040888963407ull;
+		const size_t at = static_cast<size_t>(state >> 33) % (model.size() + 1);
+		if ((state & 3) != 0 || model.empty())
+		{
+			list.insert(at, Block::of_gc(static_cast<uint32_t>(step), static_cast<uint32_t>(step)));
+			model.insert(model.begin() + static_cast<ptrdiff_t>(at), static_cast<uint32_t>(step));
+		}
+		else
+		{
+			const size_t first = std::min(at, model.size() - 1);
+			const size_t last = std::min(model.size(), first + 1 + (state >> 40) % 700);
+			list.erase(first, last);
+			model.erase(model.begin() + static_cast<ptrdiff_t>(first), model.begin() + static_cast<ptrdiff_t>(last));
+		}
+		ASSERT_EQ(list.size(), model.size());
+	}
+	size_t i = 0;
+	for (const Block& block : list)
+	{
+		ASSERT_EQ(block.start, model[i]);
+		EXPECT_EQ(list[i].start, model[i]);
+		++i;
+	}
+	EXPECT_EQ(i, model.size());
+}

@@ -109,8 +109,33 @@ namespace
 			for (int e = 0; e < edits; ++e)
 			{
 				const std::string key = "k" + std::to_string(rng() % 6);
-				switch (rng() % 9)
+				switch (rng() % 12)
 				{
+				case 9:
+				case 10:
+				{
+					static const char* pieces[] = {"a", "bc", "\xC3\xA9", "xyz", " ", "\xF0\x9F\x98\x80"};
+					const uint32_t index = text.len() == 0 ? 0 : static_cast<uint32_t>(rng() % (text.len() + 1));
+					text.insert(txn, index, pieces[rng() % 6]);
+					break;
+				}
+				case 11:
+					if (text.len() > 0)
+					{
+						const uint32_t index = static_cast<uint32_t>(rng() % text.len());
+						const uint32_t count = 1 + static_cast<uint32_t>(rng() % std::min<uint32_t>(4, text.len() - index));
+						if (rng() % 3 == 0)
+						{
+							AttributeMap bold;
+							bold[SharedString("bold")] = rng() % 2 ? Any::boolean(true) : Any::null();
+							text.format(txn, index, count, std::move(bold));
+						}
+						else
+						{
+							(void)text.remove_range(txn, index, count);
+						}
+					}
+					break;
 				case 0:
 					root.insert_any(txn, key, Any::number(static_cast<double>(rng() % 1000)));
 					break;
@@ -170,7 +195,7 @@ namespace
 	};
 }
 
-TEST(RandomConvergence, MapsArraysAndMoves)
+TEST(RandomConvergence, MapsArraysMovesAndText)
 {
 	// WEFTA_CONVERGENCE_SEEDS runs more seeds when hunting a fault.
 	const char* env = std::getenv("WEFTA_CONVERGENCE_SEEDS");
