@@ -171,8 +171,9 @@ struct CrdtOutput
 		CrdtOutput* values;
 		CrdtMapEntry* entries;
 		CrdtBranch* branch;
-		/* A cell holding a counted reference to a sub-document. */
-		void* doc;
+		/* A cell holding a counted reference to a sub-document, owned by the output; it serves as
+		 * that document's `CrdtDoc` while the output lives. */
+		CrdtDoc* doc;
 	} value;
 };
 
