@@ -1,5 +1,7 @@
 #include "Source/BrackenfoldFeatureFlags/BFFeatureFlags.h"
 
+#include "Platform/Object/Reflection/Registration.h"
+
 namespace
 {
 using enum EBFFeatureFlags;
@@ -72,3 +74,13 @@ static_assert(IsInValueOrder(), "the table is indexed by flag value");
 }
 
 const std::array<FBFFeatureFlagInfo, BFFeatureFlagCount> GBFFeatureFlagTable = FeatureFlagTable;
+
+// The reflected enumeration: every flag under its table name, then Count.
+IMPLEMENT_ENUM(EBFFeatureFlags, "/Script/BrackenfoldFeatureFlags")
+{
+	for (const FBFFeatureFlagInfo& Info : FeatureFlagTable)
+	{
+		Enum.Value(Info.Name.data(), Info.Flag);
+	}
+	Enum.Value("Count", EBFFeatureFlags::Count);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Object/ObjectMacros.h"
 
 #include <array>
 #include <string_view>
@@ -59,6 +60,7 @@ enum class EBFFeatureFlags : uint32
 	HideWarningMessageDialogs = 47,
 	Count = 48,
 };
+DECLARE_ENUM(EBFFeatureFlags)
 
 constexpr uint32 BFFeatureFlagCount = static_cast<uint32>(EBFFeatureFlags::Count);
 

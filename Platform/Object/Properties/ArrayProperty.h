@@ -43,6 +43,7 @@ class TArrayProperty final : public TProperty<FArrayProperty, std::vector<Elemen
 {
 	using ArrayType = std::vector<ElementType>;
 	using Base = TProperty<FArrayProperty, ArrayType>;
+	static_assert(!std::is_same_v<ElementType, bool>, "std::vector<bool> packs its elements: reflect an array of uint8 instead");
 
 public:
 	TArrayProperty(UStruct* InOwner, FName InName, int32 InOffset, EPropertyFlags InFlags, std::unique_ptr<FProperty> InInner)

@@ -1,6 +1,8 @@
 // UFunction: a reflected function. Its properties are the parameters in declaration order followed by
 // the return value (named "ReturnValue"); together they lay out the parameter block a call passes,
-// and the invoker calls the native method with the values in that block.
+// and the invoker calls the native method with the values in that block. A zero-filled block is a
+// valid block when every parameter is zero-constructible (numbers, enums, object references, names);
+// for other parameters (strings, texts, containers) use FFunctionParameters, which constructs them.
 #pragma once
 
 #include "Platform/Object/Reflection/FunctionFlags.h"

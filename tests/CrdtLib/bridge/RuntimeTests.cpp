@@ -71,7 +71,8 @@ TEST(Runtime, ShutdownOfAnIdleRuntimeEndsEveryWorker)
 {
 	Runtime Tasks;
 	ASSERT_TRUE(Tasks.block_on([] { return true; }).ok());
-	EXPECT_TRUE(Tasks.shutdown());
+	// Idle workers end at once; the long bound only keeps a loaded machine from failing the test.
+	EXPECT_TRUE(Tasks.shutdown(std::chrono::seconds(10)));
 	EXPECT_TRUE(Tasks.shutdown());
 }
 

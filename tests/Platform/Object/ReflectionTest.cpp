@@ -1,5 +1,6 @@
 #include "ObjectTestTypes.h"
 
+#include "Platform/Object/Delegates/ScriptDelegate.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Package.h"
 #include "Platform/Object/Properties/ArrayProperty.h"
@@ -281,4 +282,23 @@ TEST(Reflection, Interfaces)
 	ASSERT_NE(Buddy, nullptr);
 	Buddy->SetObjectPropertyValue(Buddy->ContainerPtrToValuePtr(Square), Square);
 	EXPECT_EQ(Square->Buddy.GetInterface(), Drawable);
+}
+
+TEST(Reflection, ScriptDelegatesCallByFunctionName)
+{
+	UTestShape* Shape = NewObject<UTestShape>();
+	TScriptDelegate<void(float)> SetArea;
+	EXPECT_FALSE(SetArea.IsBound());
+	SetArea.BindUFunction(Shape, "SetArea");
+	ASSERT_TRUE(SetArea.IsBound());
+	EXPECT_TRUE(SetArea.ExecuteIfBound(6.5f));
+	EXPECT_EQ(Shape->Area, 6.5f);
+
+	TScriptDelegate<void(float)> Missing;
+	Missing.BindUFunction(Shape, "NoSuchFunction");
+	EXPECT_FALSE(Missing.ExecuteIfBound(1.0f));
+
+	Shape->MarkAsGarbage();
+	EXPECT_FALSE(SetArea.ExecuteIfBound(2.0f)) << "nothing runs once the object is gone";
+	EXPECT_EQ(Shape->Area, 6.5f);
 }

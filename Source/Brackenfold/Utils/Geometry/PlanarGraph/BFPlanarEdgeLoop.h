@@ -6,7 +6,11 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Box2D.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFEdgeLoopKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
+
+#include <vector>
 
 struct FBFPlanarEdgeLoop
 {
@@ -15,6 +19,12 @@ struct FBFPlanarEdgeLoop
 	float Area = -1.0f;
 
 	[[nodiscard]] int32 Num() const { return static_cast<int32>(Key.HalfEdges.size()); }
+
+	// The tail positions of the half-edges, in loop order.
+	[[nodiscard]] std::vector<FVector2D> GetPoints(const FBFPlanarGraph& Graph) const;
+	// The area in single precision, computed once: later calls return the cached value even when
+	// the graph has changed since.
+	float GetArea(const FBFPlanarGraph& Graph);
 };
 
 struct FBFPlanarEdgeLoopKeyFuncs : BaseKeyFuncs<FBFPlanarEdgeLoop, FBFEdgeLoopKey>
