@@ -39,6 +39,12 @@ public:
 		}
 	}
 
+	std::size_t size() const
+	{
+		const std::lock_guard Lock(Mutex);
+		return Tasks.size();
+	}
+
 	// Drops every anchor; the tasks end outside the lock, and may release themselves meanwhile.
 	void clear()
 	{
@@ -53,7 +59,7 @@ public:
 private:
 	void shutdown() override { clear(); }
 
-	std::mutex Mutex;
+	mutable std::mutex Mutex;
 	std::unordered_map<const void*, std::shared_ptr<void>> Tasks;
 };
 }

@@ -206,7 +206,7 @@ CrdtOutput output_from_value(const wefta::Value& Value)
 		CrdtOutput Output{};
 		Output.tag = CRDT_TAG_DOC;
 		Output.len = 1;
-		Output.value.doc = new wefta::Doc(Value.as_doc());
+		Output.value.doc = new CrdtDoc{Value.as_doc()};
 		return Output;
 	}
 	return output_from_any(Value.as_any());
@@ -331,7 +331,7 @@ void output_drop(CrdtOutput& Output)
 		delete[] Output.value.entries;
 		break;
 	case CRDT_TAG_DOC:
-		delete static_cast<wefta::Doc*>(Output.value.doc);
+		delete Output.value.doc;
 		break;
 	default:
 		break;

@@ -68,7 +68,9 @@ typedef void (*CrdtOnBytesFn)(const uint8_t* bytes, uint32_t len);
 /* Starts the relay on a port the system chooses; returns once it listens. */
 CrdtServerRecord crdt_server_start(void);
 
-/* Starts the relay on 127.0.0.1 and `port` (0: the system chooses); returns once it listens. */
+/* Starts the relay on 127.0.0.1 and `port` (0: the system chooses); returns once it listens. A
+ * server that cannot start (a port above 65535 or in use) is reported on standard error and
+ * gives the all-zero record: its `url` is null. */
 CrdtServerRecord crdt_server_start_on_port(uint32_t port);
 
 /* Lets websocket upgrade requests that carry this exact `Origin` header in. Requests that carry
@@ -83,11 +85,13 @@ bool crdt_server_open_registration(CrdtServerRecord* server, const char* schema_
  * transaction may be open on the document. */
 bool crdt_document_apply_next_message(CrdtDocumentHandle* handle);
 
-/* Delivers the whole document through `on_bytes` once its copy shows "_lastSaveTimestamp" at or
- * above `timestamp`. Always true; the bytes arrive later. */
+/* Delivers the whole document through `on_bytes` once its copy shows "_lastSaveTimestamp" (a
+ * number) at or above `timestamp`. Always true; the bytes arrive later, or never when the handle
+ * is destroyed or the server stopped first. */
 bool crdt_document_save(uint32_t timestamp, CrdtServerRecord* server, CrdtDocumentHandle* handle, CrdtOnBytesFn on_bytes);
 
-/* Closes both connections of the document and frees the handle. */
+/* Closes both connections of the document, ends any save still waiting on it without calling
+ * its `on_bytes`, and frees the handle. */
 void crdt_document_destroy(CrdtDocumentHandle* handle);
 
 /* Stops every task of the server within about 100 ms and frees the record's contents. */
@@ -139,7 +143,8 @@ struct CrdtInput
 		const CrdtInput* values;
 		/* Keys of plain and shared maps; their values are in `values` below. */
 		const char* const* keys;
-		/* A sub-document or a weak-link source. */
+		/* CRDT_TAG_DOC: the `CrdtDoc` of the sub-document, which gains a reference. CRDT_TAG_WEAK:
+		 * the engine's shared weak-link source, whose reference the new link shares. */
 		void* ptr;
 	} value;
 	/* The map kinds only: the `len` values that go with `value.keys`. */
@@ -166,8 +171,9 @@ struct CrdtOutput
 		CrdtOutput* values;
 		CrdtMapEntry* entries;
 		CrdtBranch* branch;
-		/* A cell holding a counted reference to a sub-document. */
-		void* doc;
+		/* A cell holding a counted reference to a sub-document, owned by the output; it serves as
+		 * that document's `CrdtDoc` while the output lives. */
+		CrdtDoc* doc;
 	} value;
 };
 

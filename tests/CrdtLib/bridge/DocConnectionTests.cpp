@@ -266,3 +266,26 @@ TEST(DocConnection, EngineDocumentTakesAPeerUpdate)
 	EXPECT_EQ(Shared->Document->state_vector().get(5), 2u);
 }
 }
+
+#include "tests/CrdtLib/bridge/WsTestClient.h"
+
+namespace
+{
+TEST(WsDocConnection, AMessageThatDoesNotDecodeStillCountsAsTaken)
+{
+	RelayServer Server;
+	ASSERT_TRUE(Server.start(0).ok());
+	WsTestClient Peer(Server.port(), "/doc");
+	WsDocConnection Connection(Server.runtime().context(), Server.url() + "/doc", std::make_unique<FakeConnectionDocument>(1));
+	// The connection's first message shows that it is in the room.
+	Peer.read_bytes();
+	Peer.send_binary({0x00, 0x07});
+	Peer.send_binary(SyncMessage::awareness_query().encode());
+	ASSERT_TRUE(wait_until([&] { return Connection.incoming_size() == 2; }));
+	testing::internal::CaptureStdout();
+	EXPECT_TRUE(Connection.apply_next_message());
+	EXPECT_TRUE(Connection.apply_next_message());
+	EXPECT_FALSE(Connection.apply_next_message());
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+}

@@ -2,6 +2,7 @@
 // the test's own.
 #include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/wefta/Item.h"
+#include "CrdtLib/wefta/types/SharedTypes.h"
 
 #include "kor_crdt.h"
 
@@ -228,6 +229,32 @@ TEST(KorCrdtData, MapsInsertRemoveAndIterate)
 	CrdtOutput* InnerOut = crdt_map_get(NestedMap, Read, "inner");
 	EXPECT_EQ(json_of(InnerOut), "false");
 	crdt_output_destroy(InnerOut);
+	crdt_txn_commit(Read);
+}
+
+TEST(KorCrdtData, SharedTypesComeBackByKind)
+{
+	Document D;
+	CrdtInput Text = crdt_input_string("hello");
+	Text.tag = CRDT_TAG_TEXT;
+	CrdtInput Element = crdt_input_string("p");
+	Element.tag = CRDT_TAG_XML_ELEMENT;
+	CrdtTxn* Txn = D.write();
+	crdt_map_insert(D.Root, Txn, "text", &Text);
+	crdt_map_insert(D.Root, Txn, "element", &Element);
+	crdt_txn_commit(Txn);
+
+	CrdtTxn* Read = crdt_txn_begin_read(&D.Doc);
+	CrdtOutput* TextOut = crdt_map_get(D.Root, Read, "text");
+	ASSERT_EQ(TextOut->tag, CRDT_TAG_TEXT);
+	EXPECT_EQ(wefta::types::branch_to_string(Read->read(), *kor_crdt::branch_of(TextOut->value.branch)), "hello");
+	CrdtOutput* ElementOut = crdt_map_get(D.Root, Read, "element");
+	EXPECT_EQ(ElementOut->tag, CRDT_TAG_XML_ELEMENT);
+	EXPECT_EQ(crdt_output_read_map(TextOut), nullptr);
+	for (CrdtOutput* Each : {TextOut, ElementOut})
+	{
+		crdt_output_destroy(Each);
+	}
 	crdt_txn_commit(Read);
 }
 

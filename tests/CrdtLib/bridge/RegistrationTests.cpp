@@ -1,6 +1,9 @@
 #include "CrdtLib/bridge/Registration.h"
 #include "CrdtLib/bridge/RelayServer.h"
 #include "CrdtLib/bridge/SaveTask.h"
+#include "CrdtLib/bridge/TaskAnchors.h"
+
+#include <boost/asio/ip/tcp.hpp>
 
 #include "tests/CrdtLib/bridge/FakePagePeer.h"
 #include "tests/CrdtLib/bridge/TestWait.h"
@@ -129,6 +132,25 @@ TEST_F(RegistrationTest, EveryTextAnnouncementOpensAPairAndOthersNothing)
 	std::this_thread::sleep_for(100ms);
 	EXPECT_EQ(opened_count(), 2u);
 	EXPECT_EQ(opened(1).Url, opened(0).Url);
+}
+
+TEST(DocumentOpening, AConnectionThatCannotBeMadeHandsNothingOver)
+{
+	boost::asio::io_context Context;
+	boost::asio::ip::tcp::acceptor Listener(Context, {boost::asio::ip::address_v4::loopback(), 0});
+	const std::string Nobody = "ws://127.0.0.1:" + std::to_string(Listener.local_endpoint().port());
+	Listener.close();
+	Runtime Tasks(2);
+	const ConnectionContext Connections{&Tasks.context(), Nobody, FakeConnectionDocument::factory()};
+	std::atomic<int> Handed = 0;
+	testing::internal::CaptureStderr();
+	open_document(Connections, Schema, "doc1", [&](std::unique_ptr<OpenedDocument>) { ++Handed; });
+	// Both pumps end with their channels, so nothing is left anchored.
+	std::this_thread::sleep_for(200ms);
+	EXPECT_TRUE(wait_until([&] { return boost::asio::use_service<TaskAnchors>(Tasks.context()).size() == 0; }));
+	const std::string Reported = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(Handed.load(), 0);
+	EXPECT_NE(Reported.find("Failed to connect: "), std::string::npos) << Reported;
 }
 
 TEST(DocumentIds, OnlyPlainSegmentsAreUsable)

@@ -1,5 +1,7 @@
 #include "CrdtLib/bridge/ValueConversion.h"
 
+#include "CrdtLib/bridge/CRecords.h"
+
 #include "kor_crdt.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,22 @@ TEST(ValueConversion, OutputsOwnCopies)
 		}
 	}
 	EXPECT_EQ(Seen, 4);
+}
+
+TEST(ValueConversion, ASubDocumentOutputHoldsItsOwnReference)
+{
+	CrdtOutput Output{};
+	wefta::Doc Sub;
+	{
+		const wefta::Value Value = wefta::Value::of_doc(Sub);
+		Output = output_from_value(Value);
+	}
+	ASSERT_EQ(Output.tag, CRDT_TAG_DOC);
+	EXPECT_EQ(Output.len, 1u);
+	EXPECT_EQ(Output.value.doc->Doc, Sub);
+	EXPECT_EQ(Sub.handle().use_count(), 2);
+	output_drop(Output);
+	EXPECT_EQ(Sub.handle().use_count(), 1);
 }
 
 TEST(ValueConversion, TextWithANulIsCutThere)
