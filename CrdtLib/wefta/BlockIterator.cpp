@@ -27,7 +27,12 @@ namespace wefta
 
 	uint32_t BlockIterator::item_length(const Transaction& txn, const Item* item) const
 	{
-		return item->content.len(txn.store().options.offset_kind);
+		// An item's length is its content's clock length; only strings counted in bytes differ.
+		if (item->content.kind() == ContentKind::String)
+		{
+			return item->content.len(txn.store().options.offset_kind);
+		}
+		return item->length;
 	}
 
 	void BlockIterator::step_right(Item*& item)
@@ -114,6 +119,25 @@ namespace wefta
 			offset = 0;
 		}
 		Item* item = next_item;
+		if (!current_move && !range_end && !at_end)
+		{
+			// Outside any moved range: skip whole items without the general stepping below. It stops
+			// at a move, at the last item, and at the item holding the target, which the general
+			// loop then handles.
+			while (n > 0 && item && item->right && !item->content.is(ContentKind::Move))
+			{
+				if (live_countable(item) && !item->moved_by)
+				{
+					const uint32_t length = item_length(txn, item);
+					if (n < length)
+					{
+						break;
+					}
+					n -= length;
+				}
+				item = item->right;
+			}
+		}
 		while (may_advance(item, n))
 		{
 			if (item == range_end || (!range_end && at_end && current_move))

@@ -104,3 +104,49 @@ TEST(Doc, VersionTwoUpdateObserver)
 	// and an empty delete set (00).
 	EXPECT_EQ(to_hex(updates[0]), to_hex(hex("00 00 01 01 00 00 01 28 08 05 72 6F 6F 74 6B 04 01 01 01 00 01 01 01 01 00 7D 05 00")));
 }
+
+TEST(Doc, SubDocuments)
+{
+	DocOptions parent_options = doc::default_options();
+	parent_options.client_id = 3;
+	parent_options.collection_id = "projects";
+	Doc d(parent_options);
+	MapRef root(doc::get_or_create_root_map(d, "root"));
+	std::vector<size_t> added;
+	std::vector<size_t> removed;
+	std::optional<Subscription> sub = doc::observe_subdocs(d, [&](WriteTransaction&, const SubdocsEvent& event) {
+		added.push_back(event.added.size());
+		removed.push_back(event.removed.size());
+	});
+	DocOptions child_options = doc::default_options();
+	child_options.guid = SharedString("child");
+	Doc child(child_options);
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		root.insert(txn, "sub", InsertableValue::sub_doc(child));
+	}
+	// A sub-document inserted as a value reads back as a shared type of undefined kind.
+	EXPECT_EQ(root.get("sub")->kind(), static_cast<uint8_t>(ValueKind::Undefined));
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		root.insert(txn, "doc", InsertableValue(Any::null()));
+	}
+	// A sub-document held as document content: added at commit, with the parent's ids.
+	Update with_doc;
+	with_doc.add_block(UpdateBlock::of_item(block::create_item({9, 0}, nullptr, std::nullopt, nullptr, std::nullopt, ParentRef(SharedString("root")), SharedString("d"),
+		ItemContent::doc(Doc(child_options)))));
+	ASSERT_TRUE(doc::apply_update_v1(d, with_doc.encode_v1()));
+	ASSERT_FALSE(added.empty());
+	EXPECT_EQ(added.back(), 1u);
+	Doc held = root.get("d")->as_doc();
+	EXPECT_EQ(held.guid(), "child");
+	EXPECT_EQ(held.client_id(), 3u);
+	EXPECT_EQ(held.options().collection_id, std::optional<std::string>("projects"));
+	EXPECT_EQ(d.shared().store.subdocs.size(), 1u);
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		root.remove(txn, "d");
+	}
+	EXPECT_EQ(removed.back(), 1u);
+	EXPECT_TRUE(d.shared().store.subdocs.empty());
+}

@@ -2,6 +2,7 @@
 // every document ends with the same content and the same encoded state. Seeded, so that a failure
 // names the seed that reproduces it.
 #include "CrdtLib/wefta/types/TextRef.h"
+#include "CrdtLib/wefta/types/XmlRefs.h"
 #include "tests/CrdtLib/wefta/DocTestHelpers.h"
 #include "tests/CrdtLib/wefta/TestBytes.h"
 
@@ -105,12 +106,34 @@ namespace
 			MapRef root(txn.get_or_create_type("root", TypeRef(TypeTag::Map)));
 			ArrayRef list(txn.get_or_create_type("list", TypeRef(TypeTag::Array)));
 			TextRef text(txn.get_or_create_type("text", TypeRef(TypeTag::Text)));
+			XmlFragmentRef xml(txn.get_or_create_type("xml", TypeRef(TypeTag::XmlFragment)));
 			const int edits = 1 + static_cast<int>(rng() % 3);
 			for (int e = 0; e < edits; ++e)
 			{
 				const std::string key = "k" + std::to_string(rng() % 6);
-				switch (rng() % 12)
+				switch (rng() % 14)
 				{
+				case 12:
+				{
+					const uint32_t index = xml.len() == 0 ? 0 : static_cast<uint32_t>(rng() % (xml.len() + 1));
+					if (rng() % 2)
+					{
+						ASSERT_TRUE(xml.insert(txn, index, InsertableValue::xml_element(SharedString("p"), {{SharedString("n"), std::to_string(rng() % 9)}}, {})));
+					}
+					else
+					{
+						ASSERT_TRUE(xml.insert(txn, index, InsertableValue::xml_text({TextDeltaOp::insert(InsertableValue(Any::string("t")))}, {})));
+					}
+					break;
+				}
+				case 13:
+				{
+					if (xml.len() > 0)
+					{
+						ASSERT_TRUE(xml.remove_range(txn, static_cast<uint32_t>(rng() % xml.len()), 1));
+					}
+					break;
+				}
 				case 9:
 				case 10:
 				{
@@ -195,7 +218,7 @@ namespace
 	};
 }
 
-TEST(RandomConvergence, MapsArraysMovesAndText)
+TEST(RandomConvergence, MapsArraysMovesTextAndXml)
 {
 	// WEFTA_CONVERGENCE_SEEDS runs more seeds when hunting a fault.
 	const char* env = std::getenv("WEFTA_CONVERGENCE_SEEDS");
@@ -217,6 +240,13 @@ TEST(RandomConvergence, MapsArraysMovesAndText)
 			}
 		}
 		net.deliver_all();
+		for (const auto& d : net.docs)
+		{
+			// Typed access, so that a replica that only received a root reads it with its kind.
+			WriteTransaction txn = doc::begin_write(d->doc);
+			(void)txn.get_or_create_type("text", TypeRef(TypeTag::Text));
+			(void)txn.get_or_create_type("xml", TypeRef(TypeTag::XmlFragment));
+		}
 		const Any expected = test::content(net.docs[0]->doc);
 		const std::vector<uint8_t> state = test::canonical_state(net.docs[0]->doc);
 		for (size_t i = 1; i < net.docs.size(); ++i)
