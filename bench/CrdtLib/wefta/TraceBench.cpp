@@ -5,6 +5,7 @@
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/types/TextRef.h"
 
+#include <filesystem>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -52,7 +53,13 @@ namespace
 	{
 		static const Trace loaded = [] {
 			Trace t;
-			const std::string json = gunzip(BF_SOURCE_DIR "/../../shared/data/editing-traces/automerge-paper.json.gz");
+			// The shared data folder stands beside the checkout (one level further up from a worktree).
+			std::string path = BF_SOURCE_DIR "/../shared/data/editing-traces/automerge-paper.json.gz";
+			if (!std::filesystem::exists(path))
+			{
+				path = BF_SOURCE_DIR "/../../shared/data/editing-traces/automerge-paper.json.gz";
+			}
+			const std::string json = gunzip(path.c_str());
 			Result<Any, std::string> parsed = any::from_json_text(json);
 			if (!parsed)
 			{
