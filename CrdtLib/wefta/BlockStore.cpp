@@ -217,7 +217,12 @@ namespace wefta
 
 	void BlockStore::append_item(Item* item)
 	{
-		clients[item->id.client].push_back(Block::of_item(item));
+		if (!last_list || last_client != item->id.client)
+		{
+			last_list = &clients[item->id.client];
+			last_client = item->id.client;
+		}
+		last_list->push_back(Block::of_item(item));
 	}
 
 	uint32_t BlockStore::append_gc_range(Id id, uint32_t length)
@@ -330,12 +335,17 @@ namespace wefta
 		Block& right = list[index];
 		if (left.item && right.item)
 		{
-			const LeftUnits units = left_units(*left.item);
+			Branch* parent = left.item->parent.branch();
+			const bool marked = parent && parent->marker.item == right.item;
+			const LeftUnits units = marked ? left_units(*left.item) : LeftUnits{};
 			if (!block::try_merge_item(*left.item, *right.item))
 			{
 				return;
 			}
-			move_marker(right.item, *left.item, units);
+			if (marked)
+			{
+				move_marker(right.item, *left.item, units);
+			}
 			repoint_entry(*left.item, *right.item);
 			Item* gone = right.item;
 			list.erase(index, index + 1);

@@ -208,6 +208,9 @@ namespace wefta
 
 	private:
 		Map clients;
+		// The list appended to last (lists are never removed, and map nodes stay put).
+		ClientId last_client = 0;
+		ClientBlockList* last_list = nullptr;
 	};
 
 	// Releases an item that has left the store, with its content.

@@ -317,8 +317,10 @@ namespace wefta
 
 		Status<ReadError> validate(const Update& update, const Store& store)
 		{
-			// Siblings name the same parent one after another: the last answer is kept.
-			std::optional<Id> checked;
+			// Siblings name the same parent one after another, often alternating with their
+			// parent's own parent: the last two answers are kept.
+			std::optional<Id> checked[2];
+			size_t oldest = 0;
 			for (const auto& [client, queue] : update.blocks)
 			{
 				for (const UpdateBlock& block : queue)
@@ -335,7 +337,7 @@ namespace wefta
 					{
 						return fail(ReadError::custom("an item refers to itself"));
 					}
-					if (!parent || (checked && *checked == *parent))
+					if (!parent || checked[0] == *parent || checked[1] == *parent)
 					{
 						continue;
 					}
@@ -343,7 +345,8 @@ namespace wefta
 					{
 						return fail(ReadError::custom("parent points to a block which is not a shared type"));
 					}
-					checked = *parent;
+					checked[oldest] = *parent;
+					oldest ^= 1;
 				}
 			}
 			return Ok{};
