@@ -1,4 +1,5 @@
 #include "CrdtLib/wefta/Any.h"
+#include "CrdtLib/wefta/ListSeparator.h"
 
 #include "CrdtLib/wefta/NumberText.h"
 #include "CrdtLib/wefta/Utf8.h"
@@ -442,14 +443,10 @@ namespace wefta
 				case AnyKind::Buffer:
 				{
 					out += '[';
-					bool first = true;
+					ListSeparator separator(",");
 					for (uint8_t byte : value.as_buffer())
 					{
-						if (!first)
-						{
-							out += ',';
-						}
-						first = false;
+						out += separator.next();
 						out += std::to_string(byte);
 					}
 					out += ']';
@@ -458,14 +455,10 @@ namespace wefta
 				case AnyKind::Array:
 				{
 					out += '[';
-					bool first = true;
+					ListSeparator separator(",");
 					for (const Any& element : value.as_array())
 					{
-						if (!first)
-						{
-							out += ',';
-						}
-						first = false;
+						out += separator.next();
 						append_json(out, element);
 					}
 					out += ']';
@@ -474,14 +467,10 @@ namespace wefta
 				case AnyKind::Map:
 				{
 					out += '{';
-					bool first = true;
+					ListSeparator separator(",");
 					for (const AnyEntry& entry : value.as_map())
 					{
-						if (!first)
-						{
-							out += ',';
-						}
-						first = false;
+						out += separator.next();
 						append_json_string(out, entry.first.view());
 						out += ':';
 						append_json(out, entry.second);
@@ -528,14 +517,10 @@ namespace wefta
 				case AnyKind::Array:
 				{
 					out += '[';
-					bool first = true;
+					ListSeparator separator(", ");
 					for (const Any& element : value.as_array())
 					{
-						if (!first)
-						{
-							out += ", ";
-						}
-						first = false;
+						out += separator.next();
 						append_text(out, element);
 					}
 					out += ']';
@@ -544,14 +529,10 @@ namespace wefta
 				case AnyKind::Map:
 				{
 					out += '{';
-					bool first = true;
+					ListSeparator separator(", ");
 					for (const AnyEntry& entry : value.as_map())
 					{
-						if (!first)
-						{
-							out += ", ";
-						}
-						first = false;
+						out += separator.next();
 						out += entry.first.view();
 						out += ": ";
 						append_text(out, entry.second);

@@ -117,7 +117,7 @@ namespace wefta
 		std::optional<StickyIndex> start = moving::sticky_index_at(txn, target, source, Assoc::After);
 		if (!start)
 		{
-			return fail(std::string("`source` index parameter is beyond the range of an y-array"));
+			return fail(std::string("`source` index parameter is beyond the range of an array"));
 		}
 		StickyIndex end{start->scope, Assoc::Before};
 		BlockIterator it(target);

@@ -22,7 +22,7 @@
 #include "Platform/Object/Reflection/Enum.h"
 #include "Platform/Object/Reflection/ScriptStruct.h"
 
-#include <charconv>
+#include <optional>
 #include <vector>
 
 namespace
@@ -109,6 +109,143 @@ namespace
 		return std::make_shared<FJsonValueString>(Enum->GetNameStringByIndex(Index));
 	}
 
+	std::shared_ptr<FJsonValue> ExportNumeric(FNumericProperty* Numeric, const void* Value)
+	{
+		if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
+		{
+			return ExportEnumValue(Enum, Numeric->GetSignedIntPropertyValue(Value));
+		}
+		if (Numeric->IsFloatingPoint())
+		{
+			return std::make_shared<FJsonValueNumber>(Numeric->GetFloatingPointPropertyValue(Value));
+		}
+		return std::make_shared<FJsonValueNumber>(Numeric->IsSigned() ? static_cast<double>(Numeric->GetSignedIntPropertyValue(Value))
+																	  : static_cast<double>(Numeric->GetUnsignedIntPropertyValue(Value)));
+	}
+
+	// The text of a string, name or text property; none for the other kinds.
+	std::optional<std::string> StringOf(FProperty* Property, const void* Value)
+	{
+		if (FStrProperty* String = CastField<FStrProperty>(Property))
+		{
+			return String->GetPropertyValue(Value);
+		}
+		if (FNameProperty* Name = CastField<FNameProperty>(Property))
+		{
+			return Name->GetPropertyValue(Value).ToString();
+		}
+		if (FTextProperty* Text = CastField<FTextProperty>(Property))
+		{
+			return Text->GetPropertyValue(Value).ToString();
+		}
+		return std::nullopt;
+	}
+
+	// The property's own text form, for every kind without a JSON form of its own.
+	std::shared_ptr<FJsonValue> ExportAsText(FProperty* Property, const void* Value)
+	{
+		std::string Text;
+		Property->ExportTextItem(Text, Value);
+		return std::make_shared<FJsonValueString>(Text);
+	}
+
+	// Elements that fail to export are left out.
+	std::shared_ptr<FJsonValue> ExportArray(FArrayProperty* Array, const void* Value, const FExportContext& Context)
+	{
+		FJsonValueArrayType Elements;
+		const int32 Count = Array->Num(Value);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			if (std::shared_ptr<FJsonValue> Element = ExportValue(Array->GetInner(), Array->GetElement(Value, Index), Context, Array))
+			{
+				Elements.push_back(std::move(Element));
+			}
+		}
+		return std::make_shared<FJsonValueArray>(std::move(Elements));
+	}
+
+	std::shared_ptr<FJsonValue> ExportSet(FSetProperty* Set, const void* Value, const FExportContext& Context)
+	{
+		FJsonValueArrayType Elements;
+		Set->ForEachElement(const_cast<void*>(Value), [&](void* Element) {
+			if (std::shared_ptr<FJsonValue> Json = ExportValue(Set->GetElementProperty(), Element, Context, Set))
+			{
+				Elements.push_back(std::move(Json));
+			}
+		});
+		return std::make_shared<FJsonValueArray>(std::move(Elements));
+	}
+
+	// A key without a string form is written as the key's text, or as "Unparsed Key <index>".
+	std::shared_ptr<FJsonValue> ExportMap(FMapProperty* Map, const void* Value, const FExportContext& Context)
+	{
+		auto Out = std::make_shared<FJsonObject>();
+		int32 Index = 0;
+		Map->ForEachPair(const_cast<void*>(Value), [&](void* Key, void* PairValue) {
+			std::shared_ptr<FJsonValue> KeyJson = ExportValue(Map->GetKeyProperty(), Key, Context, Map);
+			std::shared_ptr<FJsonValue> ValueJson = ExportValue(Map->GetValueProperty(), PairValue, Context, Map);
+			if (KeyJson && ValueJson)
+			{
+				std::string KeyText;
+				if (KeyJson->GetType() == EJson::Object || KeyJson->GetType() == EJson::Array || !KeyJson->TryGetString(KeyText))
+				{
+					KeyText.clear();
+					Map->GetKeyProperty()->ExportTextItem(KeyText, Key);
+					if (KeyText.empty())
+					{
+						KeyText = "Unparsed Key " + std::to_string(Index);
+					}
+				}
+				if (CastField<FEnumProperty>(Map->GetKeyProperty()) || CastField<FNameProperty>(Map->GetKeyProperty()))
+				{
+					KeyText = FJsonObjectConverter::StandardizeCase(KeyText);
+				}
+				Out->SetField(KeyText, ValueJson);
+			}
+			++Index;
+		});
+		return std::make_shared<FJsonValueObject>(Out);
+	}
+
+	// A struct with a text form of its own is written as that text.
+	std::shared_ptr<FJsonValue> ExportStructValue(FStructProperty* StructProperty, const void* Value, const FExportContext& Context)
+	{
+		const ICppStructOps* Ops = StructProperty->Struct->GetCppStructOps();
+		if (Ops->HasExportTextItem())
+		{
+			std::string Text;
+			Ops->ExportTextItem(Text, Value);
+			return std::make_shared<FJsonValueString>(Text);
+		}
+		auto Out = std::make_shared<FJsonObject>();
+		if (!ExportStruct(StructProperty->Struct, Value, *Out, Context))
+		{
+			return nullptr;
+		}
+		return std::make_shared<FJsonValueObject>(Out);
+	}
+
+	// An instanced object (the property or its container says so) is written whole, with its class;
+	// any other reference as its text.
+	std::shared_ptr<FJsonValue> ExportObject(FObjectProperty* ObjectProperty, const void* Value, const FExportContext& Context, FProperty* OuterProperty)
+	{
+		UObject* Object = ObjectProperty->GetObjectPropertyValue(Value);
+		const bool bInstanced = ObjectProperty->HasAnyPropertyFlags(CPF_PersistentInstance)
+			|| (OuterProperty && OuterProperty->HasAnyPropertyFlags(CPF_PersistentInstance));
+		if (!Object || !bInstanced)
+		{
+			return ExportAsText(ObjectProperty, Value);
+		}
+		auto Out = std::make_shared<FJsonObject>();
+		Out->SetStringField(FJsonObjectConverter::ObjectClassNameKey, Object->GetClass()->GetPathName());
+		if (!ExportStruct(Object->GetClass(), Object, *Out, Context))
+		{
+			return nullptr;
+		}
+		return std::make_shared<FJsonValueObject>(Out);
+	}
+
+	// One function per property kind; null when the value cannot be written.
 	std::shared_ptr<FJsonValue> ExportValue(FProperty* Property, const void* Value, const FExportContext& Context, FProperty* OuterProperty)
 	{
 		if (Context.ExportCb && Context.ExportCb->IsBound())
@@ -118,128 +255,43 @@ namespace
 				return Custom;
 			}
 		}
-		if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+		if (FEnumProperty* Enum = CastField<FEnumProperty>(Property))
 		{
-			return ExportEnumValue(EnumProperty->GetEnum(), EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value));
+			return ExportEnumValue(Enum->GetEnum(), Enum->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value));
 		}
-		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
+		if (FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
 		{
-			if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
-			{
-				return ExportEnumValue(Enum, Numeric->GetSignedIntPropertyValue(Value));
-			}
-			if (Numeric->IsFloatingPoint())
-			{
-				return std::make_shared<FJsonValueNumber>(Numeric->GetFloatingPointPropertyValue(Value));
-			}
-			return std::make_shared<FJsonValueNumber>(Numeric->IsSigned()
-					? static_cast<double>(Numeric->GetSignedIntPropertyValue(Value))
-					: static_cast<double>(Numeric->GetUnsignedIntPropertyValue(Value)));
+			return ExportNumeric(Numeric, Value);
 		}
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
+		if (FBoolProperty* Bool = CastField<FBoolProperty>(Property))
 		{
 			return std::make_shared<FJsonValueBoolean>(Bool->GetPropertyValue(Value));
 		}
-		if (const FStrProperty* String = CastField<FStrProperty>(Property))
+		if (std::optional<std::string> Text = StringOf(Property, Value))
 		{
-			return std::make_shared<FJsonValueString>(String->GetPropertyValue(Value));
+			return std::make_shared<FJsonValueString>(std::move(*Text));
 		}
-		if (const FNameProperty* Name = CastField<FNameProperty>(Property))
+		if (FArrayProperty* Array = CastField<FArrayProperty>(Property))
 		{
-			return std::make_shared<FJsonValueString>(Name->GetPropertyValue(Value).ToString());
+			return ExportArray(Array, Value, Context);
 		}
-		if (const FTextProperty* Text = CastField<FTextProperty>(Property))
+		if (FSetProperty* Set = CastField<FSetProperty>(Property))
 		{
-			return std::make_shared<FJsonValueString>(Text->GetPropertyValue(Value).ToString());
+			return ExportSet(Set, Value, Context);
 		}
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+		if (FMapProperty* Map = CastField<FMapProperty>(Property))
 		{
-			FJsonValueArrayType Elements;
-			const int32 Count = Array->Num(Value);
-			for (int32 Index = 0; Index < Count; ++Index)
-			{
-				if (std::shared_ptr<FJsonValue> Element = ExportValue(Array->GetInner(), Array->GetElement(Value, Index), Context, Property))
-				{
-					Elements.push_back(std::move(Element));
-				}
-			}
-			return std::make_shared<FJsonValueArray>(std::move(Elements));
+			return ExportMap(Map, Value, Context);
 		}
-		if (const FSetProperty* Set = CastField<FSetProperty>(Property))
+		if (FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
-			FJsonValueArrayType Elements;
-			Set->ForEachElement(const_cast<void*>(Value), [&](void* Element) {
-				if (std::shared_ptr<FJsonValue> Json = ExportValue(Set->GetElementProperty(), Element, Context, Property))
-				{
-					Elements.push_back(std::move(Json));
-				}
-			});
-			return std::make_shared<FJsonValueArray>(std::move(Elements));
+			return ExportStructValue(Struct, Value, Context);
 		}
-		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+		if (FObjectProperty* Object = CastField<FObjectProperty>(Property); Object && !CastField<FClassProperty>(Property))
 		{
-			auto Out = std::make_shared<FJsonObject>();
-			int32 Index = 0;
-			Map->ForEachPair(const_cast<void*>(Value), [&](void* Key, void* PairValue) {
-				std::shared_ptr<FJsonValue> KeyJson = ExportValue(Map->GetKeyProperty(), Key, Context, Property);
-				std::shared_ptr<FJsonValue> ValueJson = ExportValue(Map->GetValueProperty(), PairValue, Context, Property);
-				if (KeyJson && ValueJson)
-				{
-					std::string KeyText;
-					if (KeyJson->GetType() == EJson::Object || KeyJson->GetType() == EJson::Array || !KeyJson->TryGetString(KeyText))
-					{
-						KeyText.clear();
-						Map->GetKeyProperty()->ExportTextItem(KeyText, Key);
-						if (KeyText.empty())
-						{
-							KeyText = "Unparsed Key " + std::to_string(Index);
-						}
-					}
-					if (CastField<FEnumProperty>(Map->GetKeyProperty()) || CastField<FNameProperty>(Map->GetKeyProperty()))
-					{
-						KeyText = FJsonObjectConverter::StandardizeCase(KeyText);
-					}
-					Out->SetField(KeyText, ValueJson);
-				}
-				++Index;
-			});
-			return std::make_shared<FJsonValueObject>(Out);
+			return ExportObject(Object, Value, Context, OuterProperty);
 		}
-		if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-		{
-			const ICppStructOps* Ops = StructProperty->Struct->GetCppStructOps();
-			if (Ops->HasExportTextItem())
-			{
-				std::string Text;
-				Ops->ExportTextItem(Text, Value);
-				return std::make_shared<FJsonValueString>(Text);
-			}
-			auto Out = std::make_shared<FJsonObject>();
-			if (!ExportStruct(StructProperty->Struct, Value, *Out, Context))
-			{
-				return nullptr;
-			}
-			return std::make_shared<FJsonValueObject>(Out);
-		}
-		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property); ObjectProperty && !CastField<FClassProperty>(Property))
-		{
-			UObject* Object = ObjectProperty->GetObjectPropertyValue(Value);
-			const bool bInstanced = Property->HasAnyPropertyFlags(CPF_PersistentInstance)
-				|| (OuterProperty && OuterProperty->HasAnyPropertyFlags(CPF_PersistentInstance));
-			if (Object && bInstanced)
-			{
-				auto Out = std::make_shared<FJsonObject>();
-				Out->SetStringField(FJsonObjectConverter::ObjectClassNameKey, Object->GetClass()->GetPathName());
-				if (!ExportStruct(Object->GetClass(), Object, *Out, Context))
-				{
-					return nullptr;
-				}
-				return std::make_shared<FJsonValueObject>(Out);
-			}
-		}
-		std::string Text;
-		Property->ExportTextItem(Text, Value);
-		return std::make_shared<FJsonValueString>(Text);
+		return ExportAsText(Property, Value);
 	}
 
 	bool ImportValue(const std::shared_ptr<FJsonValue>& JsonValue, FProperty* Property, void* Value, const FImportContext& Context);
@@ -347,6 +399,159 @@ namespace
 		return ImportStruct(*JsonObject, Class, Created, Inner);
 	}
 
+	bool ImportNumeric(const std::shared_ptr<FJsonValue>& JsonValue, FNumericProperty* Numeric, void* Value, const FImportContext& Context)
+	{
+		if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
+		{
+			return ImportEnumValue(Enum, Numeric, JsonValue, Value, Context);
+		}
+		if (Numeric->IsFloatingPoint())
+		{
+			double Number = 0.0;
+			if (!JsonValue->TryGetNumber(Number))
+			{
+				return Fail(Context, "Unable to import a number into " + Numeric->GetName());
+			}
+			Numeric->SetFloatingPointPropertyValue(Value, Number);
+			return true;
+		}
+		return ImportInteger(Numeric, JsonValue, Value) || Fail(Context, "Unable to import an integer into " + Numeric->GetName());
+	}
+
+	bool ImportBool(const std::shared_ptr<FJsonValue>& JsonValue, FBoolProperty* Bool, void* Value, const FImportContext& Context)
+	{
+		bool bValue = false;
+		if (!JsonValue->TryGetBool(bValue))
+		{
+			return Fail(Context, "Unable to import a boolean into " + Bool->GetName());
+		}
+		Bool->SetPropertyValue(Value, bValue);
+		return true;
+	}
+
+	// Strings, names and texts, from a JSON string or a number's text.
+	bool ImportString(const std::shared_ptr<FJsonValue>& JsonValue, FProperty* Property, void* Value, const FImportContext& Context)
+	{
+		std::string Text;
+		if (JsonValue->GetType() == EJson::Array || JsonValue->GetType() == EJson::Object || !JsonValue->TryGetString(Text))
+		{
+			return Fail(Context, "Unable to import a string into " + Property->GetName());
+		}
+		return Property->ImportText(Text, Value);
+	}
+
+	bool ImportArray(const std::shared_ptr<FJsonValue>& JsonValue, FArrayProperty* Array, void* Value, const FImportContext& Context)
+	{
+		const FJsonValueArrayType* Elements = nullptr;
+		if (!JsonValue->TryGetArray(Elements))
+		{
+			return Fail(Context, "Unable to import an array into " + Array->GetName());
+		}
+		Array->Resize(Value, 0);
+		Array->Resize(Value, static_cast<int32>(Elements->size()));
+		for (std::size_t Index = 0; Index < Elements->size(); ++Index)
+		{
+			if (!ImportValue((*Elements)[Index], Array->GetInner(), Array->GetElement(Value, static_cast<int32>(Index)), Context))
+			{
+				return Fail(Context, "Unable to import array element " + std::to_string(Index) + " of " + Array->GetName());
+			}
+		}
+		return true;
+	}
+
+	bool ImportSet(const std::shared_ptr<FJsonValue>& JsonValue, FSetProperty* Set, void* Value, const FImportContext& Context)
+	{
+		const FJsonValueArrayType* Elements = nullptr;
+		if (!JsonValue->TryGetArray(Elements))
+		{
+			return Fail(Context, "Unable to import a set into " + Set->GetName());
+		}
+		Set->Empty(Value);
+		for (std::size_t Index = 0; Index < Elements->size(); ++Index)
+		{
+			FScopedPropertyValue Element(Set->GetElementProperty());
+			if (!ImportValue((*Elements)[Index], Set->GetElementProperty(), Element.Get(), Context))
+			{
+				return Fail(Context, "Unable to import set element " + std::to_string(Index) + " of " + Set->GetName());
+			}
+			Set->AddElement(Value, Element.Get());
+		}
+		return true;
+	}
+
+	// Keys are read from their text, values as JSON.
+	bool ImportMap(const std::shared_ptr<FJsonValue>& JsonValue, FMapProperty* Map, void* Value, const FImportContext& Context)
+	{
+		std::shared_ptr<FJsonObject> Object;
+		if (!JsonValue->TryGetObject(Object))
+		{
+			return Fail(Context, "Unable to import a map into " + Map->GetName());
+		}
+		Map->Empty(Value);
+		for (const FJsonObjectField& Field : Object->Values())
+		{
+			FScopedPropertyValue Key(Map->GetKeyProperty());
+			FScopedPropertyValue PairValue(Map->GetValueProperty());
+			if (!Map->GetKeyProperty()->ImportText(Field.Key, Key.Get()))
+			{
+				return Fail(Context, "Unable to import the map key " + Field.Key + " of " + Map->GetName());
+			}
+			if (!ImportValue(Field.Value, Map->GetValueProperty(), PairValue.Get(), Context))
+			{
+				return Fail(Context, "Unable to import the map value " + Field.Key + " of " + Map->GetName());
+			}
+			Map->AddPair(Value, Key.Get(), PairValue.Get());
+		}
+		return true;
+	}
+
+	// A JSON object field by field; a string as a hex colour or the struct's own text form.
+	bool ImportStructValue(const std::shared_ptr<FJsonValue>& JsonValue, FStructProperty* StructProperty, void* Value, const FImportContext& Context)
+	{
+		const UScriptStruct* Struct = StructProperty->Struct;
+		std::shared_ptr<FJsonObject> Object;
+		if (JsonValue->TryGetObject(Object))
+		{
+			return ImportStruct(*Object, Struct, Value, Context);
+		}
+		if (JsonValue->GetType() == EJson::String)
+		{
+			const std::string Text = JsonValue->AsString();
+			if (Struct == TBaseStructure<FColor>::Get())
+			{
+				*static_cast<FColor*>(Value) = FColor::FromHex(Text);
+				return true;
+			}
+			if (Struct == TBaseStructure<FLinearColor>::Get())
+			{
+				*static_cast<FLinearColor*>(Value) = FLinearColor(FColor::FromHex(Text));
+				return true;
+			}
+			if (Struct->GetCppStructOps()->HasImportTextItem() && Struct->GetCppStructOps()->ImportTextItem(Text, Value))
+			{
+				return true;
+			}
+		}
+		return Fail(Context, "Unable to import a struct into " + StructProperty->GetName());
+	}
+
+	// Null clears an object or interface reference; false for every other kind.
+	bool ImportNull(FProperty* Property, void* Value)
+	{
+		if (FObjectPropertyBase* Reference = CastField<FObjectPropertyBase>(Property))
+		{
+			Reference->SetObjectPropertyValue(Value, nullptr);
+			return true;
+		}
+		if (FInterfaceProperty* Interface = CastField<FInterfaceProperty>(Property))
+		{
+			Interface->SetObjectPropertyValue(Value, nullptr);
+			return true;
+		}
+		return false;
+	}
+
+	// One function per property kind; the property's own text form for the rest.
 	bool ImportValue(const std::shared_ptr<FJsonValue>& JsonValue, FProperty* Property, void* Value, const FImportContext& Context)
 	{
 		if (!JsonValue)
@@ -357,153 +562,45 @@ namespace
 		{
 			return true;
 		}
-		if (FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+		if (FEnumProperty* Enum = CastField<FEnumProperty>(Property))
 		{
-			return ImportEnumValue(EnumProperty->GetEnum(), EnumProperty->GetUnderlyingProperty(), JsonValue, Value, Context);
+			return ImportEnumValue(Enum->GetEnum(), Enum->GetUnderlyingProperty(), JsonValue, Value, Context);
 		}
 		if (FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
 		{
-			if (const UEnum* Enum = Numeric->GetIntPropertyEnum())
-			{
-				return ImportEnumValue(Enum, Numeric, JsonValue, Value, Context);
-			}
-			if (Numeric->IsFloatingPoint())
-			{
-				double Number = 0.0;
-				if (!JsonValue->TryGetNumber(Number))
-				{
-					return Fail(Context, "Unable to import a number into " + Property->GetName());
-				}
-				Numeric->SetFloatingPointPropertyValue(Value, Number);
-				return true;
-			}
-			return ImportInteger(Numeric, JsonValue, Value) || Fail(Context, "Unable to import an integer into " + Property->GetName());
+			return ImportNumeric(JsonValue, Numeric, Value, Context);
 		}
 		if (FBoolProperty* Bool = CastField<FBoolProperty>(Property))
 		{
-			bool bValue = false;
-			if (!JsonValue->TryGetBool(bValue))
-			{
-				return Fail(Context, "Unable to import a boolean into " + Property->GetName());
-			}
-			Bool->SetPropertyValue(Value, bValue);
-			return true;
+			return ImportBool(JsonValue, Bool, Value, Context);
 		}
 		if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property) || CastField<FTextProperty>(Property))
 		{
-			std::string Text;
-			if (JsonValue->GetType() == EJson::Array || JsonValue->GetType() == EJson::Object || !JsonValue->TryGetString(Text))
-			{
-				return Fail(Context, "Unable to import a string into " + Property->GetName());
-			}
-			return Property->ImportText(Text, Value);
+			return ImportString(JsonValue, Property, Value, Context);
 		}
 		if (FArrayProperty* Array = CastField<FArrayProperty>(Property))
 		{
-			const FJsonValueArrayType* Elements = nullptr;
-			if (!JsonValue->TryGetArray(Elements))
-			{
-				return Fail(Context, "Unable to import an array into " + Property->GetName());
-			}
-			Array->Resize(Value, 0);
-			Array->Resize(Value, static_cast<int32>(Elements->size()));
-			for (std::size_t Index = 0; Index < Elements->size(); ++Index)
-			{
-				if (!ImportValue((*Elements)[Index], Array->GetInner(), Array->GetElement(Value, static_cast<int32>(Index)), Context))
-				{
-					return Fail(Context, "Unable to import array element " + std::to_string(Index) + " of " + Property->GetName());
-				}
-			}
-			return true;
+			return ImportArray(JsonValue, Array, Value, Context);
 		}
 		if (FSetProperty* Set = CastField<FSetProperty>(Property))
 		{
-			const FJsonValueArrayType* Elements = nullptr;
-			if (!JsonValue->TryGetArray(Elements))
-			{
-				return Fail(Context, "Unable to import a set into " + Property->GetName());
-			}
-			Set->Empty(Value);
-			for (std::size_t Index = 0; Index < Elements->size(); ++Index)
-			{
-				FScopedPropertyValue Element(Set->GetElementProperty());
-				if (!ImportValue((*Elements)[Index], Set->GetElementProperty(), Element.Get(), Context))
-				{
-					return Fail(Context, "Unable to import set element " + std::to_string(Index) + " of " + Property->GetName());
-				}
-				Set->AddElement(Value, Element.Get());
-			}
-			return true;
+			return ImportSet(JsonValue, Set, Value, Context);
 		}
 		if (FMapProperty* Map = CastField<FMapProperty>(Property))
 		{
-			std::shared_ptr<FJsonObject> Object;
-			if (!JsonValue->TryGetObject(Object))
-			{
-				return Fail(Context, "Unable to import a map into " + Property->GetName());
-			}
-			Map->Empty(Value);
-			for (const FJsonObjectField& Field : Object->Values())
-			{
-				FScopedPropertyValue Key(Map->GetKeyProperty());
-				FScopedPropertyValue PairValue(Map->GetValueProperty());
-				if (!Map->GetKeyProperty()->ImportText(Field.Key, Key.Get()))
-				{
-					return Fail(Context, "Unable to import the map key " + Field.Key + " of " + Property->GetName());
-				}
-				if (!ImportValue(Field.Value, Map->GetValueProperty(), PairValue.Get(), Context))
-				{
-					return Fail(Context, "Unable to import the map value " + Field.Key + " of " + Property->GetName());
-				}
-				Map->AddPair(Value, Key.Get(), PairValue.Get());
-			}
+			return ImportMap(JsonValue, Map, Value, Context);
+		}
+		if (FStructProperty* Struct = CastField<FStructProperty>(Property))
+		{
+			return ImportStructValue(JsonValue, Struct, Value, Context);
+		}
+		if (FObjectProperty* Object = CastField<FObjectProperty>(Property); Object && !CastField<FClassProperty>(Property) && JsonValue->GetType() == EJson::Object)
+		{
+			return ImportObject(JsonValue, Object, Value, Context);
+		}
+		if (JsonValue->GetType() == EJson::Null && ImportNull(Property, Value))
+		{
 			return true;
-		}
-		if (FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-		{
-			const UScriptStruct* Struct = StructProperty->Struct;
-			std::shared_ptr<FJsonObject> Object;
-			if (JsonValue->TryGetObject(Object))
-			{
-				return ImportStruct(*Object, Struct, Value, Context);
-			}
-			if (JsonValue->GetType() == EJson::String)
-			{
-				const std::string Text = JsonValue->AsString();
-				if (Struct == TBaseStructure<FColor>::Get())
-				{
-					*static_cast<FColor*>(Value) = FColor::FromHex(Text);
-					return true;
-				}
-				if (Struct == TBaseStructure<FLinearColor>::Get())
-				{
-					*static_cast<FLinearColor*>(Value) = FLinearColor(FColor::FromHex(Text));
-					return true;
-				}
-				if (Struct->GetCppStructOps()->HasImportTextItem() && Struct->GetCppStructOps()->ImportTextItem(Text, Value))
-				{
-					return true;
-				}
-			}
-			return Fail(Context, "Unable to import a struct into " + Property->GetName());
-		}
-		if (FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property);
-			ObjectProperty && !CastField<FClassProperty>(Property) && JsonValue->GetType() == EJson::Object)
-		{
-			return ImportObject(JsonValue, ObjectProperty, Value, Context);
-		}
-		if (JsonValue->GetType() == EJson::Null)
-		{
-			if (FObjectPropertyBase* Reference = CastField<FObjectPropertyBase>(Property))
-			{
-				Reference->SetObjectPropertyValue(Value, nullptr);
-				return true;
-			}
-			if (FInterfaceProperty* Interface = CastField<FInterfaceProperty>(Property))
-			{
-				Interface->SetObjectPropertyValue(Value, nullptr);
-				return true;
-			}
 		}
 		std::string Text;
 		if (JsonValue->GetType() == EJson::String && JsonValue->TryGetString(Text) && Property->ImportText(Text, Value))

@@ -1,7 +1,11 @@
 // Transactions, maps, arrays, values and observation through the C interface, on a document of
 // the test's own.
 #include "CrdtLib/bridge/CRecords.h"
+#include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/InsertableValue.h"
 #include "CrdtLib/wefta/Item.h"
+#include "CrdtLib/wefta/LinkSource.h"
+#include "CrdtLib/wefta/types/MapRef.h"
 #include "CrdtLib/wefta/types/SharedTypes.h"
 
 #include "kor_crdt.h"
@@ -322,6 +326,96 @@ TEST(KorCrdtData, DeepObserverGetsPathsShallowestFirst)
 	crdt_txn_commit(Txn);
 	EXPECT_EQ(Recorder.Calls, 1);
 	crdt_path_destroy(nullptr, 0);
+}
+
+// The path of every event through the function of its own kind, and once more through the weak
+// link's, which reads the path of any event alike.
+struct KindPathRecorder
+{
+	std::vector<std::pair<std::uint8_t, std::string>> Events;
+
+	static std::string path_text(CrdtPathSegment* Segments, uint32_t Length)
+	{
+		std::string Text;
+		for (uint32_t Step = 0; Step < Length; ++Step)
+		{
+			Text += "/" + (Segments[Step].tag == CRDT_PATH_KEY ? std::string(Segments[Step].value.key) : std::to_string(Segments[Step].value.index));
+		}
+		crdt_path_destroy(Segments, Length);
+		return Text;
+	}
+
+	static void on_events(void* State, uint32_t Count, const CrdtEvent* Events)
+	{
+		auto& Self = *static_cast<KindPathRecorder*>(State);
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			uint32_t Length = 99;
+			const CrdtEventBody* Body = &Events[Index].body;
+			std::string Path = path_text(Events[Index].kind == CRDT_TAG_ARRAY ? crdt_array_event_path(Body, &Length) : crdt_map_event_path(Body, &Length), Length);
+			EXPECT_EQ(path_text(crdt_weak_event_path(Body, &Length), Length), Path);
+			Self.Events.emplace_back(Events[Index].kind, std::move(Path));
+		}
+	}
+};
+
+TEST(KorCrdtData, ArrayEventsCarryIndexPaths)
+{
+	Document D;
+	CrdtTxn* Txn = D.write();
+	const CrdtInput Inner[] = {crdt_input_array(nullptr, 0), crdt_input_array(nullptr, 0)};
+	const CrdtInput Levels = crdt_input_array(Inner, 2);
+	crdt_map_insert(D.Root, Txn, "levels", &Levels);
+	crdt_txn_commit(Txn);
+
+	KindPathRecorder Recorder;
+	CrdtSubscription* Subscription = crdt_observe_deep(D.Root, &Recorder, &KindPathRecorder::on_events);
+	Txn = D.write();
+	CrdtOutput* LevelsOut = crdt_map_get(D.Root, Txn, "levels");
+	CrdtBranch* LevelsArray = crdt_output_read_array(LevelsOut);
+	CrdtOutput* Second = crdt_array_get(LevelsArray, Txn, 1);
+	const CrdtInput One = crdt_input_float(1);
+	crdt_array_insert_range(crdt_output_read_array(Second), Txn, 0, &One, 1);
+	crdt_array_insert_range(LevelsArray, Txn, 0, &One, 1);
+	crdt_txn_commit(Txn);
+	crdt_output_destroy(Second);
+	crdt_output_destroy(LevelsOut);
+	crdt_unobserve_deep(Subscription);
+
+	// The nested array's index is the one it has after the transaction.
+	const std::vector<std::pair<std::uint8_t, std::string>> Expected = {{CRDT_TAG_ARRAY, "/levels"}, {CRDT_TAG_ARRAY, "/levels/2"}};
+	EXPECT_EQ(Recorder.Events, Expected);
+}
+
+// A link in another root map quoting an entry whose value is a map: a change inside that map reaches
+// the link map's deep observers, with the changed map's path from its own root.
+TEST(KorCrdtData, EventsThroughAWeakLinkCarryThePathFromTheirRoot)
+{
+	Document D;
+	CrdtBranch* Quotes = crdt_doc_root_map(&D.Doc, "quotes");
+	CrdtTxn* Txn = D.write();
+	const CrdtInput Empty = crdt_input_map(nullptr, nullptr, 0);
+	crdt_map_insert(D.Root, Txn, "quoted", &Empty);
+	crdt_txn_commit(Txn);
+	{
+		wefta::WriteTransaction Engine = wefta::doc::begin_write(D.Doc.Doc);
+		wefta::Item* Entry = wefta::MapRef(kor_crdt::branch_of(D.Root)).get("quoted")->as_branch()->item;
+		const wefta::StickyIndex At{wefta::IndexScope::relative(Entry->id), wefta::Assoc::Before};
+		wefta::MapRef(kor_crdt::branch_of(Quotes)).insert(Engine, "q", wefta::InsertableValue::weak_link(std::make_shared<wefta::LinkSource>(At, At)));
+	}
+
+	KindPathRecorder Recorder;
+	CrdtSubscription* Subscription = crdt_observe_deep(Quotes, &Recorder, &KindPathRecorder::on_events);
+	Txn = D.write();
+	CrdtOutput* QuotedOut = crdt_map_get(D.Root, Txn, "quoted");
+	const CrdtInput One = crdt_input_float(1);
+	crdt_map_insert(crdt_output_read_map(QuotedOut), Txn, "k", &One);
+	crdt_txn_commit(Txn);
+	crdt_output_destroy(QuotedOut);
+	crdt_unobserve_deep(Subscription);
+
+	const std::vector<std::pair<std::uint8_t, std::string>> Expected = {{CRDT_TAG_MAP, "/quoted"}};
+	EXPECT_EQ(Recorder.Events, Expected);
 }
 
 TEST(KorCrdtData, BranchIdentitiesResolveAcrossTransactions)

@@ -57,7 +57,7 @@ TEST(Moves, SingleElement)
 	WriteTransaction txn = doc::begin_write(d);
 	Status<std::string> source = list_of(txn).move_to(txn, 3, 0);
 	ASSERT_FALSE(source);
-	EXPECT_EQ(source.error(), "`source` index parameter is beyond the range of an y-array");
+	EXPECT_EQ(source.error(), "`source` index parameter is beyond the range of an array");
 	Status<std::string> target = list_of(txn).move_to(txn, 0, 7);
 	ASSERT_FALSE(target);
 	EXPECT_EQ(target.error(), "`target` index parameter 7 is outside of the range of an array");

@@ -75,6 +75,21 @@ TEST(BitArray, FindAndCountAcrossWords)
 	EXPECT_EQ(AllSet.Find(false), INDEX_NONE);
 	EXPECT_FALSE(AllSet.Contains(false));
 	EXPECT_EQ(AllSet.CountSetBits(), 64);
-	EXPECT_EQ(TBitArray(true, 33), TBitArray(true, 33));
+	// Equality compares the bits in use only, however the arrays were built: bits that a shrink
+	// cleared or a word never used do not count.
+	TBitArray Added;
+	for (int32 Index = 0; Index < 33; ++Index)
+	{
+		Added.Add(true);
+	}
+	TBitArray Shrunk(true, 70);
+	Shrunk.SetNum(33, false);
+	TBitArray Grown(true, 10);
+	Grown.SetNum(33, true);
+	EXPECT_EQ(Added, TBitArray(true, 33));
+	EXPECT_EQ(Shrunk, TBitArray(true, 33));
+	EXPECT_EQ(Grown, TBitArray(true, 33));
 	EXPECT_FALSE(TBitArray(true, 33) == TBitArray(true, 32));
+	Grown[32] = false;
+	EXPECT_FALSE(Grown == Added);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 
 TEST(MathVector, SafeNormalRules)
@@ -124,8 +126,16 @@ TEST(MathVector, HashesFollowEquality)
 	EXPECT_EQ(GetTypeHash(FVector2D(-0.0, 2.0)), GetTypeHash(FVector2D(0.0, 2.0)));
 	EXPECT_NE(GetTypeHash(FVector(1, 2, 3)), GetTypeHash(FVector(3, 2, 1)));
 	EXPECT_NE(GetTypeHash(FVector2D(1, 2)), GetTypeHash(FVector2D(2, 1)));
-	EXPECT_EQ(GetTypeHash(FIntPoint(3, 4)), GetTypeHash(FIntPoint(3, 4)));
 	EXPECT_NE(GetTypeHash(FIntPoint(3, 4)), GetTypeHash(FIntPoint(4, 3)));
+	// Grid points serve as map keys: the small ones around the origin must not collide.
+	std::set<uint32> Hashes;
+	for (int32 X = -3; X <= 3; ++X)
+	{
+		for (int32 Y = -3; Y <= 3; ++Y)
+		{
+			EXPECT_TRUE(Hashes.insert(GetTypeHash(FIntPoint(X, Y))).second) << X << ", " << Y;
+		}
+	}
 }
 
 TEST(MathVector, RotationsInThePlane)

@@ -34,8 +34,18 @@ TEST(AutoUpdate, ModuleRegistersChecksOnRequestAndCleansUp)
 	EXPECT_TRUE(FBrackenfoldAutoUpdateModule::GetUpdateFeedUrl().ends_with("appcast.xml"));
 }
 
+// A library that fails to load replaces whatever an earlier load left in the handle, and no call
+// reaches that earlier library afterwards.
 TEST(AutoUpdate, MissingLibraryMakesEveryCallDoNothing)
 {
+	auto Earlier = std::make_shared<FRecordingWinSparkleLibrary>();
+	{
+		FRecordingWinSparkleLoader EarlierLoader(Earlier);
+		TScopedDesktopService<IWinSparkleLoader> Scope(EarlierLoader);
+		UESparkle::LoadWinSparkle();
+		ASSERT_TRUE(UESparkle::IsWinSparkleLoaded());
+	}
+
 	FRecordingWinSparkleLoader Loader(nullptr);
 	TScopedDesktopService<IWinSparkleLoader> Scope(Loader);
 	FBrackenfoldAutoUpdateModule Module;
@@ -44,6 +54,7 @@ TEST(AutoUpdate, MissingLibraryMakesEveryCallDoNothing)
 	Module.CheckForUpdatesWithUI();
 	Module.ShutdownModule();
 	EXPECT_EQ(Loader.GetLoadedPaths().size(), 1u);
+	EXPECT_EQ(Earlier->GetCalls(), std::vector<std::string>{});
 }
 
 TEST(AutoUpdate, FeedThatIsNotHttpsRegistersNothing)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -11,6 +12,28 @@ using namespace BFSchema;
 
 namespace
 {
+	// The 78 type names in type id order: the name at index i has id i. The ids are fixed numbers,
+	// not an ordering of the names ("error" follows "errorList", "selectionKey" follows "spaceType").
+	const char* const TypeNamesById[] = {
+		"appState", "appState::lastUsedAssemblies", "assets::gltfAsset", "assets::imageAsset", "assets::otherAsset",
+		"building", "buildingCalculatedData", "buildingPlacement", "collection", "deckRegion", "designCanvas",
+		"designOption", "edgeLoop", "edgeLoop3D", "errorList", "error", "errorMessage", "errorSystemKey",
+		"focusChain", "gravitySolver::takedownMessage", "gravitySolver::additionalAreaLoad",
+		"gravitySolver::baseElementFilterLevelNumberCondition", "gravitySolver::baseElementFilterRoleCondition",
+		"gravitySolver::baseElementFilterTestMaterialCondition", "gravitySolver::baseElementFilterAndOperation",
+		"gravitySolver::baseElementFilterOrOperation", "gravitySolver::baseElementFilterNotOperation",
+		"gravitySolver::fireCondition", "gravitySolver::checkOptions", "gravitySolver::groupCheckOptions",
+		"gravitySolver::groupFireConditions", "gravitySolver::groupLoadCases", "gravitySolver::groupOptions",
+		"gravitySolver::groupSelfWeight", "gravitySolver::loadCase", "gravitySolver::loadCombination",
+		"gravitySolver::settings", "keyPlan", "level", "library", "manufacturer", "manufacturerFacility",
+		"metrics::categoryMetric", "metrics::productMetric", "minimalViewInfo", "node", "polyline", "polylineOverlay",
+		"product", "productAssembly", "productInstance", "productInstanceKey", "productPrecursor", "productVariant",
+		"project", "projectCameraViews", "projectDetails", "properties::cltLayers", "properties::enum",
+		"properties::multiEnum", "properties::numeric", "properties::string", "properties::int", "properties::float",
+		"properties::bool", "properties::unitPart", "provider", "referenceUnderlayImage", "site", "sitePlacement",
+		"space", "spaceLiveLoad", "spaceType", "selectionKey", "selectionState", "transform", "visibilityLayer",
+		"visibilityState"};
+
 	std::string AlternateCase(std::string_view Name)
 	{
 		std::string Out(Name);
@@ -25,22 +48,23 @@ namespace
 TEST(BFSchemaTypeFactory, EveryTypeNameInAnyLetterCaseCreatesItsType)
 {
 	const auto Table = GetSchemaTypeTable();
-	ASSERT_EQ(Table.size(), 78u);
-	std::set<std::string> Names;
-	for (const FBFSchemaTypeInfo& Entry : Table)
+	ASSERT_EQ(Table.size(), std::size(TypeNamesById));
+	for (int32 Id = 0; Id < static_cast<int32>(std::size(TypeNamesById)); ++Id)
 	{
-		Names.insert(FStringUtils::ToLower(Entry.TypeName));
-		for (const std::string& Spelling : {std::string(Entry.TypeName), FStringUtils::ToUpper(Entry.TypeName),
-				 FStringUtils::ToLower(Entry.TypeName), AlternateCase(Entry.TypeName)})
+		const std::string Name = TypeNamesById[Id];
+		EXPECT_EQ(Table[Id].TypeName, Name);
+		EXPECT_EQ(Table[Id].TypeId, Id) << Name;
+		for (const std::string& Spelling : {Name, FStringUtils::ToUpper(Name), FStringUtils::ToLower(Name), AlternateCase(Name)})
 		{
 			const std::shared_ptr<FBFSchemaObject> Object = CreateObjectByTypeName(Spelling);
 			ASSERT_NE(Object, nullptr) << Spelling;
-			EXPECT_EQ(Object->GetTypeName(), Entry.TypeName) << Spelling;
-			EXPECT_EQ(Object->GetTypeId(), Entry.TypeId) << Spelling;
+			EXPECT_EQ(Object->GetTypeName(), Name) << Spelling;
+			EXPECT_EQ(Object->GetTypeId(), Id) << Spelling;
 			EXPECT_TRUE(Object->GetId().IsValid());
 		}
 	}
-	EXPECT_EQ(Names.size(), 78u) << "no two type names differ by letter case alone";
+	EXPECT_EQ(properties::enum_::Create()->GetTypeName(), "properties::enum");
+	EXPECT_EQ(properties::float_::Create()->GetTypeName(), "properties::float");
 }
 
 TEST(BFSchemaTypeFactory, RefusesWhatIsNoWholeTypeName)
@@ -51,27 +75,6 @@ TEST(BFSchemaTypeFactory, RefusesWhatIsNoWholeTypeName)
 	{
 		EXPECT_EQ(CreateObjectByTypeName(Name), nullptr) << Name;
 	}
-}
-
-TEST(BFSchemaTypeFactory, TypeIdsAreFixedNotAlphabetical)
-{
-	struct FCase
-	{
-		const char* Name;
-		int32 Id;
-	};
-	const FCase Cases[] = {{"appState", 0}, {"appState::lastUsedAssemblies", 1}, {"errorList", 14}, {"error", 15},
-		{"gravitySolver::takedownMessage", 19}, {"gravitySolver::settings", 36}, {"project", 54},
-		{"properties::cltLayers", 57}, {"properties::enum", 58}, {"properties::int", 62}, {"properties::bool", 64},
-		{"properties::unitPart", 65}, {"spaceType", 72}, {"selectionKey", 73}, {"visibilityState", 77}};
-	for (const FCase& Case : Cases)
-	{
-		const auto Object = CreateObjectByTypeName(Case.Name);
-		ASSERT_NE(Object, nullptr) << Case.Name;
-		EXPECT_EQ(Object->GetTypeId(), Case.Id) << Case.Name;
-	}
-	EXPECT_EQ(properties::enum_::Create()->GetTypeName(), "properties::enum");
-	EXPECT_EQ(properties::float_::Create()->GetTypeName(), "properties::float");
 }
 
 TEST(BFSchemaConstruction, EveryObjectDrawsFreshIds)

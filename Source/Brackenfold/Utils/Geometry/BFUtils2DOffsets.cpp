@@ -73,7 +73,8 @@ std::vector<FVector2D> RemoveSmallCorners(const std::vector<FVector2D>& Points, 
 {
 	std::vector<FVector2D> Kept = Points;
 	BFCornerWalk::RemoveCornersBackwards(Kept, false, [MinArea](const FVector2D& Previous, const FVector2D& Point, const FVector2D& Next) {
-		return static_cast<float>(0.5 * FMath::Abs((Point - Previous) ^ (Next - Previous))) < MinArea;
+		// Written as "not at least" so that a corner whose area is not a number goes too.
+		return !(static_cast<float>(0.5 * FMath::Abs((Point - Previous) ^ (Next - Previous))) >= MinArea);
 	});
 	return Kept;
 }

@@ -3,11 +3,11 @@
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
-#include "Platform/Core/String/StringUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -20,12 +20,45 @@ std::vector<std::string> Strings(const FJsonValueArrayType& Array)
 	}
 	return Result;
 }
+
+// The first line git prints for the query in the source folder, or empty when git fails.
+std::string GitAnswers(const std::string& Query)
+{
+	const std::string Command = "git -C '" BF_SOURCE_DIR "' " + Query + " 2>/dev/null";
+	FILE* Pipe = popen(Command.c_str(), "r");
+	if (!Pipe)
+	{
+		return "";
+	}
+	std::string Output;
+	char Buffer[256];
+	while (std::fgets(Buffer, sizeof(Buffer), Pipe))
+	{
+		Output += Buffer;
+	}
+	if (pclose(Pipe) != 0)
+	{
+		return "";
+	}
+	return Output.substr(0, Output.find('\n'));
+}
 }
 
+// The revision is a commit of the checkout the build was configured from (not necessarily its
+// head, which may have moved since); outside a git checkout it is empty.
 TEST(BuildInfo, RevisionAndTagFromTheBuild)
 {
 	const std::string Hash = BFBuildInfo::GetGitHash();
-	EXPECT_TRUE(Hash.empty() || (Hash.size() == 40 && std::all_of(Hash.begin(), Hash.end(), [](char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f'); }))) << Hash;
+	if (GitAnswers("rev-parse --verify HEAD").empty())
+	{
+		EXPECT_EQ(Hash, "");
+	}
+	else
+	{
+		ASSERT_EQ(Hash.size(), 40u) << Hash;
+		EXPECT_TRUE(std::all_of(Hash.begin(), Hash.end(), [](char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f'); })) << Hash;
+		EXPECT_EQ(GitAnswers("rev-parse --verify " + Hash + "^{commit}"), Hash);
+	}
 	EXPECT_FALSE(BFBuildInfo::GetGitTag().empty());
 }
 
@@ -41,19 +74,24 @@ TEST(BuildInfo, JsonHasItsKeysInOrderAndTheFlagLists)
 	}
 	EXPECT_EQ(Keys, (std::vector<std::string>{"BuildConfig", "WithEditor", "GitHash", "GitTag", "EnabledFeatureFlags", "DisabledFeatureFlags", "SchemaVersion"}));
 
-	std::vector<std::string> ExpectedEnabled;
-	std::vector<std::string> ExpectedDisabled;
-	for (const FBFFeatureFlagInfo& FlagInfo : GBFFeatureFlagTable)
-	{
-		const bool bOn = (FlagInfo.bDefaultOn && FlagInfo.Flag != EBFFeatureFlags::CameraHistory) || FlagInfo.Flag == EBFFeatureFlags::MarqueeZoom
-			|| FlagInfo.Flag == EBFFeatureFlags::RepresentationFloaties;
-		(bOn ? ExpectedEnabled : ExpectedDisabled).push_back(FStringUtils::ToLower(FlagInfo.Name));
-	}
-	ExpectedEnabled.push_back("newpanel");
-	ExpectedDisabled.push_back("oldpanel");
+	// Every flag in value order, on or off after the defaults, the group and the two lists; the
+	// names that are not flags of this application go last, as given.
+	const std::vector<std::string> ExpectedEnabled = {"keyplananalyisabortonbadtopo", "debugdanglingpointersfast",
+		"debugavoidoutersspatialgraph", "workaroundbrokensimplifiedgraph", "iosuspense", "crdtinteractionsoffmainthread",
+		"reordercrdtlistswithjsonintermediary", "productselection", "productcalculationerrorreporting",
+		"showdialogonfailedsentryassertioninternal", "defensivepolylineprioritychecks", "keepinteractionblockaftersave",
+		"planartakedownworkaround", "buildingstash", "movewithcopy", "snaptounderlayvectors",
+		"visibilitylayerdriveneditability", "clearselectiondriversonfocuschange", "singlepointdrivers", "jsonclipboard",
+		"simplifydeckregions", "improvederrors", "liveselection", "zoomwithacceleration", "marqueezoom",
+		"representationfloaties", "imageunderlaylock", "hidewarningmessagedialogs", "newpanel"};
+	const std::vector<std::string> ExpectedDisabled = {"keyplananalysisdebug", "debugdanglingpointersslow", "weakrefdebugname",
+		"disableecomode", "debugsubscriptionlifetime", "demohelpers", "hideinvalidlines", "brokensimplifiedgraphdebug",
+		"catchbadhistoryaccessdebug", "simplifiedplanabortondegeneratesplits", "synthesizecrdtdelay",
+		"productconnectionhighlighting", "developmentexpensivelogging", "selectionrefactor", "expensivesentrytransactions",
+		"strictuobjectdeletion", "debugunderlayinputhack", "breakzoomstateonmousemove", "camerahistory",
+		"unspecifiedconnectors", "oldpanel"};
 	EXPECT_EQ(Strings(Info->GetArrayField("EnabledFeatureFlags")), ExpectedEnabled);
 	EXPECT_EQ(Strings(Info->GetArrayField("DisabledFeatureFlags")), ExpectedDisabled);
-	EXPECT_EQ(ExpectedEnabled.front(), "keyplananalyisabortonbadtopo");
 
 	const std::string Text = BFJsonUtils::ObjectToString(Info);
 	const std::string Start = "{\"BuildConfig\":\"Shipping\",\"WithEditor\":false,\"GitHash\":\"" + BFBuildInfo::GetGitHash() + "\",\"GitTag\":\"" + BFBuildInfo::GetGitTag() + "\",";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace geometry_tests
@@ -51,54 +52,156 @@ const std::vector<std::pair<const char*, FPoints>>& Inputs()
 	return Cases;
 }
 
+bool IsFinite(const FVector2D& Point)
+{
+	return std::isfinite(Point.X) && std::isfinite(Point.Y);
+}
+
+// Whether Part keeps the points of Whole in their order, leaving some out.
+bool IsSubsequence(const FPoints& Part, const FPoints& Whole)
+{
+	std::size_t Next = 0;
+	for (const FVector2D& Point : Part)
+	{
+		while (Next < Whole.size() && !(Whole[Next] == Point || (std::isnan(Point.X) && std::isnan(Whole[Next].X))))
+		{
+			++Next;
+		}
+		if (Next == Whole.size())
+		{
+			return false;
+		}
+		++Next;
+	}
+	return true;
+}
+
+// Every operation answers, and its answer keeps the promises its contract makes whatever the input:
+// sizes, ranges, agreement between the cached and the uncached forms, and the fixed answers for a
+// view without points.
 TEST_F(DegenerateInput, EveryOperationAnswers)
 {
 	const FVector2D Probes[] = {{5, 5}, {NaN, 5}, {0, 0}, {1e300, 0}};
 	for (const auto& [Name, Points] : Inputs())
 	{
 		SCOPED_TRACE(Name);
+		const bool bEmpty = Points.empty();
 		const FBFPolygonView View(Points);
 		FBFPolygonViewCache Cache;
-		(void)View.IsCounterClockwise(&Cache);
-		(void)View.IsCounterClockwise(&Cache);
-		(void)View.Triangulate();
+		const bool bCounterClockwise = View.IsCounterClockwise(&Cache);
+		EXPECT_EQ(View.IsCounterClockwise(&Cache), bCounterClockwise);
+		EXPECT_EQ(View.IsCounterClockwise(), bCounterClockwise);
+		const std::vector<uint32> Triangles = View.Triangulate();
+		EXPECT_EQ(Triangles.size() % 3, 0u);
+		for (const uint32 Index : Triangles)
+		{
+			EXPECT_LT(Index, Points.size());
+		}
 		for (const FVector2D& Probe : Probes)
 		{
-			(void)View.IsPointInside(Probe);
-			(void)View.ContainsPoint(Probe, 0.0f, &Cache);
-			(void)View.ContainsPoint(Probe, 2.0f);
-			(void)View.IsPointNearEdge(Probe, 1.0f);
-			(void)BFUtils2D::ClassifyPoint(Probe, View, 1.0f);
-			(void)BFUtils2D::ClosestPointOnPolygonEdges(Probe, View);
-			(void)BFUtils2D::ClosestPointOnPolygonIfOutside(Probe, View);
-			(void)BFUtils2D::SplitSegmentByPolygon(View, Probe, FVector2D(20, 5), true, true, 1.0f);
-			(void)BFUtils2D::SplitSegmentByPolygon(View, Probe, Probe, true, false, 0.0f);
-			(void)BFUtils2D::SegmentIntersectsLoopWithFlags(Probe, FVector2D(-5, 5), View, true, true, 1.0f);
+			const bool bInside = View.IsPointInside(Probe);
+			if (bInside)
+			{
+				EXPECT_TRUE(BFUtils2D::GetBoundingBox(View, 0.0f).IsInside(Probe));
+			}
+			EXPECT_EQ(View.ContainsPoint(Probe, 0.0f, &Cache), View.ContainsPoint(Probe, 0.0f));
+			const bool bContained = View.ContainsPoint(Probe, 2.0f);
+			const bool bNear = View.IsPointNearEdge(Probe, 1.0f);
+			if (bEmpty)
+			{
+				EXPECT_FALSE(bInside || bContained || bNear);
+			}
+			const int32 Class = BFUtils2D::ClassifyPoint(Probe, View, 1.0f);
+			EXPECT_TRUE(Class == BFUtils2D::PointInside || Class == BFUtils2D::PointOutside || Class == BFUtils2D::PointOnOutline) << Class;
+			const FVector2D Closest = BFUtils2D::ClosestPointOnPolygonEdges(Probe, View);
+			if (bEmpty)
+			{
+				EXPECT_TRUE(Closest == Probe || !IsFinite(Probe));
+			}
+			else if (IsFinite(Probe) && IsFinite(Closest))
+			{
+				// No vertex lies nearer than the nearest outline point (single-precision compares).
+				for (const FVector2D& Point : Points)
+				{
+					if (IsFinite(Point))
+					{
+						EXPECT_LE(FVector2D::Distance(Probe, Closest), FVector2D::Distance(Probe, Point) * (1 + 1e-6) + 1e-3);
+					}
+				}
+			}
+			const FVector2D IfOutside = BFUtils2D::ClosestPointOnPolygonIfOutside(Probe, View);
+			EXPECT_TRUE(IfOutside == Probe || IfOutside == Closest || !IsFinite(IfOutside));
+			for (const auto& Piece : BFUtils2D::SplitSegmentByPolygon(View, Probe, FVector2D(20, 5), true, true, 1.0f))
+			{
+				EXPECT_EQ(Piece.size(), 2u);
+			}
+			for (const auto& Piece : BFUtils2D::SplitSegmentByPolygon(View, Probe, Probe, true, false, 0.0f))
+			{
+				EXPECT_EQ(Piece.size(), 2u);
+			}
+			if (bEmpty)
+			{
+				EXPECT_FALSE(BFUtils2D::SegmentIntersectsLoopWithFlags(Probe, FVector2D(-5, 5), View, true, true, 1.0f));
+			}
 		}
-		(void)BFUtils2D::ComputeOffsetPoints(View, 3.0f);
-		(void)BFUtils2D::GetAveragePoint(View);
-		(void)BFUtils2D::GetBoundingBox(View, 1.0f);
-		(void)BFUtils2D::FindLabelPoint(View);
+		EXPECT_EQ(BFUtils2D::ComputeOffsetPoints(View, 3.0f).size(), Points.size());
+		const FVector2D Average = BFUtils2D::GetAveragePoint(View);
+		EXPECT_EQ(std::isnan(Average.X), bEmpty || Name == std::string("all NaN") || Name == std::string("NaN coordinate")) << Average.X;
+		const FBox2D Box = BFUtils2D::GetBoundingBox(View, 1.0f);
+		EXPECT_TRUE(Box.bIsValid);
+		for (const FVector2D& Point : Points)
+		{
+			if (IsFinite(Point))
+			{
+				EXPECT_TRUE(Box.IsInsideOrOn(Point) || std::abs(Point.X) >= 1e300) << Point.X << ", " << Point.Y;
+			}
+		}
+		const FVector2D Label = BFUtils2D::FindLabelPoint(View);
+		if (bEmpty)
+		{
+			EXPECT_EQ(Label, FVector2D(0, 0));
+		}
 		FVector2D Direction(1, 1);
-		(void)BFUtils2D::FindEdgeFacingDirection(View, Direction);
+		const auto [EdgeStart, EdgeEnd] = BFUtils2D::FindEdgeFacingDirection(View, Direction);
+		EXPECT_NEAR(Direction.Size(), 1.0, 1e-6);
+		if (bEmpty)
+		{
+			EXPECT_EQ(EdgeStart, FVector2D(0, 0));
+			EXPECT_EQ(EdgeEnd, FVector2D(0, 0));
+		}
 		const FPoints Square10 = Square(10);
-		(void)BFUtils2D::Intersects(View, FBFPolygonView(Square10), 1.0f);
-		(void)View.Intersects(FBFPolygonView(Square10), 1.0f);
+		const bool bIntersects = BFUtils2D::Intersects(View, FBFPolygonView(Square10), 1.0f);
+		EXPECT_EQ(View.Intersects(FBFPolygonView(Square10), 1.0f), bIntersects);
 		(void)BFUtils2D::LoopEdgesIntersect(View, FBFPolygonView(Square10), 1.0f);
-		(void)BFUtils2D::ProjectPolygonsOntoLine(Points, {Points, Square10}, true);
-		(void)BFUtils2D::ProjectPolygonsOntoLine(Square10, {Points}, false);
-		(void)BFUtils2D::CalculateAreaWithHoles({Points, Points});
-		(void)BFUtils2D::CalculateAreaWithHoles({Square10, Points});
+		for (const auto& Stretch : BFUtils2D::ProjectPolygonsOntoLine(Points, {Points, Square10}, true))
+		{
+			EXPECT_EQ(Stretch.size(), 2u);
+		}
+		for (const auto& Stretch : BFUtils2D::ProjectPolygonsOntoLine(Square10, {Points}, false))
+		{
+			EXPECT_EQ(Stretch.size(), 2u);
+		}
+		// A hole never adds area; the square's area is 100.
+		const float SquareArea = BFUtils2D::CalculateAreaWithHoles({Square10, Points});
+		EXPECT_LE(SquareArea, 100.0f);
+		EXPECT_GE(SquareArea, 0.0f);
+		const float SelfArea = BFUtils2D::CalculateAreaWithHoles({Points, Points});
+		EXPECT_FALSE(SelfArea < 0.0f) << SelfArea;
 
 		FPoints Collinear = Points;
-		(void)BFUtils2D::RemoveCollinearPoints(Collinear, true);
-		(void)BFUtils2D::RemoveSmallCorners(Points, 1.0f);
+		const bool bRemoved = BFUtils2D::RemoveCollinearPoints(Collinear, true);
+		EXPECT_EQ(bRemoved, Collinear.size() < Points.size());
+		EXPECT_TRUE(IsSubsequence(Collinear, Points));
+		EXPECT_TRUE(IsSubsequence(BFUtils2D::RemoveSmallCorners(Points, 1.0f), Points));
 
 		const FBFPolygon2D Polygon({Points, Points});
 		FVector2D Interior;
-		(void)Polygon.GetInteriorPoint(Interior);
-		(void)Polygon.GetArea();
-		(void)Polygon.Offset(1.0f);
+		if (Polygon.GetInteriorPoint(Interior))
+		{
+			EXPECT_TRUE(IsFinite(Interior));
+		}
+		EXPECT_FALSE(Polygon.GetArea() < 0.0f);
+		EXPECT_LE(Polygon.Offset(1.0f).size(), 2u);
 		(void)FBFPolygon2D(Polygon, 1.0f);
 		(void)FBFPolygonView(Polygon).ContainsPointWithHoles(FVector2D(5, 5), 1.0f);
 
@@ -107,11 +210,17 @@ TEST_F(DegenerateInput, EveryOperationAnswers)
 		{
 			Space.emplace_back(Point.X, Point.Y, Point.X);
 		}
-		(void)BFUtils2D::IsPolygonPlanar(Space, 1.0f);
-		(void)BFUtils2D::ClosestPointOnPlanarPolygon(FVector(1, 2, 3), Space);
+		const bool bPlanar = BFUtils2D::IsPolygonPlanar(Space, 1.0f);
+		EXPECT_EQ(bPlanar && !BFUtils2D::ComputePolygonPlane(Space).has_value(), false);
+		if (Space.size() < 3)
+		{
+			EXPECT_FALSE(bPlanar);
+			EXPECT_EQ(BFUtils2D::ClosestPointOnPlanarPolygon(FVector(1, 2, 3), Space), FVector(1, 2, 3));
+		}
 	}
 }
 
+// Each row: the answer the contract gives for input without length or without a number.
 TEST_F(DegenerateInput, SegmentsWithoutLength)
 {
 	const FVector2D P(3, 3);
@@ -123,12 +232,23 @@ TEST_F(DegenerateInput, SegmentsWithoutLength)
 	EXPECT_FALSE(BFUtils2D::SegmentsOverlap(P, P, P, P, 0.0f));
 	EXPECT_EQ(BFUtils2D::DistanceToSegment(FVector2D(6, 7), P, P), 5.0f);
 	EXPECT_TRUE(BFUtils2D::IsPointWithinDistanceOfSegment(P, P, P, 0.0f));
-	bool bInside = false;
-	(void)BFUtils2D::SegmentsOverlapCollinear(P, P, P, P, bInside);
-	(void)BFUtils2D::GetMiterVector(P, P, P);
-	(void)BFUtils2D::SignedAngleBetween(FVector2D(NaN, 0), FVector2D(1, 0));
-	(void)BFUtils2D::GetLineAngle(FVector2D(NaN, NaN));
-	(void)BFUtils2D::GetSignedAngle(FVector2D(Inf, NaN));
+	// The line through a zero-length segment has no direction, so the points are near no line.
+	bool bInside = true;
+	EXPECT_FALSE(BFUtils2D::SegmentsOverlapCollinear(P, P, P, P, bInside));
+	EXPECT_TRUE(bInside) << "left as it was";
+	// Both edges without length: the mean of two zero angles, (1, 0); it lies on the chord.
+	EXPECT_EQ(BFUtils2D::GetMiterVector(P, P, P), FVector2D(1, 0));
+	EXPECT_TRUE(std::isnan(BFUtils2D::SignedAngleBetween(FVector2D(NaN, 0), FVector2D(1, 0))));
+	EXPECT_EQ(BFUtils2D::GetLineAngle(FVector2D(0, 0)), 0.0f);
+	EXPECT_TRUE(std::isnan(BFUtils2D::GetLineAngle(FVector2D(NaN, NaN))));
+	EXPECT_TRUE(std::isnan(BFUtils2D::GetSignedAngle(FVector2D(Inf, NaN))));
+}
+
+// A corner whose area is not a number goes, as a small one does.
+TEST_F(DegenerateInput, SmallCornersTakeCornersWithoutArea)
+{
+	const FPoints Points = {{0, 0}, {10, 0}, {NaN, 5}, {10, 10}, {0, 10}};
+	EXPECT_EQ(BFUtils2D::RemoveSmallCorners(Points, 1.0f), (FPoints{{0, 0}, {10, 0}, {0, 10}}));
 }
 
 TEST_F(DegenerateInput, WrappedIndexAtTheLimits)
