@@ -69,7 +69,7 @@ namespace wefta
 					{
 						offset = item->content.units_of_bytes(index);
 					}
-					Item* right = store.blocks.split_item_in_list(*item, offset);
+					Item* right = store::split_item_in_list(store, *item, offset);
 					if (right && item->moved_by)
 					{
 						auto entry = txn.previous_movers.find(item);

@@ -92,6 +92,20 @@ namespace wefta
 			return whole;
 		}
 
+		Item* split_item_in_list(Store& store, Item& item, uint32_t offset)
+		{
+			Item* right = store.blocks.split_item_in_list(item, offset);
+			if (right && item.is_linked())
+			{
+				if (auto found = store.item_links.find(&item); found != store.item_links.end())
+				{
+					std::unordered_set<Branch*> links = found->second;
+					store.item_links[right] = std::move(links);
+				}
+			}
+			return right;
+		}
+
 		std::vector<std::pair<ClientId, uint32_t>> diff_state_vectors(const StateVector& local, const StateVector& remote)
 		{
 			std::vector<std::pair<ClientId, uint32_t>> diff;

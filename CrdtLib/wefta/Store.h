@@ -68,6 +68,9 @@ namespace wefta
 		Branch* get_or_create_type(Store& store, std::string_view name, TypeRef type);
 		// The item covering exactly the slice, after splitting; new pieces keep the weak-link quoting.
 		Item* split_to_whole_item(Store& store, const BlockSlice& slice);
+		// Splits the item at a clock offset and returns the right half (none when nothing was cut);
+		// the right half stays quoted by the links that quote the item.
+		Item* split_item_in_list(Store& store, Item& item, uint32_t offset);
 		// The (client, clock) pairs from which blocks must be sent (`store::diff_state_vectors`).
 		std::vector<std::pair<ClientId, uint32_t>> diff_state_vectors(const StateVector& local, const StateVector& remote);
 		// The blocks section of an update with every block the remote side lacks.

@@ -427,7 +427,7 @@ namespace wefta
 				Item* first = (*list)[index].item;
 				if (first && !first->is_deleted() && first->id.clock < r.start)
 				{
-					if (Item* right = s.blocks.split_item_in_list(*first, r.start - first->id.clock))
+					if (Item* right = store::split_item_in_list(s, *first, r.start - first->id.clock))
 					{
 						copy_movers(first, right);
 						copy_links(first, right);
@@ -454,7 +454,7 @@ namespace wefta
 					}
 					if (item->end_clock() > end)
 					{
-						if (Item* right = s.blocks.split_item_in_list(*item, end - item->id.clock))
+						if (Item* right = store::split_item_in_list(s, *item, end - item->id.clock))
 						{
 							copy_movers(item, right);
 							copy_links(item, right);

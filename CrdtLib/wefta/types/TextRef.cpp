@@ -246,7 +246,7 @@ namespace wefta
 						const uint32_t length = right->content.len(kind);
 						if (remaining < length)
 						{
-							store.blocks.split_item_in_list(*right, to_clock_units(right, remaining, kind));
+							store::split_item_in_list(store, *right, to_clock_units(right, remaining, kind));
 							position.index += remaining;
 							remaining = 0;
 						}
@@ -305,7 +305,7 @@ namespace wefta
 					const uint32_t length = right->content.len(kind);
 					if (remaining < length)
 					{
-						store.blocks.split_item_in_list(*right, to_clock_units(right, remaining, kind));
+						store::split_item_in_list(store, *right, to_clock_units(right, remaining, kind));
 						remaining = 0;
 					}
 					else
@@ -398,7 +398,7 @@ namespace wefta
 					item_position_forward(position);
 					continue;
 				}
-				Item* tail = store.blocks.split_item_in_list(*right, to_clock_units(right, remaining, kind));
+				Item* tail = store::split_item_in_list(store, *right, to_clock_units(right, remaining, kind));
 				position.left = right;
 				position.right = tail ? tail : right->right;
 				break;

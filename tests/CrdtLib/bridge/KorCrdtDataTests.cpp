@@ -352,8 +352,11 @@ struct KindPathRecorder
 		{
 			uint32_t Length = 99;
 			const CrdtEventBody* Body = &Events[Index].body;
-			std::string Path = path_text(Events[Index].kind == CRDT_TAG_ARRAY ? crdt_array_event_path(Body, &Length) : crdt_map_event_path(Body, &Length), Length);
-			EXPECT_EQ(path_text(crdt_weak_event_path(Body, &Length), Length), Path);
+			CrdtPathSegment* Segments = Events[Index].kind == CRDT_TAG_ARRAY ? crdt_array_event_path(Body, &Length) : crdt_map_event_path(Body, &Length);
+			std::string Path = path_text(Segments, Length);
+			uint32_t WeakLength = 99;
+			CrdtPathSegment* WeakSegments = crdt_weak_event_path(Body, &WeakLength);
+			EXPECT_EQ(path_text(WeakSegments, WeakLength), Path);
 			Self.Events.emplace_back(Events[Index].kind, std::move(Path));
 		}
 	}

@@ -201,6 +201,10 @@ TEST_F(EndToEnd, SaveDeliversThePrimaryCopyOnceTheStampIsThere)
 	const Any Saved = wefta::MapRef(PagePeer::root_of(Restored)).to_json(Txn);
 	EXPECT_TRUE(wefta::any::eq(Saved, Page->caller_facing_json("doc1"))) << wefta::any::to_json_text(Saved);
 	EXPECT_EQ(wefta::any::to_json_text(*Saved.find("title")), R"("first")");
+
+	// A stamp already present delivers at once, still without the handle being pumped.
+	ASSERT_TRUE(crdt_document_save(1600000000, &Server, Handle, &Callbacks::on_bytes));
+	EXPECT_TRUE(wait_until([&] { return Callbacks::get().save_count() == 2; }, 50ms));
 }
 
 TEST_F(EndToEnd, DestroyingAHandleClosesBothOfItsConnections)

@@ -63,18 +63,6 @@ protected:
 		return *Opened_.at(Index);
 	}
 
-	FakeConnectionDocument& handed_document(std::size_t Index)
-	{
-		return static_cast<FakeConnectionDocument&>(*opened(Index).Connection->awareness()->Document);
-	}
-
-	void pump(std::size_t Index)
-	{
-		while (opened(Index).Connection->apply_next_message())
-		{
-		}
-	}
-
 	RelayServer Server;
 	ConnectionContext Connections;
 	std::unique_ptr<FakePagePeer> Page;
@@ -83,40 +71,8 @@ protected:
 	std::vector<std::unique_ptr<OpenedDocument>> Opened_;
 };
 
-TEST_F(RegistrationTest, RegistersWithoutOpeningAnything)
-{
-	EXPECT_EQ(wefta::any::to_json_text(*Page->registration().get("registeredClients")), R"({"20251002_151405":true})");
-	EXPECT_TRUE(Page->registration().get("currentDocumentId")->is(wefta::AnyKind::Undefined));
-	std::this_thread::sleep_for(100ms);
-	EXPECT_EQ(opened_count(), 0u);
-}
-
-TEST_F(RegistrationTest, AnnouncedDocumentIsHandedOverOnceItHasContent)
-{
-	Page->serve("doc1");
-	Page->set("doc1", "title", Any::string("first"));
-	Page->announce(Any::string("doc1"));
-	ASSERT_TRUE(wait_until([&] { return opened_count() == 1; }));
-	EXPECT_EQ(opened(0).Url, Server.url() + "/doc1/" + Schema);
-	EXPECT_EQ(wefta::any::to_json_text(*handed_document(0).get("title")), R"("first")");
-	EXPECT_TRUE(wait_until([&] { return Server.peer_count("/doc1/primary") == 2 && Server.peer_count("/doc1/20251002_151405") == 2; }));
-
-	// Page edits wait in the handle's channel until it is pumped.
-	Page->set("doc1", "title", Any::string("second"));
-	std::this_thread::sleep_for(100ms);
-	EXPECT_EQ(wefta::any::to_json_text(*handed_document(0).get("title")), R"("first")");
-	ASSERT_TRUE(wait_until([&] { pump(0); return wefta::any::to_json_text(*handed_document(0).get("title")) == R"("second")"; }));
-
-	// A native edit reaches the page.
-	handed_document(0).set("native", Any::number(1));
-	EXPECT_TRUE(wait_until([&] { return Page->caller_facing("doc1").get("native").has_value(); }));
-
-	// Dropping the handle's parts closes both of its connections.
-	opened(0).Cancel.cancel();
-	opened(0).Connection.reset();
-	EXPECT_TRUE(wait_until([&] { return Server.peer_count("/doc1/primary") == 1 && Server.peer_count("/doc1/20251002_151405") == 1; }));
-}
-
+// Registration, the hand-over, pumping, native edits and closing are tested through the C
+// interface in KorCrdtEndToEndTests.cpp; these are the cases that one does not reach.
 TEST_F(RegistrationTest, EveryTextAnnouncementOpensAPairAndOthersNothing)
 {
 	Page->serve("doc1");
@@ -204,27 +160,7 @@ protected:
 	std::shared_ptr<Delivery> Saved = std::make_shared<Delivery>();
 };
 
-TEST_F(SaveTest, WaitsForTheStampInThePrimaryDocument)
-{
-	open_document();
-	save(2000);
-	Page->set("doc1", "_lastSaveTimestamp", Any::number(1999));
-	Page->set("doc1", "_lastSaveTimestamp", Any::string("2000"));
-	std::this_thread::sleep_for(150ms);
-	EXPECT_EQ(Saved->count(), 0u);
-
-	Page->set("doc1", "_lastSaveTimestamp", Any::number(2000));
-	ASSERT_TRUE(wait_until([&] { return Saved->count() == 1; }));
-	FakeConnectionDocument Restored(1);
-	ASSERT_TRUE(Restored.apply_remote_update(Saved->Saves[0]));
-	EXPECT_EQ(wefta::any::to_json_text(*Restored.get("k")), R"("v")");
-	EXPECT_EQ(Restored.last_save_timestamp(), 2000.0);
-
-	// A stamp already present delivers at once, without the handle ever being pumped.
-	save(1500);
-	EXPECT_TRUE(wait_until([&] { return Saved->count() == 2; }, 50ms));
-}
-
+// Waiting for the stamp is tested through the C interface; here the ends without bytes.
 TEST_F(SaveTest, EndsWithoutBytesWhenTheHandleGoesOrTheServerStops)
 {
 	open_document();

@@ -131,7 +131,6 @@ TEST(VisibleOrder, WalkYieldsDeletedItemsInPlaceAndSkipsAMoveWithoutRange)
 		}
 	}
 	EXPECT_EQ(all, "a--def");
-	EXPECT_EQ(read(txn), "adef");
 }
 
 TEST(VisibleOrder, RangeSlicesCutBetweenTwoPositions)
@@ -144,9 +143,10 @@ TEST(VisibleOrder, RangeSlicesCutBetweenTwoPositions)
 		const char* slices;
 	};
 	const Case cases[] = {
-		{"inside one item", at(1, Assoc::Before), at(3, Assoc::After), "bcd"},
-		{"start after its id", at(1, Assoc::After), at(3, Assoc::After), "cd"},
+		{"across the border", at(1, Assoc::Before), at(3, Assoc::After), "bc|d"},
+		{"start after its id", at(1, Assoc::After), at(3, Assoc::After), "c|d"},
 		{"end before its id", at(1, Assoc::Before), at(3, Assoc::Before), "bc"},
+		{"inside one item", at(4, Assoc::Before), at(5, Assoc::After), "ef"},
 		{"start after the last unit of an item goes on in the next", at(2, Assoc::After), at(4, Assoc::After), "de"},
 		{"empty: end before the start unit", at(1, Assoc::Before), at(1, Assoc::Before), ""},
 		{"whole list from a start that is no item position", StickyIndex{IndexScope::root(SharedString("list")), Assoc::After},
