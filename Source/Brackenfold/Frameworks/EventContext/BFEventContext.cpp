@@ -1,7 +1,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 
-#include "Platform/Core/Misc/ConsoleManager.h"
 #include "Platform/Core/String/StringUtils.h"
+#include "Source/Brackenfold/BFConsoleVariables.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include <algorithm>
@@ -20,8 +20,7 @@ std::vector<std::shared_ptr<FBFEvent>>& EventGraphLog()
 
 bool ShouldLogEventGraphs()
 {
-	const IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("bf.EventGraphs.Log");
-	return Variable != nullptr && Variable->GetInt() == 1;
+	return CVarEventGraphsLog.GetValueOnGameThread() == 1;
 }
 
 void RemoveFromThreadStack(const FBFEventContext* Context)

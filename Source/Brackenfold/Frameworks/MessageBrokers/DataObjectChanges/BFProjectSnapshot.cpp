@@ -32,6 +32,11 @@ FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 	return Node;
 }
 
+UBFProjectData* FBFProjectSnapshot::GetProject() const
+{
+	return Project.Get();
+}
+
 const FBFSnapshotNode* FBFProjectSnapshot::FindNode(const FGuid& ObjectId) const
 {
 	FBFSnapshotNode* const* Node = NodesById.Find(ObjectId);

@@ -49,7 +49,7 @@ public:
 	bool IsPopulated() const { return bPopulated; }
 
 	uint32 GetRegistrySignature() const { return RegistrySignature; }
-	UBFProjectData* GetProject() const { return Project.Get(); }
+	UBFProjectData* GetProject() const;
 
 	const FBFSnapshotNode* FindNode(const FGuid& ObjectId) const;
 	const FBFSnapshotNode* FindNode(const UBFBaseDataObject* Object) const;

@@ -5,6 +5,11 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 
+bool FBFDataObjectFilter::IsOfClass(const UBFBaseDataObject* Candidate, const UClass* Class)
+{
+	return Candidate != nullptr && Candidate->IsA(Class);
+}
+
 void FBFDataObjectFilter::SetTargetObject(const UBFBaseDataObject* Object)
 {
 	TargetKey = Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();

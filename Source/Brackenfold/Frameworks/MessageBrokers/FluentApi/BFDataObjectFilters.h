@@ -11,6 +11,7 @@
 class FBFProjectSnapshot;
 class UBFBaseDataObject;
 class UBFPolyLineData;
+class UClass;
 
 class FBFDataObjectFilter
 {
@@ -28,6 +29,7 @@ public:
 	void SetSnapshot(const FBFProjectSnapshot* InSnapshot) { Snapshot = InSnapshot; }
 
 protected:
+	static bool IsOfClass(const UBFBaseDataObject* Candidate, const UClass* Class);
 	// The bound object, looked up in the candidate's project; null when unbound or gone.
 	const UBFBaseDataObject* ResolveTarget(const UBFBaseDataObject* Candidate) const;
 
@@ -43,7 +45,7 @@ public:
 	bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const override
 	{
 		(void)Owner;
-		return Candidate != nullptr && Candidate->IsA(T::StaticClass());
+		return IsOfClass(Candidate, T::StaticClass());
 	}
 };
 
