@@ -2,10 +2,12 @@
 
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 
 UBFDataOwner::UBFDataOwner()
 {
@@ -27,8 +29,26 @@ void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry)
 	{
 		return;
 	}
+	FBFChangeBrokerBatchScope Batch(Broker);
 	UBFProjectData* Restored = DuplicateObject<UBFProjectData>(Entry.EntryProjectData.Get(), this);
 	ProjectData = Restored;
+	// The registry is not copied with the project: its objects register again, then restore.
+	std::vector<UObject*> Inners;
+	GetObjectsWithOuter(Restored, Inners, /*bIncludeNestedObjects=*/true);
+	for (UObject* Inner : Inners)
+	{
+		if (UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Inner))
+		{
+			Restored->EnsureObjectRegistered(DataObject);
+		}
+	}
+	for (UObject* Inner : Inners)
+	{
+		if (IBFRestorableData* Restorable = Cast<IBFRestorableData>(Inner))
+		{
+			Restorable->RestoreAfterHistoryStep(Restored);
+		}
+	}
 	if (Broker != nullptr)
 	{
 		Broker->RequestSnapshotUpdate();

@@ -20,7 +20,8 @@ public:
 	void InitializeComponent() override;
 
 	// Makes the entry's snapshot the current project: a copy of the project snapshot becomes the
-	// project data (an entry with only a key-plan snapshot is not applied here).
+	// project data, its objects registered and restored (an entry with only a key-plan snapshot is
+	// not applied here).
 	void RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry);
 
 	TObjectPtr<UBFProjectData> ProjectData;
