@@ -6,7 +6,7 @@
 #include "CrdtLib/wefta/types/MapRef.h"
 
 #include "kor_crdt.h"
-#include "tests/CrdtLib/bridge/PagePeer.h"
+#include "tests/Support/PagePeer.h"
 #include "tests/CrdtLib/bridge/TestWait.h"
 #include "tests/CrdtLib/bridge/WsTestClient.h"
 
