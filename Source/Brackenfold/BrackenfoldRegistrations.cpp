@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/BrackenfoldRegistrations.h"
 
 #include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Enums/BFModuleEnums.h"
 
 #define BF_MODULE_CLASSES(X) \
 	X(UBFBaseDataObject) \
@@ -30,9 +31,9 @@
 	X(UBFInferenceable) \
 	X(UBFNodeGraphData)
 
-#define BF_MODULE_STRUCTS(X) X(FBFProjectHistoryEntry)
-
-#define BF_MODULE_ENUMS(X)
+#define BF_MODULE_STRUCTS(X) \
+	X(FBFDataSourceValue) \
+	X(FBFProjectHistoryEntry)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

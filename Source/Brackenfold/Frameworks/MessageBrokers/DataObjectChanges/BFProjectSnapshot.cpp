@@ -5,6 +5,7 @@
 #include "Platform/Object/Properties/ObjectProperty.h"
 #include "Platform/Object/Reflection/Class.h"
 #include "Platform/Object/Reflection/FieldIterator.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
@@ -66,7 +67,7 @@ uint32 ComputeOrderedChildrenHash(const UBFBaseDataObject& Object)
 	for (TFieldIterator<FProperty> It(Object.GetClass()); It; ++It)
 	{
 		const FArrayProperty* Array = dynamic_cast<const FArrayProperty*>(*It);
-		if (Array == nullptr || !Array->HasAnyPropertyFlags(CPF_BFOrderedChildArray))
+		if (Array == nullptr || !Array->HasAnyPropertyFlags(BFPropertyMarkers::OrderedChildren))
 		{
 			continue;
 		}

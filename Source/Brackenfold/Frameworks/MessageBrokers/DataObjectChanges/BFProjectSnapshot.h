@@ -10,16 +10,11 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Platform/Object/Reflection/PropertyFlags.h"
 
 #include <deque>
 
 class UBFBaseDataObject;
 class UBFProjectData;
-
-// Marks an array of object references whose order matters: the ordered-children hash covers its
-// elements, so reordering them is reported as ChildrenChanged (a building's levels, a polyline's nodes).
-inline constexpr EPropertyFlags CPF_BFOrderedChildArray = static_cast<EPropertyFlags>(0x100000ull);
 
 using FBFObjectIdentitySet = TSet<const UBFBaseDataObject*>;
 
@@ -69,6 +64,7 @@ private:
 	bool bPopulated = false;
 };
 
-// The ordered-children hash of one object: over its ordered child arrays in declaration order, the
+// The ordered-children hash of one object: over its arrays of object references marked with
+// BFPropertyMarkers::OrderedChildren (a building's levels, a polyline's nodes), in declaration order, the
 // running hash combined with the hash of each element's ObjectId.
 uint32 ComputeOrderedChildrenHash(const UBFBaseDataObject& Object);

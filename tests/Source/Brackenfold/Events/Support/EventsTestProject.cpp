@@ -3,7 +3,12 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+
+namespace
+{
+constexpr EPropertyFlags OrderedChildArray = static_cast<EPropertyFlags>(BFPropertyMarkers::OrderedChildren);
+}
 
 IMPLEMENT_CLASS(UBFTestNode, "/Script/BrackenfoldTests")
 {
@@ -13,7 +18,7 @@ IMPLEMENT_CLASS(UBFTestNode, "/Script/BrackenfoldTests")
 IMPLEMENT_CLASS(UBFTestPolyLine, "/Script/BrackenfoldTests")
 {
 	Class.Interface<IBFDeleteableData>();
-	Class.Property("Nodes", &ThisClass::Nodes, CPF_BFOrderedChildArray);
+	Class.Property("Nodes", &ThisClass::Nodes, OrderedChildArray);
 }
 
 IMPLEMENT_CLASS(UBFTestLevel, "/Script/BrackenfoldTests")
@@ -24,7 +29,7 @@ IMPLEMENT_CLASS(UBFTestLevel, "/Script/BrackenfoldTests")
 IMPLEMENT_CLASS(UBFTestBuilding, "/Script/BrackenfoldTests")
 {
 	Class.Interface<IBFDeleteableData>();
-	Class.Property("Levels", &ThisClass::Levels, CPF_BFOrderedChildArray);
+	Class.Property("Levels", &ThisClass::Levels, OrderedChildArray);
 }
 
 IMPLEMENT_CLASS(UBFTestProject, "/Script/BrackenfoldTests")
