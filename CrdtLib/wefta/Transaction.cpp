@@ -44,13 +44,16 @@ namespace wefta
 	WriteTransaction::WriteTransaction(Doc doc, std::optional<Origin> origin)
 		: Transaction(&doc.shared()), doc_(std::move(doc)), origin_(std::move(origin))
 	{
-		start_state = store_ptr->blocks.state_vector_of();
+		TransactionScratch& scratch = store_ptr->txn_scratch;
+		deletions = std::move(scratch.deletions);
+		merge_candidates = std::move(scratch.merge_candidates);
+		changed_types = std::move(scratch.changed_types);
+		visited_parents = std::move(scratch.visited_parents);
+		store_ptr->blocks.begin_recording();
 	}
 
 	WriteTransaction::WriteTransaction(WriteTransaction&& other) noexcept
 		: Transaction(),
-		  start_state(std::move(other.start_state)),
-		  end_state(std::move(other.end_state)),
 		  deletions(std::move(other.deletions)),
 		  merge_candidates(std::move(other.merge_candidates)),
 		  previous_movers(std::move(other.previous_movers)),
@@ -74,7 +77,64 @@ namespace wefta
 			return;
 		}
 		commit();
+		store_ptr->blocks.end_recording();
+		TransactionScratch& scratch = store_ptr->txn_scratch;
+		deletions.clear();
+		scratch.deletions = std::move(deletions);
+		merge_candidates.clear();
+		scratch.merge_candidates = std::move(merge_candidates);
+		changed_types.clear();
+		scratch.changed_types = std::move(changed_types);
+		visited_parents.clear();
+		scratch.visited_parents = std::move(visited_parents);
 		state->borrow.store(0, std::memory_order_release);
+	}
+
+	uint32_t WriteTransaction::start_clock(ClientId client) const
+	{
+		return store().blocks.clock_before(client);
+	}
+
+	StateVector WriteTransaction::start_state() const
+	{
+		StateVector result = store().blocks.state_vector_of();
+		for (const TouchedClient& touched : store().blocks.touched_clients())
+		{
+			if (touched.existed)
+			{
+				result.set(touched.client, touched.before);
+			}
+			else
+			{
+				result.erase(touched.client);
+			}
+		}
+		return result;
+	}
+
+	StateVector WriteTransaction::end_state() const
+	{
+		StateVector result = start_state();
+		for (const TouchedClient& touched : store().blocks.touched_clients())
+		{
+			if (touched.settled)
+			{
+				result.set(touched.client, touched.after);
+			}
+		}
+		return result;
+	}
+
+	bool WriteTransaction::has_new_blocks() const
+	{
+		for (const TouchedClient& touched : store().blocks.touched_clients())
+		{
+			if (touched.settled && (!touched.existed || touched.after != touched.before))
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	void WriteTransaction::commit()
@@ -91,7 +151,7 @@ namespace wefta
 	{
 		if (const Item* item = branch->item)
 		{
-			if (item->id.clock >= start_state.get(item->id.client) || item->is_deleted())
+			if (item->id.clock >= start_clock(item->id.client) || item->is_deleted())
 			{
 				return;
 			}
@@ -286,7 +346,7 @@ namespace wefta
 	std::vector<uint8_t> WriteTransaction::encode_changes_v1() const
 	{
 		ByteBuffer out(1024);
-		store::encode_blocks_since(store(), start_state, out);
+		store::encode_blocks_since(store(), start_state(), out);
 		deletions.encode(out);
 		return out.take();
 	}
@@ -294,7 +354,7 @@ namespace wefta
 	std::vector<uint8_t> WriteTransaction::encode_changes_v2() const
 	{
 		ColumnUpdateEncoder out;
-		store::encode_blocks_since_v2(store(), start_state, out);
+		store::encode_blocks_since_v2(store(), start_state(), out);
 		deletions.encode_v2(out);
 		return out.finish();
 	}
