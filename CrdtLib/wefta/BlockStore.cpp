@@ -3,6 +3,8 @@
 #include "CrdtLib/wefta/Branch.h"
 #include "CrdtLib/wefta/Defect.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 
 namespace wefta
@@ -131,6 +133,17 @@ namespace wefta
 		const size_t c = chunk_of(first);
 		size_t k = c;
 		size_t at = first - offsets[c];
+		if (last - first == 1 && chunks[c].size() > 1)
+		{
+			// One block out of a chunk that stays: the later chunks start one earlier.
+			chunks[c].erase(chunks[c].begin() + static_cast<ptrdiff_t>(at));
+			--total;
+			for (size_t next = c + 1; next < offsets.size(); ++next)
+			{
+				--offsets[next];
+			}
+			return;
+		}
 		size_t remaining = last - first;
 		while (remaining > 0 && k < chunks.size())
 		{
@@ -433,7 +446,7 @@ namespace wefta
 			size_t end;
 			bool run;
 		};
-		std::vector<Record> records;
+		boost::container::small_vector<Record, 8> records;
 		for (const auto& [client, ranges] : deletions.entries())
 		{
 			ClientBlockList* list = client_list(client);

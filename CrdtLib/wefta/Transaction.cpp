@@ -10,6 +10,8 @@
 #include "CrdtLib/wefta/Weak.h"
 #include "CrdtLib/wefta/updates/ColumnUpdateEncoder.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace wefta
 {
 	const char* txn_acquire_error_name(TxnAcquireError error)
@@ -47,7 +49,6 @@ namespace wefta
 		TransactionScratch& scratch = store_ptr->txn_scratch;
 		deletions = std::move(scratch.deletions);
 		merge_candidates = std::move(scratch.merge_candidates);
-		changed_types = std::move(scratch.changed_types);
 		visited_parents = std::move(scratch.visited_parents);
 		store_ptr->blocks.begin_recording();
 	}
@@ -83,8 +84,6 @@ namespace wefta
 		scratch.deletions = std::move(deletions);
 		merge_candidates.clear();
 		scratch.merge_candidates = std::move(merge_candidates);
-		changed_types.clear();
-		scratch.changed_types = std::move(changed_types);
 		visited_parents.clear();
 		scratch.visited_parents = std::move(visited_parents);
 		state->borrow.store(0, std::memory_order_release);
@@ -200,7 +199,7 @@ namespace wefta
 		}
 		Store& s = store();
 		// Nested types delete their children: a worklist keeps deep nesting off the stack.
-		std::vector<Item*> pending{first};
+		boost::container::small_vector<Item*, 8> pending{first};
 		while (!pending.empty())
 		{
 			Item* item = pending.back();
@@ -229,7 +228,7 @@ namespace wefta
 			{
 				mark_type_changed(parent, item->parent_key);
 			}
-			std::vector<Item*> children;
+			boost::container::small_vector<Item*, 8> children;
 			switch (item->content.kind())
 			{
 			case ContentKind::Doc:

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "CrdtLib/wefta/DeleteSet.h"
-#include "CrdtLib/wefta/Event.h"
 #include "CrdtLib/wefta/Id.h"
 
 #include <vector>
@@ -16,7 +15,6 @@ namespace wefta
 	{
 		DeleteSet deletions;
 		std::vector<Id> merge_candidates;
-		ChangedTypes changed_types;
 		std::vector<Branch*> visited_parents;
 	};
 }
