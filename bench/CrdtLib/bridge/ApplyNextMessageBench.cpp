@@ -4,7 +4,7 @@
 #include "CrdtLib/bridge/WsDocConnection.h"
 
 #include "kor_crdt.h"
-#include "tests/CrdtLib/bridge/PagePeer.h"
+#include "tests/Support/PagePeer.h"
 #include "tests/CrdtLib/bridge/TestWait.h"
 
 #include <benchmark/benchmark.h>

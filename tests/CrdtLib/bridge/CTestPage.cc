@@ -2,7 +2,7 @@
 // executable of this folder, which takes every .cpp, does not take it.
 #include "tests/CrdtLib/bridge/CTestPage.h"
 
-#include "tests/CrdtLib/bridge/PagePeer.h"
+#include "tests/Support/PagePeer.h"
 #include "tests/CrdtLib/bridge/TestWait.h"
 
 #include <cstring>

@@ -19,8 +19,8 @@
 #include <shared_mutex>
 #include <string>
 
-// The HTML application's side for the end-to-end tests, built on our engine and transport on a
-// runtime of its own. It joins the registration path and, for every document it serves, the
+// The HTML application's side for the tests that reach a document through the relay, built on
+// our engine and transport on a runtime of its own. It joins the registration path and, for every document it serves, the
 // primary and the caller-facing path, and keeps the documents behind both paths as one: every
 // change of one of them is applied to the other.
 class PagePeer
