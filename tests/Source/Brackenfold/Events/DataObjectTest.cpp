@@ -194,3 +194,33 @@ TEST(DataObjectBase, OuterChainHelpers)
 	EXPECT_EQ(Loose->GetDataOwner(), nullptr);
 	EXPECT_EQ(Loose->GetProjectData(/*bThroughDataOwner=*/false), nullptr);
 }
+
+TEST(DataObjectBase, FocusBoundsTakeTheTransformOnceAndSiblingsGoByClass)
+{
+	UBFTestFocusable* Focusable = NewObject<UBFTestFocusable>();
+	std::optional<FTransform> Transform = FTransform(FVector(0.0, 0.0, 50.0));
+	const std::vector<FVector> Moved = Focusable->GetFocusBoundsPoints(Transform);
+	ASSERT_EQ(Moved.size(), 1u);
+	EXPECT_EQ(Moved[0], FVector(100.0, 0.0, 50.0));
+	EXPECT_FALSE(Transform.has_value());
+	EXPECT_EQ(Focusable->GetFocusBoundsPoints(Transform)[0], FVector(100.0, 0.0, 0.0));
+
+	EBFFocusState State = EBFFocusState::All;
+	EXPECT_TRUE(Focusable->GetSiblingFocusState(NewObject<UBFTestFocusable>(), State));
+	EXPECT_EQ(State, EBFFocusState::SiblingOfFocused);
+	EXPECT_TRUE(Focusable->GetSiblingFocusState(NewObject<UBFFocusableDataObject>(), State));
+	EXPECT_FALSE(Focusable->GetSiblingFocusState(NewObject<UBFTestOtherFocusable>(), State));
+	EXPECT_EQ(State, EBFFocusState::None);
+	EXPECT_TRUE(Focusable->OwnsCanvasArray());
+	EXPECT_EQ(Focusable->GetCanvasOwner(), Focusable);
+}
+
+TEST(DataObjectDeletion, StrictDeletionMarksTheObjectAsGarbage)
+{
+	FBFEventsTestProject Test("-enablefeatures=StrictUObjectDeletion");
+	UBFTestPolyLine* PolyLine = Test.AddPolyLine(1);
+	UBFTestNode* Node = PolyLine->Nodes[0];
+	PolyLine->MarkForDeletion();
+	EXPECT_TRUE(PolyLine->IsGarbage());
+	EXPECT_TRUE(Node->IsGarbage());
+}
