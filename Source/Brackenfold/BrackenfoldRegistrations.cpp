@@ -5,7 +5,17 @@
 
 #define BF_MODULE_CLASSES(X) X(UBFBaseDataObject)
 
-#define BF_MODULE_STRUCTS(X) X(FBFDataSourceValue)
+#define BF_MODULE_STRUCTS(X) \
+	X(FBFDataSourceValue) \
+	X(FBFProductInstanceKey) \
+	X(FBFSelectionKey) \
+	X(FBFWeakSelectionKey) \
+	X(FBFWeakRefSelectionKey) \
+	X(FBFSelectionKeyStateChange) \
+	X(FBFSelectionProductStateChange) \
+	X(FBFSelectionKeyFilterSet) \
+	X(FBFSelectionPriorityEntry) \
+	X(SelectionPriority)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

@@ -81,10 +81,12 @@ namespace
 		return Object;
 	}
 
-	// Reflected names drop the one-letter prefix.
+	// Reflected names drop the one-letter type prefix (U, A, F, I); a name without one is kept whole.
 	FName ReflectedName(const char* NativeName)
 	{
-		return FName(NativeName[0] != '\0' ? NativeName + 1 : NativeName);
+		const char Prefix = NativeName[0];
+		const bool bHasPrefix = Prefix == 'U' || Prefix == 'A' || Prefix == 'F' || Prefix == 'I';
+		return FName(bHasPrefix ? NativeName + 1 : NativeName);
 	}
 }
 

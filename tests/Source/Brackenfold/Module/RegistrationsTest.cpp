@@ -7,23 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace
 {
-// Reflected class and struct names drop their one-letter prefix; enumerations keep their E.
+std::string ReflectedName(const char* NativeName)
+{
+	const bool bHasPrefix = std::string_view("UAFI").find(NativeName[0]) != std::string_view::npos;
+	return bHasPrefix ? NativeName + 1 : NativeName;
+}
+
+// Reflected class and struct names drop their one-letter prefix (SelectionPriority has none);
+// enumerations keep their E.
 TEST(BrackenfoldRegistrations, EveryListedTypeLivesInTheMainPackage)
 {
 	const FBrackenfoldRegistrations& Registrations = GetBrackenfoldRegistrations();
 	ASSERT_FALSE(Registrations.Classes.empty());
+	EXPECT_EQ(FClassRegistry::GetPrivateStaticStruct(**(Registrations.Structs.end() - 1))->GetName(), "SelectionPriority");
 	for (FClassRegistrationInfo* Info : Registrations.Classes)
 	{
 		UClass* Class = FClassRegistry::GetPrivateStaticClass(*Info);
-		EXPECT_EQ(Class->GetPathName(), std::string("/Script/Brackenfold.") + (Info->NativeName + 1));
+		EXPECT_EQ(Class->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
 	for (FStructRegistrationInfo* Info : Registrations.Structs)
 	{
 		UScriptStruct* Struct = FClassRegistry::GetPrivateStaticStruct(*Info);
-		EXPECT_EQ(Struct->GetPathName(), std::string("/Script/Brackenfold.") + (Info->NativeName + 1));
+		EXPECT_EQ(Struct->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
 	for (FEnumRegistrationInfo* Info : Registrations.Enums)
 	{
