@@ -7,31 +7,30 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/ObjectMacros.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSerializable.h"
 #include "Source/Brackenfold/Enums/BFSelectionKeyType.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-class FJsonObject;
 class FReferenceCollector;
 class UBFBaseDataObject;
-class UBFProjectData;
 class UObject;
 
-struct FBFSelectionKey
+struct FBFSelectionKey : public IBFSerializableLegacy
 {
 	DECLARE_STRUCT(FBFSelectionKey)
 
 	FBFSelectionKey() = default;
 	FBFSelectionKey(const FBFSelectionKey&) = default;
 	FBFSelectionKey& operator=(const FBFSelectionKey&) = default;
-	virtual ~FBFSelectionKey() = default;
+	~FBFSelectionKey() override = default;
 
 	// {"MainObject", "SubObject1", "SubObject2"}, each the object's JSON reference or null.
-	virtual std::shared_ptr<FJsonObject> GetJSONObject() const;
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	// Keys are never read back from their JSON form.
-	virtual void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project);
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 
 	void AddStructReferencedObjects(FReferenceCollector& Collector);
 

@@ -23,17 +23,19 @@ TEST(BrackenfoldRegistrations, EveryListedTypeLivesInTheMainPackage)
 {
 	const FBrackenfoldRegistrations& Registrations = GetBrackenfoldRegistrations();
 	ASSERT_FALSE(Registrations.Classes.empty());
-	EXPECT_EQ(FClassRegistry::GetPrivateStaticStruct(**(Registrations.Structs.end() - 1))->GetName(), "SelectionPriority");
 	for (FClassRegistrationInfo* Info : Registrations.Classes)
 	{
 		UClass* Class = FClassRegistry::GetPrivateStaticClass(*Info);
 		EXPECT_EQ(Class->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
+	bool bFoundUnprefixed = false;
 	for (FStructRegistrationInfo* Info : Registrations.Structs)
 	{
 		UScriptStruct* Struct = FClassRegistry::GetPrivateStaticStruct(*Info);
+		bFoundUnprefixed = bFoundUnprefixed || Struct->GetName() == "SelectionPriority";
 		EXPECT_EQ(Struct->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
+	EXPECT_TRUE(bFoundUnprefixed);
 	for (FEnumRegistrationInfo* Info : Registrations.Enums)
 	{
 		UEnum* Enum = FClassRegistry::GetPrivateStaticEnum(*Info);
