@@ -81,11 +81,13 @@ namespace
 		return Object;
 	}
 
-	// Reflected names drop the one-letter type prefix (U, A, F, I); a name without one is kept whole.
+	// Reflected names drop the one-letter type prefix (U, A, F or I before a capital); a name without
+	// one ("SelectionPriority", "FacadeDefinition") is kept whole.
 	FName ReflectedName(const char* NativeName)
 	{
 		const char Prefix = NativeName[0];
-		const bool bHasPrefix = Prefix == 'U' || Prefix == 'A' || Prefix == 'F' || Prefix == 'I';
+		const bool bPrefixLetter = Prefix == 'U' || Prefix == 'A' || Prefix == 'F' || Prefix == 'I';
+		const bool bHasPrefix = bPrefixLetter && NativeName[1] >= 'A' && NativeName[1] <= 'Z';
 		return FName(bHasPrefix ? NativeName + 1 : NativeName);
 	}
 }

@@ -13,7 +13,8 @@ namespace
 {
 std::string ReflectedName(const char* NativeName)
 {
-	const bool bHasPrefix = std::string_view("UAFI").find(NativeName[0]) != std::string_view::npos;
+	const bool bHasPrefix = std::string_view("UAFI").find(NativeName[0]) != std::string_view::npos &&
+		NativeName[1] >= 'A' && NativeName[1] <= 'Z';
 	return bHasPrefix ? NativeName + 1 : NativeName;
 }
 
