@@ -287,3 +287,37 @@ TEST(ChangeBroker, AnObjectDroppedByTheProjectLivesUntilItsRemovalIsAnnounced)
 	CollectGarbage();
 	EXPECT_FALSE(Weak.IsValid());
 }
+
+TEST(ChangeBroker, AnObjectDeletedDuringAFlushLeavesItsQueuedChanges)
+{
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* First = Test.AddPolyLine(0);
+	UBFTestPolyLine* Second = Test.AddPolyLine(0);
+	UBFTestPolyLine* Third = Test.AddPolyLine(0);
+	std::vector<std::string> Heard;
+	Test.Broker()
+		->Subscribe(Test.Project(), TestKey(1))
+		.WithFilter()
+		.WithClassFilter<UBFTestPolyLine>()
+		.OnChangeTypes(Geometry | ToMask(EBFDataObjectChangeFlags::Removed))
+		.SetDeferToEventEnd(false)
+		.SetCallback([&](UBFBaseDataObject* Target) {
+			Heard.push_back(Target->GetName());
+			if (Target == First)
+			{
+				std::erase(Test.Project()->PolyLines, Second);
+				Second->MarkForDeletion();
+			}
+		})
+		.Done();
+	Test.Broker()->RequestSnapshotUpdate();
+	{
+		FBFChangeBrokerBatchScope Batch(Test.Broker());
+		for (UBFTestPolyLine* PolyLine : {First, Second, Third})
+		{
+			Test.Broker()->PublishChange(PolyLine, Geometry);
+		}
+	}
+	// The second one is heard once, for its removal; its queued change is dropped, the third stays.
+	EXPECT_EQ(Heard, (std::vector<std::string>{First->GetName(), Second->GetName(), Third->GetName()}));
+}

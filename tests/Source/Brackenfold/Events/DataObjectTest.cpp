@@ -224,3 +224,27 @@ TEST(DataObjectDeletion, StrictDeletionMarksTheObjectAsGarbage)
 	EXPECT_TRUE(PolyLine->IsGarbage());
 	EXPECT_TRUE(Node->IsGarbage());
 }
+
+TEST(DataObjectBase, APanelEditBroadcastsOnChangedThenThePropertyEvent)
+{
+	FBFEventsTestProject Test;
+	UBFTestLevel* Level = Test.AddBuilding(1)->Levels[0];
+	std::vector<std::string> Heard;
+	Level->OnChanged.AddLambda([&Heard](UBFBaseDataObject*) { Heard.push_back("OnChanged"); });
+	Level->BrackenfoldPropertyChanged.AddLambda([&Heard](const FProperty*) { Heard.push_back("BrackenfoldPropertyChanged"); });
+	std::shared_ptr<FBFEvent> Root;
+	{
+		FBFEventContext Context("PropertyUpdate");
+		Root = Context.GetRootEvent();
+		Level->OnBrackenfoldPropertyChanged(nullptr);
+	}
+	EXPECT_EQ(Heard, (std::vector<std::string>{"OnChanged", "BrackenfoldPropertyChanged"}));
+	std::vector<std::string> Scopes;
+	for (const std::shared_ptr<FBFEvent>& Child : Root->Children)
+	{
+		Scopes.push_back(Child->Name);
+	}
+	EXPECT_EQ(Scopes, (std::vector<std::string>{"UBFBaseDataObject::OnBrackenfoldPropertyChanged::OnChanged",
+						  "UBFBaseDataObject::OnBrackenfoldPropertyChanged::BrackenfoldPropertyChanged"}));
+	EXPECT_EQ(Level->BrackenfoldPropertyChanged.GetName(), "UBFBaseDataObject::OnBrackenfoldPropertyChanged::BrackenfoldPropertyChanged");
+}

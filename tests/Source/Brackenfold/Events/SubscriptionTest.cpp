@@ -300,3 +300,10 @@ TEST(ChangeSubscriptionsDeathTest, AMissingLifetimeStopsTheProgramWhenDebugging)
 		},
 		"Crashed Due to Subscription Lifetime Object not Existing in Proejct Snapshot, Guid [0-9A-F]{32}");
 }
+
+TEST(ChangeSubscriptionsDeathTest, TheHierarchicalBaseHasNoAnswerOfItsOwn)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	TFHeirarchicalFilter Filter;
+	EXPECT_DEATH(Filter.HierarchicalMatches(nullptr, nullptr), "Pure virtual not implemented \\(TFHeirarchicalFilter::HierarchicalMatches\\)");
+}
