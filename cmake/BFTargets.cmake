@@ -28,20 +28,24 @@ function(bf_library name)
   endif()
 endfunction()
 
-# bf_test(NAME LABEL label [DEPS ...] [ONLY subdir] [EXCLUDE subdir]): one GoogleTest executable
-# from every .cpp below the current folder (or only below, or not below, one subfolder),
-# registered with ctest under the area label.
+# bf_test(NAME LABEL label [DEPS ...] [ONLY subdir...] [EXCLUDE subdir...]): one GoogleTest
+# executable from every .cpp below the current folder (or only below, or not below, the given
+# subfolders), registered with ctest under the area label.
 function(bf_test name)
-  cmake_parse_arguments(ARG "" "LABEL;ONLY;EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;ONLY;EXCLUDE" ${ARGN})
   find_package(GTest REQUIRED)
   if(ARG_ONLY)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_ONLY}/*.cpp)
+    set(sources "")
+    foreach(only ${ARG_ONLY})
+      file(GLOB_RECURSE only_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${only}/*.cpp)
+      list(APPEND sources ${only_sources})
+    endforeach()
   else()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
-  if(ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXCLUDE}/")
-  endif()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -317,6 +317,8 @@ namespace wefta
 
 		Status<ReadError> validate(const Update& update, const Store& store)
 		{
+			auto plain_parent = [] { return ReadError::custom("parent points to a block which is not a shared type"); };
+			const Update* pending = store.pending_blocks ? &store.pending_blocks->update : nullptr;
 			// Siblings name the same parent one after another, often alternating with their
 			// parent's own parent: the last two answers are kept.
 			std::optional<Id> checked[2];
@@ -341,12 +343,35 @@ namespace wefta
 					{
 						continue;
 					}
-					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block)))
+					// Pending blocks are saved and sent together with the store, so a parent among them
+					// counts like one in the store.
+					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block))
+						|| (pending && names_a_plain_parent(item_in_update(*pending, *parent))))
 					{
-						return fail(ReadError::custom("parent points to a block which is not a shared type"));
+						return fail(plain_parent());
 					}
 					checked[oldest] = *parent;
 					oldest ^= 1;
+				}
+			}
+			if (!pending)
+			{
+				return Ok{};
+			}
+			// The other way round: a pending item whose parent this update would supply as a plain item.
+			for (const auto& [client, queue] : pending->blocks)
+			{
+				for (const UpdateBlock& block : queue)
+				{
+					if (block.kind != UpdateBlock::Kind::Item)
+					{
+						continue;
+					}
+					const Id* parent = block.item->parent.item_id();
+					if (parent && update.blocks.contains(parent->client) && names_a_plain_parent(item_in_update(update, *parent)))
+					{
+						return fail(plain_parent());
+					}
 				}
 			}
 			return Ok{};

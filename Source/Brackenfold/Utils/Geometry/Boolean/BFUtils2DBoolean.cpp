@@ -1,6 +1,6 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 
-#include "Platform/Core/Misc/ConsoleVariables.h"
+#include "Source/Brackenfold/BFConsoleVariables.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
@@ -9,11 +9,6 @@
 
 namespace
 {
-TAutoConsoleVariable<int32> CVarDebugBooleanOperation(
-	"bf.DebugDraw.BooleanOperation", 0, "Determine what boolean operation to do for debug");
-// Registered for the console; nothing reads it.
-TAutoConsoleVariable<int32> CVarDebugBoolean("bf.DebugDraw.Boolean", 0, "Enable Boolean Debug Draw Mode");
-
 template <typename PredicateType>
 std::vector<FBFPolygon2D> PickFaces(FBFBooleanResult&& Result, PredicateType&& Keep)
 {

@@ -1,0 +1,64 @@
+#include "Source/Brackenfold/BrackenfoldRegistrations.h"
+
+#include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Enums/BFModuleEnums.h"
+
+#define BF_MODULE_CLASSES(X) \
+	X(UBFBaseDataObject) \
+	X(UBFProjectData) \
+	X(UBFKeyPlanData) \
+	X(UBFDataOwner) \
+	X(UBFProjectHistoryData) \
+	X(UBFDataObjectChangeBroker) \
+	X(UBFSerializableLegacy) \
+	X(UBFHasProperties) \
+	X(UBFDeleteableData) \
+	X(UBFRestorableData) \
+	X(UBFSnappableData) \
+	X(UBFSelectableData) \
+	X(UBFMoveableData) \
+	X(UBFRotatableData) \
+	X(UBFScalableData) \
+	X(UBFPlaceableData) \
+	X(UBFHasSpatialData) \
+	X(UBFHasBuildablePolyline) \
+	X(UBFBaseDataHook) \
+	X(UBFLifecycleEventHook) \
+	X(UBFHasSpatialCacheHook) \
+	X(UBFHasUnderlayImage) \
+	X(UBFHasVisibility) \
+	X(UBFHasDeleteableData) \
+	X(UBFInferenceable) \
+	X(UBFNodeGraphData)
+
+#define BF_MODULE_STRUCTS(X) \
+	X(FBFDataSourceValue) \
+	X(FBFProjectHistoryEntry)
+
+#define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
+#define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;
+#define BF_EXTERN_ENUM(Type) extern FEnumRegistrationInfo Z_EnumRegistration_##Type;
+BF_MODULE_CLASSES(BF_EXTERN_CLASS)
+BF_MODULE_STRUCTS(BF_EXTERN_STRUCT)
+BF_MODULE_ENUMS(BF_EXTERN_ENUM)
+
+namespace
+{
+#define BF_CLASS_ENTRY(Type) &Z_Registration_##Type,
+#define BF_STRUCT_ENTRY(Type) &Z_StructRegistration_##Type,
+#define BF_ENUM_ENTRY(Type) &Z_EnumRegistration_##Type,
+FClassRegistrationInfo* const Classes[] = {BF_MODULE_CLASSES(BF_CLASS_ENTRY)};
+FStructRegistrationInfo* const Structs[] = {BF_MODULE_STRUCTS(BF_STRUCT_ENTRY) nullptr};
+FEnumRegistrationInfo* const Enums[] = {BF_MODULE_ENUMS(BF_ENUM_ENTRY) nullptr};
+}
+
+const FBrackenfoldRegistrations& GetBrackenfoldRegistrations()
+{
+#define BF_CONSOLE_VARIABLE_ENTRY(Symbol, Type, Name, Default, Flags, Help) Symbol.AsVariable(),
+	static IConsoleVariable* const ConsoleVariables[] = {BF_CONSOLE_VARIABLES(BF_CONSOLE_VARIABLE_ENTRY)};
+#undef BF_CONSOLE_VARIABLE_ENTRY
+	// The struct and enum lists end in a null so that an empty list still makes an array.
+	static const FBrackenfoldRegistrations Registrations{Classes, std::span(Structs).first(std::size(Structs) - 1),
+		std::span(Enums).first(std::size(Enums) - 1), ConsoleVariables};
+	return Registrations;
+}
