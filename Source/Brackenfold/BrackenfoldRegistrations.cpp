@@ -5,6 +5,7 @@
 
 #define BF_MODULE_CLASSES(X) \
 	X(UBFBaseDataObject) \
+	X(UBFFocusableDataObject) \
 	X(UBFProjectData) \
 	X(UBFKeyPlanData) \
 	X(UBFDataOwner) \

@@ -5,11 +5,11 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Interface.h"
+#include "Source/Brackenfold/Enums/BFSelectionState.h"
 
 #include <vector>
 
 class UObject;
-enum class EBFSelectionState : int32;
 struct FBFFocusChain;
 struct FBFSelectionKey;
 struct FBFTraceContext;

@@ -2,6 +2,8 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
+#include "Platform/Object/GC/GarbageCollection.h"
+
 #include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
 #include "tests/Source/Brackenfold/Events/Support/EventsTestProject.h"
 
@@ -259,4 +261,63 @@ TEST(ChangeBroker, ARepublishingCallbackOutsideABatchCannotOverflowTheStack)
 	EXPECT_LE(Calls, UBFDataObjectChangeBroker::MaxNestedDispatches + UBFDataObjectChangeBroker::MaxFlushPasses + 1);
 	EXPECT_EQ(Test.Broker()->NumPendingChanges(), 1);
 	EXPECT_FALSE(Test.TakeReports().empty());
+}
+
+TEST(ChangeBroker, AnObjectDroppedByTheProjectLivesUntilItsRemovalIsAnnounced)
+{
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* Dropped = Test.AddPolyLine(0);
+	const TWeakObjectPtr<UBFTestPolyLine> Weak(Dropped);
+	std::vector<UBFBaseDataObject*> Removed;
+	Test.Broker()
+		->Subscribe(Test.Project(), TestKey(1))
+		.WithFilter()
+		.WithClassFilter<UBFTestPolyLine>()
+		.OnChangeTypes(EBFDataObjectChangeFlags::Removed)
+		.SetCallback([&Removed](UBFBaseDataObject* Target) { Removed.push_back(Target); })
+		.Done();
+	Test.Broker()->RequestSnapshotUpdate();
+
+	Test.Project()->PolyLines.clear();
+	CollectGarbage();
+	ASSERT_TRUE(Weak.IsValid());
+	Test.AddPolyLine(0);
+	ASSERT_EQ(Removed.size(), 1u);
+	EXPECT_EQ(Removed[0], Weak.Get());
+	CollectGarbage();
+	EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST(ChangeBroker, AnObjectDeletedDuringAFlushLeavesItsQueuedChanges)
+{
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* First = Test.AddPolyLine(0);
+	UBFTestPolyLine* Second = Test.AddPolyLine(0);
+	UBFTestPolyLine* Third = Test.AddPolyLine(0);
+	std::vector<std::string> Heard;
+	Test.Broker()
+		->Subscribe(Test.Project(), TestKey(1))
+		.WithFilter()
+		.WithClassFilter<UBFTestPolyLine>()
+		.OnChangeTypes(Geometry | ToMask(EBFDataObjectChangeFlags::Removed))
+		.SetDeferToEventEnd(false)
+		.SetCallback([&](UBFBaseDataObject* Target) {
+			Heard.push_back(Target->GetName());
+			if (Target == First)
+			{
+				std::erase(Test.Project()->PolyLines, Second);
+				Second->MarkForDeletion();
+			}
+		})
+		.Done();
+	Test.Broker()->RequestSnapshotUpdate();
+	{
+		FBFChangeBrokerBatchScope Batch(Test.Broker());
+		for (UBFTestPolyLine* PolyLine : {First, Second, Third})
+		{
+			Test.Broker()->PublishChange(PolyLine, Geometry);
+		}
+	}
+	// The second one is heard once, for its removal; its queued change is dropped, the third stays.
+	EXPECT_EQ(Heard, (std::vector<std::string>{First->GetName(), Second->GetName(), Third->GetName()}));
 }

@@ -194,3 +194,57 @@ TEST(DataObjectBase, OuterChainHelpers)
 	EXPECT_EQ(Loose->GetDataOwner(), nullptr);
 	EXPECT_EQ(Loose->GetProjectData(/*bThroughDataOwner=*/false), nullptr);
 }
+
+TEST(DataObjectBase, FocusBoundsTakeTheTransformOnceAndSiblingsGoByClass)
+{
+	UBFTestFocusable* Focusable = NewObject<UBFTestFocusable>();
+	std::optional<FTransform> Transform = FTransform(FVector(0.0, 0.0, 50.0));
+	const std::vector<FVector> Moved = Focusable->GetFocusBoundsPoints(Transform);
+	ASSERT_EQ(Moved.size(), 1u);
+	EXPECT_EQ(Moved[0], FVector(100.0, 0.0, 50.0));
+	EXPECT_FALSE(Transform.has_value());
+	EXPECT_EQ(Focusable->GetFocusBoundsPoints(Transform)[0], FVector(100.0, 0.0, 0.0));
+
+	EBFFocusState State = EBFFocusState::All;
+	EXPECT_TRUE(Focusable->GetSiblingFocusState(NewObject<UBFTestFocusable>(), State));
+	EXPECT_EQ(State, EBFFocusState::SiblingOfFocused);
+	EXPECT_TRUE(Focusable->GetSiblingFocusState(NewObject<UBFFocusableDataObject>(), State));
+	EXPECT_FALSE(Focusable->GetSiblingFocusState(NewObject<UBFTestOtherFocusable>(), State));
+	EXPECT_EQ(State, EBFFocusState::None);
+	EXPECT_TRUE(Focusable->OwnsCanvasArray());
+	EXPECT_EQ(Focusable->GetCanvasOwner(), Focusable);
+}
+
+TEST(DataObjectDeletion, StrictDeletionMarksTheObjectAsGarbage)
+{
+	FBFEventsTestProject Test("-enablefeatures=StrictUObjectDeletion");
+	UBFTestPolyLine* PolyLine = Test.AddPolyLine(1);
+	UBFTestNode* Node = PolyLine->Nodes[0];
+	PolyLine->MarkForDeletion();
+	EXPECT_TRUE(PolyLine->IsGarbage());
+	EXPECT_TRUE(Node->IsGarbage());
+}
+
+TEST(DataObjectBase, APanelEditBroadcastsOnChangedThenThePropertyEvent)
+{
+	FBFEventsTestProject Test;
+	UBFTestLevel* Level = Test.AddBuilding(1)->Levels[0];
+	std::vector<std::string> Heard;
+	Level->OnChanged.AddLambda([&Heard](UBFBaseDataObject*) { Heard.push_back("OnChanged"); });
+	Level->BrackenfoldPropertyChanged.AddLambda([&Heard](const FProperty*) { Heard.push_back("BrackenfoldPropertyChanged"); });
+	std::shared_ptr<FBFEvent> Root;
+	{
+		FBFEventContext Context("PropertyUpdate");
+		Root = Context.GetRootEvent();
+		Level->OnBrackenfoldPropertyChanged(nullptr);
+	}
+	EXPECT_EQ(Heard, (std::vector<std::string>{"OnChanged", "BrackenfoldPropertyChanged"}));
+	std::vector<std::string> Scopes;
+	for (const std::shared_ptr<FBFEvent>& Child : Root->Children)
+	{
+		Scopes.push_back(Child->Name);
+	}
+	EXPECT_EQ(Scopes, (std::vector<std::string>{"UBFBaseDataObject::OnBrackenfoldPropertyChanged::OnChanged",
+						  "UBFBaseDataObject::OnBrackenfoldPropertyChanged::BrackenfoldPropertyChanged"}));
+	EXPECT_EQ(Level->BrackenfoldPropertyChanged.GetName(), "UBFBaseDataObject::OnBrackenfoldPropertyChanged::BrackenfoldPropertyChanged");
+}

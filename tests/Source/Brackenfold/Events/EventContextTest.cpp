@@ -2,6 +2,8 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 
+#include "Source/Brackenfold/Utils/BFDebug.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +200,14 @@ TEST(EventContext, OnlyLogValueOneKeepsTheGraph)
 		}
 		EXPECT_EQ(FBFEventContext::GetEventGraphLog().size() - Before, Case.Growth) << Case.Value;
 	}
+}
+
+TEST(EventContext, ExpensiveLoggingFollowsItsFeatureFlag)
+{
+	{
+		FBFScopedFeatureFlags Flags("-disablefeatures=DevelopmentExpensiveLogging");
+		EXPECT_FALSE(BFDebug::IsExpensiveLoggingEnabled());
+	}
+	FBFScopedFeatureFlags Flags("-enablefeatures=DevelopmentExpensiveLogging");
+	EXPECT_TRUE(BFDebug::IsExpensiveLoggingEnabled());
 }

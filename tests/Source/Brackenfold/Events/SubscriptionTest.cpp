@@ -284,3 +284,26 @@ TEST(ChangeSubscriptions, KeysAndRecordsCompareByValueNotByHash)
 	Records.Add(FBFChangeDispatchRecord{nullptr, Second, TestKey(1)});
 	EXPECT_EQ(Records.Num(), 2);
 }
+
+TEST(ChangeSubscriptionsDeathTest, AMissingLifetimeStopsTheProgramWhenDebugging)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_DEATH(
+		{
+			FBFEventsTestProject Test("-enablefeatures=DebugSubscriptionLifetime");
+			UBFTestPolyLine* PolyLine = Test.AddPolyLine(0);
+			// Registered, so alive, but nothing refers to it: it is not in the snapshot.
+			UBFTestLevel* Unreferenced = NewObject<UBFTestLevel>(Test.Project());
+			Test.Project()->RegisterCreatedObject(Unreferenced);
+			Test.Broker()->Subscribe(Unreferenced, TestKey(1)).WithObjectFilter(PolyLine).OnChangeTypes(Geometry).SetCallback([](UBFBaseDataObject*) {}).Done();
+			Test.Broker()->RequestSnapshotUpdate();
+		},
+		"Crashed Due to Subscription Lifetime Object not Existing in Proejct Snapshot, Guid [0-9A-F]{32}");
+}
+
+TEST(ChangeSubscriptionsDeathTest, TheHierarchicalBaseHasNoAnswerOfItsOwn)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	TFHeirarchicalFilter Filter;
+	EXPECT_DEATH(Filter.HierarchicalMatches(nullptr, nullptr), "Pure virtual not implemented \\(TFHeirarchicalFilter::HierarchicalMatches\\)");
+}

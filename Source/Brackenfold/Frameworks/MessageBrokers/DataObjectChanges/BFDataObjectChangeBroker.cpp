@@ -98,7 +98,9 @@ void UBFDataObjectChangeBroker::RequestSnapshotUpdate()
 	{
 		return;
 	}
-	if (BatchDepth > 0 || IsDispatching())
+	// During a flush's dispatches the refresh runs at once, so objects removed meanwhile leave the
+	// lists the flush is walking; only a refresh in progress makes it wait.
+	if (BatchDepth > 0 || bRefreshing)
 	{
 		bSnapshotDirty = true;
 		return;
@@ -161,7 +163,7 @@ void UBFDataObjectChangeBroker::FlushPass()
 	bSnapshotDirty = false;
 	DispatchChanges(bForce);
 
-	// Removals during the dispatches below may take entries out of Local.
+	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Index = 0; Index < Local.size(); ++Index)
 	{
 		const FPendingChange Change = Local[Index];
@@ -294,9 +296,16 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 		return RemovedIds.Contains(Change.ObjectId) || !Change.Object.IsValid();
 	};
 	std::erase_if(PendingChanges, IsGone);
+	// A flush is walking these lists: their entries are blanked in place, not erased.
 	for (std::vector<FPendingChange>* List : InFlightLists)
 	{
-		std::erase_if(*List, IsGone);
+		for (FPendingChange& Change : *List)
+		{
+			if (IsGone(Change))
+			{
+				Change = FPendingChange();
+			}
+		}
 	}
 }
 

@@ -55,7 +55,7 @@ public:
 	void RequestSnapshotUpdate();
 	void FlushPendingChanges();
 
-	// Starts the one request under construction (Part of the fluent interface; finish it with Done).
+	// Starts the one request under construction; finish it with Done.
 	FBFDataObjectChangeSubscriptionRequest& Subscribe(UObject* Lifetime, const FGuid& Key);
 	// The subscription id, or the zero GUID for a refused request; the request is reset either way.
 	FGuid CommitSubscriptionRequest(FBFDataObjectChangeSubscriptionRequest& Request);

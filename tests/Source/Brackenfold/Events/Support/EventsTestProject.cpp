@@ -38,6 +38,14 @@ IMPLEMENT_CLASS(UBFTestProject, "/Script/BrackenfoldTests")
 	Class.Property("PolyLines", &ThisClass::PolyLines);
 }
 
+IMPLEMENT_CLASS(UBFTestFocusable, "/Script/BrackenfoldTests")
+{
+}
+
+IMPLEMENT_CLASS(UBFTestOtherFocusable, "/Script/BrackenfoldTests")
+{
+}
+
 IMPLEMENT_CLASS(UBFTestListener, "/Script/BrackenfoldTests")
 {
 }

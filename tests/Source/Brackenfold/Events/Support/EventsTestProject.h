@@ -7,6 +7,7 @@
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -50,6 +51,23 @@ class UBFTestProject : public UBFProjectData
 public:
 	std::vector<TObjectPtr<UBFTestBuilding>> Buildings;
 	std::vector<TObjectPtr<UBFTestPolyLine>> PolyLines;
+};
+
+// A focusable object bounded by one point.
+class UBFTestFocusable : public UBFFocusableDataObject
+{
+	DECLARE_CLASS(UBFTestFocusable, UBFFocusableDataObject)
+
+public:
+	std::vector<FVector> GetFocusBoundsPoints(std::optional<FTransform>& Transform) const override
+	{
+		return ApplyFocusTransform({FVector(100.0, 0.0, 0.0)}, Transform);
+	}
+};
+
+class UBFTestOtherFocusable : public UBFFocusableDataObject
+{
+	DECLARE_CLASS(UBFTestOtherFocusable, UBFFocusableDataObject)
 };
 
 // A lifetime object that is not a data object.
