@@ -187,24 +187,10 @@ FBFCrdtSchemaReader::FBFCrdtSchemaReader(const CrdtBranch* InMap, const FBFCrdtS
 
 void FBFCrdtSchemaReader::AppendPath(std::string& Out) const
 {
-	if (Parent == nullptr)
+	if (Parent != nullptr)
 	{
-		return;
-	}
-	Parent->AppendPath(Out);
-	if (!Out.empty())
-	{
-		Out += '.';
-	}
-	Out += Place.Name;
-	if (Place.Index != INDEX_NONE)
-	{
-		Out += '[' + std::to_string(Place.Index) + ']';
-	}
-	if (!Place.Key.empty())
-	{
-		Out += '.';
-		Out += Place.Key;
+		Parent->AppendPath(Out);
+		AppendSchemaReadPath(Out, Place.Name, Place.Index, Place.Key);
 	}
 }
 
@@ -215,9 +201,8 @@ void FBFCrdtSchemaReader::Report(FPlace Where, EBFSchemaReadIssue Issue, std::st
 		return;
 	}
 	FBFSchemaReadIssue Entry;
-	// The path of the value is that of a reader one level below this one.
-	const FBFCrdtSchemaReader Leaf(nullptr, *this, Where);
-	Leaf.AppendPath(Entry.Path);
+	AppendPath(Entry.Path);
+	AppendSchemaReadPath(Entry.Path, Where.Name, Where.Index, Where.Key);
 	Entry.Kind = Issue;
 	Entry.Detail = std::string(Detail);
 	ReadReport->Issues.push_back(std::move(Entry));
