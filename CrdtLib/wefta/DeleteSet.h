@@ -80,6 +80,8 @@ namespace wefta
 		// Adds every range of the other and squashes every client (`id_set::merge`).
 		void merge(const DeleteSet& other);
 		void squash_all();
+		// Drops every client, keeping the room for the next use.
+		void clear() { clients.clear(); }
 
 		// Empty for change detection: no client holds a non-empty range.
 		bool is_empty() const;

@@ -7,6 +7,7 @@
 #include "CrdtLib/wefta/DeleteSet.h"
 #include "CrdtLib/wefta/Doc.h"
 #include "CrdtLib/wefta/DocOptions.h"
+#include "CrdtLib/wefta/TransactionScratch.h"
 
 #include <atomic>
 #include <memory>
@@ -41,6 +42,8 @@ namespace wefta
 		// The item whose content is this document, for a sub-document.
 		Item* parent_item = nullptr;
 		std::unique_ptr<EventHandlers> event_handlers;
+		// What a write transaction fills, kept between transactions cleared but not freed.
+		TransactionScratch txn_scratch;
 		// Branches whose item content was collected: kept so that handles given out stay valid.
 		std::vector<std::unique_ptr<Branch>> retired_branches;
 

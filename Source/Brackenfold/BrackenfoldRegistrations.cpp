@@ -3,9 +3,38 @@
 #include "Source/Brackenfold/BFConsoleVariables.h"
 #include "Source/Brackenfold/Enums/BFModuleEnums.h"
 
-#define BF_MODULE_CLASSES(X) X(UBFBaseDataObject)
+#define BF_MODULE_CLASSES(X) \
+	X(UBFBaseDataObject) \
+	X(UBFFocusableDataObject) \
+	X(UBFProjectData) \
+	X(UBFKeyPlanData) \
+	X(UBFDataOwner) \
+	X(UBFProjectHistoryData) \
+	X(UBFDataObjectChangeBroker) \
+	X(UBFSerializableLegacy) \
+	X(UBFHasProperties) \
+	X(UBFDeleteableData) \
+	X(UBFRestorableData) \
+	X(UBFSnappableData) \
+	X(UBFSelectableData) \
+	X(UBFMoveableData) \
+	X(UBFRotatableData) \
+	X(UBFScalableData) \
+	X(UBFPlaceableData) \
+	X(UBFHasSpatialData) \
+	X(UBFHasBuildablePolyline) \
+	X(UBFBaseDataHook) \
+	X(UBFLifecycleEventHook) \
+	X(UBFHasSpatialCacheHook) \
+	X(UBFHasUnderlayImage) \
+	X(UBFHasVisibility) \
+	X(UBFHasDeleteableData) \
+	X(UBFInferenceable) \
+	X(UBFNodeGraphData)
 
-#define BF_MODULE_STRUCTS(X)
+#define BF_MODULE_STRUCTS(X) \
+	X(FBFDataSourceValue) \
+	X(FBFProjectHistoryEntry)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;
