@@ -216,11 +216,18 @@ TEST(RelayLimits, ANonReaderIsDroppedAtItsQueueLimitAndItsMemoryGoesBack)
 	WsTestClient Calm(Server.port(), "/calm");
 	WsTestClient CalmToo(Server.port(), "/calm");
 	std::atomic<std::size_t> ReadCount{0};
+	// Reads until the empty message that ends the flood, or until its connection fails.
 	std::thread ReadAll([&]
 		{
-			while (!Reader.read_bytes().empty())
+			try
 			{
-				++ReadCount;
+				while (!Reader.read_bytes().empty())
+				{
+					++ReadCount;
+				}
+			}
+			catch (const boost::system::system_error&)
+			{
 			}
 		});
 
@@ -233,6 +240,8 @@ TEST(RelayLimits, ANonReaderIsDroppedAtItsQueueLimitAndItsMemoryGoesBack)
 			Sender.send_binary(Message);
 		}
 		Sent += 1000;
+		// The reader keeps up, so that only the non-reader's queue grows.
+		ASSERT_TRUE(wait_until([&] { return ReadCount == Sent; })) << ReadCount << " of " << Sent;
 	}
 	ASSERT_EQ(Server.peer_count("/flood"), 2u) << Sent << " messages sent";
 	const std::string Logged = testing::internal::GetCapturedStderr();
