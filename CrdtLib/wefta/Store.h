@@ -37,6 +37,8 @@ namespace wefta
 		// Blocks and deletions received but not integrated yet.
 		std::unique_ptr<PendingUpdate> pending_blocks;
 		std::optional<DeleteSet> pending_deletions;
+		// The pending deletions are squashed (sorted, joined): what lets an arrival skip them cheaply.
+		bool pending_deletions_squashed = false;
 		// Sub-documents by the address of their shared block.
 		std::unordered_map<DocState*, Doc> subdocs;
 		// The item whose content is this document, for a sub-document.

@@ -34,7 +34,53 @@
 
 #define BF_MODULE_STRUCTS(X) \
 	X(FBFDataSourceValue) \
-	X(FBFProjectHistoryEntry)
+	X(FBFSerializableStructLegacy) \
+	X(FBFProjectHistoryEntry) \
+	X(FBFProductInstanceKey) \
+	X(FBFSelectionKey) \
+	X(FBFWeakSelectionKey) \
+	X(FBFWeakRefSelectionKey) \
+	X(FBFSelectionKeyStateChange) \
+	X(FBFSelectionProductStateChange) \
+	X(FBFSelectionKeyFilterSet) \
+	X(FBFSelectionPriorityEntry) \
+	X(SelectionPriority) \
+	X(FBFVisibilityLayer) \
+	X(FBFVisibleLayers) \
+	X(FBFOverlaySettings) \
+	X(FBFGridSnapSettings) \
+	X(FBFVisibilitySettings) \
+	X(FBFErrorList) \
+	X(FBFBaseRenderType) \
+	X(FBFRenderProceduralKey) \
+	X(FBFLineActorSettings) \
+	X(FBFMarqueeStyle) \
+	X(FBFDisplayModeProfile) \
+	X(FBFBlinkSettings) \
+	X(FBFGridLineRenderSettings) \
+	X(FBFInferencePointData) \
+	X(FBFRotateActorData) \
+	X(FBFSelectionMaterialParamsEntry) \
+	X(FBFSelectionMeshDisplayData) \
+	X(FBFRepresentationMeshEffectStyle) \
+	X(FBFTheme) \
+	X(FacadeMeshPiece) \
+	X(FacadeMeshPieceSet) \
+	X(FacadeDefinition) \
+	X(FBFLayerSet) \
+	X(FBFPlanarHole) \
+	X(FBFEdgeLoop) \
+	X(FBFFlatSegmentCollection) \
+	X(FBFGuidCollection) \
+	X(FBFTransform2D) \
+	X(FBFCrossSectionSettings) \
+	X(FBFDemoCameraSettings) \
+	X(FBFSelectionDefaults) \
+	X(FBFSnapWidgetSettings) \
+	X(FBFSpineDefaults) \
+	X(FBFStampToolSettings) \
+	X(FBFProjectCameraViews) \
+	X(FBFPropertiesEventSetValue)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

@@ -264,4 +264,4 @@ static void BM_TraceUpdatesShuffled(benchmark::State& state)
 	state.counters["goal_ratio"] = goal_ratio;
 	state.counters["goal_met"] = shuffled_ms <= goal_ratio * ordered_ms ? 1 : 0;
 }
-BENCHMARK(BM_TraceUpdatesShuffled)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TraceUpdatesShuffled)->Arg(5000)->Arg(20000)->Arg(259778)->Unit(benchmark::kMillisecond)->Iterations(1);

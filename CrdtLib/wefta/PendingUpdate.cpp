@@ -1,0 +1,291 @@
+#include "CrdtLib/wefta/Update.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace wefta
+{
+	namespace
+	{
+		// Every list in clock order, no block overlapping the next and none empty: what lookups by
+		// clock and the merge of disjoint blocks rely on.
+		bool in_clock_order(const BlockQueue& queue)
+		{
+			uint32_t end = 0;
+			bool first = true;
+			for (const UpdateBlock& block : queue)
+			{
+				if (block.length == 0 || (!first && block.id.clock < end))
+				{
+					return false;
+				}
+				end = block.end();
+				first = false;
+			}
+			return true;
+		}
+
+		bool in_clock_order(const Update& update)
+		{
+			return std::all_of(update.blocks.begin(), update.blocks.end(), [](const auto& entry) { return in_clock_order(entry.second); });
+		}
+
+		const Id* parent_id(const UpdateBlock& block)
+		{
+			return block.kind == UpdateBlock::Kind::Item ? block.item->parent.item_id() : nullptr;
+		}
+	}
+
+	const PendingUpdate::Span* PendingUpdate::SpanIndex::containing(uint32_t clock) const
+	{
+		auto after = std::upper_bound(sorted.begin(), sorted.end(), clock, [](uint32_t c, const auto& entry) { return c < entry.first; });
+		if (after != sorted.begin() && clock < std::prev(after)->second.end)
+		{
+			return &std::prev(after)->second;
+		}
+		auto later = added.upper_bound(clock);
+		if (later != added.begin() && clock < std::prev(later)->second.end)
+		{
+			return &std::prev(later)->second;
+		}
+		return nullptr;
+	}
+
+	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end) const
+	{
+		auto next = std::lower_bound(sorted.begin(), sorted.end(), start, [](const auto& entry, uint32_t c) { return entry.first < c; });
+		if ((next != sorted.end() && next->first < end) || (next != sorted.begin() && std::prev(next)->second.end > start))
+		{
+			return true;
+		}
+		auto later = added.lower_bound(start);
+		return (later != added.end() && later->first < end) || (later != added.begin() && std::prev(later)->second.end > start);
+	}
+
+	PendingUpdate::PendingUpdate(Update blocks, StateVector missing) : missing(std::move(missing)), update(std::move(blocks)) {}
+
+	void PendingUpdate::ensure_index() const
+	{
+		if (!index_built)
+		{
+			reindex();
+		}
+	}
+
+	void PendingUpdate::reindex() const
+	{
+		index_built = true;
+		spans.clear();
+		parents.clear();
+		indexed = in_clock_order(update);
+		if (indexed)
+		{
+			index_blocks(update, /*of_update=*/true);
+		}
+	}
+
+	void PendingUpdate::index_blocks(const Update& blocks, bool of_update) const
+	{
+		for (const auto& [client, queue] : blocks.blocks)
+		{
+			SpanIndex* by_clock = nullptr;
+			for (const UpdateBlock& block : queue)
+			{
+				if (const Id* parent = parent_id(block))
+				{
+					parents[parent->client].insert(parent->clock);
+				}
+				if (block.is_skip())
+				{
+					continue;
+				}
+				if (!by_clock)
+				{
+					by_clock = &spans[client];
+				}
+				if (of_update)
+				{
+					by_clock->sorted.emplace_back(block.id.clock, Span{block.end(), &block});
+				}
+				else
+				{
+					by_clock->added.emplace(block.id.clock, Span{block.end(), &block});
+				}
+			}
+		}
+	}
+
+	bool PendingUpdate::fits_beside(const Update& blocks) const
+	{
+		ensure_index();
+		if (!indexed || blocks.delete_set.has_clients() || !in_clock_order(blocks))
+		{
+			return false;
+		}
+		for (const auto& [client, queue] : blocks.blocks)
+		{
+			auto found = spans.find(client);
+			if (found == spans.end())
+			{
+				continue;
+			}
+			for (const UpdateBlock& block : queue)
+			{
+				if (!block.is_skip() && found->second.overlaps(block.id.clock, block.end()))
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	void PendingUpdate::absorb(Update blocks)
+	{
+		if (fits_beside(blocks))
+		{
+			index_blocks(blocks, /*of_update=*/false);
+			pieces.push_back(std::move(blocks));
+			return;
+		}
+		fold();
+		std::vector<Update> both;
+		both.push_back(std::move(update));
+		both.push_back(std::move(blocks));
+		update = update::merge_updates(std::move(both));
+		reindex();
+	}
+
+	// With nothing overlapping, merging the pieces one after another gives every client its blocks
+	// in clock order with a skip over each gap between them: built here in one pass over the index,
+	// which follows the blocks to their new places.
+	void PendingUpdate::fold() const
+	{
+		if (pieces.empty())
+		{
+			return;
+		}
+		Update result;
+		result.delete_set.merge(update.delete_set);
+		for (const Update& piece : pieces)
+		{
+			result.delete_set.merge(piece.delete_set);
+		}
+		for (auto& [client, by_clock] : spans)
+		{
+			BlockQueue& queue = result.blocks[client];
+			std::vector<std::pair<uint32_t, Span>> merged;
+			merged.reserve(by_clock.sorted.size() + by_clock.added.size());
+			std::merge(by_clock.sorted.begin(), by_clock.sorted.end(), by_clock.added.begin(), by_clock.added.end(), std::back_inserter(merged),
+				[](const auto& a, const auto& b) { return a.first < b.first; });
+			// Room for every block and a skip before each, so that no block moves once placed.
+			queue.reserve(2 * merged.size());
+			uint32_t end = 0;
+			bool first = true;
+			for (auto& [clock, span] : merged)
+			{
+				if (!first && end < clock)
+				{
+					queue.push_back(UpdateBlock::of_skip({client, end}, clock - end));
+				}
+				queue.push_back(std::move(const_cast<UpdateBlock&>(*span.block)));
+				span.block = &*std::prev(queue.end());
+				end = span.end;
+				first = false;
+			}
+			by_clock.sorted = std::move(merged);
+			by_clock.added.clear();
+		}
+		update = std::move(result);
+		pieces.clear();
+	}
+
+	const Update& PendingUpdate::merged() const
+	{
+		fold();
+		return update;
+	}
+
+	Update PendingUpdate::take_merged()
+	{
+		fold();
+		Update taken = std::move(update);
+		update = Update();
+		spans.clear();
+		parents.clear();
+		index_built = false;
+		return taken;
+	}
+
+	const Item* PendingUpdate::find_item(Id id) const
+	{
+		if (const Item* found = update::item_in_update(update, id); found || pieces.empty())
+		{
+			return found;
+		}
+		auto found = spans.find(id.client);
+		if (found == spans.end())
+		{
+			return nullptr;
+		}
+		const Span* span = found->second.containing(id.clock);
+		if (!span || span->block->kind != UpdateBlock::Kind::Item)
+		{
+			return nullptr;
+		}
+		return span->block->item.get();
+	}
+
+	bool PendingUpdate::names_plain_parent_in(const Update& incoming) const
+	{
+		ensure_index();
+		if (!indexed)
+		{
+			for (const auto& [client, queue] : update.blocks)
+			{
+				for (const UpdateBlock& block : queue)
+				{
+					const Id* parent = parent_id(block);
+					if (parent && incoming.blocks.contains(parent->client) && update::names_a_plain_parent(update::item_in_update(incoming, *parent)))
+					{
+						return true;
+					}
+				}
+			}
+			return false;
+		}
+		for (const auto& [client, queue] : incoming.blocks)
+		{
+			auto named = parents.find(client);
+			if (named == parents.end() || named->second.empty())
+			{
+				continue;
+			}
+			if (!in_clock_order(queue))
+			{
+				for (uint32_t clock : named->second)
+				{
+					if (update::names_a_plain_parent(update::item_in_update(incoming, {client, clock})))
+					{
+						return true;
+					}
+				}
+				continue;
+			}
+			// In clock order, the block holding a named clock is the one whose range takes it in.
+			for (const UpdateBlock& block : queue)
+			{
+				if (block.kind != UpdateBlock::Kind::Item || !update::names_a_plain_parent(block.item.get()))
+				{
+					continue;
+				}
+				auto clock = named->second.lower_bound(block.id.clock);
+				if (clock != named->second.end() && *clock < block.end())
+				{
+					return true;
+				}
+			}
+		}
+		return false;
+	}
+}
