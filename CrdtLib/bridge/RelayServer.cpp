@@ -72,7 +72,7 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 	{
 		return Error{"Failed to bind: port " + std::to_string(RequestedPort) + " is out of range"};
 	}
-	auto NewRuntime = std::make_unique<Runtime>();
+	auto NewRuntime = std::make_unique<Runtime>(Runtime::configured_thread_count());
 	auto NewRooms = std::make_shared<RoomTable>();
 	Result<Result<std::uint16_t>> Bound = NewRuntime->block_on(
 		[&NewRuntime, RequestedPort, NewRooms, Origins = std::shared_ptr<const OriginPolicy>(Origins), Limits = Limits]
