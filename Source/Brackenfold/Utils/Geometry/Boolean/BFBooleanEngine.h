@@ -64,6 +64,10 @@ public:
 	[[nodiscard]] static std::vector<FBFPolygon2D> CollectFacesWithHoles(const FBFBooleanEngineState& State,
 		std::vector<uint8>* OutRepeatsInputHole = nullptr);
 
+	// The reports of the two ways the face walk can fail, shared by both kinds of engine state.
+	static bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges);
+	static bool CheckFaceWalk(bool bCloses);
+
 	// The GUIDs of the inputs that contain each polygon's interior point. Results marked in
 	// DropWhenUncovered are left out when no input contains them.
 	[[nodiscard]] static FBFBooleanResult TagResults(std::vector<FBFPolygon2D> Results, const std::vector<FBFPolygon2D>& Inputs,

@@ -193,8 +193,17 @@ bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanEngineState& State)
 		}
 	}
 	// Without this every walk of LinkFaces could miss its start and never end.
-	return BF_ENSURE_MSGF(AreHalfEdgesConsistent(Graph), "Boolean engine: inconsistent half-edges (%d); the result is empty",
-		Graph.HalfEdges.Num());
+	return CheckHalfEdgesConsistent(AreHalfEdgesConsistent(Graph), Graph.HalfEdges.Num());
+}
+
+bool FBFBooleanEngine::CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges)
+{
+	return BF_ENSURE_MSGF(bConsistent, "Boolean engine: inconsistent half-edges (%d); the result is empty", NumHalfEdges);
+}
+
+bool FBFBooleanEngine::CheckFaceWalk(bool bCloses)
+{
+	return BF_ENSURE_MSGF(bCloses, "Boolean engine: a face walk does not close; the result is empty");
 }
 
 bool FBFBooleanEngine::LinkFaces(FBFBooleanEngineState& State)
@@ -215,8 +224,7 @@ bool FBFBooleanEngine::LinkFaces(FBFBooleanEngineState& State)
 		do
 		{
 			const FBFHalfEdgeRecord* Record = Graph.HalfEdges.Find(Current);
-			if (!BF_ENSURE_MSGF(Record != nullptr && Loop.Num() < NumHalfEdges && !Graph.LoopOfHalfEdge.Contains(Current),
-					"Boolean engine: a face walk does not close; the result is empty"))
+			if (!CheckFaceWalk(Record != nullptr && Loop.Num() < NumHalfEdges && !Graph.LoopOfHalfEdge.Contains(Current)))
 			{
 				return false;
 			}
