@@ -198,45 +198,83 @@ struct ZEntry
 };
 
 // Nodes live in blocks that never move; the first block holds every node that linking the
-// rings and bridging the holes needs.
+// rings and bridging the holes needs. Blocks are kept from call to call on a thread, so a call
+// that fits the blocks of an earlier one allocates no node.
 class NodeArena
 {
 public:
-	explicit NodeArena(std::size_t FirstBlock)
+	void reset(std::size_t FirstBlock)
 	{
-		add_block(FirstBlock);
+		if (Blocks.empty() || Sizes.front() < FirstBlock)
+		{
+			Blocks.clear();
+			Sizes.clear();
+			add_block(FirstBlock);
+		}
+		Block = 0;
+		Used = 0;
 	}
 
 	Node* make()
 	{
-		if (Used == Capacity)
+		if (Used == Sizes[Block])
 		{
-			add_block(std::max<std::size_t>(64, Capacity));
+			if (Block + 1 == Blocks.size())
+			{
+				add_block(std::max<std::size_t>(64, Sizes[Block]));
+			}
+			++Block;
+			Used = 0;
 		}
-		return &Blocks.back()[Used++];
+		Node* Made = &Blocks[Block][Used++];
+		*Made = Node{};
+		return Made;
 	}
 
 private:
 	std::vector<std::unique_ptr<Node[]>> Blocks;
+	std::vector<std::size_t> Sizes;
+	std::size_t Block = 0;
 	std::size_t Used = 0;
-	std::size_t Capacity = 0;
 
 	void add_block(std::size_t Size)
 	{
 		Blocks.push_back(std::make_unique<Node[]>(Size));
-		Used = 0;
-		Capacity = Size;
+		Sizes.push_back(Size);
 	}
+};
+
+// A ring waiting for a clipping pass.
+struct Work
+{
+	Node* Ear;
+	int Pass;
+};
+
+// What a triangulation needs besides its output, kept per thread and reused by the next call.
+struct Scratch
+{
+	NodeArena Nodes;
+	std::vector<ZEntry> ZOrder;
+	std::vector<Work> Stack;
+	std::vector<Node*> Queue;
 };
 
 class Triangulator
 {
 public:
-	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices)
+	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices, Scratch& InScratch)
 		: Coords(InCoords)
 		, Indices(OutIndices)
-		, Nodes(InCoords.size() / 2 + 2 * HoleCount + 8)
+		, Nodes(InScratch.Nodes)
+		, ZOrder(InScratch.ZOrder)
+		, Stack(InScratch.Stack)
+		, Queue(InScratch.Queue)
 	{
+		Nodes.reset(InCoords.size() / 2 + 2 * HoleCount + 8);
+		ZOrder.clear();
+		Stack.clear();
+		Queue.clear();
 	}
 
 	void run(const std::vector<std::size_t>& HoleStarts)
@@ -290,13 +328,15 @@ public:
 private:
 	const std::vector<double>& Coords;
 	std::vector<std::uint32_t>& Indices;
-	NodeArena Nodes;
+	NodeArena& Nodes;
 	double MinX = 0;
 	double MinY = 0;
 	double InvSize = 0;
 	// The ring being clipped in z order. Removed nodes stay as marked entries, compacted away
 	// once they make up a quarter of it.
-	std::vector<ZEntry> ZOrder;
+	std::vector<ZEntry>& ZOrder;
+	std::vector<Work>& Stack;
+	std::vector<Node*>& Queue;
 	std::size_t ZRemoved = 0;
 	std::uint32_t ZGeneration = 0;
 
@@ -450,7 +490,6 @@ private:
 
 	Node* eliminate_holes(const std::vector<std::size_t>& HoleStarts, std::size_t PointCount, Node* Outer)
 	{
-		std::vector<Node*> Queue;
 		for (std::size_t Hole = 0; Hole < HoleStarts.size(); ++Hole)
 		{
 			const std::size_t Start = std::min(HoleStarts[Hole], PointCount);
@@ -717,19 +756,12 @@ private:
 		return filter_points(P);
 	}
 
-	struct Work
-	{
-		Node* Ear;
-		int Pass;
-	};
-
 	// Clips ears until the ring is used up. A ring that stops yielding ears goes through up to
 	// three further passes: without duplicate and collinear points, with local self-crossings
 	// cut away, and split in two along a valid diagonal. The pending rings are kept on a stack in
 	// the order the passes hand them on, so the triangles come out as from the nested passes.
 	void clip_all(Node* Outer)
 	{
-		std::vector<Work> Stack;
 		Stack.push_back({Outer, 0});
 		while (!Stack.empty())
 		{
@@ -820,7 +852,8 @@ std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const 
 		return Indices;
 	}
 	Indices.reserve(PointCount > 2 ? (PointCount - 2 + 2 * HoleStarts.size()) * 3 : 0);
-	Triangulator(Coords, HoleStarts.size(), Indices).run(HoleStarts);
+	thread_local Scratch ThreadScratch;
+	Triangulator(Coords, HoleStarts.size(), Indices, ThreadScratch).run(HoleStarts);
 	return Indices;
 }
 

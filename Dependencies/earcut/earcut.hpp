@@ -64,8 +64,11 @@ std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const 
 template <typename N = std::uint32_t, typename Polygon>
 std::vector<N> earcut(const Polygon& Rings)
 {
-	std::vector<double> Coords;
-	std::vector<std::size_t> HoleStarts;
+	// Kept per thread, so that a call no larger than an earlier one allocates only its result.
+	thread_local std::vector<double> Coords;
+	thread_local std::vector<std::size_t> HoleStarts;
+	Coords.clear();
+	HoleStarts.clear();
 	std::size_t PointCount = 0;
 	for (const auto& Ring : Rings)
 	{
