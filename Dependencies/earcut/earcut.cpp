@@ -328,6 +328,11 @@ public:
 private:
 	const std::vector<double>& Coords;
 	std::vector<std::uint32_t>& Indices;
+public:
+	TriangleVisitor Visit = nullptr;
+	void* VisitContext = nullptr;
+	bool bStopped = false;
+private:
 	NodeArena& Nodes;
 	double MinX = 0;
 	double MinY = 0;
@@ -734,6 +739,10 @@ private:
 		Indices.push_back(A->i);
 		Indices.push_back(B->i);
 		Indices.push_back(C->i);
+		if (Visit != nullptr && !bStopped)
+		{
+			bStopped = Visit(VisitContext, A->i, B->i, C->i);
+		}
 	}
 
 	// Cuts the two-edge bends whose outer edges cross, as a triangle each.
@@ -763,7 +772,7 @@ private:
 	void clip_all(Node* Outer)
 	{
 		Stack.push_back({Outer, 0});
-		while (!Stack.empty())
+		while (!Stack.empty() && !bStopped)
 		{
 			const Work Next = Stack.back();
 			Stack.pop_back();
@@ -792,6 +801,10 @@ private:
 			if (bHashing ? is_ear_hashed(Ear) : is_ear(Ear))
 			{
 				emit(Prev, Ear, Next);
+				if (bStopped)
+				{
+					return;
+				}
 				remove_node(Ear);
 				// Skipping the next vertex gives fewer sliver triangles.
 				Ear = Next->next;
@@ -855,6 +868,22 @@ std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const 
 	thread_local Scratch ThreadScratch;
 	Triangulator(Coords, HoleStarts.size(), Indices, ThreadScratch).run(HoleStarts);
 	return Indices;
+}
+
+bool earcut_flat_until(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts, TriangleVisitor Visit, void* Context)
+{
+	thread_local std::vector<std::uint32_t> Indices;
+	thread_local Scratch ThreadScratch;
+	Indices.clear();
+	if (Coords.size() / 2 > std::numeric_limits<std::uint32_t>::max())
+	{
+		return false;
+	}
+	Triangulator Run(Coords, HoleStarts.size(), Indices, ThreadScratch);
+	Run.Visit = Visit;
+	Run.VisitContext = Context;
+	Run.run(HoleStarts);
+	return Run.bStopped;
 }
 
 } // namespace mapbox::detail

@@ -27,6 +27,14 @@ struct FBFBooleanArena
 		int32 B = INDEX_NONE;
 	};
 
+	struct FBox
+	{
+		double MinX;
+		double MinY;
+		double MaxX;
+		double MaxY;
+	};
+
 	struct FVertexOnEdge
 	{
 		int32 Edge = INDEX_NONE;
@@ -124,8 +132,9 @@ struct FBFBooleanArena
 	// Scratch of single steps.
 	std::vector<int32> Members;
 	std::vector<FEdge> EdgeScratch;
-	std::vector<FVector2D> EdgeStarts;
-	std::vector<FVector2D> EdgeEnds;
+	// Boxes of the edges, and the pairs of edges that can meet, packed (i, j) with i < j, ascending.
+	std::vector<FBox> EdgeBoxes;
+	std::vector<uint64> CandidatePairs;
 	std::vector<FVector2D> PointScratch;
 
 	bool bInUse = false;

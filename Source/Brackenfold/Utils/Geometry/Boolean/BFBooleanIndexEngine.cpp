@@ -2,7 +2,6 @@
 // vertices on edges, crossings, and the resolved vertex graph with its edges in angle order.
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanIndexEngine.h"
 
-#include "Platform/Core/Misc/AssertionMacros.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace
@@ -92,8 +92,7 @@ void AddConnection(FBFBooleanArena& Arena, int32 A, int32 B)
 	}
 	if (GroupOfA == INDEX_NONE && GroupOfB == INDEX_NONE)
 	{
-		if (!BF_ENSURE_MSGF(Arena.NumGroups < FBFConnectedGroups::MaxGroups, "Connected groups are full (%d groups); a connection was dropped",
-				FBFConnectedGroups::MaxGroups))
+		if (!FBFConnectedGroups::CanAddGroup(Arena.NumGroups))
 		{
 			return;
 		}
@@ -160,16 +159,52 @@ void ConnectEndPointToEdge(FBFBooleanArena& Arena, int32 Vertex, int32 EdgeIndex
 	}
 }
 
-FBFEdgeBoxTree MakeEdgeTree(FBFBooleanArena& Arena, std::vector<FVector2D>& Starts, std::vector<FVector2D>& Ends)
+// The pairs of edges (i < j, ascending by i, then j) whose boxes, grown by the margin the pair
+// tests need, overlap: the pairs that the box tree of the GUID-keyed engine gives, found once for
+// both pair phases by a sweep along x. Edges with a coordinate that is not a number meet nothing.
+void FindCandidatePairs(FBFBooleanArena& Arena)
 {
-	Starts.clear();
-	Ends.clear();
+	const double InMargin = FBFEdgeBoxTree::MarginFor(Arena.Bounds.Min, Arena.Bounds.Max);
+	const double Margin = std::isnan(InMargin) ? std::numeric_limits<double>::infinity() : InMargin;
+	std::vector<FBFBooleanArena::FBox>& Boxes = Arena.EdgeBoxes;
+	std::vector<int32>& Order = Arena.Members;
+	Boxes.clear();
+	Order.clear();
 	for (const FEdge& Edge : Arena.Edges)
 	{
-		Starts.push_back(Arena.PositionOf(Edge.A));
-		Ends.push_back(Arena.PositionOf(Edge.B));
+		const FVector2D& A = Arena.PositionOf(Edge.A);
+		const FVector2D& B = Arena.PositionOf(Edge.B);
+		Boxes.push_back(FBFBooleanArena::FBox{std::min(A.X, B.X) - Margin, std::min(A.Y, B.Y) - Margin, std::max(A.X, B.X) + Margin,
+			std::max(A.Y, B.Y) + Margin});
+		if (!(std::isnan(A.X) || std::isnan(A.Y) || std::isnan(B.X) || std::isnan(B.Y)))
+		{
+			Order.push_back(static_cast<int32>(Boxes.size()) - 1);
+		}
 	}
-	return FBFEdgeBoxTree(Starts, Ends, FBFEdgeBoxTree::MarginFor(Arena.Bounds.Min, Arena.Bounds.Max));
+	std::sort(Order.begin(), Order.end(), [&Boxes](int32 X, int32 Y) {
+		const double MinOfX = Boxes[static_cast<std::size_t>(X)].MinX;
+		const double MinOfY = Boxes[static_cast<std::size_t>(Y)].MinX;
+		return MinOfX < MinOfY || (MinOfX == MinOfY && X < Y);
+	});
+	std::vector<uint64>& Pairs = Arena.CandidatePairs;
+	Pairs.clear();
+	for (std::size_t First = 0; First < Order.size(); ++First)
+	{
+		const FBFBooleanArena::FBox& Box = Boxes[static_cast<std::size_t>(Order[First])];
+		for (std::size_t Second = First + 1; Second < Order.size(); ++Second)
+		{
+			const FBFBooleanArena::FBox& Other = Boxes[static_cast<std::size_t>(Order[Second])];
+			if (Other.MinX > Box.MaxX)
+			{
+				break;
+			}
+			if (Box.MinY <= Other.MaxY && Other.MinY <= Box.MaxY)
+			{
+				Pairs.push_back(FBFIndexHashMap::PackPair(std::min(Order[First], Order[Second]), std::max(Order[First], Order[Second])));
+			}
+		}
+	}
+	std::sort(Pairs.begin(), Pairs.end());
 }
 
 // --- Graph resolution -------------------------------------------------------------------------
@@ -508,8 +543,9 @@ void FBFBooleanIndexEngine::AddPolygons(const std::vector<FBFPolygon2D>& Polygon
 void FBFBooleanIndexEngine::BuildConnectivity(FBFBooleanArena& Arena)
 {
 	Arena.GroupOf.assign(static_cast<std::size_t>(Arena.NumVertices()), INDEX_NONE);
-	const FBFEdgeBoxTree Tree = MakeEdgeTree(Arena, Arena.EdgeStarts, Arena.EdgeEnds);
-	std::vector<int32>& Later = Arena.Members;
+	FindCandidatePairs(Arena);
+	const std::vector<uint64>& Pairs = Arena.CandidatePairs;
+	std::size_t Next = 0;
 	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
 	for (int32 I = 0; I < NumEdges; ++I)
 	{
@@ -518,9 +554,9 @@ void FBFBooleanIndexEngine::BuildConnectivity(FBFBooleanArena& Arena)
 		{
 			AddConnection(Arena, P.A, P.B);
 		}
-		Tree.QueryLater(I, Later);
-		for (const int32 J : Later)
+		for (; Next < Pairs.size() && static_cast<int32>(Pairs[Next] >> 32) == I; ++Next)
 		{
+			const int32 J = static_cast<int32>(Pairs[Next] & 0xFFFFFFFFu);
 			const FEdge Q = Arena.Edges[static_cast<std::size_t>(J)];
 			if (ShareAnEnd(P, Q))
 			{
@@ -542,19 +578,18 @@ void FBFBooleanIndexEngine::SplitIntersections(FBFBooleanArena& Arena)
 		int32 Q;
 		FVector2D Point;
 	};
-	const FBFEdgeBoxTree Tree = MakeEdgeTree(Arena, Arena.EdgeStarts, Arena.EdgeEnds);
+	Arena.bIsCrossing.assign(static_cast<std::size_t>(Arena.NumVertices()), 0);
 	std::vector<FCrossing> Crossings;
-	std::vector<int32>& Later = Arena.Members;
-	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
 	auto AreConnected = [&Arena](int32 A, int32 B) {
 		const int32 GroupOfA = Arena.GroupOf[static_cast<std::size_t>(A)];
 		return GroupOfA != INDEX_NONE && GroupOfA == Arena.GroupOf[static_cast<std::size_t>(B)];
 	};
-	for (int32 I = 0; I < NumEdges; ++I)
+	// The candidate pairs of BuildConnectivity: the edges and their positions have not changed.
+	for (const uint64 Pair : Arena.CandidatePairs)
 	{
+		const int32 I = static_cast<int32>(Pair >> 32);
+		const int32 J = static_cast<int32>(Pair & 0xFFFFFFFFu);
 		const FEdge P = Arena.Edges[static_cast<std::size_t>(I)];
-		Tree.QueryLater(I, Later);
-		for (const int32 J : Later)
 		{
 			const FEdge Q = Arena.Edges[static_cast<std::size_t>(J)];
 			if (ShareAnEnd(P, Q))
@@ -601,9 +636,9 @@ void FBFBooleanIndexEngine::SplitIntersections(FBFBooleanArena& Arena)
 		}
 		else
 		{
+			// A repeated id takes the new position, as a map entry would.
 			Arena.Positions[static_cast<std::size_t>(Vertex)] = Crossing.Point;
 		}
-		Arena.bIsCrossing.resize(static_cast<std::size_t>(Arena.NumVertices()), 0);
 		if (Arena.bIsCrossing[static_cast<std::size_t>(Vertex)] == 0)
 		{
 			Arena.bIsCrossing[static_cast<std::size_t>(Vertex)] = 1;
