@@ -107,8 +107,7 @@ struct FMovedRing
 
 	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance)
 	{
-		FBFPolygonViewCache RingCache;
-		Points = BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, &RingCache);
+		Points = BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr);
 		(void)FBFPolygonView(Points).Triangulate(&Cache);
 	}
 
