@@ -28,7 +28,15 @@ struct Node
 	std::uint32_t zGeneration = 0;
 	// A hole of a single point stays in the outline even where it is collinear.
 	bool steiner = false;
+	// Unlinked from its ring.
+	bool removed = false;
+	// The last bridge search that met this node in the bridge index.
+	std::uint32_t bridgeStamp = 0;
 };
+
+// With this many holes, the bridge of each hole is searched in bands of the outline instead of
+// along the whole outline.
+constexpr std::size_t BridgeIndexMinHoles = 4;
 
 // Larger inputs search the points of a candidate ear along the z-order curve.
 constexpr std::size_t HashingThreshold = 80;
@@ -244,6 +252,70 @@ private:
 	}
 };
 
+// Horizontal bands over the outline while holes are bridged into it: each band lists the nodes
+// that lie in it and the nodes whose edge to their next node reaches into it. Entries go stale
+// when nodes are unlinked or edges change; a search checks every entry against the live ring, and
+// every changed edge is entered again.
+class BridgeIndex
+{
+public:
+	void reset(std::size_t BandCount, double InMinY, double InMaxY)
+	{
+		const std::size_t Count = std::max<std::size_t>(1, BandCount);
+		for (std::vector<Node*>& Band : EdgeBands)
+		{
+			Band.clear();
+		}
+		for (std::vector<Node*>& Band : NodeBands)
+		{
+			Band.clear();
+		}
+		EdgeBands.resize(Count);
+		NodeBands.resize(Count);
+		MinY = InMinY;
+		InvBand = InMaxY > InMinY ? static_cast<double>(Count) / (InMaxY - InMinY) : 0.0;
+		Stamp = 0;
+	}
+
+	[[nodiscard]] std::size_t band_of(double Y) const
+	{
+		const double Band = (Y - MinY) * InvBand;
+		if (!(Band > 0))
+		{
+			return 0;
+		}
+		return std::min(EdgeBands.size() - 1, static_cast<std::size_t>(Band));
+	}
+
+	void add_node(Node* P) { NodeBands[band_of(P->y)].push_back(P); }
+
+	// Enters the edge from P to its next node.
+	void add_edge(Node* P)
+	{
+		const std::size_t First = band_of(std::min(P->y, P->next->y));
+		const std::size_t Last = band_of(std::max(P->y, P->next->y));
+		for (std::size_t Band = First; Band <= Last; ++Band)
+		{
+			EdgeBands[Band].push_back(P);
+		}
+	}
+
+	[[nodiscard]] const std::vector<Node*>& edges_at(double Y) const { return EdgeBands[band_of(Y)]; }
+	[[nodiscard]] const std::vector<Node*>& nodes_in_band(std::size_t Band) const { return NodeBands[Band]; }
+	[[nodiscard]] std::size_t band_count() const { return NodeBands.size(); }
+	std::uint32_t next_stamp() { return ++Stamp; }
+	// Scratch of one search: the edges met at the nearest x.
+	std::vector<Node*>& hits() { return Hits; }
+
+private:
+	std::vector<std::vector<Node*>> EdgeBands;
+	std::vector<std::vector<Node*>> NodeBands;
+	std::vector<Node*> Hits;
+	double MinY = 0;
+	double InvBand = 0;
+	std::uint32_t Stamp = 0;
+};
+
 // A ring waiting for a clipping pass.
 struct Work
 {
@@ -258,6 +330,7 @@ struct Scratch
 	std::vector<ZEntry> ZOrder;
 	std::vector<Work> Stack;
 	std::vector<Node*> Queue;
+	BridgeIndex Bridges;
 };
 
 class Triangulator
@@ -270,6 +343,7 @@ public:
 		, ZOrder(InScratch.ZOrder)
 		, Stack(InScratch.Stack)
 		, Queue(InScratch.Queue)
+		, Bridges(InScratch.Bridges)
 	{
 		Nodes.reset(InCoords.size() / 2 + 2 * HoleCount + 8);
 		ZOrder.clear();
@@ -342,6 +416,9 @@ private:
 	std::vector<ZEntry>& ZOrder;
 	std::vector<Work>& Stack;
 	std::vector<Node*>& Queue;
+	BridgeIndex& Bridges;
+	// Whether the bridge index follows the changes of the ring.
+	bool bBridgeIndexing = false;
 	std::size_t ZRemoved = 0;
 	std::uint32_t ZGeneration = 0;
 
@@ -349,6 +426,11 @@ private:
 	{
 		P->next->prev = P->prev;
 		P->prev->next = P->next;
+		P->removed = true;
+		if (bBridgeIndexing)
+		{
+			Bridges.add_edge(P->prev);
+		}
 		if (P->zGeneration == ZGeneration && ZGeneration != 0)
 		{
 			ZOrder[P->zSlot].removed = true;
@@ -512,11 +594,42 @@ private:
 		}
 		std::stable_sort(Queue.begin(), Queue.end(), [](const Node* A, const Node* B) { return A->x < B->x; });
 
+		bBridgeIndexing = Queue.size() >= BridgeIndexMinHoles && start_bridge_index(Outer);
 		for (Node* Hole : Queue)
 		{
 			Outer = eliminate_hole(Hole, Outer);
 		}
+		bBridgeIndexing = false;
 		return Outer;
+	}
+
+	// Enters the outline into the bridge index; false when a coordinate is not finite (the
+	// bands could not hold it).
+	bool start_bridge_index(Node* Outer)
+	{
+		double MinY = std::numeric_limits<double>::infinity();
+		double MaxY = -std::numeric_limits<double>::infinity();
+		for (std::size_t K = 0; K < Coords.size(); ++K)
+		{
+			if (!std::isfinite(Coords[K]))
+			{
+				return false;
+			}
+			if (K % 2 == 1)
+			{
+				MinY = std::min(MinY, Coords[K]);
+				MaxY = std::max(MaxY, Coords[K]);
+			}
+		}
+		Bridges.reset(static_cast<std::size_t>(std::sqrt(static_cast<double>(Coords.size() / 2))), MinY, MaxY);
+		Node* P = Outer;
+		do
+		{
+			Bridges.add_node(P);
+			Bridges.add_edge(P);
+			P = P->next;
+		} while (P != Outer);
+		return true;
 	}
 
 	static Node* leftmost(Node* Start)
@@ -538,12 +651,29 @@ private:
 	// the next hole's search and the clipping start.
 	Node* eliminate_hole(Node* Hole, Node* Outer)
 	{
-		Node* Bridge = find_hole_bridge(Hole, Outer);
+		Node* Bridge = bBridgeIndexing ? find_hole_bridge_indexed(Hole, Outer) : find_hole_bridge(Hole, Outer);
 		if (!Bridge)
 		{
 			return Outer;
 		}
 		Node* BridgeReverse = split_polygon(Bridge, Hole);
+		if (bBridgeIndexing)
+		{
+			// The hole's nodes and the two copies of the bridge's ends join the outline.
+			Node* const Last = BridgeReverse->next;
+			Node* P = Hole;
+			while (true)
+			{
+				Bridges.add_node(P);
+				Bridges.add_edge(P);
+				if (P == Last)
+				{
+					break;
+				}
+				P = P->next;
+			}
+			Bridges.add_edge(Bridge);
+		}
 		filter_points(BridgeReverse, BridgeReverse->next);
 		return filter_points(Bridge, Bridge->next);
 	}
@@ -606,6 +736,127 @@ private:
 		} while (P != Stop);
 
 		return M;
+	}
+
+	// find_hole_bridge over the bridge index: the same bridge whenever the nearest edge met by
+	// the ray and the best reflex vertex are unique; on a tie, where the answer depends on the
+	// order of the ring, the full scan decides.
+	Node* find_hole_bridge_indexed(const Node* Hole, Node* Outer)
+	{
+		const double Hx = Hole->x;
+		const double Hy = Hole->y;
+		double Qx = -std::numeric_limits<double>::infinity();
+		std::vector<Node*>& Hits = Bridges.hits();
+		Hits.clear();
+		const std::uint32_t Stamp = Bridges.next_stamp();
+		for (Node* P : Bridges.edges_at(Hy))
+		{
+			if (P->removed || P->bridgeStamp == Stamp)
+			{
+				continue;
+			}
+			P->bridgeStamp = Stamp;
+			if (Hy <= P->y && Hy >= P->next->y && P->next->y != P->y)
+			{
+				const double X = P->x + (Hy - P->y) * (P->next->x - P->x) / (P->next->y - P->y);
+				if (X <= Hx && X > Qx)
+				{
+					Qx = X;
+					Hits.clear();
+					Hits.push_back(P);
+				}
+				else if (X == Qx)
+				{
+					Hits.push_back(P);
+				}
+			}
+		}
+		if (Hits.empty())
+		{
+			return nullptr;
+		}
+		Node* M = first_hit_end(Hits, Outer);
+		if (!M)
+		{
+			return find_hole_bridge(Hole, Outer);
+		}
+		if (Qx == Hx)
+		{
+			return M;
+		}
+
+		const double Mx = M->x;
+		const double My = M->y;
+		double TanMin = std::numeric_limits<double>::infinity();
+		Node* Best = M;
+		int Ties = 0;
+		// One band more on each side keeps points that rounding puts inside the triangle.
+		const std::size_t FirstBand = Bridges.band_of(std::min(Hy, My));
+		const std::size_t LastBand = std::min(Bridges.band_count() - 1, Bridges.band_of(std::max(Hy, My)) + 1);
+		for (std::size_t Band = FirstBand == 0 ? 0 : FirstBand - 1; Band <= LastBand; ++Band)
+		{
+			for (Node* P : Bridges.nodes_in_band(Band))
+			{
+				if (P->removed || !(Hx >= P->x && P->x >= Mx && Hx != P->x) ||
+					!point_in_triangle(Hy < My ? Hx : Qx, Hy, Mx, My, Hy < My ? Qx : Hx, Hy, P->x, P->y) || !locally_inside(P, Hole))
+				{
+					continue;
+				}
+				const double Tan = std::abs(Hy - P->y) / (Hx - P->x);
+				if (!std::isfinite(Tan))
+				{
+					return find_hole_bridge(Hole, Outer);
+				}
+				if (Tan < TanMin)
+				{
+					TanMin = Tan;
+					Best = P;
+					Ties = 1;
+				}
+				else if (Tan == TanMin)
+				{
+					++Ties;
+				}
+			}
+		}
+		if (Ties > 1)
+		{
+			return find_hole_bridge(Hole, Outer);
+		}
+		return Best;
+	}
+
+	// The end that the scan takes from the first of the edges the ray meets at the same nearest
+	// x: the left end of its edge. Edges that give the same end need no order; of two that follow
+	// each other, the scan meets the earlier one first unless the outline starts between them.
+	// Otherwise nothing (the full scan decides).
+	static Node* first_hit_end(const std::vector<Node*>& Hits, const Node* Outer)
+	{
+		auto EndOf = [](Node* P) { return P->x < P->next->x ? P : P->next; };
+		Node* End = EndOf(Hits.front());
+		bool bSameEnd = true;
+		for (Node* P : Hits)
+		{
+			bSameEnd = bSameEnd && EndOf(P) == End;
+		}
+		if (bSameEnd)
+		{
+			return End;
+		}
+		if (Hits.size() == 2)
+		{
+			Node* First = Hits[0];
+			Node* Second = Hits[1];
+			if (Second->next == First)
+			{
+				std::swap(First, Second);
+			}
+			if (First->next == Second)
+			{
+				return EndOf(Second == Outer ? Second : First);
+			}
+		}
+		return nullptr;
 	}
 
 	void index_curve(Node* Start)
