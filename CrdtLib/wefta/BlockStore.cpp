@@ -3,6 +3,8 @@
 #include "CrdtLib/wefta/Branch.h"
 #include "CrdtLib/wefta/Defect.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 
 namespace wefta
@@ -131,6 +133,17 @@ namespace wefta
 		const size_t c = chunk_of(first);
 		size_t k = c;
 		size_t at = first - offsets[c];
+		if (last - first == 1 && chunks[c].size() > 1)
+		{
+			// One block out of a chunk that stays: the later chunks start one earlier.
+			chunks[c].erase(chunks[c].begin() + static_cast<ptrdiff_t>(at));
+			--total;
+			for (size_t next = c + 1; next < offsets.size(); ++next)
+			{
+				--offsets[next];
+			}
+			return;
+		}
 		size_t remaining = last - first;
 		while (remaining > 0 && k < chunks.size())
 		{
@@ -167,6 +180,15 @@ namespace wefta
 		{
 			return std::nullopt;
 		}
+		const size_t cached = last_found.load(std::memory_order_relaxed);
+		if (cached < total)
+		{
+			const Block& block = (*this)[cached];
+			if (block.start <= clock && clock <= block.last_clock())
+			{
+				return cached;
+			}
+		}
 		// The list is gap-free, so the holder is the last block starting at or before the clock.
 		auto chunk = std::upper_bound(chunks.begin(), chunks.end(), clock, [](uint32_t c, const std::vector<Block>& blocks) { return c < blocks.front().start; });
 		if (chunk == chunks.begin())
@@ -181,6 +203,7 @@ namespace wefta
 		{
 			return std::nullopt;
 		}
+		last_found.store(index, std::memory_order_relaxed);
 		return index;
 	}
 
@@ -215,21 +238,50 @@ namespace wefta
 		return block ? block->item : nullptr;
 	}
 
+	ClientBlockList& BlockStore::list_for_append(ClientId client)
+	{
+		if (last_list && last_client == client)
+		{
+			return *last_list;
+		}
+		auto [it, inserted] = clients.try_emplace(client);
+		last_list = &it->second;
+		last_client = client;
+		if (recording)
+		{
+			auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
+			if (at == touched.end() || at->client != client)
+			{
+				touched.insert(at, TouchedClient{client, last_list->next_clock(), 0, !inserted, false});
+			}
+		}
+		return *last_list;
+	}
+
 	void BlockStore::append_item(Item* item)
 	{
-		if (!last_list || last_client != item->id.client)
-		{
-			last_list = &clients[item->id.client];
-			last_client = item->id.client;
-		}
-		last_list->push_back(Block::of_item(item));
+		list_for_append(item->id.client).push_back(Block::of_item(item));
 	}
 
 	uint32_t BlockStore::append_gc_range(Id id, uint32_t length)
 	{
 		const uint32_t last = id.clock + length - 1;
-		clients[id.client].push_back(Block::of_gc(id.clock, last));
+		list_for_append(id.client).push_back(Block::of_gc(id.clock, last));
 		return last;
+	}
+
+	void BlockStore::begin_recording()
+	{
+		touched.clear();
+		recording = true;
+		// The next append looks its list up again, and so notes its client.
+		last_list = nullptr;
+	}
+
+	uint32_t BlockStore::clock_before(ClientId client) const
+	{
+		auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
+		return at != touched.end() && at->client == client ? at->before : client_next_clock(client);
 	}
 
 	uint32_t BlockStore::client_next_clock(ClientId client) const
@@ -394,7 +446,7 @@ namespace wefta
 			size_t end;
 			bool run;
 		};
-		std::vector<Record> records;
+		boost::container::small_vector<Record, 8> records;
 		for (const auto& [client, ranges] : deletions.entries())
 		{
 			ClientBlockList* list = client_list(client);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +62,7 @@ namespace wefta
 			total = other.total;
 			other.total = 0;
 			hint.store(0, std::memory_order_relaxed);
+			last_found.store(0, std::memory_order_relaxed);
 			return *this;
 		}
 
@@ -150,6 +152,21 @@ namespace wefta
 		std::vector<size_t> offsets;
 		size_t total = 0;
 		mutable std::atomic<size_t> hint{0};
+		// The index the last clock search answered: searches often ask for the same block again.
+		mutable std::atomic<size_t> last_found{0};
+	};
+
+	// A client a transaction appended to: its next clock before the first append, and the one
+	// taken when the transaction's changes were fixed.
+	struct TouchedClient
+	{
+		ClientId client = 0;
+		uint32_t before = 0;
+		uint32_t after = 0;
+		// The client had blocks before the transaction.
+		bool existed = false;
+		// `after` has been taken.
+		bool settled = false;
 	};
 
 	class BlockStore
@@ -190,6 +207,16 @@ namespace wefta
 		uint32_t client_next_clock(ClientId client) const;
 		StateVector state_vector_of() const;
 
+		// From here on, the first append to each client notes the clock the client had before it,
+		// so that a transaction knows its start state without copying the whole state vector.
+		void begin_recording();
+		void end_recording() { recording = false; }
+		// The clients appended to since recording began, sorted by client id.
+		std::span<TouchedClient> touched_clients() { return touched; }
+		std::span<const TouchedClient> touched_clients() const { return touched; }
+		// The client's next clock when recording began.
+		uint32_t clock_before(ClientId client) const;
+
 		// Splits the item at a clock offset and puts the right half after it in the client's list.
 		Item* split_item_in_list(Item& item, uint32_t offset);
 		std::optional<BlockSlice> item_slice_from(Id id) const;
@@ -207,10 +234,15 @@ namespace wefta
 		void compact_blocks(const DeleteSet& deletions);
 
 	private:
+		ClientBlockList& list_for_append(ClientId client);
+
 		Map clients;
 		// The list appended to last (lists are never removed, and map nodes stay put).
 		ClientId last_client = 0;
 		ClientBlockList* last_list = nullptr;
+		bool recording = false;
+		// Cleared, not freed, at every recording start.
+		std::vector<TouchedClient> touched;
 	};
 
 	// Releases an item that has left the store, with its content.

@@ -131,7 +131,11 @@ namespace wefta
 	{
 		Store& s = store();
 		deletions.squash_all();
-		end_state = s.blocks.state_vector_of();
+		for (TouchedClient& touched : s.blocks.touched_clients())
+		{
+			touched.after = s.blocks.client_next_clock(touched.client);
+			touched.settled = true;
+		}
 		if (!changed_types.empty())
 		{
 			deliver_events();
@@ -141,20 +145,24 @@ namespace wefta
 			std::shared_ptr<Observer<WriteTransaction&>> list = s.event_handlers->after_transaction;
 			list->trigger(*this);
 		}
-		if (!s.options.skip_gc)
+		// Collection and compaction visit only the deleted ranges: nothing to do without any.
+		if (deletions.has_clients())
 		{
-			gc::collect_deleted(*this);
+			if (!s.options.skip_gc)
+			{
+				gc::collect_deleted(*this);
+			}
+			s.blocks.compact_blocks(deletions);
 		}
-		s.blocks.compact_blocks(deletions);
 		merge_blocks();
 		if (EventHandlers* handlers = s.event_handlers.get())
 		{
 			if (handlers->transaction_cleanup && handlers->transaction_cleanup->has_subscribers())
 			{
-				TransactionCleanupEvent event{start_state, end_state, deletions};
+				TransactionCleanupEvent event{start_state(), end_state(), deletions};
 				handlers->transaction_cleanup->trigger(*this, event);
 			}
-			const bool changed = !deletions.is_empty() || !(end_state == start_state);
+			const bool changed = !deletions.is_empty() || has_new_blocks();
 			if (changed && handlers->update_v1 && handlers->update_v1->has_subscribers())
 			{
 				const std::vector<uint8_t> update = encode_changes_v1();
@@ -235,10 +243,11 @@ namespace wefta
 	void WriteTransaction::merge_blocks()
 	{
 		BlockStore& blocks = store().blocks;
-		for (const auto& [client, clock] : end_state.entries())
+		for (const TouchedClient& touched : blocks.touched_clients())
 		{
-			const uint32_t before = start_state.get(client);
-			if (clock == before)
+			const ClientId client = touched.client;
+			const uint32_t before = touched.before;
+			if (!touched.settled || touched.after == before)
 			{
 				continue;
 			}

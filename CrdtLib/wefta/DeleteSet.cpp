@@ -76,6 +76,31 @@ namespace wefta
 		}
 	}
 
+	void IdRange::add_squashed(ClockRange range)
+	{
+		if (!list_form)
+		{
+			ranges = {one};
+			list_form = true;
+		}
+		// The first range that ends at or after the new one starts, and the first past its end:
+		// everything between touches it and joins it.
+		auto first = std::lower_bound(ranges.begin(), ranges.end(), range.start, [](const ClockRange& r, uint32_t start) { return r.end < start; });
+		auto last = std::upper_bound(first, ranges.end(), range.end, [](uint32_t end, const ClockRange& r) { return end < r.start; });
+		if (first != last)
+		{
+			range = {std::min(range.start, first->start), std::max(range.end, std::prev(last)->end)};
+			first = ranges.erase(first, last);
+		}
+		ranges.insert(first, range);
+		if (ranges.size() == 1)
+		{
+			list_form = false;
+			one = ranges[0];
+			ranges.clear();
+		}
+	}
+
 	bool IdRange::in_order() const
 	{
 		for (size_t i = 1; i < ranges.size(); ++i)
@@ -181,6 +206,38 @@ namespace wefta
 			}
 		}
 		squash_all();
+	}
+
+	bool DeleteSet::is_squashed() const
+	{
+		for (const auto& [client, range] : clients)
+		{
+			std::span<const ClockRange> items = range.items();
+			if (range.is_list() && items.size() < 2)
+			{
+				return false;
+			}
+			for (size_t i = 0; i < items.size(); ++i)
+			{
+				if (items[i].start >= items[i].end || (i > 0 && items[i - 1].end >= items[i].start))
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	void DeleteSet::add_squashed(const DeleteSet& other)
+	{
+		for (const auto& [client, range] : other.clients)
+		{
+			IdRange& ours = slot(client);
+			for (const ClockRange& r : range.items())
+			{
+				ours.add_squashed(r);
+			}
+		}
 	}
 
 	void DeleteSet::squash_all()

@@ -44,6 +44,8 @@ namespace wefta
 		void push(uint32_t start, uint32_t end);
 		// Sorts and merges a list (`id_set::squash_ranges`).
 		void squash();
+		// Adds a range to squashed ranges, keeping them squashed: the same as pushing it and squashing.
+		void add_squashed(ClockRange range);
 		// Every range starts at or after the previous one's end (`id_set::ranges_in_order`).
 		bool in_order() const;
 		bool contains(uint32_t clock) const;
@@ -80,6 +82,13 @@ namespace wefta
 		// Adds every range of the other and squashes every client (`id_set::merge`).
 		void merge(const DeleteSet& other);
 		void squash_all();
+		// Every client's ranges sorted, apart from each other and not empty, as squashing leaves them.
+		bool is_squashed() const;
+		// Merges the other's ranges into this squashed set; the same as `merge`, without sorting
+		// what is in order already.
+		void add_squashed(const DeleteSet& other);
+		// Drops every client, keeping the room for the next use.
+		void clear() { clients.clear(); }
 
 		// Empty for change detection: no client holds a non-empty range.
 		bool is_empty() const;

@@ -26,7 +26,7 @@ namespace wefta
 		}
 		key_changes.emplace();
 		auto existed = [&](const Item* item) {
-			return item->id.clock < txn.start_state.get(item->id.client);
+			return item->id.clock < txn.start_clock(item->id.client);
 		};
 		auto deleted_here = [&](const Item* item) { return txn.deletions.contains(item->id); };
 		for (const SharedString& key : changed.keys)

@@ -4,6 +4,8 @@
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/Transaction.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace wefta
 {
 	namespace block
@@ -12,7 +14,7 @@ namespace wefta
 		{
 			// The items below a collected shared type are walked with a worklist, not recursion:
 			// nesting depth comes from peers.
-			std::vector<std::pair<Item*, bool>> pending{{first, first_parent_collected}};
+			boost::container::small_vector<std::pair<Item*, bool>, 8> pending{{first, first_parent_collected}};
 			while (!pending.empty())
 			{
 				auto [item, parent_collected] = pending.back();

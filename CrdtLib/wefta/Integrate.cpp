@@ -147,10 +147,11 @@ namespace wefta::block
 		}
 	}
 
-	bool integrate_item(Item* item, WriteTransaction& txn, uint32_t offset)
+	namespace
 	{
-		Store& store = txn.store();
-		if (offset > 0)
+		// The store already holds the first `offset` units: the item keeps only the rest, and its left
+		// origin becomes the last unit held.
+		void skip_known_units(Item* item, Store& store, uint32_t offset)
 		{
 			item->id.clock += offset;
 			item->left = item_ending_at(store, {item->id.client, item->id.clock - 1});
@@ -163,13 +164,18 @@ namespace wefta::block
 			item->length -= offset;
 		}
 
-		Branch* parent = item->parent.branch();
-		if (!parent)
+		// The shared type the item goes into, resolved from a root name or a parent id; none when the
+		// parent is unknown or is not a shared type.
+		Branch* parent_branch(Item* item, Store& store)
 		{
+			if (Branch* parent = item->parent.branch())
+			{
+				return parent;
+			}
+			Branch* parent = nullptr;
 			if (const SharedString* name = item->parent.root_name())
 			{
 				parent = store::get_or_create_type(store, name->view(), TypeRef(TypeTag::Undefined));
-				item->parent = ParentRef(parent);
 			}
 			else if (const Id* parent_id = item->parent.item_id())
 			{
@@ -177,20 +183,29 @@ namespace wefta::block
 				if (holder && holder->content.is(ContentKind::Type))
 				{
 					parent = holder->content.branch();
-					item->parent = ParentRef(parent);
 				}
 			}
-		}
-		if (!parent)
-		{
-			return true;
+			if (parent)
+			{
+				item->parent = ParentRef(parent);
+			}
+			return parent;
 		}
 
-		Item* left = item->left;
-		Item* right = item->right;
-		const bool needs_scan = (!left && (!right || right->left)) || (left && left->right != right);
-		if (needs_scan)
+		// Whether items were placed between the item's left and right neighbours since they were
+		// chosen, so that concurrent siblings must be ordered.
+		bool has_concurrent_siblings(const Item* left, const Item* right)
 		{
+			return (!left && (!right || right->left)) || (left && left->right != right);
+		}
+
+		// Orders the item among the concurrent siblings between its neighbours and returns its left
+		// neighbour: a sibling of the same left origin with a lower client id goes before it, and so
+		// does every item whose left origin is one of those placed before it.
+		Item* left_among_concurrent(Item* item, Store& store, Branch& parent)
+		{
+			Item* left = item->left;
+			Item* right = item->right;
 			Item* candidate;
 			if (left)
 			{
@@ -198,11 +213,11 @@ namespace wefta::block
 			}
 			else if (!item->parent_key.is_null())
 			{
-				candidate = oldest_of_key(*parent, item->parent_key);
+				candidate = oldest_of_key(parent, item->parent_key);
 			}
 			else
 			{
-				candidate = parent->start;
+				candidate = parent.start;
 			}
 			Item* new_left = left;
 			ItemSet before_origin;
@@ -241,12 +256,16 @@ namespace wefta::block
 					}
 				}
 			}
-			left = new_left;
-			item->left = left;
+			return new_left;
 		}
 
-		if (item->parent_key.is_null() && left)
+		// A sequence item next to map entries takes their key (an update may leave it out).
+		void inherit_parent_key(Item* item, const Item* left, const Item* right)
 		{
+			if (!item->parent_key.is_null() || !left)
+			{
+				return;
+			}
 			if (!left->parent_key.is_null())
 			{
 				item->parent_key = left->parent_key;
@@ -257,53 +276,73 @@ namespace wefta::block
 			}
 		}
 
-		if (left)
+		// A map entry's newest value replaces the one before it, which is deleted; weak links that
+		// quoted the old value quote the new one.
+		void replace_map_entry(WriteTransaction& txn, Item* item, Branch& parent, Item* left)
 		{
-			right = left->right;
-			left->right = item;
+			Store& store = txn.store();
+			parent.map[item->parent_key] = item;
+			if (!left)
+			{
+				return;
+			}
+			if (left->is_linked())
+			{
+				left->set_flag(ItemLinked, false);
+				item->set_flag(ItemLinked, true);
+				auto links = store.item_links.find(left);
+				if (links != store.item_links.end())
+				{
+					std::unordered_set<Branch*> moved = std::move(links->second);
+					store.item_links.erase(links);
+					store.item_links[item] = std::move(moved);
+				}
+			}
+			txn.mark_item_deleted(left);
 		}
-		else if (!item->parent_key.is_null())
-		{
-			right = oldest_of_key(*parent, item->parent_key);
-		}
-		else
-		{
-			right = parent->start;
-			parent->start = item;
-		}
-		item->right = right;
 
-		if (right)
+		// Links the item between its left neighbour and whatever follows it (or at the front of its
+		// sequence or key) and returns its right neighbour.
+		Item* link_between(WriteTransaction& txn, Item* item, Branch& parent, Item* left)
 		{
-			right->left = item;
-		}
-		else if (!item->parent_key.is_null())
-		{
-			parent->map[item->parent_key] = item;
+			Item* right;
 			if (left)
 			{
-				if (left->is_linked())
-				{
-					left->set_flag(ItemLinked, false);
-					item->set_flag(ItemLinked, true);
-					auto links = store.item_links.find(left);
-					if (links != store.item_links.end())
-					{
-						std::unordered_set<Branch*> moved = std::move(links->second);
-						store.item_links.erase(links);
-						store.item_links[item] = std::move(moved);
-					}
-				}
-				txn.mark_item_deleted(left);
+				right = left->right;
+				left->right = item;
 			}
+			else if (!item->parent_key.is_null())
+			{
+				right = oldest_of_key(parent, item->parent_key);
+			}
+			else
+			{
+				right = parent.start;
+				parent.start = item;
+			}
+			item->right = right;
+			if (right)
+			{
+				right->left = item;
+			}
+			else if (!item->parent_key.is_null())
+			{
+				replace_map_entry(txn, item, parent, left);
+			}
+			return right;
 		}
 
-		if (item->parent_key.is_null() && !item->is_deleted())
+		// A live sequence item adds to its parent's lengths, and joins the weak links around it.
+		void count_in_sequence(WriteTransaction& txn, Item* item, Branch& parent, const Item* left, const Item* right)
 		{
+			if (!item->parent_key.is_null() || item->is_deleted())
+			{
+				return;
+			}
 			if (item->is_countable())
 			{
-				parent->block_len += item->length;
-				parent->content_len += item->content.len(store.options.offset_kind);
+				parent.block_len += item->length;
+				parent.content_len += item->content.len(txn.store().options.offset_kind);
 			}
 			if (left && right && (left->is_linked() || right->is_linked()))
 			{
@@ -311,33 +350,32 @@ namespace wefta::block
 			}
 		}
 
-		Item* left_mover = left ? left->moved_by : nullptr;
-		Item* right_mover = right ? right->moved_by : nullptr;
-		if (left_mover || right_mover)
+		// An item placed inside a moved range belongs to that move; one placed at the edge of a move
+		// makes the move integrate again.
+		void follow_moves(WriteTransaction& txn, Item* item, const Item* left, const Item* right)
 		{
+			Item* left_mover = left ? left->moved_by : nullptr;
+			Item* right_mover = right ? right->moved_by : nullptr;
+			if (!left_mover && !right_mover)
+			{
+				return;
+			}
 			if (left_mover && left_mover == right_mover)
 			{
 				item->moved_by = left_mover;
+				return;
 			}
-			else
+			for (Item* mover : {left_mover, right_mover})
 			{
-				for (Item* mover : {left_mover, right_mover})
+				if (mover && mover->content.is(ContentKind::Move) && !mover->content.move_content().is_collapsed())
 				{
-					if (mover && mover->content.is(ContentKind::Move) && !mover->content.move_content().is_collapsed())
-					{
-						moving::integrate_move(txn, mover);
-					}
+					moving::integrate_move(txn, mover);
 				}
 			}
 		}
 
-		switch (item->content.kind())
-		{
-		case ContentKind::Deleted:
-			txn.deletions.insert(item->id, item->content.deleted_length());
-			item->set_flag(ItemDeleted, true);
-			break;
-		case ContentKind::Doc:
+		// A sub-document joins the parent's transaction as added (and loaded when it asks to be).
+		void integrate_subdoc(WriteTransaction& txn, Item* item)
 		{
 			DocContent& sub = item->content.doc_content();
 			sub.parent = txn.doc().handle();
@@ -357,33 +395,53 @@ namespace wefta::block
 			{
 				changes.loaded[&sub_state] = sub.doc;
 			}
-			break;
-		}
-		case ContentKind::Type:
-		{
-			Branch* branch = item->content.branch();
-			branch->depth = parent->depth + 1;
-			if (branch->type_ref.tag == TypeTag::WeakLink && branch->type_ref.link)
-			{
-				weak::materialize(*branch->type_ref.link, txn, branch);
-			}
-			break;
-		}
-		case ContentKind::Move:
-			moving::integrate_move(txn, item);
-			break;
-		default:
-			break;
 		}
 
-		++parent->generation;
-		if (item->content.is(ContentKind::Format))
+		// What the content itself brings: a deleted run is recorded, a sub-document joins, a shared
+		// type takes its depth (a weak link its quoted range), a move takes effect.
+		void integrate_content(WriteTransaction& txn, Item* item, const Branch& parent)
 		{
-			parent->has_formats = true;
+			switch (item->content.kind())
+			{
+			case ContentKind::Deleted:
+				txn.deletions.insert(item->id, item->content.deleted_length());
+				item->set_flag(ItemDeleted, true);
+				break;
+			case ContentKind::Doc:
+				integrate_subdoc(txn, item);
+				break;
+			case ContentKind::Type:
+			{
+				Branch* branch = item->content.branch();
+				branch->depth = parent.depth + 1;
+				if (branch->type_ref.tag == TypeTag::WeakLink && branch->type_ref.link)
+				{
+					weak::materialize(*branch->type_ref.link, txn, branch);
+				}
+				break;
+			}
+			case ContentKind::Move:
+				moving::integrate_move(txn, item);
+				break;
+			default:
+				break;
+			}
 		}
-		txn.mark_type_changed(parent, item->parent_key);
-		if (item->is_linked())
+
+		// The parent changed, and so did every weak link quoting the item.
+		void mark_changed(WriteTransaction& txn, Item* item, Branch& parent)
 		{
+			++parent.generation;
+			if (item->content.is(ContentKind::Format))
+			{
+				parent.has_formats = true;
+			}
+			txn.mark_type_changed(&parent, item->parent_key);
+			if (!item->is_linked())
+			{
+				return;
+			}
+			Store& store = txn.store();
 			auto links = store.item_links.find(item);
 			if (links != store.item_links.end())
 			{
@@ -393,6 +451,31 @@ namespace wefta::block
 				}
 			}
 		}
+	}
+
+	bool integrate_item(Item* item, WriteTransaction& txn, uint32_t offset)
+	{
+		Store& store = txn.store();
+		if (offset > 0)
+		{
+			skip_known_units(item, store, offset);
+		}
+		Branch* parent = parent_branch(item, store);
+		if (!parent)
+		{
+			return true;
+		}
+		if (has_concurrent_siblings(item->left, item->right))
+		{
+			item->left = left_among_concurrent(item, store, *parent);
+		}
+		Item* left = item->left;
+		inherit_parent_key(item, left, item->right);
+		Item* right = link_between(txn, item, *parent, left);
+		count_in_sequence(txn, item, *parent, left, right);
+		follow_moves(txn, item, left, right);
+		integrate_content(txn, item, *parent);
+		mark_changed(txn, item, *parent);
 
 		const bool parent_deleted = parent->item && parent->item->is_deleted();
 		return parent_deleted || (!item->parent_key.is_null() && item->right);

@@ -58,7 +58,7 @@ namespace wefta
 
 		bool added_in(const WriteTransaction& txn, const Item* item)
 		{
-			return item->id.clock >= txn.start_state.get(item->id.client);
+			return item->id.clock >= txn.start_clock(item->id.client);
 		}
 	}
 

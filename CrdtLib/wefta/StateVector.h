@@ -40,6 +40,14 @@ namespace wefta
 				clocks.insert(it, {client, clock});
 			}
 		}
+		void erase(ClientId client)
+		{
+			auto it = lower(client);
+			if (it != clocks.end() && it->first == client)
+			{
+				clocks.erase(it);
+			}
+		}
 		// The stored clock becomes the lower of both; an absent client gets the given clock.
 		void set_min(ClientId client, uint32_t clock);
 		// Every client of the other gets the higher of both clocks.

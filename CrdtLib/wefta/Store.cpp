@@ -233,7 +233,7 @@ namespace wefta
 			{
 				// Only what the store lacks: blocks the store holds win over pending copies of them.
 				ByteBuffer pending(1024);
-				store.pending_blocks->update.encode(store.blocks.state_vector_of(), pending);
+				store.pending_blocks->merged().encode(store.blocks.state_vector_of(), pending);
 				updates.push_back(pending.take());
 			}
 			if (store.pending_deletions)

@@ -7,6 +7,7 @@
 #include "CrdtLib/wefta/DeleteSet.h"
 #include "CrdtLib/wefta/Doc.h"
 #include "CrdtLib/wefta/DocOptions.h"
+#include "CrdtLib/wefta/TransactionScratch.h"
 
 #include <atomic>
 #include <memory>
@@ -36,11 +37,15 @@ namespace wefta
 		// Blocks and deletions received but not integrated yet.
 		std::unique_ptr<PendingUpdate> pending_blocks;
 		std::optional<DeleteSet> pending_deletions;
+		// The pending deletions are squashed (sorted, joined): what lets an arrival skip them cheaply.
+		bool pending_deletions_squashed = false;
 		// Sub-documents by the address of their shared block.
 		std::unordered_map<DocState*, Doc> subdocs;
 		// The item whose content is this document, for a sub-document.
 		Item* parent_item = nullptr;
 		std::unique_ptr<EventHandlers> event_handlers;
+		// What a write transaction fills, kept between transactions cleared but not freed.
+		TransactionScratch txn_scratch;
 		// Branches whose item content was collected: kept so that handles given out stay valid.
 		std::vector<std::unique_ptr<Branch>> retired_branches;
 

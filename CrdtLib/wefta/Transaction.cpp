@@ -10,6 +10,8 @@
 #include "CrdtLib/wefta/Weak.h"
 #include "CrdtLib/wefta/updates/ColumnUpdateEncoder.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace wefta
 {
 	const char* txn_acquire_error_name(TxnAcquireError error)
@@ -44,13 +46,15 @@ namespace wefta
 	WriteTransaction::WriteTransaction(Doc doc, std::optional<Origin> origin)
 		: Transaction(&doc.shared()), doc_(std::move(doc)), origin_(std::move(origin))
 	{
-		start_state = store_ptr->blocks.state_vector_of();
+		TransactionScratch& scratch = store_ptr->txn_scratch;
+		deletions = std::move(scratch.deletions);
+		merge_candidates = std::move(scratch.merge_candidates);
+		visited_parents = std::move(scratch.visited_parents);
+		store_ptr->blocks.begin_recording();
 	}
 
 	WriteTransaction::WriteTransaction(WriteTransaction&& other) noexcept
 		: Transaction(),
-		  start_state(std::move(other.start_state)),
-		  end_state(std::move(other.end_state)),
 		  deletions(std::move(other.deletions)),
 		  merge_candidates(std::move(other.merge_candidates)),
 		  previous_movers(std::move(other.previous_movers)),
@@ -74,7 +78,62 @@ namespace wefta
 			return;
 		}
 		commit();
+		store_ptr->blocks.end_recording();
+		TransactionScratch& scratch = store_ptr->txn_scratch;
+		deletions.clear();
+		scratch.deletions = std::move(deletions);
+		merge_candidates.clear();
+		scratch.merge_candidates = std::move(merge_candidates);
+		visited_parents.clear();
+		scratch.visited_parents = std::move(visited_parents);
 		state->borrow.store(0, std::memory_order_release);
+	}
+
+	uint32_t WriteTransaction::start_clock(ClientId client) const
+	{
+		return store().blocks.clock_before(client);
+	}
+
+	StateVector WriteTransaction::start_state() const
+	{
+		StateVector result = store().blocks.state_vector_of();
+		for (const TouchedClient& touched : store().blocks.touched_clients())
+		{
+			if (touched.existed)
+			{
+				result.set(touched.client, touched.before);
+			}
+			else
+			{
+				result.erase(touched.client);
+			}
+		}
+		return result;
+	}
+
+	StateVector WriteTransaction::end_state() const
+	{
+		StateVector result = start_state();
+		for (const TouchedClient& touched : store().blocks.touched_clients())
+		{
+			if (touched.settled)
+			{
+				result.set(touched.client, touched.after);
+			}
+		}
+		return result;
+	}
+
+	bool WriteTransaction::has_new_blocks() const
+	{
+		for (const TouchedClient& touched : store().blocks.touched_clients())
+		{
+			if (touched.settled && (!touched.existed || touched.after != touched.before))
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	void WriteTransaction::commit()
@@ -91,7 +150,7 @@ namespace wefta
 	{
 		if (const Item* item = branch->item)
 		{
-			if (item->id.clock >= start_state.get(item->id.client) || item->is_deleted())
+			if (item->id.clock >= start_clock(item->id.client) || item->is_deleted())
 			{
 				return;
 			}
@@ -140,7 +199,7 @@ namespace wefta
 		}
 		Store& s = store();
 		// Nested types delete their children: a worklist keeps deep nesting off the stack.
-		std::vector<Item*> pending{first};
+		boost::container::small_vector<Item*, 8> pending{first};
 		while (!pending.empty())
 		{
 			Item* item = pending.back();
@@ -169,7 +228,7 @@ namespace wefta
 			{
 				mark_type_changed(parent, item->parent_key);
 			}
-			std::vector<Item*> children;
+			boost::container::small_vector<Item*, 8> children;
 			switch (item->content.kind())
 			{
 			case ContentKind::Doc:
@@ -286,7 +345,7 @@ namespace wefta
 	std::vector<uint8_t> WriteTransaction::encode_changes_v1() const
 	{
 		ByteBuffer out(1024);
-		store::encode_blocks_since(store(), start_state, out);
+		store::encode_blocks_since(store(), start_state(), out);
 		deletions.encode(out);
 		return out.take();
 	}
@@ -294,7 +353,7 @@ namespace wefta
 	std::vector<uint8_t> WriteTransaction::encode_changes_v2() const
 	{
 		ColumnUpdateEncoder out;
-		store::encode_blocks_since_v2(store(), start_state, out);
+		store::encode_blocks_since_v2(store(), start_state(), out);
 		deletions.encode_v2(out);
 		return out.finish();
 	}

@@ -108,8 +108,12 @@ namespace wefta
 		// Everything of the document newer than the state vector, pending parts included.
 		std::vector<uint8_t> encode_state_as_update_v1(const StateVector& remote) const;
 
-		StateVector start_state;
-		StateVector end_state;
+		// The client's next clock when the transaction began.
+		uint32_t start_clock(ClientId client) const;
+		// The whole state vector when the transaction began, and when the commit fixed its changes.
+		StateVector start_state() const;
+		StateVector end_state() const;
+
 		DeleteSet deletions;
 		std::vector<Id> merge_candidates;
 		std::unordered_map<Item*, Item*> previous_movers;
@@ -119,6 +123,8 @@ namespace wefta
 		bool committed = false;
 
 	private:
+		// Whether the commit found new blocks.
+		bool has_new_blocks() const;
 		void run_commit();
 		void deliver_events();
 		void merge_blocks();

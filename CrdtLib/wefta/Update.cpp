@@ -45,54 +45,82 @@ namespace wefta
 		return sv;
 	}
 
+	namespace
+	{
+		// One piece of a client's section as written: a block from `offset` on, or a run of clocks
+		// between two blocks that the update does not describe.
+		struct SectionPiece
+		{
+			const UpdateBlock* block;
+			uint32_t offset;
+			uint32_t gap;
+		};
+
+		// The pieces of a queue from the first block that reaches past `from`. Every block keeps its
+		// own clocks: a hole between blocks is written as a skip, and the part of a block that an
+		// earlier one already covers is left out.
+		std::vector<SectionPiece> section_pieces(const BlockQueue& queue, uint32_t from)
+		{
+			std::vector<SectionPiece> pieces;
+			std::optional<uint32_t> next;
+			for (const UpdateBlock& block : queue)
+			{
+				const uint32_t start = next ? *next : from;
+				if (block.end() <= start || (!next && block.is_skip()))
+				{
+					continue;
+				}
+				if (next && block.id.clock > *next)
+				{
+					pieces.push_back({nullptr, 0, block.id.clock - *next});
+				}
+				const uint32_t offset = start > block.id.clock ? start - block.id.clock : 0;
+				pieces.push_back({&block, offset, 0});
+				next = block.end();
+			}
+			return pieces;
+		}
+	}
+
 	void Update::encode(const StateVector& remote, ByteBuffer& out) const
 	{
-		struct Section
-		{
-			ClientId client;
-			const BlockQueue* queue;
-			size_t first;
-			uint32_t offset;
-		};
-		std::vector<Section> sections;
+		std::vector<std::pair<ClientId, std::vector<SectionPiece>>> sections;
 		for (ClientId client : sorted_clients())
 		{
-			const BlockQueue& queue = blocks.at(client);
-			const uint32_t remote_clock = remote.get(client);
-			size_t index = 0;
-			for (auto it = queue.begin(); it != queue.end(); ++it, ++index)
+			std::vector<SectionPiece> pieces = section_pieces(blocks.at(client), remote.get(client));
+			if (!pieces.empty())
 			{
-				if (!it->is_skip() && it->end() > remote_clock)
-				{
-					const uint32_t offset = remote_clock > it->id.clock ? remote_clock - it->id.clock : 0;
-					sections.push_back({client, &queue, index, offset});
-					break;
-				}
+				sections.emplace_back(client, std::move(pieces));
 			}
 		}
 		out.write_var_uint(sections.size());
-		for (const Section& section : sections)
+		for (const auto& [client, pieces] : sections)
 		{
-			const size_t count = section.queue->size() - section.first;
-			auto first = section.queue->begin() + static_cast<ptrdiff_t>(section.first);
-			out.write_var_uint(count);
-			out.write_var_uint(section.client);
-			out.write_var_uint(first->id.clock + section.offset);
-			for (auto it = first; it != section.queue->end(); ++it)
+			const SectionPiece& first = pieces.front();
+			out.write_var_uint(pieces.size());
+			out.write_var_uint(client);
+			out.write_var_uint(first.block->id.clock + first.offset);
+			for (const SectionPiece& piece : pieces)
 			{
-				const uint32_t offset = it == first ? section.offset : 0;
-				switch (it->kind)
+				if (!piece.block)
+				{
+					out.write_u8(10);
+					out.write_var_uint(piece.gap);
+					continue;
+				}
+				const UpdateBlock& block = *piece.block;
+				switch (block.kind)
 				{
 				case UpdateBlock::Kind::Gc:
 					out.write_u8(0);
-					out.write_var_uint(it->length - offset);
+					out.write_var_uint(block.length - piece.offset);
 					break;
 				case UpdateBlock::Kind::Skip:
 					out.write_u8(10);
-					out.write_var_uint(it->length - offset);
+					out.write_var_uint(block.length - piece.offset);
 					break;
 				case UpdateBlock::Kind::Item:
-					slice::encode_slice(*it->item, offset, it->item->length - 1, out);
+					slice::encode_slice(*block.item, piece.offset, block.item->length - 1, out);
 					break;
 				}
 			}
@@ -120,6 +148,8 @@ namespace wefta
 			}
 			return *texts.emplace(text).first;
 		};
+		// Per client, the clock after its last section.
+		std::unordered_map<ClientId, uint32_t, ClientIdHash> next_clocks;
 		const uint32_t sections = in.read_var_u32();
 		for (uint32_t s = 0; s < sections && !in.failed(); ++s)
 		{
@@ -128,6 +158,15 @@ namespace wefta
 			uint32_t clock = in.read_var_u32();
 			if (in.failed())
 			{
+				break;
+			}
+			// A further section of a client continues its list, and must start where the list
+			// ends: one that repeats or overlaps clocks, or leaves a hole that no skip describes,
+			// makes the update unreadable.
+			auto [next, first_section] = next_clocks.try_emplace(client, clock);
+			if (!first_section && next->second != clock)
+			{
+				in.set_error(ReadError::custom("a section of a client does not start where its previous one ended"));
 				break;
 			}
 			BlockQueue& queue = update.blocks[client];
@@ -225,6 +264,7 @@ namespace wefta
 				clock += item->length;
 				queue.push_back(UpdateBlock::of_item(std::move(item)));
 			}
+			next->second = clock;
 		}
 		if (!in.failed())
 		{

@@ -10,6 +10,7 @@
 #include "CrdtLib/wefta/encoding/Cursor.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -108,10 +109,50 @@ namespace wefta
 	};
 
 	// Blocks that could not be integrated yet, and per client the lowest clock they wait for.
+	// Blocks that arrive while others wait are kept beside the merged ones, indexed by their ids,
+	// as long as they overlap nothing already waiting: merging them into one update at every arrival
+	// would cost as much as everything that waits. The merged update is built when it is needed, the
+	// same as merging at every arrival would have built it.
 	struct PendingUpdate
 	{
-		Update update;
+		PendingUpdate(Update blocks, StateVector missing);
+
 		StateVector missing;
+
+		// Takes in blocks that have to wait too (`update::merge_updates` of both).
+		void absorb(Update blocks);
+		// Everything that waits, merged into one update.
+		const Update& merged() const;
+		Update take_merged();
+		// The item that waits holding the id, if any.
+		const Item* find_item(Id id) const;
+		// Whether an item that waits names as its parent an item the update holds that is neither a
+		// shared type nor deleted content.
+		bool names_plain_parent_in(const Update& update) const;
+
+	private:
+		struct Span
+		{
+			uint32_t end = 0;
+			const UpdateBlock* block = nullptr;
+		};
+
+		// Builds the index over `update` alone; stays unindexed when its lists are out of order.
+		void reindex() const;
+		void ensure_index() const;
+		void index_blocks(const Update& blocks) const;
+		bool fits_beside(const Update& blocks) const;
+		void fold() const;
+
+		mutable Update update;
+		// Blocks overlapping nothing else that waits, not merged into `update` yet.
+		mutable std::vector<Update> pieces;
+		// Per client, the blocks (skips left out) of `update` and `pieces` by their first clock.
+		mutable std::unordered_map<ClientId, std::map<uint32_t, Span>, ClientIdHash> spans;
+		// Per client, the clocks that waiting items name as parents.
+		mutable std::unordered_map<ClientId, std::multiset<uint32_t>, ClientIdHash> parents;
+		mutable bool index_built = false;
+		mutable bool indexed = false;
 	};
 
 	namespace update
@@ -124,6 +165,11 @@ namespace wefta
 		Status<ReadError> validate(const Update& update, const Store& store);
 		// One update holding the content of all (`update::merge_updates`).
 		Update merge_updates(std::vector<Update> updates);
+		// The item of the update holding the id; the blocks just before `near` (in the same list) are
+		// tried first, where a map entry's parent usually stands.
+		const Item* item_in_update(const Update& update, Id id, const BlockQueue* near_list = nullptr, const UpdateBlock* near = nullptr);
+		// A parent named by an item that holds neither a shared type nor deleted content.
+		bool names_a_plain_parent(const Item* holder);
 		// Decodes, merges and encodes version 1 updates (`alt::merge_updates_v1`).
 		ReadResult<std::vector<uint8_t>> merge_updates_v1(const std::vector<std::vector<uint8_t>>& updates);
 		// Per client the clock after its last block, of an encoded update.

@@ -128,15 +128,16 @@ namespace wefta
 			stack.clear();
 		}
 
-		// A parent named by an item that holds neither a shared type nor deleted content.
+	}
+
+	namespace update
+	{
 		bool names_a_plain_parent(const Item* holder)
 		{
 			return holder && !holder->content.is(ContentKind::Type) && !holder->content.is(ContentKind::Deleted);
 		}
 
-		// The item of the update holding the id; the blocks just before `near` (in the same list) are
-		// tried first, where a map entry's parent usually stands.
-		const Item* item_in_update(const Update& update, Id id, const BlockQueue* near_list = nullptr, const UpdateBlock* near = nullptr)
+		const Item* item_in_update(const Update& update, Id id, const BlockQueue* near_list, const UpdateBlock* near)
 		{
 			if (near_list && near)
 			{
@@ -166,10 +167,7 @@ namespace wefta
 			}
 			return it->item.get();
 		}
-	}
 
-	namespace update
-	{
 		std::pair<std::optional<PendingUpdate>, std::optional<Update>> integrate(Update update, WriteTransaction& txn)
 		{
 			Store& store = txn.store();
@@ -301,9 +299,9 @@ namespace wefta
 				}
 				if (!kept.empty())
 				{
-					pending.emplace();
-					pending->update.blocks = std::move(kept);
-					pending->missing = std::move(missing);
+					Update waiting;
+					waiting.blocks = std::move(kept);
+					pending.emplace(std::move(waiting), std::move(missing));
 				}
 			}
 			std::optional<Update> remaining;
@@ -317,6 +315,8 @@ namespace wefta
 
 		Status<ReadError> validate(const Update& update, const Store& store)
 		{
+			auto plain_parent = [] { return ReadError::custom("parent points to a block which is not a shared type"); };
+			const PendingUpdate* pending = store.pending_blocks.get();
 			// Siblings name the same parent one after another, often alternating with their
 			// parent's own parent: the last two answers are kept.
 			std::optional<Id> checked[2];
@@ -341,13 +341,25 @@ namespace wefta
 					{
 						continue;
 					}
-					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block)))
+					// Pending blocks are saved and sent together with the store, so a parent among them
+					// counts like one in the store.
+					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block))
+						|| (pending && names_a_plain_parent(pending->find_item(*parent))))
 					{
-						return fail(ReadError::custom("parent points to a block which is not a shared type"));
+						return fail(plain_parent());
 					}
 					checked[oldest] = *parent;
 					oldest ^= 1;
 				}
+			}
+			if (!pending)
+			{
+				return Ok{};
+			}
+			// The other way round: a pending item whose parent this update would supply as a plain item.
+			if (pending->names_plain_parent_in(update))
+			{
+				return fail(plain_parent());
 			}
 			return Ok{};
 		}
@@ -475,6 +487,20 @@ namespace wefta
 
 	namespace
 	{
+		// Whether any range of a squashed delete set reaches a clock the store holds.
+		bool can_apply_any(const Store& s, const DeleteSet& deletions)
+		{
+			for (const auto& [client, ranges] : deletions.entries())
+			{
+				const ClientBlockList* list = s.blocks.client_list(client);
+				if (list && !list->empty() && !ranges.items().empty() && ranges.items().front().start < list->next_clock())
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
 		void apply_update_unchecked(WriteTransaction& txn, Update update)
 		{
 			Store& s = txn.store();
@@ -497,10 +523,7 @@ namespace wefta
 					{
 						stored->missing.set_min(client, clock);
 					}
-					std::vector<Update> both;
-					both.push_back(std::move(stored->update));
-					both.push_back(std::move(pending->update));
-					stored->update = update::merge_updates(std::move(both));
+					stored->absorb(pending->take_merged());
 				}
 				s.pending_blocks = std::move(stored);
 			}
@@ -508,15 +531,25 @@ namespace wefta
 			{
 				s.pending_blocks = std::make_unique<PendingUpdate>(std::move(*pending));
 			}
-			if (s.pending_deletions)
+			if (s.pending_deletions && s.pending_deletions_squashed && !can_apply_any(s, *s.pending_deletions))
+			{
+				// Re-applying would only hand back the same ranges: the new ones join them.
+				if (remaining)
+				{
+					s.pending_deletions->add_squashed(remaining->delete_set);
+				}
+			}
+			else if (s.pending_deletions)
 			{
 				DeleteSet stored = std::move(*s.pending_deletions);
 				s.pending_deletions.reset();
 				std::optional<DeleteSet> still = txn.apply_delete_set(stored);
+				s.pending_deletions_squashed = false;
 				if (remaining && still)
 				{
 					remaining->delete_set.merge(*still);
 					s.pending_deletions = std::move(remaining->delete_set);
+					s.pending_deletions_squashed = true;
 				}
 				else if (remaining)
 				{
@@ -530,6 +563,11 @@ namespace wefta
 			else if (remaining)
 			{
 				s.pending_deletions = std::move(remaining->delete_set);
+				s.pending_deletions_squashed = false;
+			}
+			if (s.pending_deletions && !s.pending_deletions_squashed)
+			{
+				s.pending_deletions_squashed = s.pending_deletions->is_squashed();
 			}
 			if (retry)
 			{
@@ -542,7 +580,7 @@ namespace wefta
 						deletions_only.delete_set = std::move(*s.pending_deletions);
 						s.pending_deletions.reset();
 					}
-					apply_update_unchecked(txn, std::move(stored->update));
+					apply_update_unchecked(txn, stored->take_merged());
 					apply_update_unchecked(txn, std::move(deletions_only));
 				}
 			}

@@ -1,12 +1,78 @@
 #include "Source/Brackenfold/BrackenfoldRegistrations.h"
 
 #include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Enums/BFModuleEnums.h"
 
-#define BF_MODULE_CLASSES(X) X(UBFBaseDataObject)
+#define BF_MODULE_CLASSES(X) \
+	X(UBFBaseDataObject) \
+	X(UBFFocusableDataObject) \
+	X(UBFProjectData) \
+	X(UBFKeyPlanData) \
+	X(UBFDataOwner) \
+	X(UBFProjectHistoryData) \
+	X(UBFDataObjectChangeBroker) \
+	X(UBFSerializableLegacy) \
+	X(UBFHasProperties) \
+	X(UBFDeleteableData) \
+	X(UBFRestorableData) \
+	X(UBFSnappableData) \
+	X(UBFSelectableData) \
+	X(UBFMoveableData) \
+	X(UBFRotatableData) \
+	X(UBFScalableData) \
+	X(UBFPlaceableData) \
+	X(UBFHasSpatialData) \
+	X(UBFHasBuildablePolyline) \
+	X(UBFBaseDataHook) \
+	X(UBFLifecycleEventHook) \
+	X(UBFHasSpatialCacheHook) \
+	X(UBFHasUnderlayImage) \
+	X(UBFHasVisibility) \
+	X(UBFHasDeleteableData) \
+	X(UBFInferenceable) \
+	X(UBFNodeGraphData)
 
-#define BF_MODULE_STRUCTS(X)
-
-#define BF_MODULE_ENUMS(X)
+#define BF_MODULE_STRUCTS(X) \
+	X(FBFDataSourceValue) \
+	X(FBFSerializableStructLegacy) \
+	X(FBFProjectHistoryEntry) \
+	X(FBFProductInstanceKey) \
+	X(FBFSelectionKey) \
+	X(FBFWeakSelectionKey) \
+	X(FBFWeakRefSelectionKey) \
+	X(FBFSelectionKeyStateChange) \
+	X(FBFSelectionProductStateChange) \
+	X(FBFSelectionKeyFilterSet) \
+	X(FBFSelectionPriorityEntry) \
+	X(SelectionPriority) \
+	X(FBFVisibilityLayer) \
+	X(FBFVisibleLayers) \
+	X(FBFOverlaySettings) \
+	X(FBFGridSnapSettings) \
+	X(FBFVisibilitySettings) \
+	X(FBFErrorList) \
+	X(FBFBaseRenderType) \
+	X(FBFRenderProceduralKey) \
+	X(FBFLineActorSettings) \
+	X(FBFMarqueeStyle) \
+	X(FBFDisplayModeProfile) \
+	X(FBFBlinkSettings) \
+	X(FBFGridLineRenderSettings) \
+	X(FBFInferencePointData) \
+	X(FBFRotateActorData) \
+	X(FBFSelectionMaterialParamsEntry) \
+	X(FBFSelectionMeshDisplayData) \
+	X(FBFRepresentationMeshEffectStyle) \
+	X(FBFTheme) \
+	X(FacadeMeshPiece) \
+	X(FacadeMeshPieceSet) \
+	X(FacadeDefinition) \
+	X(FBFLayerSet) \
+	X(FBFPlanarHole) \
+	X(FBFEdgeLoop) \
+	X(FBFFlatSegmentCollection) \
+	X(FBFGuidCollection) \
+	X(FBFTransform2D)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

@@ -81,10 +81,14 @@ namespace
 		return Object;
 	}
 
-	// Reflected names drop the one-letter prefix.
+	// Reflected names drop the one-letter type prefix (U, A, F or I before a capital); a name without
+	// one ("SelectionPriority", "FacadeDefinition") is kept whole.
 	FName ReflectedName(const char* NativeName)
 	{
-		return FName(NativeName[0] != '\0' ? NativeName + 1 : NativeName);
+		const char Prefix = NativeName[0];
+		const bool bPrefixLetter = Prefix == 'U' || Prefix == 'A' || Prefix == 'F' || Prefix == 'I';
+		const bool bHasPrefix = bPrefixLetter && NativeName[1] >= 'A' && NativeName[1] <= 'Z';
+		return FName(bHasPrefix ? NativeName + 1 : NativeName);
 	}
 }
 

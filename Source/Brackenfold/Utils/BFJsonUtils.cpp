@@ -7,6 +7,9 @@
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Json/JsonSerializer.h"
+#include "Platform/Object/Casts.h"
+#include "Platform/Object/Reflection/Class.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
 
 namespace BFJsonUtils
 {
@@ -76,4 +79,18 @@ std::shared_ptr<FJsonObject> BFJsonUtils::TransformToJson(const FTransform& Tran
 std::string BFJsonUtils::ColorToHex(const FColor& Color)
 {
 	return FStringUtils::Printf("#%02X%02X%02X", Color.R, Color.G, Color.B);
+}
+
+std::shared_ptr<FJsonValue> BFJsonUtils::DataObjectReferenceToJson(const UObject* Object)
+{
+	const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
+	if (DataObject == nullptr)
+	{
+		return std::make_shared<FJsonValueNull>();
+	}
+	auto Reference = std::make_shared<FJsonObject>();
+	Reference->SetStringField("Guid", DataObject->GetObjectId().ToString(EGuidFormats::Digits));
+	Reference->SetStringField("Type", DataObject->GetClass()->GetName());
+	Reference->SetStringField("FriendlyName", DataObject->GetFriendlyName());
+	return std::make_shared<FJsonValueObject>(Reference);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class UObject;
+
 namespace BFJsonUtils
 {
 // What the to-string functions give when writing fails, for arrays too.
@@ -38,4 +40,8 @@ std::shared_ptr<FJsonObject> VectorToJson(const FVector& Vector);
 std::shared_ptr<FJsonObject> TransformToJson(const FTransform& Transform);
 // "#RRGGBB" in upper-case hexadecimal; alpha is dropped.
 std::string ColorToHex(const FColor& Color);
+
+// A data object as {"Guid", "Type" (its class's reflected name), "FriendlyName"}; anything else,
+// null included, as the JSON null.
+std::shared_ptr<FJsonValue> DataObjectReferenceToJson(const UObject* Object);
 }

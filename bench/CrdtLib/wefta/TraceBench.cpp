@@ -1,5 +1,6 @@
 // A real editing trace (260k single-character edits of a paper) replayed into a text, one write
-// transaction per edit, then saved and opened by a second document.
+// transaction per edit, then saved and opened by a second document; and its per-edit updates
+// delivered to another document in order and shuffled.
 #include "CrdtLib/wefta/Documents.h"
 #include "CrdtLib/wefta/Json.h"
 #include "CrdtLib/wefta/Store.h"
@@ -8,10 +9,13 @@
 #include <filesystem>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
+#include <random>
 
 using namespace wefta;
 
@@ -92,24 +96,10 @@ namespace
 		}
 		return 0;
 	}
-}
 
-static void BM_EditingTrace(benchmark::State& state)
-{
-	const Trace& t = trace();
-	if (t.patches.empty())
+	// Replays every patch into the text, one write transaction per edit.
+	[[gnu::noinline]] void replay(Doc& d, Branch* text, const Trace& t)
 	{
-		state.SkipWithError("editing trace not found");
-		return;
-	}
-	size_t encoded = 0;
-	double heap_mb = 0;
-	double open_ms = 0;
-	for (auto _ : state)
-	{
-		const size_t heap_before = mallinfo2().uordblks;
-		Doc d;
-		Branch* text = doc::begin_write(d).get_or_create_type("text", TypeRef(TypeTag::Text));
 		for (const Patch& patch : t.patches)
 		{
 			WriteTransaction txn = doc::begin_write(d);
@@ -123,19 +113,85 @@ static void BM_EditingTrace(benchmark::State& state)
 				ref.insert(txn, patch.position, patch.inserted);
 			}
 		}
+	}
+
+	std::string text_of(Doc& d)
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		return TextRef(txn.get_or_create_type("text", TypeRef(TypeTag::Text))).get_string(txn);
+	}
+
+	// The first `count` edits' updates, one per transaction, as a peer would receive them.
+	std::vector<std::vector<uint8_t>> per_edit_updates(size_t count)
+	{
+		static std::vector<std::vector<uint8_t>> recorded;
+		static size_t recorded_count = 0;
+		if (recorded_count == count)
+		{
+			return recorded;
+		}
+		Trace prefix;
+		prefix.patches.assign(trace().patches.begin(), trace().patches.begin() + static_cast<ptrdiff_t>(std::min(count, trace().patches.size())));
+		DocOptions options = doc::default_options();
+		options.client_id = 1;
+		Doc d(options);
+		Branch* text = doc::begin_write(d).get_or_create_type("text", TypeRef(TypeTag::Text));
+		std::vector<std::vector<uint8_t>> updates;
+		std::optional<Subscription> subscription = doc::observe_update(d, [&](WriteTransaction&, const std::vector<uint8_t>& update) { updates.push_back(update); });
+		replay(d, text, prefix);
+		subscription.reset();
+		recorded = std::move(updates);
+		recorded_count = count;
+		return recorded;
+	}
+
+	// Milliseconds to apply the updates in the given order to a fresh document; the text it ends
+	// with goes to `content`.
+	double deliver(const std::vector<std::vector<uint8_t>>& updates, const std::vector<size_t>& order, std::string& content)
+	{
+		DocOptions options = doc::default_options();
+		options.client_id = 2;
+		Doc d(options);
+		const auto start = std::chrono::steady_clock::now();
+		for (size_t index : order)
+		{
+			(void)doc::apply_update_v1(d, updates[index]);
+		}
+		const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+		content = text_of(d);
+		return ms;
+	}
+}
+
+// The replay alone is timed; the check of the result, the save and the re-open are not.
+static void BM_EditingTrace(benchmark::State& state)
+{
+	const Trace& t = trace();
+	if (t.patches.empty())
+	{
+		state.SkipWithError("editing trace not found");
+		return;
+	}
+	constexpr double goal_ms = 100;
+	size_t encoded = 0;
+	double heap_mb = 0;
+	double open_ms = 0;
+	std::vector<double> replay_ms;
+	for (auto _ : state)
+	{
+		const size_t heap_before = mallinfo2().uordblks;
+		Doc d;
+		Branch* text = doc::begin_write(d).get_or_create_type("text", TypeRef(TypeTag::Text));
+		const auto replay_start = std::chrono::steady_clock::now();
+		replay(d, text, t);
+		replay_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - replay_start).count());
 		state.PauseTiming();
 		heap_mb = static_cast<double>(mallinfo2().uordblks - heap_before) / 1e6;
-		std::string content;
-		{
-			ReadTransaction txn = doc::begin_read(d);
-			content = TextRef(text).get_string(txn);
-		}
-		if (content != t.end_content)
+		if (text_of(d) != t.end_content)
 		{
 			state.SkipWithError("the replayed text differs from the trace's end content");
 			return;
 		}
-		state.ResumeTiming();
 		std::vector<uint8_t> saved;
 		{
 			ReadTransaction txn = doc::begin_read(d);
@@ -146,23 +202,66 @@ static void BM_EditingTrace(benchmark::State& state)
 		Doc reopened;
 		(void)doc::apply_update_v1(reopened, saved);
 		open_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - open_start).count();
-		state.PauseTiming();
+		if (text_of(reopened) != t.end_content)
 		{
-			WriteTransaction txn = doc::begin_write(reopened);
-			if (TextRef(txn.get_or_create_type("text", TypeRef(TypeTag::Text))).get_string(txn) != t.end_content)
-			{
-				state.SkipWithError("the reopened document differs from the trace's end content");
-				return;
-			}
+			state.SkipWithError("the reopened document differs from the trace's end content");
+			return;
 		}
 		state.ResumeTiming();
 	}
+	std::sort(replay_ms.begin(), replay_ms.end());
+	const double median = replay_ms[replay_ms.size() / 2];
 	state.counters["edits"] = static_cast<double>(t.patches.size());
-	state.counters["us_per_edit"] = benchmark::Counter(static_cast<double>(state.iterations() * t.patches.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-		benchmark::Counter::kIs1000);
+	state.counters["replay_ms_median"] = median;
+	state.counters["goal_ms"] = goal_ms;
+	state.counters["replay_per_goal"] = median / goal_ms;
+	state.counters["goal_met"] = median <= goal_ms ? 1 : 0;
 	state.counters["encoded_bytes"] = static_cast<double>(encoded);
 	state.counters["reopen_ms"] = open_ms;
 	state.counters["heap_MB"] = heap_mb;
 	state.counters["peak_rss_MB"] = peak_resident_mb();
 }
-BENCHMARK(BM_EditingTrace)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditingTrace)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The per-edit updates of the trace's first edits delivered to a second document, once in order
+// and once fully shuffled (seeded): the shuffled delivery waits on missing updates most of the time.
+static void BM_TraceUpdatesShuffled(benchmark::State& state)
+{
+	if (trace().patches.empty())
+	{
+		state.SkipWithError("editing trace not found");
+		return;
+	}
+	const std::vector<std::vector<uint8_t>> updates = per_edit_updates(static_cast<size_t>(state.range(0)));
+	std::vector<size_t> in_order(updates.size());
+	for (size_t i = 0; i < in_order.size(); ++i)
+	{
+		in_order[i] = i;
+	}
+	std::vector<size_t> shuffled = in_order;
+	std::mt19937_64 random(20261219);
+	std::shuffle(shuffled.begin(), shuffled.end(), random);
+	std::string expected;
+	deliver(updates, in_order, expected);
+	double ordered_ms = 0;
+	double shuffled_ms = 0;
+	for (auto _ : state)
+	{
+		std::string content;
+		ordered_ms = deliver(updates, in_order, content);
+		shuffled_ms = deliver(updates, shuffled, content);
+		if (content != expected)
+		{
+			state.SkipWithError("the shuffled delivery ended with another text");
+			return;
+		}
+	}
+	constexpr double goal_ratio = 5;
+	state.counters["updates"] = static_cast<double>(updates.size());
+	state.counters["in_order_ms"] = ordered_ms;
+	state.counters["shuffled_ms"] = shuffled_ms;
+	state.counters["shuffled_per_in_order"] = shuffled_ms / ordered_ms;
+	state.counters["goal_ratio"] = goal_ratio;
+	state.counters["goal_met"] = shuffled_ms <= goal_ratio * ordered_ms ? 1 : 0;
+}
+BENCHMARK(BM_TraceUpdatesShuffled)->Arg(5000)->Arg(20000)->Arg(259778)->Unit(benchmark::kMillisecond)->Iterations(1);

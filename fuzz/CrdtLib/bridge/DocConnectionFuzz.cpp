@@ -1,13 +1,38 @@
 // Arbitrary websocket payloads handed to a document connection's sync handler, as a peer could
 // send them: the input is a run of messages, each a var-uint length and that many bytes. The
-// handler must never stop the process, and the document must stay readable.
+// handler must never stop the process, and after every message the document's whole state must
+// open in a new document, which writes its own state back byte for byte.
 #include "CrdtLib/bridge/DocConnection.h"
 #include "CrdtLib/bridge/EngineDocument.h"
 #include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+std::vector<uint8_t> reopened(const std::vector<uint8_t>& State)
+{
+	wefta::Doc Copy;
+	if (!wefta::doc::apply_update_v1(Copy, State))
+	{
+		std::abort();
+	}
+	wefta::ReadTransaction Txn = wefta::doc::begin_read(Copy);
+	return wefta::store::encode_state_as_update_v1(Txn.store(), {});
+}
+
+void expect_state_reopens(kor_crdt::ConnectionDocument& Document)
+{
+	const std::vector<uint8_t> Copied = reopened(Document.encode_state_as_update({}));
+	if (reopened(Copied) != Copied)
+	{
+		std::abort();
+	}
+}
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,15 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			while (Out.Receiver.try_recv().Status == kor_crdt::TryRecvStatus::Received)
 			{
 			}
+			expect_state_reopens(*Shared->Document);
 		}
 		(void)Handler.has_content();
-	}
-	// Whatever was applied can be encoded and read back.
-	const std::vector<uint8_t> Whole = Shared->Document->encode_state_as_update({});
-	wefta::Doc Copy;
-	if (!wefta::doc::apply_update_v1(Copy, Whole))
-	{
-		std::abort();
 	}
 	return 0;
 }

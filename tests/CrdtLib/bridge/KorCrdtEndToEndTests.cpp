@@ -1,5 +1,6 @@
 // The C interface end to end: the library with the engine on one side of the relay, a page
 // built on the same engine on the other, driven in the caller's order.
+#include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/bridge/ServerBox.h"
 #include "CrdtLib/wefta/Documents.h"
 #include "CrdtLib/wefta/types/MapRef.h"
@@ -7,6 +8,7 @@
 #include "kor_crdt.h"
 #include "tests/Support/PagePeer.h"
 #include "tests/CrdtLib/bridge/TestWait.h"
+#include "tests/CrdtLib/bridge/WsTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,12 @@ protected:
 			Quiet = crdt_document_apply_next_message(Handle) ? 0 : Quiet + 1;
 			std::this_thread::sleep_for(10ms);
 		}
+	}
+
+	std::uint16_t port() const
+	{
+		const std::string Url = Server.url;
+		return static_cast<std::uint16_t>(std::stoi(Url.substr(Url.rfind(':') + 1)));
 	}
 
 	kor_crdt::RelayServer& relay() { return static_cast<kor_crdt::ServerBox*>(Server.runtime)->Relay; }
@@ -247,5 +255,60 @@ TEST_F(EndToEnd, StopReturnsQuicklyWhileASaveWaits)
 	std::memset(&Server, 0, sizeof(Server));
 	EXPECT_LT(std::chrono::steady_clock::now() - Start, 250ms);
 	EXPECT_EQ(Callbacks::get().save_count(), 0u);
+}
+
+// The whole state opens in a fresh document, which writes the same bytes again.
+void expect_reopens(const std::vector<std::uint8_t>& State)
+{
+	wefta::Doc Fresh;
+	ASSERT_TRUE(wefta::doc::apply_update_v1(Fresh, State));
+	wefta::ReadTransaction Txn = wefta::doc::begin_read(Fresh);
+	EXPECT_EQ(wefta::store::encode_state_as_update_v1(Txn.store(), {}), State);
+}
+
+TEST_F(EndToEnd, NoPeerMakesTheDocumentUnreadable)
+{
+	CrdtDocumentHandle* Handle = open("doc1");
+	ASSERT_NE(Handle, nullptr);
+	drain(Handle);
+	// An update (a move block whose parent is missing), then a step 2 whose block names the move
+	// as its parent: into the handle's room and into the primary copy's.
+	const std::vector<std::uint8_t> Poison[] = {
+		{0x00, 0x02, 0x11, 0x01, 0x01, 0x05, 0x60, 0x1b, 0x00, 0x00, 0x00, 0x95, 0x1d, 0x04, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00},
+		{0x00, 0x01, 0x11, 0x01, 0x01, 0x05, 0x01, 0x13, 0x00, 0x05, 0x60, 0x04, 0x00, 0x14, 0x00, 0x01, 0x00, 0x6b, 0x02, 0x61},
+	};
+	WsTestClient IntoCaller(port(), std::string("/doc1/") + Schema);
+	WsTestClient IntoPrimary(port(), "/doc1/primary");
+	for (const std::vector<std::uint8_t>& Message : Poison)
+	{
+		IntoCaller.send_binary(Message);
+		IntoPrimary.send_binary(Message);
+	}
+	drain(Handle);
+
+	// The connection still takes good messages.
+	Page->set("doc1", "title", Any::string("second"));
+	CrdtBranch* Root = crdt_doc_root_map(Handle->doc, "root");
+	ASSERT_TRUE(wait_until([&]
+		{
+			while (crdt_document_apply_next_message(Handle))
+			{
+			}
+			return text_of(Handle->doc, Root, "title") == "second";
+		}));
+	{
+		wefta::ReadTransaction Txn = wefta::doc::begin_read(Handle->doc->Doc);
+		expect_reopens(wefta::store::encode_state_as_update_v1(Txn.store(), {}));
+	}
+
+	ASSERT_TRUE(wait_until([&]
+		{
+			const Any Primary = Page->primary_json("doc1");
+			return Primary.find("title") && Primary.find("title")->as_string() == "second";
+		}));
+	ASSERT_TRUE(crdt_document_save(1700000000, &Server, Handle, &Callbacks::on_bytes));
+	Page->set("doc1", "_lastSaveTimestamp", Any::number(1700000000));
+	ASSERT_TRUE(wait_until([&] { return Callbacks::get().save_count() == 1; }));
+	expect_reopens(Callbacks::get().Saves[0]);
 }
 }

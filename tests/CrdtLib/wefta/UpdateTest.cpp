@@ -96,9 +96,11 @@ TEST(UpdateFormat, Vectors)
 	EXPECT_TRUE(deleted.blocks[5].front().item->content.is(ContentKind::Deleted));
 	EXPECT_EQ(deleted.blocks[5].front().length, 3u);
 
-	// Two sections of one client make one list.
+	// Two sections of one client make one list, the second starting where the first ended.
 	Update two = decoded("02 01 05 00 00 02 01 05 02 00 03 00");
 	EXPECT_EQ(blocks_of(two, 5), "gc0..2 gc2..5");
+	Update after_empty = decoded("02 00 05 03 01 05 03 00 02 00");
+	EXPECT_EQ(blocks_of(after_empty, 5), "gc3..5");
 
 	// Client ids are read at their full width.
 	Update wide = gc_update((1ull << 40) + 1, {{0, 3}});
@@ -392,4 +394,83 @@ TEST(UpdateIntegration, StaleCopiesOfPresentClocksChangeNothing)
 	test::apply_bytes(reloaded, test::full_state(d));
 	EXPECT_TRUE(any::eq(test::content(reloaded), before));
 	EXPECT_TRUE(any::eq(test::content(d), before));
+}
+
+namespace
+{
+	// After any input, accepted or not, the whole state opens in a fresh document that writes the
+	// same bytes again.
+	void expect_state_reopens(const Doc& d)
+	{
+		const std::vector<uint8_t> state = test::full_state(d);
+		Doc fresh = test::doc_with_client(77);
+		Status<ReadError> applied = doc::apply_update_v1(fresh, state);
+		ASSERT_TRUE(applied) << applied.error().to_string();
+		EXPECT_EQ(to_hex(test::full_state(fresh)), to_hex(state));
+	}
+}
+
+TEST(UpdateValidation, PendingBlocksCountWithTheIncomingOnes)
+{
+	// Block 5:96 (a move, its parent 0:0 missing) and block 5:1 (binary content naming 5:96 as its
+	// parent): each alone is fine, together the state could not be read back. Whichever comes
+	// second is refused.
+	const char* move = "01 01 05 60 1b 00 00 00 95 1d 04 01 00 00 00 01 00";
+	const char* child = "01 01 05 01 13 00 05 60 04 00 14 00 01 00 6b 02 61";
+	for (auto [first, second] : {std::pair{move, child}, std::pair{child, move}})
+	{
+		Doc d = test::doc_with_client(1);
+		test::apply_bytes(d, hex(first));
+		const std::vector<uint8_t> before = test::full_state(d);
+		Status<ReadError> applied = doc::apply_update_v1(d, hex(second));
+		ASSERT_FALSE(applied) << second;
+		EXPECT_EQ(applied.error(), ReadError::custom("parent points to a block which is not a shared type"));
+		EXPECT_EQ(to_hex(test::full_state(d)), to_hex(before));
+		expect_state_reopens(d);
+	}
+}
+
+TEST(UpdateValidation, SectionsOfAClientThatDoNotJoinAreRefused)
+{
+	struct Case
+	{
+		const char* name;
+		const char* bytes;
+	};
+	const Case cases[] = {
+		// Two sections of client 0 from clock 0: a deleted run then a collected one.
+		{"found by probing", "02 02 00 00 01 00 02 00 02 00 00 01 00 00 03 00 00 02 00 00"},
+		{"repeat", "02 01 05 00 00 02 01 05 00 00 02 00"},
+		{"overlap", "02 01 05 00 00 03 01 05 02 00 02 00"},
+		{"gap", "02 01 05 00 00 02 01 05 04 00 02 00"},
+		{"behind an empty one", "02 00 05 03 01 05 00 00 02 00"},
+		{"overlap after a join", "03 01 05 00 00 02 01 05 02 00 02 01 05 03 00 02 00"},
+	};
+	test::RecordingDoc a(1);
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(ArrayRef(txn.get_or_create_type("list", TypeRef(TypeTag::Array))).insert_range(txn, 0, {Any::number(1), Any::number(2)}));
+	}
+	const std::vector<uint8_t> before = test::full_state(a.doc);
+	for (const Case& c : cases)
+	{
+		EXPECT_FALSE(Update::decode_v1(hex(c.bytes))) << c.name;
+		EXPECT_FALSE(update::encode_state_vector_from_update_v1(hex(c.bytes))) << c.name;
+		EXPECT_FALSE(update::merge_updates_v1({before, hex(c.bytes)})) << c.name;
+		Status<ReadError> applied = doc::apply_update_v1(a.doc, hex(c.bytes));
+		ASSERT_FALSE(applied) << c.name;
+		EXPECT_EQ(applied.error(), ReadError::custom("a section of a client does not start where its previous one ended")) << c.name;
+		EXPECT_EQ(to_hex(test::full_state(a.doc)), to_hex(before)) << c.name;
+	}
+	EXPECT_EQ(a.updates->size(), 1u);
+	expect_state_reopens(a.doc);
+}
+
+TEST(UpdateFormat, BlocksKeepTheirClocksWhenAQueueHasHoles)
+{
+	// A queue put together by hand, as pending blocks are: a hole becomes a skip, and a block that
+	// starts inside the one before is written from where that one ends.
+	Update update = gc_update(5, {{0, 2}, {4, 6}, {5, 8}});
+	Update reread = decoded(to_hex(update.encode_v1()).c_str());
+	EXPECT_EQ(blocks_of(reread, 5), "gc0..2 skip2..4 gc4..6 gc6..8");
 }

@@ -17,9 +17,9 @@
 #include "Platform/Core/Math/Plane.h"
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Enums/BFWallOffset.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFSegmentCrossing.h"
-#include "Source/Brackenfold/Utils/Geometry/BFWallOffset.h"
 
 #include <optional>
 #include <utility>

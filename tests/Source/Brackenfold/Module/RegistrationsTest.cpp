@@ -7,10 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace
 {
-// Reflected class and struct names drop their one-letter prefix; enumerations keep their E.
+std::string ReflectedName(const char* NativeName)
+{
+	const bool bHasPrefix = std::string_view("UAFI").find(NativeName[0]) != std::string_view::npos &&
+		NativeName[1] >= 'A' && NativeName[1] <= 'Z';
+	return bHasPrefix ? NativeName + 1 : NativeName;
+}
+
+// Reflected class and struct names drop their one-letter prefix (SelectionPriority has none);
+// enumerations keep their E.
 TEST(BrackenfoldRegistrations, EveryListedTypeLivesInTheMainPackage)
 {
 	const FBrackenfoldRegistrations& Registrations = GetBrackenfoldRegistrations();
@@ -18,13 +27,16 @@ TEST(BrackenfoldRegistrations, EveryListedTypeLivesInTheMainPackage)
 	for (FClassRegistrationInfo* Info : Registrations.Classes)
 	{
 		UClass* Class = FClassRegistry::GetPrivateStaticClass(*Info);
-		EXPECT_EQ(Class->GetPathName(), std::string("/Script/Brackenfold.") + (Info->NativeName + 1));
+		EXPECT_EQ(Class->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
+	bool bFoundUnprefixed = false;
 	for (FStructRegistrationInfo* Info : Registrations.Structs)
 	{
 		UScriptStruct* Struct = FClassRegistry::GetPrivateStaticStruct(*Info);
-		EXPECT_EQ(Struct->GetPathName(), std::string("/Script/Brackenfold.") + (Info->NativeName + 1));
+		bFoundUnprefixed = bFoundUnprefixed || Struct->GetName() == "SelectionPriority";
+		EXPECT_EQ(Struct->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
+	EXPECT_TRUE(bFoundUnprefixed);
 	for (FEnumRegistrationInfo* Info : Registrations.Enums)
 	{
 		UEnum* Enum = FClassRegistry::GetPrivateStaticEnum(*Info);

@@ -1,0 +1,267 @@
+#include "CrdtLib/wefta/Update.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace wefta
+{
+	namespace
+	{
+		// Every list in clock order, no block overlapping the next and none empty: what lookups by
+		// clock and the merge of disjoint blocks rely on.
+		bool in_clock_order(const BlockQueue& queue)
+		{
+			uint32_t end = 0;
+			bool first = true;
+			for (const UpdateBlock& block : queue)
+			{
+				if (block.length == 0 || (!first && block.id.clock < end))
+				{
+					return false;
+				}
+				end = block.end();
+				first = false;
+			}
+			return true;
+		}
+
+		bool in_clock_order(const Update& update)
+		{
+			return std::all_of(update.blocks.begin(), update.blocks.end(), [](const auto& entry) { return in_clock_order(entry.second); });
+		}
+
+		const Id* parent_id(const UpdateBlock& block)
+		{
+			return block.kind == UpdateBlock::Kind::Item ? block.item->parent.item_id() : nullptr;
+		}
+	}
+
+	PendingUpdate::PendingUpdate(Update blocks, StateVector missing) : missing(std::move(missing)), update(std::move(blocks)) {}
+
+	void PendingUpdate::ensure_index() const
+	{
+		if (!index_built)
+		{
+			reindex();
+		}
+	}
+
+	void PendingUpdate::reindex() const
+	{
+		index_built = true;
+		spans.clear();
+		parents.clear();
+		indexed = in_clock_order(update);
+		if (indexed)
+		{
+			index_blocks(update);
+		}
+	}
+
+	void PendingUpdate::index_blocks(const Update& blocks) const
+	{
+		for (const auto& [client, queue] : blocks.blocks)
+		{
+			std::map<uint32_t, Span>* by_clock = nullptr;
+			for (const UpdateBlock& block : queue)
+			{
+				if (const Id* parent = parent_id(block))
+				{
+					parents[parent->client].insert(parent->clock);
+				}
+				if (block.is_skip())
+				{
+					continue;
+				}
+				if (!by_clock)
+				{
+					by_clock = &spans[client];
+				}
+				by_clock->emplace(block.id.clock, Span{block.end(), &block});
+			}
+		}
+	}
+
+	bool PendingUpdate::fits_beside(const Update& blocks) const
+	{
+		ensure_index();
+		if (!indexed || blocks.delete_set.has_clients() || !in_clock_order(blocks))
+		{
+			return false;
+		}
+		for (const auto& [client, queue] : blocks.blocks)
+		{
+			auto found = spans.find(client);
+			if (found == spans.end())
+			{
+				continue;
+			}
+			const std::map<uint32_t, Span>& by_clock = found->second;
+			for (const UpdateBlock& block : queue)
+			{
+				if (block.is_skip())
+				{
+					continue;
+				}
+				auto next = by_clock.lower_bound(block.id.clock);
+				if (next != by_clock.end() && next->first < block.end())
+				{
+					return false;
+				}
+				if (next != by_clock.begin() && std::prev(next)->second.end > block.id.clock)
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	void PendingUpdate::absorb(Update blocks)
+	{
+		if (fits_beside(blocks))
+		{
+			index_blocks(blocks);
+			pieces.push_back(std::move(blocks));
+			return;
+		}
+		fold();
+		std::vector<Update> both;
+		both.push_back(std::move(update));
+		both.push_back(std::move(blocks));
+		update = update::merge_updates(std::move(both));
+		reindex();
+	}
+
+	// With nothing overlapping, merging the pieces one after another gives every client its blocks
+	// in clock order with a skip over each gap between them: built here in one pass over the index,
+	// which follows the blocks to their new places.
+	void PendingUpdate::fold() const
+	{
+		if (pieces.empty())
+		{
+			return;
+		}
+		Update result;
+		result.delete_set.merge(update.delete_set);
+		for (const Update& piece : pieces)
+		{
+			result.delete_set.merge(piece.delete_set);
+		}
+		for (auto& [client, by_clock] : spans)
+		{
+			BlockQueue& queue = result.blocks[client];
+			// Room for every block and a skip before each, so that no block moves once placed.
+			queue.reserve(2 * by_clock.size());
+			uint32_t end = 0;
+			bool first = true;
+			for (auto& [clock, span] : by_clock)
+			{
+				if (!first && end < clock)
+				{
+					queue.push_back(UpdateBlock::of_skip({client, end}, clock - end));
+				}
+				queue.push_back(std::move(const_cast<UpdateBlock&>(*span.block)));
+				span.block = &*std::prev(queue.end());
+				end = span.end;
+				first = false;
+			}
+		}
+		update = std::move(result);
+		pieces.clear();
+	}
+
+	const Update& PendingUpdate::merged() const
+	{
+		fold();
+		return update;
+	}
+
+	Update PendingUpdate::take_merged()
+	{
+		fold();
+		Update taken = std::move(update);
+		update = Update();
+		spans.clear();
+		parents.clear();
+		index_built = false;
+		return taken;
+	}
+
+	const Item* PendingUpdate::find_item(Id id) const
+	{
+		if (const Item* found = update::item_in_update(update, id); found || pieces.empty())
+		{
+			return found;
+		}
+		auto found = spans.find(id.client);
+		if (found == spans.end())
+		{
+			return nullptr;
+		}
+		auto after = found->second.upper_bound(id.clock);
+		if (after == found->second.begin())
+		{
+			return nullptr;
+		}
+		const Span& span = std::prev(after)->second;
+		if (id.clock >= span.end || span.block->kind != UpdateBlock::Kind::Item)
+		{
+			return nullptr;
+		}
+		return span.block->item.get();
+	}
+
+	bool PendingUpdate::names_plain_parent_in(const Update& incoming) const
+	{
+		ensure_index();
+		if (!indexed)
+		{
+			for (const auto& [client, queue] : update.blocks)
+			{
+				for (const UpdateBlock& block : queue)
+				{
+					const Id* parent = parent_id(block);
+					if (parent && incoming.blocks.contains(parent->client) && update::names_a_plain_parent(update::item_in_update(incoming, *parent)))
+					{
+						return true;
+					}
+				}
+			}
+			return false;
+		}
+		for (const auto& [client, queue] : incoming.blocks)
+		{
+			auto named = parents.find(client);
+			if (named == parents.end() || named->second.empty())
+			{
+				continue;
+			}
+			if (!in_clock_order(queue))
+			{
+				for (uint32_t clock : named->second)
+				{
+					if (update::names_a_plain_parent(update::item_in_update(incoming, {client, clock})))
+					{
+						return true;
+					}
+				}
+				continue;
+			}
+			// In clock order, the block holding a named clock is the one whose range takes it in.
+			for (const UpdateBlock& block : queue)
+			{
+				if (block.kind != UpdateBlock::Kind::Item || !update::names_a_plain_parent(block.item.get()))
+				{
+					continue;
+				}
+				auto clock = named->second.lower_bound(block.id.clock);
+				if (clock != named->second.end() && *clock < block.end())
+				{
+					return true;
+				}
+			}
+		}
+		return false;
+	}
+}

@@ -1,0 +1,32 @@
+// Registration of the empty rendering stand-ins.
+#include "Platform/Framework/Engine/MaterialInterface.h"
+#include "Platform/Framework/Engine/MinimalViewInfo.h"
+#include "Platform/Framework/Engine/RuntimeFloatCurve.h"
+#include "Platform/Framework/Engine/StaticMesh.h"
+#include "Platform/Framework/Engine/Texture2D.h"
+#include "Platform/Framework/Engine/WeightedBlendables.h"
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UMaterialInterface, "/Script/Engine")
+{
+}
+
+IMPLEMENT_CLASS(UTexture2D, "/Script/Engine")
+{
+}
+
+IMPLEMENT_CLASS(UStaticMesh, "/Script/Engine")
+{
+}
+
+IMPLEMENT_STRUCT(FMinimalViewInfo, "/Script/Engine")
+{
+}
+
+IMPLEMENT_STRUCT(FWeightedBlendables, "/Script/Engine")
+{
+}
+
+IMPLEMENT_STRUCT(FRuntimeFloatCurve, "/Script/Engine")
+{
+}

@@ -1,0 +1,63 @@
+// UBFProjectData: the root of one open project. Its registry maps GUIDs to every data object the
+// project created or loaded; tools, controllers, broker subscriptions and document readers find
+// objects through it. Entries are weak: the registry never keeps an object alive.
+#pragma once
+
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+
+class UBFProjectData : public UBFBaseDataObject
+{
+	DECLARE_CLASS(UBFProjectData, UBFBaseDataObject)
+
+public:
+	UBFProjectData();
+
+	// Adds the object under its GUID unless that GUID is registered already (or zero, which is
+	// reported and never stored); unregisters it again when it is deleted.
+	void RegisterCreatedObject(UBFBaseDataObject* Object);
+	void EnsureObjectRegistered(UBFBaseDataObject* Object) { RegisterCreatedObject(Object); }
+	// Returns whether the object was registered.
+	bool UnregisterCreatedObject(UBFBaseDataObject* Object);
+
+	// The live object registered under the GUID; null for the zero GUID, an absent or a dead entry.
+	UBFBaseDataObject* FindObjectByGuid(const FGuid& Guid) const;
+	template <typename T>
+	T* FindObjectByGuid(const FGuid& Guid) const
+	{
+		return Cast<T>(FindObjectByGuid(Guid));
+	}
+	// The project itself for its own GUID, else the registered object.
+	UBFBaseDataObject* ResolveKey(const FBFDataObjectKey& Key) const;
+
+	int32 NumRegisteredObjects() const { return Registry.Num(); }
+	// Starts from the number of entries and folds in, in table order, each entry's GUID hash
+	// combined with its object's pointer hash; every registration or unregistration changes it.
+	uint32 GetRegistrySignature() const;
+
+	TBFNamedEvent<UBFBaseDataObject*> OnObjectPreUnregistered;
+	TBFNamedEvent<UBFBaseDataObject*> OnObjectPostUnregistered;
+
+	// Unsaved changes.
+	bool bDirty = false;
+
+private:
+	void HandleObjectPreDeletion(UObject* Object);
+	void RequestSnapshotUpdate();
+
+	struct FRegistryEntry
+	{
+		TWeakObjectPtr<UBFBaseDataObject> Object;
+		// Of the pointer as registered, so the signature stays what it was while the entry stands.
+		uint32 ObjectHash = 0;
+	};
+
+	TMap<FGuid, FRegistryEntry> Registry;
+	mutable uint32 CachedSignature = 0;
+	mutable bool bSignatureValid = false;
+};

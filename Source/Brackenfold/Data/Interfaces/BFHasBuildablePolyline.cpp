@@ -1,0 +1,7 @@
+#include "Source/Brackenfold/Data/Interfaces/BFHasBuildablePolyline.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UBFHasBuildablePolyline, "/Script/Brackenfold")
+{
+}

@@ -1,0 +1,30 @@
+// IBFHasProperties: the property panel's side of a data object: told after the panel wrote a member
+// (the handle is the member's reflected property; overrides compare its name), asked when the user
+// picked an extra option of a select-type member, and for further objects shown with this one.
+#pragma once
+
+#include "Platform/Core/String/Name.h"
+#include "Platform/Object/Interface.h"
+
+#include <vector>
+
+class FProperty;
+
+class UBFHasProperties : public UInterface
+{
+	DECLARE_CLASS(UBFHasProperties, UInterface)
+};
+
+class IBFHasProperties
+{
+	DECLARE_INTERFACE(IBFHasProperties, UBFHasProperties)
+
+public:
+	virtual void OnBrackenfoldPropertyChanged(const FProperty* Property) { (void)Property; }
+	virtual void HandlePropertyOptionChosen(const FProperty* Property, FName Option)
+	{
+		(void)Property;
+		(void)Option;
+	}
+	virtual std::vector<IBFHasProperties*> GetSubPropertyObjects() const { return {}; }
+};

@@ -1,0 +1,29 @@
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialCacheHook.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+
+void IBFHasSpatialCacheHook::BindHookEvents()
+{
+	UBFBaseDataObject* Object = Cast<UBFBaseDataObject>(CastDetail::ToObject(this));
+	if (Object == nullptr)
+	{
+		return;
+	}
+	Object->OnChanged.Remove(ChangedHandle);
+	ChangedHandle = Object->OnChanged.AddWeakLambda(Object, [this](UBFBaseDataObject*) { MarkSpatialCacheForRebuild(); });
+	if (Cast<IBFHasSpatialData>(Object) != nullptr)
+	{
+		MarkSpatialCacheForRebuild();
+	}
+}
+
+IBFHasSpatialData* IBFHasSpatialCacheHook::GetHookedSpatialData()
+{
+	return Cast<IBFHasSpatialData>(CastDetail::ToObject(this));
+}
+
+IMPLEMENT_CLASS(UBFHasSpatialCacheHook, "/Script/Brackenfold")
+{
+}

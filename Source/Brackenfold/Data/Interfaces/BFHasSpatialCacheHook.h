@@ -1,0 +1,37 @@
+// IBFHasSpatialCacheHook: keeps an object's spatial cache current: every change of the object marks
+// the cache for a rebuild, which runs the next time the cache is asked for.
+#pragma once
+
+#include "Platform/Core/Delegates/DelegateHandle.h"
+#include "Source/Brackenfold/Data/Interfaces/BFLifecycleEventHook.h"
+
+#include <memory>
+
+class FBFSpatialCache;
+class UBFBaseDataObject;
+
+class UBFHasSpatialCacheHook : public UBFLifecycleEventHook
+{
+	DECLARE_CLASS(UBFHasSpatialCacheHook, UBFLifecycleEventHook)
+};
+
+class IBFHasSpatialCacheHook : public IBFLifecycleEventHook
+{
+	DECLARE_INTERFACE(IBFHasSpatialCacheHook, UBFHasSpatialCacheHook)
+
+public:
+	// Binds one handler (an earlier one is removed first) to the object's OnChanged.
+	void BindHookEvents() override;
+	IBFHasSpatialData* GetHookedSpatialData() override;
+
+	void MarkSpatialCacheForRebuild() { bRebuildSpatialCache = true; }
+	bool NeedsSpatialCacheRebuild() const { return bRebuildSpatialCache; }
+
+	std::shared_ptr<FBFSpatialCache> SpatialCache;
+
+protected:
+	bool bRebuildSpatialCache = false;
+
+private:
+	FDelegateHandle ChangedHandle;
+};

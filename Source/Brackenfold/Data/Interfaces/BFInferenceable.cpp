@@ -1,0 +1,7 @@
+#include "Source/Brackenfold/Data/Interfaces/BFInferenceable.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UBFInferenceable, "/Script/Brackenfold")
+{
+}

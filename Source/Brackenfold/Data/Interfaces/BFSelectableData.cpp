@@ -1,0 +1,7 @@
+#include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UBFSelectableData, "/Script/Brackenfold")
+{
+}

@@ -1,0 +1,53 @@
+// FBFSelectionKey: one thing the user can hover, select, snap to or copy: a data object, narrowed
+// by up to two sub-objects and two indices (a node, a segment), with its kind, an optional plane
+// height and the containers above it. Two keys are one when their objects and indices agree; kind,
+// extended flag, elevation and parents take no part, and the hash uses the three objects only.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Object/ObjectMacros.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSerializable.h"
+#include "Source/Brackenfold/Enums/BFSelectionKeyType.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class FReferenceCollector;
+class UBFBaseDataObject;
+class UObject;
+
+struct FBFSelectionKey : public IBFSerializableLegacy
+{
+	DECLARE_STRUCT(FBFSelectionKey)
+
+	FBFSelectionKey() = default;
+	FBFSelectionKey(const FBFSelectionKey&) = default;
+	FBFSelectionKey& operator=(const FBFSelectionKey&) = default;
+	~FBFSelectionKey() override = default;
+
+	// {"MainObject", "SubObject1", "SubObject2"}, each the object's JSON reference or null.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	// Keys are never read back from their JSON form.
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
+	void AddStructReferencedObjects(FReferenceCollector& Collector);
+
+	friend bool operator==(const FBFSelectionKey& A, const FBFSelectionKey& B)
+	{
+		return A.MainObject == B.MainObject && A.SubObject1 == B.SubObject1 && A.SubObject2 == B.SubObject2 &&
+			A.SubObjIndex1 == B.SubObjIndex1 && A.SubObjIndex2 == B.SubObjIndex2;
+	}
+	friend uint32 GetTypeHash(const FBFSelectionKey& Key);
+
+	TObjectPtr<UBFBaseDataObject> MainObject;
+	TObjectPtr<UBFBaseDataObject> SubObject1;
+	TObjectPtr<UBFBaseDataObject> SubObject2;
+	int32 SubObjIndex1 = -1;
+	int32 SubObjIndex2 = -1;
+	bool bIsExtendedKey = false;
+	EBFSelectionKeyType KeyType = EBFSelectionKeyType::Unknown;
+	std::optional<float> Elevation;
+	std::vector<TObjectPtr<UObject>> ParentHierarchy;
+};

@@ -1,0 +1,50 @@
+#include "Source/Brackenfold/Data/Structures/BFDataSourceValue.h"
+
+#include "Platform/Core/Hash/TypeHash.h"
+#include "Platform/Core/String/Name.h"
+#include "Platform/Json/JsonObject.h"
+#include "Platform/Object/Reflection/Class.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+
+FBFDataSourceValue FBFDataSourceValue::FromObject(const UBFBaseDataObject* Object)
+{
+	FBFDataSourceValue Choice;
+	if (Object == nullptr)
+	{
+		return Choice;
+	}
+	Choice.TypeName = Object->GetClass()->GetName();
+	Choice.DisplayName = Object->GetFriendlyName();
+	auto Reference = std::make_shared<FJsonObject>();
+	Reference->SetStringField("Guid", Object->GetObjectId().ToString(EGuidFormats::Digits));
+	Choice.Value = std::make_shared<FJsonValueObject>(Reference);
+	Choice.Id = static_cast<int32>(PointerHash(Object));
+	return Choice;
+}
+
+FBFDataSourceValue FBFDataSourceValue::FromName(std::string_view Name, EBFDataSourceBehaviorFlags Flags)
+{
+	FBFDataSourceValue Choice;
+	Choice.DisplayName = std::string(Name);
+	Choice.Id = static_cast<int32>(GetTypeHash(FName(Name)));
+	Choice.Value = std::make_shared<FJsonValueNumber>(Choice.Id);
+	Choice.BehaviorFlags = Flags;
+	return Choice;
+}
+
+std::shared_ptr<FJsonObject> FBFDataSourceValue::ToJson() const
+{
+	auto Json = std::make_shared<FJsonObject>();
+	Json->SetStringField("Type", TypeName);
+	Json->SetField("Value", Value ? Value : std::make_shared<FJsonValueNull>());
+	Json->SetStringField("FriendlyName", DisplayName);
+	Json->SetNumberField("UniqueId", static_cast<uint32>(Id));
+	Json->SetNumberField("BehaviorFlags", static_cast<uint8>(BehaviorFlags));
+	return Json;
+}
+
+// Registered without reflected fields: the page reads choices through ToJson.
+IMPLEMENT_STRUCT(FBFDataSourceValue, "/Script/Brackenfold")
+{
+}

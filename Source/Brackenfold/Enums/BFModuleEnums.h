@@ -1,0 +1,56 @@
+// The main module's reflected enumerations, one entry each; each header holds its enumerators.
+#pragma once
+
+#define BF_MODULE_ENUMS(X) \
+	X(EBFSelectionKeyType) \
+	X(EBFSelectionState) \
+	X(EBFSelectionMode) \
+	X(EBFSelectionPlaneMode) \
+	X(EBFFocusState) \
+	X(EBFLevelReferenceModeFlags) \
+	X(EBFSnappablePointType) \
+	X(EBFCameraMode) \
+	X(EBFModelDisplayMode) \
+	X(EFSMUIMode) \
+	X(EBFAssemblyTool) \
+	X(EBFSpineOffset) \
+	X(EBFWallOffset) \
+	X(EBFPolylineAttributes) \
+	X(EBFPolylineRoleType) \
+	X(EBFHorizontalAlignment) \
+	X(EBFVerticalAlignment) \
+	X(EBFOverlayType) \
+	X(EBFOverlayUpdateType) \
+	X(EBFOverlayDrawingFlags) \
+	X(EBFObjectUpdateType) \
+	X(EBFCalculatedObjectUpdateType) \
+	X(EBFCanvasItemType) \
+	X(EBFProjectAssetType) \
+	X(EBFDataSourceBehaviorFlags) \
+	X(EBFLineType) \
+	X(EBFLineStatus) \
+	X(EBFEndPointType) \
+	X(EBFGridLineType) \
+	X(EBFHatchingPattern) \
+	X(EBFUberMaterialPermutationType) \
+	X(EBFVisibilityLayerName) \
+	X(EBFDebugDrawMode) \
+	X(EFacadeMeshType) \
+	X(EFacadePlacementType) \
+	X(EBFStructuralRole) \
+	X(EBFFramingType) \
+	X(EBFBracingPattern) \
+	X(EBFAssemblyType) \
+	X(EBFDimensionality) \
+	X(EBFProductDisplayMaterial) \
+	X(EBFProductPlane) \
+	X(EBFStructuralPropertyKey) \
+	X(EBFStructuralPropertyType) \
+	X(EBFStructuralPropertySelectType) \
+	X(EPropertyTypeInternal) \
+	X(EBFStructuralGraphMemberType) \
+	X(EBFGravityTakeDownMessageCode) \
+	X(EBFGravityTakeDownMessageLevel) \
+	X(EBFGravityVisualizationMode) \
+	X(EBFSpaceTypeSource) \
+	X(EBFSpaceTypeContributionsFlags)

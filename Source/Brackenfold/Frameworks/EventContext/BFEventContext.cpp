@@ -1,0 +1,191 @@
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+
+#include "Platform/Core/String/StringUtils.h"
+#include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace
+{
+// The contexts this thread opened and has not finished, the current one last.
+thread_local std::vector<FBFEventContext*> ThreadContextStack;
+
+std::vector<std::shared_ptr<FBFEvent>>& EventGraphLog()
+{
+	static std::vector<std::shared_ptr<FBFEvent>>* Log = new std::vector<std::shared_ptr<FBFEvent>>();
+	return *Log;
+}
+
+bool ShouldLogEventGraphs()
+{
+	return CVarEventGraphsLog.GetValueOnGameThread() == 1;
+}
+
+void RemoveFromThreadStack(const FBFEventContext* Context)
+{
+	const auto Found = std::find(ThreadContextStack.rbegin(), ThreadContextStack.rend(), Context);
+	if (Found != ThreadContextStack.rend())
+	{
+		ThreadContextStack.erase(std::next(Found).base());
+	}
+}
+}
+
+FBFEventContext::FBFEventContext(std::string InName)
+	: Name(std::move(InName))
+{
+	ThreadContextStack.push_back(this);
+	RootEvent = std::make_shared<FBFEvent>(Name, /*bInShared=*/false);
+	PushChildEvent(RootEvent);
+}
+
+FBFEventContext::~FBFEventContext()
+{
+	Finish();
+}
+
+FBFEventContext* FBFEventContext::GetThreadContext()
+{
+	return ThreadContextStack.empty() ? nullptr : ThreadContextStack.back();
+}
+
+std::shared_ptr<FBFEvent> FBFEventContext::GetCurrentEvent() const
+{
+	return EventStack.empty() ? nullptr : EventStack.back();
+}
+
+void FBFEventContext::PushEvent(std::shared_ptr<FBFEvent> Event)
+{
+	EventStack.push_back(std::move(Event));
+}
+
+void FBFEventContext::PushChildEvent(std::shared_ptr<FBFEvent> Event)
+{
+	if (!EventStack.empty())
+	{
+		EventStack.back()->Children.Add(Event);
+	}
+	EventStack.push_back(std::move(Event));
+}
+
+std::shared_ptr<FBFEvent> FBFEventContext::PopEvent()
+{
+	// The root stays: a scope that outlives the events it pushed pops nothing more.
+	if (EventStack.size() <= 1)
+	{
+		return nullptr;
+	}
+	std::shared_ptr<FBFEvent> Top = std::move(EventStack.back());
+	EventStack.pop_back();
+	return Top;
+}
+
+std::shared_ptr<FBFEvent> FBFEventContext::FindOrAddNamedEvent(std::string_view EventName)
+{
+	std::shared_ptr<FBFEvent>& Event = NamedEvents[FStringUtils::ToLower(EventName)];
+	if (Event == nullptr)
+	{
+		Event = std::make_shared<FBFEvent>(std::string(EventName), /*bInShared=*/true);
+	}
+	PushChildEvent(Event);
+	return Event;
+}
+
+void FBFEventContext::DeferToEnd(const void* Owner, int32 Priority, std::function<void()> Work)
+{
+	if (!DeferredOwners.insert(Owner).second)
+	{
+		return;
+	}
+	std::shared_ptr<FBFEvent> DeferringEvent = GetCurrentEvent();
+	auto RunUnderDeferringEvent = [DeferringEvent = std::move(DeferringEvent), Work = std::move(Work)]() {
+		FBFEventContext* Context = GetThreadContext();
+		if (Context != nullptr)
+		{
+			Context->PushEvent(DeferringEvent);
+		}
+		Work();
+		if (Context != nullptr && GetThreadContext() == Context)
+		{
+			Context->PopEvent();
+		}
+	};
+	DeferredByPriority[Priority].push_back(FBFDeferredCall{Owner, std::move(RunUnderDeferringEvent), Priority});
+	++NumDeferred;
+}
+
+FBFDeferredCall FBFEventContext::PopMostUrgentWork()
+{
+	const auto Group = DeferredByPriority.begin();
+	FBFDeferredCall Call = std::move(Group->second.front());
+	Group->second.pop_front();
+	if (Group->second.empty())
+	{
+		DeferredByPriority.erase(Group);
+	}
+	DeferredOwners.erase(Call.Owner);
+	--NumDeferred;
+	return Call;
+}
+
+void FBFEventContext::AddBrokerWithDeferredDispatches(UBFDataObjectChangeBroker* Broker)
+{
+	const TWeakObjectPtr<UBFDataObjectChangeBroker> Weak(Broker);
+	if (std::find(BrokersWithDeferredDispatches.begin(), BrokersWithDeferredDispatches.end(), Weak) == BrokersWithDeferredDispatches.end())
+	{
+		BrokersWithDeferredDispatches.push_back(Weak);
+	}
+}
+
+const std::vector<std::shared_ptr<FBFEvent>>& FBFEventContext::GetEventGraphLog()
+{
+	return EventGraphLog();
+}
+
+void FBFEventContext::Finish()
+{
+	// The finishing context is current while its deferred calls run, even when a context opened
+	// after it is still open; afterwards the one current before it is current again.
+	RemoveFromThreadStack(this);
+	ThreadContextStack.push_back(this);
+	RunDeferredCalls();
+	RemoveFromThreadStack(this);
+
+	RunBrokerDispatches();
+
+	if (ShouldLogEventGraphs())
+	{
+		EventGraphLog().push_back(RootEvent);
+	}
+}
+
+void FBFEventContext::RunDeferredCalls()
+{
+	std::unordered_set<const void*> OwnersRun;
+	while (HasDeferredWork())
+	{
+		FBFDeferredCall Call = PopMostUrgentWork();
+		if (!OwnersRun.insert(Call.Owner).second)
+		{
+			GetCurrentEvent()->bRepeatedDeferralDropped = 1;
+			continue;
+		}
+		Call.Work();
+	}
+}
+
+void FBFEventContext::RunBrokerDispatches()
+{
+	// This context is no longer current: what the callbacks publish is dispatched at once, or
+	// deferred to the context that is current again.
+	const std::vector<TWeakObjectPtr<UBFDataObjectChangeBroker>> Brokers = std::move(BrokersWithDeferredDispatches);
+	for (const TWeakObjectPtr<UBFDataObjectChangeBroker>& Broker : Brokers)
+	{
+		if (UBFDataObjectChangeBroker* Live = Broker.Get())
+		{
+			Live->RunDeferredDispatches(this);
+		}
+	}
+}

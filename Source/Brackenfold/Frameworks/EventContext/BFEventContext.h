@@ -1,0 +1,108 @@
+// FBFEventContext: the context of one user action or update batch ("Deleting object", "Processing
+// incoming changes", ...). While it is current on its thread, every broadcast opens a scoped event
+// in its event graph, and work that should happen once per action is deferred to its end.
+//
+// Contexts nest: each thread keeps a stack of the contexts it opened, the most recent one is
+// current, and when one finishes the one current before it is current again. Contexts are opened
+// and finished on one thread; a thread that opened none sees no context.
+//
+// Finishing (the destructor) runs, in order: the deferred calls by priority (highest first, each
+// owner at most once, the context still current), then, with the context no longer current, the
+// deferred subscription dispatches of every change broker that queued some, and last appends the
+// root event to the event-graph log when bf.EventGraphs.Log is 1.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEvent.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class UBFDataObjectChangeBroker;
+
+// Callers' priorities: selection, level and key-plan notices, then pipeline recalculation requests,
+// then deletion notices and mesh generation.
+namespace BFDeferPriority
+{
+inline constexpr int32 Notice = 150;
+inline constexpr int32 Pipelines = 50;
+inline constexpr int32 DeletionAndMeshes = 0;
+}
+
+// One piece of deferred work: the owner that deferred it (the address of a delegate member, a
+// cache, ...), the callable and its priority.
+struct FBFDeferredCall
+{
+	const void* Owner = nullptr;
+	std::function<void()> Work;
+	int32 Priority = 0;
+};
+
+class FBFEventContext : public std::enable_shared_from_this<FBFEventContext>
+{
+public:
+	explicit FBFEventContext(std::string InName);
+	~FBFEventContext();
+
+	FBFEventContext(const FBFEventContext&) = delete;
+	FBFEventContext& operator=(const FBFEventContext&) = delete;
+
+	// The calling thread's current context, or null.
+	static FBFEventContext* GetThreadContext();
+	static bool IsActive() { return GetThreadContext() != nullptr; }
+
+	const std::string& GetName() const { return Name; }
+	const std::shared_ptr<FBFEvent>& GetRootEvent() const { return RootEvent; }
+
+	// The event on top of the stack.
+	std::shared_ptr<FBFEvent> GetCurrentEvent() const;
+	// Appends the event without linking it under the current top.
+	void PushEvent(std::shared_ptr<FBFEvent> Event);
+	// Adds the event to the current top's children (when there is a top), then appends it.
+	void PushChildEvent(std::shared_ptr<FBFEvent> Event);
+	// Removes and returns the top; null when only the root is left (every pop pairs a push).
+	std::shared_ptr<FBFEvent> PopEvent();
+	// The joinable event of that name (names compare without regard to ASCII case), made on first
+	// use, pushed with PushChildEvent.
+	std::shared_ptr<FBFEvent> FindOrAddNamedEvent(std::string_view EventName);
+
+	// Queues Work for the end of the context. An owner already queued keeps its first entry and
+	// priority. The work runs under the event that was current when it was deferred.
+	void DeferToEnd(const void* Owner, int32 Priority, std::function<void()> Work);
+	bool HasDeferredWork() const { return NumDeferred > 0; }
+	// Removes and returns the queued call of the highest priority; of equal ones, the first queued.
+	// Only while HasDeferredWork.
+	FBFDeferredCall PopMostUrgentWork();
+
+	// A broker that queued deferred subscription dispatches on this context.
+	void AddBrokerWithDeferredDispatches(UBFDataObjectChangeBroker* Broker);
+
+	// The roots of every context that finished while bf.EventGraphs.Log was 1, kept for the run.
+	static const std::vector<std::shared_ptr<FBFEvent>>& GetEventGraphLog();
+
+private:
+	void Finish();
+	void RunDeferredCalls();
+	void RunBrokerDispatches();
+
+	std::string Name;
+	std::shared_ptr<FBFEvent> RootEvent;
+	std::vector<std::shared_ptr<FBFEvent>> EventStack;
+	std::unordered_map<std::string, std::shared_ptr<FBFEvent>> NamedEvents;
+
+	// The deferred-call table: at most one entry per owner; by priority (highest first), then in the
+	// order queued.
+	std::map<int32, std::deque<FBFDeferredCall>, std::greater<int32>> DeferredByPriority;
+	std::unordered_set<const void*> DeferredOwners;
+	int32 NumDeferred = 0;
+
+	std::vector<TWeakObjectPtr<UBFDataObjectChangeBroker>> BrokersWithDeferredDispatches;
+};

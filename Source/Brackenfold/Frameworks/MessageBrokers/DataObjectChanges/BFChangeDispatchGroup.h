@@ -1,0 +1,69 @@
+// Queued subscription callbacks: a record names the target handed to the callback (held weakly, so
+// a target collected before its turn is skipped) and the subscription. A group holds the records of
+// one priority first in first out, each at most once while queued; a group set maps priorities to
+// groups and is served 2, 1, 0.
+#pragma once
+
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Core/Hash/TypeHash.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+
+#include <deque>
+#include <map>
+
+class UBFBaseDataObject;
+
+struct FBFChangeDispatchRecord
+{
+	TWeakObjectPtr<UBFBaseDataObject> Target;
+	// The target's GUID, for the id-only callbacks, which are called even when the target is gone.
+	FGuid TargetId;
+	FGuid SubscriptionId;
+
+	friend bool operator==(const FBFChangeDispatchRecord& A, const FBFChangeDispatchRecord& B)
+	{
+		return A.TargetId == B.TargetId && A.SubscriptionId == B.SubscriptionId && A.Target == B.Target;
+	}
+	friend uint32 GetTypeHash(const FBFChangeDispatchRecord& Record)
+	{
+		return HashCombine(GetTypeHash(Record.TargetId), GetTypeHash(Record.SubscriptionId));
+	}
+};
+
+struct FBFChangeDispatchGroup
+{
+	uint8 Priority = 0;
+	std::deque<FBFChangeDispatchRecord> Records;
+	TSet<FBFChangeDispatchRecord> Queued;
+
+	// False when the record is already queued here.
+	bool Enqueue(const FBFChangeDispatchRecord& Record)
+	{
+		bool bAlreadyQueued = false;
+		Queued.Add(Record, &bAlreadyQueued);
+		if (!bAlreadyQueued)
+		{
+			Records.push_back(Record);
+		}
+		return !bAlreadyQueued;
+	}
+
+	FBFChangeDispatchRecord PopFront()
+	{
+		FBFChangeDispatchRecord Record = std::move(Records.front());
+		Records.pop_front();
+		Queued.Remove(Record);
+		return Record;
+	}
+};
+
+using FBFChangeDispatchGroupSet = std::map<uint8, FBFChangeDispatchGroup>;
+
+namespace BFDispatchPriorities
+{
+// The priorities that are served, most urgent first.
+inline constexpr uint8 Served[] = {2, 1, 0};
+inline constexpr uint8 Highest = 2;
+}

@@ -1,0 +1,802 @@
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Object/GC/ReferenceCollector.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Tasks/ParallelFor.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <algorithm>
+
+namespace
+{
+// A removal walk drops at most this many stale or repeated watcher entries; the rest wait.
+constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
+
+FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
+{
+	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
+}
+}
+
+UBFDataObjectChangeBroker::UBFDataObjectChangeBroker()
+	: Snapshot(std::make_unique<FBFProjectSnapshot>())
+{
+}
+
+UBFDataObjectChangeBroker::~UBFDataObjectChangeBroker() = default;
+
+UBFProjectData* UBFDataObjectChangeBroker::GetProject() const
+{
+	const UBFDataOwner* DataOwner = GetTypedOuter<UBFDataOwner>();
+	return DataOwner ? DataOwner->ProjectData.Get() : nullptr;
+}
+
+void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	// Objects stay alive until the refresh after they left the project, so their removal can be
+	// announced with them as target.
+	const UBFDataObjectChangeBroker* This = static_cast<UBFDataObjectChangeBroker*>(InThis);
+	for (const auto& [Object, Node] : This->Snapshot->GetObjects())
+	{
+		if (UBFBaseDataObject* Live = Node->WeakObject.Get(/*bEvenIfGarbage=*/true))
+		{
+			Collector.HandleStableReference(Live, InThis);
+		}
+	}
+	Super::AddReferencedObjects(InThis, Collector);
+}
+
+// Reports ------------------------------------------------------------------------------------------
+
+void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Flags)
+{
+	PendingChanges.push_back(FPendingChange{Object, Object->GetObjectId(), Flags});
+}
+
+void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 Flags)
+{
+	if (Object == nullptr || GetProject() == nullptr)
+	{
+		return;
+	}
+	if (BatchDepth > 0 || IsDispatching())
+	{
+		QueueChange(Object, Flags);
+		return;
+	}
+	if (ImmediateDepth >= MaxNestedDispatches)
+	{
+		if (!bReportedDeepDispatch)
+		{
+			bReportedDeepDispatch = true;
+			BF_REPORT_FAILED_ASSERTION("Change dispatches nested %d deep; further changes wait for a flush", ImmediateDepth);
+		}
+		QueueChange(Object, Flags);
+		return;
+	}
+	++ImmediateDepth;
+	DispatchChanges(/*bForce=*/false);
+	if (Snapshot->Contains(Object->GetObjectId()))
+	{
+		DispatchChange(Object, Flags);
+	}
+	--ImmediateDepth;
+	FlushLeftovers();
+}
+
+void UBFDataObjectChangeBroker::RequestSnapshotUpdate()
+{
+	if (GetProject() == nullptr)
+	{
+		return;
+	}
+	// During a flush's dispatches the refresh runs at once, so objects removed meanwhile leave the
+	// lists the flush is walking; only a refresh in progress makes it wait.
+	if (BatchDepth > 0 || bRefreshing)
+	{
+		bSnapshotDirty = true;
+		return;
+	}
+	++ImmediateDepth;
+	DispatchChanges(/*bForce=*/false);
+	--ImmediateDepth;
+	FlushLeftovers();
+}
+
+void UBFDataObjectChangeBroker::FlushLeftovers()
+{
+	if (ImmediateDepth == 0 && BatchDepth == 0 && !IsDispatching() && (!PendingChanges.empty() || bSnapshotDirty))
+	{
+		bReportedDeepDispatch = false;
+		FlushPendingChanges();
+	}
+}
+
+void UBFDataObjectChangeBroker::EndBatch()
+{
+	if (BatchDepth > 0 && --BatchDepth == 0)
+	{
+		FlushPendingChanges();
+	}
+}
+
+void UBFDataObjectChangeBroker::FlushPendingChanges()
+{
+	if (IsDispatching())
+	{
+		return;
+	}
+	// Callbacks that report again make another pass; a subscriber that reports on every delivery
+	// is stopped after a bounded number of passes instead of running forever.
+	for (int32 Pass = 1; !PendingChanges.empty() || bSnapshotDirty; ++Pass)
+	{
+		if (Pass == NestedFlushReportPass)
+		{
+			BF_REPORT_ASSERTION_FAILED();
+		}
+		if (Pass > MaxFlushPasses)
+		{
+			BF_REPORT_FAILED_ASSERTION("Change flush stopped after %d passes; %d changes wait for the next flush", MaxFlushPasses,
+				NumPendingChanges());
+			return;
+		}
+		FlushPass();
+	}
+}
+
+void UBFDataObjectChangeBroker::FlushPass()
+{
+	bFlushing = true;
+	std::vector<FPendingChange> Local = std::move(PendingChanges);
+	PendingChanges.clear();
+	InFlightLists.push_back(&Local);
+
+	const bool bForce = bSnapshotDirty;
+	bSnapshotDirty = false;
+	DispatchChanges(bForce);
+
+	// Removals during the dispatches below blank the entries of removed objects.
+	for (std::size_t Index = 0; Index < Local.size(); ++Index)
+	{
+		const FPendingChange Change = Local[Index];
+		UBFBaseDataObject* Object = Change.Object.Get();
+		if (Object != nullptr && TrackedObjects.Contains(FBFDataObjectKey(Change.ObjectId)))
+		{
+			DispatchChange(Object, Change.Flags);
+		}
+	}
+
+	InFlightLists.pop_back();
+	bFlushing = false;
+}
+
+// The refresh ---------------------------------------------------------------------------------------
+
+void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
+{
+	UBFProjectData* Project = GetProject();
+	if (Project == nullptr)
+	{
+		return;
+	}
+	const bool bWasRefreshing = bRefreshing;
+	bRefreshing = true;
+
+	auto NewSnapshot = std::make_unique<FBFProjectSnapshot>(Project, Project->GetRegistrySignature());
+	const bool bSameProject = Snapshot->IsPopulated() && Snapshot->GetProject() == Project;
+	std::unique_ptr<FBFProjectSnapshot> Replaced;
+	FBFSnapshotDiff Diff;
+	std::vector<UBFBaseDataObject*> ToAnnounce;
+
+	if (!bSameProject || bForce || bSnapshotDirty || NewSnapshot->GetRegistrySignature() != Snapshot->GetRegistrySignature())
+	{
+		NewSnapshot->Populate();
+		Snapshot->Populate();
+		Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
+
+		if (Diff.HasAny(BFSnapshotDiffFlags::Removed))
+		{
+			HandleRemovedObjects(Diff);
+		}
+
+		Replaced = std::move(Snapshot);
+		Snapshot = std::move(NewSnapshot);
+
+		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Added))
+		{
+			const FBFDataObjectKey Key(Node->ObjectId);
+			DirtyObjects.Add(Key);
+			TrackObject(Key, BFChangeMasks::Tracked);
+			if (UBFBaseDataObject* Object = Node->WeakObject.Get())
+			{
+				ToAnnounce.push_back(Object);
+			}
+		}
+		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::OrderedChildrenChanged))
+		{
+			if (UBFBaseDataObject* Object = Node->WeakObject.Get())
+			{
+				DispatchChange(Object, ToMask(EBFDataObjectChangeFlags::ChildrenChanged));
+			}
+		}
+	}
+
+	if (bSubscriptionsChanged)
+	{
+		RemoveDeadSubscriptions(Project);
+		bSubscriptionsChanged = false;
+	}
+
+	if (Diff.HasAny(BFSnapshotDiffFlags::Removed))
+	{
+		std::vector<FBFDataObjectKey> RemovedKeys;
+		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Removed))
+		{
+			RemovedKeys.emplace_back(Node->ObjectId);
+		}
+		Index.RemoveObjects(RemovedKeys);
+	}
+	if ((!Diff.IsEmpty() && !DirtyObjects.IsEmpty()) || !NewSubscriptions.IsEmpty())
+	{
+		if (!DirtyObjects.IsEmpty())
+		{
+			RebuildSubscriptionIndex(ERebuildMode::DirtyObjects, Project);
+			DirtyObjects.Reset();
+		}
+		if (!NewSubscriptions.IsEmpty())
+		{
+			RebuildSubscriptionIndex(ERebuildMode::NewSubscriptions, Project);
+			NewSubscriptions.Reset();
+		}
+	}
+
+	for (UBFBaseDataObject* Object : ToAnnounce)
+	{
+		if (IsValid(Object) && Project->FindObjectByGuid(Object->GetObjectId()) == Object)
+		{
+			if (Object->GetOuter() != nullptr)
+			{
+				Object->Rename(nullptr, nullptr, REN_None);
+			}
+			DispatchChange(Object, ToMask(EBFDataObjectChangeFlags::Added));
+		}
+	}
+
+	bRefreshing = bWasRefreshing;
+}
+
+void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff)
+{
+	const std::vector<const FBFSnapshotNode*>& Removed = Diff.CollectObjects(BFSnapshotDiffFlags::Removed);
+	for (const FBFSnapshotNode* Node : Removed)
+	{
+		DispatchChangeOfKey(FBFDataObjectKey(Node->ObjectId), Node->WeakObject.Get(/*bEvenIfGarbage=*/true),
+			ToMask(EBFDataObjectChangeFlags::Removed));
+	}
+
+	TSet<FGuid> RemovedIds;
+	for (const FBFSnapshotNode* Node : Removed)
+	{
+		const FBFDataObjectKey Key(Node->ObjectId);
+		RemovedIds.Add(Node->ObjectId);
+		std::erase(TrackedKeys, Key);
+		TrackedObjects.Remove(Key);
+		UnsubscribeLifetime(Key);
+	}
+
+	auto IsGone = [&RemovedIds](const FPendingChange& Change) {
+		return RemovedIds.Contains(Change.ObjectId) || !Change.Object.IsValid();
+	};
+	std::erase_if(PendingChanges, IsGone);
+	// A flush is walking these lists: their entries are blanked in place, not erased.
+	for (std::vector<FPendingChange>* List : InFlightLists)
+	{
+		for (FPendingChange& Change : *List)
+		{
+			if (IsGone(Change))
+			{
+				Change = FPendingChange();
+			}
+		}
+	}
+}
+
+void UBFDataObjectChangeBroker::TrackObject(const FBFDataObjectKey& Key, uint16 Mask)
+{
+	const UBFProjectData* Project = GetProject();
+	if (Project == nullptr || Project->ResolveKey(Key) == nullptr || TrackedObjects.Contains(Key))
+	{
+		return;
+	}
+	TrackedKeys.push_back(Key);
+	TrackedObjects.Add(Key, Mask);
+}
+
+// Subscriptions -------------------------------------------------------------------------------------
+
+FBFDataObjectChangeSubscriptionRequest& UBFDataObjectChangeBroker::Subscribe(UObject* Lifetime, const FGuid& Key)
+{
+	Request.bOpen = 1;
+	Request.Broker = this;
+	if (const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Lifetime))
+	{
+		Request.Id = FBFGuidUtils::Combine(DataObject->GetObjectId(), Key);
+		Request.LifetimeKey = KeyOf(DataObject);
+		Request.OwnerKey = Request.LifetimeKey;
+		Request.bLifetimeIsDataObject = 1;
+		Request.Lifetime.Reset();
+	}
+	else
+	{
+		// The object's table slot and serial name it for the whole run, unlike its address.
+		const uint32 Seed = Lifetime ? HashCombine(static_cast<uint32>(Lifetime->GetUniqueID()), static_cast<uint32>(Lifetime->GetSerialNumber())) : 0;
+		Request.Id = FBFGuidUtils::MixSeed(Key, Seed);
+		Request.Lifetime = Lifetime;
+		Request.bLifetimeIsDataObject = 0;
+	}
+	return Request;
+}
+
+FGuid UBFDataObjectChangeBroker::CommitSubscriptionRequest(FBFDataObjectChangeSubscriptionRequest& InRequest)
+{
+	InRequest.OwnerKeys.clear();
+	auto CollectOwnerKeys = [&InRequest](const std::vector<std::shared_ptr<FBFDataObjectFilter>>& Filters) {
+		for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Filters)
+		{
+			const FBFDataObjectKey OwnerKey = Filter->GetOwnerKey();
+			if (OwnerKey.IsValid())
+			{
+				InRequest.OwnerKeys.push_back(OwnerKey);
+			}
+		}
+	};
+	CollectOwnerKeys(InRequest.Filters);
+	CollectOwnerKeys(InRequest.ExclusionFilters);
+
+	const bool bHasLifetime = InRequest.bLifetimeIsDataObject ? InRequest.LifetimeKey.IsValid() : !InRequest.Lifetime.IsExplicitlyNull();
+	bool bValid = InRequest.OwnerKeys.size() <= 1 && InRequest.ChangeMask != 0 && InRequest.HasCallback()
+		&& (!InRequest.Filters.empty() || !InRequest.ExclusionFilters.empty()) && bHasLifetime;
+	if (bValid && InRequest.Priority > BFDispatchPriorities::Highest)
+	{
+		// Such a subscription would never be served.
+		BF_REPORT_FAILED_ASSERTION("Subscription priority %d is above %d and would never be called", InRequest.Priority,
+			BFDispatchPriorities::Highest);
+		bValid = false;
+	}
+
+	FGuid Result;
+	if (bValid)
+	{
+		Result = InRequest.Id;
+		if (Subscriptions.Contains(Result))
+		{
+			// The replaced subscription's watchers must not serve the new one's filters.
+			Unsubscribe(Result);
+			Index.RemoveSubscriptions({Result});
+		}
+		FBFDataObjectChangeSubscription& Stored = Subscriptions.Add(Result, InRequest);
+		Stored.bOpen = 0;
+		if (Stored.bLifetimeIsDataObject)
+		{
+			SubscriptionsByLifetime.FindOrAdd(Stored.LifetimeKey).Add(Result);
+		}
+		NewSubscriptions.Add(Result);
+	}
+	InRequest = FBFDataObjectChangeSubscriptionRequest();
+	return Result;
+}
+
+bool UBFDataObjectChangeBroker::Unsubscribe(const FGuid& SubscriptionId)
+{
+	const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(SubscriptionId);
+	if (Subscription == nullptr)
+	{
+		return false;
+	}
+	if (Subscription->bLifetimeIsDataObject)
+	{
+		if (TSet<FGuid>* Ids = SubscriptionsByLifetime.Find(Subscription->LifetimeKey))
+		{
+			Ids->Remove(SubscriptionId);
+			if (Ids->IsEmpty())
+			{
+				SubscriptionsByLifetime.Remove(Subscription->LifetimeKey);
+			}
+		}
+	}
+	Subscriptions.Remove(SubscriptionId);
+	NewSubscriptions.Remove(SubscriptionId);
+	return true;
+}
+
+void UBFDataObjectChangeBroker::UnsubscribeLifetime(const FBFDataObjectKey& LifetimeKey)
+{
+	const TSet<FGuid>* Ids = SubscriptionsByLifetime.Find(LifetimeKey);
+	if (Ids == nullptr)
+	{
+		return;
+	}
+	for (const FGuid& Id : Ids->Array())
+	{
+		Unsubscribe(Id);
+	}
+}
+
+bool UBFDataObjectChangeBroker::IsSubscriptionAlive(const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project) const
+{
+	if (Project == nullptr)
+	{
+		return false;
+	}
+	const bool bLifetimeAlive = Subscription.bLifetimeIsDataObject ? Project->ResolveKey(Subscription.LifetimeKey) != nullptr
+																   : Subscription.Lifetime.IsValid();
+	if (!bLifetimeAlive)
+	{
+		return false;
+	}
+	return std::all_of(Subscription.OwnerKeys.begin(), Subscription.OwnerKeys.end(),
+		[Project](const FBFDataObjectKey& Key) { return Project->ResolveKey(Key) != nullptr; });
+}
+
+void UBFDataObjectChangeBroker::RemoveDeadSubscriptions(const UBFProjectData* Project)
+{
+	std::vector<FGuid> Dead;
+	for (const auto& [Id, Subscription] : Subscriptions)
+	{
+		if (!IsSubscriptionAlive(Subscription, Project))
+		{
+			Dead.push_back(Id);
+		}
+	}
+	for (const FGuid& Id : Dead)
+	{
+		Unsubscribe(Id);
+	}
+	Index.RemoveSubscriptions(Dead);
+}
+
+// The watch index -----------------------------------------------------------------------------------
+
+void UBFDataObjectChangeBroker::CheckSubscriptionLifetime(const FBFDataObjectChangeSubscription& Subscription) const
+{
+	if (Subscription.bLifetimeIsDataObject && !Snapshot->Contains(Subscription.LifetimeKey.GetId()))
+	{
+		LowLevelFatalError("Crashed Due to Subscription Lifetime Object not Existing in Proejct Snapshot, Guid %s",
+			Subscription.LifetimeKey.GetId().ToString(EGuidFormats::Digits).c_str());
+	}
+	for (const FBFDataObjectKey& Key : Subscription.OwnerKeys)
+	{
+		if (!Snapshot->Contains(Key.GetId()))
+		{
+			LowLevelFatalError("Crashed Due to Filter Lifetime Object not Existing in Proejct Snapshot, Guid %s",
+				Key.GetId().ToString(EGuidFormats::Digits).c_str());
+		}
+	}
+}
+
+void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, const UBFProjectData* Project)
+{
+	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : TrackedKeys;
+	std::vector<const FBFDataObjectChangeSubscription*> ToEvaluate;
+	for (const auto& [Id, Subscription] : Subscriptions)
+	{
+		if ((Mode == ERebuildMode::DirtyObjects || NewSubscriptions.Contains(Id)) && IsSubscriptionAlive(Subscription, Project))
+		{
+			ToEvaluate.push_back(&Subscription);
+			for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
+			{
+				Filter->SetSnapshot(Snapshot.get());
+			}
+			for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.ExclusionFilters)
+			{
+				Filter->SetSnapshot(Snapshot.get());
+			}
+		}
+	}
+	if (Objects.empty() || ToEvaluate.empty())
+	{
+		return;
+	}
+
+	std::vector<std::vector<FBFWatchResult>> Results(Objects.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Objects.size()), 1, [&](int32 ObjectIndex) {
+		EvaluateObject(Objects[static_cast<std::size_t>(ObjectIndex)], Mode, Project, ToEvaluate, Results[static_cast<std::size_t>(ObjectIndex)]);
+	});
+
+	for (const std::vector<FBFWatchResult>& ObjectResults : Results)
+	{
+		for (const FBFWatchResult& Result : ObjectResults)
+		{
+			Index.Merge(Result);
+		}
+	}
+}
+
+void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
+	const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const
+{
+	if (!TrackedObjects.Contains(Key) || (Mode == ERebuildMode::DirtyObjects && !DirtyObjects.Contains(Key)))
+	{
+		return;
+	}
+	const UBFBaseDataObject* Object = Project->ResolveKey(Key);
+	const FBFSnapshotNode* Node = Snapshot->FindNode(Key.GetId());
+	if (Object == nullptr)
+	{
+		return;
+	}
+	const bool bCheckLifetimes = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugSubscriptionLifetime);
+
+	for (const FBFDataObjectChangeSubscription* Subscription : ToEvaluate)
+	{
+		if (bCheckLifetimes)
+		{
+			CheckSubscriptionLifetime(*Subscription);
+		}
+		const UBFBaseDataObject* Owner = Subscription->OwnerKey.IsValid() ? Project->ResolveKey(Subscription->OwnerKey) : nullptr;
+		const bool bPasses =
+			std::all_of(Subscription->Filters.begin(), Subscription->Filters.end(),
+				[&](const std::shared_ptr<FBFDataObjectFilter>& Filter) { return Filter->Matches(Object, Owner); })
+			&& std::none_of(Subscription->ExclusionFilters.begin(), Subscription->ExclusionFilters.end(),
+				[&](const std::shared_ptr<FBFDataObjectFilter>& Filter) { return Filter->Matches(Object, Owner); });
+		if (!bPasses)
+		{
+			continue;
+		}
+		OutResults.push_back(FBFWatchResult{Key, Key, Subscription->Id, Subscription->ChangeMask});
+		const uint16 Hierarchical = Subscription->ChangeMask & BFChangeMasks::Hierarchical;
+		if (Hierarchical != 0 && Node != nullptr)
+		{
+			for (const UBFBaseDataObject* Descendant : Node->Descendants)
+			{
+				if (const FBFSnapshotNode* DescendantNode = Snapshot->FindNode(Descendant))
+				{
+					OutResults.push_back(FBFWatchResult{FBFDataObjectKey(DescendantNode->ObjectId), Key, Subscription->Id, Hierarchical});
+				}
+			}
+		}
+	}
+
+	// An object added below a watched one inherits the hierarchical watches of its ancestors.
+	if (Mode != ERebuildMode::DirtyObjects || Node == nullptr)
+	{
+		return;
+	}
+	for (const UBFBaseDataObject* Ancestor : Node->Ancestors)
+	{
+		const FBFSnapshotNode* AncestorNode = Snapshot->FindNode(Ancestor);
+		if (AncestorNode == nullptr)
+		{
+			continue;
+		}
+		const FBFDataObjectKey AncestorKey(AncestorNode->ObjectId);
+		for (const FBFTargetRecord* Record : Index.GetLiveRecordsTargeting(AncestorKey))
+		{
+			const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Record->SubscriptionId);
+			if (Subscription == nullptr || (Subscription->ChangeMask & BFChangeMasks::Hierarchical) == 0
+				|| !IsSubscriptionAlive(*Subscription, Project))
+			{
+				continue;
+			}
+			OutResults.push_back(
+				FBFWatchResult{Key, AncestorKey, Subscription->Id, static_cast<uint16>(Subscription->ChangeMask & BFChangeMasks::Hierarchical)});
+		}
+	}
+}
+
+// Dispatch ------------------------------------------------------------------------------------------
+
+void UBFDataObjectChangeBroker::DispatchChange(UBFBaseDataObject* Object, uint16 Flags)
+{
+	if (Object != nullptr)
+	{
+		DispatchChangeOfKey(KeyOf(Object), Object, Flags);
+	}
+}
+
+void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags)
+{
+	const std::vector<FBFWatcher>* Existing = Index.FindWatchers(Key);
+	if (Existing == nullptr || Existing->empty() || Flags == 0)
+	{
+		return;
+	}
+	const uint16* TrackedMask = TrackedObjects.Find(Key);
+	if (TrackedMask == nullptr)
+	{
+		BF_REPORT_UNEXPECTED_CODE_ENTRY();
+		return;
+	}
+	if ((Flags & ~*TrackedMask) != 0)
+	{
+		return;
+	}
+	std::vector<FBFWatcher>* Watchers = Index.CompactWatchers(Key);
+	if (Watchers == nullptr)
+	{
+		return;
+	}
+
+	const UBFProjectData* Project = GetProject();
+	FBFEventContext* Context = FBFEventContext::GetThreadContext();
+	const bool bRemovedOnly = Flags == ToMask(EBFDataObjectChangeFlags::Removed);
+	FBFChangeDispatchGroupSet Local;
+	TSet<FBFWatcher> Seen;
+	int32 NumRemovals = 0;
+	auto RemoveAt = [&](std::size_t Position) {
+		if (NumRemovals >= MaxWatcherRemovalsPerDispatch)
+		{
+			return;
+		}
+		++NumRemovals;
+		(*Watchers)[Position] = Watchers->back();
+		Watchers->pop_back();
+	};
+
+	for (std::size_t Position = Watchers->size(); Position-- > 0;)
+	{
+		const FBFWatcher Watcher = (*Watchers)[Position];
+		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Watcher.Record->SubscriptionId);
+		if (Subscription == nullptr)
+		{
+			RemoveAt(Position);
+			continue;
+		}
+		bool bAlreadySeen = false;
+		Seen.Add(Watcher, &bAlreadySeen);
+		if (bAlreadySeen)
+		{
+			RemoveAt(Position);
+			continue;
+		}
+		if (!IsSubscriptionAlive(*Subscription, Project))
+		{
+			bSubscriptionsChanged = true;
+			if (!Subscription->IdCallback)
+			{
+				continue;
+			}
+		}
+		if ((Watcher.Mask & Flags) == 0)
+		{
+			continue;
+		}
+		UBFBaseDataObject* Target = nullptr;
+		FGuid TargetId = Watcher.Record->Target.GetId();
+		if (TargetId == Key.GetId())
+		{
+			Target = ChangedObject;
+		}
+		else
+		{
+			Target = Project ? Project->ResolveKey(Watcher.Record->Target) : nullptr;
+			if (Target == nullptr)
+			{
+				continue;
+			}
+		}
+		if (Target == nullptr && !Subscription->IdCallback)
+		{
+			continue;
+		}
+		const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id};
+		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
+		{
+			Context->AddBrokerWithDeferredDispatches(this);
+			FBFChangeDispatchGroup& Group = DeferredDispatches[Context][Subscription->Priority];
+			Group.Priority = Subscription->Priority;
+			Group.Enqueue(Record);
+		}
+		else
+		{
+			FBFChangeDispatchGroup& Group = Local[Subscription->Priority];
+			Group.Priority = Subscription->Priority;
+			Group.Enqueue(Record);
+		}
+	}
+
+	RunDispatchGroups(Local);
+}
+
+bool UBFDataObjectChangeBroker::PopNextDispatchRecord(FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord)
+{
+	const UBFProjectData* Project = GetProject();
+	for (const uint8 Priority : BFDispatchPriorities::Served)
+	{
+		for (auto Group = Groups.find(Priority); Group != Groups.end(); Group = Groups.find(Priority))
+		{
+			if (Group->second.Records.empty())
+			{
+				Groups.erase(Group);
+				continue;
+			}
+			FBFChangeDispatchRecord Record = Group->second.PopFront();
+			if (Group->second.Records.empty())
+			{
+				Groups.erase(Group);
+			}
+			const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Record.SubscriptionId);
+			if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, Project)))
+			{
+				OutRecord = std::move(Record);
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+void UBFDataObjectChangeBroker::RunDispatchGroups(FBFChangeDispatchGroupSet& Groups)
+{
+	FBFChangeDispatchRecord Record;
+	while (PopNextDispatchRecord(Groups, Record))
+	{
+		Deliver(Record);
+	}
+}
+
+void UBFDataObjectChangeBroker::Deliver(const FBFChangeDispatchRecord& Record)
+{
+	const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Record.SubscriptionId);
+	if (Subscription == nullptr)
+	{
+		return;
+	}
+	// The callback may subscribe or unsubscribe: call a copy, not the stored one.
+	if (Subscription->IdCallback)
+	{
+		const auto Callback = Subscription->IdCallback;
+		Callback(Record.TargetId);
+		return;
+	}
+	UBFBaseDataObject* Target = Record.Target.Get();
+	if (Target == nullptr)
+	{
+		return;
+	}
+	if (Subscription->TargetCallback)
+	{
+		const auto Callback = Subscription->TargetCallback;
+		Callback(Target);
+		return;
+	}
+	UObject* Lifetime = nullptr;
+	if (Subscription->bLifetimeIsDataObject)
+	{
+		const UBFProjectData* Project = GetProject();
+		Lifetime = Project ? Project->ResolveKey(Subscription->LifetimeKey) : nullptr;
+	}
+	else
+	{
+		Lifetime = Subscription->Lifetime.Get();
+	}
+	if (Lifetime != nullptr && Subscription->MemberCallback)
+	{
+		const auto Callback = Subscription->MemberCallback;
+		Callback(Lifetime, Target);
+	}
+}
+
+void UBFDataObjectChangeBroker::RunDeferredDispatches(FBFEventContext* Context)
+{
+	const auto Found = DeferredDispatches.find(Context);
+	if (Found == DeferredDispatches.end())
+	{
+		return;
+	}
+	FBFChangeDispatchGroupSet Groups = std::move(Found->second);
+	DeferredDispatches.erase(Found);
+	RunDispatchGroups(Groups);
+}
+
+IMPLEMENT_CLASS(UBFDataObjectChangeBroker, "/Script/Brackenfold")
+{
+}

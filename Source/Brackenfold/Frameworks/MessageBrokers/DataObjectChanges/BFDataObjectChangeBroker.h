@@ -1,0 +1,142 @@
+// UBFDataObjectChangeBroker: tells interested parties which data objects of the open project changed
+// and how. One broker lives in each data owner; data objects reach it through their outer chain.
+//
+// Reports arrive through PublishChange. Inside a batch scope, or while the broker dispatches, they
+// wait; the end of the outermost batch flushes them. Each dispatch first refreshes the broker's
+// snapshot of the project when its registry changed, announcing removed objects (against the old
+// watch index), reordered children, then, once the index knows them, added objects. A change is
+// delivered to the subscriptions watching the object by priority 2, 1, 0, at once or at the end
+// of the current event context.
+//
+// Game thread only, except the parallel evaluation of subscriptions while the index is rebuilt.
+#pragma once
+
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Object/Object.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class FBFEventContext;
+class FBFSnapshotDiff;
+class UBFBaseDataObject;
+class UBFDataOwner;
+class UBFProjectData;
+
+class UBFDataObjectChangeBroker : public UObject
+{
+	DECLARE_CLASS(UBFDataObjectChangeBroker, UObject)
+
+public:
+	// A flush that needs this many passes reports the developer assertion and goes on.
+	static constexpr int32 NestedFlushReportPass = 5;
+	// A flush stops after this many passes, reports, and leaves the rest for the next flush.
+	static constexpr int32 MaxFlushPasses = 64;
+	// Immediate dispatches nested this deep queue further reports instead of recursing.
+	static constexpr int32 MaxNestedDispatches = 64;
+
+	UBFDataObjectChangeBroker();
+	~UBFDataObjectChangeBroker() override;
+
+	void PublishChange(UBFBaseDataObject* Object, uint16 Flags);
+	void PublishChange(UBFBaseDataObject* Object, EBFDataObjectChangeFlags Flags) { PublishChange(Object, ToMask(Flags)); }
+	// After objects were registered or unregistered: refresh now, or at the next flush while batching.
+	void RequestSnapshotUpdate();
+	void FlushPendingChanges();
+
+	// Starts the one request under construction; finish it with Done.
+	FBFDataObjectChangeSubscriptionRequest& Subscribe(UObject* Lifetime, const FGuid& Key);
+	// The subscription id, or the zero GUID for a refused request; the request is reset either way.
+	FGuid CommitSubscriptionRequest(FBFDataObjectChangeSubscriptionRequest& Request);
+	bool Unsubscribe(const FGuid& SubscriptionId);
+	void UnsubscribeLifetime(const FBFDataObjectKey& LifetimeKey);
+	// The lifetime object exists and every filter target resolves in the project.
+	bool IsSubscriptionAlive(const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project) const;
+
+	// Used by FBFChangeBrokerBatchScope.
+	void BeginBatch() { ++BatchDepth; }
+	void EndBatch();
+	int32 GetBatchDepth() const { return BatchDepth; }
+
+	// Delivers queued records by priority 2, 1, 0, first in first out.
+	void RunDispatchGroups(FBFChangeDispatchGroupSet& Groups);
+	bool PopNextDispatchRecord(FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord);
+	// Called by an event context when it finishes: the records deferred to it.
+	void RunDeferredDispatches(FBFEventContext* Context);
+
+	const FBFProjectSnapshot& GetSnapshot() const { return *Snapshot; }
+	const FBFDataObjectChangeSubscription* FindSubscription(const FGuid& SubscriptionId) const { return Subscriptions.Find(SubscriptionId); }
+	int32 NumSubscriptions() const { return Subscriptions.Num(); }
+	int32 NumPendingChanges() const { return static_cast<int32>(PendingChanges.size()); }
+	bool IsTracked(const FBFDataObjectKey& Key) const { return TrackedObjects.Contains(Key); }
+	// The watch index's live entries in index order.
+	std::vector<FBFWatchResult> DescribeWatchIndex() const { return Index.Describe(); }
+
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
+private:
+	struct FPendingChange
+	{
+		TWeakObjectPtr<UBFBaseDataObject> Object;
+		FGuid ObjectId;
+		uint16 Flags = 0;
+	};
+	enum class ERebuildMode
+	{
+		DirtyObjects,
+		NewSubscriptions,
+	};
+
+	UBFProjectData* GetProject() const;
+	bool IsDispatching() const { return bFlushing || bRefreshing; }
+	void QueueChange(UBFBaseDataObject* Object, uint16 Flags);
+	// Flushes what waited while an immediate dispatch ran.
+	void FlushLeftovers();
+	void FlushPass();
+
+	void DispatchChanges(bool bForce);
+	void HandleRemovedObjects(const FBFSnapshotDiff& Diff);
+	void TrackObject(const FBFDataObjectKey& Key, uint16 Mask);
+	void RemoveDeadSubscriptions(const UBFProjectData* Project);
+	void RebuildSubscriptionIndex(ERebuildMode Mode, const UBFProjectData* Project);
+	void EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
+		const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const;
+	void CheckSubscriptionLifetime(const FBFDataObjectChangeSubscription& Subscription) const;
+
+	void DispatchChange(UBFBaseDataObject* Object, uint16 Flags);
+	// ChangedObject may be null for a removed object that is already gone.
+	void DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags);
+	void Deliver(const FBFChangeDispatchRecord& Record);
+
+	FBFDataObjectChangeSubscriptionRequest Request;
+	TMap<FBFDataObjectKey, uint16> TrackedObjects;
+	std::vector<FBFDataObjectKey> TrackedKeys;
+	TMap<FGuid, FBFDataObjectChangeSubscription> Subscriptions;
+	TMap<FBFDataObjectKey, TSet<FGuid>> SubscriptionsByLifetime;
+	TSet<FGuid> NewSubscriptions;
+	TSet<FBFDataObjectKey> DirtyObjects;
+	bool bSubscriptionsChanged = false;
+	FBFSubscriptionIndex Index;
+	std::unordered_map<const FBFEventContext*, FBFChangeDispatchGroupSet> DeferredDispatches;
+	std::unique_ptr<FBFProjectSnapshot> Snapshot;
+
+	int32 BatchDepth = 0;
+	std::vector<FPendingChange> PendingChanges;
+	std::vector<std::vector<FPendingChange>*> InFlightLists;
+	bool bSnapshotDirty = false;
+	bool bFlushing = false;
+	bool bRefreshing = false;
+	int32 ImmediateDepth = 0;
+	bool bReportedDeepDispatch = false;
+};

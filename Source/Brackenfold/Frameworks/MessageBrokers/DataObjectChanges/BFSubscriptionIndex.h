@@ -1,0 +1,117 @@
+// FBFSubscriptionIndex: the broker's watch index. For every watched object, the watchers that want
+// to hear about it: which subscription, on behalf of which target object, for which change kinds.
+//
+// One target record exists per (target, subscription); records come from a block and are reused
+// through a free list, their generation counting the reuses. A watcher entry is live while its
+// record is referenced and the generations agree; dead entries are dropped lazily.
+#pragma once
+
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Core/Hash/TypeHash.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+
+#include <deque>
+#include <vector>
+
+struct FBFTargetRecord
+{
+	FBFDataObjectKey Target;
+	FGuid SubscriptionId;
+	uint32 SubscriptionHash = 0;
+	int32 RefCount = 0;
+	int32 Generation = 0;
+};
+
+struct FBFWatcher
+{
+	FBFTargetRecord* Record = nullptr;
+	uint16 Mask = 0;
+	int32 Generation = 0;
+
+	bool IsLive() const { return Record->RefCount > 0 && Record->Generation == Generation; }
+	friend bool operator==(const FBFWatcher& A, const FBFWatcher& B)
+	{
+		return A.Record == B.Record && A.Mask == B.Mask && A.Generation == B.Generation;
+	}
+	friend uint32 GetTypeHash(const FBFWatcher& Watcher)
+	{
+		return HashCombine(PointerHash(Watcher.Record), HashCombine(Watcher.Mask, static_cast<uint32>(Watcher.Generation)));
+	}
+};
+
+// One result of evaluating the subscriptions against one object, merged into the index afterwards.
+struct FBFWatchResult
+{
+	FBFDataObjectKey Watched;
+	FBFDataObjectKey Target;
+	FGuid SubscriptionId;
+	uint16 Mask = 0;
+};
+
+struct FBFTargetBinding
+{
+	FBFDataObjectKey Target;
+	FGuid SubscriptionId;
+
+	friend bool operator==(const FBFTargetBinding& A, const FBFTargetBinding& B)
+	{
+		return A.Target == B.Target && A.SubscriptionId == B.SubscriptionId;
+	}
+	friend uint32 GetTypeHash(const FBFTargetBinding& Binding)
+	{
+		return HashCombine(GetTypeHash(Binding.Target), GetTypeHash(Binding.SubscriptionId));
+	}
+};
+
+class FBFSubscriptionIndex
+{
+public:
+	FBFSubscriptionIndex() = default;
+	FBFSubscriptionIndex(const FBFSubscriptionIndex&) = delete;
+	FBFSubscriptionIndex& operator=(const FBFSubscriptionIndex&) = delete;
+
+	void Merge(const FBFWatchResult& Result);
+
+	// The watchers of an object, or null.
+	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
+	const std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched) const;
+	void RemoveWatcherList(const FBFDataObjectKey& Watched) { Watchers.Remove(Watched); }
+	// Drops dead entries, keeping the order of the rest; removes an emptied list. Returns the list
+	// or null when none is left.
+	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched);
+
+	// The live records whose target is the object.
+	std::vector<const FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
+
+	void RemoveObjects(const std::vector<FBFDataObjectKey>& Objects);
+	void RemoveSubscriptions(const std::vector<FGuid>& SubscriptionIds);
+
+	// Every watcher entry (watched, target, subscription, mask), in index order, for comparing indexes.
+	std::vector<FBFWatchResult> Describe() const;
+	int32 NumWatchedObjects() const { return Watchers.Num(); }
+
+private:
+	struct FWatchedBySubscription
+	{
+		FBFDataObjectKey Watched;
+		FBFTargetRecord* Record = nullptr;
+		int32 Generation = 0;
+	};
+	struct FRecordEntry
+	{
+		FBFTargetRecord* Record = nullptr;
+		int32 Generation = 0;
+	};
+
+	FBFTargetRecord* FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId);
+	void ReleaseReference(FBFTargetRecord* Record);
+
+	std::deque<FBFTargetRecord> RecordBlock;
+	std::vector<FBFTargetRecord*> FreeRecords;
+	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
+	TMap<FBFTargetBinding, FBFTargetRecord*> Bindings;
+	TMap<FBFDataObjectKey, std::vector<FRecordEntry>> RecordsByTarget;
+	TMap<FGuid, std::vector<FWatchedBySubscription>> WatchedBySubscription;
+};

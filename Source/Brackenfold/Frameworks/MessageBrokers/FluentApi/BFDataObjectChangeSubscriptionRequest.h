@@ -1,0 +1,110 @@
+// FBFDataObjectChangeSubscriptionRequest: a standing request to the change broker, written with a
+// fluent interface on the broker's one request under construction and committed with Done:
+//
+//   Broker->Subscribe(this, Key).WithFilter().WithClassFilter<UBFLevelData>()
+//       .OnChangeTypes(1).SetDeferToEventEnd(false).SetCallback(&ThisClass::HandleLevelAdded).Done();
+//
+// A committed subscription is a copy of the request. Each request must end with Done before the
+// next Subscribe.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Object/Casts.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectFilters.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class UObject;
+class UBFBaseDataObject;
+class UBFDataObjectChangeBroker;
+
+struct FBFDataObjectChangeSubscriptionRequest
+{
+	using FMemberCallback = std::function<void(UObject* Lifetime, UBFBaseDataObject* Target)>;
+	using FTargetCallback = std::function<void(UBFBaseDataObject* Target)>;
+	using FIdCallback = std::function<void(const FGuid& TargetId)>;
+
+	// The key of the lifetime object when that is a data object: the owner given to filters and
+	// the root of unbound hierarchical filters.
+	FBFDataObjectKey OwnerKey;
+	std::vector<std::shared_ptr<FBFDataObjectFilter>> Filters;
+	std::vector<std::shared_ptr<FBFDataObjectFilter>> ExclusionFilters;
+	uint8 bOpen = 0;
+	FGuid Id = FGuid::NewGuid();
+	UBFDataObjectChangeBroker* Broker = nullptr;
+	FMemberCallback MemberCallback;
+	FTargetCallback TargetCallback;
+	// Called even after the lifetime object is gone.
+	FIdCallback IdCallback;
+	uint16 ChangeMask = 0;
+	// 2 is served first, then 1, then 0; nothing else is ever served.
+	uint8 Priority = 2;
+	uint8 bDeferToEventEnd = 1;
+	uint8 bLifetimeIsDataObject = 0;
+	TWeakObjectPtr<UObject> Lifetime;
+	FBFDataObjectKey LifetimeKey;
+	// The non-zero owner keys of the filters, collected at commit.
+	std::vector<FBFDataObjectKey> OwnerKeys;
+
+	template <typename T>
+	FBFDataObjectChangeSubscriptionRequest& WithClassFilter()
+	{
+		return AddFilter(std::make_shared<TFClassFilter<T>>());
+	}
+	FBFDataObjectChangeSubscriptionRequest& WithObjectFilter(const UBFBaseDataObject* Object);
+	// Everything below the owner.
+	FBFDataObjectChangeSubscriptionRequest& WithFilter();
+	FBFDataObjectChangeSubscriptionRequest& WithDescendantFilter(const UBFBaseDataObject* Object);
+	// Direct children of the object, or of the owner without one.
+	FBFDataObjectChangeSubscriptionRequest& WithChildOfFilter(const UBFBaseDataObject* Object = nullptr);
+	template <typename TPolyLine = UBFPolyLineData>
+	FBFDataObjectChangeSubscriptionRequest& WithAttributeFilter(uint64 AttributeMask)
+	{
+		return AddFilter(std::make_shared<TFPolylineAttributeFilter<TPolyLine>>(AttributeMask));
+	}
+	// Filters built by the caller.
+	FBFDataObjectChangeSubscriptionRequest& AddFilter(std::shared_ptr<FBFDataObjectFilter> Filter);
+	FBFDataObjectChangeSubscriptionRequest& AddExclusionFilter(std::shared_ptr<FBFDataObjectFilter> Filter);
+
+	FBFDataObjectChangeSubscriptionRequest& OnChangeTypes(uint16 Mask);
+	FBFDataObjectChangeSubscriptionRequest& OnChangeTypes(EBFDataObjectChangeFlags Mask) { return OnChangeTypes(ToMask(Mask)); }
+	FBFDataObjectChangeSubscriptionRequest& WithPriority(uint8 InPriority);
+	FBFDataObjectChangeSubscriptionRequest& SetDeferToEventEnd(bool bDefer);
+
+	// A method of the lifetime object's class, called with the lifetime object and the target (a
+	// target of another class than the method takes is not delivered).
+	template <typename TLifetime, typename TTarget>
+	FBFDataObjectChangeSubscriptionRequest& SetCallback(void (TLifetime::*Method)(TTarget*))
+	{
+		MemberCallback = [Method](UObject* LifetimeObject, UBFBaseDataObject* Target) {
+			TLifetime* Subscriber = Cast<TLifetime>(LifetimeObject);
+			TTarget* TypedTarget = Cast<TTarget>(Target);
+			if (Subscriber != nullptr && TypedTarget != nullptr)
+			{
+				(Subscriber->*Method)(TypedTarget);
+			}
+		};
+		return *this;
+	}
+	// A callback that takes the target only.
+	FBFDataObjectChangeSubscriptionRequest& SetCallback(FTargetCallback Callback);
+	FBFDataObjectChangeSubscriptionRequest& SetIdCallback(FIdCallback Callback);
+	// Hears the lifetime object's own removal, by GUID: sets the id callback, a filter on the
+	// lifetime object and the mask Removed.
+	FBFDataObjectChangeSubscriptionRequest& OnLifetimeObjectRemoved(FIdCallback Callback);
+
+	// Commits the request to its broker and resets it; the subscription id, or the zero GUID when
+	// the request was refused.
+	FGuid Done();
+
+	bool HasCallback() const { return MemberCallback || TargetCallback || IdCallback; }
+};
+
+// A committed subscription.
+using FBFDataObjectChangeSubscription = FBFDataObjectChangeSubscriptionRequest;

@@ -1,0 +1,213 @@
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
+
+#include "Source/Brackenfold/Utils/BFDebug.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> ChildNames(const FBFEvent& Event)
+{
+	std::vector<std::string> Names;
+	for (const std::shared_ptr<FBFEvent>& Child : Event.Children)
+	{
+		Names.push_back(Child->Name);
+	}
+	return Names;
+}
+
+}
+
+TEST(EventContext, NoContextRecordsNothingAndNoticesFireAtOnce)
+{
+	EXPECT_FALSE(FBFEventContext::IsActive());
+	FBFScopedEvent Scope("Outside::Anything");
+	EXPECT_EQ(Scope.GetEvent(), nullptr);
+
+	TBFNamedEvent<int32> Event;
+	std::vector<int32> Heard;
+	Event.AddLambda([&Heard](int32 Value) { Heard.push_back(Value); });
+	Event.BroadcastOrDefer("Test::Outside::Event", BFDeferPriority::Notice, 7);
+	EXPECT_EQ(Heard, std::vector<int32>{7});
+}
+
+TEST(EventContext, DeferredCallsRunByPriorityWhateverTheQueueOrder)
+{
+	const std::array<std::array<int32, 3>, 4> Orders = {{{0, 50, 150}, {150, 0, 50}, {50, 150, 0}, {150, 50, 0}}};
+	for (const std::array<int32, 3>& Order : Orders)
+	{
+		std::vector<int32> Ran;
+		std::array<int32, 3> Owners{};
+		{
+			auto Context = std::make_shared<FBFEventContext>("Priorities");
+			EXPECT_TRUE(FBFEventContext::IsActive());
+			for (std::size_t Index = 0; Index < Order.size(); ++Index)
+			{
+				const int32 Priority = Order[Index];
+				Context->DeferToEnd(&Owners[Index], Priority, [&Ran, Priority]() { Ran.push_back(Priority); });
+			}
+			EXPECT_TRUE(Ran.empty());
+		}
+		EXPECT_EQ(Ran, (std::vector<int32>{150, 50, 0})) << Order[0] << " " << Order[1] << " " << Order[2];
+		EXPECT_FALSE(FBFEventContext::IsActive());
+	}
+}
+
+TEST(EventContext, OneOwnerRunsOnceWithItsFirstPriority)
+{
+	std::vector<std::string> Ran;
+	int32 Owner = 0;
+	int32 Other = 0;
+	{
+		FBFEventContext Context("Same owner");
+		Context.DeferToEnd(&Owner, 0, [&Ran]() { Ran.push_back("first"); });
+		Context.DeferToEnd(&Other, 50, [&Ran]() { Ran.push_back("other"); });
+		Context.DeferToEnd(&Owner, 150, [&Ran]() { Ran.push_back("second"); });
+	}
+	EXPECT_EQ(Ran, (std::vector<std::string>{"other", "first"}));
+}
+
+TEST(EventContext, RedeferringTheRunningOwnerIsDroppedAnotherOwnerRuns)
+{
+	std::vector<std::string> Ran;
+	int32 Owner = 0;
+	int32 Other = 0;
+	std::shared_ptr<FBFEvent> Root;
+	{
+		FBFEventContext Context("Redefer");
+		Root = Context.GetRootEvent();
+		Context.DeferToEnd(&Owner, 0, [&]() {
+			Ran.push_back("owner");
+			FBFEventContext* Current = FBFEventContext::GetThreadContext();
+			ASSERT_EQ(Current, &Context);
+			Current->DeferToEnd(&Owner, 0, [&Ran]() { Ran.push_back("owner again"); });
+			Current->DeferToEnd(&Other, 0, [&Ran]() { Ran.push_back("other"); });
+		});
+	}
+	EXPECT_EQ(Ran, (std::vector<std::string>{"owner", "other"}));
+	EXPECT_EQ(Root->bRepeatedDeferralDropped, 1);
+}
+
+TEST(EventContext, JoinedEventsAreOneNodeUnderEveryParent)
+{
+	FBFEventContext Context("Joining");
+	std::shared_ptr<FBFEvent> First;
+	std::shared_ptr<FBFEvent> Second;
+	std::shared_ptr<FBFEvent> ParentA;
+	std::shared_ptr<FBFEvent> ParentB;
+	{
+		FBFScopedEvent Parent("Parent::A");
+		ParentA = Parent.GetEvent();
+		FBFScopedEvent Joined("A", /*bJoinExisting=*/true);
+		First = Joined.GetEvent();
+	}
+	{
+		FBFScopedEvent Parent("Parent::B");
+		ParentB = Parent.GetEvent();
+		FBFScopedEvent Joined("a", /*bJoinExisting=*/true);
+		Second = Joined.GetEvent();
+	}
+	ASSERT_NE(First, nullptr);
+	EXPECT_EQ(First, Second);
+	EXPECT_EQ(First->bShared, 1);
+	EXPECT_EQ(First->Name, "A");
+	EXPECT_TRUE(ParentA->Children.Contains(First));
+	EXPECT_TRUE(ParentB->Children.Contains(First));
+	EXPECT_EQ(ChildNames(*Context.GetRootEvent()), (std::vector<std::string>{"Parent::A", "Parent::B"}));
+	EXPECT_EQ(Context.GetCurrentEvent(), Context.GetRootEvent());
+}
+
+TEST(EventContext, DeferredWorkRecordsUnderTheEventThatQueuedIt)
+{
+	std::shared_ptr<FBFEvent> Queuing;
+	int32 Owner = 0;
+	TBFNamedEvent<> Notice;
+	{
+		FBFEventContext Context("Queued under E");
+		{
+			FBFScopedEvent Scope("E");
+			Queuing = Scope.GetEvent();
+			Context.DeferToEnd(&Owner, 0, [&Notice]() { Notice.Broadcast("Deferred::Work::Notice"); });
+		}
+		EXPECT_TRUE(Queuing->Children.IsEmpty());
+	}
+	EXPECT_EQ(ChildNames(*Queuing), (std::vector<std::string>{"Deferred::Work::Notice"}));
+	EXPECT_EQ(Notice.GetName(), "Deferred::Work::Notice");
+}
+
+TEST(EventContext, NamedEventDefersOncePerAction)
+{
+	TBFNamedEvent<int32> Event("Test::Event");
+	std::vector<int32> Heard;
+	Event.AddLambda([&Heard](int32 Value) { Heard.push_back(Value); });
+	{
+		FBFEventContext Context("Deferrable");
+		Event.BroadcastOrDefer("Test::Defer::Event", BFDeferPriority::Notice, 1);
+		Event.BroadcastOrDefer("Test::Defer::Event", BFDeferPriority::Notice, 2);
+		EXPECT_TRUE(Heard.empty());
+	}
+	EXPECT_EQ(Heard, std::vector<int32>{1});
+}
+
+TEST(EventContext, NestedContextGivesBackTheOuterOne)
+{
+	std::vector<std::string> Ran;
+	int32 OuterOwner = 0;
+	int32 InnerOwner = 0;
+	{
+		FBFEventContext Outer("Outer");
+		Outer.DeferToEnd(&OuterOwner, 0, [&Ran]() { Ran.push_back("outer"); });
+		{
+			FBFEventContext Inner("Inner");
+			EXPECT_EQ(FBFEventContext::GetThreadContext(), &Inner);
+			Inner.DeferToEnd(&InnerOwner, 0, [&Ran]() { Ran.push_back("inner"); });
+		}
+		EXPECT_EQ(Ran, std::vector<std::string>{"inner"});
+		EXPECT_EQ(FBFEventContext::GetThreadContext(), &Outer);
+
+		// The outer one still gathers work of its own action.
+		int32 Late = 0;
+		FBFEventContext::GetThreadContext()->DeferToEnd(&Late, 0, [&Ran]() { Ran.push_back("late"); });
+		EXPECT_EQ(Ran.size(), 1u);
+	}
+	EXPECT_EQ(Ran, (std::vector<std::string>{"inner", "outer", "late"}));
+	EXPECT_FALSE(FBFEventContext::IsActive());
+}
+
+TEST(EventContext, OnlyLogValueOneKeepsTheGraph)
+{
+	struct FCase
+	{
+		const char* Value;
+		std::size_t Growth;
+	};
+	for (const FCase& Case : {FCase{"1", 1}, FCase{"2", 0}, FCase{"0", 0}})
+	{
+		FScopedConsoleVariable Log("bf.EventGraphs.Log", Case.Value);
+		ASSERT_NE(Log.Variable, nullptr);
+		const std::size_t Before = FBFEventContext::GetEventGraphLog().size();
+		{
+			FBFEventContext Context("Logged");
+		}
+		EXPECT_EQ(FBFEventContext::GetEventGraphLog().size() - Before, Case.Growth) << Case.Value;
+	}
+}
+
+TEST(EventContext, ExpensiveLoggingFollowsItsFeatureFlag)
+{
+	{
+		FBFScopedFeatureFlags Flags("-disablefeatures=DevelopmentExpensiveLogging");
+		EXPECT_FALSE(BFDebug::IsExpensiveLoggingEnabled());
+	}
+	FBFScopedFeatureFlags Flags("-enablefeatures=DevelopmentExpensiveLogging");
+	EXPECT_TRUE(BFDebug::IsExpensiveLoggingEnabled());
+}
