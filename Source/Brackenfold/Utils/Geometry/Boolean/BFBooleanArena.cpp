@@ -32,7 +32,7 @@ void FBFBooleanArena::Reset()
 	NodeOrder.Clear();
 	AliasOf.clear();
 	Registered.clear();
-	RegisteredCells.clear();
+	RegisteredCells.Clear();
 	NumSplits = 0;
 	SplitOfEdge.Clear();
 

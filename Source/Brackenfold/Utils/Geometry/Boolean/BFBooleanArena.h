@@ -15,8 +15,8 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFGuidIndexMap.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFIndexHashMap.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFSlotList.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFUnitCellGrid.h"
 
-#include <unordered_map>
 #include <vector>
 
 struct FBFBooleanArena
@@ -69,7 +69,6 @@ struct FBFBooleanArena
 
 	struct FTreeNode
 	{
-		int32 Face = INDEX_NONE;
 		std::vector<int32> Children;
 	};
 
@@ -105,7 +104,7 @@ struct FBFBooleanArena
 	std::vector<int32> AliasOf;
 	// Registered crossing positions by unit grid cell.
 	std::vector<int32> Registered;
-	std::unordered_map<uint64, std::vector<int32>> RegisteredCells;
+	FBFUnitCellGrid RegisteredCells;
 	std::vector<FSplit> Splits;
 	int32 NumSplits = 0;
 	FBFIndexHashMap SplitOfEdge;

@@ -9,7 +9,10 @@
 // polygons get GUIDs derived from their inputs, so the same inputs give the same output, ids and
 // order included, in every run.
 //
-// Each call builds its own state: calls may run in parallel on different threads.
+// Compute runs the phases on dense vertex indices in a scratch arena of its thread
+// (FBFBooleanIndexEngine); the phase functions below do the same on the GUID-keyed
+// FBFBooleanEngineState, for callers that run phases on a state of their own, and give the same
+// results. Calls may run in parallel on different threads.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"

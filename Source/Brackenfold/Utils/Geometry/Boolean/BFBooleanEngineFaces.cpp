@@ -63,19 +63,6 @@ bool AreHalfEdgesConsistent(const FBFHalfEdgeGraph& Graph)
 	return true;
 }
 
-float ComputeLoopArea(const std::vector<FVector2D>& Points)
-{
-	double Sum = 0.0;
-	const std::size_t Num = Points.size();
-	for (std::size_t Index = 0; Index < Num; ++Index)
-	{
-		const FVector2D& A = Points[Index];
-		const FVector2D& B = Points[(Index + 1) % Num];
-		Sum += A.X * B.Y - B.X * A.Y;
-	}
-	return static_cast<float>(std::abs(Sum) * 0.5);
-}
-
 void FinishFace(const FBFBooleanEngineState& State, FBFLoopComponent& Face)
 {
 	float LargestArea = -1.0f;
@@ -85,7 +72,7 @@ void FinishFace(const FBFBooleanEngineState& State, FBFLoopComponent& Face)
 		FBFPlanarEdgeLoop& Loop = Face.Loops[Index];
 		if (Loop.Area < 0.0f)
 		{
-			Loop.Area = ComputeLoopArea(FBFBooleanEngine::GetLoopPoints(State, Loop));
+			Loop.Area = BFPolygonBoolean::ComputeLoopArea(FBFBooleanEngine::GetLoopPoints(State, Loop));
 		}
 		if (Loop.Area > LargestArea)
 		{

@@ -349,60 +349,22 @@ void MergeGroup(FBFBooleanArena& Arena, const std::vector<int32>& Group)
 	}
 }
 
-int64 CellCoordinate(double Value)
-{
-	constexpr double Limit = 1.0e15;
-	return static_cast<int64>(std::floor(std::clamp(Value, -Limit, Limit)));
-}
-
-uint64 CellKey(int64 X, int64 Y)
-{
-	return (static_cast<uint64>(X) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64>(Y);
-}
-
 // A crossing joins the first registered crossing closer than one unit, or gets a node and is
 // registered itself.
 void AddOrMergeCrossing(FBFBooleanArena& Arena, int32 Vertex)
 {
 	const FVector2D& Point = Arena.PositionOf(Vertex);
-	const bool bFinite = std::isfinite(Point.X) && std::isfinite(Point.Y);
-	const int64 CellX = bFinite ? CellCoordinate(Point.X) : 0;
-	const int64 CellY = bFinite ? CellCoordinate(Point.Y) : 0;
-	if (bFinite)
+	const int32 FirstNear = Arena.RegisteredCells.FindFirstNear(
+		Point, [&Arena](int32 Index) { return Arena.PositionOf(Arena.Registered[static_cast<std::size_t>(Index)]); });
+	if (FirstNear != INDEX_NONE)
 	{
-		int32 FirstNear = INDEX_NONE;
-		for (int64 DX = -1; DX <= 1; ++DX)
-		{
-			for (int64 DY = -1; DY <= 1; ++DY)
-			{
-				const auto Cell = Arena.RegisteredCells.find(CellKey(CellX + DX, CellY + DY));
-				if (Cell == Arena.RegisteredCells.end())
-				{
-					continue;
-				}
-				for (const int32 Index : Cell->second)
-				{
-					if ((FirstNear == INDEX_NONE || Index < FirstNear)
-						&& FVector2D::DistSquared(Arena.PositionOf(Arena.Registered[static_cast<std::size_t>(Index)]), Point) < 1.0)
-					{
-						FirstNear = Index;
-					}
-				}
-			}
-		}
-		if (FirstNear != INDEX_NONE)
-		{
-			const int32 Target = Arena.Registered[static_cast<std::size_t>(FirstNear)];
-			FindOrAddNode(Arena, Target);
-			Arena.AliasOf[static_cast<std::size_t>(Vertex)] = Target;
-			return;
-		}
+		const int32 Target = Arena.Registered[static_cast<std::size_t>(FirstNear)];
+		FindOrAddNode(Arena, Target);
+		Arena.AliasOf[static_cast<std::size_t>(Vertex)] = Target;
+		return;
 	}
 	FindOrAddNode(Arena, Vertex);
-	if (bFinite)
-	{
-		Arena.RegisteredCells[CellKey(CellX, CellY)].push_back(static_cast<int32>(Arena.Registered.size()));
-	}
+	Arena.RegisteredCells.Add(Point, static_cast<int32>(Arena.Registered.size()));
 	Arena.Registered.push_back(Vertex);
 }
 

@@ -41,26 +41,13 @@ int32 FindNextHalfEdge(const FBFBooleanArena& Arena, int32 D, int32 Head, int32 
 	return 2 * NextEdge + (Arena.Distinct[static_cast<std::size_t>(NextEdge)].A == Head ? 0 : 1);
 }
 
-float ComputeLoopArea(const std::vector<FVector2D>& Points)
-{
-	double Sum = 0.0;
-	const std::size_t Num = Points.size();
-	for (std::size_t Index = 0; Index < Num; ++Index)
-	{
-		const FVector2D& A = Points[Index];
-		const FVector2D& B = Points[(Index + 1) % Num];
-		Sum += A.X * B.Y - B.X * A.Y;
-	}
-	return static_cast<float>(std::abs(Sum) * 0.5);
-}
-
 float LoopArea(FBFBooleanArena& Arena, int32 Loop)
 {
 	float& Area = Arena.LoopAreas[static_cast<std::size_t>(Loop)];
 	if (Area < 0.0f)
 	{
 		FBFBooleanIndexEngine::GetLoopPoints(Arena, Loop, Arena.PointScratch);
-		Area = ComputeLoopArea(Arena.PointScratch);
+		Area = BFPolygonBoolean::ComputeLoopArea(Arena.PointScratch);
 	}
 	return Area;
 }
