@@ -36,6 +36,32 @@ namespace wefta
 		}
 	}
 
+	const PendingUpdate::Span* PendingUpdate::SpanIndex::containing(uint32_t clock) const
+	{
+		auto after = std::upper_bound(sorted.begin(), sorted.end(), clock, [](uint32_t c, const auto& entry) { return c < entry.first; });
+		if (after != sorted.begin() && clock < std::prev(after)->second.end)
+		{
+			return &std::prev(after)->second;
+		}
+		auto later = added.upper_bound(clock);
+		if (later != added.begin() && clock < std::prev(later)->second.end)
+		{
+			return &std::prev(later)->second;
+		}
+		return nullptr;
+	}
+
+	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end) const
+	{
+		auto next = std::lower_bound(sorted.begin(), sorted.end(), start, [](const auto& entry, uint32_t c) { return entry.first < c; });
+		if ((next != sorted.end() && next->first < end) || (next != sorted.begin() && std::prev(next)->second.end > start))
+		{
+			return true;
+		}
+		auto later = added.lower_bound(start);
+		return (later != added.end() && later->first < end) || (later != added.begin() && std::prev(later)->second.end > start);
+	}
+
 	PendingUpdate::PendingUpdate(Update blocks, StateVector missing) : missing(std::move(missing)), update(std::move(blocks)) {}
 
 	void PendingUpdate::ensure_index() const
@@ -54,15 +80,15 @@ namespace wefta
 		indexed = in_clock_order(update);
 		if (indexed)
 		{
-			index_blocks(update);
+			index_blocks(update, /*of_update=*/true);
 		}
 	}
 
-	void PendingUpdate::index_blocks(const Update& blocks) const
+	void PendingUpdate::index_blocks(const Update& blocks, bool of_update) const
 	{
 		for (const auto& [client, queue] : blocks.blocks)
 		{
-			std::map<uint32_t, Span>* by_clock = nullptr;
+			SpanIndex* by_clock = nullptr;
 			for (const UpdateBlock& block : queue)
 			{
 				if (const Id* parent = parent_id(block))
@@ -77,7 +103,14 @@ namespace wefta
 				{
 					by_clock = &spans[client];
 				}
-				by_clock->emplace(block.id.clock, Span{block.end(), &block});
+				if (of_update)
+				{
+					by_clock->sorted.emplace_back(block.id.clock, Span{block.end(), &block});
+				}
+				else
+				{
+					by_clock->added.emplace(block.id.clock, Span{block.end(), &block});
+				}
 			}
 		}
 	}
@@ -96,19 +129,9 @@ namespace wefta
 			{
 				continue;
 			}
-			const std::map<uint32_t, Span>& by_clock = found->second;
 			for (const UpdateBlock& block : queue)
 			{
-				if (block.is_skip())
-				{
-					continue;
-				}
-				auto next = by_clock.lower_bound(block.id.clock);
-				if (next != by_clock.end() && next->first < block.end())
-				{
-					return false;
-				}
-				if (next != by_clock.begin() && std::prev(next)->second.end > block.id.clock)
+				if (!block.is_skip() && found->second.overlaps(block.id.clock, block.end()))
 				{
 					return false;
 				}
@@ -121,7 +144,7 @@ namespace wefta
 	{
 		if (fits_beside(blocks))
 		{
-			index_blocks(blocks);
+			index_blocks(blocks, /*of_update=*/false);
 			pieces.push_back(std::move(blocks));
 			return;
 		}
@@ -151,11 +174,15 @@ namespace wefta
 		for (auto& [client, by_clock] : spans)
 		{
 			BlockQueue& queue = result.blocks[client];
+			std::vector<std::pair<uint32_t, Span>> merged;
+			merged.reserve(by_clock.sorted.size() + by_clock.added.size());
+			std::merge(by_clock.sorted.begin(), by_clock.sorted.end(), by_clock.added.begin(), by_clock.added.end(), std::back_inserter(merged),
+				[](const auto& a, const auto& b) { return a.first < b.first; });
 			// Room for every block and a skip before each, so that no block moves once placed.
-			queue.reserve(2 * by_clock.size());
+			queue.reserve(2 * merged.size());
 			uint32_t end = 0;
 			bool first = true;
-			for (auto& [clock, span] : by_clock)
+			for (auto& [clock, span] : merged)
 			{
 				if (!first && end < clock)
 				{
@@ -166,6 +193,8 @@ namespace wefta
 				end = span.end;
 				first = false;
 			}
+			by_clock.sorted = std::move(merged);
+			by_clock.added.clear();
 		}
 		update = std::move(result);
 		pieces.clear();
@@ -199,17 +228,12 @@ namespace wefta
 		{
 			return nullptr;
 		}
-		auto after = found->second.upper_bound(id.clock);
-		if (after == found->second.begin())
+		const Span* span = found->second.containing(id.clock);
+		if (!span || span->block->kind != UpdateBlock::Kind::Item)
 		{
 			return nullptr;
 		}
-		const Span& span = std::prev(after)->second;
-		if (id.clock >= span.end || span.block->kind != UpdateBlock::Kind::Item)
-		{
-			return nullptr;
-		}
-		return span.block->item.get();
+		return span->block->item.get();
 	}
 
 	bool PendingUpdate::names_plain_parent_in(const Update& incoming) const

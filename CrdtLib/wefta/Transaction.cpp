@@ -62,7 +62,7 @@ namespace wefta
 		  visited_parents(std::move(other.visited_parents)),
 		  subdoc_changes(std::move(other.subdoc_changes)),
 		  committed(other.committed),
-		  doc_(other.doc_),
+		  doc_(std::move(other.doc_)),
 		  origin_(std::move(other.origin_))
 	{
 		state = other.state;

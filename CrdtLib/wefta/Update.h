@@ -136,11 +136,22 @@ namespace wefta
 			uint32_t end = 0;
 			const UpdateBlock* block = nullptr;
 		};
+		// One client's waiting blocks by first clock: those of `update` in a sorted list built in
+		// one pass, those added since in a tree.
+		struct SpanIndex
+		{
+			std::vector<std::pair<uint32_t, Span>> sorted;
+			std::map<uint32_t, Span> added;
+
+			const Span* containing(uint32_t clock) const;
+			bool overlaps(uint32_t start, uint32_t end) const;
+		};
 
 		// Builds the index over `update` alone; stays unindexed when its lists are out of order.
 		void reindex() const;
 		void ensure_index() const;
-		void index_blocks(const Update& blocks) const;
+		// Indexes the blocks of `update` (in clock order) or of a piece.
+		void index_blocks(const Update& blocks, bool of_update) const;
 		bool fits_beside(const Update& blocks) const;
 		void fold() const;
 
@@ -148,7 +159,7 @@ namespace wefta
 		// Blocks overlapping nothing else that waits, not merged into `update` yet.
 		mutable std::vector<Update> pieces;
 		// Per client, the blocks (skips left out) of `update` and `pieces` by their first clock.
-		mutable std::unordered_map<ClientId, std::map<uint32_t, Span>, ClientIdHash> spans;
+		mutable std::unordered_map<ClientId, SpanIndex, ClientIdHash> spans;
 		// Per client, the clocks that waiting items name as parents.
 		mutable std::unordered_map<ClientId, std::multiset<uint32_t>, ClientIdHash> parents;
 		mutable bool index_built = false;

@@ -72,7 +72,15 @@
 	X(FBFEdgeLoop) \
 	X(FBFFlatSegmentCollection) \
 	X(FBFGuidCollection) \
-	X(FBFTransform2D)
+	X(FBFTransform2D) \
+	X(FBFCrossSectionSettings) \
+	X(FBFDemoCameraSettings) \
+	X(FBFSelectionDefaults) \
+	X(FBFSnapWidgetSettings) \
+	X(FBFSpineDefaults) \
+	X(FBFStampToolSettings) \
+	X(FBFProjectCameraViews) \
+	X(FBFPropertiesEventSetValue)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

@@ -11,6 +11,8 @@
 #include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 
+#include <cmath>
+
 namespace BFJsonUtils
 {
 std::string ArrayToString(const FJsonValueArrayType& Array)
@@ -81,6 +83,16 @@ std::string BFJsonUtils::ColorToHex(const FColor& Color)
 	return FStringUtils::Printf("#%02X%02X%02X", Color.R, Color.G, Color.B);
 }
 
+int64 BFJsonUtils::GetIntegerPart(const FJsonObject& Json, std::string_view Name)
+{
+	double Number = 0.0;
+	if (!Json.TryGetNumberField(Name, Number) || !std::isfinite(Number) || std::fabs(Number) >= 9.0e18)
+	{
+		return 0;
+	}
+	return static_cast<int64>(Number);
+}
+
 std::shared_ptr<FJsonValue> BFJsonUtils::DataObjectReferenceToJson(const UObject* Object)
 {
 	const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
@@ -88,8 +100,7 @@ std::shared_ptr<FJsonValue> BFJsonUtils::DataObjectReferenceToJson(const UObject
 	{
 		return std::make_shared<FJsonValueNull>();
 	}
-	auto Reference = std::make_shared<FJsonObject>();
-	Reference->SetStringField("Guid", DataObject->GetObjectId().ToString(EGuidFormats::Digits));
+	std::shared_ptr<FJsonObject> Reference = DataObject->UBFBaseDataObject::GetJSONObject();
 	Reference->SetStringField("Type", DataObject->GetClass()->GetName());
 	Reference->SetStringField("FriendlyName", DataObject->GetFriendlyName());
 	return std::make_shared<FJsonValueObject>(Reference);

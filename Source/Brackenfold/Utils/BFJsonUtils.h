@@ -41,6 +41,9 @@ std::shared_ptr<FJsonObject> TransformToJson(const FTransform& Transform);
 // "#RRGGBB" in upper-case hexadecimal; alpha is dropped.
 std::string ColorToHex(const FColor& Color);
 
+// The integer part of a number field; 0 when the field is missing, not a number or out of range.
+int64 GetIntegerPart(const FJsonObject& Json, std::string_view Name);
+
 // A data object as {"Guid", "Type" (its class's reflected name), "FriendlyName"}; anything else,
 // null included, as the JSON null.
 std::shared_ptr<FJsonValue> DataObjectReferenceToJson(const UObject* Object);

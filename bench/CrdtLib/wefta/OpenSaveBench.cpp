@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <malloc.h>
 #include <optional>
@@ -93,17 +94,20 @@ static void BM_OpenDocument(benchmark::State& state)
 	const std::vector<uint8_t> bytes = project_state(static_cast<size_t>(state.range(0)));
 	size_t items = 0;
 	double rss = 0;
+	double open_seconds = 0;
 	for (auto _ : state)
 	{
 		state.PauseTiming();
 		const size_t before = heap_in_use();
 		std::optional<Doc> d(Doc(doc::default_options()));
 		state.ResumeTiming();
+		const auto start = std::chrono::steady_clock::now();
 		{
 			ReadResult<Update> update = Update::decode_v1(bytes);
 			WriteTransaction txn = doc::begin_write(*d);
 			(void)txn.apply_update(std::move(update).value());
 		}
+		open_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 		state.PauseTiming();
 		items = item_count(*d);
 		rss = std::max(rss, static_cast<double>(heap_in_use() - before));
@@ -111,6 +115,12 @@ static void BM_OpenDocument(benchmark::State& state)
 		state.ResumeTiming();
 	}
 	state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+	constexpr double goal_mb_per_second = 80;
+	const double mb_per_second = static_cast<double>(bytes.size()) / 1e6 / (open_seconds / static_cast<double>(state.iterations()));
+	state.counters["open_MB_per_s"] = mb_per_second;
+	state.counters["goal_MB_per_s"] = goal_mb_per_second;
+	state.counters["open_per_goal"] = mb_per_second / goal_mb_per_second;
+	state.counters["goal_met"] = mb_per_second >= goal_mb_per_second ? 1 : 0;
 	state.counters["update_MB"] = static_cast<double>(bytes.size()) / 1e6;
 	state.counters["items"] = static_cast<double>(items);
 	state.counters["update_bytes_per_item"] = static_cast<double>(bytes.size()) / static_cast<double>(items);

@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonSerializer.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "tests/Support/SchemaSampleProject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,52 +12,9 @@
 
 namespace
 {
-	constexpr int32 Buildings = 50;
-	constexpr int32 LevelsPerBuilding = 20;
-	constexpr int32 PolylinesPerKeyPlan = 200;
-	constexpr int32 NodesPerPolyline = 4;
-
-	std::shared_ptr<BFSchema::project> MakeProject()
-	{
-		using namespace BFSchema;
-		auto Project = project::Create();
-		for (int32 BuildingIndex = 0; BuildingIndex < Buildings; ++BuildingIndex)
-		{
-			auto Building = building::Create();
-			Building->Name = "Building " + std::to_string(BuildingIndex);
-			Building->DefaultLevelHeight = 320.0f;
-			for (int32 LevelIndex = 0; LevelIndex < LevelsPerBuilding; ++LevelIndex)
-			{
-				auto KeyPlan = keyPlan::Create();
-				KeyPlan->Name = "Plan " + std::to_string(LevelIndex);
-				for (int32 LineIndex = 0; LineIndex < PolylinesPerKeyPlan; ++LineIndex)
-				{
-					auto Line = polyline::Create();
-					Line->Role = EPolylineRole::Space;
-					Line->bIsClosed = true;
-					Line->Priority = LineIndex;
-					for (int32 NodeIndex = 0; NodeIndex < NodesPerPolyline; ++NodeIndex)
-					{
-						auto Node = node::Create();
-						Node->Coords = FVector2D(LineIndex * 100.0 + NodeIndex * 12.5, LevelIndex * 33.25 - NodeIndex);
-						Line->Nodes.push_back(std::move(Node));
-					}
-					KeyPlan->CanvasItems.Add(std::move(Line));
-				}
-				auto Level = level::Create();
-				Level->Name = "Level " + std::to_string(LevelIndex);
-				Level->KeyPlan = FBFSchemaWeakRef(KeyPlan->Id, "keyPlan");
-				Building->Levels.push_back(std::move(Level));
-				Building->KeyPlans.Add(std::move(KeyPlan));
-			}
-			Project->BuildingDesigns.Add(std::move(Building));
-		}
-		return Project;
-	}
-
 	const std::shared_ptr<BFSchema::project>& SharedProject()
 	{
-		static const std::shared_ptr<BFSchema::project> Project = MakeProject();
+		static const std::shared_ptr<BFSchema::project> Project = BFSchemaSample::MakeProject();
 		return Project;
 	}
 

@@ -20,11 +20,10 @@ namespace BFPropertyPanel
 {
 namespace
 {
+// The base form of the object's JSON: {"Guid"} alone.
 std::shared_ptr<FJsonValue> IdentityJson(const UBFBaseDataObject& Object)
 {
-	auto Identity = std::make_shared<FJsonObject>();
-	Identity->SetStringField("Guid", Object.GetObjectId().ToString(EGuidFormats::Digits));
-	return std::make_shared<FJsonValueObject>(Identity);
+	return std::make_shared<FJsonValueObject>(Object.UBFBaseDataObject::GetJSONObject());
 }
 
 // References nested in structs and containers carry the full reference form.

@@ -1,6 +1,6 @@
 #include "Source/Brackenfold/Data/Attributes/BFPropertyRecord.h"
 
-#include <cmath>
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 std::shared_ptr<FJsonObject> FBFPropertyRecord::ToJson() const
 {
@@ -19,11 +19,7 @@ FBFPropertyRecord FBFPropertyRecord::FromJson(const FJsonObject& Json)
 	Json.TryGetStringField("DisplayName", Record.DisplayName);
 	Record.Value = Json.TryGetField("Value");
 	Json.TryGetStringField("Type", Record.Type);
-	double Flags = 0.0;
-	if (Json.TryGetNumberField("Flags", Flags) && std::isfinite(Flags) && std::fabs(Flags) < 9.0e18)
-	{
-		Record.Flags = static_cast<uint8>(static_cast<int64>(Flags) & 0xFF);
-	}
+	Record.Flags = static_cast<uint8>(BFJsonUtils::GetIntegerPart(Json, "Flags") & 0xFF);
 	Json.TryGetStringField("TypeHint", Record.TypeHint);
 	return Record;
 }

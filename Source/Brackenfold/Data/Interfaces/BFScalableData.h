@@ -3,11 +3,10 @@
 
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Interface.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 
 #include <optional>
 #include <vector>
-
-struct FBFSelectionKey;
 
 class UBFScalableData : public UInterface
 {
@@ -19,7 +18,7 @@ class IBFScalableData
 	DECLARE_INTERFACE(IBFScalableData, UBFScalableData)
 
 public:
-	virtual bool ScaleObjects(const std::vector<FBFSelectionKey>& Keys, FVector2D Pivot, float Factor, std::optional<FVector2D> Axis)
+	virtual bool ScaleObjects(std::vector<FBFSelectionKey> Keys, FVector2D Pivot, float Factor, std::optional<FVector2D> Axis)
 	{
 		(void)Keys;
 		(void)Pivot;

@@ -5,13 +5,13 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Interface.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
 
 #include <vector>
 
 class UObject;
 struct FBFFocusChain;
-struct FBFSelectionKey;
 struct FBFTraceContext;
 
 class UBFSelectableData : public UInterface
@@ -24,7 +24,7 @@ class IBFSelectableData
 	DECLARE_INTERFACE(IBFSelectableData, UBFSelectableData)
 
 public:
-	virtual void SelectionStateChanged(const FBFSelectionKey& Key, EBFSelectionState State)
+	virtual void SelectionStateChanged(FBFSelectionKey Key, EBFSelectionState State)
 	{
 		(void)Key;
 		(void)State;

@@ -16,9 +16,7 @@ FBFDataSourceValue FBFDataSourceValue::FromObject(const UBFBaseDataObject* Objec
 	}
 	Choice.TypeName = Object->GetClass()->GetName();
 	Choice.DisplayName = Object->GetFriendlyName();
-	auto Reference = std::make_shared<FJsonObject>();
-	Reference->SetStringField("Guid", Object->GetObjectId().ToString(EGuidFormats::Digits));
-	Choice.Value = std::make_shared<FJsonValueObject>(Reference);
+	Choice.Value = std::make_shared<FJsonValueObject>(Object->UBFBaseDataObject::GetJSONObject());
 	Choice.Id = static_cast<int32>(PointerHash(Object));
 	return Choice;
 }

@@ -190,24 +190,10 @@ void FBFJsonSchemaReader::ReportReadIssue(std::string_view Name, EBFSchemaReadIs
 
 void FBFJsonSchemaReader::AppendPath(std::string& Out) const
 {
-	if (Parent == nullptr)
+	if (Parent != nullptr)
 	{
-		return;
-	}
-	Parent->AppendPath(Out);
-	if (!Out.empty())
-	{
-		Out += '.';
-	}
-	Out += Place.Name;
-	if (Place.Index != INDEX_NONE)
-	{
-		Out += '[' + std::to_string(Place.Index) + ']';
-	}
-	if (!Place.Key.empty())
-	{
-		Out += '.';
-		Out += Place.Key;
+		Parent->AppendPath(Out);
+		AppendSchemaReadPath(Out, Place.Name, Place.Index, Place.Key);
 	}
 }
 
@@ -219,23 +205,7 @@ void FBFJsonSchemaReader::Report(FPlace Where, EBFSchemaReadIssue Issue, std::st
 	}
 	FBFSchemaReadIssue Entry;
 	AppendPath(Entry.Path);
-	if (!Where.Name.empty())
-	{
-		if (!Entry.Path.empty())
-		{
-			Entry.Path += '.';
-		}
-		Entry.Path += Where.Name;
-	}
-	if (Where.Index != INDEX_NONE)
-	{
-		Entry.Path += '[' + std::to_string(Where.Index) + ']';
-	}
-	if (!Where.Key.empty())
-	{
-		Entry.Path += '.';
-		Entry.Path += Where.Key;
-	}
+	AppendSchemaReadPath(Entry.Path, Where.Name, Where.Index, Where.Key);
 	Entry.Kind = Issue;
 	Entry.Detail = std::string(Detail);
 	Shared.Report->Issues.push_back(std::move(Entry));

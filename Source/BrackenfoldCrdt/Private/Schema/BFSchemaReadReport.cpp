@@ -24,6 +24,27 @@ const char* LexToString(EBFSchemaReadIssue Issue)
 	return "unknown issue";
 }
 
+void AppendSchemaReadPath(std::string& Path, std::string_view Name, int32 Index, std::string_view Key)
+{
+	if (!Name.empty())
+	{
+		if (!Path.empty())
+		{
+			Path += '.';
+		}
+		Path += Name;
+	}
+	if (Index != INDEX_NONE)
+	{
+		Path += '[' + std::to_string(Index) + ']';
+	}
+	if (!Key.empty())
+	{
+		Path += '.';
+		Path += Key;
+	}
+}
+
 bool FBFSchemaReadReport::Contains(EBFSchemaReadIssue Kind) const
 {
 	return std::any_of(Issues.begin(), Issues.end(), [Kind](const FBFSchemaReadIssue& Issue) { return Issue.Kind == Kind; });

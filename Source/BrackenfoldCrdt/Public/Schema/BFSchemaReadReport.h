@@ -6,6 +6,7 @@
 #include "Platform/Core/CoreTypes.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class EBFSchemaReadIssue : uint8
@@ -49,6 +50,10 @@ struct FBFSchemaReadIssue
 	// The offending text where there is one (the enum string, the type name).
 	std::string Detail;
 };
+
+// Appends one step of a read path: ".Name", then "[Index]" for an element and ".Key" for an entry
+// (no leading dot on an empty path).
+void AppendSchemaReadPath(std::string& Path, std::string_view Name, int32 Index, std::string_view Key);
 
 struct FBFSchemaReadReport
 {

@@ -2,6 +2,7 @@
 
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertiesEventSetValue.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
@@ -247,5 +248,26 @@ TEST(PropertyRecord, FlagsKeepTheirLowByte)
 	EXPECT_EQ(Record.DisplayName, "Key Plan");
 	EXPECT_EQ(Record.Flags, 7);
 	EXPECT_EQ(Record.Type, "");
+}
+
+TEST_F(PropertyPanel, SetRequestKeepsOnlyObjectsOfTheProject)
+{
+	UPanelTestLevel* Level = Make<UPanelTestLevel>();
+	const std::string Text = "{\"Objects\":[\"" + Level->GetObjectId().ToString() +
+		"\",\"00000000000000000000000000000000\",\"" + FGuid::NewGuid().ToString() +
+		"\",\"nonsense\",7],\"Property\":{\"DisplayName\":\"Key Plan\",\"Value\":{\"Guid\":\"AB\"},"
+		"\"Type\":\"UPanelTestKeyPlan*\",\"Flags\":263,\"TypeHint\":\"Type=Property, Unit=Select\"},"
+		"\"Metadata\":-3.7,\"MetadataFlags\":511}";
+	const std::shared_ptr<FJsonObject> Json = BFJsonUtils::StringToObject(Text);
+	ASSERT_NE(Json, nullptr);
+	const FBFPropertiesEventSetValue Event = FBFPropertiesEventSetValue::FromJson(*Json, Resolver());
+	ASSERT_EQ(Event.Objects.size(), 1u);
+	EXPECT_EQ(Event.Objects[0], Level);
+	EXPECT_EQ(Event.Property.DisplayName, "Key Plan");
+	EXPECT_EQ(Event.Property.Type, "UPanelTestKeyPlan*");
+	EXPECT_EQ(Event.Property.Flags, 7);
+	EXPECT_EQ(Event.Metadata, -3);
+	EXPECT_EQ(Event.MetadataFlags, 0xFF);
+	EXPECT_TRUE(BFPropertyPanel::FindMember(Level->GetClass(), Event.Property.DisplayName, Event.Property.Type).has_value());
 }
 }

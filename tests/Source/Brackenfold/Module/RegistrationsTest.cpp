@@ -18,7 +18,8 @@ std::string ReflectedName(const char* NativeName)
 	return bHasPrefix ? NativeName + 1 : NativeName;
 }
 
-// Reflected class and struct names drop their one-letter prefix (SelectionPriority has none);
+// Reflected class and struct names drop their one-letter prefix (SelectionPriority and
+// FacadeDefinition have none);
 // enumerations keep their E.
 TEST(BrackenfoldRegistrations, EveryListedTypeLivesInTheMainPackage)
 {
@@ -29,14 +30,14 @@ TEST(BrackenfoldRegistrations, EveryListedTypeLivesInTheMainPackage)
 		UClass* Class = FClassRegistry::GetPrivateStaticClass(*Info);
 		EXPECT_EQ(Class->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
-	bool bFoundUnprefixed = false;
+	int32 NumUnprefixed = 0;
 	for (FStructRegistrationInfo* Info : Registrations.Structs)
 	{
 		UScriptStruct* Struct = FClassRegistry::GetPrivateStaticStruct(*Info);
-		bFoundUnprefixed = bFoundUnprefixed || Struct->GetName() == "SelectionPriority";
+		NumUnprefixed += Struct->GetName() == "SelectionPriority" || Struct->GetName() == "FacadeDefinition";
 		EXPECT_EQ(Struct->GetPathName(), "/Script/Brackenfold." + ReflectedName(Info->NativeName));
 	}
-	EXPECT_TRUE(bFoundUnprefixed);
+	EXPECT_EQ(NumUnprefixed, 2);
 	for (FEnumRegistrationInfo* Info : Registrations.Enums)
 	{
 		UEnum* Enum = FClassRegistry::GetPrivateStaticEnum(*Info);

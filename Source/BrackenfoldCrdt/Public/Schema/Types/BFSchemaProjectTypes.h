@@ -8,6 +8,8 @@
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
+#include "Platform/Core/Math/Transform.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -189,6 +191,10 @@ namespace BFSchema
 		FVector Translation;
 		FQuat Rotation = FQuat(0.0, 0.0, 0.0, 1.0);
 		FVector Scale = FVector(0.0, 0.0, 0.0);
+
+		// The engine's transform of the stored parts, as they are: nothing normalised or defaulted.
+		static FTransform ToTransform(const std::shared_ptr<transform>& Object);
+		static void FromTransform(const std::shared_ptr<transform>& Object, const FTransform& Transform);
 
 		static constexpr auto Fields()
 		{

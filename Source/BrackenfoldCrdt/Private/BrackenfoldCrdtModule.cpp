@@ -1,0 +1,131 @@
+#include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
+
+#include "Platform/Core/Misc/CommandLine.h"
+#include "Platform/Core/Misc/Parse.h"
+#include "Platform/Framework/Modules/ModuleManager.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Tasks/ScopeLock.h"
+#include "Source/BrackenfoldCrdt/Public/BFCrdtConsoleVariables.h"
+#include "Source/BrackenfoldCrdt/Public/BFCrdtWrapperStructs.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
+
+#include <cstdio>
+
+std::string GCrdtServerUrl;
+
+TAutoConsoleVariable<int32> CVarInactivityBeforeOutgoingUpdateMs("bf.Vell.InactivityBeforeOutgoingUpdateMs", 100,
+	"How many MS of user inactivity before updating the CRDT from the CAD document.");
+TAutoConsoleVariable<bool> CVarCrdtUpdatesActive(
+	"bf.Performance.CrdtUpdatesActive", true, "crdt updates to/from brackenfold are active");
+
+// Registered here, in the file the module table makes the linker keep.
+IMPLEMENT_EXTERNAL_STRUCT(AssemblyTypeWrapper, "/Script/BrackenfoldCrdt")
+{
+	Struct.Property("Value", &AssemblyTypeWrapper::Value);
+}
+
+IMPLEMENT_EXTERNAL_STRUCT(DimensionalityWrapper, "/Script/BrackenfoldCrdt")
+{
+	Struct.Property("Value", &DimensionalityWrapper::Value);
+}
+
+IMPLEMENT_EXTERNAL_STRUCT(NotchTypeWrapper, "/Script/BrackenfoldCrdt")
+{
+	Struct.Property("Value", &NotchTypeWrapper::Value);
+}
+
+IMPLEMENT_MODULE(FBrackenfoldCrdtModule, BrackenfoldCrdt)
+
+FBrackenfoldCrdtModule::~FBrackenfoldCrdtModule() = default;
+
+FBrackenfoldCrdtModule* FBrackenfoldCrdtModule::Get()
+{
+	static const std::string Name(ModuleName);
+	return static_cast<FBrackenfoldCrdtModule*>(FModuleManager::Get().GetModule(Name));
+}
+
+FSharedStateDocument* FSharedStateDocument::Get()
+{
+	FBrackenfoldCrdtModule* Module = FBrackenfoldCrdtModule::Get();
+	return Module != nullptr ? &Module->Document : nullptr;
+}
+
+std::unique_ptr<char[]> FSharedStateDocument::GetSchemaVersionUtf8()
+{
+	const std::string_view Version = BFSchema::SchemaVersion;
+	auto Block = std::make_unique<char[]>(Version.size() + 1);
+	Version.copy(Block.get(), Version.size());
+	Block[Version.size()] = '\0';
+	return Block;
+}
+
+void FBrackenfoldCrdtModule::StartupModule()
+{
+	uint32 Port = 0;
+	if (FParse::Value(FCommandLine::Get(), "-vellhostport=", Port))
+	{
+		Server = crdt_server_start_on_port(Port);
+	}
+	else
+	{
+		Server = crdt_server_start();
+	}
+	if (Server.url == nullptr)
+	{
+		// The library has said why on stderr; the application runs on without shared documents.
+		Server = CrdtServerRecord{};
+		GCrdtServerUrl.clear();
+		std::fprintf(stderr, "BrackenfoldCrdt: the collaboration server did not start; shared documents stay off\n");
+		return;
+	}
+	const std::unique_ptr<char[]> SchemaVersion = FSharedStateDocument::GetSchemaVersionUtf8();
+	(void)crdt_server_open_registration(&Server, SchemaVersion.get(), &FBrackenfoldCrdtModule::OnSharedDocumentReady);
+	GCrdtServerUrl = Server.url;
+}
+
+void FBrackenfoldCrdtModule::ShutdownModule()
+{
+	FreeDocumentHandles();
+	if (Server.url != nullptr)
+	{
+		crdt_server_stop(Server);
+	}
+	Server = CrdtServerRecord{};
+	GCrdtServerUrl.clear();
+}
+
+void FBrackenfoldCrdtModule::AllowOrigin(const std::string& Origin)
+{
+	if (Server.url != nullptr && !Origin.empty())
+	{
+		crdt_server_allow_origin(&Server, Origin.c_str());
+	}
+}
+
+void FBrackenfoldCrdtModule::OnSharedDocumentReady(CrdtDocumentHandle* Handle)
+{
+	FBrackenfoldCrdtModule* Module = Get();
+	if (Module == nullptr || Handle == nullptr)
+	{
+		return;
+	}
+	FScopeLock Lock(&Module->Document.HandoverLock);
+	Module->Document.PendingHandles.push_back(Handle);
+}
+
+void FBrackenfoldCrdtModule::FreeDocumentHandles()
+{
+	FScopeLock Lock(&Document.HandoverLock);
+	if (Document.CurrentHandle != nullptr)
+	{
+		crdt_document_destroy(Document.CurrentHandle);
+	}
+	for (CrdtDocumentHandle* Handle : Document.PendingHandles)
+	{
+		crdt_document_destroy(Handle);
+	}
+	Document.PendingHandles.clear();
+	Document.CurrentHandle = nullptr;
+	Document.Doc = nullptr;
+	Document.RootMap = nullptr;
+}
