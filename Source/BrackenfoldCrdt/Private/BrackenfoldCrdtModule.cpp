@@ -9,6 +9,7 @@
 #include "Source/BrackenfoldCrdt/Public/BFCrdtWrapperStructs.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
 
+#include <atomic>
 #include <cstdio>
 
 std::string GCrdtServerUrl;
@@ -36,6 +37,13 @@ IMPLEMENT_EXTERNAL_STRUCT(NotchTypeWrapper, "/Script/BrackenfoldCrdt")
 
 IMPLEMENT_MODULE(FBrackenfoldCrdtModule, BrackenfoldCrdt)
 
+namespace
+{
+	// The started module, for the library's callbacks: also while the module shuts down and is no
+	// longer reachable by name, so that handles handed over then are still freed.
+	std::atomic<FBrackenfoldCrdtModule*> GStartedModule{nullptr};
+}
+
 FBrackenfoldCrdtModule::~FBrackenfoldCrdtModule() = default;
 
 FBrackenfoldCrdtModule* FBrackenfoldCrdtModule::Get()
@@ -61,6 +69,7 @@ std::unique_ptr<char[]> FSharedStateDocument::GetSchemaVersionUtf8()
 
 void FBrackenfoldCrdtModule::StartupModule()
 {
+	GStartedModule.store(this);
 	uint32 Port = 0;
 	if (FParse::Value(FCommandLine::Get(), "-vellhostport=", Port))
 	{
@@ -85,13 +94,16 @@ void FBrackenfoldCrdtModule::StartupModule()
 
 void FBrackenfoldCrdtModule::ShutdownModule()
 {
-	FreeDocumentHandles();
+	Document.Shutdown();
+	// Handles handed over while the document shut down.
+	Document.FreePendingHandles();
 	if (Server.url != nullptr)
 	{
 		crdt_server_stop(Server);
 	}
 	Server = CrdtServerRecord{};
 	GCrdtServerUrl.clear();
+	GStartedModule.store(nullptr);
 }
 
 void FBrackenfoldCrdtModule::AllowOrigin(const std::string& Origin)
@@ -104,28 +116,11 @@ void FBrackenfoldCrdtModule::AllowOrigin(const std::string& Origin)
 
 void FBrackenfoldCrdtModule::OnSharedDocumentReady(CrdtDocumentHandle* Handle)
 {
-	FBrackenfoldCrdtModule* Module = Get();
+	FBrackenfoldCrdtModule* Module = GStartedModule.load();
 	if (Module == nullptr || Handle == nullptr)
 	{
 		return;
 	}
 	FScopeLock Lock(&Module->Document.HandoverLock);
 	Module->Document.PendingHandles.push_back(Handle);
-}
-
-void FBrackenfoldCrdtModule::FreeDocumentHandles()
-{
-	FScopeLock Lock(&Document.HandoverLock);
-	if (Document.CurrentHandle != nullptr)
-	{
-		crdt_document_destroy(Document.CurrentHandle);
-	}
-	for (CrdtDocumentHandle* Handle : Document.PendingHandles)
-	{
-		crdt_document_destroy(Handle);
-	}
-	Document.PendingHandles.clear();
-	Document.CurrentHandle = nullptr;
-	Document.Doc = nullptr;
-	Document.RootMap = nullptr;
 }

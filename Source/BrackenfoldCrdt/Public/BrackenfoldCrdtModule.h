@@ -43,6 +43,4 @@ public:
 	// All zero before start-up, after shut-down and when the server did not start.
 	CrdtServerRecord Server{};
 
-private:
-	void FreeDocumentHandles();
 };
