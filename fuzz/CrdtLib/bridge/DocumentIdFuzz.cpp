@@ -20,7 +20,7 @@ void check_id(const std::string& DocumentId)
 	}
 	const std::string Url = kor_crdt::document_url("ws://127.0.0.1:4000", DocumentId, "primary");
 	const kor_crdt::Result<kor_crdt::WsUrl> Parsed = kor_crdt::parse_ws_url(Url);
-	if (!Parsed.ok() || Parsed.value().Target != "/" + DocumentId + "/primary")
+	if (!Parsed.has_value() || Parsed.value().Target != "/" + DocumentId + "/primary")
 	{
 		std::abort();
 	}
