@@ -3,6 +3,7 @@
 #include "tests/Platform/Object/ObjectTestTypes.h"
 
 #include "Platform/Object/Properties/Property.h"
+#include "Platform/Object/Reflection/ScriptStruct.h"
 
 #include <cstdlib>
 #include <string>
