@@ -72,7 +72,7 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 	{
 		return wefta::fail(Error{"Failed to bind: port " + std::to_string(RequestedPort) + " is out of range"});
 	}
-	auto NewRuntime = std::make_unique<Runtime>();
+	auto NewRuntime = std::make_unique<Runtime>(Runtime::configured_thread_count());
 	auto Ledger = std::make_shared<RelayLedger>();
 	auto NewRooms = std::make_shared<RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
 	Result<Result<std::uint16_t>> Bound = NewRuntime->block_on(
