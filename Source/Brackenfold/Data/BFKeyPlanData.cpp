@@ -6,9 +6,18 @@ UBFKeyPlanData::UBFKeyPlanData()
 {
 	OnChanged.SetName("UBFKeyPlanData::OnChanged");
 	OnKeyPlanChanged.SetName("UBFKeyPlanData::OnKeyPlanChanged");
+	OnRecalcSpacesInternal.SetName("UBFKeyPlanData::OnRecalcSpacesInternal");
 }
 
 IMPLEMENT_CLASS(UBFKeyPlanData, "/Script/Brackenfold")
 {
+	Class.Interface<IBFHasSpatialData>();
+	Class.Interface<IBFSelectableData>();
+	Class.Interface<IBFRestorableData>();
+	Class.Interface<IBFSnappableData>();
+	Class.Interface<IBFMoveableData>();
 	Class.Interface<IBFDeleteableData>();
+	Class.Property("Name", &ThisClass::Name, CPF_Edit | CPF_BlueprintVisible);
+	Class.Property("UnderlayImageData", &ThisClass::UnderlayImageData);
+	Class.Property("CreationTime", &ThisClass::CreationTime);
 }
