@@ -8,6 +8,7 @@
 	X(UBFFocusableDataObject) \
 	X(UBFProjectData) \
 	X(UBFKeyPlanData) \
+	X(UBFSentryManager) \
 	X(UBFLibraryData) \
 	X(UBFAppState) \
 	X(UBFCurrentSelection) \

@@ -17,6 +17,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFGuidCollection.h"
+#include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 
 #include <limits>
 #include <vector>
@@ -46,6 +47,9 @@ public:
 	void SetRoleComponent(UBFPolylineRole* Role) { RoleComponent = Role; }
 	int32 GetPriority() const { return Priority; }
 	void SetPriority(int32 NewPriority) { Priority = NewPriority; }
+	// The flags the role class gives (none without a role), with DoNotSerialize and DoNotCopy added
+	// for a transient polyline.
+	EBFPolylineAttributes GetAttributes() const;
 
 	// Asks the owner to delete the polyline, after a node deletion left it unusable.
 	TBFNamedEvent<UBFPolyLineData*> OnPolyLineDeleteRequested;
