@@ -3,8 +3,20 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
+#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
 
 #include <algorithm>
+
+namespace
+{
+// The building's height and level geometry changed.
+constexpr uint16 HeightChangeFlags = 0x60;
+}
 
 UBFBuildingData::UBFBuildingData()
 {
@@ -42,12 +54,25 @@ float UBFBuildingData::GetTotalBuildingHeight()
 
 void UBFBuildingData::SetDefaultLevelHeight(float NewHeight)
 {
-	if (DefaultLevelHeight == NewHeight)
+	DefaultLevelHeight = NewHeight;
+}
+
+void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
+{
+	Super::OnBrackenfoldPropertyChanged(Property);
+	if (Property == nullptr || Property->GetFName() != FName("DefaultLevelHeight"))
 	{
 		return;
 	}
-	DefaultLevelHeight = NewHeight;
-	OnChanged.Broadcast("UBFBuildingData::SetDefaultLevelHeight::OnChanged", this);
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	QueueStructuralProductsPipeline();
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	PublishChange(HeightChangeFlags);
+}
+
+void UBFBuildingData::QueueStructuralProductsPipeline()
+{
+	FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, false);
 }
 
 void UBFBuildingData::AddLevel(UBFLevelData* Level)
@@ -77,6 +102,46 @@ void UBFBuildingData::AddKeyPlan(UBFKeyPlanData* KeyPlan)
 	}
 }
 
+void UBFBuildingData::SubscribeToChanges()
+{
+	UBFDataObjectChangeBroker* Broker = GetChangeBroker();
+	if (Broker == nullptr)
+	{
+		return;
+	}
+	constexpr uint16 LevelsChanged = 13;
+	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingAreaUpdate))
+		.WithFilter()
+		.WithClassFilter<UBFLevelData>()
+		.OnChangeTypes(LevelsChanged)
+		.SetDeferToEventEnd(false)
+		.SetCallback(&ThisClass::HandleLevelsChanged)
+		.Done();
+	constexpr uint16 BoundaryChanged = 109;
+	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingInterfloorBoundaries))
+		.WithFilter()
+		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::InterfloorBoundaryPipelineInput))
+		.OnChangeTypes(BoundaryChanged)
+		.SetDeferToEventEnd(false)
+		.SetCallback(&ThisClass::HandleInterfloorBoundaryChanged)
+		.Done();
+}
+
+void UBFBuildingData::HandleLevelsChanged(UBFBaseDataObject* Level)
+{
+	(void)Level;
+	OnBuildingAreaChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::ThisBuilding->OnBuildingAreaChanged", this);
+	OnChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::OnChanged", this);
+	QueueStructuralProductsPipeline();
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+}
+
+void UBFBuildingData::HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline)
+{
+	(void)Polyline;
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+}
+
 IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")
 {
 	constexpr uint64 WithDescriptor = BFPropertyMarkers::Exposed | BFPropertyMarkers::HasDescriptor;
@@ -93,8 +158,8 @@ IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")
 	Class.Property("LowestFloorNumber", &ThisClass::LowestFloorNumber);
 	Class.Property("DefaultLevelHeight", &ThisClass::DefaultLevelHeight, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("StructuralData", &ThisClass::StructuralData);
-	Class.Property("KeyPlans", &ThisClass::KeyPlans, CPF_NativeAccessSpecifierPrivate);
-	Class.Property("Levels", &ThisClass::Levels, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("KeyPlans", &ThisClass::KeyPlans, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
+	Class.Property("Levels", &ThisClass::Levels, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
 	Class.Property("MinimumDoubleBeamDistance", &ThisClass::MinimumDoubleBeamDistance);
 	Class.Property("CreationTime", &ThisClass::CreationTime);
 	Class.Property("CurrentGravityHash", &ThisClass::CurrentGravityHash);

@@ -37,7 +37,14 @@ public:
 	int32 GetLevelCount();
 	// The sum of the levels' heights.
 	float GetTotalBuildingHeight();
+	// Stores the height; the reaction to it belongs to the property panel's change report.
 	void SetDefaultLevelHeight(float NewHeight);
+	// After the base form, a changed DefaultLevelHeight queues both building pipelines and
+	// publishes the building's 0x60 change, in one batch of the broker.
+	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
+	void QueueStructuralProductsPipeline();
+	// Keeps the building's area figures current as its levels and inter-floor boundaries change.
+	void SubscribeToChanges() override;
 
 	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels() const { return Levels; }
 	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans() const { return KeyPlans; }
@@ -61,6 +68,9 @@ public:
 	TBFNamedEvent<UBFBuildingData*> OnProductInstanceStylesUpdated;
 
 private:
+	void HandleLevelsChanged(UBFBaseDataObject* Level);
+	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
+
 	// Ten feet, in centimetres.
 	float DefaultLevelHeight = 304.8f;
 	std::vector<TObjectPtr<UBFKeyPlanData>> KeyPlans;

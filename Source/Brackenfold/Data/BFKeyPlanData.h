@@ -28,6 +28,8 @@ public:
 	UBFKeyPlanData();
 
 	std::string GetFriendlyName() const override { return Name; }
+	// Tells the levels when one of the key plan's guide or measure polylines changes.
+	void SubscribeToChanges() override;
 
 	std::string Name;
 	TObjectPtr<UBFReferenceUnderlayImageData> UnderlayImageData;
@@ -42,4 +44,8 @@ public:
 	TBFNamedEvent<UBFKeyPlanData*> OnRecalcStructuralFramesInternal;
 	TBFNamedEvent<UBFKeyPlanData*> OnRecalcNonStructuralWallsInternal;
 	TBFNamedEvent<UBFKeyPlanData*> OnRecalcDeckRegionsInternal;
+
+private:
+	// One notice per action, at the end of the current event context; OnChanged at once.
+	void HandleReferenceGeometryChanged(UBFBaseDataObject* Polyline);
 };

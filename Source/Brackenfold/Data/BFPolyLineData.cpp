@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckBoundaryPolylineRole.h"
@@ -101,7 +102,7 @@ IMPLEMENT_CLASS(UBFPolyLineData, "/Script/Brackenfold")
 	Class.Interface<IBFSelectableData>();
 	Class.Interface<IBFDeleteableData>();
 	Class.Interface<IBFHasBuildablePolyline>();
-	Class.Property("Nodes", &ThisClass::Nodes, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("Nodes", &ThisClass::Nodes, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
 	Class.Property("bIsClosed", &ThisClass::bIsClosed, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("RoleComponent", &ThisClass::RoleComponent, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("InvalidSegments", &ThisClass::InvalidSegments, CPF_NativeAccessSpecifierPrivate);

@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <algorithm>
+#include <iterator>
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 std::shared_ptr<FJsonObject> FBFSelectionKey::GetJSONObject() const

@@ -5,6 +5,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 namespace
 {

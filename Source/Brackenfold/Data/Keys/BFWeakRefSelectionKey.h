@@ -7,7 +7,7 @@
 #include "Platform/Object/ObjectMacros.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
-#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaProjectTypes.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <functional>
 #include <memory>

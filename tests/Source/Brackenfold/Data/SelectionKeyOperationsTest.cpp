@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKey.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckPartitionPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(Grafting, WithoutASharedEntryNothingChanges)
 TEST_F(Grafting, TheCanvasGoesBeforeTheLastEntry)
 {
 	EXPECT_TRUE(Key.GraftOntoFocusChain({Option, Placement, Level}));
-	EXPECT_EQ(Key.ParentHierarchy, (std::vector<TObjectPtr<UObject>>{KeyPlan, Level, Placement, Option->Canvas, Option}));
+	EXPECT_EQ(Key.ParentHierarchy, (std::vector<TObjectPtr<UObject>>{KeyPlan, Level, Placement, Option->Canvas.Get(), Option}));
 	EXPECT_TRUE(Reporter.GetMessages().empty());
 }
 
