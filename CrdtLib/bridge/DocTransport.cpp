@@ -31,18 +31,21 @@ std::string render_bytes(beast::string_view Payload)
 }
 
 void DocTransport::spawn(boost::asio::io_context& Context, std::string Url, CancellationToken Token, ChannelReceiver<ByteMessage> Outgoing,
-	ChannelSender<ByteMessage> Incoming)
+	ChannelSender<ByteMessage> Incoming, std::chrono::milliseconds HandshakeTimeout)
 {
-	auto Transport = std::make_shared<DocTransport>(Context, std::move(Url), std::move(Token), std::move(Outgoing), std::move(Incoming));
+	auto Transport =
+		std::make_shared<DocTransport>(Context, std::move(Url), std::move(Token), std::move(Outgoing), std::move(Incoming), HandshakeTimeout);
 	boost::asio::post(Transport->Strand, [Transport] { Transport->connect_task(); });
 }
 
 DocTransport::DocTransport(boost::asio::io_context& Context, std::string InUrl, CancellationToken InToken,
-	ChannelReceiver<ByteMessage> InOutgoing, ChannelSender<ByteMessage> InIncoming)
+	ChannelReceiver<ByteMessage> InOutgoing, ChannelSender<ByteMessage> InIncoming, std::chrono::milliseconds InHandshakeTimeout)
 	: Strand(boost::asio::make_strand(Context))
 	, Anchors(boost::asio::use_service<TaskAnchors>(Context))
 	, Resolver(Strand)
 	, Socket(Strand)
+	, HandshakeTimer(Strand)
+	, HandshakeTimeout(InHandshakeTimeout)
 	, Url(std::move(InUrl))
 	, Token(std::move(InToken))
 	, Outgoing(std::move(InOutgoing))
@@ -68,6 +71,8 @@ void DocTransport::connect_task()
 		return;
 	}
 	Address = std::move(Parsed.value());
+	HandshakeTimer.expires_after(HandshakeTimeout);
+	HandshakeTimer.async_wait([Self = shared_from_this()](beast::error_code Failure) { Self->on_handshake_timeout(Failure); });
 	Resolver.async_resolve(Address.Host, Address.Port,
 		[Self = shared_from_this()](beast::error_code Failure, boost::asio::ip::tcp::resolver::results_type Addresses)
 		{ Self->on_resolved(Failure, std::move(Addresses)); });
@@ -102,6 +107,8 @@ void DocTransport::on_handshake(beast::error_code Failure)
 		fail_connect(Failure.message());
 		return;
 	}
+	bConnected = true;
+	HandshakeTimer.cancel();
 	Socket.control_callback([this](websocket::frame_type Kind, beast::string_view Payload) { on_control(Kind, Payload); });
 	Anchors.hold(shared_from_this());
 	bSending = true;
@@ -117,9 +124,23 @@ void DocTransport::on_handshake(beast::error_code Failure)
 	receive_next();
 }
 
+void DocTransport::on_handshake_timeout(beast::error_code Failure)
+{
+	if (Failure || bConnected)
+	{
+		return;
+	}
+	// Closing the socket ends the step in progress, which then reports the failure.
+	bTimedOut = true;
+	Resolver.cancel();
+	beast::error_code Ignored;
+	beast::get_lowest_layer(Socket).close(Ignored);
+}
+
 void DocTransport::fail_connect(const std::string& Reason)
 {
-	log_error("Failed to connect: " + Reason);
+	HandshakeTimer.cancel();
+	log_error("Failed to connect: " + (bTimedOut ? "no answer to the upgrade within " + std::to_string(HandshakeTimeout.count()) + " ms" : Reason));
 	// Both channels close with the transport: later outgoing messages report Closed and the
 	// document side sees its incoming channel end.
 	Outgoing.reset();

@@ -7,8 +7,10 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,16 +27,19 @@ using ByteMessage = std::vector<std::uint8_t>;
 // loop writes every message of the outgoing channel as one binary message and a receive loop
 // puts the payload of every binary message into the incoming channel, waiting while it is full.
 // Both loops and the connect step run on one strand. Cancelling the token ends both loops and
-// closes the socket without a close message.
+// closes the socket without a close message. A connection whose upgrade has not been answered
+// within the handshake timeout fails like one that could not be made.
 class DocTransport final : public std::enable_shared_from_this<DocTransport>
 {
 public:
+	static constexpr std::chrono::milliseconds DefaultHandshakeTimeout{10000};
+
 	// `ws_doc_connection::connect_task`, spawned detached; nobody waits for it.
 	static void spawn(boost::asio::io_context& Context, std::string Url, CancellationToken Token, ChannelReceiver<ByteMessage> Outgoing,
-		ChannelSender<ByteMessage> Incoming);
+		ChannelSender<ByteMessage> Incoming, std::chrono::milliseconds HandshakeTimeout = DefaultHandshakeTimeout);
 
 	DocTransport(boost::asio::io_context& Context, std::string Url, CancellationToken Token, ChannelReceiver<ByteMessage> Outgoing,
-		ChannelSender<ByteMessage> Incoming);
+		ChannelSender<ByteMessage> Incoming, std::chrono::milliseconds HandshakeTimeout);
 
 private:
 	using Stream = boost::beast::websocket::stream<boost::asio::ip::tcp::socket>;
@@ -43,6 +48,7 @@ private:
 	void on_resolved(boost::beast::error_code Failure, boost::asio::ip::tcp::resolver::results_type Addresses);
 	void on_connected(boost::beast::error_code Failure);
 	void on_handshake(boost::beast::error_code Failure);
+	void on_handshake_timeout(boost::beast::error_code Failure);
 	void fail_connect(const std::string& Reason);
 
 	void send_next();
@@ -60,6 +66,8 @@ private:
 	TaskAnchors& Anchors;
 	boost::asio::ip::tcp::resolver Resolver;
 	Stream Socket;
+	boost::asio::steady_timer HandshakeTimer;
+	const std::chrono::milliseconds HandshakeTimeout;
 	const std::string Url;
 	WsUrl Address;
 	CancellationToken Token;
@@ -70,5 +78,7 @@ private:
 	boost::beast::flat_buffer ReadBuffer;
 	bool bSending = false;
 	bool bReceiving = false;
+	bool bConnected = false;
+	bool bTimedOut = false;
 };
 }

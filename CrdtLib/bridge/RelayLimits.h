@@ -1,18 +1,32 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace kor_crdt
 {
-// What one relay connection may cost the server: a larger message closes the sender's
-// connection, and a recipient whose queue of unwritten messages would grow past the
-// queue limit is disconnected instead.
+// What the relay lets its connections cost. A larger message closes the sender's connection;
+// a recipient whose queue of unwritten messages would grow past the queue limit is
+// disconnected instead, and when all queues together pass the server's limit the connections
+// with the largest queues go first. Every queued message counts its payload plus a fixed
+// overhead, so that floods of tiny messages are bounded too. A connection that has not
+// finished its upgrade within the handshake timeout is closed, and connections beyond the
+// connection limit are refused with 503.
 struct RelayLimits
 {
 	static constexpr std::size_t DefaultMaxMessageBytes = std::size_t{256} << 20;
 	static constexpr std::size_t DefaultMaxQueuedBytes = std::size_t{1} << 30;
+	static constexpr std::size_t DefaultMaxServerQueuedBytes = std::size_t{1} << 30;
+	static constexpr std::size_t DefaultMaxConnections = 4096;
+	static constexpr std::chrono::milliseconds DefaultHandshakeTimeout{10000};
+	// Roughly what a queued message costs beside its payload: its queue entry, the shared
+	// payload's control block and the allocator's bookkeeping.
+	static constexpr std::size_t MessageOverheadBytes = 128;
 
 	std::size_t MaxMessageBytes = DefaultMaxMessageBytes;
 	std::size_t MaxQueuedBytes = DefaultMaxQueuedBytes;
+	std::size_t MaxServerQueuedBytes = DefaultMaxServerQueuedBytes;
+	std::size_t MaxConnections = DefaultMaxConnections;
+	std::chrono::milliseconds HandshakeTimeout = DefaultHandshakeTimeout;
 };
 }

@@ -13,12 +13,13 @@
 namespace kor_crdt
 {
 RelayListener::RelayListener(boost::asio::io_context& InContext, boost::asio::ip::tcp::acceptor InAcceptor,
-	std::shared_ptr<RoomTable> InRooms, std::shared_ptr<const OriginPolicy> InOrigins, RelayLimits InLimits)
+	std::shared_ptr<RoomTable> InRooms, std::shared_ptr<const OriginPolicy> InOrigins, std::shared_ptr<RelayLedger> InLedger, RelayLimits InLimits)
 	: Context(InContext)
 	, Acceptor(std::move(InAcceptor))
 	, RetryTimer(Acceptor.get_executor())
 	, Rooms(std::move(InRooms))
 	, Origins(std::move(InOrigins))
+	, Ledger(std::move(InLedger))
 	, Limits(InLimits)
 {
 }
@@ -63,7 +64,14 @@ void RelayListener::on_accept(boost::system::error_code Failure, boost::asio::ip
 	}
 	bFailing = false;
 	RetryDelay = FirstRetryDelay;
-	std::make_shared<RelaySession>(std::move(Socket), Rooms, Origins, Limits, ++LastPeerId)->start();
+	const bool bAdmitted = Ledger->open_connection(Limits.MaxConnections);
+	// As with failed accepts, only the first refusal of a run is reported.
+	if (!bAdmitted && !bRefusing)
+	{
+		log_error("kor_crdt - Refusing connections with 503: " + std::to_string(Limits.MaxConnections) + " are open");
+	}
+	bRefusing = !bAdmitted;
+	std::make_shared<RelaySession>(std::move(Socket), Rooms, Origins, Ledger, Limits, ++LastPeerId, bAdmitted)->start();
 	accept_next();
 }
 }

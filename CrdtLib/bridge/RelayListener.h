@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CrdtLib/bridge/OriginPolicy.h"
+#include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayLimits.h"
 #include "CrdtLib/bridge/RoomTable.h"
 
@@ -16,11 +17,12 @@ namespace kor_crdt
 // The accept loop of a relay server: every accepted connection becomes a detached
 // `RelaySession` on its own strand. A failed accept (out of file descriptors, a connection
 // aborted before it was taken) is retried after a short pause instead of ending the loop.
+// Connections beyond the limit are still accepted, to be answered with 503.
 class RelayListener final : public std::enable_shared_from_this<RelayListener>
 {
 public:
 	RelayListener(boost::asio::io_context& Context, boost::asio::ip::tcp::acceptor Acceptor, std::shared_ptr<RoomTable> Rooms,
-		std::shared_ptr<const OriginPolicy> Origins, RelayLimits Limits);
+		std::shared_ptr<const OriginPolicy> Origins, std::shared_ptr<RelayLedger> Ledger, RelayLimits Limits);
 
 	void start();
 
@@ -36,9 +38,11 @@ private:
 	boost::asio::steady_timer RetryTimer;
 	std::shared_ptr<RoomTable> Rooms;
 	std::shared_ptr<const OriginPolicy> Origins;
+	std::shared_ptr<RelayLedger> Ledger;
 	const RelayLimits Limits;
 	RoomTable::PeerId LastPeerId = 0;
 	std::chrono::milliseconds RetryDelay = FirstRetryDelay;
 	bool bFailing = false;
+	bool bRefusing = false;
 };
 }

@@ -18,7 +18,7 @@ using boost::asio::ip::tcp;
 constexpr std::uint32_t MaxPort = 65535;
 
 Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<const OriginPolicy> Origins,
-	RelayLimits Limits)
+	std::shared_ptr<RelayLedger> Ledger, RelayLimits Limits)
 {
 	boost::asio::io_context& Context = OnRuntime.context();
 	tcp::acceptor Acceptor(boost::asio::make_strand(Context));
@@ -46,7 +46,7 @@ Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::sha
 	{
 		return Error{"Failed to get local address: " + Failure.message()};
 	}
-	std::make_shared<RelayListener>(Context, std::move(Acceptor), std::move(Rooms), std::move(Origins), Limits)->start();
+	std::make_shared<RelayListener>(Context, std::move(Acceptor), std::move(Rooms), std::move(Origins), std::move(Ledger), Limits)->start();
 	return Local.port();
 }
 }
@@ -72,11 +72,12 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 	{
 		return Error{"Failed to bind: port " + std::to_string(RequestedPort) + " is out of range"};
 	}
-	auto NewRuntime = std::make_unique<Runtime>();
-	auto NewRooms = std::make_shared<RoomTable>();
+	auto NewRuntime = std::make_unique<Runtime>(Runtime::configured_thread_count());
+	auto Ledger = std::make_shared<RelayLedger>();
+	auto NewRooms = std::make_shared<RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
 	Result<Result<std::uint16_t>> Bound = NewRuntime->block_on(
-		[&NewRuntime, RequestedPort, NewRooms, Origins = std::shared_ptr<const OriginPolicy>(Origins), Limits = Limits]
-		{ return listen_on(*NewRuntime, static_cast<std::uint16_t>(RequestedPort), NewRooms, Origins, Limits); });
+		[&NewRuntime, RequestedPort, NewRooms, Origins = std::shared_ptr<const OriginPolicy>(Origins), Ledger, Limits = Limits]
+		{ return listen_on(*NewRuntime, static_cast<std::uint16_t>(RequestedPort), NewRooms, Origins, Ledger, Limits); });
 	if (!Bound.ok())
 	{
 		return Bound.error();

@@ -1,12 +1,16 @@
 #include "CrdtLib/bridge/RelaySession.h"
 
+#include "CrdtLib/bridge/CloseCode.h"
 #include "CrdtLib/bridge/Continuation.h"
 #include "CrdtLib/bridge/Log.h"
+#include "CrdtLib/bridge/MemoryTrim.h"
 #include "CrdtLib/bridge/RoomPath.h"
 
 #include <boost/asio/defer.hpp>
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace kor_crdt
@@ -20,6 +24,14 @@ namespace
 // The write buffer that frames outgoing messages; messages themselves go out unsplit.
 constexpr std::size_t WriteBufferBytes = 131072;
 
+// A queue that held more than this gives its memory back once it is empty again.
+constexpr std::size_t TrimAfterQueuedBytes = std::size_t{1} << 20;
+
+std::size_t queue_cost(const RelayMessage& Message)
+{
+	return Message.size() + RelayLimits::MessageOverheadBytes;
+}
+
 void report_handshake_failure(std::string_view Reason)
 {
 	log_error(std::string("Error during the websocket handshake occurred: ").append(Reason));
@@ -27,12 +39,16 @@ void report_handshake_failure(std::string_view Reason)
 }
 
 RelaySession::RelaySession(boost::asio::ip::tcp::socket InSocket, std::shared_ptr<RoomTable> InRooms,
-	std::shared_ptr<const OriginPolicy> InOrigins, RelayLimits InLimits, RoomTable::PeerId InId)
+	std::shared_ptr<const OriginPolicy> InOrigins, std::shared_ptr<RelayLedger> InLedger, RelayLimits InLimits, RoomTable::PeerId InId,
+	bool bInAdmitted)
 	: Socket(std::move(InSocket))
 	, Rooms(std::move(InRooms))
 	, Origins(std::move(InOrigins))
+	, Ledger(std::move(InLedger))
 	, Limits(InLimits)
 	, Id(InId)
+	, bAdmitted(bInAdmitted)
+	, HandshakeTimer(Socket.get_executor())
 {
 	Socket.read_message_max(Limits.MaxMessageBytes);
 	Socket.auto_fragment(false);
@@ -42,10 +58,20 @@ RelaySession::RelaySession(boost::asio::ip::tcp::socket InSocket, std::shared_pt
 	Socket.next_layer().set_option(boost::asio::ip::tcp::no_delay(true), Ignored);
 }
 
+RelaySession::~RelaySession()
+{
+	if (bAdmitted)
+	{
+		Ledger->close_connection();
+	}
+}
+
 void RelaySession::start()
 {
 	boost::asio::post(Socket.get_executor(), [Self = shared_from_this()]
 		{
+			Self->HandshakeTimer.expires_after(Self->Limits.HandshakeTimeout);
+			Self->HandshakeTimer.async_wait([Self](beast::error_code Failure) { Self->on_handshake_timeout(Failure); });
 			http::async_read(Self->Socket.next_layer(), Self->RequestBuffer, Self->Request,
 				[Self](beast::error_code Failure, std::size_t) { Self->on_request(Failure); });
 		});
@@ -59,13 +85,19 @@ void RelaySession::on_request(beast::error_code Failure)
 		finish();
 		return;
 	}
+	if (!bAdmitted)
+	{
+		refuse(http::status::service_unavailable, "Too many connections\n");
+		return;
+	}
 	const auto [OriginBegin, OriginEnd] = Request.equal_range(http::field::origin);
 	for (auto Field = OriginBegin; Field != OriginEnd; ++Field)
 	{
 		const std::string_view Origin(Field->value().data(), Field->value().size());
 		if (!Origins->is_allowed(Origin))
 		{
-			refuse_origin(Origin);
+			report_handshake_failure(std::string("origin not allowed: ").append(Origin));
+			refuse(http::status::forbidden, "Origin not allowed\n");
 			return;
 		}
 	}
@@ -81,13 +113,22 @@ void RelaySession::on_request(beast::error_code Failure)
 	Socket.async_accept(Request, [Self = shared_from_this()](beast::error_code HandshakeFailure) { Self->on_handshake(HandshakeFailure); });
 }
 
-void RelaySession::refuse_origin(std::string_view Origin)
+void RelaySession::on_handshake_timeout(beast::error_code Failure)
 {
-	report_handshake_failure(std::string("origin not allowed: ").append(Origin));
-	auto Response = std::make_shared<http::response<http::string_body>>(http::status::forbidden, Request.version());
+	if (Failure || bEnded || bUpgraded)
+	{
+		return;
+	}
+	report_handshake_failure("no upgrade within " + std::to_string(Limits.HandshakeTimeout.count()) + " ms");
+	finish();
+}
+
+void RelaySession::refuse(http::status Status, std::string Body)
+{
+	auto Response = std::make_shared<http::response<http::string_body>>(Status, Request.version());
 	Response->set(http::field::content_type, "text/plain");
 	Response->keep_alive(false);
-	Response->body() = "Origin not allowed\n";
+	Response->body() = std::move(Body);
 	Response->prepare_payload();
 	http::async_write(Socket.next_layer(), *Response,
 		[Self = shared_from_this(), Response](beast::error_code, std::size_t) { Self->finish(); });
@@ -101,6 +142,8 @@ void RelaySession::on_handshake(beast::error_code Failure)
 		finish();
 		return;
 	}
+	bUpgraded = true;
+	HandshakeTimer.cancel();
 	Socket.control_callback([this](websocket::frame_type Kind, beast::string_view Payload) { on_control(Kind, Payload); });
 	{
 		const std::lock_guard Lock(OutboxMutex);
@@ -145,6 +188,12 @@ void RelaySession::on_control(websocket::frame_type Kind, beast::string_view Pay
 	// on like data, a close never does.
 	if (Kind == websocket::frame_type::close)
 	{
+		// A code the protocol does not allow is answered with "protocol error" instead of
+		// being echoed. Started here, the close goes out before the layer's own answer.
+		if (!is_allowed_close_code(Socket.reason().code))
+		{
+			Socket.async_close(websocket::close_code::protocol_error, [Self = shared_from_this()](beast::error_code) {});
+		}
 		return;
 	}
 	RelayMessage Message;
@@ -155,26 +204,57 @@ void RelaySession::on_control(websocket::frame_type Kind, beast::string_view Pay
 
 bool RelaySession::enqueue(const RelayMessage& Message)
 {
+	const std::size_t Cost = queue_cost(Message);
 	const std::lock_guard Lock(OutboxMutex);
 	if (bClosed)
 	{
 		return false;
 	}
-	if (QueuedBytes + Message.size() > Limits.MaxQueuedBytes)
+	if (QueuedBytes + Cost > Limits.MaxQueuedBytes)
 	{
 		bClosed = true;
-		Outbox.clear();
-		boost::asio::post(Socket.get_executor(), [Self = shared_from_this()] { Self->on_overflow(); });
+		release_queue();
+		boost::asio::post(Socket.get_executor(), [Self = shared_from_this(), Limit = Limits.MaxQueuedBytes]
+			{ Self->on_dropped("its outgoing queue exceeded " + std::to_string(Limit) + " bytes"); });
 		return false;
 	}
 	Outbox.push_back(Message);
-	QueuedBytes += Message.size();
+	QueuedBytes += Cost;
+	PeakQueuedBytes = std::max(PeakQueuedBytes, QueuedBytes);
+	Ledger->add_queued(Cost);
 	if (!bOpen || bWriterActive)
 	{
 		return false;
 	}
 	bWriterActive = true;
 	return true;
+}
+
+std::size_t RelaySession::queued_bytes() const
+{
+	const std::lock_guard Lock(OutboxMutex);
+	return QueuedBytes;
+}
+
+void RelaySession::drop(std::string_view Reason)
+{
+	const std::lock_guard Lock(OutboxMutex);
+	if (bClosed)
+	{
+		return;
+	}
+	bClosed = true;
+	release_queue();
+	boost::asio::post(Socket.get_executor(), [Self = shared_from_this(), Text = std::string(Reason)] { Self->on_dropped(Text); });
+}
+
+void RelaySession::release_queue()
+{
+	const std::size_t Waiting = QueuedBytes - WritingBytes;
+	Ledger->remove_queued(Waiting);
+	QueuedBytes = WritingBytes;
+	// Swapped rather than cleared, so that the queue's blocks go too.
+	std::deque<RelayMessage>().swap(Outbox);
 }
 
 void RelaySession::wake_writer()
@@ -195,6 +275,7 @@ void RelaySession::write_next()
 		}
 		Writing = std::move(Outbox.front());
 		Outbox.pop_front();
+		WritingBytes = queue_cost(Writing);
 	}
 	auto OnWritten = continuation([Self = shared_from_this()](beast::error_code Failure, std::size_t = 0) { Self->on_write(Failure); });
 	switch (Writing.Kind)
@@ -224,11 +305,24 @@ void RelaySession::write_next()
 
 void RelaySession::on_write(beast::error_code Failure)
 {
+	bool bDrained = false;
 	{
 		const std::lock_guard Lock(OutboxMutex);
-		QueuedBytes -= Writing.size();
+		QueuedBytes -= WritingBytes;
+		Ledger->remove_queued(WritingBytes);
+		WritingBytes = 0;
+		if (QueuedBytes == 0 && PeakQueuedBytes > TrimAfterQueuedBytes)
+		{
+			PeakQueuedBytes = 0;
+			std::deque<RelayMessage>().swap(Outbox);
+			bDrained = true;
+		}
 	}
 	Writing = {};
+	if (bDrained)
+	{
+		give_back_free_memory();
+	}
 	if (Failure)
 	{
 		finish();
@@ -237,9 +331,9 @@ void RelaySession::on_write(beast::error_code Failure)
 	write_next();
 }
 
-void RelaySession::on_overflow()
+void RelaySession::on_dropped(std::string Reason)
 {
-	log_error("kor_crdt - Relay peer disconnected: its outgoing queue exceeded " + std::to_string(Limits.MaxQueuedBytes) + " bytes");
+	log_error("kor_crdt - Relay peer disconnected: " + Reason);
 	finish();
 }
 
@@ -250,10 +344,17 @@ void RelaySession::finish()
 		return;
 	}
 	bEnded = true;
+	HandshakeTimer.cancel();
+	bool bLarge = false;
 	{
 		const std::lock_guard Lock(OutboxMutex);
 		bClosed = true;
-		Outbox.clear();
+		bLarge = PeakQueuedBytes > TrimAfterQueuedBytes;
+		release_queue();
+	}
+	if (bLarge)
+	{
+		give_back_free_memory();
 	}
 	if (bEntered)
 	{

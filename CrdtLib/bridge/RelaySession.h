@@ -2,6 +2,7 @@
 
 #include "CrdtLib/bridge/Beast.h"
 #include "CrdtLib/bridge/OriginPolicy.h"
+#include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayLimits.h"
 #include "CrdtLib/bridge/RelayMessage.h"
 #include "CrdtLib/bridge/RelayPeer.h"
@@ -9,6 +10,7 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,52 +26,67 @@ namespace kor_crdt
 // One accepted relay connection. Everything but `enqueue` runs on the connection's strand:
 // the upgrade handshake, then a read loop that relays each message to the room and a
 // write loop that drains the connection's own queue. When either loop ends the connection
-// leaves its room and its socket is closed.
+// leaves its room and its socket is closed. A connection that was not admitted (the server
+// holds as many as it may) reads its request and is answered with 503.
 class RelaySession final : public RelayPeer, public std::enable_shared_from_this<RelaySession>
 {
 public:
 	RelaySession(boost::asio::ip::tcp::socket Socket, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<const OriginPolicy> Origins,
-		RelayLimits Limits, RoomTable::PeerId Id);
+		std::shared_ptr<RelayLedger> Ledger, RelayLimits Limits, RoomTable::PeerId Id, bool bAdmitted);
+	~RelaySession() override;
 
 	void start();
 	bool enqueue(const RelayMessage& Message) override;
 	void wake_writer() override;
+	std::size_t queued_bytes() const override;
+	void drop(std::string_view Reason) override;
 
 private:
 	using Stream = boost::beast::websocket::stream<boost::asio::ip::tcp::socket>;
 	using ReadBuffer = boost::asio::dynamic_vector_buffer<std::uint8_t, std::allocator<std::uint8_t>>;
 
 	void on_request(boost::beast::error_code Failure);
-	void refuse_origin(std::string_view Origin);
+	void on_handshake_timeout(boost::beast::error_code Failure);
+	void refuse(boost::beast::http::status Status, std::string Body);
 	void on_handshake(boost::beast::error_code Failure);
 	void read_next();
 	void on_read(boost::beast::error_code Failure);
 	void on_control(boost::beast::websocket::frame_type Kind, boost::beast::string_view Payload);
 	void write_next();
 	void on_write(boost::beast::error_code Failure);
-	void on_overflow();
+	void on_dropped(std::string Reason);
+	// With the outbox locked: empties the queue and settles its bytes with the ledger.
+	void release_queue();
 	void finish();
 
 	Stream Socket;
 	std::shared_ptr<RoomTable> Rooms;
 	std::shared_ptr<const OriginPolicy> Origins;
+	const std::shared_ptr<RelayLedger> Ledger;
 	const RelayLimits Limits;
 	const RoomTable::PeerId Id;
+	const bool bAdmitted;
+	boost::asio::steady_timer HandshakeTimer;
 
 	boost::beast::flat_buffer RequestBuffer;
 	boost::beast::http::request<boost::beast::http::empty_body> Request;
 	std::string Path;
 	bool bEntered = false;
+	bool bUpgraded = false;
 	bool bEnded = false;
 
 	std::vector<std::uint8_t> ReadData;
 	std::optional<ReadBuffer> ReadTarget;
 	RelayMessage Writing;
 
-	// Filled by other connections' relay steps; drained on the strand.
-	std::mutex OutboxMutex;
+	// Filled by other connections' relay steps; drained on the strand. The queued bytes count
+	// the message being written as well; `PeakQueuedBytes` tells when a drained queue should
+	// give its memory back to the system.
+	mutable std::mutex OutboxMutex;
 	std::deque<RelayMessage> Outbox;
 	std::size_t QueuedBytes = 0;
+	std::size_t WritingBytes = 0;
+	std::size_t PeakQueuedBytes = 0;
 	bool bOpen = false;
 	bool bWriterActive = false;
 	bool bClosed = false;

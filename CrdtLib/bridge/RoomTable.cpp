@@ -1,10 +1,18 @@
 #include "CrdtLib/bridge/RoomTable.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace kor_crdt
 {
+RoomTable::RoomTable(std::shared_ptr<RelayLedger> InLedger, std::size_t InMaxServerQueuedBytes)
+	: Ledger(std::move(InLedger))
+	, MaxServerQueuedBytes(InMaxServerQueuedBytes)
+{
+}
+
 void RoomTable::enter(const std::string& Path, PeerId Id, std::weak_ptr<RelayPeer> Peer)
 {
 	const std::lock_guard Lock(Mutex);
@@ -49,12 +57,42 @@ void RoomTable::relay(const std::string& Path, PeerId Sender, const RelayMessage
 				Idle.push_back(std::move(Recipient));
 			}
 		}
+		if (Ledger->queued() > MaxServerQueuedBytes)
+		{
+			shed_largest_queues();
+		}
 	}
 	// The message already sits in every queue in the room's order; waking the writers
 	// outside the lock keeps the lock's sections short.
 	for (const std::shared_ptr<RelayPeer>& Recipient : Idle)
 	{
 		Recipient->wake_writer();
+	}
+}
+
+void RoomTable::shed_largest_queues()
+{
+	std::vector<std::pair<std::size_t, std::shared_ptr<RelayPeer>>> Peers;
+	for (const auto& [Path, Room] : Rooms)
+	{
+		for (const auto& [Id, Peer] : Room)
+		{
+			if (std::shared_ptr<RelayPeer> Live = Peer.lock())
+			{
+				const std::size_t Queued = Live->queued_bytes();
+				Peers.emplace_back(Queued, std::move(Live));
+			}
+		}
+	}
+	std::sort(Peers.begin(), Peers.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+	const std::string Reason = "the queues of all connections exceeded " + std::to_string(MaxServerQueuedBytes) + " bytes";
+	for (const auto& [Queued, Peer] : Peers)
+	{
+		if (Ledger->queued() <= MaxServerQueuedBytes || Queued == 0)
+		{
+			break;
+		}
+		Peer->drop(Reason);
 	}
 }
 

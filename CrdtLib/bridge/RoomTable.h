@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayMessage.h"
 #include "CrdtLib/bridge/RelayPeer.h"
 
@@ -14,11 +15,15 @@ namespace kor_crdt
 {
 // The rooms of a relay server: room path -> the peers connected on that path. One mutex
 // guards it; a message is handed to all recipients of its room under that mutex, so every
-// recipient sees the messages of a room in one common order.
+// recipient sees the messages of a room in one common order. When the queues of all peers
+// together pass the server's limit, the peers with the largest queues are dropped until the
+// total is back under it.
 class RoomTable
 {
 public:
 	using PeerId = std::uint64_t;
+
+	RoomTable(std::shared_ptr<RelayLedger> Ledger, std::size_t MaxServerQueuedBytes);
 
 	void enter(const std::string& Path, PeerId Id, std::weak_ptr<RelayPeer> Peer);
 	void leave(const std::string& Path, PeerId Id);
@@ -32,6 +37,11 @@ public:
 private:
 	using PeerMap = std::unordered_map<PeerId, std::weak_ptr<RelayPeer>>;
 
+	// With the lock held.
+	void shed_largest_queues();
+
+	const std::shared_ptr<RelayLedger> Ledger;
+	const std::size_t MaxServerQueuedBytes;
 	mutable std::mutex Mutex;
 	std::unordered_map<std::string, PeerMap> Rooms;
 };

@@ -6,10 +6,13 @@
 #include <boost/asio/executor_work_guard.hpp>
 
 #include <atomic>
+#include <charconv>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kor_crdt
 {
@@ -85,6 +88,25 @@ unsigned Runtime::default_thread_count()
 {
 	const unsigned Count = std::thread::hardware_concurrency();
 	return Count == 0 ? 1 : Count;
+}
+
+unsigned Runtime::configured_thread_count()
+{
+	const unsigned Default = default_thread_count();
+	const char* Value = std::getenv("KOR_CRDT_WORKERS");
+	if (!Value)
+	{
+		return Default;
+	}
+	const std::string_view Text(Value);
+	unsigned Count = 0;
+	const auto [End, Failure] = std::from_chars(Text.data(), Text.data() + Text.size(), Count);
+	if (Failure != std::errc() || End != Text.data() + Text.size() || Count < 1 || Count > Default)
+	{
+		log_line("kor_crdt - Ignoring KOR_CRDT_WORKERS=\"" + std::string(Text) + "\": not a whole number from 1 to " + std::to_string(Default));
+		return Default;
+	}
+	return Count;
 }
 
 bool Runtime::is_worker_thread()

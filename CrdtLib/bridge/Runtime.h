@@ -39,6 +39,10 @@ public:
 	~Runtime();
 
 	static unsigned default_thread_count();
+	// The worker count a server starts with, read from the environment each time it is asked:
+	// KOR_CRDT_WORKERS when it is a whole number from 1 to the default, else the default (a value
+	// that is set but unusable is logged and ignored).
+	static unsigned configured_thread_count();
 
 	// True on a worker thread of any runtime.
 	static bool is_worker_thread();

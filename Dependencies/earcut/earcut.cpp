@@ -28,7 +28,15 @@ struct Node
 	std::uint32_t zGeneration = 0;
 	// A hole of a single point stays in the outline even where it is collinear.
 	bool steiner = false;
+	// Unlinked from its ring.
+	bool removed = false;
+	// The last bridge search that met this node in the bridge index.
+	std::uint32_t bridgeStamp = 0;
 };
+
+// With this many holes, the bridge of each hole is searched in bands of the outline instead of
+// along the whole outline.
+constexpr std::size_t BridgeIndexMinHoles = 4;
 
 // Larger inputs search the points of a candidate ear along the z-order curve.
 constexpr std::size_t HashingThreshold = 80;
@@ -198,45 +206,149 @@ struct ZEntry
 };
 
 // Nodes live in blocks that never move; the first block holds every node that linking the
-// rings and bridging the holes needs.
+// rings and bridging the holes needs. Blocks are kept from call to call on a thread, so a call
+// that fits the blocks of an earlier one allocates no node.
 class NodeArena
 {
 public:
-	explicit NodeArena(std::size_t FirstBlock)
+	void reset(std::size_t FirstBlock)
 	{
-		add_block(FirstBlock);
+		if (Blocks.empty() || Sizes.front() < FirstBlock)
+		{
+			Blocks.clear();
+			Sizes.clear();
+			add_block(FirstBlock);
+		}
+		Block = 0;
+		Used = 0;
 	}
 
 	Node* make()
 	{
-		if (Used == Capacity)
+		if (Used == Sizes[Block])
 		{
-			add_block(std::max<std::size_t>(64, Capacity));
+			if (Block + 1 == Blocks.size())
+			{
+				add_block(std::max<std::size_t>(64, Sizes[Block]));
+			}
+			++Block;
+			Used = 0;
 		}
-		return &Blocks.back()[Used++];
+		Node* Made = &Blocks[Block][Used++];
+		*Made = Node{};
+		return Made;
 	}
 
 private:
 	std::vector<std::unique_ptr<Node[]>> Blocks;
+	std::vector<std::size_t> Sizes;
+	std::size_t Block = 0;
 	std::size_t Used = 0;
-	std::size_t Capacity = 0;
 
 	void add_block(std::size_t Size)
 	{
 		Blocks.push_back(std::make_unique<Node[]>(Size));
-		Used = 0;
-		Capacity = Size;
+		Sizes.push_back(Size);
 	}
+};
+
+// Horizontal bands over the outline while holes are bridged into it: each band lists the nodes
+// that lie in it and the nodes whose edge to their next node reaches into it. Entries go stale
+// when nodes are unlinked or edges change; a search checks every entry against the live ring, and
+// every changed edge is entered again.
+class BridgeIndex
+{
+public:
+	void reset(std::size_t BandCount, double InMinY, double InMaxY)
+	{
+		const std::size_t Count = std::max<std::size_t>(1, BandCount);
+		for (std::vector<Node*>& Band : EdgeBands)
+		{
+			Band.clear();
+		}
+		for (std::vector<Node*>& Band : NodeBands)
+		{
+			Band.clear();
+		}
+		EdgeBands.resize(Count);
+		NodeBands.resize(Count);
+		MinY = InMinY;
+		InvBand = InMaxY > InMinY ? static_cast<double>(Count) / (InMaxY - InMinY) : 0.0;
+		Stamp = 0;
+	}
+
+	[[nodiscard]] std::size_t band_of(double Y) const
+	{
+		const double Band = (Y - MinY) * InvBand;
+		if (!(Band > 0))
+		{
+			return 0;
+		}
+		return std::min(EdgeBands.size() - 1, static_cast<std::size_t>(Band));
+	}
+
+	void add_node(Node* P) { NodeBands[band_of(P->y)].push_back(P); }
+
+	// Enters the edge from P to its next node.
+	void add_edge(Node* P)
+	{
+		const std::size_t First = band_of(std::min(P->y, P->next->y));
+		const std::size_t Last = band_of(std::max(P->y, P->next->y));
+		for (std::size_t Band = First; Band <= Last; ++Band)
+		{
+			EdgeBands[Band].push_back(P);
+		}
+	}
+
+	[[nodiscard]] const std::vector<Node*>& edges_at(double Y) const { return EdgeBands[band_of(Y)]; }
+	[[nodiscard]] const std::vector<Node*>& nodes_in_band(std::size_t Band) const { return NodeBands[Band]; }
+	[[nodiscard]] std::size_t band_count() const { return NodeBands.size(); }
+	std::uint32_t next_stamp() { return ++Stamp; }
+	// Scratch of one search: the edges met at the nearest x.
+	std::vector<Node*>& hits() { return Hits; }
+
+private:
+	std::vector<std::vector<Node*>> EdgeBands;
+	std::vector<std::vector<Node*>> NodeBands;
+	std::vector<Node*> Hits;
+	double MinY = 0;
+	double InvBand = 0;
+	std::uint32_t Stamp = 0;
+};
+
+// A ring waiting for a clipping pass.
+struct Work
+{
+	Node* Ear;
+	int Pass;
+};
+
+// What a triangulation needs besides its output, kept per thread and reused by the next call.
+struct Scratch
+{
+	NodeArena Nodes;
+	std::vector<ZEntry> ZOrder;
+	std::vector<Work> Stack;
+	std::vector<Node*> Queue;
+	BridgeIndex Bridges;
 };
 
 class Triangulator
 {
 public:
-	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices)
+	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices, Scratch& InScratch)
 		: Coords(InCoords)
 		, Indices(OutIndices)
-		, Nodes(InCoords.size() / 2 + 2 * HoleCount + 8)
+		, Nodes(InScratch.Nodes)
+		, ZOrder(InScratch.ZOrder)
+		, Stack(InScratch.Stack)
+		, Queue(InScratch.Queue)
+		, Bridges(InScratch.Bridges)
 	{
+		Nodes.reset(InCoords.size() / 2 + 2 * HoleCount + 8);
+		ZOrder.clear();
+		Stack.clear();
+		Queue.clear();
 	}
 
 	void run(const std::vector<std::size_t>& HoleStarts)
@@ -290,13 +402,23 @@ public:
 private:
 	const std::vector<double>& Coords;
 	std::vector<std::uint32_t>& Indices;
-	NodeArena Nodes;
+public:
+	TriangleVisitor Visit = nullptr;
+	void* VisitContext = nullptr;
+	bool bStopped = false;
+private:
+	NodeArena& Nodes;
 	double MinX = 0;
 	double MinY = 0;
 	double InvSize = 0;
 	// The ring being clipped in z order. Removed nodes stay as marked entries, compacted away
 	// once they make up a quarter of it.
-	std::vector<ZEntry> ZOrder;
+	std::vector<ZEntry>& ZOrder;
+	std::vector<Work>& Stack;
+	std::vector<Node*>& Queue;
+	BridgeIndex& Bridges;
+	// Whether the bridge index follows the changes of the ring.
+	bool bBridgeIndexing = false;
 	std::size_t ZRemoved = 0;
 	std::uint32_t ZGeneration = 0;
 
@@ -304,6 +426,11 @@ private:
 	{
 		P->next->prev = P->prev;
 		P->prev->next = P->next;
+		P->removed = true;
+		if (bBridgeIndexing)
+		{
+			Bridges.add_edge(P->prev);
+		}
 		if (P->zGeneration == ZGeneration && ZGeneration != 0)
 		{
 			ZOrder[P->zSlot].removed = true;
@@ -450,7 +577,6 @@ private:
 
 	Node* eliminate_holes(const std::vector<std::size_t>& HoleStarts, std::size_t PointCount, Node* Outer)
 	{
-		std::vector<Node*> Queue;
 		for (std::size_t Hole = 0; Hole < HoleStarts.size(); ++Hole)
 		{
 			const std::size_t Start = std::min(HoleStarts[Hole], PointCount);
@@ -468,11 +594,42 @@ private:
 		}
 		std::stable_sort(Queue.begin(), Queue.end(), [](const Node* A, const Node* B) { return A->x < B->x; });
 
+		bBridgeIndexing = Queue.size() >= BridgeIndexMinHoles && start_bridge_index(Outer);
 		for (Node* Hole : Queue)
 		{
 			Outer = eliminate_hole(Hole, Outer);
 		}
+		bBridgeIndexing = false;
 		return Outer;
+	}
+
+	// Enters the outline into the bridge index; false when a coordinate is not finite (the
+	// bands could not hold it).
+	bool start_bridge_index(Node* Outer)
+	{
+		double MinY = std::numeric_limits<double>::infinity();
+		double MaxY = -std::numeric_limits<double>::infinity();
+		for (std::size_t K = 0; K < Coords.size(); ++K)
+		{
+			if (!std::isfinite(Coords[K]))
+			{
+				return false;
+			}
+			if (K % 2 == 1)
+			{
+				MinY = std::min(MinY, Coords[K]);
+				MaxY = std::max(MaxY, Coords[K]);
+			}
+		}
+		Bridges.reset(static_cast<std::size_t>(std::sqrt(static_cast<double>(Coords.size() / 2))), MinY, MaxY);
+		Node* P = Outer;
+		do
+		{
+			Bridges.add_node(P);
+			Bridges.add_edge(P);
+			P = P->next;
+		} while (P != Outer);
+		return true;
 	}
 
 	static Node* leftmost(Node* Start)
@@ -494,12 +651,29 @@ private:
 	// the next hole's search and the clipping start.
 	Node* eliminate_hole(Node* Hole, Node* Outer)
 	{
-		Node* Bridge = find_hole_bridge(Hole, Outer);
+		Node* Bridge = bBridgeIndexing ? find_hole_bridge_indexed(Hole, Outer) : find_hole_bridge(Hole, Outer);
 		if (!Bridge)
 		{
 			return Outer;
 		}
 		Node* BridgeReverse = split_polygon(Bridge, Hole);
+		if (bBridgeIndexing)
+		{
+			// The hole's nodes and the two copies of the bridge's ends join the outline.
+			Node* const Last = BridgeReverse->next;
+			Node* P = Hole;
+			while (true)
+			{
+				Bridges.add_node(P);
+				Bridges.add_edge(P);
+				if (P == Last)
+				{
+					break;
+				}
+				P = P->next;
+			}
+			Bridges.add_edge(Bridge);
+		}
 		filter_points(BridgeReverse, BridgeReverse->next);
 		return filter_points(Bridge, Bridge->next);
 	}
@@ -562,6 +736,127 @@ private:
 		} while (P != Stop);
 
 		return M;
+	}
+
+	// find_hole_bridge over the bridge index: the same bridge whenever the nearest edge met by
+	// the ray and the best reflex vertex are unique; on a tie, where the answer depends on the
+	// order of the ring, the full scan decides.
+	Node* find_hole_bridge_indexed(const Node* Hole, Node* Outer)
+	{
+		const double Hx = Hole->x;
+		const double Hy = Hole->y;
+		double Qx = -std::numeric_limits<double>::infinity();
+		std::vector<Node*>& Hits = Bridges.hits();
+		Hits.clear();
+		const std::uint32_t Stamp = Bridges.next_stamp();
+		for (Node* P : Bridges.edges_at(Hy))
+		{
+			if (P->removed || P->bridgeStamp == Stamp)
+			{
+				continue;
+			}
+			P->bridgeStamp = Stamp;
+			if (Hy <= P->y && Hy >= P->next->y && P->next->y != P->y)
+			{
+				const double X = P->x + (Hy - P->y) * (P->next->x - P->x) / (P->next->y - P->y);
+				if (X <= Hx && X > Qx)
+				{
+					Qx = X;
+					Hits.clear();
+					Hits.push_back(P);
+				}
+				else if (X == Qx)
+				{
+					Hits.push_back(P);
+				}
+			}
+		}
+		if (Hits.empty())
+		{
+			return nullptr;
+		}
+		Node* M = first_hit_end(Hits, Outer);
+		if (!M)
+		{
+			return find_hole_bridge(Hole, Outer);
+		}
+		if (Qx == Hx)
+		{
+			return M;
+		}
+
+		const double Mx = M->x;
+		const double My = M->y;
+		double TanMin = std::numeric_limits<double>::infinity();
+		Node* Best = M;
+		int Ties = 0;
+		// One band more on each side keeps points that rounding puts inside the triangle.
+		const std::size_t FirstBand = Bridges.band_of(std::min(Hy, My));
+		const std::size_t LastBand = std::min(Bridges.band_count() - 1, Bridges.band_of(std::max(Hy, My)) + 1);
+		for (std::size_t Band = FirstBand == 0 ? 0 : FirstBand - 1; Band <= LastBand; ++Band)
+		{
+			for (Node* P : Bridges.nodes_in_band(Band))
+			{
+				if (P->removed || !(Hx >= P->x && P->x >= Mx && Hx != P->x) ||
+					!point_in_triangle(Hy < My ? Hx : Qx, Hy, Mx, My, Hy < My ? Qx : Hx, Hy, P->x, P->y) || !locally_inside(P, Hole))
+				{
+					continue;
+				}
+				const double Tan = std::abs(Hy - P->y) / (Hx - P->x);
+				if (!std::isfinite(Tan))
+				{
+					return find_hole_bridge(Hole, Outer);
+				}
+				if (Tan < TanMin)
+				{
+					TanMin = Tan;
+					Best = P;
+					Ties = 1;
+				}
+				else if (Tan == TanMin)
+				{
+					++Ties;
+				}
+			}
+		}
+		if (Ties > 1)
+		{
+			return find_hole_bridge(Hole, Outer);
+		}
+		return Best;
+	}
+
+	// The end that the scan takes from the first of the edges the ray meets at the same nearest
+	// x: the left end of its edge. Edges that give the same end need no order; of two that follow
+	// each other, the scan meets the earlier one first unless the outline starts between them.
+	// Otherwise nothing (the full scan decides).
+	static Node* first_hit_end(const std::vector<Node*>& Hits, const Node* Outer)
+	{
+		auto EndOf = [](Node* P) { return P->x < P->next->x ? P : P->next; };
+		Node* End = EndOf(Hits.front());
+		bool bSameEnd = true;
+		for (Node* P : Hits)
+		{
+			bSameEnd = bSameEnd && EndOf(P) == End;
+		}
+		if (bSameEnd)
+		{
+			return End;
+		}
+		if (Hits.size() == 2)
+		{
+			Node* First = Hits[0];
+			Node* Second = Hits[1];
+			if (Second->next == First)
+			{
+				std::swap(First, Second);
+			}
+			if (First->next == Second)
+			{
+				return EndOf(Second == Outer ? Second : First);
+			}
+		}
+		return nullptr;
 	}
 
 	void index_curve(Node* Start)
@@ -695,6 +990,10 @@ private:
 		Indices.push_back(A->i);
 		Indices.push_back(B->i);
 		Indices.push_back(C->i);
+		if (Visit != nullptr && !bStopped)
+		{
+			bStopped = Visit(VisitContext, A->i, B->i, C->i);
+		}
 	}
 
 	// Cuts the two-edge bends whose outer edges cross, as a triangle each.
@@ -717,21 +1016,14 @@ private:
 		return filter_points(P);
 	}
 
-	struct Work
-	{
-		Node* Ear;
-		int Pass;
-	};
-
 	// Clips ears until the ring is used up. A ring that stops yielding ears goes through up to
 	// three further passes: without duplicate and collinear points, with local self-crossings
 	// cut away, and split in two along a valid diagonal. The pending rings are kept on a stack in
 	// the order the passes hand them on, so the triangles come out as from the nested passes.
 	void clip_all(Node* Outer)
 	{
-		std::vector<Work> Stack;
 		Stack.push_back({Outer, 0});
-		while (!Stack.empty())
+		while (!Stack.empty() && !bStopped)
 		{
 			const Work Next = Stack.back();
 			Stack.pop_back();
@@ -760,6 +1052,10 @@ private:
 			if (bHashing ? is_ear_hashed(Ear) : is_ear(Ear))
 			{
 				emit(Prev, Ear, Next);
+				if (bStopped)
+				{
+					return;
+				}
 				remove_node(Ear);
 				// Skipping the next vertex gives fewer sliver triangles.
 				Ear = Next->next;
@@ -820,8 +1116,25 @@ std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const 
 		return Indices;
 	}
 	Indices.reserve(PointCount > 2 ? (PointCount - 2 + 2 * HoleStarts.size()) * 3 : 0);
-	Triangulator(Coords, HoleStarts.size(), Indices).run(HoleStarts);
+	thread_local Scratch ThreadScratch;
+	Triangulator(Coords, HoleStarts.size(), Indices, ThreadScratch).run(HoleStarts);
 	return Indices;
+}
+
+bool earcut_flat_until(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts, TriangleVisitor Visit, void* Context)
+{
+	thread_local std::vector<std::uint32_t> Indices;
+	thread_local Scratch ThreadScratch;
+	Indices.clear();
+	if (Coords.size() / 2 > std::numeric_limits<std::uint32_t>::max())
+	{
+		return false;
+	}
+	Triangulator Run(Coords, HoleStarts.size(), Indices, ThreadScratch);
+	Run.Visit = Visit;
+	Run.VisitContext = Context;
+	Run.run(HoleStarts);
+	return Run.bStopped;
 }
 
 } // namespace mapbox::detail

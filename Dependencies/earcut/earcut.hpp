@@ -59,13 +59,21 @@ namespace detail
 // indices reach give no triangles.
 std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts);
 
-} // namespace detail
+// Answers true for the triangle (three point indices) at which the search may stop.
+using TriangleVisitor = bool (*)(void* Context, std::uint32_t A, std::uint32_t B, std::uint32_t C);
 
-template <typename N = std::uint32_t, typename Polygon>
-std::vector<N> earcut(const Polygon& Rings)
+// As earcut_flat, handing each triangle to Visit as soon as it is found (the triangles of
+// earcut_flat, in its order) and stopping at the first one for which Visit answers true.
+// Answers whether there was such a triangle.
+bool earcut_flat_until(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts, TriangleVisitor Visit, void* Context);
+
+// The rings as one coordinate array and the starts of the holes, in arrays kept per thread, so
+// that a call no larger than an earlier one allocates nothing here.
+template <typename Polygon>
+void flatten(const Polygon& Rings, std::vector<double>& Coords, std::vector<std::size_t>& HoleStarts)
 {
-	std::vector<double> Coords;
-	std::vector<std::size_t> HoleStarts;
+	Coords.clear();
+	HoleStarts.clear();
 	std::size_t PointCount = 0;
 	for (const auto& Ring : Rings)
 	{
@@ -88,7 +96,16 @@ std::vector<N> earcut(const Polygon& Rings)
 			Coords.push_back(util::nth<1, PointType>::get(Point));
 		}
 	}
+}
 
+} // namespace detail
+
+template <typename N = std::uint32_t, typename Polygon>
+std::vector<N> earcut(const Polygon& Rings)
+{
+	thread_local std::vector<double> Coords;
+	thread_local std::vector<std::size_t> HoleStarts;
+	detail::flatten(Rings, Coords, HoleStarts);
 	std::vector<std::uint32_t> Flat = detail::earcut_flat(Coords, HoleStarts);
 	if constexpr (std::is_same_v<N, std::uint32_t>)
 	{
@@ -98,6 +115,23 @@ std::vector<N> earcut(const Polygon& Rings)
 	{
 		return std::vector<N>(Flat.begin(), Flat.end());
 	}
+}
+
+// Finds the first triangle, in the order earcut gives them, for which Visit(A, B, C) answers
+// true, without triangulating the rest; answers whether there was one.
+template <typename Polygon, typename Visitor>
+bool earcut_until(const Polygon& Rings, Visitor&& Visit)
+{
+	thread_local std::vector<double> Coords;
+	thread_local std::vector<std::size_t> HoleStarts;
+	detail::flatten(Rings, Coords, HoleStarts);
+	using VisitorType = std::remove_reference_t<Visitor>;
+	return detail::earcut_flat_until(
+		Coords, HoleStarts,
+		[](void* Context, std::uint32_t A, std::uint32_t B, std::uint32_t C) -> bool {
+			return (*static_cast<VisitorType*>(Context))(A, B, C);
+		},
+		const_cast<void*>(static_cast<const void*>(&Visit)));
 }
 
 } // namespace mapbox

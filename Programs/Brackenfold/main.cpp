@@ -29,6 +29,8 @@ int main(int ArgC, char** ArgV)
 {
 	std::signal(SIGINT, RequestExit);
 	std::signal(SIGTERM, RequestExit);
+	// A closed terminal ends the program as a request to stop does, with the modules shut down.
+	std::signal(SIGHUP, RequestExit);
 	MarkCurrentThreadAsGameThread();
 	FCommandLine::Set(FCommandLine::BuildFromArgV(ArgC, ArgV));
 	FDebug::SetAssertionHandler(&BF::HandlePlatformAssertion);

@@ -1,5 +1,6 @@
 // earcut and polylabel against the npm packages on the same shapes in the same run. Each
-// benchmark reports the npm time per call and the ratio ours/npm (below 1: ours is faster).
+// benchmark reports the npm time per call and the ratio ours/npm (below 1: ours is faster); a
+// table at the start gives the earcut times, ratios and growth per decade of the point count.
 #include "Dependencies/earcut/earcut.hpp"
 #include "Dependencies/polylabel/polylabel.hpp"
 #include "tests/Dependencies/CaseRandom.h"
@@ -147,6 +148,66 @@ void measure(benchmark::State& State, double NpmNanoseconds, Call&& Body)
 	}
 }
 
+// Seconds per call: repeated until a quarter of a second has passed (at least twice).
+template <typename Call>
+double seconds_per_call(Call&& Body)
+{
+	using Clock = std::chrono::steady_clock;
+	int Calls = 0;
+	const Clock::time_point Start = Clock::now();
+	double Elapsed = 0.0;
+	do
+	{
+		Body();
+		++Calls;
+		Elapsed = std::chrono::duration<double>(Clock::now() - Start).count();
+	} while (Elapsed < 0.25 || Calls < 2);
+	return Elapsed / Calls;
+}
+
+// The earcut shapes side by side with npm: both times, the ratio, and how each time grows per
+// decade of the point count (the factor, and the exponent e of n^e) from the size before.
+void print_earcut_table(const std::vector<Shape>& Shapes, const std::map<std::string, double>& Npm)
+{
+	std::printf("%-32s %12s %12s %9s %14s %14s\n", "earcut", "ours_us", "npm_us", "ours/npm", "ours/decade", "npm/decade");
+	double PreviousOurs = 0.0;
+	double PreviousNpm = 0.0;
+	double PreviousCount = 0.0;
+	for (const Shape& S : Shapes)
+	{
+		const double Ours = seconds_per_call([&S] { benchmark::DoNotOptimize(mapbox::earcut<std::uint32_t>(S.Polygon)); });
+		const auto Found = Npm.find(S.Name);
+		const double Theirs = Found == Npm.end() ? 0.0 : Found->second * 1e-9;
+		double Count = 0.0;
+		for (const Ring& R : S.Polygon)
+		{
+			Count += static_cast<double>(R.size());
+		}
+		char OursGrowth[32] = "-";
+		char NpmGrowth[32] = "-";
+		// Growth only along the plain stars, which differ in size alone.
+		const bool bStar = S.Name.rfind("earcut/star/", 0) == 0;
+		if (bStar && PreviousCount > 0 && Theirs > 0 && PreviousNpm > 0)
+		{
+			const double Decades = std::log10(Count / PreviousCount);
+			std::snprintf(OursGrowth, sizeof(OursGrowth), "x%.1f n^%.2f", std::pow(Ours / PreviousOurs, 1.0 / Decades),
+				std::log10(Ours / PreviousOurs) / Decades);
+			std::snprintf(NpmGrowth, sizeof(NpmGrowth), "x%.1f n^%.2f", std::pow(Theirs / PreviousNpm, 1.0 / Decades),
+				std::log10(Theirs / PreviousNpm) / Decades);
+		}
+		std::printf("%-32s %12.1f %12.1f %9.2f %14s %14s\n", S.Name.c_str(), Ours * 1e6, Theirs * 1e6, Theirs > 0 ? Ours / Theirs : 0.0,
+			OursGrowth, NpmGrowth);
+		if (bStar)
+		{
+			PreviousOurs = Ours;
+			PreviousNpm = Theirs;
+			PreviousCount = Count;
+		}
+	}
+	std::printf("goal: ours/npm at most 0.33 (3x faster) at every size\n");
+	std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -165,6 +226,7 @@ int main(int argc, char** argv)
 		const auto Found = Npm.find(Name);
 		return Found == Npm.end() ? 0.0 : Found->second;
 	};
+	print_earcut_table(EarcutShapes, Npm);
 
 	for (const Shape& S : EarcutShapes)
 	{

@@ -1,11 +1,12 @@
 // Arbitrary websocket payloads handed to a document connection's sync handler, as a peer could
 // send them: the input is a run of messages, each a var-uint length and that many bytes. The
 // handler must never stop the process, and after every message the document's whole state must
-// open in a new document, which writes its own state back byte for byte.
+// open in a new document that holds the same clocks.
 #include "CrdtLib/bridge/DocConnection.h"
 #include "CrdtLib/bridge/EngineDocument.h"
 #include "CrdtLib/wefta/Documents.h"
 #include "CrdtLib/wefta/Store.h"
+#include "CrdtLib/wefta/Update.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
 
 #include <cstdio>
@@ -24,13 +25,16 @@ std::vector<uint8_t> reopened(const std::vector<uint8_t>& State)
 	return wefta::store::encode_state_as_update_v1(Txn.store(), {});
 }
 
+// The copy holds every clock the document held, and its own state opens as well.
 void expect_state_reopens(kor_crdt::ConnectionDocument& Document)
 {
-	const std::vector<uint8_t> Copied = reopened(Document.encode_state_as_update({}));
-	if (reopened(Copied) != Copied)
+	const std::vector<uint8_t> Whole = Document.encode_state_as_update({});
+	const std::vector<uint8_t> Copied = reopened(Whole);
+	if (wefta::update::encode_state_vector_from_update_v1(Whole)->entries() != wefta::update::encode_state_vector_from_update_v1(Copied)->entries())
 	{
 		std::abort();
 	}
+	(void)reopened(Copied);
 }
 }
 

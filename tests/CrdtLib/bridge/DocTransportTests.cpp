@@ -164,6 +164,22 @@ TEST_F(DocTransportTest, AFailedConnectClosesBothChannels)
 	}
 }
 
+TEST_F(DocTransportTest, AnUpgradeWithoutAnswerFailsAfterTheHandshakeTimeout)
+{
+	EXPECT_EQ(DocTransport::DefaultHandshakeTimeout, 10s);
+	// A server that takes the connection and never answers.
+	boost::asio::io_context Context;
+	boost::asio::ip::tcp::acceptor Listener(Context, {boost::asio::ip::address_v4::loopback(), 0});
+	const std::string Silent = "ws://127.0.0.1:" + std::to_string(Listener.local_endpoint().port()) + "/x";
+	auto Out = make_bounded_channel<ByteMessage>();
+	auto In = make_bounded_channel<ByteMessage>();
+	testing::internal::CaptureStderr();
+	DocTransport::spawn(Server.runtime().context(), Silent, {}, std::move(Out.Receiver), std::move(In.Sender), 300ms);
+	boost::asio::ip::tcp::socket Accepted = Listener.accept();
+	EXPECT_TRUE(wait_until([&] { return In.Receiver.try_recv().Status == TryRecvStatus::Closed; }));
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to connect: no answer to the upgrade within 300 ms\n");
+}
+
 TEST_F(DocTransportTest, AFullIncomingChannelStopsReadingWithoutLoss)
 {
 	WsTestClient Peer(Server.port(), "/doc");

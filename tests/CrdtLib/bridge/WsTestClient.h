@@ -58,6 +58,14 @@ public:
 		return boost::beast::buffers_to_string(Buffer.data());
 	}
 
+	// Sends a close with this code and returns the code of the close that answers it.
+	std::uint16_t close_with(std::uint16_t Code)
+	{
+		boost::beast::error_code Failure;
+		Socket.close(boost::beast::websocket::close_reason(Code), Failure);
+		return Socket.reason().code;
+	}
+
 	// Reads until the stream fails; returns the error.
 	boost::beast::error_code read_until_failure()
 	{

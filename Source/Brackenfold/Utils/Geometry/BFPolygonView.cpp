@@ -134,6 +134,49 @@ bool FBFPolygonView::IsCounterClockwiseBySignedArea() const
 	return !(Sum * 0.5f >= 0.0f);
 }
 
+namespace
+{
+// The orientation from the first triangle larger than a square unit, or lacking one the first
+// triangle, as IsCounterClockwise finds it in a full triangulation: triangles come in the same
+// order, so the search may stop at the deciding one. Without a triangle the signed area answers.
+bool IsCounterClockwiseByFirstTriangles(const FBFPolygonView& View)
+{
+	const std::array<std::vector<FVector2D>, 1> Rings = {View.ToPointArray()};
+	const std::vector<FVector2D>& Points = Rings[0];
+	std::optional<std::array<uint32, 3>> FirstReadable;
+	std::array<uint32, 3> Deciding{};
+	const bool bDecided = mapbox::earcut_until(Rings, [&](uint32 A, uint32 B, uint32 C) {
+		if (A >= Points.size() || B >= Points.size() || C >= Points.size())
+		{
+			return false;
+		}
+		if (!FirstReadable)
+		{
+			FirstReadable = std::array<uint32, 3>{A, B, C};
+		}
+		Deciding = {A, B, C};
+		return static_cast<float>(0.5 * FMath::Abs((Points[B] - Points[A]) ^ (Points[C] - Points[A]))) > DecidingTriangleArea;
+	});
+	if (!bDecided)
+	{
+		if (!FirstReadable)
+		{
+			return View.IsCounterClockwiseBySignedArea();
+		}
+		Deciding = *FirstReadable;
+	}
+	int32 Vote = 0;
+	for (std::size_t Corner = 0; Corner < 3; ++Corner)
+	{
+		const uint32 From = Deciding[Corner];
+		const uint32 To = Deciding[(Corner + 1) % 3];
+		Vote += To > From ? 1 : (To < From ? -1 : 0);
+	}
+	const bool bTriangleOrder = TriangleIsCounterClockwiseBySignedArea(Points[Deciding[0]], Points[Deciding[1]], Points[Deciding[2]]);
+	return Vote > 0 ? bTriangleOrder : !bTriangleOrder;
+}
+}
+
 std::vector<uint32> FBFPolygonView::Triangulate(FBFPolygonViewCache* Cache) const
 {
 	std::vector<uint32> Scratch;
@@ -172,6 +215,11 @@ bool FBFPolygonView::IsCounterClockwise(FBFPolygonViewCache* Cache) const
 	if (Kind == KindUnset || Count <= 3)
 	{
 		return IsCounterClockwiseBySignedArea();
+	}
+	if (Cache == nullptr)
+	{
+		// Nothing keeps the triangulation: it stops at the deciding triangle.
+		return IsCounterClockwiseByFirstTriangles(*this);
 	}
 	std::vector<uint32> Scratch;
 	const std::vector<uint32>& Indices = TriangulationOf(Cache, Scratch);

@@ -90,21 +90,21 @@ bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint)
 		return false;
 	}
 	const std::vector<std::vector<FVector2D>> Rings = Ring.Offset(InteriorOffset);
-	const std::vector<uint32> Indices = mapbox::earcut<uint32>(Rings);
 	std::vector<FVector2D> AllPoints;
 	for (const std::vector<FVector2D>& Points : Rings)
 	{
 		AllPoints.insert(AllPoints.end(), Points.begin(), Points.end());
 	}
-	for (size_t First = 0; First + 2 < Indices.size(); First += 3)
-	{
-		if (Indices[First] >= AllPoints.size() || Indices[First + 1] >= AllPoints.size() || Indices[First + 2] >= AllPoints.size())
+	// The first triangle, in triangulation order, whose centroid is clear of its sides: the
+	// triangulation stops there.
+	return mapbox::earcut_until(Rings, [&AllPoints, &OutPoint](uint32 First, uint32 Second, uint32 Third) {
+		if (First >= AllPoints.size() || Second >= AllPoints.size() || Third >= AllPoints.size())
 		{
-			continue;
+			return false;
 		}
-		const FVector2D& A = AllPoints[Indices[First]];
-		const FVector2D& B = AllPoints[Indices[First + 1]];
-		const FVector2D& C = AllPoints[Indices[First + 2]];
+		const FVector2D& A = AllPoints[First];
+		const FVector2D& B = AllPoints[Second];
+		const FVector2D& C = AllPoints[Third];
 		float SumX = static_cast<float>(A.X);
 		SumX += static_cast<float>(B.X);
 		SumX += static_cast<float>(C.X);
@@ -129,8 +129,8 @@ bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint)
 			OutPoint = Centroid;
 			return true;
 		}
-	}
-	return false;
+		return false;
+	});
 }
 
 } // namespace BFUtils2D

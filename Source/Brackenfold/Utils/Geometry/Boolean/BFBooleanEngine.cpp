@@ -7,11 +7,13 @@
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonViewCache.h"
 #include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanIndexEngine.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFEdgeBoxTree.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace
@@ -105,8 +107,7 @@ struct FMovedRing
 
 	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance)
 	{
-		FBFPolygonViewCache RingCache;
-		Points = BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, &RingCache);
+		Points = BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr);
 		(void)FBFPolygonView(Points).Triangulate(&Cache);
 	}
 
@@ -146,6 +147,25 @@ struct FInputContainment
 
 // Below this many results tagging stays on the calling thread.
 constexpr int32 ParallelTaggingThreshold = 32;
+
+// The phases up to the result polygons, on dense indices. False when the face walk fails.
+bool CollectResults(const std::vector<FBFPolygon2D>& Inputs, bool bOuterBoundariesOnly, FBFBooleanArena& Arena,
+	std::vector<FBFPolygon2D>& OutResults, std::vector<uint8>& OutRepeatsInputHole)
+{
+	FBFBooleanIndexEngine::AddPolygons(Inputs, Arena);
+	FBFBooleanIndexEngine::BuildConnectivity(Arena);
+	FBFBooleanIndexEngine::SplitIntersections(Arena);
+	FBFBooleanIndexEngine::ResolveGraph(Arena);
+	if (!FBFBooleanIndexEngine::BuildEdgeIndex(Arena) || !FBFBooleanIndexEngine::LinkFaces(Arena))
+	{
+		return false;
+	}
+	FBFBooleanIndexEngine::ExtractFaces(Arena);
+	FBFBooleanIndexEngine::BuildContainmentTree(Arena);
+	OutResults = bOuterBoundariesOnly ? FBFBooleanIndexEngine::CollectOuterBoundaries(Arena)
+									  : FBFBooleanIndexEngine::CollectFacesWithHoles(Arena, OutRepeatsInputHole);
+	return true;
+}
 }
 
 FBFBooleanResult FBFBooleanEngine::Compute(const std::vector<FBFPolygon2D>& Polygons, bool bOuterBoundariesOnly)
@@ -164,25 +184,32 @@ FBFBooleanResult FBFBooleanEngine::Compute(const std::vector<FBFPolygon2D>& Poly
 		return {};
 	}
 
-	FBFBooleanEngineState State;
-	AddPolygons(Inputs, State);
-	BuildConnectivity(State);
-	SplitIntersections(State);
-	BFPolygonBoolean::ResolveGraph(State);
-	if (!BuildEdgeIndex(State) || !LinkFaces(State))
+	// The scratch state of this thread, unless a call on this thread is still using it (a task of
+	// an outer loop run while this thread waits in an inner one).
+	thread_local FBFBooleanArena ThreadArena;
+	std::unique_ptr<FBFBooleanArena> OwnArena;
+	FBFBooleanArena* Arena = &ThreadArena;
+	if (ThreadArena.bInUse)
+	{
+		OwnArena = std::make_unique<FBFBooleanArena>();
+		Arena = OwnArena.get();
+	}
+	Arena->Reset();
+	Arena->bInUse = true;
+	std::vector<FBFPolygon2D> Results;
+	std::vector<uint8> RepeatsInputHole;
+	const bool bLinked = CollectResults(Inputs, bOuterBoundariesOnly, *Arena, Results, RepeatsInputHole);
+	Arena->bInUse = false;
+	if (!bLinked)
 	{
 		return {};
 	}
-	ExtractFaces(State);
-	BuildContainmentTree(State);
 	if (bOuterBoundariesOnly)
 	{
-		return TagResults(CollectOuterBoundaries(State), Inputs);
+		return TagResults(std::move(Results), Inputs);
 	}
 	// A face that repeats a hole of one input is still a face of any other input that covers it.
-	std::vector<uint8> RepeatsInputHole;
-	std::vector<FBFPolygon2D> Faces = CollectFacesWithHoles(State, &RepeatsInputHole);
-	return TagResults(std::move(Faces), Inputs, &RepeatsInputHole);
+	return TagResults(std::move(Results), Inputs, &RepeatsInputHole);
 }
 
 void FBFBooleanEngine::AddPolygons(const std::vector<FBFPolygon2D>& Polygons, FBFBooleanEngineState& State)

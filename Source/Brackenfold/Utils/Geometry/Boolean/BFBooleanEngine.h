@@ -9,7 +9,10 @@
 // polygons get GUIDs derived from their inputs, so the same inputs give the same output, ids and
 // order included, in every run.
 //
-// Each call builds its own state: calls may run in parallel on different threads.
+// Compute runs the phases on dense vertex indices in a scratch arena of its thread
+// (FBFBooleanIndexEngine); the phase functions below do the same on the GUID-keyed
+// FBFBooleanEngineState, for callers that run phases on a state of their own, and give the same
+// results. Calls may run in parallel on different threads.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
@@ -63,6 +66,10 @@ public:
 	// result), so that tagging can keep it when another input covers the hole.
 	[[nodiscard]] static std::vector<FBFPolygon2D> CollectFacesWithHoles(const FBFBooleanEngineState& State,
 		std::vector<uint8>* OutRepeatsInputHole = nullptr);
+
+	// The reports of the two ways the face walk can fail, shared by both kinds of engine state.
+	static bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges);
+	static bool CheckFaceWalk(bool bCloses);
 
 	// The GUIDs of the inputs that contain each polygon's interior point. Results marked in
 	// DropWhenUncovered are left out when no input contains them.

@@ -63,19 +63,6 @@ bool AreHalfEdgesConsistent(const FBFHalfEdgeGraph& Graph)
 	return true;
 }
 
-float ComputeLoopArea(const std::vector<FVector2D>& Points)
-{
-	double Sum = 0.0;
-	const std::size_t Num = Points.size();
-	for (std::size_t Index = 0; Index < Num; ++Index)
-	{
-		const FVector2D& A = Points[Index];
-		const FVector2D& B = Points[(Index + 1) % Num];
-		Sum += A.X * B.Y - B.X * A.Y;
-	}
-	return static_cast<float>(std::abs(Sum) * 0.5);
-}
-
 void FinishFace(const FBFBooleanEngineState& State, FBFLoopComponent& Face)
 {
 	float LargestArea = -1.0f;
@@ -85,7 +72,7 @@ void FinishFace(const FBFBooleanEngineState& State, FBFLoopComponent& Face)
 		FBFPlanarEdgeLoop& Loop = Face.Loops[Index];
 		if (Loop.Area < 0.0f)
 		{
-			Loop.Area = ComputeLoopArea(FBFBooleanEngine::GetLoopPoints(State, Loop));
+			Loop.Area = BFPolygonBoolean::ComputeLoopArea(FBFBooleanEngine::GetLoopPoints(State, Loop));
 		}
 		if (Loop.Area > LargestArea)
 		{
@@ -193,8 +180,17 @@ bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanEngineState& State)
 		}
 	}
 	// Without this every walk of LinkFaces could miss its start and never end.
-	return BF_ENSURE_MSGF(AreHalfEdgesConsistent(Graph), "Boolean engine: inconsistent half-edges (%d); the result is empty",
-		Graph.HalfEdges.Num());
+	return CheckHalfEdgesConsistent(AreHalfEdgesConsistent(Graph), Graph.HalfEdges.Num());
+}
+
+bool FBFBooleanEngine::CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges)
+{
+	return BF_ENSURE_MSGF(bConsistent, "Boolean engine: inconsistent half-edges (%d); the result is empty", NumHalfEdges);
+}
+
+bool FBFBooleanEngine::CheckFaceWalk(bool bCloses)
+{
+	return BF_ENSURE_MSGF(bCloses, "Boolean engine: a face walk does not close; the result is empty");
 }
 
 bool FBFBooleanEngine::LinkFaces(FBFBooleanEngineState& State)
@@ -215,8 +211,7 @@ bool FBFBooleanEngine::LinkFaces(FBFBooleanEngineState& State)
 		do
 		{
 			const FBFHalfEdgeRecord* Record = Graph.HalfEdges.Find(Current);
-			if (!BF_ENSURE_MSGF(Record != nullptr && Loop.Num() < NumHalfEdges && !Graph.LoopOfHalfEdge.Contains(Current),
-					"Boolean engine: a face walk does not close; the result is empty"))
+			if (!CheckFaceWalk(Record != nullptr && Loop.Num() < NumHalfEdges && !Graph.LoopOfHalfEdge.Contains(Current)))
 			{
 				return false;
 			}

@@ -263,6 +263,19 @@ bool IsVertexNearEdge(const FVector2D& Vertex, const FVector2D& EdgeStart, const
 	return BFUtils2D::DistanceToSegment(Vertex, EdgeStart, EdgeEnd) < 1.0f;
 }
 
+float ComputeLoopArea(const std::vector<FVector2D>& Points)
+{
+	double Sum = 0.0;
+	const std::size_t Num = Points.size();
+	for (std::size_t Index = 0; Index < Num; ++Index)
+	{
+		const FVector2D& A = Points[Index];
+		const FVector2D& B = Points[(Index + 1) % Num];
+		Sum += A.X * B.Y - B.X * A.Y;
+	}
+	return static_cast<float>(std::abs(Sum) * 0.5);
+}
+
 float GetDirectionAngle(const FVector2D& From, const FVector2D& To)
 {
 	const FVector2D Direction = BFUtils2D::SafeNormal(To - From);

@@ -23,6 +23,9 @@ void ResolveGraph(FBFBooleanEngineState& State);
 // Distance to the segment, rounded to single precision, below 1.
 [[nodiscard]] bool IsVertexNearEdge(const FVector2D& Vertex, const FVector2D& EdgeStart, const FVector2D& EdgeEnd);
 
+// The absolute shoelace area of a loop's points, in single precision.
+[[nodiscard]] float ComputeLoopArea(const std::vector<FVector2D>& Points);
+
 // Direction angle from one point to another, in degrees in [0, 360), in single precision; a
 // direction shorter than the normalisation guard reads as 0.
 [[nodiscard]] float GetDirectionAngle(const FVector2D& From, const FVector2D& To);

@@ -12,8 +12,7 @@ bool FBFConnectedGroups::AddConnection(const FGuid& A, const FGuid& B)
 	}
 	if (GroupOfA == nullptr && GroupOfB == nullptr)
 	{
-		if (!BF_ENSURE_MSGF(Groups.size() < static_cast<std::size_t>(MaxGroups),
-				"Connected groups are full (%d groups); a connection was dropped", MaxGroups))
+		if (!CanAddGroup(static_cast<int32>(Groups.size())))
 		{
 			return false;
 		}
@@ -30,6 +29,11 @@ bool FBFConnectedGroups::AddConnection(const FGuid& A, const FGuid& B)
 	Groups[Group].Add(Unknown);
 	GroupOfVertex.Add(Unknown, Group);
 	return true;
+}
+
+bool FBFConnectedGroups::CanAddGroup(int32 NumExistingGroups)
+{
+	return BF_ENSURE_MSGF(NumExistingGroups < MaxGroups, "Connected groups are full (%d groups); a connection was dropped", MaxGroups);
 }
 
 bool FBFConnectedGroups::AreConnected(const FGuid& A, const FGuid& B) const

@@ -21,6 +21,9 @@ public:
 	// connection is then not made.
 	bool AddConnection(const FGuid& A, const FGuid& B);
 
+	// Whether a new group may be made after NumExistingGroups; reports once when not.
+	[[nodiscard]] static bool CanAddGroup(int32 NumExistingGroups);
+
 	// False when either vertex is unknown; a known vertex is connected to itself.
 	[[nodiscard]] bool AreConnected(const FGuid& A, const FGuid& B) const;
 

@@ -14,9 +14,9 @@
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFUnitCellGrid.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // An edge of the vertex graph: its current ends and the ends of the input edge it came from. Splitting
@@ -94,7 +94,6 @@ public:
 	void Reset();
 
 private:
-	// Registered positions by unit grid cell, so a merge looks at the neighbouring cells only. A
-	// position that is not finite can never be within reach and is not in the grid.
-	std::unordered_map<uint64, std::vector<int32>> PositionCells;
+	// Registered positions by unit grid cell, so a merge looks at the neighbouring cells only.
+	FBFUnitCellGrid PositionCells;
 };

@@ -173,6 +173,7 @@ void PrintTable(const std::map<int32, FInputPair>& Pairs)
 			PreviousN = N;
 		}
 	}
+	std::printf("goal: ours/boost at most 5 (aim 2) at n = 1000 and 10000, growth no steeper than Boost's\n");
 	std::fflush(stdout);
 }
 }

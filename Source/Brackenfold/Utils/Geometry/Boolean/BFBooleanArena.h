@@ -1,0 +1,164 @@
+// FBFBooleanArena: the scratch state of one boolean computation on dense indices. Vertices are
+// indices into flat arrays (position, GUID, GUID hash), edges are index pairs, nodes of the vertex
+// graph live at their vertex's index, and half-edges, loops and faces are flat arrays. GUIDs are
+// only read when a vertex is entered (inputs) and when results are named.
+//
+// One arena per thread is reused from call to call: Reset clears it and keeps its storage.
+// Every order the engine's results depend on (nodes, node edges, loops, faces) follows the same
+// rules as the GUID-keyed containers of FBFBooleanEngineState, so both give the same results.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Core/Math/Box2D.h"
+#include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFGuidIndexMap.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFIndexHashMap.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFSlotList.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFUnitCellGrid.h"
+
+#include <vector>
+
+struct FBFBooleanArena
+{
+	struct FEdge
+	{
+		int32 A = INDEX_NONE;
+		int32 B = INDEX_NONE;
+	};
+
+	struct FBox
+	{
+		double MinX;
+		double MinY;
+		double MaxX;
+		double MaxY;
+	};
+
+	struct FVertexOnEdge
+	{
+		int32 Edge = INDEX_NONE;
+		int32 Vertex = INDEX_NONE;
+	};
+
+	struct FNode
+	{
+		// The node's edges while the graph is built, in the slot order of a set.
+		TBFSlotList<FEdge> Edges;
+		// The edges in ascending angle, and the distinct edge of each.
+		std::vector<FEdge> Sorted;
+		std::vector<int32> SortedDistinct;
+		// Slot in NodeOrder, INDEX_NONE when the vertex has no node.
+		int32 OrderSlot = INDEX_NONE;
+	};
+
+	struct FSplit
+	{
+		FEdge Edge;
+		std::vector<int32> Vertices;
+	};
+
+	struct FFace
+	{
+		int32 Outer = INDEX_NONE;
+		// Bounded loops: a range of FaceLoops.
+		int32 FirstLoop = 0;
+		int32 NumLoops = 0;
+		FBox2D Bounds;
+	};
+
+	struct FTreeNode
+	{
+		std::vector<int32> Children;
+	};
+
+	// Vertices: the input vertices in the order they were first met, then the crossings.
+	std::vector<FVector2D> Positions;
+	std::vector<FGuid> Guids;
+	std::vector<uint32> Hashes;
+	FBFGuidIndexMap VertexOfGuid;
+	int32 NumInputVertices = 0;
+	FBox2D Bounds;
+
+	// Input edges, ordered pairs in the order first added.
+	std::vector<FEdge> Edges;
+	FBFIndexHashMap EdgeOfPair;
+	// Hole loops: vertex indices, a range per input hole.
+	std::vector<int32> HoleVertices;
+	std::vector<int32> HoleStarts;
+
+	std::vector<FVertexOnEdge> VerticesOnEdges;
+	FBFIndexHashMap VertexOnEdgeSet;
+	// Groups of vertices to merge: the group of each vertex, and the members in joining order.
+	std::vector<int32> GroupOf;
+	std::vector<std::vector<int32>> Groups;
+	int32 NumGroups = 0;
+
+	// Crossing vertices in creation order.
+	std::vector<int32> Crossings;
+	std::vector<uint8> bIsCrossing;
+
+	// The vertex graph: nodes by vertex index, their order as the slot order of a map.
+	std::vector<FNode> Nodes;
+	TBFSlotList<int32> NodeOrder;
+	std::vector<int32> AliasOf;
+	// Registered crossing positions by unit grid cell.
+	std::vector<int32> Registered;
+	FBFUnitCellGrid RegisteredCells;
+	std::vector<FSplit> Splits;
+	int32 NumSplits = 0;
+	FBFIndexHashMap SplitOfEdge;
+
+	// Half-edges: 2 d runs from distinct edge d's A to its B, 2 d + 1 back.
+	std::vector<FEdge> Distinct;
+	FBFIndexHashMap DistinctOfPair;
+	std::vector<int32> Next;
+	std::vector<int32> LoopOf;
+
+	// Loops: ranges of LoopHalfEdges, with their boxes and areas (-1 until computed).
+	std::vector<int32> LoopHalfEdges;
+	std::vector<int32> LoopStarts;
+	std::vector<FBox2D> LoopBounds;
+	std::vector<float> LoopAreas;
+	std::vector<uint8> bLoopPlaced;
+
+	std::vector<FFace> Faces;
+	std::vector<int32> FaceLoops;
+	// Tree node i holds face i; the root's children are kept apart.
+	std::vector<FTreeNode> Tree;
+	std::vector<int32> RootChildren;
+
+	// Scratch of single steps.
+	std::vector<int32> Members;
+	std::vector<FEdge> EdgeScratch;
+	// Boxes of the edges, and the pairs of edges that can meet, packed (i, j) with i < j, ascending.
+	std::vector<FBox> EdgeBoxes;
+	std::vector<uint64> CandidatePairs;
+	std::vector<FVector2D> PointScratch;
+
+	bool bInUse = false;
+
+	void Reset();
+
+	[[nodiscard]] int32 NumVertices() const { return static_cast<int32>(Positions.size()); }
+	[[nodiscard]] int32 NumLoops() const { return static_cast<int32>(LoopStarts.size()) - 1; }
+	[[nodiscard]] int32 LoopSize(int32 Loop) const
+	{
+		return LoopStarts[static_cast<std::size_t>(Loop) + 1] - LoopStarts[static_cast<std::size_t>(Loop)];
+	}
+	[[nodiscard]] const int32* LoopBegin(int32 Loop) const { return LoopHalfEdges.data() + LoopStarts[static_cast<std::size_t>(Loop)]; }
+	// The tail vertex of a half-edge.
+	[[nodiscard]] int32 TailOf(int32 HalfEdge) const
+	{
+		const FEdge& Edge = Distinct[static_cast<std::size_t>(HalfEdge / 2)];
+		return HalfEdge % 2 == 0 ? Edge.A : Edge.B;
+	}
+	[[nodiscard]] const FVector2D& PositionOf(int32 Vertex) const { return Positions[static_cast<std::size_t>(Vertex)]; }
+	[[nodiscard]] bool HasNode(int32 Vertex) const { return Nodes[static_cast<std::size_t>(Vertex)].OrderSlot != INDEX_NONE; }
+	// The vertex that stands for a vertex: its alias target, else itself.
+	[[nodiscard]] int32 Resolve(int32 Vertex) const
+	{
+		const int32 Alias = AliasOf[static_cast<std::size_t>(Vertex)];
+		return Alias == INDEX_NONE ? Vertex : Alias;
+	}
+};

@@ -1,0 +1,260 @@
+// The limits that keep the relay's connections and memory bounded, tried with real sockets.
+#include "CrdtLib/bridge/RelayLedger.h"
+#include "CrdtLib/bridge/RelayServer.h"
+#include "CrdtLib/bridge/RelaySession.h"
+#include "CrdtLib/bridge/RoomTable.h"
+
+#include "tests/CrdtLib/bridge/TestWait.h"
+#include "tests/CrdtLib/bridge/WsTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/write.hpp>
+
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+using kor_crdt::RelayLimits;
+using kor_crdt::RelayServer;
+using boost::asio::ip::tcp;
+
+// What this process holds: its resident memory from /proc/self/statm, or under the address
+// sanitizer, which keeps freed memory in quarantine, its live heap.
+std::size_t held_bytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+	return __sanitizer_get_current_allocated_bytes();
+#else
+	std::ifstream Statm("/proc/self/statm");
+	std::size_t Pages = 0;
+	std::size_t Resident = 0;
+	Statm >> Pages >> Resident;
+	return Resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
+}
+
+// The HTTP status with which the relay answers an upgrade request.
+unsigned upgrade_status(std::uint16_t Port, const std::string& Path)
+{
+	namespace http = boost::beast::http;
+	boost::asio::io_context Context;
+	tcp::socket Socket(Context);
+	Socket.connect({boost::asio::ip::address_v4::loopback(), Port});
+	http::request<http::empty_body> Request(http::verb::get, Path, 11);
+	Request.set(http::field::host, "127.0.0.1");
+	Request.set(http::field::upgrade, "websocket");
+	Request.set(http::field::connection, "upgrade");
+	Request.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
+	Request.set(http::field::sec_websocket_version, "13");
+	http::write(Socket, Request);
+	boost::beast::flat_buffer Buffer;
+	http::response<http::string_body> Response;
+	http::read(Socket, Buffer, Response);
+	return Response.result_int();
+}
+
+RelayLimits limits_with(void (*Change)(RelayLimits&))
+{
+	RelayLimits Limits;
+	Change(Limits);
+	return Limits;
+}
+
+TEST(RelayLimits, HalfOpenConnectionsAreClosedAfterTheHandshakeTimeout)
+{
+	EXPECT_EQ(RelayLimits().HandshakeTimeout, 10s);
+	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.HandshakeTimeout = 300ms; }));
+	ASSERT_TRUE(Server.start(0).ok());
+	testing::internal::CaptureStderr();
+
+	boost::asio::io_context Context;
+	std::vector<tcp::socket> HalfOpen;
+	const std::string Partial = "GET /room HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n";
+	for (int Index = 0; Index < 200; ++Index)
+	{
+		tcp::socket& Socket = HalfOpen.emplace_back(Context);
+		Socket.connect({boost::asio::ip::address_v4::loopback(), Server.port()});
+		boost::asio::write(Socket, boost::asio::buffer(Partial));
+	}
+	// Meanwhile others connect and talk.
+	WsTestClient First(Server.port(), "/live");
+	WsTestClient Second(Server.port(), "/live");
+	First.send_text("still served");
+	EXPECT_EQ(Second.read(), "still served");
+
+	for (tcp::socket& Socket : HalfOpen)
+	{
+		char Byte = 0;
+		boost::system::error_code Failure;
+		Socket.read_some(boost::asio::buffer(&Byte, 1), Failure);
+		EXPECT_EQ(Failure, boost::asio::error::eof);
+	}
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("Error during the websocket handshake occurred: no upgrade within 300 ms"), std::string::npos);
+	// The upgraded connections outlive the timeout.
+	Second.send_text("and after");
+	EXPECT_EQ(First.read(), "and after");
+}
+
+TEST(RelayLimits, ConnectionsBeyondTheLimitAreRefusedWith503)
+{
+	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxConnections = 2; }));
+	ASSERT_TRUE(Server.start(0).ok());
+	testing::internal::CaptureStderr();
+	auto First = std::make_unique<WsTestClient>(Server.port(), "/a");
+	WsTestClient Second(Server.port(), "/a");
+	EXPECT_EQ(upgrade_status(Server.port(), "/a"), 503u);
+	EXPECT_EQ(upgrade_status(Server.port(), "/a"), 503u);
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("kor_crdt - Refusing connections with 503: 2 are open"), std::string::npos) << Logged;
+
+	First.reset();
+	ASSERT_TRUE(wait_until([&] { return Server.peer_count("/a") == 1; }));
+	EXPECT_EQ(upgrade_status(Server.port(), "/a"), 101u);
+}
+
+TEST(RelayLimits, CloseCodesOutsideTheProtocolAreAnsweredWithProtocolError)
+{
+	RelayServer Server;
+	ASSERT_TRUE(Server.start(0).ok());
+	struct Case
+	{
+		std::uint16_t Sent;
+		std::uint16_t Answered;
+	};
+	const Case Cases[] = {{1000, 1000}, {1003, 1003}, {1007, 1007}, {1011, 1011}, {3000, 3000}, {4999, 4999},
+		{1012, 1002}, {2999, 1002}, {5000, 1002}, {65535, 1002}};
+	for (const Case& Each : Cases)
+	{
+		WsTestClient Client(Server.port(), "/close");
+		EXPECT_EQ(Client.close_with(Each.Sent), Each.Answered) << Each.Sent;
+	}
+}
+
+TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargestQueue)
+{
+	// Sessions that are never started hold what is relayed to them in their queues.
+	RelayLimits Limits;
+	Limits.MaxQueuedBytes = 100 * RelayLimits::MessageOverheadBytes;
+	Limits.MaxServerQueuedBytes = 150 * RelayLimits::MessageOverheadBytes;
+	auto Ledger = std::make_shared<kor_crdt::RelayLedger>();
+	auto Rooms = std::make_shared<kor_crdt::RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
+	auto Origins = std::make_shared<const kor_crdt::OriginPolicy>();
+	boost::asio::io_context Context;
+	auto session = [&](kor_crdt::RoomTable::PeerId Id)
+	{
+		EXPECT_TRUE(Ledger->open_connection(Limits.MaxConnections));
+		return std::make_shared<kor_crdt::RelaySession>(tcp::socket(Context), Rooms, Origins, Ledger, Limits, Id, true);
+	};
+	auto Empty = kor_crdt::RelayMessage{kor_crdt::RelayMessageKind::Binary, std::make_shared<const std::vector<std::uint8_t>>()};
+
+	// Empty messages fill a queue too: the hundred and first is one too many.
+	auto Alone = session(1);
+	Rooms->enter("/alone", 1, Alone);
+	for (int Index = 0; Index < 100; ++Index)
+	{
+		Rooms->relay("/alone", 99, Empty);
+	}
+	EXPECT_EQ(Alone->queued_bytes(), 100 * RelayLimits::MessageOverheadBytes);
+	EXPECT_EQ(Ledger->queued(), 100 * RelayLimits::MessageOverheadBytes);
+	Rooms->relay("/alone", 99, Empty);
+	EXPECT_EQ(Alone->queued_bytes(), 0u);
+	EXPECT_EQ(Ledger->queued(), 0u);
+	Rooms->leave("/alone", 1);
+
+	// Two queues together pass the server's limit: the larger one goes, the smaller stays.
+	auto Large = session(2);
+	auto Small = session(3);
+	Rooms->enter("/large", 2, Large);
+	Rooms->enter("/small", 3, Small);
+	for (int Index = 0; Index < 60; ++Index)
+	{
+		Rooms->relay("/small", 99, Empty);
+	}
+	for (int Index = 0; Index < 91; ++Index)
+	{
+		Rooms->relay("/large", 99, Empty);
+	}
+	EXPECT_EQ(Large->queued_bytes(), 0u);
+	EXPECT_EQ(Small->queued_bytes(), 60 * RelayLimits::MessageOverheadBytes);
+	EXPECT_EQ(Ledger->queued(), 60 * RelayLimits::MessageOverheadBytes);
+	Rooms->relay("/small", 99, Empty);
+	EXPECT_EQ(Small->queued_bytes(), 61 * RelayLimits::MessageOverheadBytes);
+}
+
+TEST(RelayLimits, ANonReaderIsDroppedAtItsQueueLimitAndItsMemoryGoesBack)
+{
+	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxQueuedBytes = 1u << 20; }));
+	ASSERT_TRUE(Server.start(0).ok());
+	testing::internal::CaptureStderr();
+	const std::size_t Before = held_bytes();
+
+	WsTestClient Sender(Server.port(), "/flood");
+	WsTestClient Reader(Server.port(), "/flood");
+	// A small receive window keeps the bytes that the system buffers for the non-reader few.
+	boost::asio::io_context Context;
+	tcp::socket Narrow(Context);
+	Narrow.open(tcp::v4());
+	Narrow.set_option(tcp::socket::receive_buffer_size(4096));
+	Narrow.connect({boost::asio::ip::address_v4::loopback(), Server.port()});
+	auto NonReader = std::make_unique<WsTestClient>(std::move(Narrow), Server.port(), "/flood");
+	WsTestClient Calm(Server.port(), "/calm");
+	WsTestClient CalmToo(Server.port(), "/calm");
+	std::atomic<std::size_t> ReadCount{0};
+	// Reads until the empty message that ends the flood, or until its connection fails.
+	std::thread ReadAll([&]
+		{
+			try
+			{
+				while (!Reader.read_bytes().empty())
+				{
+					++ReadCount;
+				}
+			}
+			catch (const boost::system::system_error&)
+			{
+			}
+		});
+
+	const std::vector<std::uint8_t> Message(100, 0x2a);
+	std::size_t Sent = 0;
+	while (Server.peer_count("/flood") == 3 && Sent < 400000)
+	{
+		for (int Index = 0; Index < 1000; ++Index)
+		{
+			Sender.send_binary(Message);
+		}
+		Sent += 1000;
+		// The reader keeps up, so that only the non-reader's queue grows.
+		ASSERT_TRUE(wait_until([&] { return ReadCount == Sent; })) << ReadCount << " of " << Sent;
+	}
+	ASSERT_EQ(Server.peer_count("/flood"), 2u) << Sent << " messages sent";
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: its outgoing queue exceeded 1048576 bytes"), std::string::npos) << Logged;
+
+	// The reader got everything, the other room still talks.
+	ASSERT_TRUE(wait_until([&] { return ReadCount == Sent; }));
+	Calm.send_text("unaffected");
+	EXPECT_EQ(CalmToo.read(), "unaffected");
+
+	NonReader.reset();
+	Sender.send_binary({});
+	ReadAll.join();
+	EXPECT_LT(held_bytes(), Before + (16u << 20)) << "before: " << Before;
+}
+}
