@@ -9,6 +9,8 @@
 	X(UBFProjectData) \
 	X(UBFKeyPlanData) \
 	X(UBFSentryManager) \
+	X(UBFStyleManager) \
+	X(UBFFacadeMeshConfiguration) \
 	X(UBFLibraryData) \
 	X(UBFAppState) \
 	X(UBFCurrentSelection) \

@@ -1,6 +1,7 @@
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Components/BFSentryManager.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(SentryManager, EmptyValuesLeaveTheirTagsOut)
 
 TEST(SentryManager, SettingTheUserAgainReplacesTheRecordAndSendsEverythingAgain)
 {
+	FBFScopedFeatureFlags Flags{""};
 	FRecordingCrashReporter Reporter;
 	TScopedDesktopService<ICrashReporter> Scope{Reporter};
 	UBFSentryManager* Manager = NewObject<UBFSentryManager>();

@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
 		Building->OnBrackenfoldPropertyChanged(UBFBuildingData::StaticClass()->FindPropertyByName(Member));
 	}
 
+	FBFScopedFeatureFlags Flags{""};
 	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
 	UBFBuildingData* Building = nullptr;
 	int32 Publications = 0;

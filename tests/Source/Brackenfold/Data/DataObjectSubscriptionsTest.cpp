@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ protected:
 	}
 	~DataObjectSubscriptions() override { Owner->RemoveFromRoot(); }
 
+	FBFScopedFeatureFlags Flags{""};
 	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
 	UBFBuildingData* Building = nullptr;
 };

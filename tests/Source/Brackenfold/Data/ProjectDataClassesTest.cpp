@@ -1,4 +1,5 @@
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/Properties/Property.h"
 #include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
