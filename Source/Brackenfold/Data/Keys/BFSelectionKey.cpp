@@ -10,10 +10,10 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 #include <algorithm>
 #include <iterator>
-#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 std::shared_ptr<FJsonObject> FBFSelectionKey::GetJSONObject() const
 {

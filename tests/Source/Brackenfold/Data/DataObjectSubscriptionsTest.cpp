@@ -1,40 +1,14 @@
-#include "Platform/Object/ObjectGlobals.h"
-#include "Source/Brackenfold/Data/BFBuildingData.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
-#include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
-
-#include <gtest/gtest.h>
+#include "BuildingOwnerFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace
 {
-class DataObjectSubscriptions : public ::testing::Test
+class DataObjectSubscriptions : public BuildingOwnerFixture
 {
 protected:
-	DataObjectSubscriptions()
-	{
-		Owner->AddToRoot();
-		Owner->InitializeComponent();
-		Owner->ProjectData = NewObject<UBFProjectData>(Owner);
-		Building = NewObject<UBFBuildingData>(Owner->ProjectData);
-		Owner->ProjectData->BuildingDesigns.emplace_back(Building);
-		Building->RegisterAsNewObject();
-		Owner->Broker->RequestSnapshotUpdate();
-		Building->SubscribeToChanges();
-		FBFBuildingAreaPipelineManager::Get().TakeQueued();
-		FBFStructuralProductsPipelineManager::Get().TakeQueued();
-	}
-	~DataObjectSubscriptions() override { Owner->RemoveFromRoot(); }
-
-	FBFScopedFeatureFlags Flags{""};
-	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
-	UBFBuildingData* Building = nullptr;
+	DataObjectSubscriptions() { Building->SubscribeToChanges(); }
 };
 
 TEST_F(DataObjectSubscriptions, AddingALevelUpdatesTheBuildingAreaAtOnce)
