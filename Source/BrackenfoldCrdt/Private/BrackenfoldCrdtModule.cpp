@@ -4,11 +4,14 @@
 #include "Platform/Core/Misc/Parse.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Tasks/GameThread.h"
 #include "Platform/Tasks/ScopeLock.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtConsoleVariables.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtWrapperStructs.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
 
+#include <atomic>
 #include <cstdio>
 
 std::string GCrdtServerUrl;
@@ -36,6 +39,13 @@ IMPLEMENT_EXTERNAL_STRUCT(NotchTypeWrapper, "/Script/BrackenfoldCrdt")
 
 IMPLEMENT_MODULE(FBrackenfoldCrdtModule, BrackenfoldCrdt)
 
+namespace
+{
+	// The started module, for the library's callbacks: also while the module shuts down and is no
+	// longer reachable by name, so that handles handed over then are still freed.
+	std::atomic<FBrackenfoldCrdtModule*> GStartedModule{nullptr};
+}
+
 FBrackenfoldCrdtModule::~FBrackenfoldCrdtModule() = default;
 
 FBrackenfoldCrdtModule* FBrackenfoldCrdtModule::Get()
@@ -61,6 +71,7 @@ std::unique_ptr<char[]> FSharedStateDocument::GetSchemaVersionUtf8()
 
 void FBrackenfoldCrdtModule::StartupModule()
 {
+	GStartedModule.store(this);
 	uint32 Port = 0;
 	if (FParse::Value(FCommandLine::Get(), "-vellhostport=", Port))
 	{
@@ -85,13 +96,16 @@ void FBrackenfoldCrdtModule::StartupModule()
 
 void FBrackenfoldCrdtModule::ShutdownModule()
 {
-	FreeDocumentHandles();
+	Document.Shutdown();
+	// Handles handed over while the document shut down.
+	Document.FreePendingHandles();
 	if (Server.url != nullptr)
 	{
 		crdt_server_stop(Server);
 	}
 	Server = CrdtServerRecord{};
 	GCrdtServerUrl.clear();
+	GStartedModule.store(nullptr);
 }
 
 void FBrackenfoldCrdtModule::AllowOrigin(const std::string& Origin)
@@ -104,7 +118,7 @@ void FBrackenfoldCrdtModule::AllowOrigin(const std::string& Origin)
 
 void FBrackenfoldCrdtModule::OnSharedDocumentReady(CrdtDocumentHandle* Handle)
 {
-	FBrackenfoldCrdtModule* Module = Get();
+	FBrackenfoldCrdtModule* Module = GStartedModule.load();
 	if (Module == nullptr || Handle == nullptr)
 	{
 		return;
@@ -113,19 +127,46 @@ void FBrackenfoldCrdtModule::OnSharedDocumentReady(CrdtDocumentHandle* Handle)
 	Module->Document.PendingHandles.push_back(Handle);
 }
 
-void FBrackenfoldCrdtModule::FreeDocumentHandles()
+void FBrackenfoldCrdtModule::SaveDocument(uint32 TimestampSeconds)
 {
-	FScopeLock Lock(&Document.HandoverLock);
-	if (Document.CurrentHandle != nullptr)
+	if (Document.CurrentHandle == nullptr || Server.url == nullptr)
 	{
-		crdt_document_destroy(Document.CurrentHandle);
+		return;
 	}
-	for (CrdtDocumentHandle* Handle : Document.PendingHandles)
+	++Document.SavesWaiting;
+	(void)crdt_document_save(TimestampSeconds, &Server, Document.CurrentHandle, &FBrackenfoldCrdtModule::OnDocumentBytes);
+}
+
+void FBrackenfoldCrdtModule::OnDocumentBytes(const uint8_t* Bytes, uint32_t Length)
+{
+	// The bytes are the library's only during this call: copied whole.
+	std::vector<uint8> Copy;
+	if (Bytes != nullptr && Length != 0)
 	{
-		crdt_document_destroy(Handle);
+		Copy.assign(Bytes, Bytes + Length);
 	}
-	Document.PendingHandles.clear();
-	Document.CurrentHandle = nullptr;
-	Document.Doc = nullptr;
-	Document.RootMap = nullptr;
+	if (FBrackenfoldCrdtModule* Module = GStartedModule.load())
+	{
+		int32 Waiting = Module->Document.SavesWaiting.load();
+		while (Waiting > 0 && !Module->Document.SavesWaiting.compare_exchange_weak(Waiting, Waiting - 1))
+		{
+		}
+	}
+	if (Copy.empty())
+	{
+		FDebug::EnsureFailedf("Bytes", __FILE__, __LINE__, "The shared document was saved as no bytes; the save failed and nothing is written.");
+	}
+	DeliverSavedBytes(std::move(Copy));
+}
+
+void FBrackenfoldCrdtModule::DeliverSavedBytes(std::vector<uint8> Bytes)
+{
+	EnqueueGameThreadTask([Bytes = std::move(Bytes)]
+		{
+			FBrackenfoldCrdtModule* Module = Get();
+			if (Module != nullptr && Module->OnDocumentBytesReady.IsBound())
+			{
+				Module->OnDocumentBytesReady.Execute(Bytes);
+			}
+		});
 }

@@ -1,7 +1,6 @@
 // The fixture of the shared-document tests: the shared-state module started for each test, with
 // its relay on 127.0.0.1 and a port the system chose, and a page peer on our engine that opens one
-// document and makes it current. The handle the library hands over is taken as the current
-// document, as adoption does.
+// document and makes it current; the document adopts the handle the library hands over.
 #pragma once
 
 #include "Platform/Core/Misc/AssertionMacros.h"
@@ -99,20 +98,7 @@ namespace BFSharedDocTest
 			Flags.reset();
 		}
 
-		bool TakeHandedOverDocument()
-		{
-			FSharedStateDocument& Document = Module->Document;
-			FScopeLock Lock(&Document.HandoverLock);
-			if (Document.PendingHandles.empty())
-			{
-				return false;
-			}
-			Document.CurrentHandle = Document.PendingHandles.back();
-			Document.PendingHandles.pop_back();
-			Document.Doc = Document.CurrentHandle->doc;
-			Document.RootMap = crdt_doc_root_map(Document.Doc, "root");
-			return true;
-		}
+		bool TakeHandedOverDocument() { return Module->Document.AdoptPendingDocument(nullptr); }
 
 		// Applies what the page has sent so far.
 		void Pump()
