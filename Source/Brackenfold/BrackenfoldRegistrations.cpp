@@ -8,6 +8,38 @@
 	X(UBFFocusableDataObject) \
 	X(UBFProjectData) \
 	X(UBFKeyPlanData) \
+	X(UBFSentryManager) \
+	X(UBFStyleManager) \
+	X(UBFFacadeMeshConfiguration) \
+	X(UBFLibraryData) \
+	X(UBFAppState) \
+	X(UBFCurrentSelection) \
+	X(UBFVisibilityStateOwner) \
+	X(UBFSpaceTypeData) \
+	X(UBFTopLevelDesignOptionData) \
+	X(UBFDesignCanvas) \
+	X(UBFSiteData) \
+	X(UBFSitePlacementData) \
+	X(UBFBuildingPlacementData) \
+	X(UBFBuildingData) \
+	X(UBFCalculatedBuildingData) \
+	X(UBFLevelData) \
+	X(UBFCalculatedStructuralPlan) \
+	X(UBFReferenceUnderlayImageData) \
+	X(UBFInferencePoint) \
+	X(UBFPolyLineData) \
+	X(UBFNodeData) \
+	X(UBFPolylineRole) \
+	X(UBFBoundaryPolylineRole) \
+	X(UBFDeckBoundaryPolylineRole) \
+	X(UBFDeckPartitionPolylineRole) \
+	X(UBFGuidePolylineRole) \
+	X(UBFSitePolylineRole) \
+	X(UBFSpatialPolylineRole) \
+	X(UBFStructuralBayPolylineRole) \
+	X(UBFLengthMeasurePolylineRole) \
+	X(UBFAngleMeasurePolylineRole) \
+	X(UBFDepthWidthMeasurePolylineRole) \
 	X(UBFDataOwner) \
 	X(UBFProjectHistoryData) \
 	X(UBFDataObjectChangeBroker) \
@@ -80,7 +112,11 @@
 	X(FBFSpineDefaults) \
 	X(FBFStampToolSettings) \
 	X(FBFProjectCameraViews) \
-	X(FBFPropertiesEventSetValue)
+	X(FBFPropertiesEventSetValue) \
+	X(FBFLegacyStructuralConfiguration) \
+	X(FBFProductAssembly) \
+	X(FBFProductInstancePool) \
+	X(FBFProductAndVariantPool)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

@@ -1,16 +1,51 @@
-// UBFKeyPlanData: a floor-plan template that several levels share. Here as far as the road of an
-// edit needs it: a deletable data object whose polylines, spaces and deck regions live inside it.
+// UBFKeyPlanData: a floor-plan template that several levels share: its polylines, spaces and deck
+// regions live inside it.
 #pragma once
 
+#include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFMoveableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 
-class UBFKeyPlanData : public UBFBaseDataObject, public IBFDeleteableData
+#include <string>
+
+class UBFKeyPlanData : public UBFBaseDataObject,
+					   public IBFHasSpatialData,
+					   public IBFSelectableData,
+					   public IBFRestorableData,
+					   public IBFSnappableData,
+					   public IBFMoveableData,
+					   public IBFDeleteableData
 {
 	DECLARE_CLASS(UBFKeyPlanData, UBFBaseDataObject)
 
 public:
 	UBFKeyPlanData();
 
+	std::string GetFriendlyName() const override { return Name; }
+	// Tells the levels when one of the key plan's guide or measure polylines changes.
+	void SubscribeToChanges() override;
+
+	std::string Name;
+	TObjectPtr<UBFReferenceUnderlayImageData> UnderlayImageData;
+	uint64 CreationTime = 0;
+
 	TBFNamedEvent<UBFKeyPlanData*> OnKeyPlanChanged;
+	// One of the key plan's guide or measure polylines changed.
+	TBFNamedEvent<UBFKeyPlanData*> OnKeyPlanChangedReferenceGeometry;
+	// Changed data needs the spaces, structural frames, non-structural walls or deck regions
+	// worked out again.
+	TBFNamedEvent<UBFKeyPlanData*> OnRecalcSpacesInternal;
+	TBFNamedEvent<UBFKeyPlanData*> OnRecalcStructuralFramesInternal;
+	TBFNamedEvent<UBFKeyPlanData*> OnRecalcNonStructuralWallsInternal;
+	TBFNamedEvent<UBFKeyPlanData*> OnRecalcDeckRegionsInternal;
+
+private:
+	// One notice per action, at the end of the current event context; OnChanged at once.
+	void HandleReferenceGeometryChanged(UBFBaseDataObject* Polyline);
 };

@@ -106,5 +106,15 @@ uint32 UBFProjectData::GetRegistrySignature() const
 
 IMPLEMENT_CLASS(UBFProjectData, "/Script/Brackenfold")
 {
+	Class.Property("Library", &ThisClass::Library);
+	Class.Property("AppState", &ThisClass::AppState);
+	Class.Property("ProjectAssetTypes", &ThisClass::ProjectAssetTypes);
+	Class.Property("SnappableImageVectorAssets", &ThisClass::SnappableImageVectorAssets);
+	Class.Property("SitesData", &ThisClass::SitesData);
+	Class.Property("BuildingDesigns", &ThisClass::BuildingDesigns);
+	Class.Property("DesignOptions", &ThisClass::DesignOptions);
 	Class.Property("bDirty", &ThisClass::bDirty, CPF_Transient);
+	Class.Property("StubbedObjectsFromJsonLegacy", &ThisClass::StubbedObjectsFromJsonLegacy, CPF_NativeAccessSpecifierProtected);
+	Class.Property("StubbedObjectsFromCrdt", &ThisClass::StubbedObjectsFromCrdt, CPF_NativeAccessSpecifierProtected);
+	Class.Property("InitializedObjectDescriptions", &ThisClass::InitializedObjectDescriptions, CPF_NativeAccessSpecifierProtected);
 }

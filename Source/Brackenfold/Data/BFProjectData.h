@@ -6,10 +6,21 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFLibraryData.h"
+#include "Source/Brackenfold/Data/BFSiteData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Structures/BFFlatSegmentCollection.h"
+#include "Source/Brackenfold/Enums/BFProjectAssetType.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+
+#include <string>
+#include <vector>
 
 class UBFProjectData : public UBFBaseDataObject
 {
@@ -43,8 +54,21 @@ public:
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPreUnregistered;
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPostUnregistered;
 
+	TObjectPtr<UBFLibraryData> Library;
+	TObjectPtr<UBFAppState> AppState;
+	TMap<FGuid, EBFProjectAssetType> ProjectAssetTypes;
+	TMap<FGuid, FBFFlatSegmentCollection> SnappableImageVectorAssets;
+	std::vector<TObjectPtr<UBFSiteData>> SitesData;
+	std::vector<TObjectPtr<UBFBuildingData>> BuildingDesigns;
+	std::vector<TObjectPtr<UBFTopLevelDesignOptionData>> DesignOptions;
 	// Unsaved changes.
 	bool bDirty = false;
+
+protected:
+	// Objects a reader met by reference before their own entry, by GUID.
+	TMap<FGuid, TObjectPtr<UBFBaseDataObject>> StubbedObjectsFromJsonLegacy;
+	TMap<FGuid, TObjectPtr<UBFBaseDataObject>> StubbedObjectsFromCrdt;
+	TMap<FGuid, std::string> InitializedObjectDescriptions;
 
 private:
 	void HandleObjectPreDeletion(UObject* Object);

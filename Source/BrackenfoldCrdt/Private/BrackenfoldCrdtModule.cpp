@@ -4,6 +4,8 @@
 #include "Platform/Core/Misc/Parse.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Tasks/GameThread.h"
 #include "Platform/Tasks/ScopeLock.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtConsoleVariables.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtWrapperStructs.h"
@@ -123,4 +125,48 @@ void FBrackenfoldCrdtModule::OnSharedDocumentReady(CrdtDocumentHandle* Handle)
 	}
 	FScopeLock Lock(&Module->Document.HandoverLock);
 	Module->Document.PendingHandles.push_back(Handle);
+}
+
+void FBrackenfoldCrdtModule::SaveDocument(uint32 TimestampSeconds)
+{
+	if (Document.CurrentHandle == nullptr || Server.url == nullptr)
+	{
+		return;
+	}
+	++Document.SavesWaiting;
+	(void)crdt_document_save(TimestampSeconds, &Server, Document.CurrentHandle, &FBrackenfoldCrdtModule::OnDocumentBytes);
+}
+
+void FBrackenfoldCrdtModule::OnDocumentBytes(const uint8_t* Bytes, uint32_t Length)
+{
+	// The bytes are the library's only during this call: copied whole.
+	std::vector<uint8> Copy;
+	if (Bytes != nullptr && Length != 0)
+	{
+		Copy.assign(Bytes, Bytes + Length);
+	}
+	if (FBrackenfoldCrdtModule* Module = GStartedModule.load())
+	{
+		int32 Waiting = Module->Document.SavesWaiting.load();
+		while (Waiting > 0 && !Module->Document.SavesWaiting.compare_exchange_weak(Waiting, Waiting - 1))
+		{
+		}
+	}
+	if (Copy.empty())
+	{
+		FDebug::EnsureFailedf("Bytes", __FILE__, __LINE__, "The shared document was saved as no bytes; the save failed and nothing is written.");
+	}
+	DeliverSavedBytes(std::move(Copy));
+}
+
+void FBrackenfoldCrdtModule::DeliverSavedBytes(std::vector<uint8> Bytes)
+{
+	EnqueueGameThreadTask([Bytes = std::move(Bytes)]
+		{
+			FBrackenfoldCrdtModule* Module = Get();
+			if (Module != nullptr && Module->OnDocumentBytesReady.IsBound())
+			{
+				Module->OnDocumentBytesReady.Execute(Bytes);
+			}
+		});
 }

@@ -4,6 +4,7 @@
 #include "Platform/Tasks/GameThread.h"
 #include "Platform/Tasks/ScopeLock.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtApiLock.h"
+#include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 #include "Source/BrackenfoldCrdt/Public/BFSharedStateDataOwner.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtObjectRead.h"
 
@@ -74,6 +75,12 @@ void FSharedStateDocument::FreeCurrentHandle()
 	if (CurrentHandle != nullptr)
 	{
 		crdt_document_destroy(CurrentHandle);
+	}
+	// The library ends a save still waiting on the handle without its bytes: say it was not saved.
+	for (int32 Lost = SavesWaiting.exchange(0); Lost > 0; --Lost)
+	{
+		FDebug::EnsureFailedf("SavesWaiting", __FILE__, __LINE__, "The shared document was closed before its save arrived; nothing is saved.");
+		FBrackenfoldCrdtModule::DeliverSavedBytes({});
 	}
 	CurrentHandle = nullptr;
 	Doc = nullptr;

@@ -80,6 +80,8 @@ public:
 	// Set while this process writes into the document: the observer ignores every event then.
 	std::atomic<bool> bLocalWriteInProgress{false};
 	std::vector<std::vector<FBFCrdtPathSegment>> IncomingPaths;
+	// Saves asked of the library whose bytes have not arrived.
+	std::atomic<int32> SavesWaiting{0};
 
 private:
 	void FreeCurrentHandle();

@@ -37,6 +37,15 @@ public:
 	// The library's callback for a document connection that is ready; runs on a library thread.
 	static void OnSharedDocumentReady(CrdtDocumentHandle* Handle);
 
+	// Asks the library for the bytes of the current document once the page's copy carries this
+	// save's time stamp; nothing without a current document. The bytes reach OnDocumentBytesReady.
+	void SaveDocument(uint32 TimestampSeconds);
+	// The library's callback with a saved document's bytes; runs on a library thread.
+	static void OnDocumentBytes(const uint8_t* Bytes, uint32_t Length);
+	// Hands the bytes to OnDocumentBytesReady on the game thread. Empty bytes are the signal that
+	// the save failed: nothing may be written then.
+	static void DeliverSavedBytes(std::vector<uint8> Bytes);
+
 	// Bound by the data owner to its handler of saved document bytes; run on the game thread.
 	TDelegate<void(const std::vector<uint8>&)> OnDocumentBytesReady;
 	FSharedStateDocument Document;

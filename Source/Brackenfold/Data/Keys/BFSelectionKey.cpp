@@ -5,7 +5,15 @@
 #include "Platform/Object/GC/ReferenceCollector.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
+
+#include <algorithm>
+#include <iterator>
 
 std::shared_ptr<FJsonObject> FBFSelectionKey::GetJSONObject() const
 {
@@ -31,6 +39,84 @@ void FBFSelectionKey::AddStructReferencedObjects(FReferenceCollector& Collector)
 	{
 		Collector.AddReferencedObject(Parent);
 	}
+}
+
+FPlane FBFSelectionKey::GetOffsetPlane(const FPlane& Fallback) const
+{
+	return Elevation.has_value() ? FPlane(0.0, 0.0, 1.0, *Elevation) : Fallback;
+}
+
+void FBFSelectionKey::SetKeyType()
+{
+	if (SubObjIndex2 < 0)
+	{
+		KeyType = EBFSelectionKeyType::Point;
+		return;
+	}
+	EBFPolylineAttributes LineAttributes = EBFPolylineAttributes::Unset;
+	for (const UBFBaseDataObject* Object : {MainObject.Get(), SubObject1.Get(), SubObject2.Get()})
+	{
+		if (const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Object))
+		{
+			LineAttributes |= Polyline->GetAttributes();
+		}
+	}
+	KeyType = EnumHasAnyFlags(LineAttributes, EBFPolylineAttributes::TopOfLevel) ? EBFSelectionKeyType::LineSegmentTop
+																				: EBFSelectionKeyType::LineSegment;
+}
+
+bool FBFSelectionKey::GraftOntoFocusChain(std::vector<UObject*> FocusChain)
+{
+	if (ParentHierarchy.empty())
+	{
+		return false;
+	}
+	auto InOldHierarchy = [this](const UObject* Object) {
+		return std::find(ParentHierarchy.begin(), ParentHierarchy.end(), Object) != ParentHierarchy.end();
+	};
+	// The chain's root comes first, so the first shared entry from the root is found walking it
+	// forwards; from there the chain runs back to the root.
+	const auto Shared = std::find_if(FocusChain.begin(), FocusChain.end(), InOldHierarchy);
+	if (Shared == FocusChain.end())
+	{
+		return false;
+	}
+	auto IsSpatial = [](const UObject* Object) { return Cast<IBFHasSpatialData>(Object) != nullptr; };
+	std::vector<TObjectPtr<UObject>> Hierarchy;
+	std::copy_if(ParentHierarchy.begin(), ParentHierarchy.end(), std::back_inserter(Hierarchy), IsSpatial);
+	for (auto It = std::make_reverse_iterator(Shared + 1); It != FocusChain.rend(); ++It)
+	{
+		if (IsSpatial(*It) && !InOldHierarchy(*It))
+		{
+			Hierarchy.emplace_back(*It);
+		}
+	}
+	ParentHierarchy = std::move(Hierarchy);
+
+	auto FindFirst = [this]<typename T>() -> T* {
+		for (UObject* Object : ParentHierarchy)
+		{
+			if (T* Found = Cast<T>(Object))
+			{
+				return Found;
+			}
+		}
+		return nullptr;
+	};
+	const UBFTopLevelDesignOptionData* Option = FindFirst.template operator()<UBFTopLevelDesignOptionData>();
+	if (ParentHierarchy.size() > 2 && Option != nullptr && Option->Canvas != nullptr)
+	{
+		ParentHierarchy.insert(ParentHierarchy.end() - 1, TObjectPtr<UObject>(Option->Canvas.Get()));
+	}
+	if (Option == nullptr)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+	}
+	if (FindFirst.template operator()<UBFDesignCanvas>() == nullptr)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+	}
+	return true;
 }
 
 uint32 GetTypeHash(const FBFSelectionKey& Key)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Plane.h"
 #include "Platform/Object/ObjectMacros.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSerializable.h"
@@ -33,6 +34,17 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 
 	void AddStructReferencedObjects(FReferenceCollector& Collector);
+
+	// The horizontal plane at the key's elevation when it has one, else the fallback.
+	FPlane GetOffsetPlane(const FPlane& Fallback) const;
+	// The kind of a polyline key: Point without a second index; else LineSegmentTop when one of
+	// its polylines lies on top of its level, LineSegment otherwise.
+	void SetKeyType();
+	// Joins the key's containers to the focus chain (root first) where they first meet: the
+	// spatial containers of the key, then the spatial entries of the chain from that point to the
+	// root, with the design option's canvas put before the last entry. False, and nothing changed,
+	// when the two have nothing in common.
+	bool GraftOntoFocusChain(std::vector<UObject*> FocusChain);
 
 	friend bool operator==(const FBFSelectionKey& A, const FBFSelectionKey& B)
 	{

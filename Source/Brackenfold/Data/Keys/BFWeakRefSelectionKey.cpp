@@ -4,6 +4,8 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 namespace
 {
@@ -29,6 +31,29 @@ FBFWeakRefSelectionKey::FBFWeakRefSelectionKey(
 	, SubObjectTwo(InSubObjectTwo)
 	, Type(InType)
 {
+}
+
+FBFWeakRefSelectionKey::FBFWeakRefSelectionKey(EBFSelectionKeyType InType, const FBFDataObjectKey& InMainObject,
+	const FBFDataObjectKey& InSubObjectOne, const FBFDataObjectKey& InSubObjectTwo)
+	: FBFWeakRefSelectionKey(InType, InMainObject.GetId(), InSubObjectOne.GetId(), InSubObjectTwo.GetId())
+{
+}
+
+FBFWeakRefSelectionKey& FBFWeakRefSelectionKey::ResolveKey(const UBFProjectData* Project)
+{
+	Key = ResolveKey([Project](const FGuid& Id) { return Project != nullptr ? Project->FindObjectByGuid(Id) : nullptr; });
+	return *this;
+}
+
+void FBFWeakRefSelectionKey::SetFromSchema(std::shared_ptr<BFSchema::selectionKey> SchemaKey)
+{
+	if (SchemaKey == nullptr)
+	{
+		return;
+	}
+	MainObject = SchemaKey->MainObject;
+	SubObjectOne = SchemaKey->SubObject1;
+	SubObjectTwo = SchemaKey->SubObject2;
 }
 
 FBFSelectionKey FBFWeakRefSelectionKey::ResolveKey(const std::function<UBFBaseDataObject*(const FGuid& Id)>& FindObject) const

@@ -6,8 +6,13 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/ObjectMacros.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <functional>
+#include <memory>
+
+class UBFProjectData;
 
 struct FBFWeakRefSelectionKey
 {
@@ -18,8 +23,17 @@ struct FBFWeakRefSelectionKey
 	explicit FBFWeakRefSelectionKey(const FBFSelectionKey& InKey);
 	FBFWeakRefSelectionKey(EBFSelectionKeyType InType, const FGuid& InMainObject, const FGuid& InSubObjectOne, const FGuid& InSubObjectTwo);
 
+	// Only the ids of the data-object keys are taken.
+	FBFWeakRefSelectionKey(EBFSelectionKeyType InType, const FBFDataObjectKey& InMainObject, const FBFDataObjectKey& InSubObjectOne,
+		const FBFDataObjectKey& InSubObjectTwo);
+
 	// Turns each non-zero id back into its object (null when the object is gone) and copies the kind.
 	FBFSelectionKey ResolveKey(const std::function<UBFBaseDataObject*(const FGuid& Id)>& FindObject) const;
+	// Resolves Key through the project's registry, in place. A reference whose object is no longer
+	// registered becomes null rather than keep pointing at the deleted object.
+	FBFWeakRefSelectionKey& ResolveKey(const UBFProjectData* Project);
+	// Takes the three ids of a shared-document selection key; Key, bIsKeySet and Type stay.
+	void SetFromSchema(std::shared_ptr<BFSchema::selectionKey> SchemaKey);
 
 	friend bool operator==(const FBFWeakRefSelectionKey& A, const FBFWeakRefSelectionKey& B)
 	{

@@ -1,0 +1,26 @@
+// UBFAppState: the application state a project keeps: the range of polyline priorities handed out
+// so far (a polyline drawn on top takes HighestPriority + 1, one drawn below all LowestPriority - 1),
+// camera views, errors, the default space type and the current selection.
+#pragma once
+
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFCurrentSelection.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
+#include "Source/Brackenfold/Data/Structures/BFErrorList.h"
+#include "Source/Brackenfold/Data/Structures/BFProjectCameraViews.h"
+
+class UBFAppState : public UBFBaseDataObject
+{
+	DECLARE_CLASS(UBFAppState, UBFBaseDataObject)
+
+public:
+	int32 LowestPriority = 0;
+	int32 HighestPriority = -1;
+	FBFProjectCameraViews CameraViews;
+	TObjectPtr<UBFVisibilityStateOwner> VisibilityStateOwner;
+	FBFErrorList ErrorList;
+	TObjectPtr<UBFSpaceTypeData> DefaultProjectSpaceType;
+	TObjectPtr<UBFCurrentSelection> CurrentSelection;
+};

@@ -1,0 +1,185 @@
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+
+#include "Platform/Object/CoreStructs.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
+#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+
+#include <algorithm>
+
+namespace
+{
+// The building's height and level geometry changed.
+constexpr uint16 HeightChangeFlags = 0x60;
+}
+
+UBFBuildingData::UBFBuildingData()
+{
+	OnChanged.SetName("UBFBuildingData::OnChanged");
+	OnLevelFocused.SetName("UBFBuildingData::OnLevelFocused");
+	OnBuildingAreaChanged.SetName("UBFBuildingData::OnBuildingAreaChanged");
+	OnProductInstanceStylesUpdated.SetName("UBFBuildingData::OnProductInstanceStylesUpdated");
+}
+
+float UBFBuildingData::GetBuildingFootprintArea()
+{
+	return CalculatedData != nullptr ? CalculatedData->BuildingFootprintArea : 0.0f;
+}
+
+float UBFBuildingData::GetGrossFloorArea() const
+{
+	const float Footprint = CalculatedData != nullptr ? CalculatedData->BuildingFootprintArea : 0.0f;
+	return Footprint * static_cast<float>(Levels.size());
+}
+
+int32 UBFBuildingData::GetLevelCount()
+{
+	return static_cast<int32>(Levels.size());
+}
+
+float UBFBuildingData::GetTotalBuildingHeight()
+{
+	float Height = 0.0f;
+	for (const UBFLevelData* Level : Levels)
+	{
+		Height += Level != nullptr ? Level->GetLevelHeight() : 0.0f;
+	}
+	return Height;
+}
+
+void UBFBuildingData::SetDefaultLevelHeight(float NewHeight)
+{
+	DefaultLevelHeight = NewHeight;
+}
+
+void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
+{
+	Super::OnBrackenfoldPropertyChanged(Property);
+	if (Property == nullptr || Property->GetFName() != FName("DefaultLevelHeight"))
+	{
+		return;
+	}
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	QueueStructuralProductsPipeline();
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	PublishChange(HeightChangeFlags);
+}
+
+void UBFBuildingData::QueueStructuralProductsPipeline()
+{
+	FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, false);
+}
+
+void UBFBuildingData::AddLevel(UBFLevelData* Level)
+{
+	if (Level != nullptr && std::find(Levels.begin(), Levels.end(), Level) == Levels.end())
+	{
+		Levels.emplace_back(Level);
+	}
+}
+
+bool UBFBuildingData::RemoveLevel(UBFLevelData* Level)
+{
+	const auto Found = std::find(Levels.begin(), Levels.end(), Level);
+	if (Found == Levels.end())
+	{
+		return false;
+	}
+	Levels.erase(Found);
+	return true;
+}
+
+void UBFBuildingData::AddKeyPlan(UBFKeyPlanData* KeyPlan)
+{
+	if (KeyPlan != nullptr && std::find(KeyPlans.begin(), KeyPlans.end(), KeyPlan) == KeyPlans.end())
+	{
+		KeyPlans.emplace_back(KeyPlan);
+	}
+}
+
+void UBFBuildingData::SubscribeToChanges()
+{
+	UBFDataObjectChangeBroker* Broker = GetChangeBroker();
+	if (Broker == nullptr)
+	{
+		return;
+	}
+	constexpr uint16 LevelsChanged = 13;
+	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingAreaUpdate))
+		.WithFilter()
+		.WithClassFilter<UBFLevelData>()
+		.OnChangeTypes(LevelsChanged)
+		.SetDeferToEventEnd(false)
+		.SetCallback(&ThisClass::HandleLevelsChanged)
+		.Done();
+	constexpr uint16 BoundaryChanged = 109;
+	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingInterfloorBoundaries))
+		.WithFilter()
+		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::InterfloorBoundaryPipelineInput))
+		.OnChangeTypes(BoundaryChanged)
+		.SetDeferToEventEnd(false)
+		.SetCallback(&ThisClass::HandleInterfloorBoundaryChanged)
+		.Done();
+}
+
+void UBFBuildingData::HandleLevelsChanged(UBFBaseDataObject* Level)
+{
+	(void)Level;
+	OnBuildingAreaChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::ThisBuilding->OnBuildingAreaChanged", this);
+	OnChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::OnChanged", this);
+	QueueStructuralProductsPipeline();
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+}
+
+void UBFBuildingData::HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline)
+{
+	(void)Polyline;
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+}
+
+IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")
+{
+	constexpr uint64 WithDescriptor = BFPropertyMarkers::Exposed | BFPropertyMarkers::HasDescriptor;
+	constexpr uint32 Getter = BFPropertyMarkers::ExposedGetter | BFPropertyMarkers::GetterCosmetic;
+	Class.Interface<IBFHasSpatialData>();
+	Class.Interface<IBFSelectableData>();
+	Class.Interface<IBFRestorableData>();
+	Class.Interface<IBFDeleteableData>();
+	Class.Interface<IBFHasSpatialCacheHook>();
+	Class.Property("CalculatedData", &ThisClass::CalculatedData);
+	Class.Property("BuildingDescription", &ThisClass::BuildingDescription, WithDescriptor)
+		.Meta("DisplayName", "Description")
+		.Meta("Descriptor", "Type=Property, Unit=Text");
+	Class.Property("LowestFloorNumber", &ThisClass::LowestFloorNumber);
+	Class.Property("DefaultLevelHeight", &ThisClass::DefaultLevelHeight, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("StructuralData", &ThisClass::StructuralData);
+	Class.Property("KeyPlans", &ThisClass::KeyPlans, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
+	Class.Property("Levels", &ThisClass::Levels, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
+	Class.Property("MinimumDoubleBeamDistance", &ThisClass::MinimumDoubleBeamDistance);
+	Class.Property("CreationTime", &ThisClass::CreationTime);
+	Class.Property("CurrentGravityHash", &ThisClass::CurrentGravityHash);
+	Class.Property("LastGravityResultsHash", &ThisClass::LastGravityResultsHash);
+	Class.Property("ProductInstancesLastUpdatedAt", &ThisClass::ProductInstancesLastUpdatedAt);
+	Class.Function("GetBuildingFootprintArea", &ThisClass::GetBuildingFootprintArea, {}, Getter)
+		.Meta("DisplayName", "Footprint Area")
+		.Meta("Descriptor", "Type=Property, Unit=Area");
+	Class.Function("GetDefaultLevelHeight", &ThisClass::GetDefaultLevelHeight, {}, Getter | BFPropertyMarkers::GetterHasSetter)
+		.Meta("DisplayName", "Default Level Height")
+		.Meta("SetterFunction", "SetDefaultLevelHeight")
+		.Meta("Descriptor", "Type=Property, Unit=Length");
+	Class.Function("GetGrossFloorArea", &ThisClass::GetGrossFloorArea, {}, Getter)
+		.Meta("DisplayName", "Gross Floor Area")
+		.Meta("Descriptor", "Type=Property, Unit=Area");
+	Class.Function("GetLevelCount", &ThisClass::GetLevelCount, {}, Getter)
+		.Meta("DisplayName", "Level Count")
+		.Meta("Descriptor", "Type=Property, Unit=Whole");
+	Class.Function("GetTotalBuildingHeight", &ThisClass::GetTotalBuildingHeight, {}, Getter)
+		.Meta("DisplayName", "Building Height")
+		.Meta("Descriptor", "Type=Property, Unit=Length");
+	Class.Function("SetDefaultLevelHeight", &ThisClass::SetDefaultLevelHeight, {"NewHeight"});
+}

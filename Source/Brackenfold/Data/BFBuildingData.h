@@ -1,0 +1,78 @@
+// UBFBuildingData: a building design: its levels and the key plans they are drawn from, the default
+// level height and structural defaults, and the figures the page shows.
+#pragma once
+
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialCacheHook.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
+#include "Source/Brackenfold/Data/Structures/BFLegacyStructuralConfiguration.h"
+
+#include <string>
+#include <vector>
+
+class UBFBuildingData : public UBFBaseDataObject,
+						public IBFHasSpatialData,
+						public IBFSelectableData,
+						public IBFRestorableData,
+						public IBFDeleteableData,
+						public IBFHasSpatialCacheHook
+{
+	DECLARE_CLASS(UBFBuildingData, UBFBaseDataObject)
+
+public:
+	UBFBuildingData();
+
+	float GetBuildingFootprintArea();
+	float GetDefaultLevelHeight() const { return DefaultLevelHeight; }
+	// The footprint area on every level.
+	float GetGrossFloorArea() const;
+	int32 GetLevelCount();
+	// The sum of the levels' heights.
+	float GetTotalBuildingHeight();
+	// Stores the height; the reaction to it belongs to the property panel's change report.
+	void SetDefaultLevelHeight(float NewHeight);
+	// After the base form, a changed DefaultLevelHeight queues both building pipelines and
+	// publishes the building's 0x60 change, in one batch of the broker.
+	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
+	void QueueStructuralProductsPipeline();
+	// Keeps the building's area figures current as its levels and inter-floor boundaries change.
+	void SubscribeToChanges() override;
+
+	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels() const { return Levels; }
+	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans() const { return KeyPlans; }
+	void AddLevel(UBFLevelData* Level);
+	// Returns whether the level was one of the building's.
+	bool RemoveLevel(UBFLevelData* Level);
+	void AddKeyPlan(UBFKeyPlanData* KeyPlan);
+
+	TObjectPtr<UBFCalculatedBuildingData> CalculatedData;
+	std::string BuildingDescription;
+	int32 LowestFloorNumber = 0;
+	FBFLegacyStructuralConfiguration StructuralData;
+	float MinimumDoubleBeamDistance = -1.0f;
+	uint64 CreationTime = 0;
+	int32 CurrentGravityHash = 0;
+	int32 LastGravityResultsHash = 0;
+	int32 ProductInstancesLastUpdatedAt = -1;
+
+	TBFNamedEvent<UBFBuildingData*, UBFLevelData*> OnLevelFocused;
+	TBFNamedEvent<UBFBuildingData*> OnBuildingAreaChanged;
+	TBFNamedEvent<UBFBuildingData*> OnProductInstanceStylesUpdated;
+
+private:
+	void HandleLevelsChanged(UBFBaseDataObject* Level);
+	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
+
+	// Ten feet, in centimetres.
+	float DefaultLevelHeight = 304.8f;
+	std::vector<TObjectPtr<UBFKeyPlanData>> KeyPlans;
+	std::vector<TObjectPtr<UBFLevelData>> Levels;
+};

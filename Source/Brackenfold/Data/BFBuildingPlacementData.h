@@ -1,0 +1,38 @@
+// UBFBuildingPlacementData: a building design placed on a design option's canvas.
+#pragma once
+
+#include "Platform/Core/Math/Transform.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFMoveableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRotatableData.h"
+
+#include <string>
+
+class UBFBuildingPlacementData : public UBFFocusableDataObject,
+								 public IBFHasSpatialData,
+								 public IBFPlaceableData,
+								 public IBFMoveableData,
+								 public IBFDeleteableData,
+								 public IBFRotatableData
+{
+	DECLARE_CLASS(UBFBuildingPlacementData, UBFFocusableDataObject)
+
+public:
+	UBFBuildingPlacementData();
+
+	std::string GetFriendlyName() const override { return BuildingName; }
+	FTransform GetTransform() const override { return Transform; }
+
+	std::string BuildingName;
+	FTransform Transform;
+	TObjectPtr<UBFBuildingData> BuildingDesign;
+
+	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingTransformChanged;
+	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingSelectionStateChanged;
+	TBFNamedEvent<UBFBuildingPlacementData*, UBFLevelData*> OnLevelSelectionStateChanged;
+};

@@ -1,0 +1,110 @@
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFDeckBoundaryPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFDeckPartitionPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFDepthWidthMeasurePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+namespace
+{
+using enum EBFPolylineAttributes;
+
+// A structural bay, its assembly taken as a frame.
+EBFPolylineAttributes StructuralBayAttributes()
+{
+	EBFPolylineAttributes Flags = CollisionFrameStampTool | CollisionFramePartitionTool | CollisionWallPartitionTool | CollisionProgramPartitionTool;
+	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SinglePointDrivers))
+	{
+		Flags |= SinglePointAllowed;
+	}
+	return Flags | ContributesToGravityHash | TopOfLevel | StructuralFramePipelineInput | FrameVisibility;
+}
+
+EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
+{
+	if (Role == nullptr)
+	{
+		return Unset;
+	}
+	if (Role->IsA<UBFSpatialPolylineRole>())
+	{
+		return ContributesToGravityHash | GeneratesWallMesh | CollisionSpaceStampTool | CollisionProgramPartitionTool | SpacePipelineInput |
+			ProgramVisibility;
+	}
+	if (Role->IsA<UBFBoundaryPolylineRole>())
+	{
+		return ContributesToGravityHash | DoNotCopy | CollisionFrameStampTool | CollisionSpaceStampTool | CollisionFramePartitionTool |
+			CollisionWallPartitionTool | CollisionProgramPartitionTool | SpacePipelineInput | InterfloorBoundaryPipelineInput |
+			BoundaryVisibility;
+	}
+	if (Role->IsA<UBFDeckPartitionPolylineRole>())
+	{
+		return ContributesToGravityHash | TopOfLevel | CollisionDeckPartitionTool | DeckRegionPipelineInput | DeckVisibility;
+	}
+	if (Role->IsA<UBFDeckBoundaryPolylineRole>())
+	{
+		return IsReadOnly | TopOfLevel | DefinesBuildingEnvelope | DoNotSerialize | DoNotSnap | DoNotCopy | CollisionDeckPartitionTool |
+			DeckRegionPipelineInput | DeckVisibility;
+	}
+	if (Role->IsA<UBFGuidePolylineRole>())
+	{
+		return GuidesVisibility;
+	}
+	if (Role->IsA<UBFLengthMeasurePolylineRole>() || Role->IsA<UBFAngleMeasurePolylineRole>() ||
+		Role->IsA<UBFDepthWidthMeasurePolylineRole>())
+	{
+		return IgnoredBySpatialQuery | Annotation | DimensionsVisibility;
+	}
+	if (Role->IsA<UBFSitePolylineRole>())
+	{
+		return SiteVisibility;
+	}
+	if (Role->IsA<UBFStructuralBayPolylineRole>())
+	{
+		return StructuralBayAttributes();
+	}
+	BF_REPORT_UNEXPECTED_CODE_ENTRY();
+	return Unset;
+}
+}
+
+UBFPolyLineData::UBFPolyLineData()
+{
+	OnChanged.SetName("UBFPolyLineData::OnChanged");
+	OnPolyLineDeleteRequested.SetName("UBFPolyLineData::OnPolyLineDeleteRequested");
+	OnPing.SetName("UBFPolyLineData::OnPing");
+}
+
+EBFPolylineAttributes UBFPolyLineData::GetAttributes() const
+{
+	const EBFPolylineAttributes Flags = RoleAttributes(RoleComponent);
+	return IsTransient() ? Flags | EBFPolylineAttributes::DoNotSerialize | EBFPolylineAttributes::DoNotCopy : Flags;
+}
+
+IMPLEMENT_CLASS(UBFPolyLineData, "/Script/Brackenfold")
+{
+	Class.Interface<IBFRestorableData>();
+	Class.Interface<IBFHasSpatialData>();
+	Class.Interface<IBFMoveableData>();
+	Class.Interface<IBFRotatableData>();
+	Class.Interface<IBFScalableData>();
+	Class.Interface<IBFSnappableData>();
+	Class.Interface<IBFSelectableData>();
+	Class.Interface<IBFDeleteableData>();
+	Class.Interface<IBFHasBuildablePolyline>();
+	Class.Property("Nodes", &ThisClass::Nodes, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
+	Class.Property("bIsClosed", &ThisClass::bIsClosed, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("RoleComponent", &ThisClass::RoleComponent, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("InvalidSegments", &ThisClass::InvalidSegments, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("Priority", &ThisClass::Priority, CPF_NativeAccessSpecifierPrivate);
+}

@@ -1,0 +1,27 @@
+// UBFSiteData: a site: its perimeter polyline and its underlay image.
+#pragma once
+
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+
+class UBFSiteData : public UBFBaseDataObject, public IBFRestorableData, public IBFSelectableData, public IBFSnappableData
+{
+	DECLARE_CLASS(UBFSiteData, UBFBaseDataObject)
+
+public:
+	UBFSiteData();
+
+	// The area inside the perimeter; 0 without a closed perimeter of three nodes or more.
+	float GetArea();
+
+	TObjectPtr<UBFPolyLineData> PerimeterData;
+	TObjectPtr<UBFReferenceUnderlayImageData> SiteImage;
+
+	TBFNamedEvent<UBFSiteData*> OnPerimeterDataChanged;
+	TBFNamedEvent<UBFSiteData*> OnSiteImageSet;
+};

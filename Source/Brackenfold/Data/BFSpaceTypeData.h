@@ -1,0 +1,29 @@
+// UBFSpaceTypeData: a kind of space (office, retail, void, ...) with its colour and what its area
+// counts towards.
+#pragma once
+
+#include "Platform/Core/Math/LinearColor.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+
+#include <string>
+
+class UBFSpaceTypeData : public UBFBaseDataObject, public IBFDeleteableData
+{
+	DECLARE_CLASS(UBFSpaceTypeData, UBFBaseDataObject)
+
+public:
+	UBFSpaceTypeData();
+
+	std::string GetFriendlyName() const override { return Name; }
+
+	std::string Name;
+	// Blue desaturated by a quarter toward its luminance, alpha included.
+	FLinearColor Color = FLinearColor(0.0275f, 0.0275f, 0.7775f, 0.75f);
+	bool bSellableOrRentable = false;
+	bool bContributesToFAR = false;
+	bool bContributesToGFA = false;
+	bool bIsVoidSpace = false;
+
+	TBFNamedEvent<UBFSpaceTypeData*> OnSpaceTypeDataChanged;
+};

@@ -1,0 +1,14 @@
+// UBFBoundaryPolylineRole: the role of the outline of a building's facade.
+#pragma once
+
+#include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
+
+class UBFBoundaryPolylineRole : public UBFPolylineRole
+{
+	DECLARE_CLASS(UBFBoundaryPolylineRole, UBFPolylineRole)
+
+public:
+	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::Facade; }
+	bool DeletesPolylineOnNodeDeletion() const override { return false; }
+	bool AllowsSplit() const override { return false; }
+};

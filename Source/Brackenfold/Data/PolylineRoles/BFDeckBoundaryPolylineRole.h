@@ -1,0 +1,13 @@
+// UBFDeckBoundaryPolylineRole: the role of the outline of a deck.
+#pragma once
+
+#include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
+
+class UBFDeckBoundaryPolylineRole : public UBFPolylineRole
+{
+	DECLARE_CLASS(UBFDeckBoundaryPolylineRole, UBFPolylineRole)
+
+public:
+	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::DeckBoundary; }
+	bool AllowsSplit() const override { return false; }
+};

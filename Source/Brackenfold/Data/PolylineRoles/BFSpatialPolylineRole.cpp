@@ -1,0 +1,7 @@
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UBFSpatialPolylineRole, "/Script/Brackenfold")
+{
+}

@@ -1,0 +1,18 @@
+// FBFLegacyStructuralConfiguration: the building design's default thicknesses and core size, in
+// centimetres, from before structural products carried their own.
+#pragma once
+
+#include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Object/ObjectMacros.h"
+
+struct FBFLegacyStructuralConfiguration
+{
+	DECLARE_STRUCT(FBFLegacyStructuralConfiguration)
+
+	float LegacyDefaultFloorThickness = 30.48f;
+	float LegacyDefaultFacadeThickness = 30.48f;
+	float LegacyDefaultDemisingWallThickness = 20.32f;
+	float LegacyDefaultPartitionWallThickness = 15.24f;
+	float LegacyDefaultCoreWallThickness = 30.48f;
+	FVector2D LegacyDefaultCoreDimensions = FVector2D(370.0, 650.0);
+};

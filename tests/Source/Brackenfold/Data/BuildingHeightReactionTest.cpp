@@ -1,0 +1,48 @@
+#include "BuildingOwnerFixture.h"
+
+#include "Platform/Object/Reflection/Class.h"
+
+namespace
+{
+class BuildingHeightReaction : public BuildingOwnerFixture
+{
+protected:
+	BuildingHeightReaction()
+	{
+		Owner->Broker->Subscribe(Building, FGuid(1, 2, 3, 4))
+			.WithObjectFilter(Building)
+			.OnChangeTypes(0x60)
+			.SetDeferToEventEnd(false)
+			.SetCallback([this](UBFBaseDataObject*) { ++Publications; })
+			.Done();
+	}
+
+	void ReportChange(const char* Member)
+	{
+		Building->OnBrackenfoldPropertyChanged(UBFBuildingData::StaticClass()->FindPropertyByName(Member));
+	}
+
+	int32 Publications = 0;
+};
+
+TEST_F(BuildingHeightReaction, DefaultLevelHeightPublishesOnceAndQueuesBothPipelines)
+{
+	Building->SetDefaultLevelHeight(400.0f);
+	EXPECT_EQ(Publications, 0);
+	ReportChange("DefaultLevelHeight");
+	EXPECT_EQ(Publications, 1);
+	const std::vector<FBFQueuedBuilding> Areas = FBFBuildingAreaPipelineManager::Get().TakeQueued();
+	ASSERT_EQ(Areas.size(), 1u);
+	EXPECT_EQ(Areas[0].Building.Get(), Building);
+	EXPECT_TRUE(Areas[0].bPrune);
+	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+}
+
+TEST_F(BuildingHeightReaction, OtherMembersLaunchNothing)
+{
+	ReportChange("BuildingDescription");
+	EXPECT_EQ(Publications, 0);
+	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
+	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
+}
+}

@@ -1,0 +1,98 @@
+#include "Platform/Json/JsonObject.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/BFFixedNames.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class ProjectDataPanel : public ::testing::Test
+{
+protected:
+	ProjectDataPanel()
+	{
+		Project = NewObject<UBFProjectData>();
+		Building = NewObject<UBFBuildingData>(Project);
+		Building->RegisterAsNewObject();
+		Level = NewObject<UBFLevelData>(Building);
+		Level->RegisterAsNewObject();
+		Building->AddLevel(Level);
+	}
+
+	UBFKeyPlanData* AddKeyPlan(const std::string& Name)
+	{
+		UBFKeyPlanData* KeyPlan = NewObject<UBFKeyPlanData>(Building);
+		KeyPlan->RegisterAsNewObject();
+		KeyPlan->Name = Name;
+		Building->AddKeyPlan(KeyPlan);
+		return KeyPlan;
+	}
+
+	FBFDataObjectResolver Resolver() const
+	{
+		return [this](const FGuid& Id) { return Project->FindObjectByGuid(Id); };
+	}
+
+	static std::shared_ptr<FJsonValue> GuidValue(const UBFBaseDataObject* Object)
+	{
+		auto Json = std::make_shared<FJsonObject>();
+		Json->SetStringField("Guid", Object->GetObjectId().ToString());
+		return std::make_shared<FJsonValueObject>(Json);
+	}
+
+	UBFProjectData* Project = nullptr;
+	UBFBuildingData* Building = nullptr;
+	UBFLevelData* Level = nullptr;
+};
+
+TEST_F(ProjectDataPanel, BuildingDesignListsItsSixMembers)
+{
+	const char* const Names[] = {
+		"Description", "Footprint Area", "Default Level Height", "Gross Floor Area", "Level Count", "Building Height"};
+	const uint8 Flags[] = {0, 1, 0, 1, 1, 1};
+	const std::vector<FBFPropertyRecord> Records = BFPropertyPanel::GetPropertyRecords(Building);
+	ASSERT_EQ(Records.size(), std::size(Names));
+	for (std::size_t Index = 0; Index < Records.size(); ++Index)
+	{
+		EXPECT_EQ(Records[Index].DisplayName, Names[Index]);
+		EXPECT_EQ(Records[Index].Flags, Flags[Index]) << Names[Index];
+	}
+	ASSERT_NE(Records[5].Value, nullptr);
+	EXPECT_NEAR(Records[5].Value->AsNumber(), 304.8, 1e-4);
+}
+
+TEST_F(ProjectDataPanel, LevelKeyPlanIsAChoiceThatRetargetsOrMakesAKeyPlan)
+{
+	UBFKeyPlanData* First = AddKeyPlan("Typical");
+	UBFKeyPlanData* Second = AddKeyPlan("Podium");
+	Level->KeyPlan = First;
+
+	const std::vector<FBFPropertyRecord> Records = BFPropertyPanel::GetPropertyRecords(Level);
+	const FBFPropertyRecord* KeyPlanRecord = nullptr;
+	for (const FBFPropertyRecord& Record : Records)
+	{
+		KeyPlanRecord = Record.DisplayName == "Key Plan" ? &Record : KeyPlanRecord;
+	}
+	ASSERT_NE(KeyPlanRecord, nullptr);
+	EXPECT_EQ(KeyPlanRecord->Flags, 5);
+	ASSERT_NE(KeyPlanRecord->Value, nullptr);
+	EXPECT_EQ(KeyPlanRecord->Value->AsObject()->GetStringField("Guid"), First->GetObjectId().ToString());
+
+	const std::optional<FBFPropertyMetadata> Member = BFPropertyPanel::FindMember(UBFLevelData::StaticClass(), "Key Plan", "UBFKeyPlanData*");
+	ASSERT_TRUE(Member.has_value());
+	EXPECT_EQ(BFPropertyPanel::GetChoices(Level, *Member).Num(), 3);
+	EXPECT_TRUE(BFPropertyPanel::SetFromJson(Level, *Member, GuidValue(Second), Resolver()));
+	EXPECT_EQ(Level->KeyPlan, Second);
+
+	EXPECT_FALSE(Level->ApplyKeyPlanChoice("Podium"));
+	EXPECT_TRUE(Level->ApplyKeyPlanChoice(BFFixedNames::NewKeyPlan));
+	ASSERT_EQ(Building->GetKeyPlans().size(), 3u);
+	EXPECT_EQ(Level->KeyPlan, Building->GetKeyPlans().back());
+	EXPECT_EQ(Project->FindObjectByGuid(Level->KeyPlan->GetObjectId()), Level->KeyPlan);
+}
+}
