@@ -10,7 +10,9 @@ seconds=${BF_FUZZ_SECONDS:-20}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBF_FUZZ=ON -DBF_TESTS=OFF -DBF_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" --target fuzz_targets
+# An undefined-behaviour report stops the target like a crash.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 ran=0
 for target in $(find "$build/fuzz" -type f -executable -name 'fuzz_*' 2>/dev/null | sort); do

@@ -65,7 +65,7 @@ void DocTransport::connect_task()
 		return;
 	}
 	Result<WsUrl> Parsed = parse_ws_url(Url);
-	if (!Parsed.ok())
+	if (!Parsed.has_value())
 	{
 		fail_connect(Parsed.error().Text);
 		return;

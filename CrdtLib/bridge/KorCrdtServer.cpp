@@ -42,7 +42,7 @@ extern "C" CrdtServerRecord crdt_server_start_on_port(uint32_t port)
 			auto Box = std::make_unique<ServerBox>();
 			Box->MakeDocument = EngineDocument::factory();
 			const Result<std::uint16_t> Started = Box->Relay.start(port);
-			if (!Started.ok())
+			if (!Started.has_value())
 			{
 				log_error("kor_crdt - Failed to start the websocket server: " + Started.error().Text);
 				return CrdtServerRecord{};

@@ -39,12 +39,12 @@ Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::sha
 	}
 	if (Failure)
 	{
-		return Error{"Failed to bind: " + Failure.message()};
+		return wefta::fail(Error{"Failed to bind: " + Failure.message()});
 	}
 	const tcp::endpoint Local = Acceptor.local_endpoint(Failure);
 	if (Failure)
 	{
-		return Error{"Failed to get local address: " + Failure.message()};
+		return wefta::fail(Error{"Failed to get local address: " + Failure.message()});
 	}
 	std::make_shared<RelayListener>(Context, std::move(Acceptor), std::move(Rooms), std::move(Origins), std::move(Ledger), Limits)->start();
 	return Local.port();
@@ -66,11 +66,11 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 {
 	if (ServerRuntime)
 	{
-		return Error{"The relay server is already running at " + Url};
+		return wefta::fail(Error{"The relay server is already running at " + Url});
 	}
 	if (RequestedPort > MaxPort)
 	{
-		return Error{"Failed to bind: port " + std::to_string(RequestedPort) + " is out of range"};
+		return wefta::fail(Error{"Failed to bind: port " + std::to_string(RequestedPort) + " is out of range"});
 	}
 	auto NewRuntime = std::make_unique<Runtime>(Runtime::configured_thread_count());
 	auto Ledger = std::make_shared<RelayLedger>();
@@ -78,13 +78,13 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 	Result<Result<std::uint16_t>> Bound = NewRuntime->block_on(
 		[&NewRuntime, RequestedPort, NewRooms, Origins = std::shared_ptr<const OriginPolicy>(Origins), Ledger, Limits = Limits]
 		{ return listen_on(*NewRuntime, static_cast<std::uint16_t>(RequestedPort), NewRooms, Origins, Ledger, Limits); });
-	if (!Bound.ok())
+	if (!Bound.has_value())
 	{
-		return Bound.error();
+		return wefta::fail(Bound.error());
 	}
-	if (!Bound.value().ok())
+	if (!Bound.value().has_value())
 	{
-		return Bound.value().error();
+		return wefta::fail(Bound.value().error());
 	}
 	ServerRuntime = std::move(NewRuntime);
 	Rooms = std::move(NewRooms);

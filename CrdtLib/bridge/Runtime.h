@@ -66,7 +66,7 @@ public:
 		using T = std::invoke_result_t<F&>;
 		if (is_worker_thread())
 		{
-			return Error{"Cannot block on a runtime from a thread that drives asynchronous tasks"};
+			return wefta::fail(Error{"Cannot block on a runtime from a thread that drives asynchronous tasks"});
 		}
 		auto Promise = std::make_shared<std::promise<T>>();
 		std::future<T> Future = Promise->get_future();
@@ -87,7 +87,7 @@ public:
 		}
 		catch (const std::exception& Failure)
 		{
-			return Error{Failure.what()};
+			return wefta::fail(Error{Failure.what()});
 		}
 	}
 

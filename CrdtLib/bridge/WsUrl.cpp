@@ -10,13 +10,13 @@ Result<WsUrl> parse_ws_url(std::string_view Url)
 	const std::size_t SchemeEnd = Url.find("://");
 	if (SchemeEnd == std::string_view::npos)
 	{
-		return Error{"URL error: relative URL without a base"};
+		return wefta::fail(Error{"URL error: relative URL without a base"});
 	}
 	std::string Scheme(Url.substr(0, SchemeEnd));
 	std::transform(Scheme.begin(), Scheme.end(), Scheme.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
 	if (Scheme != "ws")
 	{
-		return Error{"URL error: URL scheme not supported"};
+		return wefta::fail(Error{"URL error: URL scheme not supported"});
 	}
 	const std::string_view Rest = Url.substr(SchemeEnd + 3);
 	const std::size_t AuthorityEnd = Rest.find_first_of("/?#");
@@ -25,7 +25,7 @@ Result<WsUrl> parse_ws_url(std::string_view Url)
 	Target = Target.substr(0, Target.find('#'));
 	if (Authority.empty() || Authority.find('@') != std::string_view::npos)
 	{
-		return Error{"URL error: no host name in the URL"};
+		return wefta::fail(Error{"URL error: no host name in the URL"});
 	}
 
 	WsUrl Parsed;
@@ -36,14 +36,14 @@ Result<WsUrl> parse_ws_url(std::string_view Url)
 		const std::size_t Close = Authority.find(']');
 		if (Close == std::string_view::npos)
 		{
-			return Error{"URL error: invalid IPv6 address"};
+			return wefta::fail(Error{"URL error: invalid IPv6 address"});
 		}
 		Host = Authority.substr(1, Close - 1);
 		if (Close + 1 < Authority.size())
 		{
 			if (Authority[Close + 1] != ':')
 			{
-				return Error{"URL error: invalid port number"};
+				return wefta::fail(Error{"URL error: invalid port number"});
 			}
 			Port = Authority.substr(Close + 2);
 		}
@@ -57,7 +57,7 @@ Result<WsUrl> parse_ws_url(std::string_view Url)
 		std::stoul(std::string(Port)) <= 65535;
 	if (Host.empty() || !bPortValid)
 	{
-		return Error{Host.empty() ? "URL error: no host name in the URL" : "URL error: invalid port number"};
+		return wefta::fail(Error{Host.empty() ? "URL error: no host name in the URL" : "URL error: invalid port number"});
 	}
 	Parsed.Host = Host;
 	Parsed.Port = Port;

@@ -30,7 +30,7 @@ kor_crdt::RelayServer& shared_server()
 	if (!Server.is_running())
 	{
 		const auto Started = Server.start(0);
-		if (!Started.ok())
+		if (!Started.has_value())
 		{
 			std::fprintf(stderr, "%s\n", Started.error().Text.c_str());
 			std::abort();
@@ -177,7 +177,7 @@ void BM_ServerStop(benchmark::State& State)
 		State.PauseTiming();
 		kor_crdt::RelayServer Server;
 		const auto Started = Server.start(0);
-		if (!Started.ok())
+		if (!Started.has_value())
 		{
 			State.SkipWithError(Started.error().Text.c_str());
 			break;

@@ -208,7 +208,7 @@ bool wait_until(const std::function<bool()>& Condition, std::chrono::millisecond
 TEST(WsDocConnection, TwoConnectionsKeepTheirDocumentsInStepThroughTheRelay)
 {
 	RelayServer Server;
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStdout();
 	auto LeftDocument = std::make_unique<FakeConnectionDocument>(1);
 	LeftDocument->commit(1, 5);
@@ -239,7 +239,7 @@ TEST(WsDocConnection, TwoConnectionsKeepTheirDocumentsInStepThroughTheRelay)
 TEST(WsDocConnection, ApplyNextMessageNeverWaits)
 {
 	RelayServer Server;
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	WsDocConnection Connection(Server.runtime().context(), Server.url() + "/alone", std::make_unique<FakeConnectionDocument>(1));
 	const auto Start = std::chrono::steady_clock::now();
 	EXPECT_FALSE(Connection.apply_next_message());
@@ -274,7 +274,7 @@ namespace
 TEST(WsDocConnection, AMessageThatDoesNotDecodeStillCountsAsTaken)
 {
 	RelayServer Server;
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	WsTestClient Peer(Server.port(), "/doc");
 	WsDocConnection Connection(Server.runtime().context(), Server.url() + "/doc", std::make_unique<FakeConnectionDocument>(1));
 	// The connection's first message shows that it is in the room.

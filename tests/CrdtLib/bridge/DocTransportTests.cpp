@@ -62,7 +62,7 @@ struct TransportFixture
 class DocTransportTest : public testing::Test
 {
 protected:
-	void SetUp() override { ASSERT_TRUE(Server.start(0).ok()); }
+	void SetUp() override { ASSERT_TRUE(Server.start(0).has_value()); }
 
 	RelayServer Server;
 };
@@ -243,7 +243,7 @@ TEST(WsUrl, Parsing)
 	for (const Case& Each : Cases)
 	{
 		const Result<WsUrl> Parsed = parse_ws_url(Each.Url);
-		ASSERT_EQ(Parsed.ok(), Each.bOk) << Each.Url;
+		ASSERT_EQ(Parsed.has_value(), Each.bOk) << Each.Url;
 		if (Each.bOk)
 		{
 			EXPECT_EQ(Parsed.value().Host, Each.Host) << Each.Url;

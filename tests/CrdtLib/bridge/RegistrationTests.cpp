@@ -27,7 +27,7 @@ class RegistrationTest : public testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(Server.start(0).ok());
+		ASSERT_TRUE(Server.start(0).has_value());
 		Connections = {&Server.runtime().context(), Server.url(), FakeConnectionDocument::factory()};
 		Page = std::make_unique<FakePagePeer>(Server.url(), Schema);
 		bRegistered = open_registration(Connections, Schema, [this](std::unique_ptr<OpenedDocument> Opened)

@@ -79,7 +79,7 @@ TEST(RelayLimits, HalfOpenConnectionsAreClosedAfterTheHandshakeTimeout)
 {
 	EXPECT_EQ(RelayLimits().HandshakeTimeout, 10s);
 	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.HandshakeTimeout = 300ms; }));
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 
 	boost::asio::io_context Context;
@@ -114,7 +114,7 @@ TEST(RelayLimits, HalfOpenConnectionsAreClosedAfterTheHandshakeTimeout)
 TEST(RelayLimits, ConnectionsBeyondTheLimitAreRefusedWith503)
 {
 	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxConnections = 2; }));
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	auto First = std::make_unique<WsTestClient>(Server.port(), "/a");
 	WsTestClient Second(Server.port(), "/a");
@@ -131,7 +131,7 @@ TEST(RelayLimits, ConnectionsBeyondTheLimitAreRefusedWith503)
 TEST(RelayLimits, CloseCodesOutsideTheProtocolAreAnsweredWithProtocolError)
 {
 	RelayServer Server;
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	struct Case
 	{
 		std::uint16_t Sent;
@@ -200,7 +200,7 @@ TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargest
 TEST(RelayLimits, ANonReaderIsDroppedAtItsQueueLimitAndItsMemoryGoesBack)
 {
 	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxQueuedBytes = 1u << 20; }));
-	ASSERT_TRUE(Server.start(0).ok());
+	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	const std::size_t Before = held_bytes();
 

@@ -24,7 +24,7 @@ TEST(RelayServer, PortZeroListensOnAChosenPortAndPrintsIt)
 	testing::internal::CaptureStdout();
 	const auto Started = Server.start(0);
 	const std::string Printed = testing::internal::GetCapturedStdout();
-	ASSERT_TRUE(Started.ok()) << Started.error().Text;
+	ASSERT_TRUE(Started.has_value()) << Started.error().Text;
 	ASSERT_NE(Started.value(), 0);
 	const std::string Url = "ws://127.0.0.1:" + std::to_string(Started.value());
 	EXPECT_EQ(Server.url(), Url);
@@ -40,21 +40,21 @@ TEST(RelayServer, StartFailuresAreReportedNotFatal)
 {
 	RelayServer Server;
 	const auto Started = Server.start(0);
-	ASSERT_TRUE(Started.ok());
+	ASSERT_TRUE(Started.has_value());
 
 	RelayServer Taken;
 	const auto OnTakenPort = Taken.start(Started.value());
-	ASSERT_FALSE(OnTakenPort.ok());
+	ASSERT_FALSE(OnTakenPort.has_value());
 	EXPECT_TRUE(OnTakenPort.error().Text.starts_with("Failed to bind: ")) << OnTakenPort.error().Text;
 	EXPECT_FALSE(Taken.is_running());
 
 	RelayServer OutOfRange;
 	const auto TooHigh = OutOfRange.start(70000);
-	ASSERT_FALSE(TooHigh.ok());
+	ASSERT_FALSE(TooHigh.has_value());
 	EXPECT_TRUE(TooHigh.error().Text.starts_with("Failed to bind: ")) << TooHigh.error().Text;
 
 	const auto Again = Server.start(0);
-	EXPECT_FALSE(Again.ok());
+	EXPECT_FALSE(Again.has_value());
 	EXPECT_TRUE(Server.is_running());
 }
 
@@ -62,7 +62,7 @@ TEST(RelayServer, StopEndsConnectionsPromptlyAndFreesThePort)
 {
 	RelayServer Server;
 	const auto Started = Server.start(0);
-	ASSERT_TRUE(Started.ok());
+	ASSERT_TRUE(Started.has_value());
 	WsTestClient Client(Started.value(), "/a");
 
 	const auto Begin = Clock::now();
@@ -73,7 +73,7 @@ TEST(RelayServer, StopEndsConnectionsPromptlyAndFreesThePort)
 	EXPECT_TRUE(Client.read_until_failure());
 
 	const auto Restarted = Server.start(Started.value());
-	ASSERT_TRUE(Restarted.ok()) << Restarted.error().Text;
+	ASSERT_TRUE(Restarted.has_value()) << Restarted.error().Text;
 	EXPECT_EQ(Restarted.value(), Started.value());
 }
 
@@ -105,13 +105,13 @@ TEST(RelayServer, FailedAcceptIsRetried)
 	{
 		RelayServer Probe;
 		const auto Chosen = Probe.start(0);
-		ASSERT_TRUE(Chosen.ok());
+		ASSERT_TRUE(Chosen.has_value());
 		Port = Chosen.value();
 	}
 	// A fixed port keeps its binding through the shut-down below.
 	RelayServer Server;
 	const auto Started = Server.start(Port);
-	ASSERT_TRUE(Started.ok()) << Started.error().Text;
+	ASSERT_TRUE(Started.has_value()) << Started.error().Text;
 	const int Fd = listening_fd(Port);
 	ASSERT_GE(Fd, 0);
 

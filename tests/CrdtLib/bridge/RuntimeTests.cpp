@@ -47,11 +47,11 @@ TEST(Runtime, BlockOnWaitsForTheValueButNotOnAWorker)
 {
 	Runtime Tasks(2);
 	const auto Value = Tasks.block_on([] { return 42; });
-	ASSERT_TRUE(Value.ok());
+	ASSERT_TRUE(Value.has_value());
 	EXPECT_EQ(Value.value(), 42);
 
 	std::promise<bool> Refused;
-	Tasks.spawn([&] { Refused.set_value(!Tasks.block_on([] { return 1; }).ok()); });
+	Tasks.spawn([&] { Refused.set_value(!Tasks.block_on([] { return 1; }).has_value()); });
 	EXPECT_TRUE(Refused.get_future().get());
 }
 
@@ -60,17 +60,17 @@ TEST(Runtime, AFailingTaskEndsOnlyItself)
 	Runtime Tasks(1);
 	Tasks.spawn([] { throw std::runtime_error("task failure for the test"); });
 	const auto Failed = Tasks.block_on([]() -> int { throw std::runtime_error("blocked task failure"); });
-	ASSERT_FALSE(Failed.ok());
+	ASSERT_FALSE(Failed.has_value());
 	EXPECT_EQ(Failed.error().Text, "blocked task failure");
 	const auto Value = Tasks.block_on([] { return 7; });
-	ASSERT_TRUE(Value.ok());
+	ASSERT_TRUE(Value.has_value());
 	EXPECT_EQ(Value.value(), 7);
 }
 
 TEST(Runtime, ShutdownOfAnIdleRuntimeEndsEveryWorker)
 {
 	Runtime Tasks;
-	ASSERT_TRUE(Tasks.block_on([] { return true; }).ok());
+	ASSERT_TRUE(Tasks.block_on([] { return true; }).has_value());
 	// Idle workers end at once; the long bound only keeps a loaded machine from failing the test.
 	EXPECT_TRUE(Tasks.shutdown(std::chrono::seconds(10)));
 	EXPECT_TRUE(Tasks.shutdown());

@@ -49,7 +49,7 @@ int main(int ArgCount, char** Args)
 		Server.allow_origin(Origin);
 	}
 	const auto Started = Server.start(Port);
-	if (!Started.ok())
+	if (!Started.has_value())
 	{
 		std::fprintf(stderr, "%s\n", Started.error().Text.c_str());
 		return 1;
