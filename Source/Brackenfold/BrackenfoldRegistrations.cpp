@@ -10,6 +10,18 @@
 	X(UBFKeyPlanData) \
 	X(UBFSentryManager) \
 	X(UBFStyleManager) \
+	X(UBFTuneables) \
+	X(ABFBaseDataVizActor) \
+	X(ABFCalculatedStructuralPlanActor) \
+	X(ABFBoundaryDataActor) \
+	X(ABFGuideActor) \
+	X(ABFMeasureOverlayActor) \
+	X(ABFPolyLineActor) \
+	X(ABFSiteDataActor) \
+	X(ABFReferenceUnderlayImageActor) \
+	X(ABFSpaceDataActor) \
+	X(ABFCalculatedDeckActor) \
+	X(ABFDeckRegionDataActor) \
 	X(UBFFacadeMeshConfiguration) \
 	X(UBFLibraryData) \
 	X(UBFAppState) \

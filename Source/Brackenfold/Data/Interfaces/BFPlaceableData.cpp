@@ -1,7 +1,8 @@
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 
-#include "Platform/Core/Math/MathUtility.h"
 #include "Platform/Object/Reflection/Registration.h"
+
+#include <cmath>
 
 FVector2D IBFPlaceableData::TransformPointToCanvas(const FVector2D& Point) const
 {
@@ -14,9 +15,9 @@ FVector2D IBFPlaceableData::InverseTransformPointFromCanvas(const FVector2D& Poi
 	const FTransform Transform = GetTransform();
 	FVector Local = Transform.GetRotation().UnrotateVector(FVector(Point.X, Point.Y, 0.0) - Transform.GetTranslation());
 	const FVector Scale = Transform.GetScale3D();
-	Local.X = FMath::IsNearlyZero(Scale.X) ? Local.X : Local.X / Scale.X;
-	Local.Y = FMath::IsNearlyZero(Scale.Y) ? Local.Y : Local.Y / Scale.Y;
-	return FVector2D(Local.X, Local.Y);
+	// A vanishing scale has no reciprocal: that coordinate collapses to 0.
+	auto SafeReciprocal = [](double Component) { return std::abs(Component) <= 1e-8 ? 0.0 : 1.0 / Component; };
+	return FVector2D(Local.X * SafeReciprocal(Scale.X), Local.Y * SafeReciprocal(Scale.Y));
 }
 
 IMPLEMENT_CLASS(UBFPlaceableData, "/Script/Brackenfold")

@@ -28,7 +28,8 @@ public:
 
 	// Scale, rotation, then translation of the placement.
 	FVector2D TransformPointToCanvas(const FVector2D& Point) const;
-	// Translation, rotation, then scale undone; a scale component near zero is not divided by.
+	// Translation, rotation, then scale undone; a scale component of at most 1e-8 in magnitude
+	// gives 0 for its coordinate.
 	FVector2D InverseTransformPointFromCanvas(const FVector2D& Point) const;
 
 	TBFNamedEvent<TScriptInterface<IBFPlaceableData>> OnPlaceableChanged;

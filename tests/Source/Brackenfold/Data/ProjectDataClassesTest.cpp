@@ -92,6 +92,21 @@ TEST(ProjectDataClasses, SitePlacementIgnoresTransformsWithinTolerance)
 	EXPECT_EQ(PlaceableEvents, 1);
 }
 
+TEST(ProjectDataClasses, CanvasTransformsRoundTripAndAVanishingScaleGivesZero)
+{
+	UBFSitePlacementData* Placement = NewObject<UBFSitePlacementData>();
+	Placement->SetTransform(FTransform(FQuat(FVector(0.0, 0.0, 1.0), 0.5), FVector(10.0, -4.0, 0.0), FVector(2.0, 0.5, 1.0)));
+	const FVector2D Point(3.0, 7.0);
+	const FVector2D Back = Placement->InverseTransformPointFromCanvas(Placement->TransformPointToCanvas(Point));
+	EXPECT_NEAR(Back.X, Point.X, 1e-9);
+	EXPECT_NEAR(Back.Y, Point.Y, 1e-9);
+
+	Placement->SetTransform(FTransform(FQuat::Identity, FVector(1.0, 1.0, 0.0), FVector(1e-9, 4.0, 1.0)));
+	const FVector2D Collapsed = Placement->InverseTransformPointFromCanvas(FVector2D(5.0, 9.0));
+	EXPECT_EQ(Collapsed.X, 0.0);
+	EXPECT_DOUBLE_EQ(Collapsed.Y, 2.0);
+}
+
 UBFPolyLineData* MakePolyline(int32 NodeCount, bool bClosed)
 {
 	UBFPolyLineData* Polyline = NewObject<UBFPolyLineData>();

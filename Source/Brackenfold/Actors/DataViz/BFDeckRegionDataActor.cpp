@@ -1,0 +1,7 @@
+#include "Source/Brackenfold/Actors/DataViz/BFDeckRegionDataActor.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(ABFDeckRegionDataActor, "/Script/Brackenfold")
+{
+}
