@@ -35,15 +35,17 @@ public:
 		Registration = join(kor_crdt::registration_url(ServerUrl));
 	}
 
-	// The strand goes before its runtime does.
+	// The strand goes before the runtime's context does, under the lock that a forwarding
+	// observer running on a worker holds while it posts; the workers stop before the observers go.
 	~PagePeer()
 	{
 		{
-			const std::lock_guard Lock(Mutex);
-			Subscriptions.clear();
+			const std::lock_guard Lock(ForwardingMutex);
+			Forwarding.reset();
 		}
-		Forwarding.reset();
 		PageRuntime.shutdown();
+		const std::lock_guard Lock(Mutex);
+		Subscriptions.clear();
 	}
 
 	void serve(const std::string& DocumentId)
@@ -124,6 +126,11 @@ private:
 				{
 					return;
 				}
+				const std::lock_guard ForwardingLock(ForwardingMutex);
+				if (!Forwarding)
+				{
+					return;
+				}
 				boost::asio::post(*Forwarding, [Target, Update]
 					{
 						if (auto Shared = Target.lock())
@@ -142,6 +149,7 @@ private:
 	std::string ServerUrl;
 	std::string SchemaVersion;
 	kor_crdt::Runtime PageRuntime;
+	std::mutex ForwardingMutex;
 	std::optional<boost::asio::strand<boost::asio::io_context::executor_type>> Forwarding;
 	kor_crdt::AwarenessLock Registration;
 	mutable std::mutex Mutex;
