@@ -96,6 +96,7 @@
 	X(SelectionPriority) \
 	X(FBFVisibilityLayer) \
 	X(FBFVisibleLayers) \
+	X(FBFVisibilityState) \
 	X(FBFOverlaySettings) \
 	X(FBFGridSnapSettings) \
 	X(FBFVisibilitySettings) \
