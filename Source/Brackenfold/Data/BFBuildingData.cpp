@@ -238,6 +238,7 @@ IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")
 	Class.Property("BuildingDescription", &ThisClass::BuildingDescription, WithDescriptor)
 		.Meta("DisplayName", "Description")
 		.Meta("Descriptor", "Type=Property, Unit=Text");
+	Class.Property("SnapShot", &ThisClass::SnapShot);
 	Class.Property("LowestFloorNumber", &ThisClass::LowestFloorNumber);
 	Class.Property("DefaultLevelHeight", &ThisClass::DefaultLevelHeight, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("StructuralData", &ThisClass::StructuralData);

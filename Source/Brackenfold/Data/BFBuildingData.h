@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
@@ -62,6 +63,7 @@ public:
 
 	TObjectPtr<UBFCalculatedBuildingData> CalculatedData;
 	std::string BuildingDescription;
+	TObjectPtr<UTexture2D> SnapShot;
 	int32 LowestFloorNumber = 0;
 	FBFLegacyStructuralConfiguration StructuralData;
 	float MinimumDoubleBeamDistance = -1.0f;
