@@ -91,6 +91,7 @@
 	X(SelectionPriority) \
 	X(FBFVisibilityLayer) \
 	X(FBFVisibleLayers) \
+	X(FBFVisibilityState) \
 	X(FBFOverlaySettings) \
 	X(FBFGridSnapSettings) \
 	X(FBFVisibilitySettings) \
