@@ -32,7 +32,8 @@ public:
 
 	float GetBuildingFootprintArea();
 	float GetDefaultLevelHeight() const { return DefaultLevelHeight; }
-	// The footprint area on every level.
+	// The areas of the spaces that count towards the gross floor area, summed over the levels: a
+	// key plan shared by several levels counts once per level.
 	float GetGrossFloorArea() const;
 	int32 GetLevelCount();
 	// The sum of the levels' heights.
@@ -50,6 +51,12 @@ public:
 	void Unstash();
 	// Queues the building's change path as an outgoing change of its data owner.
 	void UpdateSharedState();
+	// The lifecycle hook of the base, then every level bound, lowest first.
+	void BindDataEvents(UBFProjectData* Project) override;
+	// Binds the building's four handlers to the level's focus, change and height events (replacing
+	// any earlier binding of this building), makes the level's deletion take it out of Levels
+	// first, and drops the handlers again once the level is deleted.
+	void BindLevel(UBFLevelData* Level);
 	// Keeps the level bindings, area figures, gravity solver, structural products and shared-state
 	// record current as the objects below the building change.
 	void SubscribeToChanges() override;
@@ -71,11 +78,17 @@ public:
 	int32 LastGravityResultsHash = 0;
 	int32 ProductInstancesLastUpdatedAt = -1;
 
-	TBFNamedEvent<UBFBuildingData*, UBFLevelData*> OnLevelFocused;
+	// The level that gained focus, or null when a level lost it.
+	TBFNamedEvent<UBFLevelData*> OnLevelFocused;
 	TBFNamedEvent<UBFBuildingData*> OnBuildingAreaChanged;
 	TBFNamedEvent<UBFBuildingData*> OnProductInstanceStylesUpdated;
 
 private:
+	void HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
+	void HandleLevelLostFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
+	void HandleLevelChanged(UBFLevelData* Level);
+	void HandleLevelHeightChanged(UBFLevelData* Level);
+	void UnbindLevel(UBFLevelData* Level);
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
 	void HandleStructuralInputChanged(UBFBaseDataObject* Changed);
