@@ -91,6 +91,8 @@ private:
 	void HandleLevelChanged(UBFLevelData* Level);
 	void HandleLevelHeightChanged(UBFLevelData* Level);
 	void UnbindLevel(UBFLevelData* Level);
+	// A height changed: the structural products and, unless the building is stashed, the area.
+	void QueueHeightPipelines();
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
 	void HandleStructuralInputChanged(UBFBaseDataObject* Changed);
