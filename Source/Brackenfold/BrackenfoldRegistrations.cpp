@@ -27,6 +27,8 @@
 	X(UBFAppState) \
 	X(UBFCurrentSelection) \
 	X(UBFVisibilityStateOwner) \
+	X(UBFImageAssetCache) \
+	X(UBFMeshAssetCache) \
 	X(UBFSpaceTypeData) \
 	X(UBFTopLevelDesignOptionData) \
 	X(UBFDesignCanvas) \
