@@ -54,6 +54,8 @@
 	X(UBFLengthMeasurePolylineRole) \
 	X(UBFAngleMeasurePolylineRole) \
 	X(UBFDepthWidthMeasurePolylineRole) \
+	X(UBFSpaceData) \
+	X(UBFDeckRegion) \
 	X(UBFDataOwner) \
 	X(UBFProjectHistoryData) \
 	X(UBFDataObjectChangeBroker) \
@@ -86,6 +88,9 @@
 	X(FBFSelectionKey) \
 	X(FBFWeakSelectionKey) \
 	X(FBFWeakRefSelectionKey) \
+	X(FBFNodeConnectionKey) \
+	X(FBFDirectionalNodeConnectionKey) \
+	X(FBFNodeOffset) \
 	X(FBFSelectionKeyStateChange) \
 	X(FBFSelectionProductStateChange) \
 	X(FBFSelectionKeyFilterSet) \
