@@ -108,10 +108,8 @@ std::string BFTestAssets::MakeTriangleGltfJson(std::string_view BufferUri, std::
 		"{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]}";
 }
 
-std::vector<uint8> BFTestAssets::MakeTriangleGlb(float Size)
+std::vector<uint8> BFTestAssets::MakeGlb(std::string Json, const std::vector<uint8>& Buffer)
 {
-	const std::vector<uint8> Buffer = MakeTriangleBuffer(Size);
-	std::string Json = MakeTriangleGltfJson("", Buffer.size());
 	Json.resize((Json.size() + 3) / 4 * 4, ' ');
 	std::vector<uint8> Glb;
 	AppendUint32(Glb, 0x46546C67); // "glTF"
@@ -124,6 +122,51 @@ std::vector<uint8> BFTestAssets::MakeTriangleGlb(float Size)
 	AppendUint32(Glb, 0x004E4942); // "BIN"
 	Glb.insert(Glb.end(), Buffer.begin(), Buffer.end());
 	return Glb;
+}
+
+std::vector<uint8> BFTestAssets::MakeTriangleGlb(float Size)
+{
+	const std::vector<uint8> Buffer = MakeTriangleBuffer(Size);
+	return MakeGlb(MakeTriangleGltfJson("", Buffer.size()), Buffer);
+}
+
+std::vector<uint8> BFTestAssets::MakeGridGlb(int32 Side)
+{
+	std::vector<uint8> Buffer;
+	const int32 Corners = Side + 1;
+	for (int32 Y = 0; Y < Corners; ++Y)
+	{
+		for (int32 X = 0; X < Corners; ++X)
+		{
+			for (const float Value : {static_cast<float>(X), 0.0f, static_cast<float>(Y)})
+			{
+				AppendValue(Buffer, Value);
+			}
+		}
+	}
+	const std::size_t PositionBytes = Buffer.size();
+	for (int32 Y = 0; Y < Side; ++Y)
+	{
+		for (int32 X = 0; X < Side; ++X)
+		{
+			const uint32 A = static_cast<uint32>(Y * Corners + X);
+			for (const uint32 Index : {A, A + 1, A + Corners, A + 1, A + Corners + 1, A + Corners})
+			{
+				AppendValue(Buffer, Index);
+			}
+		}
+	}
+	const std::size_t IndexBytes = Buffer.size() - PositionBytes;
+	const std::string Vertices = std::to_string(Corners * Corners);
+	const std::string Indices = std::to_string(Side * Side * 6);
+	const std::string Json = "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
+							 "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1}]}],"
+							 "\"buffers\":[{\"byteLength\":" +
+		std::to_string(Buffer.size()) + "}],\"bufferViews\":[{\"buffer\":0,\"byteOffset\":0,\"byteLength\":" + std::to_string(PositionBytes) +
+		"},{\"buffer\":0,\"byteOffset\":" + std::to_string(PositionBytes) + ",\"byteLength\":" + std::to_string(IndexBytes) +
+		"}],\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":" + Vertices +
+		",\"type\":\"VEC3\"},{\"bufferView\":1,\"componentType\":5125,\"count\":" + Indices + ",\"type\":\"SCALAR\"}]}";
+	return MakeGlb(Json, Buffer);
 }
 
 std::string BFTestAssets::MakeTriangleGltfText(float Size)

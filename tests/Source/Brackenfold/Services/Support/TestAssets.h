@@ -19,6 +19,10 @@ std::vector<uint8> MakeJpeg(int32 Width, int32 Height);
 std::vector<uint8> MakeTriangleBuffer(float Size = 1.0f);
 std::string MakeTriangleGltfJson(std::string_view BufferUri, std::size_t BufferLength);
 std::vector<uint8> MakeTriangleGlb(float Size = 1.0f);
+// The GLB container: header, JSON chunk, binary chunk.
+std::vector<uint8> MakeGlb(std::string Json, const std::vector<uint8>& Buffer);
+// A square of Side x Side quads, two triangles each, with 32-bit indices.
+std::vector<uint8> MakeGridGlb(int32 Side);
 // The text form with the buffer embedded as a data URI.
 std::string MakeTriangleGltfText(float Size = 1.0f);
 
