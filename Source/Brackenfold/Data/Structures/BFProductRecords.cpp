@@ -1,3 +1,4 @@
+#include "Platform/Core/Hash/Crc.h"
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Structures/BFLegacyStructuralConfiguration.h"
@@ -169,4 +170,13 @@ IMPLEMENT_STRUCT(FBFStructuralBayAnalysis, "/Script/Brackenfold")
 	Struct.Property("AssemblyId", &ThisStruct::AssemblyId);
 	Struct.Property("Area", &ThisStruct::Area);
 	Struct.Property("Points", &ThisStruct::Points);
+}
+
+uint32 GetTypeHash(const FBFLegacyStructuralConfiguration& Configuration)
+{
+	const float Thicknesses[] = {Configuration.LegacyDefaultFloorThickness, Configuration.LegacyDefaultFacadeThickness,
+		Configuration.LegacyDefaultDemisingWallThickness, Configuration.LegacyDefaultPartitionWallThickness,
+		Configuration.LegacyDefaultCoreWallThickness};
+	const double Core[] = {Configuration.LegacyDefaultCoreDimensions.X, Configuration.LegacyDefaultCoreDimensions.Y};
+	return FCrc::MemCrc32(Core, sizeof(Core), FCrc::MemCrc32(Thicknesses, sizeof(Thicknesses)));
 }

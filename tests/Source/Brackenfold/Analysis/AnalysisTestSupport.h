@@ -5,6 +5,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Framework/Desktop/DesktopService.h"
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 
 #include <farmhash.h>

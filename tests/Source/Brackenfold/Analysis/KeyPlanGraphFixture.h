@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 class KeyPlanGraphFixture : public ::testing::Test
