@@ -23,7 +23,6 @@ UBFBuildingData::UBFBuildingData()
 	OnChanged.SetName("UBFBuildingData::OnChanged");
 	OnLevelFocused.SetName("UBFBuildingData::OnLevelFocused");
 	OnBuildingAreaChanged.SetName("UBFBuildingData::OnBuildingAreaChanged");
-	OnProductInstanceStylesUpdated.SetName("UBFBuildingData::OnProductInstanceStylesUpdated");
 }
 
 float UBFBuildingData::GetBuildingFootprintArea()
@@ -240,6 +239,7 @@ IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")
 	Class.Property("CurrentGravityHash", &ThisClass::CurrentGravityHash);
 	Class.Property("LastGravityResultsHash", &ThisClass::LastGravityResultsHash);
 	Class.Property("ProductInstancesLastUpdatedAt", &ThisClass::ProductInstancesLastUpdatedAt);
+	Class.Property("ProductInstanceStyles", &ThisClass::ProductInstanceStyles, CPF_NativeAccessSpecifierProtected);
 	Class.Function("GetBuildingFootprintArea", &ThisClass::GetBuildingFootprintArea, {}, Getter)
 		.Meta("DisplayName", "Footprint Area")
 		.Meta("Descriptor", "Type=Property, Unit=Area");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
@@ -15,6 +16,8 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Structures/BFLegacyStructuralConfiguration.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
 
 #include <string>
 #include <vector>
@@ -83,7 +86,11 @@ public:
 	// The level that gained focus, or null when a level lost it.
 	TBFNamedEvent<UBFLevelData*> OnLevelFocused;
 	TBFNamedEvent<UBFBuildingData*> OnBuildingAreaChanged;
-	TBFNamedEvent<UBFBuildingData*> OnProductInstanceStylesUpdated;
+	TBFNamedEvent<const TSet<FBFProductInstanceKey>&> OnProductInstanceStylesUpdated;
+
+protected:
+	// The page's display styles of product instances.
+	TMap<FBFProductInstanceKey, FBFProductInstanceStyle> ProductInstanceStyles;
 
 private:
 	void HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);

@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Data/Structures/BFStructuralBayAnalysis.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
 
 	std::string Name;
 	// Found by the plan analysis.
+	std::vector<FBFStructuralBayAnalysis> AnalyzedStructuralBays;
 	std::vector<TObjectPtr<UBFSpaceData>> Spaces;
 	std::vector<TObjectPtr<UBFDeckRegion>> DeckRegions;
 	TObjectPtr<UBFReferenceUnderlayImageData> UnderlayImageData;

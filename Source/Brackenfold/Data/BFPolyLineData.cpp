@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
@@ -19,15 +20,38 @@ namespace
 {
 using enum EBFPolylineAttributes;
 
-// A structural bay, its assembly taken as a frame.
-EBFPolylineAttributes StructuralBayAttributes()
+// A structural bay: what its assembly is decides the pipelines it feeds and its layer.
+EBFPolylineAttributes StructuralBayAttributes(const UBFStructuralBayPolylineRole& Bay)
 {
 	EBFPolylineAttributes Flags = CollisionFrameStampTool | CollisionFramePartitionTool | CollisionWallPartitionTool | CollisionProgramPartitionTool;
 	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SinglePointDrivers))
 	{
 		Flags |= SinglePointAllowed;
 	}
-	return Flags | ContributesToGravityHash | TopOfLevel | StructuralFramePipelineInput | FrameVisibility;
+	Flags |= ContributesToGravityHash;
+	const FBFProductAssembly& Assembly = Bay.GetAssembly();
+	switch (static_cast<EBFAssemblyType>(Assembly.AssemblyType.Value))
+	{
+	case EBFAssemblyType::FrameAssembly:
+		return Flags | TopOfLevel | StructuralFramePipelineInput | FrameVisibility;
+	case EBFAssemblyType::WallAssembly:
+		if (Assembly.bIsGravityStructure)
+		{
+			Flags |= StructuralFramePipelineInput;
+			if (Assembly.FramingType == EBFFramingType::Continuous)
+			{
+				Flags |= DeckRegionPipelineInput;
+			}
+		}
+		else
+		{
+			Flags |= NonstructuralWallsPipelineInput;
+		}
+		Flags |= WallsVisibility;
+		return Assembly.bIsProgramPartition ? Flags | SpacePipelineInput : Flags;
+	default:
+		return Flags;
+	}
 }
 
 EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
@@ -69,9 +93,9 @@ EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
 	{
 		return SiteVisibility;
 	}
-	if (Role->IsA<UBFStructuralBayPolylineRole>())
+	if (const UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(Role))
 	{
-		return StructuralBayAttributes();
+		return StructuralBayAttributes(*Bay);
 	}
 	BF_REPORT_UNEXPECTED_CODE_ENTRY();
 	return Unset;

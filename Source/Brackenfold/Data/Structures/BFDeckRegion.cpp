@@ -2,10 +2,12 @@
 
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
 
 UBFDeckRegion::UBFDeckRegion()
 {
 	OnChanged.SetName("UBFDeckRegion::OnChanged");
+	Assembly.AssemblyType.Value = static_cast<uint32>(EBFAssemblyType::DeckAssembly);
 }
 
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")

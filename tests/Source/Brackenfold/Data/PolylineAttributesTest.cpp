@@ -9,6 +9,8 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,49 @@ TEST(PolylineAttributes, EachRoleClassGivesItsFlags)
 		EXPECT_EQ(static_cast<uint64>(MakePolyline(Row.RoleClass)->GetAttributes()), Row.Expected);
 		// A transient polyline is neither saved nor copied.
 		EXPECT_EQ(static_cast<uint64>(MakePolyline(Row.RoleClass, RF_Transient)->GetAttributes()), Row.Expected | 320u);
+	}
+}
+
+struct FBayRow
+{
+	const char* Case;
+	EBFAssemblyType AssemblyType;
+	bool bGravity;
+	EBFFramingType Framing;
+	bool bProgramPartition;
+	const char* CommandLine;
+	uint64 Expected;
+};
+
+// Every bay starts with the four partition and stamp collisions (116736) and the gravity hash (2).
+TEST(PolylineAttributes, ABayFollowsItsAssembly)
+{
+	using enum EBFAssemblyType;
+	constexpr EBFFramingType Undefined = EBFFramingType::Undefined;
+	constexpr EBFFramingType Platform = EBFFramingType::Platform;
+	constexpr EBFFramingType Continuous = EBFFramingType::Continuous;
+	constexpr const char* WithoutSinglePoints = "-disablefeatures=SinglePointDrivers";
+	const FBayRow Rows[] = {
+		{"frame", FrameAssembly, false, Undefined, false, WithoutSinglePoints, 116738 | 8 | 524288 | 16777216},
+		{"frame, single points", FrameAssembly, false, Undefined, false, "-enablefeatures=SinglePointDrivers",
+			116738 | 131072 | 8 | 524288 | 16777216},
+		{"gravity wall", WallAssembly, true, Platform, false, WithoutSinglePoints, 116738 | 524288 | 1073741824},
+		{"continuous gravity wall", WallAssembly, true, Continuous, false, WithoutSinglePoints, 116738 | 524288 | 2097152 | 1073741824},
+		{"non-structural wall", WallAssembly, false, Continuous, false, WithoutSinglePoints, 116738 | 1048576 | 1073741824},
+		{"partitioning wall", WallAssembly, false, Undefined, true, WithoutSinglePoints, 116738 | 1048576 | 1073741824 | 262144},
+		{"deck", DeckAssembly, true, Continuous, true, WithoutSinglePoints, 116738},
+	};
+	for (const FBayRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Case);
+		FBFScopedFeatureFlags Flags(Row.CommandLine);
+		UBFPolyLineData* Polyline = MakePolyline(UBFStructuralBayPolylineRole::StaticClass());
+		FBFProductAssembly& Assembly = Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent())->GetAssembly();
+		Assembly.AssemblyType.Value = static_cast<uint32>(Row.AssemblyType);
+		Assembly.bIsGravityStructure = Row.bGravity;
+		Assembly.FramingType = Row.Framing;
+		Assembly.bIsProgramPartition = Row.bProgramPartition;
+		EXPECT_EQ(static_cast<uint64>(Polyline->GetAttributes()), Row.Expected);
 	}
 }
 }

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,9 @@ TEST_F(SpacesAndDeckRegions, ANewDeckRegionSpansAlongYWithoutOptionsYet)
 	EXPECT_EQ(Region->CalculatedLabelLocation, FVector2D(0.0, 0.0));
 	EXPECT_EQ(Region->PanelizationDirection, FVector2D(0.0, 1.0));
 	EXPECT_FALSE(Region->CanBeDeleted());
+	EXPECT_EQ(Region->Assembly.AssemblyType.Value, static_cast<uint32>(EBFAssemblyType::DeckAssembly));
+	EXPECT_EQ(Region->Assembly.FramingType, EBFFramingType::Undefined);
+	EXPECT_FALSE(Region->Assembly.AssemblyId.IsValid());
 	EXPECT_TRUE(Region->Assembly.InstanceId.IsValid());
 	EXPECT_NE(Region->Assembly.InstanceId, NewObject<UBFDeckRegion>()->Assembly.InstanceId);
 	EXPECT_EQ(UBFDeckRegion::StaticClass()->GetPathName(), "/Script/Brackenfold.BFDeckRegion");
