@@ -339,7 +339,11 @@ std::vector<FBFSpatialCacheElement> FBFSpatialCacheQuery::CollectInBox(const FBo
 
 FBFSpatialCacheQuery FBFSpatialCacheQuery::CrossingSegment(const FVector2D& A, const FVector2D& B, float Tolerance) const
 {
-	const FBoxCenterAndExtent Box = SegmentBox(A, B, Placement.GetTranslation().Z, 0.0002, 1e-4);
+	// The box is grown by the tolerance: an element that passes within it of A or B but lies
+	// beside the segment's own box would otherwise be pruned before the test that keeps it.
+	FBoxCenterAndExtent Box = SegmentBox(A, B, Placement.GetTranslation().Z, 0.0002, 1e-4);
+	Box.Extent.X += std::fabs(Tolerance);
+	Box.Extent.Y += std::fabs(Tolerance);
 	std::vector<FBFSpatialCacheElement> Kept;
 	ForEachElementInBox(Box, [&](const FBFSpatialCacheElement& Element) {
 		if (BFUtils2D::SegmentTouchesSegment(A, B, Element.GetStart2D(), Element.GetEnd2D(), Tolerance))

@@ -84,8 +84,7 @@ TEST(SpatialQueryOracle, RegionFiltersEqualABruteForceScan)
 				[&](const auto& E) { return std::hypot(PlanDistance(P, E), 300.0 - E.GetElevation()) < 400.0f; }},
 			{"CrossingSegment", [&](const auto& S) { return S.CrossingSegment(P, Q, 1.0f); },
 				[&](const auto& E) {
-					return BoxesMeet(FBoxCenterAndExtent(FVector((P.X + Q.X) / 2, (P.Y + Q.Y) / 2, 300.0), FVector(std::max(std::fabs(P.X - Q.X) / 2, 1e-4), std::max(std::fabs(P.Y - Q.Y) / 2, 1e-4), 0.0002)), E) &&
-						BFUtils2D::SegmentTouchesSegment(P, Q, E.GetStart2D(), E.GetEnd2D(), 1.0f);
+					return std::fabs(E.GetElevation() - 300.0) <= 5.0002 && BFUtils2D::SegmentTouchesSegment(P, Q, E.GetStart2D(), E.GetEnd2D(), 1.0f);
 				}},
 			{"InBounds", [&](const auto& S) { return S.InBounds(P - FVector2D(300, 300), P + FVector2D(300, 300), 5.0f, false); },
 				[&](const auto& E) { return BoxesMeet(FBoxCenterAndExtent(Center, FVector(300, 300, 5)), E); }},
