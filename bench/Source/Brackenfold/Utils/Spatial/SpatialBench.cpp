@@ -237,9 +237,22 @@ void BM_GetOrAssignIdFull(benchmark::State& State)
 		}
 	}
 	size_t Next = 0;
-	for (auto _ : State)
+	if (State.range(0) == 0)
 	{
-		benchmark::DoNotOptimize(Registry.GetOrAssignId(Project, Keys[Next++ % Keys.size()]));
+		// Keys that have their ids.
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(Registry.GetOrAssignId(Project, Keys[Next++ % Keys.size()]));
+		}
+	}
+	else
+	{
+		// New keys while every id is live and none is stale: each asks the full sweep in vain.
+		for (auto _ : State)
+		{
+			const FBFSelectionIdKey Key(Nodes[1 + Next++ % (Nodes.size() - 1)], nullptr, nullptr, nullptr);
+			benchmark::DoNotOptimize(Registry.GetOrAssignId(Project, Key));
+		}
 	}
 	State.counters["live_ids"] = Registry.NumLiveIds();
 }
@@ -268,7 +281,7 @@ BENCHMARK(BM_CrossingSegment)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)
 BENCHMARK(BM_NearestToPoint)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuadtreeQueryBox)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MouseMoveChain)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GetOrAssignIdFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetOrAssignIdFull)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WeldCorners)->Unit(benchmark::kMillisecond);
 
 void PrintGrowth()
