@@ -3,6 +3,7 @@
 #include "Platform/Core/Math/Vector4.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorSnapping.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Spatial/BFUtils2DSpatial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +22,6 @@ FVector NormalizedOrZero(const FVector& V)
 		return V;
 	}
 	return LengthSquared < 1e-8 ? FVector() : V / std::sqrt(LengthSquared);
-}
-
-// The general rotation by the angle, with the double-precision cosine and sine.
-FVector2D RotateDegrees(const FVector2D& V, double Degrees)
-{
-	const double Radians = Degrees * (3.14159265358979323846 / 180.0);
-	const double Cos = std::cos(Radians);
-	const double Sin = std::sin(Radians);
-	return FVector2D(V.X * Cos - V.Y * Sin, V.X * Sin + V.Y * Cos);
 }
 } // namespace
 
@@ -204,7 +196,7 @@ FBFCursorContext FBFCursorContext::ConstrainToAxes(const FBFCursorContext& Ancho
 	const FVector2D P = Result.Point.Point2D;
 	const FVector2D A = Anchor.GetEffectivePoint().Point2D;
 	FVector2D Along = Axis;
-	FVector2D Across = RotateDegrees(Axis, 90.0);
+	FVector2D Across = BFUtils2D::RotateByDegrees(Axis, 90.0);
 	const FVector2D OnAxis = BFUtils2D::ProjectPointOnLine(P, A, Along);
 	const FVector2D OnPerpendicular = BFUtils2D::ProjectPointOnLine(P, A, Across);
 	const FVector2D Kept = FVector2D::DistSquared(OnPerpendicular, A) > FVector2D::DistSquared(OnAxis, A) ? OnPerpendicular : OnAxis;
@@ -216,7 +208,7 @@ FBFCursorContext FBFCursorContext::ConstrainToAngle(const FBFCursorContext& Anch
 {
 	FBFCursorContext Result = *this;
 	const FVector2D A = Anchor.GetEffectivePoint().Point2D;
-	FVector2D Direction = RotateDegrees(Reference - A, AngleDegrees);
+	FVector2D Direction = BFUtils2D::RotateByDegrees(Reference - A, AngleDegrees);
 	Result.TranslatePointTo(BFUtils2D::ProjectPointOnLine(Result.Point.Point2D, A, Direction));
 	return Result;
 }

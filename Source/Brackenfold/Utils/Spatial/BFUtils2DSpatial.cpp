@@ -23,16 +23,15 @@ float HeadingDegrees(const FVector2D& Direction)
 	const float Degrees = std::atan2(static_cast<float>(Direction.Y), static_cast<float>(Direction.X)) * 57.295776f + 360.0f;
 	return std::fmod(Degrees, 360.0f);
 }
+} // namespace
 
-// The general rotation: the double-precision cosine and sine of the angle.
-FVector2D Rotate(const FVector2D& V, double Degrees)
+FVector2D RotateByDegrees(const FVector2D& Vector, double Degrees)
 {
 	const double Radians = Degrees * (3.14159265358979323846 / 180.0);
 	const double Cos = std::cos(Radians);
 	const double Sin = std::sin(Radians);
-	return FVector2D(V.X * Cos - V.Y * Sin, V.X * Sin + V.Y * Cos);
+	return FVector2D(Vector.X * Cos - Vector.Y * Sin, Vector.X * Sin + Vector.Y * Cos);
 }
-} // namespace
 
 std::vector<FVector2D> SortPointsAroundCenter(const std::vector<FVector2D>& Points, const FVector2D& Center)
 {
@@ -78,7 +77,7 @@ std::vector<FVector2D> GetDriverDirections(const std::vector<FVector2D>& Points,
 		{
 			for (const double Angle : {0.0, 90.0, 180.0, 270.0})
 			{
-				Directions.push_back(Angle == 0.0 ? Reference : Rotate(Reference, Angle));
+				Directions.push_back(Angle == 0.0 ? Reference : RotateByDegrees(Reference, Angle));
 			}
 		}
 		return Directions;
@@ -96,7 +95,7 @@ std::vector<FVector2D> GetDriverDirections(const std::vector<FVector2D>& Points,
 	{
 		const FVector2D Direction = SafeNormal(Edge);
 		Directions.push_back(Direction);
-		Directions.push_back(Rotate(Direction, 90.0));
+		Directions.push_back(RotateByDegrees(Direction, 90.0));
 	}
 	return Directions;
 }

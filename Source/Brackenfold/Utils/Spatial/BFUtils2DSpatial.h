@@ -22,6 +22,10 @@ namespace BFUtils2D
 // its quarter turns while SinglePointDrivers is on, else nothing.
 [[nodiscard]] std::vector<FVector2D> GetDriverDirections(const std::vector<FVector2D>& Points, const FVector2D& Reference, bool bClosed);
 
+// The vector turned by the angle with the double-precision cosine and sine (so a quarter turn
+// leaves the residue of cos 90 degrees, 6.123233995736766e-17).
+[[nodiscard]] FVector2D RotateByDegrees(const FVector2D& Vector, double Degrees);
+
 // Where the line of the ray meets the plane (hits behind the origin count), in single
 // precision; false when the ray runs parallel to the plane or, with a maximum distance of 0 or
 // more, the hit lies farther along the ray.
