@@ -38,6 +38,8 @@ FBFServicesTestOwner::FBFServicesTestOwner(std::string_view FeatureFlags)
 FBFServicesTestOwner::~FBFServicesTestOwner()
 {
 	PumpGameThread();
+	// Lets the shared services go, so that the next data owner can install its own.
+	DataOwner->UninitializeComponent();
 	DataOwner->RemoveFromRoot();
 }
 
