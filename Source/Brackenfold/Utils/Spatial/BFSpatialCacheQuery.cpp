@@ -84,9 +84,8 @@ FBFSpatialCacheQuery::FBFSpatialCacheQuery(std::shared_ptr<const FBFSpatialGraph
 
 FBFSpatialCacheQuery FBFSpatialCacheQuery::FromElements(const FBFSpatialCacheQuery& SourceQuery, const std::vector<FBFSpatialCacheElement>& InElements)
 {
-	FBFSpatialCacheQuery Result;
-	Result.Source = SourceQuery.Source;
-	Result.Placement = SourceQuery.Placement;
+	FBFSpatialCacheQuery Result = SourceQuery;
+	Result.Pending = FBFSpatialElementFilter();
 	FBox Bounds;
 	for (const FBFSpatialCacheElement& Element : InElements)
 	{

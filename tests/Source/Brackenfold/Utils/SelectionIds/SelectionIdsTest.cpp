@@ -3,6 +3,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdRegistry.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIds.h"
 
@@ -169,6 +170,14 @@ TEST(ProductSelectionIds, IdsFromTheProductRangeAndNoneBeyondIt)
 	Registry.ResetProductIds();
 	EXPECT_EQ(Registry.GetProductId(Key(5)), 55534);
 	EXPECT_EQ(Registry.GetProductIds().GetKey(55535), nullptr);
+}
+
+TEST(SelectionIdRegistry, SelectionDataOwnsOneExceptItsClassDefault)
+{
+	const UBFSelectionData* Selection = NewObject<UBFSelectionData>();
+	ASSERT_NE(Selection->SelectionIdRegistry, nullptr);
+	EXPECT_EQ(Selection->SelectionIdRegistry->FindId(FBFSelectionIdKey()), 0);
+	EXPECT_EQ(UBFSelectionData::StaticClass()->GetDefaultObject<UBFSelectionData>()->SelectionIdRegistry, nullptr);
 }
 
 TEST(SelectionIdColors, EncodeAndDecode)
