@@ -25,8 +25,16 @@ struct FBoxCenterAndExtent
 	FVector Extent;
 
 	constexpr FBoxCenterAndExtent() = default;
-	constexpr FBoxCenterAndExtent(const FVector& InCenter, const FVector& InExtent) : Center(InCenter), Extent(InExtent) {}
-	explicit constexpr FBoxCenterAndExtent(const FBox& Box) : Center(Box.GetCenter()), Extent(Box.GetExtent()) {}
+	constexpr FBoxCenterAndExtent(const FVector& InCenter, const FVector& InExtent)
+		: Center(InCenter)
+		, Extent(InExtent)
+	{
+	}
+	explicit constexpr FBoxCenterAndExtent(const FBox& Box)
+		: Center(Box.GetCenter())
+		, Extent(Box.GetExtent())
+	{
+	}
 
 	constexpr FBox GetBox() const { return FBox(Center - Extent, Center + Extent); }
 
@@ -45,8 +53,7 @@ struct FBoxCenterAndExtent
 	}
 };
 
-template <typename ElementType, typename OctreeSemantics>
-class TOctree2
+template <typename ElementType, typename OctreeSemantics> class TOctree2
 {
 public:
 	using FNodeIndex = int32;
@@ -63,7 +70,10 @@ public:
 		bool IsLeaf() const { return FirstChild == NoChildren; }
 	};
 
-	TOctree2() : TOctree2(FVector(), 0.0) {}
+	TOctree2()
+		: TOctree2(FVector(), 0.0)
+	{
+	}
 	TOctree2(const FVector& Origin, double Extent)
 	{
 		Nodes.push_back(FNode{FBoxCenterAndExtent(Origin, FVector(Extent, Extent, Extent)), {}, NoChildren, 0});
@@ -84,16 +94,15 @@ public:
 		}
 		Nodes[Index].Elements.push_back(Element);
 		++ElementCount;
-		if (Nodes[Index].IsLeaf() && static_cast<int32>(Nodes[Index].Elements.size()) > OctreeSemantics::MaxElementsPerLeaf &&
-			Nodes[Index].Depth < OctreeSemantics::MaxNodeDepth)
+		if (Nodes[Index].IsLeaf() && static_cast<int32>(Nodes[Index].Elements.size()) > OctreeSemantics::MaxElementsPerLeaf
+			&& Nodes[Index].Depth < OctreeSemantics::MaxNodeDepth)
 		{
 			Subdivide(Index);
 		}
 	}
 
 	// Every element whose box meets the given box, in walk order.
-	template <typename FuncType>
-	void FindElementsWithBoundsTest(const FBoxCenterAndExtent& Box, FuncType&& Func) const
+	template <typename FuncType> void FindElementsWithBoundsTest(const FBoxCenterAndExtent& Box, FuncType&& Func) const
 	{
 		FindNodesWithPredicate([&Box](const FBoxCenterAndExtent& LooseBounds) { return Intersect(LooseBounds, Box); },
 			[&Box, &Func](const FNode& Node) {
@@ -109,21 +118,15 @@ public:
 
 	// Walks the cells whose loose bounds pass the predicate (a cell that fails is not entered,
 	// nor are its children; the root is always entered); Func(node) sees each entered cell.
-	template <typename PredicateType, typename FuncType>
-	void FindNodesWithPredicate(PredicateType&& Predicate, FuncType&& Func) const
+	template <typename PredicateType, typename FuncType> void FindNodesWithPredicate(PredicateType&& Predicate, FuncType&& Func) const
 	{
 		WalkNodes(0, Predicate, Func);
 	}
 
 	// Depth-first over every cell; Visit(node) answers whether to go on (false stops the walk).
-	template <typename VisitType>
-	void WalkNodesUntil(VisitType&& Visit) const
-	{
-		WalkUntil(0, Visit);
-	}
+	template <typename VisitType> void WalkNodesUntil(VisitType&& Visit) const { WalkUntil(0, Visit); }
 
-	template <typename FuncType>
-	void FindAllElements(FuncType&& Func) const
+	template <typename FuncType> void FindAllElements(FuncType&& Func) const
 	{
 		WalkNodesUntil([&Func](const FNode& Node) {
 			for (const ElementType& Element : Node.Elements)
@@ -149,8 +152,8 @@ private:
 	{
 		for (int32 Axis = 0; Axis < 3; ++Axis)
 		{
-			if (Inner.Center[Axis] - Inner.Extent[Axis] < Outer.Center[Axis] - Outer.Extent[Axis] ||
-				Inner.Center[Axis] + Inner.Extent[Axis] > Outer.Center[Axis] + Outer.Extent[Axis])
+			if (Inner.Center[Axis] - Inner.Extent[Axis] < Outer.Center[Axis] - Outer.Extent[Axis]
+				|| Inner.Center[Axis] + Inner.Extent[Axis] > Outer.Center[Axis] + Outer.Extent[Axis])
 			{
 				return false;
 			}
@@ -210,14 +213,14 @@ private:
 		const FNodeIndex Child = FindContainingChild(Index, OctreeSemantics::GetBoundingBox(Element));
 		Nodes[Child].Elements.push_back(std::move(Element));
 		++ElementCount;
-		if (static_cast<int32>(Nodes[Child].Elements.size()) > OctreeSemantics::MaxElementsPerLeaf && Nodes[Child].Depth < OctreeSemantics::MaxNodeDepth)
+		if (static_cast<int32>(Nodes[Child].Elements.size()) > OctreeSemantics::MaxElementsPerLeaf
+			&& Nodes[Child].Depth < OctreeSemantics::MaxNodeDepth)
 		{
 			Subdivide(Child);
 		}
 	}
 
-	template <typename PredicateType, typename FuncType>
-	void WalkNodes(FNodeIndex Index, PredicateType& Predicate, FuncType& Func) const
+	template <typename PredicateType, typename FuncType> void WalkNodes(FNodeIndex Index, PredicateType& Predicate, FuncType& Func) const
 	{
 		// The root is always entered: elements that reach past it are filed there.
 		if (Index != 0 && !Predicate(LooseBounds(Nodes[Index])))
@@ -234,8 +237,7 @@ private:
 		}
 	}
 
-	template <typename VisitType>
-	bool WalkUntil(FNodeIndex Index, VisitType& Visit) const
+	template <typename VisitType> bool WalkUntil(FNodeIndex Index, VisitType& Visit) const
 	{
 		if (!Visit(Nodes[Index]))
 		{

@@ -21,10 +21,7 @@ void IBFHasSpatialCacheHook::BindHookEvents()
 	}
 }
 
-IBFHasSpatialData* IBFHasSpatialCacheHook::GetHookedSpatialData()
-{
-	return Cast<IBFHasSpatialData>(CastDetail::ToObject(this));
-}
+IBFHasSpatialData* IBFHasSpatialCacheHook::GetHookedSpatialData() { return Cast<IBFHasSpatialData>(CastDetail::ToObject(this)); }
 
 std::shared_ptr<FBFSpatialCache> IBFHasSpatialCacheHook::GetSpatialCache()
 {
@@ -38,6 +35,4 @@ std::shared_ptr<FBFSpatialCache> IBFHasSpatialCacheHook::GetSpatialCache()
 	return SpatialCache;
 }
 
-IMPLEMENT_CLASS(UBFHasSpatialCacheHook, "/Script/Brackenfold")
-{
-}
+IMPLEMENT_CLASS(UBFHasSpatialCacheHook, "/Script/Brackenfold") {}

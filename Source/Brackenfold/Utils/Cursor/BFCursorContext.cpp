@@ -10,23 +10,24 @@
 
 namespace
 {
-// The squared length below which a vector counts as zero: the single-precision 1e-5, squared.
-constexpr double PlaneVectorBound = double(1e-5f) * double(1e-5f);
+	// The squared length below which a vector counts as zero: the single-precision 1e-5, squared.
+	constexpr double PlaneVectorBound = double(1e-5f) * double(1e-5f);
 
-// Unit length, unchanged at exactly unit length, zero when shorter than 1e-4.
-FVector NormalizedOrZero(const FVector& V)
-{
-	const double LengthSquared = V.SizeSquared();
-	if (LengthSquared == 1.0)
+	// Unit length, unchanged at exactly unit length, zero when shorter than 1e-4.
+	FVector NormalizedOrZero(const FVector& V)
 	{
-		return V;
+		const double LengthSquared = V.SizeSquared();
+		if (LengthSquared == 1.0)
+		{
+			return V;
+		}
+		return LengthSquared < 1e-8 ? FVector() : V / std::sqrt(LengthSquared);
 	}
-	return LengthSquared < 1e-8 ? FVector() : V / std::sqrt(LengthSquared);
-}
 } // namespace
 
-FBFCursorContext::FBFCursorContext(const FVector2D& InScreenPosition, const FPlane& WorkPlane, const FVector& InRayOrigin, const FVector& InRayDirection,
-	const FSceneViewProjectionData& InProjectionData, float InFOV, float InViewportWidth, float InViewportHeight)
+FBFCursorContext::FBFCursorContext(const FVector2D& InScreenPosition, const FPlane& WorkPlane, const FVector& InRayOrigin,
+	const FVector& InRayDirection, const FSceneViewProjectionData& InProjectionData, float InFOV, float InViewportWidth,
+	float InViewportHeight)
 	: RayOrigin(InRayOrigin)
 	, RayDirection(InRayDirection)
 	, ProjectionData(InProjectionData)
@@ -40,7 +41,8 @@ FBFCursorContext::FBFCursorContext(const FVector2D& InScreenPosition, const FPla
 
 bool FBFCursorContext::Equals(const FBFCursorContext& Other) const
 {
-	return Point.Equals(Other.Point) && std::fabs(ScreenPosition.X - Other.ScreenPosition.X) <= 1e-4 && std::fabs(ScreenPosition.Y - Other.ScreenPosition.Y) <= 1e-4;
+	return Point.Equals(Other.Point) && std::fabs(ScreenPosition.X - Other.ScreenPosition.X) <= 1e-4
+		&& std::fabs(ScreenPosition.Y - Other.ScreenPosition.Y) <= 1e-4;
 }
 
 FBFCursorContext FBFCursorContext::GetInLocalSpace(const IBFPlaceableData* Object) const

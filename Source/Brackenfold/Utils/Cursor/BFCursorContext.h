@@ -46,8 +46,7 @@ struct FBFCursorContext
 	// Unchanged when the plane's components lie within 1e-4 of the cursor point's plane; else
 	// the ray met anew with the plane, the old transforms replayed, no snapped point.
 	[[nodiscard]] FBFCursorContext GetProjectedOntoPlane(const FPlane& Plane) const;
-	template <typename RecordType>
-	[[nodiscard]] FBFCursorContext GetProjectedOntoObjectPlane(const RecordType& Record) const
+	template <typename RecordType> [[nodiscard]] FBFCursorContext GetProjectedOntoObjectPlane(const RecordType& Record) const
 	{
 		return GetProjectedOntoPlane(Record.WorkingPlane);
 	}

@@ -52,7 +52,8 @@ FBFPlanePoint FBFPlanePoint::GetInLocalSpace(const IBFPlaceableData* Object) con
 
 bool FBFPlanePoint::Equals(const FBFPlanePoint& Other) const
 {
-	return std::fabs(Point2D.X - Other.Point2D.X) <= 1e-4 && std::fabs(Point2D.Y - Other.Point2D.Y) <= 1e-4 && Plane.Equals(Other.Plane, 1e-4);
+	return std::fabs(Point2D.X - Other.Point2D.X) <= 1e-4 && std::fabs(Point2D.Y - Other.Point2D.Y) <= 1e-4
+		&& Plane.Equals(Other.Plane, 1e-4);
 }
 
 FVector2D FBFPlanePoint::PlaneCoordinates(const FVector& Location, const FPlane& InPlane)

@@ -9,5 +9,9 @@ struct FBFTaggedPlanePoint : FBFPlanePoint
 	int32 Tag = 0;
 
 	FBFTaggedPlanePoint() = default;
-	FBFTaggedPlanePoint(const FBFPlanePoint& Point, int32 InTag) : FBFPlanePoint(Point), Tag(InTag) {}
+	FBFTaggedPlanePoint(const FBFPlanePoint& Point, int32 InTag)
+		: FBFPlanePoint(Point)
+		, Tag(InTag)
+	{
+	}
 };

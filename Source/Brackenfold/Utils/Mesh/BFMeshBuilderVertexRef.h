@@ -14,5 +14,8 @@ struct FBFMeshBuilderVertexRef
 	bool bNoWeld = false;
 
 	static FBFMeshBuilderVertexRef ById(int32 InId) { return FBFMeshBuilderVertexRef{InId, FVector(), false}; }
-	static FBFMeshBuilderVertexRef At(const FVector& InPosition, bool bInNoWeld = false) { return FBFMeshBuilderVertexRef{std::nullopt, InPosition, bInNoWeld}; }
+	static FBFMeshBuilderVertexRef At(const FVector& InPosition, bool bInNoWeld = false)
+	{
+		return FBFMeshBuilderVertexRef{std::nullopt, InPosition, bInNoWeld};
+	}
 };

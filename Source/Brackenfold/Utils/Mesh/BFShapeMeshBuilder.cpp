@@ -10,49 +10,47 @@
 
 namespace
 {
-using FTriangle = FBFMeshDescription::FTriangle;
+	using FTriangle = FBFMeshDescription::FTriangle;
 
-// The polygon's triangles as builder vertex ids: its outline taken in single precision, z dropped.
-std::vector<FTriangle> TriangulatePolygon(const FBFShapeMeshPolygon& Polygon, const std::vector<FVector>& Vertices)
-{
-	std::vector<std::array<float, 2>> Outline;
-	Outline.reserve(Polygon.VertexIds.size());
-	for (const int32 Id : Polygon.VertexIds)
+	// The polygon's triangles as builder vertex ids: its outline taken in single precision, z dropped.
+	std::vector<FTriangle> TriangulatePolygon(const FBFShapeMeshPolygon& Polygon, const std::vector<FVector>& Vertices)
 	{
-		Outline.push_back({static_cast<float>(Vertices[Id].X), static_cast<float>(Vertices[Id].Y)});
+		std::vector<std::array<float, 2>> Outline;
+		Outline.reserve(Polygon.VertexIds.size());
+		for (const int32 Id : Polygon.VertexIds)
+		{
+			Outline.push_back({static_cast<float>(Vertices[Id].X), static_cast<float>(Vertices[Id].Y)});
+		}
+		const std::vector<std::vector<std::array<float, 2>>> Rings{Outline};
+		const std::vector<uint32> Corners = mapbox::earcut<uint32>(Rings);
+		std::vector<FTriangle> Triangles;
+		Triangles.reserve(Corners.size() / 3);
+		for (size_t Corner = 0; Corner + 2 < Corners.size(); Corner += 3)
+		{
+			Triangles.push_back(
+				{Polygon.VertexIds[Corners[Corner]], Polygon.VertexIds[Corners[Corner + 1]], Polygon.VertexIds[Corners[Corner + 2]]});
+		}
+		return Triangles;
 	}
-	const std::vector<std::vector<std::array<float, 2>>> Rings{Outline};
-	const std::vector<uint32> Corners = mapbox::earcut<uint32>(Rings);
-	std::vector<FTriangle> Triangles;
-	Triangles.reserve(Corners.size() / 3);
-	for (size_t Corner = 0; Corner + 2 < Corners.size(); Corner += 3)
+
+	FTriangle Shifted(const FTriangle& Triangle, int32 Offset)
 	{
-		Triangles.push_back({Polygon.VertexIds[Corners[Corner]], Polygon.VertexIds[Corners[Corner + 1]], Polygon.VertexIds[Corners[Corner + 2]]});
+		return {Triangle[0] + Offset, Triangle[1] + Offset, Triangle[2] + Offset};
 	}
-	return Triangles;
-}
 
-FTriangle Shifted(const FTriangle& Triangle, int32 Offset)
-{
-	return {Triangle[0] + Offset, Triangle[1] + Offset, Triangle[2] + Offset};
-}
+	FTriangle Reversed(const FTriangle& Triangle) { return {Triangle[2], Triangle[1], Triangle[0]}; }
 
-FTriangle Reversed(const FTriangle& Triangle)
-{
-	return {Triangle[2], Triangle[1], Triangle[0]};
-}
-
-// Writes the triangle into the three index buffers with the next group id.
-void WriteTriangle(FBFMeshDescription& Mesh, int32& Slot, int32& Group, const FTriangle& Triangle)
-{
-	const FTriangle Written = Mesh.bReverseWinding ? Reversed(Triangle) : Triangle;
-	for (std::vector<FTriangle>& Buffer : Mesh.TriangleIndices)
+	// Writes the triangle into the three index buffers with the next group id.
+	void WriteTriangle(FBFMeshDescription& Mesh, int32& Slot, int32& Group, const FTriangle& Triangle)
 	{
-		Buffer[Slot] = Written;
+		const FTriangle Written = Mesh.bReverseWinding ? Reversed(Triangle) : Triangle;
+		for (std::vector<FTriangle>& Buffer : Mesh.TriangleIndices)
+		{
+			Buffer[Slot] = Written;
+		}
+		Mesh.TriangleGroups[Slot] = Group++;
+		++Slot;
 	}
-	Mesh.TriangleGroups[Slot] = Group++;
-	++Slot;
-}
 } // namespace
 
 int32 FBFShapeMeshBuilder::GetOrAddVertex(const FBFMeshBuilderVertexRef& Ref)
@@ -68,8 +66,8 @@ int32 FBFShapeMeshBuilder::GetOrAddVertex(const FBFMeshBuilderVertexRef& Ref)
 		for (int32 Index = 0; Index < static_cast<int32>(Vertices.size()); ++Index)
 		{
 			const FVector Offset = Vertices[Index] - Ref.Position;
-			const float Distance = static_cast<float>(Offset.X) * static_cast<float>(Offset.X) + static_cast<float>(Offset.Y) * static_cast<float>(Offset.Y) +
-				static_cast<float>(Offset.Z) * static_cast<float>(Offset.Z);
+			const float Distance = static_cast<float>(Offset.X) * static_cast<float>(Offset.X)
+				+ static_cast<float>(Offset.Y) * static_cast<float>(Offset.Y) + static_cast<float>(Offset.Z) * static_cast<float>(Offset.Z);
 			if (Distance < NearestDistance)
 			{
 				NearestDistance = Distance;
@@ -101,7 +99,8 @@ FBFShapeMeshPolygonHandle FBFShapeMeshBuilder::AddPolygon(const std::vector<FVec
 	return FBFShapeMeshPolygonHandle{this, static_cast<int32>(Polygons.size()) - 1};
 }
 
-FBFShapeMeshQuadHandle FBFShapeMeshBuilder::AddQuad(const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FBFMeshBuilderVertexRef& C, const FBFMeshBuilderVertexRef& D)
+FBFShapeMeshQuadHandle FBFShapeMeshBuilder::AddQuad(
+	const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FBFMeshBuilderVertexRef& C, const FBFMeshBuilderVertexRef& D)
 {
 	const std::array<const FBFMeshBuilderVertexRef*, 4> Refs{&A, &B, &C, &D};
 	size_t NewPositions = 0;
@@ -123,7 +122,8 @@ FBFShapeMeshQuadHandle FBFShapeMeshBuilder::AddQuad(const FBFMeshBuilderVertexRe
 	return FBFShapeMeshQuadHandle{this, static_cast<int32>(Quads.size()) - 1};
 }
 
-FBFShapeMeshQuadHandle FBFShapeMeshBuilder::AddQuadFromSegment(const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FVector& Offset)
+FBFShapeMeshQuadHandle FBFShapeMeshBuilder::AddQuadFromSegment(
+	const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FVector& Offset)
 {
 	const FBFMeshBuilderVertexRef OffsetB = FBFMeshBuilderVertexRef::At(PositionOf(B) + Offset, /*bInNoWeld=*/true);
 	const FBFMeshBuilderVertexRef OffsetA = FBFMeshBuilderVertexRef::At(PositionOf(A) + Offset, /*bInNoWeld=*/true);
@@ -153,7 +153,8 @@ FBFShapeMeshQuadHandle FBFMeshBuilderEdge::Extrude(const FVector& Offset, bool b
 {
 	const std::vector<FVector>& Vertices = Builder->GetVertices();
 	const FVector Step = Offset * double(Distance);
-	return AddQuadTo(FBFMeshBuilderVertexRef::At(Vertices[StartVertex] + Step, bNoWeld), FBFMeshBuilderVertexRef::At(Vertices[EndVertex] + Step, bNoWeld));
+	return AddQuadTo(FBFMeshBuilderVertexRef::At(Vertices[StartVertex] + Step, bNoWeld),
+		FBFMeshBuilderVertexRef::At(Vertices[EndVertex] + Step, bNoWeld));
 }
 
 FBFMeshBuilderEdge FBFMeshBuilderEdge::MakeQuad() const

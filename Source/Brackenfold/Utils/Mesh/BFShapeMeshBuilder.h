@@ -21,8 +21,7 @@ struct FBFShapeMeshEntry;
 struct FBFShapeMeshQuad;
 struct FBFShapeMeshPolygon;
 
-template <typename PieceType>
-struct TBFShapeMeshHandle
+template <typename PieceType> struct TBFShapeMeshHandle
 {
 	FBFShapeMeshBuilder* Builder = nullptr;
 	int32 Index = -1;
@@ -79,7 +78,8 @@ public:
 	int32 GetOrAddVertex(const FBFMeshBuilderVertexRef& Ref);
 	// Each point a new vertex (x, y, 0), never welded.
 	FBFShapeMeshPolygonHandle AddPolygon(const std::vector<FVector2D>& Points);
-	FBFShapeMeshQuadHandle AddQuad(const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FBFMeshBuilderVertexRef& C, const FBFMeshBuilderVertexRef& D);
+	FBFShapeMeshQuadHandle AddQuad(const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FBFMeshBuilderVertexRef& C,
+		const FBFMeshBuilderVertexRef& D);
 	// The quad (b + offset, a + offset, a, b); the offset corners are never welded.
 	FBFShapeMeshQuadHandle AddQuadFromSegment(const FBFMeshBuilderVertexRef& A, const FBFMeshBuilderVertexRef& B, const FVector& Offset);
 
@@ -103,14 +103,6 @@ private:
 	std::vector<FVector> Vertices;
 };
 
-template <>
-inline FBFShapeMeshQuad& TBFShapeMeshHandle<FBFShapeMeshQuad>::operator*() const
-{
-	return Builder->GetQuad(Index);
-}
+template <> inline FBFShapeMeshQuad& TBFShapeMeshHandle<FBFShapeMeshQuad>::operator*() const { return Builder->GetQuad(Index); }
 
-template <>
-inline FBFShapeMeshPolygon& TBFShapeMeshHandle<FBFShapeMeshPolygon>::operator*() const
-{
-	return Builder->GetPolygon(Index);
-}
+template <> inline FBFShapeMeshPolygon& TBFShapeMeshHandle<FBFShapeMeshPolygon>::operator*() const { return Builder->GetPolygon(Index); }

@@ -18,8 +18,7 @@ struct FBFShapeMeshSection
 	std::vector<std::pair<int32, FBFShapeMeshAttributeValue>> Attributes;
 
 	// Stores a trivially copyable value of at most 32 bytes under the tag, replacing an earlier one.
-	template <typename T>
-	void SetAttribute(int32 Tag, const T& Value)
+	template <typename T> void SetAttribute(int32 Tag, const T& Value)
 	{
 		static_assert(sizeof(T) <= sizeof(FBFShapeMeshAttributeValue) && std::is_trivially_copyable_v<T>);
 		FBFShapeMeshAttributeValue Bytes{};
@@ -35,8 +34,7 @@ struct FBFShapeMeshSection
 		Attributes.emplace_back(Tag, Bytes);
 	}
 
-	template <typename T>
-	bool GetAttribute(int32 Tag, T& OutValue) const
+	template <typename T> bool GetAttribute(int32 Tag, T& OutValue) const
 	{
 		static_assert(sizeof(T) <= sizeof(FBFShapeMeshAttributeValue) && std::is_trivially_copyable_v<T>);
 		for (const auto& [Existing, Stored] : Attributes)

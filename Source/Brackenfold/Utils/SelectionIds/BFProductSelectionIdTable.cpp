@@ -13,7 +13,8 @@ uint16 FBFProductSelectionIdTable::GetOrAssignId(const FBFProductInstanceKey& Ke
 		if (!bReportedFull)
 		{
 			bReportedFull = true;
-			BF::ReportFailedAssertion(ESentryLevel::Warning, __FILE__, __LINE__, "More than %d product instances to pick: the rest cannot be selected", Capacity);
+			BF::ReportFailedAssertion(
+				ESentryLevel::Warning, __FILE__, __LINE__, "More than %d product instances to pick: the rest cannot be selected", Capacity);
 		}
 		return 0;
 	}

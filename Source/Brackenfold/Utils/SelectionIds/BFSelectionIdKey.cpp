@@ -7,22 +7,23 @@
 
 namespace
 {
-FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
-{
-	return Object != nullptr ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
-}
-
-FBFDataObjectKey Resolve(const UBFProjectData* Project, const FGuid& Id)
-{
-	if (Project == nullptr || !Id.IsValid())
+	FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 	{
-		return FBFDataObjectKey();
+		return Object != nullptr ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
 	}
-	return KeyOf(Project->FindObjectByGuid(Id));
-}
+
+	FBFDataObjectKey Resolve(const UBFProjectData* Project, const FGuid& Id)
+	{
+		if (Project == nullptr || !Id.IsValid())
+		{
+			return FBFDataObjectKey();
+		}
+		return KeyOf(Project->FindObjectByGuid(Id));
+	}
 } // namespace
 
-FBFSelectionIdKey::FBFSelectionIdKey(const UBFBaseDataObject* InOwner, const UBFBaseDataObject* InFirst, const UBFBaseDataObject* InSecond, const UBFBaseDataObject* InMain)
+FBFSelectionIdKey::FBFSelectionIdKey(
+	const UBFBaseDataObject* InOwner, const UBFBaseDataObject* InFirst, const UBFBaseDataObject* InSecond, const UBFBaseDataObject* InMain)
 	: Owner(KeyOf(InOwner))
 	, First(KeyOf(InFirst))
 	, Second(KeyOf(InSecond))
@@ -42,7 +43,8 @@ FBFSelectionIdKey::FBFSelectionIdKey(const FBFSelectionKey& Key)
 	Main = KeyOf(Key.MainObject.Get());
 }
 
-FBFSelectionIdKey::FBFSelectionIdKey(const UBFBaseDataObject* InOwner, const FGuid& FirstId, const FGuid& SecondId, std::optional<FGuid>& InMain)
+FBFSelectionIdKey::FBFSelectionIdKey(
+	const UBFBaseDataObject* InOwner, const FGuid& FirstId, const FGuid& SecondId, std::optional<FGuid>& InMain)
 	: Owner(KeyOf(InOwner))
 {
 	const UBFProjectData* Project = InOwner != nullptr ? InOwner->GetProjectData(false) : nullptr;

@@ -22,7 +22,8 @@ struct FBFSelectionIdKey
 
 	// The empty key: no objects; it owns the id 0.
 	FBFSelectionIdKey() = default;
-	FBFSelectionIdKey(const UBFBaseDataObject* InOwner, const UBFBaseDataObject* InFirst, const UBFBaseDataObject* InSecond, const UBFBaseDataObject* InMain);
+	FBFSelectionIdKey(const UBFBaseDataObject* InOwner, const UBFBaseDataObject* InFirst, const UBFBaseDataObject* InSecond,
+		const UBFBaseDataObject* InMain);
 	// From a selection key with a parent hierarchy (its first entry is the owner); empty otherwise.
 	explicit FBFSelectionIdKey(const FBFSelectionKey& Key);
 	// The GUIDs resolved in the owner's project; a zero or unknown GUID gives an empty entry.

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-FBFSelectionIdRegistry::FBFSelectionIdRegistry()
-{
-	GetOrAssignId(nullptr, FBFSelectionIdKey());
-}
+FBFSelectionIdRegistry::FBFSelectionIdRegistry() { GetOrAssignId(nullptr, FBFSelectionIdKey()); }
 
 uint16 FBFSelectionIdRegistry::GetOrAssignId(const UBFProjectData* Project, const FBFSelectionIdKey& Key)
 {

@@ -8,15 +8,12 @@
 namespace BFSelectionIds
 {
 
-[[nodiscard]] inline FVector3f EncodeIdColor(uint16 Id)
-{
-	return FVector3f(0.0f, static_cast<float>(Id & 0xFF) / 255.0f, static_cast<float>(Id >> 8) / 255.0f);
-}
+	[[nodiscard]] inline FVector3f EncodeIdColor(uint16 Id)
+	{
+		return FVector3f(0.0f, static_cast<float>(Id & 0xFF) / 255.0f, static_cast<float>(Id >> 8) / 255.0f);
+	}
 
-// The pixel's blue byte, then its green byte.
-[[nodiscard]] constexpr uint16 DecodeIdColor(uint8 High, uint8 Low)
-{
-	return static_cast<uint16>(High * 256 + Low);
-}
+	// The pixel's blue byte, then its green byte.
+	[[nodiscard]] constexpr uint16 DecodeIdColor(uint8 High, uint8 Low) { return static_cast<uint16>(High * 256 + Low); }
 
 } // namespace BFSelectionIds

@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-template <typename PayloadType, int32 InlineItems>
-class FBFQuadtreeNode
+template <typename PayloadType, int32 InlineItems> class FBFQuadtreeNode
 {
 public:
 	struct FItem
@@ -94,10 +93,12 @@ public:
 	{
 		const double HalfWidth = (Box.Max.X - Box.Min.X) / 2.0;
 		const double HalfHeight = (Box.Max.Y - Box.Min.Y) / 2.0;
-		Children[NorthWest] = std::make_unique<FBFQuadtreeNode>(FBox2D(FVector2D(Center.X - HalfWidth, Center.Y), FVector2D(Center.X, Center.Y + HalfHeight)), MinimumSize);
+		Children[NorthWest] = std::make_unique<FBFQuadtreeNode>(
+			FBox2D(FVector2D(Center.X - HalfWidth, Center.Y), FVector2D(Center.X, Center.Y + HalfHeight)), MinimumSize);
 		Children[NorthEast] = std::make_unique<FBFQuadtreeNode>(FBox2D(Center, Box.Max), MinimumSize);
 		Children[SouthWest] = std::make_unique<FBFQuadtreeNode>(FBox2D(Box.Min, Center), MinimumSize);
-		Children[SouthEast] = std::make_unique<FBFQuadtreeNode>(FBox2D(FVector2D(Center.X, Center.Y - HalfHeight), FVector2D(Center.X + HalfWidth, Center.Y)), MinimumSize);
+		Children[SouthEast] = std::make_unique<FBFQuadtreeNode>(
+			FBox2D(FVector2D(Center.X, Center.Y - HalfHeight), FVector2D(Center.X + HalfWidth, Center.Y)), MinimumSize);
 		bSubdivided = true;
 		std::vector<FItem> Kept;
 		Kept.reserve(InlineItems);
@@ -117,12 +118,12 @@ public:
 	}
 
 	// Every item whose box overlaps the query (inclusive), a node's items before its children's.
-	template <typename FuncType>
-	void ForEachOverlapping(const FBox2D& Query, FuncType&& Func) const
+	template <typename FuncType> void ForEachOverlapping(const FBox2D& Query, FuncType&& Func) const
 	{
 		for (const FItem& Item : Items)
 		{
-			if (Item.Box.Max.X >= Query.Min.X && Query.Max.X >= Item.Box.Min.X && Item.Box.Max.Y >= Query.Min.Y && Query.Max.Y >= Item.Box.Min.Y)
+			if (Item.Box.Max.X >= Query.Min.X && Query.Max.X >= Item.Box.Min.X && Item.Box.Max.Y >= Query.Min.Y
+				&& Query.Max.Y >= Item.Box.Min.Y)
 			{
 				Func(Item);
 			}

@@ -10,60 +10,60 @@
 
 namespace
 {
-FVector2f ToWorldPlan(const FTransform& Transform, const UBFNodeData* Node)
-{
-	const FVector2D Coords = Node->GetNodeCoords();
-	const FVector World = Transform.TransformPosition(FVector(Coords.X, Coords.Y, 0.0));
-	return FVector2f(static_cast<float>(World.X), static_cast<float>(World.Y));
-}
-
-FBFSpatialCacheElement MakeElement(const FBFSpatialCacheResult& Record, int32 StartEntry, int32 EndEntry)
-{
-	const UBFBaseDataObject* Owner = Record.Owner.Get();
-	const UBFNodeData* StartNode = Record.Entries[StartEntry].Node.Get();
-	const UBFNodeData* EndNode = Record.Entries[EndEntry].Node.Get();
-	FBFSpatialCacheElement Element;
-	Element.ObjectId = Owner != nullptr ? Owner->GetObjectId() : Record.OwnerId;
-	Element.ObjectClass = Owner != nullptr ? Owner->GetClass() : nullptr;
-	Element.StartNodeId = StartNode->GetObjectId();
-	Element.EndNodeId = EndNode->GetObjectId();
-	Element.Attributes = Record.Attributes;
-	Element.Transform = Record.Transform;
-	Element.PlacementIndex = Record.PlacementIndex;
-	Element.OwnerIndex = Record.PlacementIndex;
-	Element.StartIndex = Record.Entries[StartEntry].Index;
-	Element.EndIndex = Record.Entries[EndEntry].Index;
-	Element.Start = ToWorldPlan(Record.Transform, StartNode);
-	Element.End = ToWorldPlan(Record.Transform, EndNode);
-	return Element;
-}
-
-// The nearest level at or above the node.
-const UBFLevelData* FindLevel(const FBFSpatialGraph& Graph, int32 NodeIndex)
-{
-	for (int32 Index = NodeIndex; Index >= 0 && Index < static_cast<int32>(Graph.Nodes.size()); Index = Graph.Nodes[Index].Parent)
+	FVector2f ToWorldPlan(const FTransform& Transform, const UBFNodeData* Node)
 	{
-		if (const UBFLevelData* Level = Cast<UBFLevelData>(Graph.Nodes[Index].Object.Get()))
+		const FVector2D Coords = Node->GetNodeCoords();
+		const FVector World = Transform.TransformPosition(FVector(Coords.X, Coords.Y, 0.0));
+		return FVector2f(static_cast<float>(World.X), static_cast<float>(World.Y));
+	}
+
+	FBFSpatialCacheElement MakeElement(const FBFSpatialCacheResult& Record, int32 StartEntry, int32 EndEntry)
+	{
+		const UBFBaseDataObject* Owner = Record.Owner.Get();
+		const UBFNodeData* StartNode = Record.Entries[StartEntry].Node.Get();
+		const UBFNodeData* EndNode = Record.Entries[EndEntry].Node.Get();
+		FBFSpatialCacheElement Element;
+		Element.ObjectId = Owner != nullptr ? Owner->GetObjectId() : Record.OwnerId;
+		Element.ObjectClass = Owner != nullptr ? Owner->GetClass() : nullptr;
+		Element.StartNodeId = StartNode->GetObjectId();
+		Element.EndNodeId = EndNode->GetObjectId();
+		Element.Attributes = Record.Attributes;
+		Element.Transform = Record.Transform;
+		Element.PlacementIndex = Record.PlacementIndex;
+		Element.OwnerIndex = Record.PlacementIndex;
+		Element.StartIndex = Record.Entries[StartEntry].Index;
+		Element.EndIndex = Record.Entries[EndEntry].Index;
+		Element.Start = ToWorldPlan(Record.Transform, StartNode);
+		Element.End = ToWorldPlan(Record.Transform, EndNode);
+		return Element;
+	}
+
+	// The nearest level at or above the node.
+	const UBFLevelData* FindLevel(const FBFSpatialGraph& Graph, int32 NodeIndex)
+	{
+		for (int32 Index = NodeIndex; Index >= 0 && Index < static_cast<int32>(Graph.Nodes.size()); Index = Graph.Nodes[Index].Parent)
 		{
-			return Level;
+			if (const UBFLevelData* Level = Cast<UBFLevelData>(Graph.Nodes[Index].Object.Get()))
+			{
+				return Level;
+			}
+		}
+		return nullptr;
+	}
+
+	void RaiseTopOfLevel(const FBFSpatialGraph& Graph, FBFSpatialCacheElement& Element)
+	{
+		if ((Element.Attributes & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) == 0)
+		{
+			return;
+		}
+		if (const UBFLevelData* Level = FindLevel(Graph, Element.PlacementIndex))
+		{
+			FVector Translation = Element.Transform.GetTranslation();
+			Translation.Z = static_cast<float>(Translation.Z) + Level->GetLevelHeight();
+			Element.Transform.SetTranslation(Translation);
 		}
 	}
-	return nullptr;
-}
-
-void RaiseTopOfLevel(const FBFSpatialGraph& Graph, FBFSpatialCacheElement& Element)
-{
-	if ((Element.Attributes & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) == 0)
-	{
-		return;
-	}
-	if (const UBFLevelData* Level = FindLevel(Graph, Element.PlacementIndex))
-	{
-		FVector Translation = Element.Transform.GetTranslation();
-		Translation.Z = static_cast<float>(Translation.Z) + Level->GetLevelHeight();
-		Element.Transform.SetTranslation(Translation);
-	}
-}
 } // namespace
 
 FBFSpatialCache::FBFSpatialCache(IBFHasSpatialData* InSpatialData)
@@ -71,10 +71,7 @@ FBFSpatialCache::FBFSpatialCache(IBFHasSpatialData* InSpatialData)
 {
 }
 
-IBFHasSpatialData* FBFSpatialCache::GetSpatialData() const
-{
-	return Cast<IBFHasSpatialData>(SpatialData.Get());
-}
+IBFHasSpatialData* FBFSpatialCache::GetSpatialData() const { return Cast<IBFHasSpatialData>(SpatialData.Get()); }
 
 void FBFSpatialCache::Rebuild()
 {

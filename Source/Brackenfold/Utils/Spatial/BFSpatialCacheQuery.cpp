@@ -17,55 +17,52 @@
 
 namespace
 {
-// The 32 low bits: the mask that means "every attribute" to WithAttributes and "none" to WithoutAttributes.
-constexpr uint64 AllLowBits = 0xFFFFFFFFull;
+	// The 32 low bits: the mask that means "every attribute" to WithAttributes and "none" to WithoutAttributes.
+	constexpr uint64 AllLowBits = 0xFFFFFFFFull;
 
-FVector ElementPoint(const FVector2f& Point, float Elevation)
-{
-	return FVector(Point.X, Point.Y, Elevation);
-}
+	FVector ElementPoint(const FVector2f& Point, float Elevation) { return FVector(Point.X, Point.Y, Elevation); }
 
-const UBFProjectData* ProjectOf(const UObject* Context)
-{
-	if (const UBFProjectData* Project = Cast<UBFProjectData>(const_cast<UObject*>(Context)))
+	const UBFProjectData* ProjectOf(const UObject* Context)
 	{
-		return Project;
+		if (const UBFProjectData* Project = Cast<UBFProjectData>(const_cast<UObject*>(Context)))
+		{
+			return Project;
+		}
+		const UBFBaseDataObject* Object = Cast<UBFBaseDataObject>(const_cast<UObject*>(Context));
+		return Object != nullptr ? Object->GetProjectData(false) : nullptr;
 	}
-	const UBFBaseDataObject* Object = Cast<UBFBaseDataObject>(const_cast<UObject*>(Context));
-	return Object != nullptr ? Object->GetProjectData(false) : nullptr;
-}
 
-// The box that centres on the two points with at least MinHalfExtent on X and Y.
-FBoxCenterAndExtent SegmentBox(const FVector2D& A, const FVector2D& B, double Z, double HalfHeight, double MinHalfExtent)
-{
-	const FVector2D Min = FVector2D::Min(A, B);
-	const FVector2D Max = FVector2D::Max(A, B);
-	return FBoxCenterAndExtent(FVector((Min.X + Max.X) * 0.5, (Min.Y + Max.Y) * 0.5, Z),
-		FVector(std::max((Max.X - Min.X) * 0.5, MinHalfExtent), std::max((Max.Y - Min.Y) * 0.5, MinHalfExtent), HalfHeight));
-}
-
-// The point of the element's plan segment nearest to P (the start for a point element).
-FVector2D ClosestPointOnElement(const FBFSpatialCacheElement& Element, const FVector2D& P)
-{
-	const FVector2D Start = Element.GetStart2D();
-	const FVector2D Segment = Element.GetEnd2D() - Start;
-	const double LengthSquared = Segment | Segment;
-	if (LengthSquared <= 0.0)
+	// The box that centres on the two points with at least MinHalfExtent on X and Y.
+	FBoxCenterAndExtent SegmentBox(const FVector2D& A, const FVector2D& B, double Z, double HalfHeight, double MinHalfExtent)
 	{
-		return Start;
+		const FVector2D Min = FVector2D::Min(A, B);
+		const FVector2D Max = FVector2D::Max(A, B);
+		return FBoxCenterAndExtent(FVector((Min.X + Max.X) * 0.5, (Min.Y + Max.Y) * 0.5, Z),
+			FVector(std::max((Max.X - Min.X) * 0.5, MinHalfExtent), std::max((Max.Y - Min.Y) * 0.5, MinHalfExtent), HalfHeight));
 	}
-	const double T = std::clamp(((P - Start) | Segment) / LengthSquared, 0.0, 1.0);
-	return Start + Segment * T;
-}
 
-// The node of an entry: looked up by GUID in the project, with its index.
-FBFSpatialCacheEntry MakeEntry(const UBFProjectData* Project, const FGuid& NodeId, int32 Index)
-{
-	FBFSpatialCacheEntry Entry;
-	Entry.Node = Project != nullptr ? Project->FindObjectByGuid<UBFNodeData>(NodeId) : nullptr;
-	Entry.Index = Index;
-	return Entry;
-}
+	// The point of the element's plan segment nearest to P (the start for a point element).
+	FVector2D ClosestPointOnElement(const FBFSpatialCacheElement& Element, const FVector2D& P)
+	{
+		const FVector2D Start = Element.GetStart2D();
+		const FVector2D Segment = Element.GetEnd2D() - Start;
+		const double LengthSquared = Segment | Segment;
+		if (LengthSquared <= 0.0)
+		{
+			return Start;
+		}
+		const double T = std::clamp(((P - Start) | Segment) / LengthSquared, 0.0, 1.0);
+		return Start + Segment * T;
+	}
+
+	// The node of an entry: looked up by GUID in the project, with its index.
+	FBFSpatialCacheEntry MakeEntry(const UBFProjectData* Project, const FGuid& NodeId, int32 Index)
+	{
+		FBFSpatialCacheEntry Entry;
+		Entry.Node = Project != nullptr ? Project->FindObjectByGuid<UBFNodeData>(NodeId) : nullptr;
+		Entry.Index = Index;
+		return Entry;
+	}
 } // namespace
 
 FBFSpatialCacheQuery::FBFSpatialCacheQuery()
@@ -74,7 +71,8 @@ FBFSpatialCacheQuery::FBFSpatialCacheQuery()
 {
 }
 
-FBFSpatialCacheQuery::FBFSpatialCacheQuery(std::shared_ptr<const FBFSpatialGraph> InSource, const UObject* Object, std::shared_ptr<const FBFSpatialCacheElementTree> InElements)
+FBFSpatialCacheQuery::FBFSpatialCacheQuery(
+	std::shared_ptr<const FBFSpatialGraph> InSource, const UObject* Object, std::shared_ptr<const FBFSpatialCacheElementTree> InElements)
 	: Source(InSource ? std::move(InSource) : std::make_shared<FBFSpatialGraph>())
 	, Elements(InElements ? std::move(InElements) : std::make_shared<FBFSpatialCacheElementTree>())
 {
@@ -82,7 +80,8 @@ FBFSpatialCacheQuery::FBFSpatialCacheQuery(std::shared_ptr<const FBFSpatialGraph
 	Placement = Node < 0 ? FTransform() : Source->GetWorldTransform(Node);
 }
 
-FBFSpatialCacheQuery FBFSpatialCacheQuery::FromElements(const FBFSpatialCacheQuery& SourceQuery, const std::vector<FBFSpatialCacheElement>& InElements)
+FBFSpatialCacheQuery FBFSpatialCacheQuery::FromElements(
+	const FBFSpatialCacheQuery& SourceQuery, const std::vector<FBFSpatialCacheElement>& InElements)
 {
 	FBFSpatialCacheQuery Result = SourceQuery;
 	Result.Pending = FBFSpatialElementFilter();
@@ -101,8 +100,7 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::FromElements(const FBFSpatialCacheQue
 	return Result;
 }
 
-template <typename FuncType>
-void FBFSpatialCacheQuery::ForEachElement(FuncType&& Func) const
+template <typename FuncType> void FBFSpatialCacheQuery::ForEachElement(FuncType&& Func) const
 {
 	Elements->FindAllElements([this, &Func](const FBFSpatialCacheElement& Element) {
 		if (Pending.Passes(Element))
@@ -112,8 +110,7 @@ void FBFSpatialCacheQuery::ForEachElement(FuncType&& Func) const
 	});
 }
 
-template <typename FuncType>
-void FBFSpatialCacheQuery::ForEachElementInBox(const FBoxCenterAndExtent& Box, FuncType&& Func) const
+template <typename FuncType> void FBFSpatialCacheQuery::ForEachElementInBox(const FBoxCenterAndExtent& Box, FuncType&& Func) const
 {
 	Elements->FindElementsWithBoundsTest(Box, [this, &Func](const FBFSpatialCacheElement& Element) {
 		if (Pending.Passes(Element))
@@ -145,7 +142,8 @@ int32 FBFSpatialCacheQuery::Num() const
 FBox2D FBFSpatialCacheQuery::GetBounds2D() const
 {
 	const FBoxCenterAndExtent& Root = Elements->GetRootBounds();
-	return FBox2D(FVector2D(Root.Center.X - Root.Extent.X, Root.Center.Y - Root.Extent.Y), FVector2D(Root.Center.X + Root.Extent.X, Root.Center.Y + Root.Extent.Y));
+	return FBox2D(FVector2D(Root.Center.X - Root.Extent.X, Root.Center.Y - Root.Extent.Y),
+		FVector2D(Root.Center.X + Root.Extent.X, Root.Center.Y + Root.Extent.Y));
 }
 
 FBFSpatialCacheQuery FBFSpatialCacheQuery::WithFilter(const FBFSpatialElementFilter& Filter) const
@@ -155,10 +153,7 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::WithFilter(const FBFSpatialElementFil
 	return Result;
 }
 
-FBFSpatialCacheQuery FBFSpatialCacheQuery::Empty() const
-{
-	return FromElements(*this, {});
-}
+FBFSpatialCacheQuery FBFSpatialCacheQuery::Empty() const { return FromElements(*this, {}); }
 
 // --- Attribute, owner and elevation filters ---
 
@@ -214,7 +209,8 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::ExcludingSegment(const FBFSelectionId
 	const FGuid& Second = Key.Second.GetId();
 	std::vector<FBFSpatialCacheElement> Kept;
 	ForEachElement([&](const FBFSpatialCacheElement& Element) {
-		const bool bNodesMatch = (Element.StartNodeId == First && Element.EndNodeId == Second) || (Element.StartNodeId == Second && Element.EndNodeId == First);
+		const bool bNodesMatch =
+			(Element.StartNodeId == First && Element.EndNodeId == Second) || (Element.StartNodeId == Second && Element.EndNodeId == First);
 		if (!(Element.ObjectId == Object && bNodesMatch))
 		{
 			Kept.push_back(Element);
@@ -379,7 +375,8 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::NearPointWithin(const FVector& Point,
 	return FromElements(*this, Kept);
 }
 
-FBFSpatialCacheQuery FBFSpatialCacheQuery::WithinDistanceOfSegment(const FVector2D& A, const FVector2D& B, float Distance, bool bOrient) const
+FBFSpatialCacheQuery FBFSpatialCacheQuery::WithinDistanceOfSegment(
+	const FVector2D& A, const FVector2D& B, float Distance, bool bOrient) const
 {
 	const FVector TA = ToCacheSpace(FVector(A.X, A.Y, 0.0));
 	const FVector TB = ToCacheSpace(FVector(B.X, B.Y, 0.0));
@@ -477,7 +474,9 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::NearestToPoint(const FVector2D& Point
 FBFSpatialCacheQuery FBFSpatialCacheQuery::ExcludeKeysNearPoint(const FVector2D& Point, float Distance, bool bOrient) const
 {
 	TSet<FBFSpatialElementKey> Near;
-	NearPointWithin(Point, Distance, bOrient).Elements->FindAllElements([&Near](const FBFSpatialCacheElement& Element) { Near.Add(FBFSpatialElementKey::Of(Element)); });
+	NearPointWithin(Point, Distance, bOrient).Elements->FindAllElements([&Near](const FBFSpatialCacheElement& Element) {
+		Near.Add(FBFSpatialElementKey::Of(Element));
+	});
 	std::vector<FBFSpatialCacheElement> Kept;
 	ForEachElement([&](const FBFSpatialCacheElement& Element) {
 		if (!Near.Contains(FBFSpatialElementKey::Of(Element)))
@@ -526,7 +525,8 @@ FBFSpatialCacheResultSet FBFSpatialCacheQuery::Execute(const UObject* Context, i
 	return Result;
 }
 
-std::optional<FBFSpatialCacheResult> FBFSpatialCacheQuery::FindNearestToPoint(const UObject* Context, const FVector2D& Point, int32 Limit, int32 InitialSize) const
+std::optional<FBFSpatialCacheResult> FBFSpatialCacheQuery::FindNearestToPoint(
+	const UObject* Context, const FVector2D& Point, int32 Limit, int32 InitialSize) const
 {
 	const FBFSpatialCacheQuery Nearest = NearestToPoint(Point, Limit, InitialSize);
 	const FVector Center = ToCacheSpace(FVector(Point.X, Point.Y, 0.0));

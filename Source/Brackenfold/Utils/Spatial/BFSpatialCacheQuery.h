@@ -38,11 +38,13 @@ public:
 	FBFSpatialCacheQuery();
 	// A query over a cache's elements for an object of its graph; Placement is the object's
 	// transform in the graph (the identity when the graph does not hold it).
-	FBFSpatialCacheQuery(std::shared_ptr<const FBFSpatialGraph> InSource, const UObject* Object, std::shared_ptr<const FBFSpatialCacheElementTree> InElements);
+	FBFSpatialCacheQuery(std::shared_ptr<const FBFSpatialGraph> InSource, const UObject* Object,
+		std::shared_ptr<const FBFSpatialCacheElementTree> InElements);
 
 	// A query with the source's graph and placement over a new tree of exactly these elements:
 	// a cube centred on their box with the box's largest half-extent as its half-size.
-	static FBFSpatialCacheQuery FromElements(const FBFSpatialCacheQuery& SourceQuery, const std::vector<FBFSpatialCacheElement>& InElements);
+	static FBFSpatialCacheQuery FromElements(
+		const FBFSpatialCacheQuery& SourceQuery, const std::vector<FBFSpatialCacheElement>& InElements);
 
 	// --- Attribute, owner and elevation filters ---
 	FBFSpatialCacheQuery WithAttributes(uint64 Mask) const;
@@ -68,13 +70,19 @@ public:
 
 	// --- Direction filters (every element is visited) ---
 	FBFSpatialCacheQuery AtAngleTo(const FVector2D& LineStart, const FVector2D& LineEnd, float AngleDegrees) const;
-	FBFSpatialCacheQuery ParallelTo(const FVector2D& LineStart, const FVector2D& LineEnd) const { return AtAngleTo(LineStart, LineEnd, 0.0f); }
+	FBFSpatialCacheQuery ParallelTo(const FVector2D& LineStart, const FVector2D& LineEnd) const
+	{
+		return AtAngleTo(LineStart, LineEnd, 0.0f);
+	}
 	FBFSpatialCacheQuery NotParallelTo(const FVector2D& Direction) const;
 
 	// --- Region filters ---
 	// The elements that cross segment AB, or with a tolerance other than 0 pass within it.
 	FBFSpatialCacheQuery CrossingSegment(const FVector2D& A, const FVector2D& B, float Tolerance) const;
-	FBFSpatialCacheQuery InRect(const FVector2D& A, const FVector2D& B, float Tolerance = 1.0f) const { return CrossingSegment(A, B, Tolerance); }
+	FBFSpatialCacheQuery InRect(const FVector2D& A, const FVector2D& B, float Tolerance = 1.0f) const
+	{
+		return CrossingSegment(A, B, Tolerance);
+	}
 	// CrossingSegment from S along D across the whole tree, with the tolerance 1.
 	FBFSpatialCacheQuery AlongRay(const FVector2D& Start, const FVector2D& Direction) const;
 	// The elements nearer than Distance to the point (3D, at the element's height); the point's
@@ -84,7 +92,10 @@ public:
 	{
 		return NearPointWithin(FVector(Point.X, Point.Y, 0.0), Distance, bOrient);
 	}
-	FBFSpatialCacheQuery WithinDistanceOfPoint(const FVector& Point, float Distance, bool bOrient = false) const { return NearPointWithin(Point, Distance, bOrient); }
+	FBFSpatialCacheQuery WithinDistanceOfPoint(const FVector& Point, float Distance, bool bOrient = false) const
+	{
+		return NearPointWithin(Point, Distance, bOrient);
+	}
 	// The elements whose boxes meet the segment's box grown by the distance.
 	FBFSpatialCacheQuery WithinDistanceOfSegment(const FVector2D& A, const FVector2D& B, float Distance, bool bOrient = false) const;
 	// The elements whose boxes meet the box from (Min, -HalfHeight) to (Max, +HalfHeight).
@@ -105,7 +116,8 @@ public:
 	// holds that many records.
 	FBFSpatialCacheResultSet Execute(const UObject* Context, int32 Limit) const;
 	// The record of the element nearest to the point among NearestToPoint's; none when empty.
-	std::optional<FBFSpatialCacheResult> FindNearestToPoint(const UObject* Context, const FVector2D& Point, int32 Limit, int32 InitialSize) const;
+	std::optional<FBFSpatialCacheResult> FindNearestToPoint(
+		const UObject* Context, const FVector2D& Point, int32 Limit, int32 InitialSize) const;
 
 	// The elements of the query, in tree order.
 	std::vector<FBFSpatialCacheElement> GetElements() const;
@@ -120,10 +132,8 @@ public:
 	void SetPlacement(const FTransform& InPlacement) { Placement = InPlacement; }
 
 private:
-	template <typename FuncType>
-	void ForEachElement(FuncType&& Func) const;
-	template <typename FuncType>
-	void ForEachElementInBox(const FBoxCenterAndExtent& Box, FuncType&& Func) const;
+	template <typename FuncType> void ForEachElement(FuncType&& Func) const;
+	template <typename FuncType> void ForEachElementInBox(const FBoxCenterAndExtent& Box, FuncType&& Func) const;
 	FBFSpatialCacheQuery WithFilter(const FBFSpatialElementFilter& Filter) const;
 	FBFSpatialCacheQuery Empty() const;
 	// The passing elements that meet the box, turned by the orientation flag.

@@ -46,7 +46,8 @@ struct FBFSpatialElementFilter
 				return false;
 			}
 		}
-		return ExcludedObjects.empty() || std::find(ExcludedObjects.begin(), ExcludedObjects.end(), Element.ObjectId) == ExcludedObjects.end();
+		return ExcludedObjects.empty()
+			|| std::find(ExcludedObjects.begin(), ExcludedObjects.end(), Element.ObjectId) == ExcludedObjects.end();
 	}
 
 	void RestrictElevation(double Min, double Max)

@@ -18,14 +18,14 @@ struct FBFSpatialElementKey
 
 	static FBFSpatialElementKey Of(const FBFSpatialCacheElement& Element)
 	{
-		return FBFSpatialElementKey{Element.ObjectId, Element.StartNodeId, Element.EndNodeId,
-			Element.StartIndex != Element.EndIndex ? EdgeKind : WholeObjectKind};
+		return FBFSpatialElementKey{
+			Element.ObjectId, Element.StartNodeId, Element.EndNodeId, Element.StartIndex != Element.EndIndex ? EdgeKind : WholeObjectKind};
 	}
 
 	friend bool operator==(const FBFSpatialElementKey& A, const FBFSpatialElementKey& B)
 	{
-		return A.Kind == B.Kind && A.ObjectId == B.ObjectId &&
-			((A.First == B.First && A.Second == B.Second) || (A.First == B.Second && A.Second == B.First));
+		return A.Kind == B.Kind && A.ObjectId == B.ObjectId
+			&& ((A.First == B.First && A.Second == B.Second) || (A.First == B.Second && A.Second == B.First));
 	}
 	friend uint32 GetTypeHash(const FBFSpatialElementKey& Key)
 	{

@@ -39,25 +39,25 @@ struct FBFSpatialGraph
 namespace BFSpatialGraph
 {
 
-// Lists the root and the spatial objects below it breadth first; with a depth limit of 0 or
-// more, children are not listed below that depth. Null gives an empty graph.
-[[nodiscard]] FBFSpatialGraph Build(IBFHasSpatialData* Root, int32 DepthLimit = -1);
+	// Lists the root and the spatial objects below it breadth first; with a depth limit of 0 or
+	// more, children are not listed below that depth. Null gives an empty graph.
+	[[nodiscard]] FBFSpatialGraph Build(IBFHasSpatialData* Root, int32 DepthLimit = -1);
 
-// The object's transform in the spatial graph of the root; the identity when the graph is empty
-// or does not hold the object.
-[[nodiscard]] FTransform FindObjectTransform(IBFHasSpatialData* Root, const UObject* Object);
+	// The object's transform in the spatial graph of the root; the identity when the graph is empty
+	// or does not hold the object.
+	[[nodiscard]] FTransform FindObjectTransform(IBFHasSpatialData* Root, const UObject* Object);
 
-struct FGatherOptions
-{
-	uint64 IncludeMask = ~0ull;
-	uint64 ExcludeMask = 0;
-	// At most this many records per node; -1 for all.
-	int32 RecordLimit = -1;
-	bool bReserve = false;
-};
+	struct FGatherOptions
+	{
+		uint64 IncludeMask = ~0ull;
+		uint64 ExcludeMask = 0;
+		// At most this many records per node; -1 for all.
+		int32 RecordLimit = -1;
+		bool bReserve = false;
+	};
 
-// Each node's own records, filtered by the masks and stamped with the node's index and world
-// transform, depth first from the root.
-void GatherSpatialResults(const FBFSpatialGraph& Graph, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults);
+	// Each node's own records, filtered by the masks and stamped with the node's index and world
+	// transform, depth first from the root.
+	void GatherSpatialResults(const FBFSpatialGraph& Graph, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults);
 
 } // namespace BFSpatialGraph
