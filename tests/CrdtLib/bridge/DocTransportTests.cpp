@@ -185,7 +185,7 @@ TEST_F(DocTransportTest, AnUpgradeWithoutAnswerFailsAfterTheHandshakeTimeout)
 
 TEST_F(DocTransportTest, AnAnswerAnnouncingALargeBodyFailsTheConnect)
 {
-	// A server that answers the upgrade with a refusal announcing a body of 100 MB it never sends.
+	// A server that answers the upgrade with a refusal announcing a body of 4 MB it never sends.
 	boost::asio::io_context Context;
 	boost::asio::ip::tcp::acceptor Listener(Context, {boost::asio::ip::address_v4::loopback(), 0});
 	const std::string Url = "ws://127.0.0.1:" + std::to_string(Listener.local_endpoint().port()) + "/x";
@@ -196,7 +196,7 @@ TEST_F(DocTransportTest, AnAnswerAnnouncingALargeBodyFailsTheConnect)
 	boost::asio::ip::tcp::socket Accepted = Listener.accept();
 	boost::asio::streambuf Request;
 	boost::asio::read_until(Accepted, Request, "\r\n\r\n");
-	boost::asio::write(Accepted, boost::asio::buffer(std::string("HTTP/1.1 403 Forbidden\r\nContent-Length: 100000000\r\n\r\n")));
+	boost::asio::write(Accepted, boost::asio::buffer(std::string("HTTP/1.1 403 Forbidden\r\nContent-Length: 4000000\r\n\r\n")));
 	EXPECT_TRUE(wait_until([&] { return In.Receiver.try_recv().Status == TryRecvStatus::Closed; }));
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to connect: body limit exceeded\n");
 }

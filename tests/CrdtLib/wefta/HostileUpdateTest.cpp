@@ -22,6 +22,8 @@ TEST(HostileUpdate, DocumentReadsWholeAndReopensToTheSameBytes)
 		"01010104017442866c65000200",
 		// A move that cuts an element and is placed elsewhere: the halves are neighbours again.
 		"01060200280104726f6f74057469746c650177017821010401000004016d0100010801046c697374017d0581020383028b010401010000000000100004726f6f03010202014b0401",
+		// A map entry whose origins lie in two different shared types.
+		"01030200280104724fff0f00000000f3010701000000006b01fb00",
 	};
 	const std::vector<uint8_t> base = state_of(document_with_moved_content());
 	// The receiving document's client id takes part in ordering concurrent items: try several.
