@@ -52,6 +52,8 @@
 	X(UBFLengthMeasurePolylineRole) \
 	X(UBFAngleMeasurePolylineRole) \
 	X(UBFDepthWidthMeasurePolylineRole) \
+	X(UBFSpaceData) \
+	X(UBFDeckRegion) \
 	X(UBFDataOwner) \
 	X(UBFProjectHistoryData) \
 	X(UBFDataObjectChangeBroker) \
@@ -84,6 +86,9 @@
 	X(FBFSelectionKey) \
 	X(FBFWeakSelectionKey) \
 	X(FBFWeakRefSelectionKey) \
+	X(FBFNodeConnectionKey) \
+	X(FBFDirectionalNodeConnectionKey) \
+	X(FBFNodeOffset) \
 	X(FBFSelectionKeyStateChange) \
 	X(FBFSelectionProductStateChange) \
 	X(FBFSelectionKeyFilterSet) \
@@ -91,6 +96,7 @@
 	X(SelectionPriority) \
 	X(FBFVisibilityLayer) \
 	X(FBFVisibleLayers) \
+	X(FBFVisibilityState) \
 	X(FBFOverlaySettings) \
 	X(FBFGridSnapSettings) \
 	X(FBFVisibilitySettings) \

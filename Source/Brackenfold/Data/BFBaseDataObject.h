@@ -30,6 +30,8 @@ public:
 	UBFBaseDataObject();
 
 	FGuid GetObjectId() const { return ObjectId; }
+	// For readers that make an object stand for an identity they met before its own form.
+	void SetObjectId(const FGuid& Guid) { ObjectId = Guid; }
 
 	// The name shown in lists and messages; empty unless a subclass names its objects.
 	virtual std::string GetFriendlyName() const;

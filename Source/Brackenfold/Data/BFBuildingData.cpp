@@ -3,10 +3,10 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
 
@@ -33,8 +33,12 @@ float UBFBuildingData::GetBuildingFootprintArea()
 
 float UBFBuildingData::GetGrossFloorArea() const
 {
-	const float Footprint = CalculatedData != nullptr ? CalculatedData->BuildingFootprintArea : 0.0f;
-	return Footprint * static_cast<float>(Levels.size());
+	float Area = 0.0f;
+	for (const UBFLevelData* Level : Levels)
+	{
+		Area += Level != nullptr ? Level->GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags::GrossFloorArea) : 0.0f;
+	}
+	return Area;
 }
 
 int32 UBFBuildingData::GetLevelCount()
@@ -72,7 +76,110 @@ void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
 
 void UBFBuildingData::QueueStructuralProductsPipeline()
 {
-	FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, false);
+	if (!IsStashed())
+	{
+		FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, true);
+	}
+}
+
+bool UBFBuildingData::IsStashed() const
+{
+	const UBFDataOwner* Owner = GetDataOwner();
+	return Owner != nullptr && Owner->StashedBuildings.Contains(GetObjectId());
+}
+
+void UBFBuildingData::Unstash()
+{
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->StashedBuildings.Remove(GetObjectId());
+	}
+}
+
+void UBFBuildingData::UpdateSharedState()
+{
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+	}
+}
+
+void UBFBuildingData::BindDataEvents(UBFProjectData* Project)
+{
+	Super::BindDataEvents(Project);
+	for (UBFLevelData* Level : std::vector<TObjectPtr<UBFLevelData>>(Levels))
+	{
+		BindLevel(Level);
+	}
+}
+
+void UBFBuildingData::BindLevel(UBFLevelData* Level)
+{
+	if (Level == nullptr)
+	{
+		return;
+	}
+	UnbindLevel(Level);
+	Level->OnGainedFocus.AddUObject(this, &ThisClass::HandleLevelGainedFocus);
+	Level->OnLostFocus.AddUObject(this, &ThisClass::HandleLevelLostFocus);
+	Level->OnLevelChanged.AddUObject(this, &ThisClass::HandleLevelChanged);
+	Level->OnOverriddenLevelHeightChanged.AddUObject(this, &ThisClass::HandleLevelHeightChanged);
+	Level->DeletionOverride.BindWeakLambda(this, [this](UObject* Deleted) {
+		std::erase(Levels, Deleted);
+		if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Deleted))
+		{
+			Deleteable->StartDeletion(Deleted);
+		}
+	});
+	// One such handler per level, however often the building binds.
+	Level->OnPostDeletion.RemoveAll(static_cast<const UObject*>(this));
+	Level->OnPostDeletion.AddWeakLambda(this, [this](UObject* Deleted) { UnbindLevel(Cast<UBFLevelData>(Deleted)); });
+}
+
+void UBFBuildingData::UnbindLevel(UBFLevelData* Level)
+{
+	if (Level == nullptr)
+	{
+		return;
+	}
+	const UObject* Self = this;
+	Level->OnGainedFocus.RemoveAll(Self);
+	Level->OnLostFocus.RemoveAll(Self);
+	Level->OnLevelChanged.RemoveAll(Self);
+	Level->OnOverriddenLevelHeightChanged.RemoveAll(Self);
+}
+
+void UBFBuildingData::HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager)
+{
+	(void)FocusManager;
+	OnLevelFocused.Broadcast("UBFBuildingData::HandleLevelGainedFocus::OnLevelFocused", Cast<UBFLevelData>(Level));
+}
+
+void UBFBuildingData::HandleLevelLostFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager)
+{
+	(void)Level;
+	(void)FocusManager;
+	OnLevelFocused.Broadcast("UBFBuildingData::HandleLevelLostFocus::OnLevelFocused", nullptr);
+}
+
+void UBFBuildingData::HandleLevelChanged(UBFLevelData* Level)
+{
+	(void)Level;
+	OnBuildingAreaChanged.Broadcast("UBFBuildingData::HandleLevelChanged::OnBuildingAreaChanged", this);
+	// OnChanged keeps the trace name it has.
+	FBFScopedEvent Scope("UBFBuildingData::HandleLevelChanged::OnChanged");
+	OnChanged.GetDelegate().Broadcast(this);
+}
+
+void UBFBuildingData::HandleLevelHeightChanged(UBFLevelData* Level)
+{
+	(void)Level;
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	QueueStructuralProductsPipeline();
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	PublishChange(HeightChangeFlags);
+	FBFScopedEvent Scope("UBFBuildingData::HandleLevelHeightChanged::OnChanged");
+	OnChanged.GetDelegate().Broadcast(this);
 }
 
 void UBFBuildingData::AddLevel(UBFLevelData* Level)
@@ -100,46 +207,6 @@ void UBFBuildingData::AddKeyPlan(UBFKeyPlanData* KeyPlan)
 	{
 		KeyPlans.emplace_back(KeyPlan);
 	}
-}
-
-void UBFBuildingData::SubscribeToChanges()
-{
-	UBFDataObjectChangeBroker* Broker = GetChangeBroker();
-	if (Broker == nullptr)
-	{
-		return;
-	}
-	constexpr uint16 LevelsChanged = 13;
-	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingAreaUpdate))
-		.WithFilter()
-		.WithClassFilter<UBFLevelData>()
-		.OnChangeTypes(LevelsChanged)
-		.SetDeferToEventEnd(false)
-		.SetCallback(&ThisClass::HandleLevelsChanged)
-		.Done();
-	constexpr uint16 BoundaryChanged = 109;
-	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingInterfloorBoundaries))
-		.WithFilter()
-		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::InterfloorBoundaryPipelineInput))
-		.OnChangeTypes(BoundaryChanged)
-		.SetDeferToEventEnd(false)
-		.SetCallback(&ThisClass::HandleInterfloorBoundaryChanged)
-		.Done();
-}
-
-void UBFBuildingData::HandleLevelsChanged(UBFBaseDataObject* Level)
-{
-	(void)Level;
-	OnBuildingAreaChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::ThisBuilding->OnBuildingAreaChanged", this);
-	OnChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::OnChanged", this);
-	QueueStructuralProductsPipeline();
-	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
-}
-
-void UBFBuildingData::HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline)
-{
-	(void)Polyline;
-	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
 }
 
 IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")

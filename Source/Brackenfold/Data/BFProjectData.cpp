@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
 #include "Platform/Core/Hash/TypeHash.h"
+#include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
@@ -102,6 +103,35 @@ uint32 UBFProjectData::GetRegistrySignature() const
 		bSignatureValid = true;
 	}
 	return CachedSignature;
+}
+
+UBFBaseDataObject* UBFProjectData::FindOrStubByGuid(const FGuid& Guid, const UClass* Class, UObject* Outer)
+{
+	if (!Guid.IsValid() || Class == nullptr)
+	{
+		return nullptr;
+	}
+	if (UBFBaseDataObject* Found = FindObjectByGuid(Guid))
+	{
+		if (!Found->IsA(Class))
+		{
+			return nullptr;
+		}
+		if (Outer != nullptr && Found->GetOuter() != Outer)
+		{
+			Found->Rename(nullptr, Outer);
+		}
+		return Found;
+	}
+	UBFBaseDataObject* Stub = NewObject<UBFBaseDataObject>(Outer != nullptr ? Outer : this, Class);
+	if (Stub == nullptr)
+	{
+		return nullptr;
+	}
+	Stub->SetObjectId(Guid);
+	RegisterCreatedObject(Stub);
+	StubbedObjectsFromJsonLegacy.Add(Guid, Stub);
+	return Stub;
 }
 
 IMPLEMENT_CLASS(UBFProjectData, "/Script/Brackenfold")

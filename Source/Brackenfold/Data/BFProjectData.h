@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+class UBFPolyLineData;
+class UBFSpaceTypeData;
+
 class UBFProjectData : public UBFBaseDataObject
 {
 	DECLARE_CLASS(UBFProjectData, UBFBaseDataObject)
@@ -43,6 +46,18 @@ public:
 	{
 		return Cast<T>(FindObjectByGuid(Guid));
 	}
+	// Resolves a reference read from a legacy JSON form: the object registered under the GUID when
+	// it is of the class (moved under Outer when one is given and it lives elsewhere); for a GUID not
+	// registered yet, a stub of the class made in Outer (the project when none), registered under
+	// that GUID and kept in StubbedObjectsFromJsonLegacy. Null for the zero GUID and for an object of
+	// another class.
+	UBFBaseDataObject* FindOrStubByGuid(const FGuid& Guid, const UClass* Class, UObject* Outer = nullptr);
+	template <typename T>
+	T* FindOrStubByGuid(const FGuid& Guid, UObject* Outer = nullptr)
+	{
+		return Cast<T>(FindOrStubByGuid(Guid, T::StaticClass(), Outer));
+	}
+	bool IsStubbedFromJsonLegacy(const FGuid& Guid) const { return StubbedObjectsFromJsonLegacy.Contains(Guid); }
 	// The project itself for its own GUID, else the registered object.
 	UBFBaseDataObject* ResolveKey(const FBFDataObjectKey& Key) const;
 
@@ -50,6 +65,20 @@ public:
 	// Starts from the number of entries and folds in, in table order, each entry's GUID hash
 	// combined with its object's pointer hash; every registration or unregistration changes it.
 	uint32 GetRegistrySignature() const;
+
+	// Keeps the project's lists consistent as design options, space types, building placements and
+	// polylines come and go.
+	void SubscribeToChanges() override;
+	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
+	// site; returns it.
+	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
+	// Deletes the building designs that no building placement of any design option refers to.
+	void DeleteUnplacedBuildingDesigns();
+	// Runs only while a check is pending, and clears it.
+	void CheckPolylinePriorities();
+	bool IsPriorityCheckPending() const { return bPriorityCheckPending; }
+	// How many checks found a request pending.
+	int32 GetPriorityChecksRun() const { return PriorityChecksRun; }
 
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPreUnregistered;
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPostUnregistered;
@@ -72,6 +101,12 @@ protected:
 
 private:
 	void HandleObjectPreDeletion(UObject* Object);
+	void HandleDesignOptionAdded(UBFTopLevelDesignOptionData* DesignOption);
+	void HandleDesignOptionDeleteRequested(UObject* DesignOption);
+	void HandleSpaceTypeAdded(UBFSpaceTypeData* SpaceType);
+	void HandleSpaceTypeDeleteRequested(UObject* SpaceType);
+	void HandlePolylineAdded(UBFPolyLineData* Polyline);
+	void HandleBuildingReferencesRemoved(UBFBaseDataObject* Removed);
 	void RequestSnapshotUpdate();
 
 	struct FRegistryEntry
@@ -84,4 +119,6 @@ private:
 	TMap<FGuid, FRegistryEntry> Registry;
 	mutable uint32 CachedSignature = 0;
 	mutable bool bSignatureValid = false;
+	bool bPriorityCheckPending = false;
+	int32 PriorityChecksRun = 0;
 };
