@@ -140,6 +140,34 @@ namespace wefta
 		return true;
 	}
 
+	bool PendingUpdate::waits_below(ClientId client, uint32_t clock) const
+	{
+		ensure_index();
+		if (!indexed)
+		{
+			auto found = update.blocks.find(client);
+			if (found == update.blocks.end())
+			{
+				return false;
+			}
+			for (const UpdateBlock& block : found->second)
+			{
+				if (!block.is_skip())
+				{
+					return block.id.clock < clock;
+				}
+			}
+			return false;
+		}
+		auto found = spans.find(client);
+		if (found == spans.end())
+		{
+			return false;
+		}
+		const SpanIndex& by_clock = found->second;
+		return (!by_clock.sorted.empty() && by_clock.sorted.front().first < clock) || (!by_clock.added.empty() && by_clock.added.begin()->first < clock);
+	}
+
 	void PendingUpdate::absorb(Update blocks)
 	{
 		if (fits_beside(blocks))

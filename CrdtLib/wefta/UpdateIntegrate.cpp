@@ -542,6 +542,17 @@ namespace wefta
 						break;
 					}
 				}
+				// Blocks that wait behind another can be reached by this update's own blocks of their
+				// client: a copy opened from the document's encoding would integrate them, so they
+				// are retried here too.
+				for (const TouchedClient& touched : s.blocks.touched_clients())
+				{
+					if (retry)
+					{
+						break;
+					}
+					retry = stored->waits_below(touched.client, s.blocks.client_next_clock(touched.client));
+				}
 				if (pending)
 				{
 					for (const auto& [client, clock] : pending->missing.entries())

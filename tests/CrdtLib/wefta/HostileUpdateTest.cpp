@@ -45,3 +45,25 @@ TEST(HostileUpdate, DocumentReadsWholeAndReopensToTheSameBytes)
 		}
 	}
 }
+
+// Updates applied one after another to an empty document, as a peer sends them.
+TEST(HostileUpdate, UpdatesInTurnLeaveAnEncodingThatReopensToTheSameBytes)
+{
+	const std::vector<std::vector<const char*>> runs = {
+		// Blocks that wait behind an unknown parent, then a run over their clocks: what they still
+		// add is retried, and the rest of a cut block takes its parent from its left neighbour.
+		{"01030500012e0100110101000000ff1100", "0103050000ff11000001110001fd000000"},
+	};
+	for (const std::vector<const char*>& run : runs)
+	{
+		Doc d(doc::default_options());
+		for (const char* input : run)
+		{
+			(void)doc::apply_update_v1(d, hex(input), Origin("peer"));
+			const std::vector<uint8_t> state = state_of(d);
+			Doc copy(doc::default_options());
+			ASSERT_TRUE(doc::apply_update_v1(copy, state)) << input;
+			EXPECT_EQ(state_of(copy), state) << input;
+		}
+	}
+}
