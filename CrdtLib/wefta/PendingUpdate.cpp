@@ -142,22 +142,22 @@ namespace wefta
 
 	bool PendingUpdate::waits_below(ClientId client, uint32_t clock) const
 	{
-		ensure_index();
-		if (!indexed)
+		if (!index_built || !indexed)
 		{
+			// Nothing waits beside `update` then. Its lists are in clock order unless the index found
+			// otherwise; the index is not built for this question alone.
 			auto found = update.blocks.find(client);
 			if (found == update.blocks.end())
 			{
 				return false;
 			}
-			for (const UpdateBlock& block : found->second)
+			auto below = [clock](const UpdateBlock& block) { return !block.is_skip() && block.id.clock < clock; };
+			if (index_built)
 			{
-				if (!block.is_skip())
-				{
-					return block.id.clock < clock;
-				}
+				return std::any_of(found->second.begin(), found->second.end(), below);
 			}
-			return false;
+			auto first = std::find_if(found->second.begin(), found->second.end(), [](const UpdateBlock& block) { return !block.is_skip(); });
+			return first != found->second.end() && below(*first);
 		}
 		auto found = spans.find(client);
 		if (found == spans.end())
