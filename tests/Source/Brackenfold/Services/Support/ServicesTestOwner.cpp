@@ -1,6 +1,7 @@
 #include "tests/Source/Brackenfold/Services/Support/ServicesTestOwner.h"
 
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
@@ -45,8 +46,13 @@ FBFServicesTestOwner::~FBFServicesTestOwner()
 
 void FBFServicesTestOwner::PumpGameThread()
 {
-	while (HasPendingGameThreadTasks())
+	for (;;)
 	{
+		WaitForBackgroundTasks();
+		if (!HasPendingGameThreadTasks())
+		{
+			return;
+		}
 		ProcessGameThreadTasks();
 	}
 }
