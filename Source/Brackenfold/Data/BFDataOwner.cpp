@@ -50,7 +50,6 @@ void UBFDataOwner::InstallServices()
 {
 	OverlayManager = std::make_shared<FBFOverlayManager>();
 	BFInitializedSingleton<FBFOverlayManager>::Initialize(OverlayManager);
-	OverlayManager->SetDataOwner(this);
 	StructuralProductsPipelineManager = std::make_shared<FBFStructuralProductsPipelineManager>();
 	BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Initialize(StructuralProductsPipelineManager);
 	BuildingAreaPipelineManager = std::make_shared<FBFBuildingAreaPipelineManager>();

@@ -348,6 +348,8 @@ TEST_F(FocusSubscription, RefocusingUnstashesTheBuildingsOfTheNewRootAndDropsUnp
 class OverlaySubscriptions : public ProjectSubscriptions
 {
 protected:
+	OverlaySubscriptions() { Overlays().SetDataOwner(Owner); }
+
 	FBFOverlayManager& Overlays() { return BFInitializedSingleton<FBFOverlayManager>::Get(); }
 	void DropPerimeter(UBFPolyLineData* Polyline)
 	{
