@@ -10,6 +10,11 @@ UBFDeckRegion::UBFDeckRegion()
 	Assembly.AssemblyType.Value = static_cast<uint32>(EBFAssemblyType::DeckAssembly);
 }
 
+FBFCrdtChangePath UBFDeckRegion::GetChangePath() const
+{
+	return FBFCrdtChangePath();
+}
+
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")
 {
 	Class.Interface<IBFRestorableData>();
