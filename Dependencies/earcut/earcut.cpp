@@ -75,6 +75,36 @@ bool is_on(double InvSize)
 	return InvSize != 0.0 && !std::isnan(InvSize);
 }
 
+// The first least and the first greatest of three, as std::min and std::max of a list give them
+// (a NaN first stays; a later NaN is passed over).
+double min_of(double A, double B, double C)
+{
+	double Least = A;
+	if (B < Least)
+	{
+		Least = B;
+	}
+	if (C < Least)
+	{
+		Least = C;
+	}
+	return Least;
+}
+
+double max_of(double A, double B, double C)
+{
+	double Greatest = A;
+	if (Greatest < B)
+	{
+		Greatest = B;
+	}
+	if (Greatest < C)
+	{
+		Greatest = C;
+	}
+	return Greatest;
+}
+
 double area(const Node* P, const Node* Q, const Node* R)
 {
 	return (Q->y - P->y) * (R->x - Q->x) - (Q->x - P->x) * (R->y - Q->y);
@@ -896,10 +926,10 @@ private:
 			return false;
 		}
 
-		const double X0 = std::min({A->x, B->x, C->x});
-		const double Y0 = std::min({A->y, B->y, C->y});
-		const double X1 = std::max({A->x, B->x, C->x});
-		const double Y1 = std::max({A->y, B->y, C->y});
+		const double X0 = min_of(A->x, B->x, C->x);
+		const double Y0 = min_of(A->y, B->y, C->y);
+		const double X1 = max_of(A->x, B->x, C->x);
+		const double Y1 = max_of(A->y, B->y, C->y);
 
 		for (const Node* P = C->next; P != A; P = P->next)
 		{
@@ -921,10 +951,10 @@ private:
 			return false;
 		}
 
-		const double X0 = std::min({A->x, B->x, C->x});
-		const double Y0 = std::min({A->y, B->y, C->y});
-		const double X1 = std::max({A->x, B->x, C->x});
-		const double Y1 = std::max({A->y, B->y, C->y});
+		const double X0 = min_of(A->x, B->x, C->x);
+		const double Y0 = min_of(A->y, B->y, C->y);
+		const double X1 = max_of(A->x, B->x, C->x);
+		const double Y1 = max_of(A->y, B->y, C->y);
 
 		const std::int32_t MinZ = z_order(X0, Y0, MinX, MinY, InvSize);
 		const std::int32_t MaxZ = z_order(X1, Y1, MinX, MinY, InvSize);
