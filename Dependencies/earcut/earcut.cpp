@@ -76,34 +76,31 @@ bool is_on(double InvSize)
 	return InvSize != 0.0 && !std::isnan(InvSize);
 }
 
-// The first least and the first greatest of three, as std::min and std::max of a list give them
+// The first of three values that no later one beats, as std::min and std::max of a list pick
 // (a NaN first stays; a later NaN is passed over).
+template <typename Beats>
+double first_best(double A, double B, double C, Beats bBeats)
+{
+	double Best = A;
+	if (bBeats(B, Best))
+	{
+		Best = B;
+	}
+	if (bBeats(C, Best))
+	{
+		Best = C;
+	}
+	return Best;
+}
+
 double min_of(double A, double B, double C)
 {
-	double Least = A;
-	if (B < Least)
-	{
-		Least = B;
-	}
-	if (C < Least)
-	{
-		Least = C;
-	}
-	return Least;
+	return first_best(A, B, C, [](double X, double Y) { return X < Y; });
 }
 
 double max_of(double A, double B, double C)
 {
-	double Greatest = A;
-	if (Greatest < B)
-	{
-		Greatest = B;
-	}
-	if (Greatest < C)
-	{
-		Greatest = C;
-	}
-	return Greatest;
+	return first_best(A, B, C, [](double X, double Y) { return X > Y; });
 }
 
 double area(const Node* P, const Node* Q, const Node* R)
