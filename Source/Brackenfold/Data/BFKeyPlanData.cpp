@@ -59,4 +59,5 @@ IMPLEMENT_CLASS(UBFKeyPlanData, "/Script/Brackenfold")
 	Class.Property("Name", &ThisClass::Name, CPF_Edit | CPF_BlueprintVisible);
 	Class.Property("UnderlayImageData", &ThisClass::UnderlayImageData);
 	Class.Property("CreationTime", &ThisClass::CreationTime);
+	Class.Property("KeyplanItems", &ThisClass::KeyplanItems);
 }
