@@ -127,12 +127,13 @@ UBFBaseDataObject* UBFProjectData::FindObjectByGuid(const FGuid& Guid) const
 
 void UBFProjectData::FailIfDanglingPointer(const TWeakObjectPtr<UBFBaseDataObject>& Slot, const FGuid& Guid) const
 {
-	const bool bSlowCheck = IsSlowDanglingCheckOn();
-	if (!bSlowCheck && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugDanglingPointersFast))
+	// A live or empty slot passes whatever the flags say; only a dead one needs them.
+	if (Slot.IsExplicitlyNull() || !Slot.IsStale(/*bIncludingGarbage=*/false))
 	{
 		return;
 	}
-	if (Slot.IsExplicitlyNull() || !Slot.IsStale(/*bIncludingGarbage=*/false))
+	const bool bSlowCheck = IsSlowDanglingCheckOn();
+	if (!bSlowCheck && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugDanglingPointersFast))
 	{
 		return;
 	}

@@ -1,0 +1,39 @@
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "tests/Support/ModelTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using PlayerControllerShell = FBFModelTestFixture;
+
+TEST_F(PlayerControllerShell, TheControllerOwnsTheDataOwnerAndTheToolsManager)
+{
+	ASSERT_NE(Owner(), nullptr);
+	EXPECT_EQ(Owner()->GetName(), "DataOwnerObject");
+	EXPECT_EQ(Owner()->GetOuter(), Controller());
+	UBFToolsManagerComponent* Tools = Controller()->ToolsManager;
+	ASSERT_NE(Tools, nullptr);
+	EXPECT_EQ(Tools->GetName(), "ToolsManagerComp");
+	EXPECT_EQ(Tools->GetDataOwner(), Owner());
+	EXPECT_EQ(Tools->GetProjectData(), Project());
+	EXPECT_EQ(Tools->GetChangeBroker(), Broker());
+	ASSERT_NE(Tools->GetProjectHistory(), nullptr);
+	EXPECT_EQ(Tools->GetProjectHistory(), Owner()->ProjectHistory);
+	EXPECT_TRUE(Tools->bNewPolyLinesWithHighestPriority);
+	EXPECT_EQ(Tools->CurrentLineReferenceFlags, EBFLevelReferenceModeFlags::None);
+	EXPECT_TRUE(Controller()->bIsInSuspense) << "IoSuspense is on by default";
+	Tick();
+	EXPECT_GT(World()->GetTimeSeconds(), 0.0);
+}
+
+TEST_F(PlayerControllerShell, AToolsManagerOutsideTheControllerReachesNothing)
+{
+	UBFToolsManagerComponent* Loose = NewObject<UBFToolsManagerComponent>();
+	EXPECT_EQ(Loose->GetDataOwner(), nullptr);
+	EXPECT_EQ(Loose->GetProjectData(), nullptr);
+	EXPECT_EQ(Loose->GetProjectHistory(), nullptr);
+}
+}
