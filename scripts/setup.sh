@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   libboost-dev libtbb-dev libfarmhash-dev nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev libjpeg62-turbo-dev libtinygltf-dev
 )
 [ "${BF_WITH_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 

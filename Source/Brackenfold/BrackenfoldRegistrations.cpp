@@ -26,6 +26,8 @@
 	X(ABFCalculatedDeckActor) \
 	X(ABFDeckRegionDataActor) \
 	X(UBFFacadeMeshConfiguration) \
+	X(UBFFacadeMeshConfigurationAsset) \
+	X(UBFCommonRenderGlobals) \
 	X(UBFLibraryData) \
 	X(UBFAppState) \
 	X(UBFCurrentSelection) \
@@ -55,6 +57,8 @@
 	X(UBFLengthMeasurePolylineRole) \
 	X(UBFAngleMeasurePolylineRole) \
 	X(UBFDepthWidthMeasurePolylineRole) \
+	X(UBFSpaceData) \
+	X(UBFDeckRegion) \
 	X(UBFDataOwner) \
 	X(UBFProjectHistoryData) \
 	X(UBFDataObjectChangeBroker) \
@@ -87,6 +91,9 @@
 	X(FBFSelectionKey) \
 	X(FBFWeakSelectionKey) \
 	X(FBFWeakRefSelectionKey) \
+	X(FBFNodeConnectionKey) \
+	X(FBFDirectionalNodeConnectionKey) \
+	X(FBFNodeOffset) \
 	X(FBFSelectionKeyStateChange) \
 	X(FBFSelectionProductStateChange) \
 	X(FBFSelectionKeyFilterSet) \
@@ -94,6 +101,7 @@
 	X(SelectionPriority) \
 	X(FBFVisibilityLayer) \
 	X(FBFVisibleLayers) \
+	X(FBFVisibilityState) \
 	X(FBFOverlaySettings) \
 	X(FBFGridSnapSettings) \
 	X(FBFVisibilitySettings) \

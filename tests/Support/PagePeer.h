@@ -12,6 +12,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,7 @@ public:
 		Document.CallerFacing = join(kor_crdt::document_url(ServerUrl, DocumentId, SchemaVersion));
 		forward(Document.Primary, Document.CallerFacing);
 		forward(Document.CallerFacing, Document.Primary);
+		count_updates(Document.CallerFacing, Document.Updates);
 		const std::lock_guard Lock(Mutex);
 		Documents[DocumentId] = std::move(Document);
 	}
@@ -63,6 +65,26 @@ public:
 
 	// A page edit; it reaches the primary copy through the forwarding.
 	void set(const std::string& DocumentId, const std::string& Key, wefta::Any Value) { write(served(DocumentId).CallerFacing, Key, std::move(Value)); }
+
+	// A page edit of any shape, in one transaction: Edit(WriteTransaction&, const MapRef& Root).
+	template <typename EditType>
+	void edit(const std::string& DocumentId, EditType&& Edit)
+	{
+		const kor_crdt::AwarenessLock Connection = served(DocumentId).CallerFacing;
+		const std::unique_lock Lock(Connection->Lock);
+		const wefta::Doc& Doc = Connection->Document->doc();
+		const wefta::MapRef Root(root_of(Doc));
+		wefta::WriteTransaction Txn = wefta::doc::begin_write(Doc);
+		Edit(Txn, Root);
+	}
+
+	// Updates applied to the caller-facing copy that did not come from the primary one: the
+	// page's own edits and what arrived from the application.
+	int updates_seen(const std::string& DocumentId)
+	{
+		const std::lock_guard Lock(Mutex);
+		return *Documents.at(DocumentId).Updates;
+	}
 
 	wefta::Any root_json(const kor_crdt::AwarenessLock& Connection) const
 	{
@@ -87,7 +109,23 @@ private:
 	{
 		kor_crdt::AwarenessLock Primary;
 		kor_crdt::AwarenessLock CallerFacing;
+		std::shared_ptr<std::atomic<int>> Updates = std::make_shared<std::atomic<int>>(0);
 	};
+
+	void count_updates(const kor_crdt::AwarenessLock& Connection, std::shared_ptr<std::atomic<int>> Count)
+	{
+		const std::unique_lock Lock(Connection->Lock);
+		auto Subscription = wefta::doc::observe_update(Connection->Document->doc(),
+			[Count](wefta::WriteTransaction& Txn, const std::vector<std::uint8_t>&)
+			{
+				if (!(Txn.origin() && Txn.origin()->bytes == ForwardOrigin))
+				{
+					++*Count;
+				}
+			});
+		const std::lock_guard Guard(Mutex);
+		Subscriptions.push_back(std::make_shared<wefta::Subscription>(std::move(*Subscription)));
+	}
 
 	Served served(const std::string& DocumentId)
 	{

@@ -35,6 +35,8 @@ public:
 	static FGuid GetObjectIdSafe(const UBFBaseDataObject* Object) { return Object ? Object->ObjectId : FGuid(); }
 	// The object's outer when that is a building design.
 	UBFBuildingData* GetOwningBuilding() const;
+	// For readers that make an object stand for an identity they met before its own form.
+	void SetObjectId(const FGuid& Guid) { ObjectId = Guid; }
 
 	// The name shown in lists and messages; empty unless a subclass names its objects.
 	virtual std::string GetFriendlyName() const;

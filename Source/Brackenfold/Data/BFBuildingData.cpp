@@ -4,6 +4,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
@@ -33,8 +34,12 @@ float UBFBuildingData::GetBuildingFootprintArea()
 
 float UBFBuildingData::GetGrossFloorArea() const
 {
-	const float Footprint = CalculatedData != nullptr ? CalculatedData->BuildingFootprintArea : 0.0f;
-	return Footprint * static_cast<float>(Levels.size());
+	float Area = 0.0f;
+	for (const UBFLevelData* Level : Levels)
+	{
+		Area += Level != nullptr ? Level->GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags::GrossFloorArea) : 0.0f;
+	}
+	return Area;
 }
 
 int32 UBFBuildingData::GetLevelCount()
@@ -73,6 +78,84 @@ void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
 void UBFBuildingData::QueueStructuralProductsPipeline()
 {
 	FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, false);
+}
+
+void UBFBuildingData::BindDataEvents(UBFProjectData* Project)
+{
+	Super::BindDataEvents(Project);
+	for (UBFLevelData* Level : std::vector<TObjectPtr<UBFLevelData>>(Levels))
+	{
+		BindLevel(Level);
+	}
+}
+
+void UBFBuildingData::BindLevel(UBFLevelData* Level)
+{
+	if (Level == nullptr)
+	{
+		return;
+	}
+	UnbindLevel(Level);
+	Level->OnGainedFocus.AddUObject(this, &ThisClass::HandleLevelGainedFocus);
+	Level->OnLostFocus.AddUObject(this, &ThisClass::HandleLevelLostFocus);
+	Level->OnLevelChanged.AddUObject(this, &ThisClass::HandleLevelChanged);
+	Level->OnOverriddenLevelHeightChanged.AddUObject(this, &ThisClass::HandleLevelHeightChanged);
+	Level->DeletionOverride.BindWeakLambda(this, [this](UObject* Deleted) {
+		std::erase(Levels, Deleted);
+		if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Deleted))
+		{
+			Deleteable->StartDeletion(Deleted);
+		}
+	});
+	// One such handler per level, however often the building binds.
+	Level->OnPostDeletion.RemoveAll(static_cast<const UObject*>(this));
+	Level->OnPostDeletion.AddWeakLambda(this, [this](UObject* Deleted) { UnbindLevel(Cast<UBFLevelData>(Deleted)); });
+}
+
+void UBFBuildingData::UnbindLevel(UBFLevelData* Level)
+{
+	if (Level == nullptr)
+	{
+		return;
+	}
+	const UObject* Self = this;
+	Level->OnGainedFocus.RemoveAll(Self);
+	Level->OnLostFocus.RemoveAll(Self);
+	Level->OnLevelChanged.RemoveAll(Self);
+	Level->OnOverriddenLevelHeightChanged.RemoveAll(Self);
+}
+
+void UBFBuildingData::HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager)
+{
+	(void)FocusManager;
+	OnLevelFocused.Broadcast("UBFBuildingData::HandleLevelGainedFocus::OnLevelFocused", Cast<UBFLevelData>(Level));
+}
+
+void UBFBuildingData::HandleLevelLostFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager)
+{
+	(void)Level;
+	(void)FocusManager;
+	OnLevelFocused.Broadcast("UBFBuildingData::HandleLevelLostFocus::OnLevelFocused", nullptr);
+}
+
+void UBFBuildingData::HandleLevelChanged(UBFLevelData* Level)
+{
+	(void)Level;
+	OnBuildingAreaChanged.Broadcast("UBFBuildingData::HandleLevelChanged::OnBuildingAreaChanged", this);
+	// OnChanged keeps the trace name it has.
+	FBFScopedEvent Scope("UBFBuildingData::HandleLevelChanged::OnChanged");
+	OnChanged.GetDelegate().Broadcast(this);
+}
+
+void UBFBuildingData::HandleLevelHeightChanged(UBFLevelData* Level)
+{
+	(void)Level;
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	QueueStructuralProductsPipeline();
+	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	PublishChange(HeightChangeFlags);
+	FBFScopedEvent Scope("UBFBuildingData::HandleLevelHeightChanged::OnChanged");
+	OnChanged.GetDelegate().Broadcast(this);
 }
 
 void UBFBuildingData::AddLevel(UBFLevelData* Level)

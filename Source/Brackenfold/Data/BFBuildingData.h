@@ -32,7 +32,8 @@ public:
 
 	float GetBuildingFootprintArea();
 	float GetDefaultLevelHeight() const { return DefaultLevelHeight; }
-	// The footprint area on every level.
+	// The areas of the spaces that count towards the gross floor area, summed over the levels: a
+	// key plan shared by several levels counts once per level.
 	float GetGrossFloorArea() const;
 	int32 GetLevelCount();
 	// The sum of the levels' heights.
@@ -43,6 +44,12 @@ public:
 	// publishes the building's 0x60 change, in one batch of the broker.
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 	void QueueStructuralProductsPipeline();
+	// The lifecycle hook of the base, then every level bound, lowest first.
+	void BindDataEvents(UBFProjectData* Project) override;
+	// Binds the building's four handlers to the level's focus, change and height events (replacing
+	// any earlier binding of this building), makes the level's deletion take it out of Levels
+	// first, and drops the handlers again once the level is deleted.
+	void BindLevel(UBFLevelData* Level);
 	// Keeps the building's area figures current as its levels and inter-floor boundaries change.
 	void SubscribeToChanges() override;
 
@@ -63,11 +70,17 @@ public:
 	int32 LastGravityResultsHash = 0;
 	int32 ProductInstancesLastUpdatedAt = -1;
 
-	TBFNamedEvent<UBFBuildingData*, UBFLevelData*> OnLevelFocused;
+	// The level that gained focus, or null when a level lost it.
+	TBFNamedEvent<UBFLevelData*> OnLevelFocused;
 	TBFNamedEvent<UBFBuildingData*> OnBuildingAreaChanged;
 	TBFNamedEvent<UBFBuildingData*> OnProductInstanceStylesUpdated;
 
 private:
+	void HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
+	void HandleLevelLostFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
+	void HandleLevelChanged(UBFLevelData* Level);
+	void HandleLevelHeightChanged(UBFLevelData* Level);
+	void UnbindLevel(UBFLevelData* Level);
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
 

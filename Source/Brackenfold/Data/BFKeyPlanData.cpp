@@ -57,6 +57,8 @@ IMPLEMENT_CLASS(UBFKeyPlanData, "/Script/Brackenfold")
 	Class.Interface<IBFMoveableData>();
 	Class.Interface<IBFDeleteableData>();
 	Class.Property("Name", &ThisClass::Name, CPF_Edit | CPF_BlueprintVisible);
+	Class.Property("Spaces", &ThisClass::Spaces);
+	Class.Property("DeckRegions", &ThisClass::DeckRegions);
 	Class.Property("UnderlayImageData", &ThisClass::UnderlayImageData);
 	Class.Property("CreationTime", &ThisClass::CreationTime);
 	Class.Property("KeyplanItems", &ThisClass::KeyplanItems);

@@ -12,8 +12,11 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
+#include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 
 #include <string>
+#include <vector>
 
 class UBFKeyPlanData : public UBFBaseDataObject,
 					   public IBFHasSpatialData,
@@ -33,6 +36,9 @@ public:
 	void SubscribeToChanges() override;
 
 	std::string Name;
+	// Found by the plan analysis.
+	std::vector<TObjectPtr<UBFSpaceData>> Spaces;
+	std::vector<TObjectPtr<UBFDeckRegion>> DeckRegions;
 	TObjectPtr<UBFReferenceUnderlayImageData> UnderlayImageData;
 	uint64 CreationTime = 0;
 	// The key plan's canvas items, which the levels that show it work on.

@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/BFFixedNames.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <algorithm>
 
@@ -53,6 +54,25 @@ void UBFLevelData::SetOverriddenLevelHeight(float NewLevelHeight)
 	OverriddenLevelHeight = NewLevelHeight;
 	OnOverriddenLevelHeightChanged.Broadcast("UBFLevelData::SetOverriddenLevelHeight::OnOverriddenLevelHeightChanged", this);
 	OnLevelChanged.Broadcast("UBFLevelData::SetOverriddenLevelHeight::OnLevelChanged", this);
+}
+
+float UBFLevelData::GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags Flags) const
+{
+	if (KeyPlan == nullptr)
+	{
+		return 0.0f;
+	}
+	float Area = 0.0f;
+	for (const TObjectPtr<UBFSpaceData>& Space : KeyPlan->Spaces)
+	{
+		if (!IsValid(Space.Get()))
+		{
+			BF_REPORT_UNEXPECTED_CODE_ENTRY();
+			continue;
+		}
+		Area += Space->ContributesTo(Flags) ? Space->Area : 0.0f;
+	}
+	return Area;
 }
 
 std::vector<TObjectPtr<UBFKeyPlanData>> UBFLevelData::GetRelevantKeyPlans(TSet<FBFDataSourceValue>& OutAdditionalEntries)

@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFMoveableData.h"
 #include "Source/Brackenfold/Data/Structures/BFDataSourceValue.h"
+#include "Source/Brackenfold/Enums/BFSpaceTypeContributionsFlags.h"
 
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ public:
 	// The overridden height when one is set (above zero), else the building's default.
 	float GetLevelHeight() const;
 	void SetOverriddenLevelHeight(float NewLevelHeight);
+	// The summed area of the key plan's spaces whose type counts towards any of the totals in
+	// Flags, in list order; 0 without a key plan.
+	float GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags Flags) const;
 	// The key plans of the level's building, and the entry that makes a new one.
 	std::vector<TObjectPtr<UBFKeyPlanData>> GetRelevantKeyPlans(TSet<FBFDataSourceValue>& OutAdditionalEntries);
 	// The key-plan choice of the property panel: "New Key Plan" makes a key plan in the building

@@ -3,6 +3,7 @@
 #include "Platform/Core/Hash/TypeHash.h"
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Framework/Desktop/MessageDialog.h"
+#include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -16,9 +17,10 @@
 
 namespace
 {
+// Registration also runs in tests of code that starts no feature flags; there the slow check is off.
 bool IsSlowDanglingCheckOn()
 {
-	return FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugDanglingPointersSlow);
+	return FBrackenfoldFeatureFlagsModule::IsAvailable() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugDanglingPointersSlow);
 }
 }
 
@@ -39,7 +41,8 @@ void UBFProjectData::RegisterCreatedObject(UBFBaseDataObject* Object)
 		BF_REPORT_FAILED_ASSERTION("A data object of class %s has the zero GUID and is not registered", Object->GetClass()->GetName().c_str());
 		return;
 	}
-	if (Registry.Contains(Guid))
+	// The first registration wins while its object lives; an entry whose object is gone gives way.
+	if (const FRegistryEntry* Existing = Registry.Find(Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
 	{
 		return;
 	}
@@ -232,6 +235,35 @@ uint32 UBFProjectData::GetRegistrySignature() const
 		bSignatureValid = true;
 	}
 	return CachedSignature;
+}
+
+UBFBaseDataObject* UBFProjectData::FindOrStubByGuid(const FGuid& Guid, const UClass* Class, UObject* Outer)
+{
+	if (!Guid.IsValid() || Class == nullptr)
+	{
+		return nullptr;
+	}
+	if (UBFBaseDataObject* Found = FindObjectByGuid(Guid))
+	{
+		if (!Found->IsA(Class))
+		{
+			return nullptr;
+		}
+		if (Outer != nullptr && Found->GetOuter() != Outer)
+		{
+			Found->Rename(nullptr, Outer);
+		}
+		return Found;
+	}
+	UBFBaseDataObject* Stub = NewObject<UBFBaseDataObject>(Outer != nullptr ? Outer : this, Class);
+	if (Stub == nullptr)
+	{
+		return nullptr;
+	}
+	Stub->SetObjectId(Guid);
+	RegisterCreatedObject(Stub);
+	StubbedObjectsFromJsonLegacy.Add(Guid, Stub);
+	return Stub;
 }
 
 IMPLEMENT_CLASS(UBFProjectData, "/Script/Brackenfold")

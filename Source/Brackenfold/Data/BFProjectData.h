@@ -59,6 +59,18 @@ public:
 		}
 		return Found;
 	}
+	// Resolves a reference read from a legacy JSON form: the object registered under the GUID when
+	// it is of the class (moved under Outer when one is given and it lives elsewhere); for a GUID not
+	// registered yet, a stub of the class made in Outer (the project when none), registered under
+	// that GUID and kept in StubbedObjectsFromJsonLegacy. Null for the zero GUID and for an object of
+	// another class.
+	UBFBaseDataObject* FindOrStubByGuid(const FGuid& Guid, const UClass* Class, UObject* Outer = nullptr);
+	template <typename T>
+	T* FindOrStubByGuid(const FGuid& Guid, UObject* Outer = nullptr)
+	{
+		return Cast<T>(FindOrStubByGuid(Guid, T::StaticClass(), Outer));
+	}
+	bool IsStubbedFromJsonLegacy(const FGuid& Guid) const { return StubbedObjectsFromJsonLegacy.Contains(Guid); }
 	// The project itself for its own GUID, else the registered object.
 	UBFBaseDataObject* ResolveKey(const FBFDataObjectKey& Key) const;
 

@@ -1,8 +1,96 @@
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 
 #include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Tasks/Async.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+
+namespace
+{
+// The task the binding queues: re-applies the owner's stored layers with every handler forced.
+void ApplyStoredState(const TWeakObjectPtr<UBFDataOwner>& WeakDataOwner, bool bHadDataOwner, const FBFDataObjectKey& OwnerKey)
+{
+	UBFDataOwner* DataOwner = WeakDataOwner.Get();
+	if (!bHadDataOwner)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		return;
+	}
+	// A data owner marked as garbage reads as gone.
+	if (DataOwner == nullptr)
+	{
+		return;
+	}
+	UBFProjectData* Project = DataOwner->ProjectData;
+	UBFVisibilityStateOwner* Owner = Project != nullptr ? Project->FindObjectByGuid<UBFVisibilityStateOwner>(OwnerKey.GetId()) : nullptr;
+	if (Owner != nullptr)
+	{
+		FBFVisibilityManager::SetVisibleLayersInternal(FBFVisibilityManager::Get(), Owner->GetCurrentState().Layers, /*bForce=*/true);
+	}
+}
+}
+
+void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
+{
+	Super::BindDataEvents(Project);
+	UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
+	AsyncTask(ENamedThreads::GameThread,
+		[WeakDataOwner = TWeakObjectPtr<UBFDataOwner>(DataOwner), bHadDataOwner = DataOwner != nullptr,
+			OwnerKey = FBFDataObjectKey(GetObjectId())] { ApplyStoredState(WeakDataOwner, bHadDataOwner, OwnerKey); });
+}
+
+void UBFVisibilityStateOwner::UnbindDataEvents()
+{
+}
+
+void UBFVisibilityStateOwner::InitFromCrdt(const std::shared_ptr<BFSchema::visibilityState>& State)
+{
+	if (State == nullptr)
+	{
+		return;
+	}
+	FBFVisibleLayers& Layers = CurrentState.Layers;
+	for (const std::shared_ptr<BFSchema::visibilityLayer>& Entry : State->VisibilityLayers)
+	{
+		if (Entry == nullptr)
+		{
+			continue;
+		}
+		// The document numbers the layers from Program: its index 0 is layer 1.
+		const int64 Index = static_cast<int64>(Entry->Name) + 1;
+		FBFVisibilityLayer* Layer =
+			Index >= 1 && Index < FBFVisibleLayers::NumLayers ? Layers.GetLayer(static_cast<EBFVisibilityLayerName>(Index)) : nullptr;
+		if (Layer == nullptr)
+		{
+			BF_REPORT_FAILED_ASSERTION("UBFVisibilityStateOwner::InitFromCrdt: no visibility layer %lld", static_cast<long long>(Index));
+			continue;
+		}
+		Layer->bVisible = Entry->bVisibility;
+		Layer->Opacity = Entry->Opacity;
+		Layer->SetDrawOnTop(Entry->bDrawOnTop);
+	}
+	CurrentState.CameraMode = static_cast<int32>(State->CameraMode);
+}
+
+void UBFVisibilityStateOwner::HandleCameraModeChanged(int32 CameraMode)
+{
+	if (CameraMode != CurrentState.CameraMode)
+	{
+		CurrentState.CameraMode = CameraMode;
+		FBFVisibilityManager::NotifyVisibilityPossiblyChanged();
+	}
+}
+
+void UBFVisibilityStateOwner::HandleFocusChanged()
+{
+}
 
 IMPLEMENT_CLASS(UBFVisibilityStateOwner, "/Script/Brackenfold")
 {
 	Class.Interface<IBFRestorableData>();
+	Class.Property("CurrentState", &ThisClass::CurrentState, CPF_NativeAccessSpecifierProtected);
 }

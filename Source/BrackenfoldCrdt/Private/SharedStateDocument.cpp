@@ -1,12 +1,16 @@
 #include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Object/Object.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Platform/Tasks/ScopeLock.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtApiLock.h"
+#include "Source/BrackenfoldCrdt/Public/BFCrdtConsoleVariables.h"
 #include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 #include "Source/BrackenfoldCrdt/Public/BFSharedStateDataOwner.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtObjectRead.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <thread>
 
@@ -62,7 +66,140 @@ void FSharedStateDocument::OnDocumentChanged(void*, uint32_t Count, const CrdtEv
 std::vector<std::vector<FBFCrdtPathSegment>> FSharedStateDocument::TakeIncomingPaths()
 {
 	FScopeLock Lock(&IncomingLock);
-	return std::move(IncomingPaths);
+	std::vector<std::vector<FBFCrdtPathSegment>> Taken = std::move(IncomingPaths);
+	IncomingPaths.clear();
+	return Taken;
+}
+
+bool FSharedStateDocument::HasIncomingPaths()
+{
+	FScopeLock Lock(&IncomingLock);
+	return !IncomingPaths.empty();
+}
+
+bool FSharedStateDocument::RunsOffGameThread() const
+{
+	return FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::CrdtInteractionsOffMainThread) && !bForceSynchronous.load();
+}
+
+int32 FSharedStateDocument::AdvanceStep()
+{
+	StepCounter = StepCounter + 1 == 3 ? 0 : StepCounter + 1;
+	return StepCounter;
+}
+
+void FSharedStateDocument::SetDataOwner(IBFSharedStateDataOwner* DataOwner)
+{
+	DataOwnerInterface = DataOwner;
+	DataOwnerWeak = DataOwner != nullptr ? DataOwner->GetOwnerObject() : nullptr;
+}
+
+IBFSharedStateDataOwner* FSharedStateDocument::LiveDataOwner() const
+{
+	if (DataOwnerInterface == nullptr || DataOwnerInterface->GetOwnerObject() == nullptr)
+	{
+		return DataOwnerInterface;
+	}
+	return DataOwnerWeak.IsValid() ? DataOwnerInterface : nullptr;
+}
+
+void FSharedStateDocument::Tick(IBFSharedStateDataOwner* DataOwner, bool& bIsInSuspense, FTimespan TimeSinceLastActivity)
+{
+	SetDataOwner(DataOwner);
+	if (!CVarCrdtUpdatesActive.GetValueOnGameThread() || DataOwner == nullptr)
+	{
+		return;
+	}
+	{
+		FScopeLock Lock(&HandoverLock);
+		if (PendingHandles.empty() && CurrentHandle == nullptr)
+		{
+			return;
+		}
+	}
+	if (IsBusy())
+	{
+		return;
+	}
+	if (AdoptPendingDocument(DataOwner))
+	{
+		bIsInSuspense = false;
+		return;
+	}
+	int32 Step = AdvanceStep();
+	if (Step == 1)
+	{
+		if (HasIncomingPaths())
+		{
+			StartIncoming(DataOwner);
+			return;
+		}
+		Step = AdvanceStep();
+	}
+	if (Step == 2)
+	{
+		const int64 IdleTicksNeeded = static_cast<int64>(CVarInactivityBeforeOutgoingUpdateMs.GetValueOnGameThread()) * ETimespan::TicksPerMillisecond;
+		if (!DuplicatePairs.empty())
+		{
+			RunDuplicatePairStep(DataOwner);
+		}
+		else if (TimeSinceLastActivity.GetTicks() >= IdleTicksNeeded && BeginOutgoingChanges(DataOwner, nullptr))
+		{
+			return;
+		}
+		Step = AdvanceStep();
+	}
+	if (Step == 0)
+	{
+		StartPump();
+	}
+}
+
+void FSharedStateDocument::QueueDuplicatePair(const FGuid& Source, const FGuid& Copy)
+{
+	DuplicatePairs.push_back(FBFCrdtDuplicatePair{Source, Copy});
+}
+
+void FSharedStateDocument::StartPump()
+{
+	if (CurrentHandle == nullptr)
+	{
+		return;
+	}
+	Phase.store(EBFSharedStateDocumentPhase::Pumping);
+	if (RunsOffGameThread())
+	{
+		AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask, [] { FSharedStateDocument::Get()->RunPump(); });
+	}
+	else
+	{
+		RunPump();
+	}
+}
+
+void FSharedStateDocument::RunPump()
+{
+	PumpInline();
+	// Last: the document may go as soon as it is idle.
+	Phase.store(EBFSharedStateDocumentPhase::Idle);
+}
+
+bool FSharedStateDocument::WaitUntilIdle()
+{
+	while (Phase.load() != EBFSharedStateDocumentPhase::Idle)
+	{
+		if (IsShuttingDown())
+		{
+			return false;
+		}
+		// A phase may be waiting for its own game-thread piece: let it run.
+		if (IsInGameThread())
+		{
+			ProcessGameThreadTasks();
+		}
+		std::this_thread::yield();
+	}
+	return true;
 }
 
 void FSharedStateDocument::FreeCurrentHandle()
@@ -157,15 +294,7 @@ std::shared_ptr<FBFSchemaObject> FSharedStateDocument::ReadProjectSnapshot()
 
 void FSharedStateDocument::Shutdown()
 {
-	while (Phase.load() != EBFSharedStateDocumentPhase::Idle && Phase.load() != EBFSharedStateDocumentPhase::ShuttingDown)
-	{
-		// A phase may be waiting for its own game-thread piece: let it run.
-		if (IsInGameThread())
-		{
-			ProcessGameThreadTasks();
-		}
-		std::this_thread::yield();
-	}
+	(void)WaitUntilIdle();
 	Phase.store(EBFSharedStateDocumentPhase::ShuttingDown);
 	const FBFCrdtApiLock ApiLock(EBFCrdtLockReason::Shutdown);
 	FreePendingHandles();

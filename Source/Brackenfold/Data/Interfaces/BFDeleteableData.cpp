@@ -51,28 +51,34 @@ void IBFDeleteableData::MarkForDeletion()
 void IBFDeleteableData::StartDeletion(UObject* Object)
 {
 	{
-		FBFScopedEvent Scope("OnAfterDeletionUnique", /*bJoinExisting=*/true);
-		OnAfterDeletionUnique.SetName("OnAfterDeletionUnique");
+		constexpr const char* UniqueNoticeName = "OnAfterDeletionUnique";
+		FBFScopedEvent Scope(UniqueNoticeName, /*bJoinExisting=*/true);
+		OnAfterDeletionUnique.SetName(UniqueNoticeName);
 		if (FBFEventContext* Context = FBFEventContext::GetThreadContext())
 		{
-			Context->DeferToEnd(&OnAfterDeletionUnique, BFDeferPriority::DeletionAndMeshes, [Weak = TWeakObjectPtr<UObject>(Object)]() {
-				if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Weak.Get(/*bEvenIfGarbage=*/true)))
-				{
-					Deleteable->OnAfterDeletionUnique.Broadcast("OnAfterDeletionUnique");
-				}
-			});
+			Context->DeferUniqueBroadcast(OnAfterDeletionUnique, BFDeferPriority::DeletionAndMeshes, Object);
 		}
 		else
 		{
-			OnAfterDeletionUnique.Broadcast("OnAfterDeletionUnique");
+			OnAfterDeletionUnique.Broadcast(UniqueNoticeName);
 		}
 	}
 
 	OnPreDeletion.Broadcast("IBFDeleteableData::StartDeletion::OnPreDeletion", Object);
 	OnDeletionStarted();
+	MarkInnersForDeletion(Object);
+	OnPostDeletion.Broadcast("IBFDeleteableData::StartDeletion::OnPostDeletion", Object);
+	OnDeletionFinished();
+}
 
+void IBFDeleteableData::MarkInnersForDeletion(UObject* Object)
+{
+	// Under strict deletion an object already marked as garbage has been deleted: it is skipped,
+	// whether it was garbage before the cascade started or became so during it.
+	const bool bSkipGarbage = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::StrictUObjectDeletion);
 	std::vector<UObject*> Inners;
-	GetObjectsWithOuter(Object, Inners, /*bIncludeNestedObjects=*/false);
+	GetObjectsWithOuter(Object, Inners, /*bIncludeNestedObjects=*/false, RF_NoFlags,
+		bSkipGarbage ? EInternalObjectFlags::Garbage : EInternalObjectFlags::None);
 	std::vector<TWeakObjectPtr<UObject>> Deleteables;
 	for (UObject* Inner : Inners)
 	{
@@ -83,14 +89,11 @@ void IBFDeleteableData::StartDeletion(UObject* Object)
 	}
 	for (const TWeakObjectPtr<UObject>& Inner : Deleteables)
 	{
-		if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Inner.Get()))
+		if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Inner.Get(/*bEvenIfGarbage=*/!bSkipGarbage)))
 		{
 			Deleteable->MarkForDeletion();
 		}
 	}
-
-	OnPostDeletion.Broadcast("IBFDeleteableData::StartDeletion::OnPostDeletion", Object);
-	OnDeletionFinished();
 }
 
 IMPLEMENT_CLASS(UBFDeleteableData, "/Script/Brackenfold")

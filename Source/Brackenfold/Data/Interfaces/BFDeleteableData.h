@@ -39,4 +39,8 @@ public:
 	TBFNamedEvent<> OnAfterDeletionUnique;
 	TDelegate<void(UObject*)> DeletionOverride;
 	bool bBeingDeleted = false;
+
+private:
+	// The cascade: every deletable object directly inside is marked in turn.
+	static void MarkInnersForDeletion(UObject* Object);
 };

@@ -11,8 +11,9 @@ void IBFHasSpatialCacheHook::BindHookEvents()
 	{
 		return;
 	}
-	Object->OnChanged.Remove(ChangedHandle);
-	ChangedHandle = Object->OnChanged.AddWeakLambda(Object, [this](UBFBaseDataObject*) { MarkSpatialCacheForRebuild(); });
+	// Every binding the object holds on itself goes, so binding again leaves one marker.
+	Object->OnChanged.RemoveAll(static_cast<const UObject*>(Object));
+	Object->OnChanged.AddWeakLambda(Object, [this](UBFBaseDataObject*) { MarkSpatialCacheForRebuild(); });
 	if (Cast<IBFHasSpatialData>(Object) != nullptr)
 	{
 		MarkSpatialCacheForRebuild();

@@ -2,7 +2,6 @@
 // the cache for a rebuild, which runs the next time the cache is asked for.
 #pragma once
 
-#include "Platform/Core/Delegates/DelegateHandle.h"
 #include "Source/Brackenfold/Data/Interfaces/BFLifecycleEventHook.h"
 
 #include <memory>
@@ -20,7 +19,8 @@ class IBFHasSpatialCacheHook : public IBFLifecycleEventHook
 	DECLARE_INTERFACE(IBFHasSpatialCacheHook, UBFHasSpatialCacheHook)
 
 public:
-	// Binds one handler (an earlier one is removed first) to the object's OnChanged.
+	// Binds one handler to the object's OnChanged, after removing every binding the object holds
+	// on its own OnChanged.
 	void BindHookEvents() override;
 	IBFHasSpatialData* GetHookedSpatialData() override;
 
@@ -31,7 +31,4 @@ public:
 
 protected:
 	bool bRebuildSpatialCache = false;
-
-private:
-	FDelegateHandle ChangedHandle;
 };

@@ -23,6 +23,10 @@ struct FBFVisibilityLayer : public FBFSerializableStructLegacy
 	bool GetDrawOnTop() const { return bDrawOnTop; }
 	void SetDrawOnTop(bool bInDrawOnTop) { bDrawOnTop = bInDrawOnTop; }
 
+	// Visible and flagged to be drawn on top.
+	bool ShouldDrawOnTop() const { return bVisible && bDrawOnTop; }
+	bool IsHiddenOrTranslucent() const { return !bVisible || Opacity < 1.0f; }
+
 	// Same flags, opacities less than 0.0001 apart.
 	bool Matches(const FBFVisibilityLayer& Other) const;
 

@@ -4,6 +4,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 
 #include <algorithm>
+#include <utility>
 
 FBFVisibleLayers::FBFVisibleLayers()
 	: LayerVisibility(NumLayers)
@@ -44,6 +45,55 @@ void FBFVisibleLayers::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObjec
 			LayerVisibility[Index].InitFromJSONObject(Layer, Project);
 		}
 	}
+}
+
+const FBFVisibilityLayer* FBFVisibleLayers::GetLayer(EBFVisibilityLayerName Layer) const
+{
+	const std::size_t Index = static_cast<std::size_t>(Layer);
+	return Index < LayerVisibility.size() ? &LayerVisibility[Index] : nullptr;
+}
+
+FBFVisibilityLayer* FBFVisibleLayers::GetLayer(EBFVisibilityLayerName Layer)
+{
+	return const_cast<FBFVisibilityLayer*>(std::as_const(*this).GetLayer(Layer));
+}
+
+void FBFVisibleLayers::SetLayer(EBFVisibilityLayerName Layer, const FBFVisibilityLayer& Value)
+{
+	if (FBFVisibilityLayer* Entry = GetLayer(Layer))
+	{
+		Entry->bVisible = Value.bVisible;
+		Entry->Opacity = Value.Opacity;
+		Entry->bEditable = Value.bEditable;
+		Entry->SetDrawOnTop(Value.GetDrawOnTop());
+	}
+}
+
+bool FBFVisibleLayers::IsLayerEditable(EBFVisibilityLayerName Layer) const
+{
+	const FBFVisibilityLayer* Entry = GetLayer(Layer);
+	return Entry != nullptr && Entry->bEditable;
+}
+
+bool FBFVisibleLayers::AnyVisible(std::span<const EBFVisibilityLayerName> Layers) const
+{
+	return std::any_of(Layers.begin(), Layers.end(), [this](EBFVisibilityLayerName Layer) {
+		const FBFVisibilityLayer* Entry = GetLayer(Layer);
+		return Entry != nullptr && Entry->bVisible;
+	});
+}
+
+std::vector<EBFVisibilityLayerName> FBFVisibleLayers::GetVisibleLayerIndices() const
+{
+	std::vector<EBFVisibilityLayerName> Visible;
+	for (std::size_t Index = 0; Index < LayerVisibility.size(); ++Index)
+	{
+		if (LayerVisibility[Index].bVisible)
+		{
+			Visible.push_back(static_cast<EBFVisibilityLayerName>(Index));
+		}
+	}
+	return Visible;
 }
 
 bool operator==(const FBFVisibleLayers& A, const FBFVisibleLayers& B)

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/Structures/BFVisibilityLayer.h"
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 
+#include <span>
 #include <vector>
 
 struct FBFVisibleLayers : public FBFSerializableStructLegacy
@@ -24,6 +25,21 @@ struct FBFVisibleLayers : public FBFSerializableStructLegacy
 	// {"visibilityLayers": [each layer's form]}.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
+	// The entry of a layer; null for a value that is no entry (Count and beyond, which peers and
+	// callers may send), so nothing is read or written past the entries.
+	const FBFVisibilityLayer* GetLayer(EBFVisibilityLayerName Layer) const;
+	FBFVisibilityLayer* GetLayer(EBFVisibilityLayerName Layer);
+	// Copies the four flags into the layer's entry; a value that is no entry changes nothing.
+	void SetLayer(EBFVisibilityLayerName Layer, const FBFVisibilityLayer& Value);
+	// False for a value that is no entry.
+	bool IsLayerEditable(EBFVisibilityLayerName Layer) const;
+
+	// Whether one of the listed layers is visible, tested in list order; values that are no entry
+	// are skipped. An empty list gives false.
+	bool AnyVisible(std::span<const EBFVisibilityLayerName> Layers) const;
+	// The visible layers in ascending order.
+	std::vector<EBFVisibilityLayerName> GetVisibleLayerIndices() const;
 
 	const std::vector<FBFVisibilityLayer>& GetLayers() const { return LayerVisibility; }
 	std::vector<FBFVisibilityLayer>& GetLayers() { return LayerVisibility; }

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/String/StringUtils.h"
 #include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include <algorithm>
@@ -128,6 +129,28 @@ FBFDeferredCall FBFEventContext::PopMostUrgentWork()
 	DeferredOwners.erase(Call.Owner);
 	--NumDeferred;
 	return Call;
+}
+
+void FBFEventContext::DeferUniqueBroadcast(TBFNamedEvent<>& Event, int32 Priority, const UObject* Lifetime)
+{
+	if (DeferredOwners.contains(&Event))
+	{
+		return;
+	}
+	const std::string& TraceName = DeferredEventNames[&Event] = Event.GetName();
+	const bool bHasLifetime = Lifetime != nullptr;
+	DeferToEnd(&Event, Priority, [&Event, TraceName, bHasLifetime, Weak = FWeakObjectPtr(Lifetime)]() {
+		if (!bHasLifetime || Weak.Get(/*bEvenIfGarbage=*/true) != nullptr)
+		{
+			Event.Broadcast(TraceName);
+		}
+	});
+}
+
+std::string FBFEventContext::GetDeferredEventName(const TBFNamedEvent<>& Event) const
+{
+	const auto Found = DeferredEventNames.find(&Event);
+	return Found != DeferredEventNames.end() ? Found->second : std::string();
 }
 
 void FBFEventContext::AddBrokerWithDeferredDispatches(UBFDataObjectChangeBroker* Broker)

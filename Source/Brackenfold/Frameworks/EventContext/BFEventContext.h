@@ -27,6 +27,8 @@
 #include <vector>
 
 class UBFDataObjectChangeBroker;
+class UObject;
+template <typename... ParamTypes> class TBFNamedEvent;
 
 // Callers' priorities: selection, level and key-plan notices, then pipeline recalculation requests,
 // then deletion notices and mesh generation.
@@ -82,6 +84,14 @@ public:
 	// Only while HasDeferredWork.
 	FBFDeferredCall PopMostUrgentWork();
 
+	// Queues one broadcast of the event for the end of the context, with the event's trace name as
+	// it stands now; an event already queued in this context is not queued again. When Lifetime is
+	// given, the broadcast is dropped if that object no longer exists by then (an object marked as
+	// garbage still hears it).
+	void DeferUniqueBroadcast(TBFNamedEvent<>& Event, int32 Priority, const UObject* Lifetime = nullptr);
+	// The trace name an event had when it was queued by DeferUniqueBroadcast; empty for others.
+	std::string GetDeferredEventName(const TBFNamedEvent<>& Event) const;
+
 	// A broker that queued deferred subscription dispatches on this context.
 	void AddBrokerWithDeferredDispatches(UBFDataObjectChangeBroker* Broker);
 
@@ -103,6 +113,8 @@ private:
 	std::map<int32, std::deque<FBFDeferredCall>, std::greater<int32>> DeferredByPriority;
 	std::unordered_set<const void*> DeferredOwners;
 	int32 NumDeferred = 0;
+	// The trace names of the events queued by DeferUniqueBroadcast.
+	std::unordered_map<const void*, std::string> DeferredEventNames;
 
 	std::vector<TWeakObjectPtr<UBFDataObjectChangeBroker>> BrokersWithDeferredDispatches;
 };

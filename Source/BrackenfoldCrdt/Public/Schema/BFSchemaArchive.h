@@ -204,7 +204,8 @@ void FBFSchemaArchive::VisitTypedArray(std::string_view Name, std::vector<std::s
 	bool bFilterType, std::string_view TypeName)
 {
 	FBFSchemaObjectArray Copy;
-	if (IsWriting())
+	// A walker, which neither writes nor reads, walks the elements as they stand.
+	if (IsWriting() || !IsReading())
 	{
 		Copy.assign(Member.begin(), Member.end());
 	}

@@ -4,7 +4,6 @@
 #include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +23,6 @@ protected:
 		Level->RegisterAsNewObject();
 		Building->AddLevel(Level);
 	}
-
-	// Registration asks the feature flags.
-	FBFScopedFeatureFlags Flags;
 
 	UBFKeyPlanData* AddKeyPlan(const std::string& Name)
 	{

@@ -1,8 +1,5 @@
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Object/GC/GarbageCollection.h"
-#include "Platform/Object/CoreStructs.h"
-#include "Platform/Object/Properties/StructProperty.h"
-#include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -21,13 +18,6 @@
 namespace
 {
 using ProjectRegistry = FBFModelTestFixture;
-
-// Data objects keep the GUID they were made with; readers set it through the reflected member.
-void SetObjectId(UBFBaseDataObject* Object, const FGuid& Guid)
-{
-	FStructProperty* Id = CastField<FStructProperty>(UBFBaseDataObject::StaticClass()->FindPropertyByName("ObjectId"));
-	*Id->ContainerPtrToValuePtr<FGuid>(Object) = Guid;
-}
 
 // Counts the two unregistration events and whether the object was still found during each.
 struct FUnregistrationLog
@@ -78,13 +68,13 @@ TEST_F(ProjectRegistry, TheFirstRegistrationOfAGuidWinsAndTheZeroGuidIsNeverStor
 	UBFPolyLineData* First = MakeRegistered<UBFPolyLineData>(Project());
 	UBFPolyLineData* Second = NewObject<UBFPolyLineData>(Project());
 	FGuid Guid = First->GetObjectId();
-	SetObjectId(Second, Guid);
+	Second->SetObjectId(Guid);
 	Project()->RegisterCreatedObject(Second);
 	EXPECT_EQ(Project()->FindObjectByGuid(Guid), First);
 	EXPECT_FALSE(Project()->UnregisterCreatedObject(Second)) << "the GUID names another object";
 	EXPECT_EQ(Project()->FindObjectByGuid(Guid), First);
 
-	SetObjectId(Second, FGuid());
+	Second->SetObjectId(FGuid());
 	Project()->RegisterCreatedObject(Second);
 	EXPECT_EQ(Project()->NumRegisteredObjects(), 1);
 	ASSERT_EQ(TakeReports().size(), 1u);
@@ -162,6 +152,12 @@ TEST_F(ProjectRegistry, WithBothDanglingChecksOffAStaleSlotAnswersNull)
 	EXPECT_EQ(Project()->NumRegisteredObjects(), 1) << "the entry outlived its object";
 	EXPECT_EQ(Project()->FindObjectByGuid(Guid), nullptr);
 	EXPECT_TRUE(TakeReports().empty());
+
+	UBFPolyLineData* Successor = NewObject<UBFPolyLineData>(Project());
+	Successor->SetObjectId(Guid);
+	Project()->RegisterCreatedObject(Successor);
+	EXPECT_EQ(Project()->FindObjectByGuid(Guid), Successor) << "a dead entry gives way to a new registration";
+	EXPECT_EQ(Project()->NumRegisteredObjects(), 1);
 }
 
 // The child process prints what it recorded when the program ends, for the parent to match.

@@ -7,7 +7,6 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckPartitionPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +86,6 @@ TEST_F(Grafting, AMissingDesignOptionIsReported)
 
 TEST(SelectionKeyOperations, ResolvingAfterADeletionGivesNull)
 {
-	FBFScopedFeatureFlags Flags;
 	UBFProjectData* Project = NewObject<UBFProjectData>();
 	UBFLevelData* Level = NewObject<UBFLevelData>(Project);
 	Level->RegisterAsNewObject();

@@ -3,7 +3,9 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Actors/DataViz/BFPolyLineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
+#include "Source/Brackenfold/Data/BFFacadeMeshConfigurationAsset.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Frameworks/Style/BFCommonRenderGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -114,5 +116,27 @@ TEST(Tuneables, TheMaterialMappingIsRebuiltOnLoadAndAnswersTheFirstPermutationIn
 	EXPECT_EQ(Glass, Opaque);
 	EXPECT_EQ(Mapping->FindVariations(FSoftObjectPath(std::string("/Game/M_Unknown"))), nullptr);
 	EXPECT_EQ(Mapping->FindVariations(static_cast<const UMaterialInterface*>(nullptr)), nullptr);
+}
+}
+
+namespace
+{
+TEST(Tuneables, TheObjectsTheAssetListsAreMadeInsideItAndTheAssetBaseIsAbstract)
+{
+	const struct
+	{
+		UClass* Class;
+		EClassFlags Flag;
+	} Cases[] = {
+		{UBFFacadeMeshConfiguration::StaticClass(), CLASS_EditInlineNew},
+		{UBFglTFMaterialMappingData::StaticClass(), CLASS_EditInlineNew},
+		{UBFFacadeMeshConfigurationAsset::StaticClass(), CLASS_Abstract},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_TRUE(Case.Class->HasAnyClassFlags(Case.Flag)) << Case.Class->GetName();
+	}
+	EXPECT_FALSE(UBFFacadeMeshConfiguration::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_FALSE(NewObject<UBFCommonRenderGlobals>()->bUseIsolationFocus);
 }
 }

@@ -1,21 +1,21 @@
-// Saving the shared document: its bytes reach the game thread whole, or the failure is said.
-#include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
+// Saving the shared document: the synchronous save writes what is pending and the project record;
+// the bytes reach the game thread whole, or the failure is said.
+#include "tests/Source/BrackenfoldCrdt/SharedDoc/PhaseTest.h"
 #include "tests/Support/SchemaSampleProject.h"
 
 #include "CrdtLib/wefta/Documents.h"
 #include "CrdtLib/wefta/types/MapRef.h"
-#include "Platform/Tasks/GameThread.h"
 
 namespace
 {
 	using namespace BFSharedDocTest;
 
-	class SharedDocSave : public FSharedDocTest
+	class SharedDocSave : public FPhaseTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FSharedDocTest::SetUp();
+			FPhaseTest::SetUp();
 			Module->OnDocumentBytesReady.BindLambda([this](const std::vector<uint8>& Bytes) { Delivered.push_back(Bytes); });
 		}
 
@@ -31,24 +31,75 @@ namespace
 		std::vector<std::vector<uint8>> Delivered;
 	};
 
-	TEST_F(SharedDocSave, BytesArriveWholeAndOpenAsThePagesDocument)
+	TEST_P(SharedDocSave, PendingStepsRunBeforeTheRecordIsWritten)
 	{
-		WritePlain(*BFSchemaSample::MakeProject({2, 4, 30, 4}));
-		ASSERT_TRUE(wait_until([&] { return Page->caller_facing_json(DocumentId).find("buildingDesigns") != nullptr; }));
-		Module->SaveDocument(1700000000);
-		Page->set(DocumentId, "_lastSaveTimestamp", wefta::Any::number(1700000000));
-		ASSERT_TRUE(WaitForDelivery(1));
-		ASSERT_FALSE(Delivered[0].empty());
+		const auto Building = Owner->AddBuilding("B");
+		WriteOwnersProject();
+		Building->Name = "B renamed";
+		Owner->Outgoing = {Owner->BuildingPath(Building)};
+		QueueIncoming({FBFCrdtPathSegment::MakeKey("buildingDesigns")});
 
-		wefta::Doc Restored;
-		ASSERT_TRUE(wefta::doc::apply_update_v1(Restored, Delivered[0]));
-		wefta::ReadTransaction Txn = wefta::doc::begin_read(Restored);
-		const wefta::Any Saved = wefta::MapRef(PagePeer::root_of(Restored)).to_json(Txn);
-		EXPECT_TRUE(wefta::any::eq(Saved, Page->caller_facing_json(DocumentId)));
-		EXPECT_EQ(Module->Document.SavesWaiting.load(), 0);
+		// The record of an active user's save: the outgoing change is written whatever the delay.
+		Owner->Project->LastSaveTimestamp = 1700000000;
+		Document().SaveSynchronously(Owner->Project, Owner);
+		EXPECT_FALSE(Document().IsBusy());
+		EXPECT_EQ(Owner->Incoming.size(), 1u) << "the waiting incoming paths are applied";
+		EXPECT_EQ(Owner->WritesOf(Building->Id), 1);
+		EXPECT_TRUE(Owner->Outgoing.empty());
+		EXPECT_FALSE(Document().HasIncomingPaths()) << "our own writes";
+		ASSERT_TRUE(wait_until([&]
+			{
+				const wefta::Any Root = PageRoot();
+				const wefta::Any* Stamp = Root.find("_lastSaveTimestamp");
+				return Stamp != nullptr && Stamp->as_number() == 1700000000.0;
+			}));
+		EXPECT_EQ(Document().LockReason.load(), 0);
+		EXPECT_TRUE(FReports::Take().empty());
 	}
 
-	TEST_F(SharedDocSave, EmptyBytesAreAFailedSaveDeliveredEmpty)
+	TEST_P(SharedDocSave, BytesArriveWholeAndOpenAsThePagesDocument)
+	{
+		const struct
+		{
+			const char* Name;
+			BFSchemaSample::FProjectSize Size;
+			std::size_t AtLeastBytes;
+		} Cases[] = {
+			{"small", {1, 2, 5, 4}, 1000},
+			{"several MB", {3, 10, 90, 4}, 2'500'000},
+		};
+		uint32 Stamp = 1700000000;
+		for (const auto& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			const auto Project = BFSchemaSample::MakeProject(Case.Size);
+			Project->LastSaveTimestamp = static_cast<int32>(++Stamp);
+			Document().SaveSynchronously(Project, Owner);
+			// The page answers the save request once it has the record.
+			ASSERT_TRUE(wait_until([&]
+				{
+					const wefta::Any Root = PageRoot();
+					const wefta::Any* Saved = Root.find("_lastSaveTimestamp");
+					return Saved != nullptr && Saved->as_number() == Stamp;
+				}, std::chrono::seconds(60)));
+			Module->SaveDocument(Stamp);
+			Page->set(DocumentId, "_lastSaveTimestamp", wefta::Any::number(Stamp));
+			ASSERT_TRUE(WaitForDelivery(Delivered.size() + 1));
+			const std::vector<uint8>& Bytes = Delivered.back();
+			EXPECT_GE(Bytes.size(), Case.AtLeastBytes);
+
+			wefta::Doc Restored;
+			ASSERT_TRUE(wefta::doc::apply_update_v1(Restored, Bytes));
+			wefta::ReadTransaction Txn = wefta::doc::begin_read(Restored);
+			const wefta::Any Saved = wefta::MapRef(PagePeer::root_of(Restored)).to_json(Txn);
+			EXPECT_TRUE(wefta::any::eq(Saved, Page->caller_facing_json(DocumentId)));
+			ASSERT_NE(Saved.find("buildingDesigns"), nullptr);
+			EXPECT_GE(Saved.find("buildingDesigns")->as_map().size(), static_cast<std::size_t>(Case.Size.Buildings));
+		}
+		EXPECT_EQ(Document().SavesWaiting.load(), 0);
+	}
+
+	TEST_P(SharedDocSave, EmptyBytesAreAFailedSaveDeliveredEmpty)
 	{
 		FBrackenfoldCrdtModule::OnDocumentBytes(nullptr, 0);
 		ASSERT_TRUE(WaitForDelivery(1));
@@ -56,18 +107,29 @@ namespace
 		EXPECT_EQ(FReports::Take().size(), 1u);
 	}
 
-	TEST_F(SharedDocSave, SaveStillWaitingWhenItsHandleIsFreedIsNotSaved)
+	TEST_P(SharedDocSave, SaveStillWaitingWhenItsHandleIsFreedIsNotSaved)
 	{
 		Module->SaveDocument(4000000000u);
-		Module->Document.Shutdown();
+		Document().Shutdown();
 		ASSERT_TRUE(WaitForDelivery(1));
 		EXPECT_TRUE(Delivered[0].empty());
 		EXPECT_EQ(FReports::Take().size(), 1u);
 
 		// Without a document a save asks nothing.
 		Module->SaveDocument(4000000001u);
-		EXPECT_EQ(Module->Document.SavesWaiting.load(), 0);
+		EXPECT_EQ(Document().SavesWaiting.load(), 0);
 		ProcessGameThreadTasks();
 		EXPECT_EQ(Delivered.size(), 1u);
 	}
+
+	TEST_P(SharedDocSave, ASynchronousSaveWithoutADocumentReportsAndReturns)
+	{
+		Document().Shutdown();
+		FReports::Take();
+		Document().SaveSynchronously(BFSchema::project::Create(), Owner);
+		EXPECT_EQ(FReports::Take().size(), 1u);
+		EXPECT_EQ(Owner->Takes, 0);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(BothThreadModes, SharedDocSave, testing::Values(EThreadMode::OffGameThread, EThreadMode::Inline), ThreadModeName);
 }

@@ -119,6 +119,23 @@ namespace BFSharedDocTest
 				});
 		}
 
+		// The page opens another document and makes it current; its handle waits to be adopted.
+		void HandOver(const std::string& Id)
+		{
+			const std::size_t Before = PendingCount();
+			Page->serve(Id);
+			Page->set(Id, "_type", wefta::Any::string("project"));
+			Page->announce(wefta::Any::string(Id));
+			ASSERT_TRUE(wait_until([&] { return PendingCount() > Before; }));
+		}
+
+		std::size_t PendingCount()
+		{
+			FScopeLock Lock(&Module->Document.HandoverLock);
+			return Module->Document.PendingHandles.size();
+		}
+
+		FSharedStateDocument& Document() { return Module->Document; }
 		CrdtDoc* Doc() const { return Module->Document.Doc; }
 		CrdtBranch* Root() const { return Module->Document.RootMap; }
 

@@ -1,0 +1,114 @@
+// The incoming phase over the relay: the page's edits become changed objects that the data owner
+// resolves against its project, with a snapshot of the whole document.
+#include "tests/Source/BrackenfoldCrdt/SharedDoc/PhaseTest.h"
+
+#include "CrdtLib/wefta/types/TextRef.h"
+
+namespace
+{
+	using namespace BFSharedDocTest;
+
+	class SharedDocIncoming : public FPhaseTest
+	{
+	protected:
+		// Pumps until the page's edits have queued Count paths, then runs the incoming phase.
+		void ReceiveIncoming(std::size_t Count)
+		{
+			ASSERT_TRUE(PumpUntilIncoming(Count));
+			Document().StepCounter = 0;
+			Step();
+			EXPECT_EQ(Document().StepCounter, 1);
+		}
+
+		std::vector<FBFCrdtPathSegment> Keys(std::initializer_list<std::string> Names)
+		{
+			std::vector<FBFCrdtPathSegment> Segments;
+			for (const std::string& Name : Names)
+			{
+				Segments.push_back(FBFCrdtPathSegment::MakeKey(Name));
+			}
+			return Segments;
+		}
+	};
+
+	TEST_P(SharedDocIncoming, TwoEditsOfOneMapGiveOneChangedPath)
+	{
+		const auto Building = Owner->AddBuilding("B");
+		WriteOwnersProject();
+		EditPageBuilding(Building->Id, [](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { Map.insert_any(Txn, "name", wefta::Any::string("page name")); });
+		EditPageBuilding(Building->Id, [](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { Map.insert_any(Txn, "description", wefta::Any::string("page text")); });
+		ReceiveIncoming(2);
+
+		ASSERT_EQ(Owner->Incoming.size(), 1u);
+		const FStandInIncoming& Received = Owner->Incoming[0];
+		ASSERT_EQ(Received.Paths.size(), 1u);
+		const FBFChangedPath& Changed = Received.Paths[0];
+		EXPECT_EQ(Changed.ObjectId, Building->Id);
+		EXPECT_EQ(Changed.Segments, Keys({"buildingDesigns", Building->Id.ToString()}));
+		EXPECT_EQ(Changed.ResolvedObjectId, std::optional<FGuid>(Building->Id));
+		EXPECT_TRUE(Changed.RelativeSegments.empty());
+		EXPECT_TRUE(Received.bHadSnapshot);
+		EXPECT_EQ(Document().LockReason.load(), 0);
+	}
+
+	TEST_P(SharedDocIncoming, ASnapshotHoldsThePagesEdit)
+	{
+		const auto Building = Owner->AddBuilding("B");
+		WriteOwnersProject();
+		EditPageBuilding(Building->Id, [](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { Map.insert_any(Txn, "name", wefta::Any::string("page name")); });
+		ReceiveIncoming(1);
+		ASSERT_TRUE(Document().Snapshot);
+		const auto Read = std::dynamic_pointer_cast<BFSchema::building>(Document().Snapshot->FindObjectById(Building->Id));
+		ASSERT_TRUE(Read);
+		EXPECT_EQ(Read->Name, "page name");
+		EXPECT_EQ(Document().Snapshot->Root->GetId(), Owner->Project->Id) << "the document's own id";
+	}
+
+	TEST_P(SharedDocIncoming, AnEditInsideABuildingTheProjectDoesNotKnowResolvesToTheProject)
+	{
+		WriteOwnersProject();
+		const FGuid Unknown = FGuid::NewGuid();
+		Page->edit(DocumentId,
+			[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
+			{
+				const wefta::MapRef Buildings(Root.get("buildingDesigns")->as_branch());
+				Buildings.insert_new_map(Txn, Unknown.ToString(),
+					{{wefta::SharedString("_id"), wefta::Any::string(Unknown.ToString())}, {wefta::SharedString("_type"), wefta::Any::string("building")}});
+			});
+		ReceiveIncoming(1);
+		EditPageBuilding(Unknown, [](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { Map.insert_any(Txn, "name", wefta::Any::string("new")); });
+		ReceiveIncoming(1);
+
+		ASSERT_EQ(Owner->Incoming.size(), 2u);
+		ASSERT_EQ(Owner->Incoming[1].Paths.size(), 1u);
+		const FBFChangedPath& Changed = Owner->Incoming[1].Paths[0];
+		EXPECT_EQ(Changed.ObjectId, Unknown);
+		EXPECT_EQ(Changed.ResolvedObjectId, std::optional<FGuid>(Owner->Project->Id));
+		EXPECT_EQ(Changed.RelativeSegments, Keys({"buildingDesigns", Unknown.ToString()}));
+	}
+
+	TEST_P(SharedDocIncoming, ATextEditQueuesNothing)
+	{
+		const auto Building = Owner->AddBuilding("B");
+		WriteOwnersProject();
+		EditPageBuilding(Building->Id, [](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { Map.insert(Txn, "notes", wefta::InsertableValue::text({})); });
+		ASSERT_TRUE(PumpUntilIncoming(1));
+		Document().TakeIncomingPaths();
+
+		EditPageBuilding(Building->Id,
+			[](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { wefta::TextRef(Map.get("notes")->as_branch()).insert(Txn, 0, "typed"); });
+		// A key of the root map has an empty path: it queues nothing either, and shows the text edit has arrived.
+		Page->set(DocumentId, "_sentinel", wefta::Any::string("after"));
+		ASSERT_TRUE(PumpUntil([&]
+			{
+				FBFCrdtTransaction Transaction(false);
+				CrdtOutput* Stored = crdt_map_get(Root(), Transaction.Get(), "_sentinel");
+				const bool bArrived = Stored != nullptr;
+				crdt_output_destroy(Stored);
+				return bArrived;
+			}));
+		EXPECT_FALSE(Document().HasIncomingPaths());
+	}
+
+	INSTANTIATE_TEST_SUITE_P(BothThreadModes, SharedDocIncoming, testing::Values(EThreadMode::OffGameThread, EThreadMode::Inline), ThreadModeName);
+}
