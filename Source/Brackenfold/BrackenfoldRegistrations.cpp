@@ -32,6 +32,8 @@
 	X(UBFAppState) \
 	X(UBFCurrentSelection) \
 	X(UBFVisibilityStateOwner) \
+	X(UBFImageAssetCache) \
+	X(UBFMeshAssetCache) \
 	X(UBFSpaceTypeData) \
 	X(UBFTopLevelDesignOptionData) \
 	X(UBFDesignCanvas) \
@@ -144,7 +146,18 @@
 	X(FBFLegacyStructuralConfiguration) \
 	X(FBFProductAssembly) \
 	X(FBFProductInstancePool) \
-	X(FBFProductAndVariantPool)
+	X(FBFProductAndVariantPool) \
+	X(FBFPrecursorPropertyValue) \
+	X(FBFStructuralProductPrecursor) \
+	X(FBFProduct) \
+	X(FBFProductVariantNotchedProperties) \
+	X(FBFProductVariantPanelProperties) \
+	X(FBFProductVariant) \
+	X(FBFProductInstanceOverrideProperties) \
+	X(FBFProductInstanceStyle) \
+	X(FBFProductInstance) \
+	X(FBFProductInstancePoolStorageChunk) \
+	X(FBFStructuralBayAnalysis)
 
 #define BF_EXTERN_CLASS(Type) extern FClassRegistrationInfo Z_Registration_##Type;
 #define BF_EXTERN_STRUCT(Type) extern FStructRegistrationInfo Z_StructRegistration_##Type;

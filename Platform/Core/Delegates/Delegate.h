@@ -161,6 +161,9 @@ public:
 		return Instance && Object != nullptr && Instance->GetOwner() == Object;
 	}
 
+	// The object a raw, weak or object binding belongs to; null for other bindings and unbound.
+	[[nodiscard]] const void* GetOwner() const { return Instance ? Instance->GetOwner() : nullptr; }
+
 	// Runs the binding; calling an unbound delegate is a programming error.
 	RetType Execute(ParamTypes... Params) const
 	{

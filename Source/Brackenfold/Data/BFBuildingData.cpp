@@ -3,11 +3,10 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
 
@@ -77,7 +76,32 @@ void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
 
 void UBFBuildingData::QueueStructuralProductsPipeline()
 {
-	FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, false);
+	if (!IsStashed())
+	{
+		FBFStructuralProductsPipelineManager::Get().QueueBuilding(this, true);
+	}
+}
+
+bool UBFBuildingData::IsStashed() const
+{
+	const UBFDataOwner* Owner = GetDataOwner();
+	return Owner != nullptr && Owner->StashedBuildings.Contains(GetObjectId());
+}
+
+void UBFBuildingData::Unstash()
+{
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->StashedBuildings.Remove(GetObjectId());
+	}
+}
+
+void UBFBuildingData::UpdateSharedState()
+{
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+	}
 }
 
 void UBFBuildingData::BindDataEvents(UBFProjectData* Project)
@@ -183,46 +207,6 @@ void UBFBuildingData::AddKeyPlan(UBFKeyPlanData* KeyPlan)
 	{
 		KeyPlans.emplace_back(KeyPlan);
 	}
-}
-
-void UBFBuildingData::SubscribeToChanges()
-{
-	UBFDataObjectChangeBroker* Broker = GetChangeBroker();
-	if (Broker == nullptr)
-	{
-		return;
-	}
-	constexpr uint16 LevelsChanged = 13;
-	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingAreaUpdate))
-		.WithFilter()
-		.WithClassFilter<UBFLevelData>()
-		.OnChangeTypes(LevelsChanged)
-		.SetDeferToEventEnd(false)
-		.SetCallback(&ThisClass::HandleLevelsChanged)
-		.Done();
-	constexpr uint16 BoundaryChanged = 109;
-	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::BuildingInterfloorBoundaries))
-		.WithFilter()
-		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::InterfloorBoundaryPipelineInput))
-		.OnChangeTypes(BoundaryChanged)
-		.SetDeferToEventEnd(false)
-		.SetCallback(&ThisClass::HandleInterfloorBoundaryChanged)
-		.Done();
-}
-
-void UBFBuildingData::HandleLevelsChanged(UBFBaseDataObject* Level)
-{
-	(void)Level;
-	OnBuildingAreaChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::ThisBuilding->OnBuildingAreaChanged", this);
-	OnChanged.Broadcast("UBFBuildingData::SubscribeToChanges::HandleLevelsChanged::OnChanged", this);
-	QueueStructuralProductsPipeline();
-	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
-}
-
-void UBFBuildingData::HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline)
-{
-	(void)Polyline;
-	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
 }
 
 IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")

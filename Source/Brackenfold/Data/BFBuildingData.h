@@ -43,14 +43,22 @@ public:
 	// After the base form, a changed DefaultLevelHeight queues both building pipelines and
 	// publishes the building's 0x60 change, in one batch of the broker.
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
+	// Nothing for a stashed building.
 	void QueueStructuralProductsPipeline();
+	// Whether the data owner holds the building in its stash.
+	bool IsStashed() const;
+	// Takes the building out of its data owner's stash.
+	void Unstash();
+	// Queues the building's change path as an outgoing change of its data owner.
+	void UpdateSharedState();
 	// The lifecycle hook of the base, then every level bound, lowest first.
 	void BindDataEvents(UBFProjectData* Project) override;
 	// Binds the building's four handlers to the level's focus, change and height events (replacing
 	// any earlier binding of this building), makes the level's deletion take it out of Levels
 	// first, and drops the handlers again once the level is deleted.
 	void BindLevel(UBFLevelData* Level);
-	// Keeps the building's area figures current as its levels and inter-floor boundaries change.
+	// Keeps the level bindings, area figures, gravity solver, structural products and shared-state
+	// record current as the objects below the building change.
 	void SubscribeToChanges() override;
 
 	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels() const { return Levels; }
@@ -83,6 +91,7 @@ private:
 	void UnbindLevel(UBFLevelData* Level);
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
+	void HandleStructuralInputChanged(UBFBaseDataObject* Changed);
 
 	// Ten feet, in centimetres.
 	float DefaultLevelHeight = 304.8f;

@@ -1,12 +1,30 @@
 // UBFDataOwner: the component that owns the open project, its change broker and its history.
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Framework/Components/ActorComponent.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/Structures/BFStashedBuildingData.h"
+#include "Source/Brackenfold/Data/Structures/BFVisibilitySettings.h"
+#include "Source/Brackenfold/Enums/BFCameraMode.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+class FBFBuildingAreaPipelineManager;
+class FBFOverlayManager;
+class FBFStructuralProductsPipelineManager;
+class FJsonObject;
 class UBFDataObjectChangeBroker;
 class UBFProjectData;
+class UBFProjectEventGroup;
 class UBFProjectHistoryData;
+class UBFStyleManager;
 struct FBFProjectHistoryEntry;
 
 class UBFDataOwner : public UActorComponent
@@ -16,8 +34,19 @@ class UBFDataOwner : public UActorComponent
 public:
 	UBFDataOwner();
 
-	// Makes the project history and the change broker (one per data owner).
+	// Makes the project history, the event group, the change broker (one per data owner) and the
+	// style manager, then installs the shared services.
 	void InitializeComponent() override;
+	// Lets the shared services go, so that another data owner may install its own.
+	void UninitializeComponent() override;
+	void BeginDestroy() override;
+
+	// Appends a change path to be written into the shared document.
+	void QueueOutgoingChange(FBFCrdtChangePath Path);
+	std::vector<FBFCrdtChangePath> TakeOutgoingChanges();
+	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges; }
+
+	const FBFVisibilitySettings& GetVisibilitySettings() const { return VisibilitySettings; }
 
 	// Makes the entry's snapshot the current project: a copy of the project snapshot becomes the
 	// project data, its objects registered and restored (an entry with only a key-plan snapshot is
@@ -26,5 +55,34 @@ public:
 
 	TObjectPtr<UBFProjectData> ProjectData;
 	TObjectPtr<UBFProjectHistoryData> ProjectHistory;
+	TObjectPtr<UBFProjectEventGroup> ProjectEvents;
+	TObjectPtr<UBFStyleManager> StyleManager;
+	// The project file last opened or saved; empty for a project never saved.
+	std::string CurrentProjectFilePath;
 	TObjectPtr<UBFDataObjectChangeBroker> Broker;
+	// By building id; a building is stashed while its id is a key.
+	TMap<FGuid, FBFStashedBuildingData> StashedBuildings;
+
+	TBFNamedEvent<UBFProjectData*, UBFProjectData*> OnProjectDataChanged;
+	TBFNamedEvent<> OnProjectStateChanged;
+	TBFNamedEvent<EBFCameraMode> OnCameraModeChanged;
+	TBFNamedEvent<const FBFGridSnapSettings&> OnGridSettingsChanged;
+	TBFNamedEvent<const FBFOverlaySettings&> OnOverlaySettingsChanged;
+	TBFNamedEvent<> OnNewOrLoadedProject;
+	TBFNamedEvent<int32> OnProjectSaveRequestedCrdt;
+	TBFNamedEvent<> OnProjectLoadNewRequestedCrdt;
+	TBFNamedEvent<std::shared_ptr<FJsonObject>> OnProjectLoadFromFileRequestedCrdt;
+
+protected:
+	FBFVisibilitySettings VisibilitySettings;
+
+private:
+	void InstallServices();
+	void ReleaseServices();
+
+	std::vector<FBFCrdtChangePath> OutgoingChanges;
+	// The only strong references to the shared services; their singleton slots hold weak ones.
+	std::shared_ptr<FBFOverlayManager> OverlayManager;
+	std::shared_ptr<FBFStructuralProductsPipelineManager> StructuralProductsPipelineManager;
+	std::shared_ptr<FBFBuildingAreaPipelineManager> BuildingAreaPipelineManager;
 };

@@ -123,6 +123,8 @@ bool UBFFocusableDataObject::DeleteCanvasItem(UBFBaseDataObject* Item)
 
 void UBFFocusableDataObject::RestoreAfterHistoryStep(UBFProjectData* Project)
 {
+	// The object itself registers and rebinds (its canvas items with it) as every restorable does.
+	IBFRestorableData::RestoreAfterHistoryStep(Project);
 	for (UBFPolyLineData* Polyline : GetCanvasPolylines())
 	{
 		if (Polyline->IsTransient())

@@ -66,7 +66,8 @@ public:
 	// and is no longer.
 	bool DeleteCanvasItem(UBFBaseDataObject* Item);
 
-	// Transient polylines among the canvas items are deleted; the other polylines are restored.
+	// Registers and rebinds the object; then the transient polylines among the canvas items are
+	// deleted and the other polylines restored.
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
 
 	// Whether a selectable polyline among the canvas items answers true for the same point.

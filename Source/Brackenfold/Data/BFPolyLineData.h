@@ -51,6 +51,14 @@ public:
 	// for a transient polyline.
 	EBFPolylineAttributes GetAttributes() const;
 
+	// A new polyline in Outer with a role of RoleClass, the priority and one new node per point,
+	// open, registered with the project when Outer lies in one.
+	static UBFPolyLineData* CreatePolyLine(UObject* Outer, const UClass* RoleClass, int32 InPriority, const std::vector<FVector2D>& Points);
+	// Replaces the purlins of a closed frame bay of a key plan by two-point bays across it, each
+	// with the bay's assembly less its columns and primary beams; the bay keeps no purlins. Does
+	// nothing for a polyline that does not qualify.
+	void ExplodePurlins(UBFProjectData* Project);
+
 	// Asks the owner to delete the polyline, after a node deletion left it unusable.
 	TBFNamedEvent<UBFPolyLineData*> OnPolyLineDeleteRequested;
 	// Flashes the polyline for the duration in seconds.

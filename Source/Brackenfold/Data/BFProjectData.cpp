@@ -189,6 +189,10 @@ void UBFProjectData::RestoreObjects()
 	for (UBFTopLevelDesignOptionData* Option : std::vector<TObjectPtr<UBFTopLevelDesignOptionData>>(DesignOptions.begin(), DesignOptions.end()))
 	{
 		Restore(Option);
+		if (Option != nullptr)
+		{
+			HandleDesignOptionAdded(Option);
+		}
 	}
 	if (Library != nullptr)
 	{
@@ -218,8 +222,10 @@ void UBFProjectData::RestoreObjects()
 
 void UBFProjectData::UpdateSharedState()
 {
-	// The project's root change path goes to the data owner's outgoing changes; the shared-document
-	// side has no path for the project yet, so nothing is queued.
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+	}
 }
 
 uint32 UBFProjectData::GetRegistrySignature() const

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+class UBFPolyLineData;
+class UBFSpaceTypeData;
+
 class UBFProjectData : public UBFBaseDataObject
 {
 	DECLARE_CLASS(UBFProjectData, UBFBaseDataObject)
@@ -93,6 +96,20 @@ public:
 	// The project's one place that queues its own change path as an outgoing change.
 	void UpdateSharedState();
 
+	// Keeps the project's lists consistent as design options, space types, building placements and
+	// polylines come and go.
+	void SubscribeToChanges() override;
+	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
+	// site; returns it.
+	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
+	// Deletes the building designs that no building placement of any design option refers to.
+	void DeleteUnplacedBuildingDesigns();
+	// Runs only while a check is pending, and clears it.
+	void CheckPolylinePriorities();
+	bool IsPriorityCheckPending() const { return bPriorityCheckPending; }
+	// How many checks found a request pending.
+	int32 GetPriorityChecksRun() const { return PriorityChecksRun; }
+
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPreUnregistered;
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPostUnregistered;
 
@@ -116,6 +133,12 @@ private:
 	// Unregisters the object and the data objects nested in it that are not deletable themselves;
 	// nested deletable objects unregister when their own deletion starts.
 	void HandleObjectPreDeletion(UObject* Object);
+	void HandleDesignOptionAdded(UBFTopLevelDesignOptionData* DesignOption);
+	void HandleDesignOptionDeleteRequested(UObject* DesignOption);
+	void HandleSpaceTypeAdded(UBFSpaceTypeData* SpaceType);
+	void HandleSpaceTypeDeleteRequested(UObject* SpaceType);
+	void HandlePolylineAdded(UBFPolyLineData* Polyline);
+	void HandleBuildingReferencesRemoved(UBFBaseDataObject* Removed);
 	void RequestSnapshotUpdate();
 	// With DebugDanglingPointersSlow: the description of the object's first registration.
 	void RecordObjectDescription(const FGuid& Guid, const UBFBaseDataObject* Object);
@@ -130,4 +153,6 @@ private:
 	TMap<FGuid, FRegistryEntry> Registry;
 	mutable uint32 CachedSignature = 0;
 	mutable bool bSignatureValid = false;
+	bool bPriorityCheckPending = false;
+	int32 PriorityChecksRun = 0;
 };

@@ -91,16 +91,15 @@ int32 FSharedStateDocument::AdvanceStep()
 void FSharedStateDocument::SetDataOwner(IBFSharedStateDataOwner* DataOwner)
 {
 	DataOwnerInterface = DataOwner;
-	DataOwnerWeak = DataOwner != nullptr ? DataOwner->GetOwnerObject() : nullptr;
+	UObject* Object = DataOwner != nullptr ? DataOwner->GetOwnerObject() : nullptr;
+	bDataOwnerIsObject = Object != nullptr;
+	DataOwnerWeak = Object;
 }
 
 IBFSharedStateDataOwner* FSharedStateDocument::LiveDataOwner() const
 {
-	if (DataOwnerInterface == nullptr || DataOwnerInterface->GetOwnerObject() == nullptr)
-	{
-		return DataOwnerInterface;
-	}
-	return DataOwnerWeak.IsValid() ? DataOwnerInterface : nullptr;
+	// Only the weak pointer is asked: the owner itself may be gone.
+	return !bDataOwnerIsObject || DataOwnerWeak.IsValid() ? DataOwnerInterface : nullptr;
 }
 
 void FSharedStateDocument::Tick(IBFSharedStateDataOwner* DataOwner, bool& bIsInSuspense, FTimespan TimeSinceLastActivity)
@@ -169,7 +168,9 @@ void FSharedStateDocument::StartPump()
 	Phase.store(EBFSharedStateDocumentPhase::Pumping);
 	if (RunsOffGameThread())
 	{
-		AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask, [] { FSharedStateDocument::Get()->RunPump(); });
+		// The document itself, not its lookup: a shut-down in progress waits for this task while the
+		// module can no longer be found by name.
+		AsyncTask(ENamedThreads::AnyBackgroundThreadNormalTask, [this] { RunPump(); });
 	}
 	else
 	{

@@ -144,6 +144,7 @@ public:
 	// The data owner of the last tick, with its object read back through the weak pointer.
 	IBFSharedStateDataOwner* DataOwnerInterface = nullptr;
 	TWeakObjectPtr<UObject> DataOwnerWeak;
+	bool bDataOwnerIsObject = false;
 	std::vector<FBFCrdtDuplicatePair> DuplicatePairs;
 	std::vector<FBFCrdtPendingWrite> PendingWrites;
 	// Saves asked of the library whose bytes have not arrived.

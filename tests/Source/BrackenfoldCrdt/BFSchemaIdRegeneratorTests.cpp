@@ -1,7 +1,7 @@
 // Fresh ids for a pasted tree: every "_id" is replaced and recorded; nothing else changes.
 #include "BFSchemaTestUtils.h"
 
-#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaArchive.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaWalkingArchive.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using namespace BFSchemaTest;
 namespace
 {
 	// Collects every "_id" of a tree, in visit order.
-	class FIdCollector final : public FBFSchemaArchive
+	class FIdCollector final : public FBFSchemaWalkingArchive
 	{
 	public:
 		std::vector<FGuid> Ids;
@@ -27,55 +27,8 @@ namespace
 				Ids.push_back(Value);
 			}
 		}
-		void VisitObject(std::string_view, std::shared_ptr<FBFSchemaObject>& Value, bool, bool, std::string_view) override
-		{
-			if (Value)
-			{
-				Value->VisitFields(*this);
-			}
-		}
-		void VisitObjectArray(std::string_view, FBFSchemaObjectArray& Value, bool, std::string_view) override
-		{
-			for (const auto& Element : Value)
-			{
-				Element->VisitFields(*this);
-			}
-		}
-		void VisitObjectMap(std::string_view, FBFSchemaObjectMap& Value) override
-		{
-			Value.ForEach([this](const FGuid&, const std::shared_ptr<FBFSchemaObject>& Object) { Object->VisitFields(*this); });
-		}
-		void VisitTypedObjectMap(std::string_view Name, FBFSchemaObjectMap& Value, std::string_view) override
-		{
-			VisitObjectMap(Name, Value);
-		}
-		void VisitParameterMap(std::string_view, FBFSchemaParameterMap& Value) override
-		{
-			for (const auto& Pair : Value)
-			{
-				Pair.Value->VisitFields(*this);
-			}
-		}
-		void VisitWeakReferenceArray(std::string_view, std::vector<FBFSchemaWeakRef>&) override {}
-		void VisitWeakReference(std::string_view, FBFSchemaWeakRef&) override {}
-		void VisitQuatArray(std::string_view, std::vector<FQuat>&) override {}
-		void VisitVectorArray(std::string_view, std::vector<FVector>&) override {}
-		void VisitVector2DArray(std::string_view, std::vector<FVector2D>&) override {}
-		void VisitGuidArray(std::string_view, std::vector<FGuid>&) override {}
-		void VisitStringArray(std::string_view, std::vector<std::string>&) override {}
-		void VisitBoolArray(std::string_view, std::vector<bool>&) override {}
-		void VisitFloatArray(std::string_view, std::vector<float>&) override {}
-		void VisitIntArray(std::string_view, std::vector<int32>&) override {}
-		void VisitQuat(std::string_view, FQuat&) override {}
-		void VisitVector(std::string_view, FVector&) override {}
-		void VisitVector2D(std::string_view, FVector2D&) override {}
-		void VisitString(std::string_view, std::string&) override {}
-		void VisitBool(std::string_view, bool&) override {}
-		void VisitFloat(std::string_view, float&) override {}
-		void VisitInt(std::string_view, int32&) override {}
 		bool IsWriting() const override { return true; }
 		bool IsReading() const override { return false; }
-		bool HasField(std::string_view) const override { return true; }
 	};
 
 	std::vector<FGuid> IdsOf(FBFSchemaObject& Object)

@@ -16,6 +16,9 @@ public:
 	int32 ColumnOrientationIndex = 0;
 	FVector2D BayHeading = FVector2D(0.0, 1.0);
 
+	const FBFProductAssembly& GetAssembly() const { return Assembly; }
+	FBFProductAssembly& GetAssembly() { return Assembly; }
+
 private:
 	FBFProductAssembly Assembly;
 };

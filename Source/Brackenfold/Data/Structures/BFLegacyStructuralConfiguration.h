@@ -2,6 +2,7 @@
 // centimetres, from before structural products carried their own.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/ObjectMacros.h"
 
@@ -15,4 +16,7 @@ struct FBFLegacyStructuralConfiguration
 	float LegacyDefaultPartitionWallThickness = 15.24f;
 	float LegacyDefaultCoreWallThickness = 30.48f;
 	FVector2D LegacyDefaultCoreDimensions = FVector2D(370.0, 650.0);
+
+	// The CRC-32 of the five thicknesses and the two core dimensions, in this order.
+	friend uint32 GetTypeHash(const FBFLegacyStructuralConfiguration& Configuration);
 };

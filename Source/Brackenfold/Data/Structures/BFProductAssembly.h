@@ -1,13 +1,53 @@
-// FBFProductAssembly: the products a structural bay places, under an instance id of its own that
-// every new assembly draws fresh.
+// FBFProductAssembly: the products a bay, deck or wall is built from, with the flags that say what
+// the assembly carries. Each new assembly draws an instance id of its own.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/ObjectMacros.h"
+#include "Source/Brackenfold/Data/Structures/BFSerializableStructLegacy.h"
+#include "Source/Brackenfold/Data/Structures/BFStructuralProductPrecursor.h"
+#include "Source/Brackenfold/Enums/BFFramingType.h"
+#include "Source/Brackenfold/Enums/BFStructuralRole.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaValueWrappers.h"
 
-struct FBFProductAssembly
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct FBFLocalhubCadAssembly;
+
+struct FBFProductAssembly : public FBFSerializableStructLegacy
 {
 	DECLARE_STRUCT(FBFProductAssembly)
 
 	FGuid InstanceId = FGuid::NewGuid();
+	FGuid AssemblyId;
+	std::vector<FVector2D> PerimeterPoints;
+	std::vector<FBFStructuralProductPrecursor> Products;
+	int32 NumPurlins = 0;
+	bool bIsGravityStructure = false;
+	bool bIsLateralStructure = false;
+	bool bIsProgramPartition = false;
+	bool bIsFacade = false;
+	AssemblyTypeWrapper AssemblyType;
+	EBFFramingType FramingType = EBFFramingType::Undefined;
+
+	// The page message "cadAssembly".
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	// Reading the page message back belongs to the message decoders; until then nothing is read.
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
+	// The page record: the precursors that name a product, in order, then the assembly's id,
+	// purlin count, flags and framing type.
+	std::shared_ptr<FBFLocalhubCadAssembly> ToLocalhubCadAssembly() const;
+	std::shared_ptr<FBFLocalhubCadAssembly> ToLocalhubMessage() const { return ToLocalhubCadAssembly(); }
+
+	// A copy of the first precursor with the role and a product id.
+	std::optional<FBFStructuralProductPrecursor> GetPrecursorByRole(EBFStructuralRole InRole) const;
+
+	// Same assembly id, purlin count and precursors position by position. The instance id, the
+	// outline, the flags, the assembly type and the framing type are not compared.
+	friend bool operator==(const FBFProductAssembly& A, const FBFProductAssembly& B);
 };

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Data/Structures/BFOverlaySettings.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibility.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -36,6 +37,10 @@ std::optional<EBFVisibilityLayerName> FindEditingLayer(const UObject* Object)
 			return EBFVisibilityLayerName::Undefined;
 		}
 		return Layer;
+	}
+	if (Object->IsA<UBFSpaceData>())
+	{
+		return EBFVisibilityLayerName::Program;
 	}
 	return std::nullopt;
 }

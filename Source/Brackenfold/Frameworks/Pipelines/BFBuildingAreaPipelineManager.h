@@ -6,5 +6,6 @@
 class FBFBuildingAreaPipelineManager : public FBFBuildingPipelineQueue
 {
 public:
+	// The data owner's manager; fatal before a data owner installed one.
 	static FBFBuildingAreaPipelineManager& Get();
 };

@@ -1,14 +1,13 @@
 #include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 FBFBuildingAreaPipelineManager& FBFBuildingAreaPipelineManager::Get()
 {
-	static FBFBuildingAreaPipelineManager Manager;
-	return Manager;
+	return BFInitializedSingleton<FBFBuildingAreaPipelineManager>::Get();
 }
 
 FBFStructuralProductsPipelineManager& FBFStructuralProductsPipelineManager::Get()
 {
-	static FBFStructuralProductsPipelineManager Manager;
-	return Manager;
+	return BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Get();
 }

@@ -7,5 +7,6 @@
 class FBFStructuralProductsPipelineManager : public FBFBuildingPipelineQueue
 {
 public:
+	// The data owner's manager; fatal before a data owner installed one.
 	static FBFStructuralProductsPipelineManager& Get();
 };

@@ -42,27 +42,17 @@ void FBFChangedPath::ResolveInDocument(const CrdtBranch* Root, FBFCrdtTransactio
 	std::size_t Walked = 0;
 	for (const FBFCrdtPathSegment& Segment : Segments)
 	{
-		FOutput Found;
-		if (Segment.Kind == FBFCrdtPathSegment::KeyKind && bCurrentIsMap)
-		{
-			Found = MapGet(Current, Transaction.Get(), Segment.Key.value_or(std::string()));
-		}
-		else if (Segment.Kind == FBFCrdtPathSegment::IndexKind && !bCurrentIsMap && Segment.Index.value_or(-1) >= 0)
-		{
-			Found = ArrayGet(Current, Transaction.Get(), static_cast<uint32_t>(*Segment.Index));
-		}
-		const CrdtBranch* Map = ReadMap(Found.get());
-		const CrdtBranch* Array = ReadArray(Found.get());
-		if (Map == nullptr && Array == nullptr)
+		const FPathStep Step = StepInto(Current, bCurrentIsMap, Segment, Transaction.Get());
+		if (Step.Branch == nullptr)
 		{
 			break;
 		}
-		Current = Map != nullptr ? Map : Array;
-		bCurrentIsMap = Map != nullptr;
+		Current = Step.Branch;
+		bCurrentIsMap = Step.bIsMap;
 		Branches.push_back(crdt_branch_id(Current));
-		if (Map != nullptr && Transaction.HasId(Map))
+		if (bCurrentIsMap && Transaction.HasId(Current))
 		{
-			Objects.emplace_back(Transaction.ReadId(Map), Branches.back());
+			Objects.emplace_back(Transaction.ReadId(Current), Branches.back());
 		}
 		++Walked;
 	}

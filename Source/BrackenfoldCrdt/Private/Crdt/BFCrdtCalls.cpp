@@ -54,6 +54,24 @@ namespace BFCrdtCalls
 		return Text != nullptr ? std::optional<std::string>(Text) : std::nullopt;
 	}
 
+	FPathStep StepInto(const CrdtBranch* Current, bool bCurrentIsMap, const FBFCrdtPathSegment& Segment, const CrdtTxn* Txn)
+	{
+		FOutput Found;
+		if (Segment.Kind == FBFCrdtPathSegment::KeyKind && bCurrentIsMap)
+		{
+			Found = MapGet(Current, Txn, Segment.Key.value_or(std::string()));
+		}
+		else if (Segment.Kind == FBFCrdtPathSegment::IndexKind && !bCurrentIsMap && Segment.Index.value_or(-1) >= 0)
+		{
+			Found = ArrayGet(Current, Txn, static_cast<uint32_t>(*Segment.Index));
+		}
+		if (CrdtBranch* Map = ReadMap(Found.get()))
+		{
+			return FPathStep{Map, true};
+		}
+		return FPathStep{ReadArray(Found.get()), false};
+	}
+
 	std::optional<bool> ReadBool(const CrdtOutput* Output)
 	{
 		const bool* Flag = Output != nullptr ? crdt_output_read_bool(Output) : nullptr;

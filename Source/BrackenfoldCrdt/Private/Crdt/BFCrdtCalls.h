@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CrdtLib/include/kor_crdt.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtPathSegment.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtTransaction.h"
 
 #include <memory>
@@ -27,6 +28,16 @@ namespace BFCrdtCalls
 	// document, so they stay valid after the output is freed.
 	CrdtBranch* ReadMap(const CrdtOutput* Output);
 	CrdtBranch* ReadArray(const CrdtOutput* Output);
+
+	// One step of a path walk from Current (a map when bCurrentIsMap, else an array): the nested map
+	// or array under the segment's key or at its index. No branch when the segment is missing, of the
+	// other kind, or names a value that is neither.
+	struct FPathStep
+	{
+		CrdtBranch* Branch = nullptr;
+		bool bIsMap = false;
+	};
+	FPathStep StepInto(const CrdtBranch* Current, bool bCurrentIsMap, const FBFCrdtPathSegment& Segment, const CrdtTxn* Txn);
 
 	// A number stored as a float or an integer.
 	std::optional<double> ReadNumber(const CrdtOutput* Output);

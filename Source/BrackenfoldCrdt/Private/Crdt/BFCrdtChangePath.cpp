@@ -59,23 +59,13 @@ bool FBFCrdtChangePath::ResolveInDocument(const CrdtBranch* Root, FBFCrdtTransac
 	for (std::size_t Index = 0; Index < Segments.size(); ++Index)
 	{
 		const FBFCrdtPathSegment& Segment = Segments[Index];
-		FOutput Found;
-		if (Segment.Kind == FBFCrdtPathSegment::KeyKind && bCurrentIsMap)
-		{
-			Found = MapGet(Current, Transaction.Get(), Segment.Key.value_or(std::string()));
-		}
-		else if (Segment.Kind == FBFCrdtPathSegment::IndexKind && !bCurrentIsMap && Segment.Index.value_or(-1) >= 0)
-		{
-			Found = ArrayGet(Current, Transaction.Get(), static_cast<uint32_t>(*Segment.Index));
-		}
-		const CrdtBranch* Map = ReadMap(Found.get());
-		const CrdtBranch* Array = ReadArray(Found.get());
-		if (Map == nullptr && Array == nullptr)
+		const FPathStep Step = StepInto(Current, bCurrentIsMap, Segment, Transaction.Get());
+		if (Step.Branch == nullptr)
 		{
 			break;
 		}
-		Current = Map != nullptr ? Map : Array;
-		bCurrentIsMap = Map != nullptr;
+		Current = Step.Branch;
+		bCurrentIsMap = Step.bIsMap;
 		ResolvedSegments.push_back(Segment);
 		LevelBranches.push_back(crdt_branch_id(Current));
 		LevelWriters.push_back(Writers[Index]);

@@ -1,6 +1,10 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +33,28 @@ TEST_F(PlayerControllerShell, TheControllerOwnsTheDataOwnerAndTheToolsManager)
 	EXPECT_GT(World()->GetTimeSeconds(), 0.0);
 }
 
+TEST_F(PlayerControllerShell, TheToolsManagerOwnsSelectionAndFocusAndFindsTheActiveCanvas)
+{
+	UBFToolsManagerComponent* Tools = Controller()->ToolsManager;
+	ASSERT_NE(Tools->SelectionData, nullptr);
+	EXPECT_EQ(Tools->SelectionData->GetName(), "SelectionDataObject");
+	ASSERT_NE(Tools->FocusManager, nullptr);
+	EXPECT_EQ(Tools->FocusManager->GetName(), "FocusManager");
+	EXPECT_EQ(Tools->GetActiveCanvas(), nullptr) << "nothing in focus";
+
+	UBFTopLevelDesignOptionData* Option = MakeRegistered<UBFTopLevelDesignOptionData>(Project());
+	Option->Canvas = MakeRegistered<UBFDesignCanvas>(Option);
+	Project()->DesignOptions.emplace_back(Option);
+	ASSERT_TRUE(Tools->FocusManager->SetNewFocusChain(Project(), {Option}));
+	EXPECT_EQ(Tools->GetActiveCanvas(), Option->Canvas);
+}
+
 TEST_F(PlayerControllerShell, AToolsManagerOutsideTheControllerReachesNothing)
 {
 	UBFToolsManagerComponent* Loose = NewObject<UBFToolsManagerComponent>();
 	EXPECT_EQ(Loose->GetDataOwner(), nullptr);
 	EXPECT_EQ(Loose->GetProjectData(), nullptr);
 	EXPECT_EQ(Loose->GetProjectHistory(), nullptr);
+	EXPECT_EQ(Loose->GetActiveCanvas(), nullptr);
 }
 }

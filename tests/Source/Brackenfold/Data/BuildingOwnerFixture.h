@@ -28,7 +28,11 @@ protected:
 		FBFBuildingAreaPipelineManager::Get().TakeQueued();
 		FBFStructuralProductsPipelineManager::Get().TakeQueued();
 	}
-	~BuildingOwnerFixture() override { Owner->RemoveFromRoot(); }
+	~BuildingOwnerFixture() override
+	{
+		Owner->UninitializeComponent();
+		Owner->RemoveFromRoot();
+	}
 
 	FBFScopedFeatureFlags Flags;
 	UBFDataOwner* Owner = NewObject<UBFDataOwner>();

@@ -209,7 +209,7 @@ TEST_F(CanvasItems, LevelsSharingAKeyPlanRemoveItsPolylineOnce)
 
 TEST_F(CanvasItems, RestoreDropsTransientPolylinesAndRestoresTheOthers)
 {
-	UBFBuildingPlacementData* Placement = MakeRegistered<UBFBuildingPlacementData>(Project());
+	UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Project());
 	UBFPolyLineData* Preview = MakePolyline(Placement, UBFGuidePolylineRole::StaticClass(), 2, RF_Transient);
 	UBFPolyLineData* Kept = NewObject<UBFPolyLineData>(Placement);
 	Placement->GetCanvasArray()->Add(Preview);
@@ -220,6 +220,8 @@ TEST_F(CanvasItems, RestoreDropsTransientPolylinesAndRestoresTheOthers)
 	EXPECT_TRUE(Preview->IsBeingDeleted());
 	EXPECT_EQ(Project()->FindObjectByGuid(Preview->GetObjectId()), nullptr);
 	EXPECT_EQ(Project()->FindObjectByGuid(Kept->GetObjectId()), Kept) << "restored: registered again";
+	EXPECT_EQ(Project()->FindObjectByGuid(Placement->GetObjectId()), Placement);
+	EXPECT_TRUE(Kept->DeletionOverride.IsBound()) << "rebound to the focusable";
 }
 
 TEST_F(CanvasItems, HitTestsAskTheCanvasPolylinesWithTheSamePoint)

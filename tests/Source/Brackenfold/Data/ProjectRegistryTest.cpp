@@ -1,9 +1,9 @@
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Object/GC/GarbageCollection.h"
-#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
@@ -114,6 +114,23 @@ TEST_F(ProjectRegistry, TheSignatureChangesWithEveryEntry)
 	EXPECT_EQ(Project()->GetRegistrySignature(), One) << "asking changes nothing";
 	Project()->UnregisterCreatedObject(Polyline);
 	EXPECT_EQ(Project()->GetRegistrySignature(), Empty);
+}
+
+TEST_F(ProjectRegistry, RestoringRegistersTheWholeProjectAndQueuesItsChange)
+{
+	UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(Project());
+	Project()->DesignOptions.emplace_back(Option);
+	UBFSpaceTypeData* SpaceType = NewObject<UBFSpaceTypeData>(Project()->Library);
+	Project()->Library->ProjectSpaceTypes.emplace_back(SpaceType);
+	const std::size_t QueuedBefore = Owner()->GetOutgoingChanges().size();
+
+	Project()->RestoreObjects();
+	for (const UBFBaseDataObject* Object : std::vector<const UBFBaseDataObject*>{Project()->Library, Project()->AppState, Option, SpaceType})
+	{
+		EXPECT_EQ(Project()->FindObjectByGuid(Object->GetObjectId()), Object) << Object->GetClass()->GetName();
+	}
+	EXPECT_TRUE(Option->DeletionOverride.IsBound()) << "a deleted option leaves the project's list first";
+	EXPECT_EQ(Owner()->GetOutgoingChanges().size(), QueuedBefore + 1);
 }
 
 // A polyline is deletable and holds its role (not deletable) and its nodes (deletable).

@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibility.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
@@ -115,6 +116,11 @@ TEST_F(FVisibilityManagerTest, AreObjectsEditableFollowsTheLayersOfTheObjects)
 	EXPECT_TRUE(FBFVisibilityManager::AreObjectsEditable({nullptr, Site, Setting.Project()}));
 	EXPECT_FALSE(FBFVisibilityManager::AreObjectsEditable({Site, Guide}));
 	EXPECT_FALSE(FBFVisibilityManager::AreObjectsEditable({Underlay}));
+
+	UBFSpaceData* Space = NewObject<UBFSpaceData>(Setting.Project());
+	EXPECT_TRUE(FBFVisibilityManager::AreObjectsEditable({Space}));
+	Layer(Current(), Program).bEditable = false;
+	EXPECT_FALSE(FBFVisibilityManager::AreObjectsEditable({Space})) << "spaces follow the Program layer";
 
 	FBFScopedFeatureFlags FlagOff("-disablefeatures=VisibilityLayerDrivenEditability");
 	EXPECT_TRUE(FBFVisibilityManager::AreObjectsEditable({Guide, Underlay}));

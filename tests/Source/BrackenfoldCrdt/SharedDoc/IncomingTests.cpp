@@ -110,5 +110,45 @@ namespace
 		EXPECT_FALSE(Document().HasIncomingPaths());
 	}
 
+	TEST_P(SharedDocIncoming, PathsAreCutBackToTheDeepestObjectOnThem)
+	{
+		const auto Building = Owner->AddBuilding("B");
+		WriteOwnersProject();
+		const std::string B = Building->Id.ToString();
+		const auto AtLevel = [&](int32 Index)
+		{
+			std::vector<FBFCrdtPathSegment> Path = Keys({"buildingDesigns", B, "levels"});
+			Path.push_back(FBFCrdtPathSegment::MakeIndex(Index));
+			return Path;
+		};
+		const struct
+		{
+			const char* Name;
+			std::vector<FBFCrdtPathSegment> Path;
+			FGuid Object;
+			std::size_t Segments;
+		} Cases[] = {
+			{"a level's own map", AtLevel(1), Building->Levels[1]->Id, 4},
+			{"a level the document no longer has", AtLevel(7), Building->Id, 2},
+			{"the building's list of levels", Keys({"buildingDesigns", B, "levels"}), Building->Id, 2},
+			{"a building the document does not have", Keys({"buildingDesigns", FGuid::NewGuid().ToString(), "name"}), Owner->Project->Id, 0},
+		};
+		for (const auto& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			QueueIncoming(Case.Path);
+			const std::size_t Before = Owner->Incoming.size();
+			Document().StepCounter = 0;
+			Step();
+			ASSERT_EQ(Owner->Incoming.size(), Before + 1);
+			ASSERT_EQ(Owner->Incoming.back().Paths.size(), 1u);
+			const FBFChangedPath& Changed = Owner->Incoming.back().Paths[0];
+			EXPECT_EQ(Changed.ObjectId, Case.Object);
+			EXPECT_EQ(Changed.Segments.size(), Case.Segments);
+			EXPECT_EQ(Changed.ResolvedObjectId, std::optional<FGuid>(Case.Object));
+			EXPECT_TRUE(Changed.RelativeSegments.empty());
+		}
+	}
+
 	INSTANTIATE_TEST_SUITE_P(BothThreadModes, SharedDocIncoming, testing::Values(EThreadMode::OffGameThread, EThreadMode::Inline), ThreadModeName);
 }

@@ -35,16 +35,28 @@ namespace
 	{
 		const auto Building = Owner->AddBuilding("B");
 		WriteOwnersProject();
-		Building->Name = "B renamed";
-		Owner->Outgoing = {Owner->BuildingPath(Building)};
+		// The queued change writes a name the record then overwrites: the last writer shows.
+		int32 QueuedWrites = 0;
+		FBFCrdtChangePath Queued = Owner->ProjectPath();
+		Queued.AddKeyAndId("buildingDesigns", Building->Id,
+			[&]
+			{
+				++QueuedWrites;
+				auto Changed = std::make_shared<BFSchema::building>(*Building);
+				Changed->Name = "from the queued change";
+				return std::shared_ptr<FBFSchemaObject>(Changed);
+			},
+			[](UObject*) { return true; });
+		Owner->Outgoing = {Queued};
 		QueueIncoming({FBFCrdtPathSegment::MakeKey("buildingDesigns")});
 
-		// The record of an active user's save: the outgoing change is written whatever the delay.
+		// An active user's save: the queued change is written whatever the delay.
+		Building->Name = "from the record";
 		Owner->Project->LastSaveTimestamp = 1700000000;
 		Document().SaveSynchronously(Owner->Project, Owner);
 		EXPECT_FALSE(Document().IsBusy());
 		EXPECT_EQ(Owner->Incoming.size(), 1u) << "the waiting incoming paths are applied";
-		EXPECT_EQ(Owner->WritesOf(Building->Id), 1);
+		EXPECT_EQ(QueuedWrites, 1);
 		EXPECT_TRUE(Owner->Outgoing.empty());
 		EXPECT_FALSE(Document().HasIncomingPaths()) << "our own writes";
 		ASSERT_TRUE(wait_until([&]
@@ -53,6 +65,10 @@ namespace
 				const wefta::Any* Stamp = Root.find("_lastSaveTimestamp");
 				return Stamp != nullptr && Stamp->as_number() == 1700000000.0;
 			}));
+		const wefta::Any Root = PageRoot();
+		const wefta::Any* Name = PageBuilding(Root, Building->Id)->find("name");
+		ASSERT_NE(Name, nullptr);
+		EXPECT_EQ(Name->as_string(), "from the record");
 		EXPECT_EQ(Document().LockReason.load(), 0);
 		EXPECT_TRUE(FReports::Take().empty());
 	}

@@ -63,6 +63,8 @@ FBFEventsTestProject::FBFEventsTestProject(std::string_view FeatureFlags)
 
 FBFEventsTestProject::~FBFEventsTestProject()
 {
+	// Lets the shared services go, so that the next data owner can install its own.
+	DataOwner->UninitializeComponent();
 	DataOwner->RemoveFromRoot();
 }
 

@@ -1,6 +1,7 @@
 #include "tests/Source/Brackenfold/Services/Support/ServicesTestOwner.h"
 
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
@@ -38,13 +39,20 @@ FBFServicesTestOwner::FBFServicesTestOwner(std::string_view FeatureFlags)
 FBFServicesTestOwner::~FBFServicesTestOwner()
 {
 	PumpGameThread();
+	// Lets the shared services go, so that the next data owner can install its own.
+	DataOwner->UninitializeComponent();
 	DataOwner->RemoveFromRoot();
 }
 
 void FBFServicesTestOwner::PumpGameThread()
 {
-	while (HasPendingGameThreadTasks())
+	for (;;)
 	{
+		WaitForBackgroundTasks();
+		if (!HasPendingGameThreadTasks())
+		{
+			return;
+		}
 		ProcessGameThreadTasks();
 	}
 }

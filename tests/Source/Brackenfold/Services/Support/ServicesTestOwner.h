@@ -34,7 +34,7 @@ public:
 	FBFVisibilityManager& Manager() const { return *VisibilityManager; }
 	FBFLocalhubUpdateQueue& Queue() const { return *UpdateQueue; }
 
-	// Runs the game-thread tasks until none is left (tasks queued by tasks included).
+	// Runs the worker and game-thread tasks until none is left (tasks queued by tasks included).
 	static void PumpGameThread();
 
 	// The messages of the assertion reports so far, and forgets them.

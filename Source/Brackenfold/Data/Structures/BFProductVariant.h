@@ -1,0 +1,28 @@
+// FBFProductVariant: one size of a product, with its notch and panel properties, display material
+// and model.
+#pragma once
+
+#include "Platform/Core/Guid.h"
+#include "Platform/Object/ObjectMacros.h"
+#include "Source/Brackenfold/Data/Structures/BFProductVariantNotchedProperties.h"
+#include "Source/Brackenfold/Data/Structures/BFProductVariantPanelProperties.h"
+#include "Source/Brackenfold/Enums/BFProductDisplayMaterial.h"
+
+struct FBFProductVariant
+{
+	DECLARE_STRUCT(FBFProductVariant)
+
+	virtual ~FBFProductVariant() = default;
+
+	float Length = 0.0f;
+	float Width = 0.0f;
+	float Depth = 0.0f;
+	float Thickness = 0.0f;
+	FBFProductVariantNotchedProperties NotchedProperties;
+	FBFProductVariantPanelProperties PanelProperties;
+	FGuid VariantId;
+	FGuid ProductId;
+	EBFProductDisplayMaterial DisplayMaterial = EBFProductDisplayMaterial::Undefined;
+	// The product model among the project's assets.
+	FGuid AssetId;
+};

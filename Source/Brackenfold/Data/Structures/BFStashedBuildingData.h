@@ -1,0 +1,17 @@
+// FBFStashedBuildingData: what a building taken out of the model keeps to come back: its own form,
+// the forms of its levels and the ids of those levels. Empty by default.
+#pragma once
+
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/Guid.h"
+
+#include <memory>
+
+class FJsonObject;
+
+struct FBFStashedBuildingData
+{
+	std::shared_ptr<FJsonObject> BuildingForm;
+	std::shared_ptr<FJsonObject> LevelForms;
+	TSet<FGuid> LevelIds;
+};

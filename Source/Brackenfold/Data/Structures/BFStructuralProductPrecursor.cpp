@@ -1,0 +1,37 @@
+#include "Source/Brackenfold/Data/Structures/BFStructuralProductPrecursor.h"
+
+#include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursor.h"
+
+std::shared_ptr<FBFLocalhubStructuralProductPrecursor> FBFStructuralProductPrecursor::ToLocalhubMessage() const
+{
+	auto Record = std::make_shared<FBFLocalhubStructuralProductPrecursor>();
+	Record->role = Role;
+	Record->productId = ProductId;
+	Record->variantId = DefaultVariant;
+	Record->dimensionality = EBFDimensionality::Undefined;
+	for (const auto& Entry : Properties)
+	{
+		if (auto Property = FBFPrecursorPropertyValue::ToPropertyRecord(Entry.Value, Entry.Key))
+		{
+			Record->properties.push_back(std::move(Property));
+		}
+	}
+	return Record;
+}
+
+bool operator==(const FBFStructuralProductPrecursor& A, const FBFStructuralProductPrecursor& B)
+{
+	if (A.ProductId != B.ProductId || A.Role != B.Role || A.Properties.Num() != B.Properties.Num())
+	{
+		return false;
+	}
+	for (const auto& Entry : A.Properties)
+	{
+		const FBFPrecursorPropertyValue* Other = B.Properties.Find(Entry.Key);
+		if (Other == nullptr || !Entry.Value.IsEquivalentTo(*Other))
+		{
+			return false;
+		}
+	}
+	return true;
+}

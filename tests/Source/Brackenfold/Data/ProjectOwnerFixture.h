@@ -1,0 +1,101 @@
+// A data owner on an actor of a world of its own, initialised (so its shared services are
+// installed), with a current project that holds one site and whose objects are registered, and
+// feature flags from the given command line. Ticking the world's timers runs next-tick requests.
+#pragma once
+
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/GC/GarbageCollection.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+// A canvas that takes placements directly, as the canvas operations would.
+class UProjectOwnerTestCanvas : public UBFDesignCanvas
+{
+	DECLARE_CLASS(UProjectOwnerTestCanvas, UBFDesignCanvas)
+
+public:
+	void Place(UObject* Placeable) { PlacedObjects.emplace_back(Placeable); }
+	void Unplace(UObject* Placeable)
+	{
+		std::erase_if(PlacedObjects, [Placeable](const TScriptInterface<IBFPlaceableData>& Item) { return Item.GetObject() == Placeable; });
+	}
+};
+
+class ProjectOwnerFixture : public ::testing::Test
+{
+protected:
+	explicit ProjectOwnerFixture(std::string_view CommandLine = {})
+		: Flags(CommandLine)
+	{
+		World = UWorld::CreateWorld(EWorldType::Game, nullptr);
+		World->AddToRoot();
+		AActor* Actor = World->SpawnActor<AActor>();
+		Owner = NewObject<UBFDataOwner>(Actor, "DataOwnerObject");
+		Owner->InitializeComponent();
+		Project = NewObject<UBFProjectData>(Owner);
+		Owner->ProjectData = Project;
+		Site = NewObject<UBFSiteData>(Project);
+		Project->SitesData.emplace_back(Site);
+		Site->RegisterAsNewObject();
+		Owner->Broker->RequestSnapshotUpdate();
+	}
+
+	~ProjectOwnerFixture() override
+	{
+		Owner->UninitializeComponent();
+		World->DestroyWorld();
+		World->RemoveFromRoot();
+		CollectGarbage();
+	}
+
+	UBFTopLevelDesignOptionData* AddOption()
+	{
+		UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(Project);
+		Option->Canvas = NewObject<UProjectOwnerTestCanvas>(Option);
+		Project->DesignOptions.emplace_back(Option);
+		Option->RegisterAsNewObject();
+		Option->Canvas->RegisterAsNewObject();
+		Owner->Broker->RequestSnapshotUpdate();
+		return Option;
+	}
+
+	UBFBuildingData* AddBuilding()
+	{
+		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
+		Project->BuildingDesigns.emplace_back(Building);
+		Building->RegisterAsNewObject();
+		Owner->Broker->RequestSnapshotUpdate();
+		return Building;
+	}
+
+	UBFBuildingPlacementData* Place(UBFTopLevelDesignOptionData* Option, UBFBuildingData* Building)
+	{
+		UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
+		Placement->BuildingDesign = Building;
+		CanvasOf(Option)->Place(Placement);
+		Placement->RegisterAsNewObject();
+		Owner->Broker->RequestSnapshotUpdate();
+		return Placement;
+	}
+
+	static UProjectOwnerTestCanvas* CanvasOf(UBFTopLevelDesignOptionData* Option) { return Cast<UProjectOwnerTestCanvas>(Option->Canvas.Get()); }
+
+	void NextTick() { World->GetTimerManager().Tick(0.016f); }
+
+	FBFScopedFeatureFlags Flags;
+	UWorld* World = nullptr;
+	UBFDataOwner* Owner = nullptr;
+	UBFProjectData* Project = nullptr;
+	UBFSiteData* Site = nullptr;
+};
