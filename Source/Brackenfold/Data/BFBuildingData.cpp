@@ -69,9 +69,17 @@ void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
 		return;
 	}
 	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
-	QueueStructuralProductsPipeline();
-	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	QueueHeightPipelines();
 	PublishChange(HeightChangeFlags);
+}
+
+void UBFBuildingData::QueueHeightPipelines()
+{
+	QueueStructuralProductsPipeline();
+	if (!IsStashed())
+	{
+		FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	}
 }
 
 void UBFBuildingData::QueueStructuralProductsPipeline()
@@ -175,8 +183,7 @@ void UBFBuildingData::HandleLevelHeightChanged(UBFLevelData* Level)
 {
 	(void)Level;
 	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
-	QueueStructuralProductsPipeline();
-	FBFBuildingAreaPipelineManager::Get().QueueBuilding(this, true);
+	QueueHeightPipelines();
 	PublishChange(HeightChangeFlags);
 	FBFScopedEvent Scope("UBFBuildingData::HandleLevelHeightChanged::OnChanged");
 	OnChanged.GetDelegate().Broadcast(this);
@@ -222,6 +229,7 @@ IMPLEMENT_CLASS(UBFBuildingData, "/Script/Brackenfold")
 	Class.Property("BuildingDescription", &ThisClass::BuildingDescription, WithDescriptor)
 		.Meta("DisplayName", "Description")
 		.Meta("Descriptor", "Type=Property, Unit=Text");
+	Class.Property("SnapShot", &ThisClass::SnapShot);
 	Class.Property("LowestFloorNumber", &ThisClass::LowestFloorNumber);
 	Class.Property("DefaultLevelHeight", &ThisClass::DefaultLevelHeight, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("StructuralData", &ThisClass::StructuralData);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
@@ -70,6 +71,7 @@ public:
 
 	TObjectPtr<UBFCalculatedBuildingData> CalculatedData;
 	std::string BuildingDescription;
+	TObjectPtr<UTexture2D> SnapShot;
 	int32 LowestFloorNumber = 0;
 	FBFLegacyStructuralConfiguration StructuralData;
 	float MinimumDoubleBeamDistance = -1.0f;
@@ -89,6 +91,8 @@ private:
 	void HandleLevelChanged(UBFLevelData* Level);
 	void HandleLevelHeightChanged(UBFLevelData* Level);
 	void UnbindLevel(UBFLevelData* Level);
+	// A height changed: the structural products and, unless the building is stashed, the area.
+	void QueueHeightPipelines();
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
 	void HandleStructuralInputChanged(UBFBaseDataObject* Changed);

@@ -38,6 +38,13 @@ void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
 {
 	Super::BindDataEvents(Project);
 	UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
+	if (DataOwner != nullptr)
+	{
+		// Bound once, however often the owner joins a project.
+		DataOwner->OnCameraModeChanged.RemoveAll(this);
+		DataOwner->OnCameraModeChanged.AddWeakLambda(
+			this, [this](EBFCameraMode CameraMode) { HandleCameraModeChanged(static_cast<int32>(CameraMode)); });
+	}
 	AsyncTask(ENamedThreads::GameThread,
 		[WeakDataOwner = TWeakObjectPtr<UBFDataOwner>(DataOwner), bHadDataOwner = DataOwner != nullptr,
 			OwnerKey = FBFDataObjectKey(GetObjectId())] { ApplyStoredState(WeakDataOwner, bHadDataOwner, OwnerKey); });
@@ -45,6 +52,10 @@ void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
 
 void UBFVisibilityStateOwner::UnbindDataEvents()
 {
+	if (UBFDataOwner* DataOwner = GetDataOwner())
+	{
+		DataOwner->OnCameraModeChanged.RemoveAll(this);
+	}
 }
 
 void UBFVisibilityStateOwner::InitFromCrdt(const std::shared_ptr<BFSchema::visibilityState>& State)
@@ -74,6 +85,14 @@ void UBFVisibilityStateOwner::InitFromCrdt(const std::shared_ptr<BFSchema::visib
 		Layer->SetDrawOnTop(Entry->bDrawOnTop);
 	}
 	CurrentState.CameraMode = static_cast<int32>(State->CameraMode);
+	if (State->FocusChain != nullptr)
+	{
+		CurrentState.FocusChain.Entries.clear();
+		for (const FGuid& Id : State->FocusChain->Ids)
+		{
+			CurrentState.FocusChain.Entries.emplace_back(Id);
+		}
+	}
 }
 
 void UBFVisibilityStateOwner::HandleCameraModeChanged(int32 CameraMode)

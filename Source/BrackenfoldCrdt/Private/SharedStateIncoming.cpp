@@ -15,7 +15,9 @@ void FSharedStateDocument::StartIncoming(IBFSharedStateDataOwner* DataOwner)
 {
 	Phase.store(EBFSharedStateDocumentPhase::Incoming);
 	SetDataOwner(DataOwner);
-	RootedDataOwner = DataOwner != nullptr ? DataOwner->GetOwnerObject() : nullptr;
+	// Rooted for the phase unless something else keeps it rooted already.
+	UObject* OwnerObject = DataOwner != nullptr ? DataOwner->GetOwnerObject() : nullptr;
+	RootedDataOwner = OwnerObject != nullptr && !OwnerObject->IsRooted() ? OwnerObject : nullptr;
 	if (RootedDataOwner != nullptr)
 	{
 		RootedDataOwner->AddToRoot();

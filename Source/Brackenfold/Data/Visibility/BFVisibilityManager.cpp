@@ -47,14 +47,20 @@ std::optional<EBFVisibilityLayerName> FindEditingLayer(const UObject* Object)
 
 using FLayerHandler = void (*)(FBFVisibilityManager& Manager, const FBFVisibilityLayer& NewLayer);
 
+// Tells the data owner's overlay listeners; the settings are not stored anywhere.
 void HandleDimensionsLayer(FBFVisibilityManager& Manager, const FBFVisibilityLayer& NewLayer)
 {
-	(void)Manager;
+	UBFDataOwner* DataOwner = Manager.GetDataOwner();
+	if (DataOwner == nullptr)
+	{
+		return;
+	}
 	FBFOverlaySettings Settings;
 	Settings.bOverlaysVisible = true;
 	Settings.bGuidesVisible = true;
 	Settings.bDimensionsVisible = NewLayer.bVisible;
-	(void)Settings;
+	DataOwner->OnOverlaySettingsChanged.Broadcast(
+		"FBFVisibilityManager::SetVisibleLayersInternal::HandleDimensionsLayer::DataOwner->OnOverlaySettingsChanged", Settings);
 }
 
 // Only the Dimensions layer has a side effect of its own.

@@ -8,6 +8,7 @@ std::shared_ptr<FJsonObject> FBFVisibilityState::GetJSONObject() const
 {
 	auto Json = std::make_shared<FJsonObject>();
 	Json->SetObjectField("Layers", Layers.GetJSONObject());
+	Json->SetObjectField("FocusChain", FocusChain.GetJSONObject());
 	return Json;
 }
 
@@ -21,6 +22,11 @@ void FBFVisibilityState::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObj
 		Read.InitFromJSONObject(LayersJson, Project);
 		Layers = Read;
 	}
+	std::shared_ptr<FJsonObject> FocusChainJson;
+	if (JsonObject && JsonObject->TryGetObjectField("FocusChain", FocusChainJson))
+	{
+		FocusChain.InitFromJSONObject(FocusChainJson, Project);
+	}
 }
 
 uint64 FBFVisibilityState::GetVisibleLayers() const
@@ -30,7 +36,7 @@ uint64 FBFVisibilityState::GetVisibleLayers() const
 
 bool operator!=(const FBFVisibilityState& A, const FBFVisibilityState& B)
 {
-	if (!(A.Layers == B.Layers))
+	if (!A.FocusChain.Equals(B.FocusChain) || !(A.Layers == B.Layers))
 	{
 		return true;
 	}

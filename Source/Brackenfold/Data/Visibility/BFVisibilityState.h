@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Object/ObjectMacros.h"
+#include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
 #include "Source/Brackenfold/Data/Structures/BFSerializableStructLegacy.h"
 #include "Source/Brackenfold/Data/Structures/BFVisibleLayers.h"
 
@@ -14,7 +15,7 @@ struct FBFVisibilityState : public FBFSerializableStructLegacy
 	// None of the camera modes: the state has not been taken for a camera yet.
 	static constexpr int32 NoCameraMode = 3;
 
-	// {"Layers": the layers' form}.
+	// {"Layers": the layers' form, "FocusChain": the focus chain's form}.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	// The camera mode becomes NoCameraMode; "Layers" is read into fresh layers.
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
@@ -25,6 +26,7 @@ struct FBFVisibilityState : public FBFSerializableStructLegacy
 	friend bool operator!=(const FBFVisibilityState& A, const FBFVisibilityState& B);
 	friend bool operator==(const FBFVisibilityState& A, const FBFVisibilityState& B) { return !(A != B); }
 
+	FBFFocusChain FocusChain;
 	FBFVisibleLayers Layers;
 	// An EBFCameraMode value.
 	int32 CameraMode = NoCameraMode;

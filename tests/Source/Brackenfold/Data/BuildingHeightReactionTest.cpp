@@ -46,3 +46,15 @@ TEST_F(BuildingHeightReaction, OtherMembersLaunchNothing)
 	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
 }
 }
+
+namespace
+{
+TEST_F(BuildingHeightReaction, AStashedBuildingPublishesButLaunchesNoPipeline)
+{
+	Owner->StashedBuildings.Add(Building->GetObjectId(), FBFStashedBuildingData());
+	ReportChange("DefaultLevelHeight");
+	EXPECT_EQ(Publications, 1);
+	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
+	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
+}
+}

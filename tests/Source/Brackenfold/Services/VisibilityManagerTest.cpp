@@ -2,6 +2,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
+#include "Source/Brackenfold/Data/Structures/BFOverlaySettings.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
@@ -28,11 +29,22 @@ struct FVisibilityManagerTest : testing::Test
 	{
 		Setting.Manager().OnVisibilityPossiblyChanged.AddLambda([this] { Heard.push_back("possibly"); });
 		Setting.Manager().OnVisibilitySettingsChanged.AddLambda([this] { Heard.push_back("settings"); });
+		Setting.Owner()->OnOverlaySettingsChanged.AddLambda([this](const FBFOverlaySettings& Settings) {
+			EXPECT_TRUE(Settings.bOverlaysVisible);
+			EXPECT_TRUE(Settings.bGuidesVisible);
+			Heard.push_back(Settings.bDimensionsVisible ? "dimensions shown" : "dimensions hidden");
+		});
 	}
 	~FVisibilityManagerTest() override
 	{
 		Setting.Manager().OnVisibilityPossiblyChanged.Clear();
 		Setting.Manager().OnVisibilitySettingsChanged.Clear();
+	}
+
+	void ExpectOverlayTrace() const
+	{
+		EXPECT_EQ(Setting.Owner()->OnOverlaySettingsChanged.GetName(),
+			"FBFVisibilityManager::SetVisibleLayersInternal::HandleDimensionsLayer::DataOwner->OnOverlaySettingsChanged");
 	}
 
 	FBFVisibleLayers& Current() { return Setting.StateOwner()->GetCurrentState().Layers; }
@@ -62,6 +74,9 @@ TEST_F(FVisibilityManagerTest, SetVisibleLayersInternalComparesStoresAndTells)
 		{"opacity off by the tolerance", Site, 0.5f + 0.0001f, true, false, true},
 		{"layer 0 alone", Undefined, 0.5f, false, false, true},
 		{"forced, unchanged", Site, 0.5f, true, true, true},
+		{"Dimensions opacity alone", Dimensions, 0.75f, true, false, true},
+		{"Dimensions hidden", Dimensions, 0.5f, false, false, true},
+		{"Dimensions within the tolerance", Dimensions, 0.5f + 0.00005f, true, false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -74,8 +89,16 @@ TEST_F(FVisibilityManagerTest, SetVisibleLayersInternalComparesStoresAndTells)
 		Layer(New, Case.Layer).bVisible = Case.bVisible;
 
 		EXPECT_EQ(FBFVisibilityManager::SetVisibleLayersInternal(Setting.Manager(), New, Case.bForce), Case.bChanged);
-		const std::vector<std::string> Expected =
-			Case.bChanged ? std::vector<std::string>{"possibly", "settings"} : std::vector<std::string>{};
+		std::vector<std::string> Expected;
+		// Only the Dimensions layer has a handler; forcing runs it whatever changed.
+		if ((Case.bChanged && Case.Layer == Dimensions) || Case.bForce)
+		{
+			Expected.push_back(Case.bVisible || Case.Layer != Dimensions ? "dimensions shown" : "dimensions hidden");
+		}
+		if (Case.bChanged)
+		{
+			Expected.insert(Expected.end(), {"possibly", "settings"});
+		}
 		EXPECT_EQ(Heard, Expected);
 		EXPECT_EQ(Layer(Current(), Case.Layer).Opacity, Case.Opacity) << "stored also when equal";
 	}
@@ -180,12 +203,31 @@ TEST(VisibilityLayers, ALayerIsDrawnOnTopOnlyWhenVisible)
 	EXPECT_TRUE(Layer.ShouldDrawOnTop());
 }
 
-TEST(VisibilityLayers, StatesDifferByTheirCameraMode)
+TEST(VisibilityLayers, StatesDifferByCameraModeFocusChainOrLayers)
 {
-	FBFVisibilityState A;
-	FBFVisibilityState B;
-	EXPECT_FALSE(A != B);
-	B.CameraMode = static_cast<int32>(EBFCameraMode::Plan);
-	EXPECT_TRUE(A != B);
+	FBFVisibilityState Base;
+	Base.FocusChain.Entries = {FBFDataObjectKey(FGuid::NewGuid()), FBFDataObjectKey(FGuid::NewGuid())};
+	FBFVisibilityState Camera = Base;
+	Camera.CameraMode = static_cast<int32>(EBFCameraMode::Plan);
+	FBFVisibilityState Tip = Base;
+	Tip.FocusChain.Entries.back() = FBFDataObjectKey(FGuid::NewGuid());
+	FBFVisibilityState Opacity = Base;
+	Opacity.Layers.GetLayer(Grid)->Opacity = 0.5f;
+	FBFVisibilityState Slight = Base;
+	Slight.Layers.GetLayer(Grid)->Opacity = 1.0f - 0.00005f;
+
+	EXPECT_FALSE(Base != Base);
+	EXPECT_FALSE(Base != Slight);
+	EXPECT_TRUE(Base != Camera);
+	EXPECT_TRUE(Base != Tip);
+	EXPECT_TRUE(Base != Opacity);
+}
+
+TEST_F(FVisibilityManagerTest, TheDimensionsHandlerBroadcastsUnderItsTraceName)
+{
+	FBFVisibleLayers New = Current();
+	Layer(New, Dimensions).bVisible = false;
+	EXPECT_TRUE(FBFVisibilityManager::SetVisibleLayersInternal(Setting.Manager(), New, false));
+	ExpectOverlayTrace();
 }
 }

@@ -147,5 +147,31 @@ namespace
 		EXPECT_EQ(Image->find("pixelsPerMeter")->as_number(), 12.5);
 	}
 
+	TEST_P(SharedDocDuplicatePairs, PairsWithNothingToCopyOrWithoutTheirObjectsWriteNothing)
+	{
+		const auto Source = Owner->AddBuilding("Source", 0);
+		auto Plan = BFSchema::keyPlan::Create();
+		Source->KeyPlans.Add(Plan);
+		WriteOwnersProject();
+		const auto Copy = Owner->AddBuilding("Copy", 0);
+		auto PlanCopy = BFSchema::keyPlan::Create();
+		Copy->KeyPlans.Add(PlanCopy);
+		Owner->Outgoing = {Owner->BuildingPath(Copy)};
+		Document().QueueDuplicatePair(Source->Id, Copy->Id);
+		Document().QueueDuplicatePair(Plan->Id, PlanCopy->Id);
+		Document().QueueDuplicatePair(FGuid::NewGuid(), Copy->Id);
+		RunDuplicatePairStep();
+		EXPECT_TRUE(Document().DuplicatePairs.empty());
+
+		ASSERT_TRUE(wait_until([&] { return PageBuilding(PageRoot(), Copy->Id) != nullptr; }));
+		const wefta::Any Root = PageRoot();
+		EXPECT_EQ(PageBuildingField(Root, Copy->Id, "gravitySolverSettings"), nullptr) << "the source has none";
+		const wefta::Any* Plans = PageBuildingField(Root, Copy->Id, "keyPlans");
+		ASSERT_NE(Plans, nullptr);
+		ASSERT_NE(Plans->find(PlanCopy->Id.ToString()), nullptr);
+		EXPECT_EQ(Plans->find(PlanCopy->Id.ToString())->find("underlayImage"), nullptr) << "the copy has none";
+		EXPECT_TRUE(FReports::Take().empty());
+	}
+
 	INSTANTIATE_TEST_SUITE_P(BothThreadModes, SharedDocDuplicatePairs, testing::Values(EThreadMode::OffGameThread, EThreadMode::Inline), ThreadModeName);
 }

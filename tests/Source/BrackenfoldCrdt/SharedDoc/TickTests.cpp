@@ -157,6 +157,15 @@ namespace
 		EXPECT_TRUE(Owner->Incoming[0].bHadSnapshot);
 		EXPECT_FALSE(Owner->IsRooted());
 		EXPECT_FALSE(Document().IsBusy());
+
+		// An owner that something else keeps rooted stays rooted.
+		Owner->AddToRoot();
+		QueueIncoming({FBFCrdtPathSegment::MakeKey("buildingDesigns")});
+		Document().StepCounter = 0;
+		Step();
+		EXPECT_EQ(Owner->Incoming.size(), 2u);
+		EXPECT_TRUE(Owner->IsRooted());
+		Owner->RemoveFromRoot();
 	}
 
 	TEST_P(SharedDocTick, ThreeHandOversBetweenTwoTicksAdoptTheLast)
