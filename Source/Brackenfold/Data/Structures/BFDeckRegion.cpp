@@ -8,6 +8,11 @@ UBFDeckRegion::UBFDeckRegion()
 	OnChanged.SetName("UBFDeckRegion::OnChanged");
 }
 
+FBFCrdtChangePath UBFDeckRegion::GetChangePath() const
+{
+	return FBFCrdtChangePath();
+}
+
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")
 {
 	Class.Interface<IBFRestorableData>();
