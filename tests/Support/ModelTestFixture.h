@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Platform/Framework/Desktop/DesktopService.h"
-#include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Platform/Framework/Desktop/RecordingMessageDialogHandler.h"
 #include "Platform/Framework/Engine/EngineClock.h"
 #include "Platform/Framework/World/World.h"
@@ -21,6 +20,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Support/RecordedReports.h"
 
 #include <gtest/gtest.h>
 
@@ -102,27 +102,15 @@ protected:
 	}
 
 	// The assertion reports sent so far, and forgets them.
-	std::vector<std::string> TakeReports()
-	{
-		std::vector<std::string> Reports;
-		const std::vector<FRecordedSentryMessage> Messages = CrashReporter.GetMessages();
-		for (std::size_t Index = NumReportsTaken; Index < Messages.size(); ++Index)
-		{
-			Reports.push_back(Messages[Index].Message);
-		}
-		NumReportsTaken = Messages.size();
-		return Reports;
-	}
+	std::vector<std::string> TakeReports() { return Reports.Take(); }
 
 	FTestEngineClock Clock{0.0};
 	FRecordingMessageDialogHandler Dialogs;
-	FRecordingCrashReporter CrashReporter;
+	FBFRecordedReports Reports;
 
 private:
 	std::optional<FBFScopedFeatureFlags> FeatureFlags;
 	TScopedDesktopService<IMessageDialogHandler> DialogsScope{Dialogs};
-	TScopedDesktopService<ICrashReporter> CrashReporterScope{CrashReporter};
 	UWorld* TestWorld = nullptr;
 	ABFPlayerControllerV2* PlayerController = nullptr;
-	std::size_t NumReportsTaken = 0;
 };

@@ -179,16 +179,16 @@ TEST_F(ProjectRegistry, WithBothDanglingChecksOffAStaleSlotAnswersNull)
 
 // The child process prints what it recorded when the program ends, for the parent to match.
 FRecordingMessageDialogHandler* GDyingDialogs = nullptr;
-FRecordingCrashReporter* GDyingReports = nullptr;
+FBFRecordedReports* GDyingReports = nullptr;
 void PrintRecorded(const char*, int32, const std::string&)
 {
 	for (const FRecordedMessageDialog& Dialog : GDyingDialogs->GetDialogs())
 	{
 		std::fprintf(stderr, "dialog [%s] %s\n", Dialog.Title.c_str(), Dialog.Message.c_str());
 	}
-	for (const FRecordedSentryMessage& Report : GDyingReports->GetMessages())
+	for (const std::string& Report : GDyingReports->Take())
 	{
-		std::fprintf(stderr, "report %s\n", Report.Message.c_str());
+		std::fprintf(stderr, "report %s\n", Report.c_str());
 	}
 }
 
@@ -204,7 +204,7 @@ TEST_F(ProjectRegistry, AnObjectCollectedWhileRegisteredEndsTheProgramWhenLooked
 	EXPECT_DEATH(
 		{
 			GDyingDialogs = &Dialogs;
-			GDyingReports = &CrashReporter;
+			GDyingReports = &Reports;
 			FDebug::SetFatalErrorHandler(&PrintRecorded);
 			(void)Project()->FindObjectByGuid(Guid);
 		},
