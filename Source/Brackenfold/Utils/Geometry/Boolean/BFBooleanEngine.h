@@ -58,7 +58,6 @@ public:
 	// Places one piece below the deepest piece that contains it, taking over the pieces it contains.
 	static void InsertIntoContainmentTree(FBFBooleanEngineState& State, const std::shared_ptr<FBFLoopComponentNode>& Node);
 
-
 	// The reports of the two ways the face walk can fail, shared by both kinds of engine state.
 	static bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges);
 	static bool CheckFaceWalk(bool bCloses);
