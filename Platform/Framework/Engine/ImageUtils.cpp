@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -144,4 +145,9 @@ bool FImageUtils::DecompressImage(std::span<const uint8> Bytes, FImage& OutImage
 UTexture2D* FImageUtils::CreateTexture2DFromImage(const FImage& Image)
 {
 	return UTexture2D::CreateTransient(Image.SizeX, Image.SizeY, PF_B8G8R8A8, NAME_None, Image.RawData);
+}
+
+UTexture2D* FImageUtils::CreateTexture2DFromImage(FImage&& Image)
+{
+	return UTexture2D::CreateTransient(Image.SizeX, Image.SizeY, PF_B8G8R8A8, NAME_None, std::move(Image.RawData));
 }

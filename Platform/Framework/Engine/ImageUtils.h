@@ -31,6 +31,8 @@ public:
 	// Safe on any thread.
 	static bool DecompressImage(std::span<const uint8> Bytes, FImage& OutImage);
 
-	// A transient texture holding a copy of the pixels; game thread only.
+	// A transient texture holding the pixels (a copy, or the image's own when it is handed over);
+	// game thread only.
 	static UTexture2D* CreateTexture2DFromImage(const FImage& Image);
+	static UTexture2D* CreateTexture2DFromImage(FImage&& Image);
 };

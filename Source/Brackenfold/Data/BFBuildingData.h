@@ -96,6 +96,8 @@ private:
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
 	void HandleStructuralInputChanged(UBFBaseDataObject* Changed);
+	void HandleGravityInputChanged(UBFBaseDataObject* Changed);
+	void HandleOwnChildrenChanged(UBFBaseDataObject* Changed);
 
 	// Ten feet, in centimetres.
 	float DefaultLevelHeight = 304.8f;

@@ -27,6 +27,10 @@ public:
 
 	std::string GetFriendlyName() const override { return BuildingName; }
 	FTransform GetTransform() const override { return Transform; }
+	// Follows the levels of the building design placed.
+	void SubscribeToChanges() override;
+	// Works out again which levels of the building design are the placement's reference levels.
+	void RecalculateReferenceLevels();
 
 	std::string BuildingName;
 	FTransform Transform;
@@ -35,4 +39,7 @@ public:
 	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingTransformChanged;
 	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingSelectionStateChanged;
 	TBFNamedEvent<UBFBuildingPlacementData*, UBFLevelData*> OnLevelSelectionStateChanged;
+
+private:
+	void HandleBuildingLevelsChanged(UBFBaseDataObject* Level);
 };

@@ -13,9 +13,12 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
 #include <string>
 #include <vector>
+
+class UBFPolyLineData;
 
 class UBFKeyPlanData : public UBFBaseDataObject,
 					   public IBFHasSpatialData,
@@ -31,8 +34,22 @@ public:
 	UBFKeyPlanData();
 
 	std::string GetFriendlyName() const override { return Name; }
-	// Tells the levels when one of the key plan's guide or measure polylines changes.
+	// Binds the items added below the key plan, queues the pipelines their changes call for, tells
+	// the levels about changed guides and measures, and queues the items' outgoing changes.
 	void SubscribeToChanges() override;
+
+	// OnKeyPlanChanged once per action (deferred to the end of the current event context), then
+	// OnChanged at once.
+	void QueueKeyPlanChanged();
+	// Requests the recalculations that a changed input calls for, each once per event context.
+	void QueuePipelinesForChangedData(UBFBaseDataObject* Changed, uint64 ExtraAttributes, bool bForce);
+	void BindPolylineEvents(UBFPolyLineData* Polyline);
+	void BindSpaceEvents(UBFSpaceData* Space);
+	void BindDeckRegionEvents(UBFDeckRegion* DeckRegion);
+	// Deletes a polyline of the key plan and queues the pipelines it fed.
+	void HandlePolyLineDeleteRequested(UBFPolyLineData* Polyline);
+	// The key plan's place in the shared document.
+	FBFCrdtChangePath GetChangePath() const;
 
 	std::string Name;
 	// Found by the plan analysis.
@@ -54,4 +71,10 @@ public:
 private:
 	// One notice per action, at the end of the current event context; OnChanged at once.
 	void HandleReferenceGeometryChanged(UBFBaseDataObject* Polyline);
+	void HandleSpaceRemoved(UBFSpaceData* Space);
+	void HandlePipelineInputChanged(UBFPolyLineData* Polyline);
+	void HandleAssetChanged(UBFBaseDataObject* Changed);
+	void QueuePolylineOutgoingChange(UBFPolyLineData* Polyline);
+	void QueueDeckRegionOutgoingChange(UBFDeckRegion* DeckRegion);
+	void RequestRecalculation(TBFNamedEvent<UBFKeyPlanData*>& Event, const char* TraceName);
 };

@@ -18,6 +18,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFGuidCollection.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
 #include <limits>
 #include <vector>
@@ -50,6 +51,8 @@ public:
 	// The flags the role class gives (none without a role), with DoNotSerialize and DoNotCopy added
 	// for a transient polyline.
 	EBFPolylineAttributes GetAttributes() const;
+	// The polyline's place in the shared document.
+	FBFCrdtChangePath GetChangePath() const;
 
 	// A new polyline in Outer with a role of RoleClass, the priority and one new node per point,
 	// open, registered with the project when Outer lies in one.

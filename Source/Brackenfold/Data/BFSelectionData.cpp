@@ -7,6 +7,10 @@ UBFSelectionData::UBFSelectionData()
 	OnSelectionStateChanged.SetName("UBFSelectionData::OnSelectionStateChanged");
 	OnAnySelectionStateChanged.SetName("UBFSelectionData::OnAnySelectionStateChanged");
 	OnSelectionProductStateChanged.SetName("UBFSelectionData::OnSelectionProductStateChanged");
+	if (!HasAnyFlags(RF_ClassDefaultObject))
+	{
+		SelectionIdRegistry = std::make_shared<FBFSelectionIdRegistry>();
+	}
 }
 
 IMPLEMENT_CLASS(UBFSelectionData, "/Script/Brackenfold")

@@ -10,7 +10,9 @@
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeyStateChange.h"
 #include "Source/Brackenfold/Data/Structures/BFClipboard.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdRegistry.h"
 
+#include <memory>
 #include <vector>
 
 class UBFSelectionData : public UActorComponent
@@ -23,6 +25,9 @@ public:
 	int32 CurrentSelectionCandidateIndex = 0;
 	FBFSelectionKey HoveredInferenceable;
 	FBFClipboard Clipboard;
+	// The selection ids of the meshes; made with the component (not for the class default object)
+	// and shared with whoever writes or reads ids.
+	std::shared_ptr<FBFSelectionIdRegistry> SelectionIdRegistry;
 
 	TBFNamedEvent<const std::vector<FBFSelectionKeyStateChange>&> OnSelectionStateChanged;
 	TBFNamedEvent<> OnAnySelectionStateChanged;

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
 class UBFSiteData : public UBFBaseDataObject, public IBFRestorableData, public IBFSelectableData, public IBFSnappableData
 {
@@ -18,10 +19,17 @@ public:
 
 	// The area inside the perimeter; 0 without a closed perimeter of three nodes or more.
 	float GetArea();
+	// Queues the site's record as an outgoing change when one of its polylines changes.
+	void SubscribeToChanges() override;
+	// The site's place in the shared document: its outer's path and the key "site".
+	FBFCrdtChangePath GetChangePath() const;
 
 	TObjectPtr<UBFPolyLineData> PerimeterData;
 	TObjectPtr<UBFReferenceUnderlayImageData> SiteImage;
 
 	TBFNamedEvent<UBFSiteData*> OnPerimeterDataChanged;
 	TBFNamedEvent<UBFSiteData*> OnSiteImageSet;
+
+private:
+	void HandlePolylineChanged(UBFBaseDataObject* Polyline);
 };

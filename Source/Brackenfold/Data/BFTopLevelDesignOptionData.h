@@ -22,9 +22,14 @@ public:
 	UBFTopLevelDesignOptionData();
 
 	std::string GetFriendlyName() const override { return OptionName; }
+	// Marks the spatial cache for a rebuild when anything below the option changes.
+	void SubscribeToChanges() override;
 
 	std::string OptionName;
 	std::string OptionDescription;
 	TObjectPtr<UBFDesignCanvas> Canvas;
 	TObjectPtr<UBFSiteData> SiteData;
+
+private:
+	void HandleDescendantsChanged(UBFBaseDataObject* Changed);
 };

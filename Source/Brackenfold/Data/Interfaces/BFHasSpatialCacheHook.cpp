@@ -3,6 +3,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialCache.h"
 
 void IBFHasSpatialCacheHook::BindHookEvents()
 {
@@ -20,11 +21,18 @@ void IBFHasSpatialCacheHook::BindHookEvents()
 	}
 }
 
-IBFHasSpatialData* IBFHasSpatialCacheHook::GetHookedSpatialData()
+IBFHasSpatialData* IBFHasSpatialCacheHook::GetHookedSpatialData() { return Cast<IBFHasSpatialData>(CastDetail::ToObject(this)); }
+
+std::shared_ptr<FBFSpatialCache> IBFHasSpatialCacheHook::GetSpatialCache()
 {
-	return Cast<IBFHasSpatialData>(CastDetail::ToObject(this));
+	if (bRebuildSpatialCache || !SpatialCache)
+	{
+		auto Cache = std::make_shared<FBFSpatialCache>(GetHookedSpatialData());
+		Cache->Rebuild();
+		SpatialCache = std::move(Cache);
+		bRebuildSpatialCache = false;
+	}
+	return SpatialCache;
 }
 
-IMPLEMENT_CLASS(UBFHasSpatialCacheHook, "/Script/Brackenfold")
-{
-}
+IMPLEMENT_CLASS(UBFHasSpatialCacheHook, "/Script/Brackenfold") {}

@@ -26,6 +26,8 @@ public:
 
 	void MarkSpatialCacheForRebuild() { bRebuildSpatialCache = true; }
 	bool NeedsSpatialCacheRebuild() const { return bRebuildSpatialCache; }
+	// The kept cache; a marked hook first replaces it by a new one, rebuilt, and clears the mark.
+	std::shared_ptr<FBFSpatialCache> GetSpatialCache();
 
 	std::shared_ptr<FBFSpatialCache> SpatialCache;
 

@@ -93,6 +93,11 @@ void UBFDeckRegion::SnapPanelizationDirection()
 	}
 }
 
+FBFCrdtChangePath UBFDeckRegion::GetChangePath() const
+{
+	return FBFCrdtChangePath();
+}
+
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")
 {
 	Class.Interface<IBFRestorableData>();

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Structures/BFEdgeLoop.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
 	UBFDeckRegion();
 
 	bool CanBeDeleted() const override { return false; }
+	// The region's place in the shared document.
+	FBFCrdtChangePath GetChangePath() const;
 
 	// The angles in degrees, ascending and distinct, of every edge of the outer loop and of its
 	// three quarter turns; none without an outer loop.

@@ -31,10 +31,10 @@ void UBFImageAssetCache::CacheEncodedImage(const FGuid& AssetId, std::string Enc
 					BF_REPORT_UNEXPECTED_CODE_ENTRY();
 					return;
 				}
-				AsyncTask(ENamedThreads::GameThread, [WeakThis, AssetId, Image = std::move(Image)] {
+				AsyncTask(ENamedThreads::GameThread, [WeakThis, AssetId, Image = std::move(Image)]() mutable {
 					if (UBFImageAssetCache* Cache = WeakThis.Get())
 					{
-						Cache->StoreTexture(AssetId, Image);
+						Cache->StoreTexture(AssetId, std::move(Image));
 					}
 				});
 			});
@@ -42,9 +42,9 @@ void UBFImageAssetCache::CacheEncodedImage(const FGuid& AssetId, std::string Enc
 		ENamedThreads::AnyBackgroundThreadNormalTask);
 }
 
-void UBFImageAssetCache::StoreTexture(const FGuid& AssetId, const FImage& Image)
+void UBFImageAssetCache::StoreTexture(const FGuid& AssetId, FImage Image)
 {
-	UTexture2D* Texture = FImageUtils::CreateTexture2DFromImage(Image);
+	UTexture2D* Texture = FImageUtils::CreateTexture2DFromImage(std::move(Image));
 	std::lock_guard Guard(Lock);
 	CachedTextures.Add(AssetId, Texture);
 	OnCachedImageLoaded.Broadcast("UBFImageAssetCache::CacheEncodedImage::OnCachedImageLoaded", AssetId);

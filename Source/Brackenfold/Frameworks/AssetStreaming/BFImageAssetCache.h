@@ -33,7 +33,7 @@ public:
 	TBFNamedEvent<const FGuid&> OnCachedImageLoaded;
 
 private:
-	void StoreTexture(const FGuid& AssetId, const FImage& Image);
+	void StoreTexture(const FGuid& AssetId, FImage Image);
 
 	// Listeners of the broadcast, made under the lock, call GetOrRequestTexture on the same thread.
 	std::recursive_mutex Lock;

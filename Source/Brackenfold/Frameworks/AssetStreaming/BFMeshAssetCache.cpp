@@ -5,7 +5,6 @@
 #include "Platform/Tasks/Async.h"
 #include "Plugins/glTFRuntime/glTFRuntimeParser.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCacheSetting.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
 #include "Source/Brackenfold/Utils/BFUtilsDataUrl.h"
 
 #include <utility>
@@ -21,12 +20,12 @@ void UBFMeshAssetCache::ReloadAssets()
 	OnAssetReload.Broadcast("UBFMeshAssetCache::ReloadAssets::OnAssetReload");
 }
 
-void UBFMeshAssetCache::FulfillMeshAssetRequest(const FBFLocalhubGltfAssetGet& Message)
+void UBFMeshAssetCache::FulfillMeshAssetRequest(FBFLocalhubGltfAssetGet Message)
 {
 	const TWeakObjectPtr<UBFMeshAssetCache> WeakThis(this);
 	const FGuid AssetId = Message.AssetId;
 	BFUtils::DecodeBase64DataUrlAsync(
-		Message.EncodedAsset,
+		std::move(Message.EncodedAsset),
 		[WeakThis, AssetId](std::optional<std::vector<uint8>> Bytes) {
 			UBFMeshAssetCache* Cache = WeakThis.Get();
 			if (Cache == nullptr)

@@ -10,11 +10,11 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFPendingMeshRequest.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
 
 #include <memory>
 
 class FglTFRuntimeParser;
-struct FBFLocalhubGltfAssetGet;
 
 class UBFMeshAssetCache : public UObject
 {
@@ -28,7 +28,7 @@ public:
 	void ReloadAssets();
 	// Starts importing a delivered asset and returns at once. The requesters hear the mesh, or
 	// null with the asset's GUID when it could not be imported.
-	void FulfillMeshAssetRequest(const FBFLocalhubGltfAssetGet& Message);
+	void FulfillMeshAssetRequest(FBFLocalhubGltfAssetGet Message);
 
 	// The requests waiting for an asset; null when it was never asked for.
 	const FBFPendingMeshRequest* FindPendingRequest(const FGuid& AssetId) const { return PendingMeshRequests.Find(AssetId); }

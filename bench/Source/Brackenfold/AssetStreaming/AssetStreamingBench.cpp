@@ -66,7 +66,8 @@ void BM_ImageDelivery4096Png(benchmark::State& State)
 	std::vector<uint8> Pixels(static_cast<std::size_t>(Side) * Side * 4);
 	for (std::size_t Index = 0; Index < Pixels.size(); ++Index)
 	{
-		Pixels[Index] = static_cast<uint8>((Index * 2654435761u) >> 24);
+		// Noise, so that the file is of a photograph's size rather than a flat colour's.
+		Pixels[Index] = static_cast<uint8>((static_cast<uint64>(Index) * 0x9E3779B97F4A7C15ull) >> 56);
 	}
 	const std::string Encoded = BFTestAssets::ToDataUrl("image/png", BFTestAssets::MakePng(Side, Side, Pixels));
 	UBFImageAssetCache* Cache = NewObject<UBFImageAssetCache>();

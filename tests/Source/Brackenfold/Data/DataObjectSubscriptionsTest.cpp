@@ -1,31 +1,397 @@
-#include "BuildingOwnerFixture.h"
+#include "ProjectOwnerFixture.h"
+
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
+#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
 
 #include <string>
 #include <vector>
 
 namespace
 {
-class DataObjectSubscriptions : public BuildingOwnerFixture
+class BuildingSubscriptions : public ProjectOwnerFixture
 {
 protected:
-	DataObjectSubscriptions() { Building->SubscribeToChanges(); }
+	BuildingSubscriptions()
+	{
+		Building = AddBuilding();
+		Building->SubscribeToChanges();
+	}
+
+	UBFLevelData* AddLevel()
+	{
+		UBFLevelData* Level = NewObject<UBFLevelData>(Building);
+		Building->AddLevel(Level);
+		Level->RegisterAsNewObject();
+		return Level;
+	}
+
+	UBFBuildingData* Building = nullptr;
 };
 
-TEST_F(DataObjectSubscriptions, AddingALevelUpdatesTheBuildingAreaAtOnce)
+TEST_F(BuildingSubscriptions, AddingALevelUpdatesTheAreaAtOnceAndQueuesPipelinesAndTheSharedStateWrite)
 {
 	std::vector<std::string> Heard;
 	Building->OnBuildingAreaChanged.AddLambda([&](UBFBuildingData*) { Heard.push_back("area"); });
 	Building->OnChanged.AddLambda([&](UBFBaseDataObject*) { Heard.push_back("changed"); });
 
-	UBFLevelData* Level = NewObject<UBFLevelData>(Building);
-	Building->AddLevel(Level);
-	Level->RegisterAsNewObject();
+	const UBFLevelData* Level = AddLevel();
 
 	EXPECT_EQ(Heard, (std::vector<std::string>{"area", "changed"}));
+	EXPECT_TRUE(Level->OnLevelChanged.IsBound()) << "the added level is bound to the building";
 	const std::vector<FBFQueuedBuilding> Areas = FBFBuildingAreaPipelineManager::Get().TakeQueued();
 	ASSERT_EQ(Areas.size(), 1u);
 	EXPECT_EQ(Areas[0].Building.Get(), Building);
 	EXPECT_TRUE(Areas[0].bPrune);
 	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
+}
+
+TEST_F(BuildingSubscriptions, AStashedBuildingQueuesNoPipelineButStillItsSharedState)
+{
+	Owner->StashedBuildings.Add(Building->GetObjectId(), FBFStashedBuildingData());
+	int32 AreaNotices = 0;
+	Building->OnBuildingAreaChanged.AddLambda([&](UBFBuildingData*) { ++AreaNotices; });
+
+	AddLevel();
+
+	EXPECT_EQ(AreaNotices, 1);
+	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
+	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
+	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
+}
+
+TEST_F(BuildingSubscriptions, ItsOwnChildrenChangeWaitsForTheContextThenTellsVisibilityProductsAndSharedState)
+{
+	AddLevel();
+	FBFStructuralProductsPipelineManager::Get().TakeQueued();
+	Owner->TakeOutgoingChanges();
+	int32 VisibilityNotices = 0;
+	VisibilityManager->OnVisibilityPossiblyChanged.AddLambda([&]() { ++VisibilityNotices; });
+	{
+		FBFEventContext Context("Changing the building");
+		Building->PublishChange(EBFDataObjectChangeFlags::ChildrenChanged);
+		EXPECT_EQ(VisibilityNotices, 0);
+	}
+	EXPECT_EQ(VisibilityNotices, 1);
+	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
+}
+
+class KeyPlanSubscriptions : public ProjectOwnerFixture
+{
+protected:
+	KeyPlanSubscriptions()
+	{
+		UBFBuildingData* Building = AddBuilding();
+		KeyPlan = AddKeyPlan(Building);
+		KeyPlan->SubscribeToChanges();
+	}
+
+	template <typename TRole>
+	UBFPolyLineData* AddPolyline()
+	{
+		UBFPolyLineData* Polyline = MakePolyline<TRole>(KeyPlan);
+		KeyPlan->Polylines.emplace_back(Polyline);
+		Polyline->RegisterAsNewObject();
+		return Polyline;
+	}
+
+	UProjectOwnerTestKeyPlan* KeyPlan = nullptr;
+};
+
+TEST_F(KeyPlanSubscriptions, AGuideChangeInAContextDefersTheReferenceNoticeButNotOnChanged)
+{
+	UBFPolyLineData* Guide = AddPolyline<UBFGuidePolylineRole>();
+	std::vector<std::string> Heard;
+	KeyPlan->OnKeyPlanChangedReferenceGeometry.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("reference"); });
+	KeyPlan->OnChanged.AddLambda([&](UBFBaseDataObject*) { Heard.push_back("changed"); });
+	{
+		FBFEventContext Context("Moving a guide");
+		Guide->PublishChange(EBFDataObjectChangeFlags::Geometry);
+		Guide->PublishChange(EBFDataObjectChangeFlags::Shape);
+		EXPECT_EQ(Heard, (std::vector<std::string>{"changed", "changed"}));
+	}
+	EXPECT_EQ(Heard, (std::vector<std::string>{"changed", "changed", "reference"}));
+}
+
+TEST_F(KeyPlanSubscriptions, AddedPolylinesAreBoundAndTheirChangesQueueOutgoingChanges)
+{
+	UBFPolyLineData* Guide = AddPolyline<UBFGuidePolylineRole>();
+	EXPECT_TRUE(Guide->OnPolyLineDeleteRequested.IsBound());
+	Owner->TakeOutgoingChanges();
+
+	Guide->PublishChange(EBFDataObjectChangeFlags::Geometry);
+
+	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
+}
+
+TEST_F(KeyPlanSubscriptions, AnAssetChangeRequestsTheSpacesAndTheForcedRecalculationsOnce)
+{
+	UBFPolyLineData* Guide = AddPolyline<UBFGuidePolylineRole>();
+	std::vector<std::string> Heard;
+	KeyPlan->OnRecalcSpacesInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("spaces"); });
+	KeyPlan->OnRecalcStructuralFramesInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("frames"); });
+	KeyPlan->OnRecalcNonStructuralWallsInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("walls"); });
+	KeyPlan->OnRecalcDeckRegionsInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("decks"); });
+	{
+		FBFEventContext Context("Changing an asset");
+		Guide->MarkAssetChanged();
+		EXPECT_TRUE(Heard.empty());
+	}
+	ASSERT_EQ(Heard.size(), 4u);
+	for (const char* Recalculation : {"spaces", "frames", "walls", "decks"})
+	{
+		EXPECT_EQ(std::count(Heard.begin(), Heard.end(), Recalculation), 1) << Recalculation;
+	}
+}
+
+class ProjectSubscriptions : public ProjectOwnerFixture
+{
+protected:
+	explicit ProjectSubscriptions(std::string_view CommandLine = {})
+		: ProjectOwnerFixture(CommandLine)
+	{
+		Project->SubscribeToChanges();
+	}
+
+	// A new site holding a polyline of the role class as its perimeter.
+	template <typename TRole>
+	UBFPolyLineData* AddSitePolyline(EObjectFlags Flags = RF_NoFlags)
+	{
+		UBFSiteData* NewSite = NewObject<UBFSiteData>(Project);
+		Project->SitesData.emplace_back(NewSite);
+		NewSite->RegisterAsNewObject();
+		UBFPolyLineData* Polyline = MakePolyline<TRole>(NewSite, Flags);
+		NewSite->PerimeterData = Polyline;
+		Polyline->RegisterAsNewObject();
+		Owner->Broker->RequestSnapshotUpdate();
+		return Polyline;
+	}
+};
+
+TEST_F(ProjectSubscriptions, PolylinesAddedBeforeTheNextTickGiveOnePriorityCheck)
+{
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		AddSitePolyline<UBFGuidePolylineRole>();
+	}
+	EXPECT_TRUE(Project->IsPriorityCheckPending());
+	EXPECT_EQ(Project->GetPriorityChecksRun(), 0);
+	NextTick();
+	EXPECT_EQ(Project->GetPriorityChecksRun(), 1);
+	EXPECT_FALSE(Project->IsPriorityCheckPending());
+	NextTick();
+	EXPECT_EQ(Project->GetPriorityChecksRun(), 1);
+}
+
+TEST_F(ProjectSubscriptions, APolylineThatIsNotSerialisedSchedulesNoCheck)
+{
+	AddSitePolyline<UBFGuidePolylineRole>(RF_Transient);
+	EXPECT_FALSE(Project->IsPriorityCheckPending());
+	NextTick();
+	EXPECT_EQ(Project->GetPriorityChecksRun(), 0);
+}
+
+class ProjectSubscriptionsWithoutPriorityChecks : public ProjectSubscriptions
+{
+protected:
+	ProjectSubscriptionsWithoutPriorityChecks()
+		: ProjectSubscriptions("-disablefeatures=DefensivePolylinePriorityChecks")
+	{
+	}
+};
+
+TEST_F(ProjectSubscriptionsWithoutPriorityChecks, AddingAPolylineSchedulesNoCheck)
+{
+	AddSitePolyline<UBFGuidePolylineRole>();
+	EXPECT_FALSE(Project->IsPriorityCheckPending());
+	NextTick();
+	EXPECT_EQ(Project->GetPriorityChecksRun(), 0);
+}
+
+TEST_F(ProjectSubscriptions, DeletingOneOfTwoOptionsTakesItOutOfTheProject)
+{
+	UBFTopLevelDesignOptionData* First = AddOption();
+	UBFTopLevelDesignOptionData* Second = AddOption();
+	int32 Deletions = 0;
+	Second->OnPreDeletion.AddLambda([&](UObject*) { ++Deletions; });
+
+	Second->MarkForDeletion();
+
+	ASSERT_EQ(Project->DesignOptions.size(), 1u);
+	EXPECT_EQ(Project->DesignOptions[0].Get(), First);
+	EXPECT_EQ(Deletions, 1);
+	EXPECT_EQ(Project->FindObjectByGuid(Second->GetObjectId()), nullptr);
+}
+
+TEST_F(ProjectSubscriptions, DeletingASpaceTypeTakesItOutOfTheLibrary)
+{
+	Project->Library = NewObject<UBFLibraryData>(Project);
+	Project->Library->RegisterAsNewObject();
+	UBFSpaceTypeData* SpaceType = NewObject<UBFSpaceTypeData>(Project->Library);
+	Project->Library->ProjectSpaceTypes.emplace_back(SpaceType);
+	SpaceType->RegisterAsNewObject();
+	Owner->Broker->RequestSnapshotUpdate();
+
+	SpaceType->MarkForDeletion();
+
+	EXPECT_TRUE(Project->Library->ProjectSpaceTypes.empty());
+	EXPECT_EQ(Project->FindObjectByGuid(SpaceType->GetObjectId()), nullptr);
+}
+
+TEST_F(ProjectSubscriptions, RemovingThePlacementOfABuildingDeletesThatBuildingOnce)
+{
+	UBFTopLevelDesignOptionData* Option = AddOption();
+	UBFBuildingData* Kept = AddBuilding();
+	UBFBuildingData* Dropped = AddBuilding();
+	Place(Option, Kept);
+	UBFBuildingPlacementData* Placement = Place(Option, Dropped);
+	int32 Deletions = 0;
+	Dropped->OnPreDeletion.AddLambda([&](UObject*) { ++Deletions; });
+
+	CanvasOf(Option)->Unplace(Placement);
+	Placement->MarkForDeletion();
+
+	EXPECT_EQ(Deletions, 1);
+	ASSERT_EQ(Project->BuildingDesigns.size(), 1u);
+	EXPECT_EQ(Project->BuildingDesigns[0].Get(), Kept);
+}
+
+TEST_F(ProjectSubscriptions, APlacementOfABuildingOutsideTheProjectSparesNoUnplacedBuilding)
+{
+	UBFTopLevelDesignOptionData* Option = AddOption();
+	UBFBuildingData* Placed = AddBuilding();
+	UBFBuildingData* Unplaced = AddBuilding();
+	Place(Option, Placed);
+	Place(Option, NewObject<UBFBuildingData>(Project));
+	ASSERT_EQ(Project->BuildingDesigns.size(), 2u);
+
+	Project->DeleteUnplacedBuildingDesigns();
+
+	ASSERT_EQ(Project->BuildingDesigns.size(), 1u);
+	EXPECT_EQ(Project->BuildingDesigns[0].Get(), Placed);
+	EXPECT_TRUE(Unplaced->IsBeingDeleted());
+}
+
+class FocusSubscription : public ProjectOwnerFixture
+{
+protected:
+	FocusSubscription() { FocusManager->SetDataOwner(Owner); }
+
+	void Focus(UBFTopLevelDesignOptionData* Option) { FocusManager->SetNewFocusChain(Project, {Option}); }
+	void RemoveOption(UBFTopLevelDesignOptionData* Option)
+	{
+		std::erase(Project->DesignOptions, Option);
+		Option->MarkForDeletion();
+	}
+	FGuid FocusedId() { return FocusManager->GetFocusChain(Project).Entries.at(0).GetId(); }
+
+	UBFFocusManager* FocusManager = NewObject<UBFFocusManager>(Owner);
+};
+
+TEST_F(FocusSubscription, RemovingTheFocusedOptionFocusesTheFirstRemaining)
+{
+	UBFTopLevelDesignOptionData* First = AddOption();
+	UBFTopLevelDesignOptionData* Second = AddOption();
+	Focus(Second);
+	RemoveOption(Second);
+	EXPECT_EQ(FocusManager->GetFocusChain(Project).Entries.size(), 1u);
+	EXPECT_EQ(FocusedId(), First->GetObjectId());
+}
+
+TEST_F(FocusSubscription, RemovingTheLastOptionAddsOneFirst)
+{
+	UBFTopLevelDesignOptionData* Only = AddOption();
+	Focus(Only);
+	RemoveOption(Only);
+	ASSERT_EQ(Project->DesignOptions.size(), 1u);
+	UBFTopLevelDesignOptionData* Added = Project->DesignOptions[0];
+	EXPECT_NE(Added, Only);
+	EXPECT_EQ(Added->SiteData.Get(), Site);
+	EXPECT_TRUE(Added->OptionName.empty());
+	EXPECT_EQ(FocusedId(), Added->GetObjectId());
+}
+
+TEST_F(FocusSubscription, RemovingAnUnfocusedOptionLeavesTheChain)
+{
+	UBFTopLevelDesignOptionData* First = AddOption();
+	UBFTopLevelDesignOptionData* Second = AddOption();
+	Focus(First);
+	RemoveOption(Second);
+	EXPECT_EQ(FocusedId(), First->GetObjectId());
+}
+
+TEST_F(FocusSubscription, RefocusingUnstashesTheBuildingsOfTheNewRootAndDropsUnplacedOnes)
+{
+	UBFTopLevelDesignOptionData* First = AddOption();
+	UBFTopLevelDesignOptionData* Second = AddOption();
+	UBFBuildingData* Stashed = AddBuilding();
+	UBFBuildingData* OnlyOnSecond = AddBuilding();
+	Place(First, Stashed);
+	Place(Second, OnlyOnSecond);
+	Owner->StashedBuildings.Add(Stashed->GetObjectId(), FBFStashedBuildingData());
+	Focus(Second);
+
+	RemoveOption(Second);
+
+	EXPECT_FALSE(Stashed->IsStashed());
+	EXPECT_TRUE(OnlyOnSecond->IsBeingDeleted());
+	EXPECT_EQ(FocusedId(), First->GetObjectId());
+}
+
+class OverlaySubscriptions : public ProjectSubscriptions
+{
+protected:
+	OverlaySubscriptions() { Overlays().SetDataOwner(Owner); }
+
+	FBFOverlayManager& Overlays() { return BFInitializedSingleton<FBFOverlayManager>::Get(); }
+	void DropPerimeter(UBFPolyLineData* Polyline)
+	{
+		Cast<UBFSiteData>(Polyline->GetOuter())->PerimeterData = nullptr;
+		Polyline->MarkForDeletion();
+	}
+};
+
+TEST_F(OverlaySubscriptions, ARemovedMeasureLosesItsOverlay)
+{
+	UBFPolyLineData* Measure = AddSitePolyline<UBFLengthMeasurePolylineRole>();
+	ASSERT_TRUE(Overlays().HasOnscreenOverlay(Measure->GetObjectId()));
+	DropPerimeter(Measure);
+	EXPECT_FALSE(Overlays().HasOnscreenOverlay(Measure->GetObjectId()));
+}
+
+TEST_F(OverlaySubscriptions, APolylineWhoseRoleHasNoOverlayTouchesNoOverlay)
+{
+	int32 Updates = 0;
+	Overlays().OnUpdateEnqueued.AddLambda([&]() { ++Updates; });
+	UBFPolyLineData* Guide = AddSitePolyline<UBFGuidePolylineRole>();
+	Guide->PublishChange(EBFDataObjectChangeFlags::Geometry);
+	DropPerimeter(Guide);
+	EXPECT_EQ(Updates, 0);
+}
+
+class DesignOptionSubscription : public ProjectOwnerFixture
+{
+};
+
+TEST_F(DesignOptionSubscription, ChangesBelowMarkTheCacheWithoutRebuildingIt)
+{
+	UBFTopLevelDesignOptionData* Option = AddOption();
+	Option->SubscribeToChanges();
+	UBFBuildingPlacementData* Placement = Place(Option, AddBuilding());
+	Option->SpatialCache.reset();
+	// Adding the placement already reported a change below the option.
+	EXPECT_TRUE(Option->NeedsSpatialCacheRebuild());
+
+	Placement->PublishChange(EBFDataObjectChangeFlags::Geometry);
+
+	EXPECT_TRUE(Option->NeedsSpatialCacheRebuild());
+	EXPECT_EQ(Option->SpatialCache, nullptr);
 }
 }

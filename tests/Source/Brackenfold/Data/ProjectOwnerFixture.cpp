@@ -5,3 +5,8 @@
 IMPLEMENT_CLASS(UProjectOwnerTestCanvas, "/Script/BrackenfoldTests")
 {
 }
+
+IMPLEMENT_CLASS(UProjectOwnerTestKeyPlan, "/Script/BrackenfoldTests")
+{
+	Class.Property("Polylines", &ThisClass::Polylines);
+}

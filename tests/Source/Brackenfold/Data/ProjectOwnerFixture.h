@@ -1,5 +1,5 @@
 // A data owner on an actor of a world of its own, initialised (so its shared services are
-// installed), with a current project that holds one site and whose objects are registered, and
+// installed, and the visibility manager and local hub queue beside them), with a current project that holds one site and whose objects are registered, and
 // feature flags from the given command line. Ticking the world's timers runs next-tick requests.
 #pragma once
 
@@ -12,7 +12,10 @@
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,15 @@ public:
 	}
 };
 
+// A key plan that holds polylines directly, as its item list would.
+class UProjectOwnerTestKeyPlan : public UBFKeyPlanData
+{
+	DECLARE_CLASS(UProjectOwnerTestKeyPlan, UBFKeyPlanData)
+
+public:
+	std::vector<TObjectPtr<UBFPolyLineData>> Polylines;
+};
+
 class ProjectOwnerFixture : public ::testing::Test
 {
 protected:
@@ -43,6 +55,10 @@ protected:
 		AActor* Actor = World->SpawnActor<AActor>();
 		Owner = NewObject<UBFDataOwner>(Actor, "DataOwnerObject");
 		Owner->InitializeComponent();
+		VisibilityManager = std::make_shared<FBFVisibilityManager>(Owner);
+		BFInitializedSingleton<FBFVisibilityManager>::Initialize(VisibilityManager);
+		UpdateQueue = std::make_shared<FBFLocalhubUpdateQueue>();
+		BFInitializedSingleton<FBFLocalhubUpdateQueue>::Initialize(UpdateQueue);
 		Project = NewObject<UBFProjectData>(Owner);
 		Owner->ProjectData = Project;
 		Site = NewObject<UBFSiteData>(Project);
@@ -89,6 +105,24 @@ protected:
 		return Placement;
 	}
 
+	// A polyline of the role class in the outer, with no nodes.
+	template <typename TRole>
+	static UBFPolyLineData* MakePolyline(UObject* Outer, EObjectFlags Flags = RF_NoFlags)
+	{
+		UBFPolyLineData* Polyline = NewObject<UBFPolyLineData>(Outer, NAME_None, Flags);
+		Polyline->SetRoleComponent(NewObject<TRole>(Polyline));
+		return Polyline;
+	}
+
+	UProjectOwnerTestKeyPlan* AddKeyPlan(UBFBuildingData* Building)
+	{
+		UProjectOwnerTestKeyPlan* KeyPlan = NewObject<UProjectOwnerTestKeyPlan>(Building);
+		Building->AddKeyPlan(KeyPlan);
+		KeyPlan->RegisterAsNewObject();
+		Owner->Broker->RequestSnapshotUpdate();
+		return KeyPlan;
+	}
+
 	static UProjectOwnerTestCanvas* CanvasOf(UBFTopLevelDesignOptionData* Option) { return Cast<UProjectOwnerTestCanvas>(Option->Canvas.Get()); }
 
 	void NextTick() { World->GetTimerManager().Tick(0.016f); }
@@ -98,4 +132,6 @@ protected:
 	UBFDataOwner* Owner = nullptr;
 	UBFProjectData* Project = nullptr;
 	UBFSiteData* Site = nullptr;
+	std::shared_ptr<FBFVisibilityManager> VisibilityManager;
+	std::shared_ptr<FBFLocalhubUpdateQueue> UpdateQueue;
 };

@@ -22,23 +22,18 @@ using enum EBFVisibilityLayerName;
 
 struct FVisibilityManagerTest : testing::Test
 {
-	FBFServicesTestOwner Setting;
+	// Outlives the setting, whose end may still run queued broadcasts.
 	std::vector<std::string> Heard;
+	FBFServicesTestOwner Setting;
 
 	FVisibilityManagerTest()
 	{
-		Setting.Manager().OnVisibilityPossiblyChanged.AddLambda([this] { Heard.push_back("possibly"); });
-		Setting.Manager().OnVisibilitySettingsChanged.AddLambda([this] { Heard.push_back("settings"); });
+		Setting.RecordVisibilityEvents(Heard);
 		Setting.Owner()->OnOverlaySettingsChanged.AddLambda([this](const FBFOverlaySettings& Settings) {
 			EXPECT_TRUE(Settings.bOverlaysVisible);
 			EXPECT_TRUE(Settings.bGuidesVisible);
 			Heard.push_back(Settings.bDimensionsVisible ? "dimensions shown" : "dimensions hidden");
 		});
-	}
-	~FVisibilityManagerTest() override
-	{
-		Setting.Manager().OnVisibilityPossiblyChanged.Clear();
-		Setting.Manager().OnVisibilitySettingsChanged.Clear();
 	}
 
 	void ExpectOverlayTrace() const

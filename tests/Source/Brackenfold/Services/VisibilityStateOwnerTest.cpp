@@ -15,18 +15,13 @@ using enum EBFVisibilityLayerName;
 
 struct FVisibilityStateOwnerTest : testing::Test
 {
-	FBFServicesTestOwner Setting;
+	// Outlives the setting, whose end may still run queued broadcasts.
 	std::vector<std::string> Heard;
+	FBFServicesTestOwner Setting;
 
 	FVisibilityStateOwnerTest()
 	{
-		Setting.Manager().OnVisibilityPossiblyChanged.AddLambda([this] { Heard.push_back("possibly"); });
-		Setting.Manager().OnVisibilitySettingsChanged.AddLambda([this] { Heard.push_back("settings"); });
-	}
-	~FVisibilityStateOwnerTest() override
-	{
-		Setting.Manager().OnVisibilityPossiblyChanged.Clear();
-		Setting.Manager().OnVisibilitySettingsChanged.Clear();
+		Setting.RecordVisibilityEvents(Heard);
 	}
 
 	static std::shared_ptr<BFSchema::visibilityLayer> MakeLayer(BFSchema::EVisibilityLayerName Name, bool bVisible, float Opacity)

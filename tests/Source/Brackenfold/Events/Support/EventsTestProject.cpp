@@ -113,15 +113,3 @@ UBFTestNode* FBFEventsTestProject::AddNode(UBFTestPolyLine* PolyLine)
 	ProjectObject->RegisterCreatedObject(Node);
 	return Node;
 }
-
-std::vector<std::string> FBFEventsTestProject::TakeReports()
-{
-	std::vector<std::string> Texts;
-	const std::vector<FRecordedSentryMessage> Messages = CrashReporter.GetMessages();
-	for (std::size_t Index = NumReportsTaken; Index < Messages.size(); ++Index)
-	{
-		Texts.push_back(Messages[Index].Message);
-	}
-	NumReportsTaken = Messages.size();
-	return Texts;
-}

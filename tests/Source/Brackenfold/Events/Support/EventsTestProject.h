@@ -3,14 +3,13 @@
 // stand in for the project's own, which come with the data model.
 #pragma once
 
-#include "Platform/Framework/Desktop/DesktopService.h"
-#include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Support/RecordedReports.h"
 
 #include <string>
 #include <vector>
@@ -102,13 +101,11 @@ public:
 	UBFTestNode* AddNode(UBFTestPolyLine* PolyLine);
 
 	// The assertion reports so far, and forgets them.
-	std::vector<std::string> TakeReports();
+	std::vector<std::string> TakeReports() { return Reports.Take(); }
 
 private:
 	FBFScopedFeatureFlags Flags;
-	FRecordingCrashReporter CrashReporter;
-	TScopedDesktopService<ICrashReporter> CrashReporterScope{CrashReporter};
+	FBFRecordedReports Reports;
 	UBFDataOwner* DataOwner = nullptr;
 	UBFTestProject* ProjectObject = nullptr;
-	std::size_t NumReportsTaken = 0;
 };

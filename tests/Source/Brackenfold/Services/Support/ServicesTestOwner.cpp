@@ -57,14 +57,8 @@ void FBFServicesTestOwner::PumpGameThread()
 	}
 }
 
-std::vector<std::string> FBFServicesTestOwner::TakeReports()
+void FBFServicesTestOwner::RecordVisibilityEvents(std::vector<std::string>& Heard)
 {
-	std::vector<std::string> Texts;
-	const std::vector<FRecordedSentryMessage> Messages = CrashReporter.GetMessages();
-	for (std::size_t Index = NumReportsTaken; Index < Messages.size(); ++Index)
-	{
-		Texts.push_back(Messages[Index].Message);
-	}
-	NumReportsTaken = Messages.size();
-	return Texts;
+	VisibilityManager->OnVisibilityPossiblyChanged.AddLambda([&Heard] { Heard.push_back("possibly"); });
+	VisibilityManager->OnVisibilitySettingsChanged.AddLambda([&Heard] { Heard.push_back("settings"); });
 }

@@ -5,14 +5,13 @@
 #pragma once
 
 #include "Platform/Core/Time/DateTime.h"
-#include "Platform/Framework/Desktop/DesktopService.h"
-#include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Support/RecordedReports.h"
 
 #include <memory>
 #include <string>
@@ -38,17 +37,18 @@ public:
 	static void PumpGameThread();
 
 	// The messages of the assertion reports so far, and forgets them.
-	std::vector<std::string> TakeReports();
+	std::vector<std::string> TakeReports() { return Reports.Take(); }
+	// Appends "possibly" and "settings" to Heard for each broadcast of the manager's two events,
+	// until the object is destroyed.
+	void RecordVisibilityEvents(std::vector<std::string>& Heard);
 
 	FDateTime Now = FDateTime(2026, 1, 1);
 
 private:
 	FBFScopedFeatureFlags Flags;
-	FRecordingCrashReporter CrashReporter;
-	TScopedDesktopService<ICrashReporter> CrashReporterScope{CrashReporter};
+	FBFRecordedReports Reports;
 	UBFDataOwner* DataOwner = nullptr;
 	UBFProjectData* ProjectObject = nullptr;
 	std::shared_ptr<FBFVisibilityManager> VisibilityManager;
 	std::shared_ptr<FBFLocalhubUpdateQueue> UpdateQueue;
-	std::size_t NumReportsTaken = 0;
 };

@@ -1,0 +1,19 @@
+// BFSelectionIds: a selection id as the vertex value meshes carry, and back from the id buffer's
+// pixel: the low byte in the second (green) component, the high byte in the third (blue).
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Vector.h"
+
+namespace BFSelectionIds
+{
+
+	[[nodiscard]] inline FVector3f EncodeIdColor(uint16 Id)
+	{
+		return FVector3f(0.0f, static_cast<float>(Id & 0xFF) / 255.0f, static_cast<float>(Id >> 8) / 255.0f);
+	}
+
+	// The pixel's blue byte, then its green byte.
+	[[nodiscard]] constexpr uint16 DecodeIdColor(uint8 High, uint8 Low) { return static_cast<uint16>(High * 256 + Low); }
+
+} // namespace BFSelectionIds

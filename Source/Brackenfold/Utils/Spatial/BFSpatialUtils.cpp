@@ -1,0 +1,71 @@
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
+
+#include "Platform/Object/Casts.h"
+#include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialCacheHook.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialCache.h"
+
+namespace BFSpatialUtils
+{
+
+	namespace
+	{
+		IBFHasSpatialCacheHook* FindAmongInners(const UObject* Outer)
+		{
+			IBFHasSpatialCacheHook* Found = nullptr;
+			ForEachObjectWithOuterBreakable(Outer, [&Found](UObject* Inner) {
+				Found = Cast<IBFHasSpatialCacheHook>(Inner);
+				return Found == nullptr;
+			});
+			return Found;
+		}
+
+		bool BelongsToProject(const UObject* Object)
+		{
+			const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(const_cast<UObject*>(Object));
+			return DataObject != nullptr && DataObject->GetProjectData(false) != nullptr;
+		}
+	} // namespace
+
+	IBFHasSpatialCacheHook* FindSpatialCacheHook(const UObject* Object)
+	{
+		for (const UObject* Outer = Object; Outer != nullptr; Outer = Outer->GetOuter())
+		{
+			if (IBFHasSpatialCacheHook* Hook = Cast<IBFHasSpatialCacheHook>(const_cast<UObject*>(Outer)))
+			{
+				return Hook;
+			}
+		}
+		if (!BelongsToProject(Object))
+		{
+			return nullptr;
+		}
+		for (const UObject* Outer = Object; Outer != nullptr; Outer = Outer->GetOuter())
+		{
+			if (IBFHasSpatialCacheHook* Hook = FindAmongInners(Outer))
+			{
+				return Hook;
+			}
+		}
+		return nullptr;
+	}
+
+	bool HasSpatialCacheHook(const UObject* Object) { return FindSpatialCacheHook(Object) != nullptr; }
+
+	FBFSpatialCacheQuery MakeSpatialQueryContext(const UObject* Object, bool bTopOfLevel, bool bRebuild)
+	{
+		IBFHasSpatialCacheHook* Hook = FindSpatialCacheHook(Object);
+		if (Hook == nullptr)
+		{
+			return FBFSpatialCacheQuery();
+		}
+		if (bRebuild)
+		{
+			Hook->MarkSpatialCacheForRebuild();
+		}
+		const std::shared_ptr<FBFSpatialCache> Cache = Hook->GetSpatialCache();
+		return FBFSpatialCacheQuery(Cache->Graph, Object, bTopOfLevel ? Cache->TopOfLevelElements : Cache->Elements);
+	}
+
+} // namespace BFSpatialUtils

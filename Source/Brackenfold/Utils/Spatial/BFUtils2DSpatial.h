@@ -1,0 +1,36 @@
+// BFUtils2D (spatial part): ordering points around a centre, the drive directions of a polyline
+// and the meeting of a ray with a plane. Stateless; callable from any thread.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Plane.h"
+#include "Platform/Core/Math/Vector.h"
+#include "Platform/Core/Math/Vector2D.h"
+
+#include <vector>
+
+namespace BFUtils2D
+{
+
+	// The points ordered by their heading from the centre (degrees, smallest first), each point
+	// within 2 units of an earlier one on both axes dropped; empty when the centre is not strictly
+	// inside the points' box grown by 1.
+	[[nodiscard]] std::vector<FVector2D> SortPointsAroundCenter(const std::vector<FVector2D>& Points, const FVector2D& Center);
+
+	// For each edge (and, when closed with more than two points, the closing edge last to first):
+	// its direction and that direction turned by +90 degrees. A single point gives the reference and
+	// its quarter turns while SinglePointDrivers is on, else nothing.
+	[[nodiscard]] std::vector<FVector2D> GetDriverDirections(
+		const std::vector<FVector2D>& Points, const FVector2D& Reference, bool bClosed);
+
+	// The vector turned by the angle with the double-precision cosine and sine (so a quarter turn
+	// leaves the residue of cos 90 degrees, 6.123233995736766e-17).
+	[[nodiscard]] FVector2D RotateByDegrees(const FVector2D& Vector, double Degrees);
+
+	// Where the line of the ray meets the plane (hits behind the origin count), in single
+	// precision; false when the ray runs parallel to the plane or, with a maximum distance of 0 or
+	// more, the hit lies farther along the ray.
+	bool IntersectRayPlane(
+		const FVector& Origin, const FVector& Direction, const FPlane& Plane, FVector& OutPoint, float MaxDistance = -1.0f);
+
+} // namespace BFUtils2D
