@@ -1,19 +1,23 @@
 #include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-// A deck region in a project under a rooted data owner, with a subscription that counts the
-// region's changes by their flags.
+// A deck region of a key plan in a project under a rooted data owner, with a subscription that
+// counts the changes of deck regions.
 class DeckRegionOptions : public ::testing::Test
 {
 protected:
@@ -22,9 +26,20 @@ protected:
 		Owner->AddToRoot();
 		Owner->InitializeComponent();
 		Owner->ProjectData = Project;
-		Region = NewObject<UBFDeckRegion>(Project);
+		// The broker hears the objects it reaches from the project: building, key plan, region.
+		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
+		Project->BuildingDesigns.emplace_back(Building);
+		UBFKeyPlanData* KeyPlan = NewObject<UBFKeyPlanData>(Building);
+		Building->AddKeyPlan(KeyPlan);
+		Region = NewObject<UBFDeckRegion>(KeyPlan);
+		KeyPlan->DeckRegions.emplace_back(Region);
+		for (UBFBaseDataObject* Object : std::initializer_list<UBFBaseDataObject*>{Building, KeyPlan, Region})
+		{
+			Object->RegisterAsNewObject();
+		}
 		Owner->Broker->Subscribe(Project, FGuid(0xDEC0u, 1u, 2u, 3u))
-			.WithObjectFilter(Region)
+			.WithFilter()
+			.WithClassFilter<UBFDeckRegion>()
 			.OnChangeTypes(0xFFFF)
 			.SetDeferToEventEnd(false)
 			.SetCallback([this](UBFBaseDataObject*) { ++NumChanges; })
@@ -45,6 +60,7 @@ protected:
 		Region->EdgeLoops.assign(1, Loop);
 	}
 
+	FBFScopedFeatureFlags Flags;
 	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
 	UBFProjectData* Project = NewObject<UBFProjectData>(Owner);
 	UBFDeckRegion* Region = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -87,12 +88,12 @@ TEST(PanelizationLane, PanelsBetweenTwoBeamsAreSupportedAndTheRestIsFilled)
 	EXPECT_TRUE(Lane.Panels[1].bSupported);
 	EXPECT_FALSE(Lane.Panels[2].bSupported);
 	EXPECT_EQ(Lane.Panels[1].SupportingInstances, (std::vector<const FBFProductInstance*>{&First, &Second}));
-	// The supported panel keeps its edge gap all round.
+	// The supported panel is inset by its edge gap: each corner moves that far along its bisector.
 	FBFPanelizationPanel Inset;
 	Inset.Outline = Lane.Panels[1].InsetOutline;
 	const auto [InsetLow, InsetHigh] = Span(Inset);
-	EXPECT_NEAR(InsetLow, 302.0, 1e-6);
-	EXPECT_NEAR(InsetHigh, 598.0, 1e-6);
+	EXPECT_NEAR(InsetLow, 300.0 + std::sqrt(2.0), 1e-6);
+	EXPECT_NEAR(InsetHigh, 600.0 - std::sqrt(2.0), 1e-6);
 	EXPECT_NEAR(Lane.Panels[1].Center.X, 120.0, 1e-6);
 	EXPECT_NEAR(Lane.Panels[1].Center.Y, 450.0, 1e-6);
 	// A joint line at each beam, the beam's ends moved onto the lane's sides.
