@@ -85,7 +85,7 @@ void DocTransport::on_resolved(beast::error_code Failure, boost::asio::ip::tcp::
 		fail_connect(Failure.message());
 		return;
 	}
-	boost::asio::async_connect(Socket.next_layer(), Addresses,
+	boost::asio::async_connect(beast::get_lowest_layer(Socket), Addresses,
 		[Self = shared_from_this()](beast::error_code ConnectFailure, const boost::asio::ip::tcp::endpoint&) { Self->on_connected(ConnectFailure); });
 }
 

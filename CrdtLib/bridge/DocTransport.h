@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CrdtLib/bridge/Beast.h"
+#include "CrdtLib/bridge/BoundedHandshakeStream.h"
 #include "CrdtLib/bridge/BoundedChannel.h"
 #include "CrdtLib/bridge/CancellationToken.h"
 #include "CrdtLib/bridge/WsUrl.h"
@@ -28,7 +29,8 @@ using ByteMessage = std::vector<std::uint8_t>;
 // puts the payload of every binary message into the incoming channel, waiting while it is full.
 // Both loops and the connect step run on one strand. Cancelling the token ends both loops and
 // closes the socket without a close message. A connection whose upgrade has not been answered
-// within the handshake timeout fails like one that could not be made.
+// within the handshake timeout fails like one that could not be made, and so does an answer that
+// announces a body above `BoundedHandshakeStream::MaxResponseBodyBytes`.
 class DocTransport final : public std::enable_shared_from_this<DocTransport>
 {
 public:
@@ -42,7 +44,7 @@ public:
 		ChannelSender<ByteMessage> Incoming, std::chrono::milliseconds HandshakeTimeout);
 
 private:
-	using Stream = boost::beast::websocket::stream<boost::asio::ip::tcp::socket>;
+	using Stream = boost::beast::websocket::stream<BoundedHandshakeStream<boost::asio::ip::tcp::socket>>;
 
 	void connect_task();
 	void on_resolved(boost::beast::error_code Failure, boost::asio::ip::tcp::resolver::results_type Addresses);

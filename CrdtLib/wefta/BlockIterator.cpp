@@ -409,7 +409,7 @@ namespace wefta
 			return nullptr;
 		}
 		Item* item = made.release();
-		block::integrate_item(item, txn, 0);
+		block::integrate_item(item, txn);
 		store.blocks.append_item(item);
 		return item;
 	}

@@ -273,6 +273,7 @@ namespace wefta
 	void BlockStore::begin_recording()
 	{
 		touched.clear();
+		splits.clear();
 		recording = true;
 		// The next append looks its list up again, and so notes its client.
 		last_list = nullptr;
@@ -320,6 +321,10 @@ namespace wefta
 		}
 		Item* raw = right.release();
 		list->insert(*index + 1, Block::of_item(raw));
+		if (recording)
+		{
+			splits.push_back(raw->id);
+		}
 		return raw;
 	}
 

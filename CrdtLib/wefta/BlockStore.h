@@ -216,6 +216,9 @@ namespace wefta
 		std::span<const TouchedClient> touched_clients() const { return touched; }
 		// The client's next clock when recording began.
 		uint32_t clock_before(ClientId client) const;
+		// The first ids of the right halves of the items split since recording began: the halves may
+		// be neighbours again at the end of the transaction.
+		std::span<const Id> split_points() const { return splits; }
 
 		// Splits the item at a clock offset and puts the right half after it in the client's list.
 		Item* split_item_in_list(Item& item, uint32_t offset);
@@ -243,6 +246,7 @@ namespace wefta
 		bool recording = false;
 		// Cleared, not freed, at every recording start.
 		std::vector<TouchedClient> touched;
+		std::vector<Id> splits;
 	};
 
 	// Releases an item that has left the store, with its content.

@@ -267,26 +267,35 @@ namespace wefta
 				BlockStore::squash_left(*list, i);
 			}
 		}
-		for (const Id& id : merge_candidates)
-		{
+		// A candidate may now join either neighbour: the right one first, so that the index still
+		// names the candidate when it joins its left one.
+		auto squash_around = [&blocks](const Id& id) {
 			ClientBlockList* list = blocks.client_list(id.client);
 			if (!list)
 			{
-				continue;
+				return;
 			}
 			std::optional<size_t> index = list->search_clock_index(id.clock);
 			if (!index)
 			{
-				continue;
+				return;
 			}
 			if (*index + 1 < list->size())
 			{
 				BlockStore::squash_left(*list, *index + 1);
 			}
-			else if (*index > 0)
+			if (*index > 0)
 			{
 				BlockStore::squash_left(*list, *index);
 			}
+		};
+		for (const Id& id : merge_candidates)
+		{
+			squash_around(id);
+		}
+		for (const Id& id : blocks.split_points())
+		{
+			squash_around(id);
 		}
 	}
 

@@ -102,6 +102,15 @@ namespace wefta::block
 		{
 			item->right = item_starting_at(store, item->right_origin);
 		}
+		if (item->left && item->right && (item->left->parent.branch() != item->right->parent.branch() || !(item->left->parent_key == item->right->parent_key)))
+		{
+			// Neighbours in two different places (only a faulty peer names such origins): the item
+			// has no place and is stored as a collected run.
+			item->left = nullptr;
+			item->right = nullptr;
+			item->parent = ParentRef();
+			return;
+		}
 		if (const SharedString* name = item->parent.root_name())
 		{
 			item->parent = ParentRef(store::get_or_create_type(store, name->view(), TypeRef(TypeTag::Undefined)));
@@ -149,21 +158,6 @@ namespace wefta::block
 
 	namespace
 	{
-		// The store already holds the first `offset` units: the item keeps only the rest, and its left
-		// origin becomes the last unit held.
-		void skip_known_units(Item* item, Store& store, uint32_t offset)
-		{
-			item->id.clock += offset;
-			item->left = item_ending_at(store, {item->id.client, item->id.clock - 1});
-			item->set_left_origin(item->left ? std::optional<Id>(item->left->last_id()) : std::nullopt);
-			std::optional<ItemContent> rest = item->content.split(offset);
-			if (rest)
-			{
-				item->content = std::move(*rest);
-			}
-			item->length -= offset;
-		}
-
 		// The shared type the item goes into, resolved from a root name or a parent id; none when the
 		// parent is unknown or is not a shared type.
 		Branch* parent_branch(Item* item, Store& store)
@@ -453,13 +447,9 @@ namespace wefta::block
 		}
 	}
 
-	bool integrate_item(Item* item, WriteTransaction& txn, uint32_t offset)
+	bool integrate_item(Item* item, WriteTransaction& txn)
 	{
 		Store& store = txn.store();
-		if (offset > 0)
-		{
-			skip_known_units(item, store, offset);
-		}
 		Branch* parent = parent_branch(item, store);
 		if (!parent)
 		{

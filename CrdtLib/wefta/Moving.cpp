@@ -56,6 +56,19 @@ namespace wefta
 			return item ? item->right : nullptr;
 		}
 
+		// Whether walking right from `from` meets `to`.
+		bool reaches(const Item* from, const Item* to)
+		{
+			for (const Item* c = from; c; c = c->right)
+			{
+				if (c == to)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
 		bool added_in(const WriteTransaction& txn, const Item* item)
 		{
 			return item->id.clock >= txn.start_clock(item->id.client);
@@ -104,6 +117,11 @@ namespace wefta
 			Item* start = resolve_end_splitting(store, move.start);
 			Item* end = resolve_end_splitting(store, move.end);
 			const bool adapt = move.priority < 0;
+			if (end && !reaches(start, end))
+			{
+				// An end before the start (only a faulty peer writes one) moves nothing.
+				start = end;
+			}
 			int32_t highest = 0;
 			for (Item* c = start; c && c != end; c = c->right)
 			{
@@ -180,6 +198,8 @@ namespace wefta
 					txn.previous_movers.emplace(c, move_item);
 				}
 				c->moved_by = nullptr;
+				// Freed from the move, the item may join its neighbours.
+				txn.merge_candidates.push_back(c->id);
 			}
 			// Items whose range ends moved since they were claimed may still name the move; a
 			// deleted move can be collected and joined away, so none may keep pointing at it.
@@ -190,6 +210,7 @@ namespace wefta
 					if (c->moved_by == move_item)
 					{
 						c->moved_by = nullptr;
+						txn.merge_candidates.push_back(c->id);
 					}
 				}
 			}

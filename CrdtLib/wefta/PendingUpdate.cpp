@@ -140,6 +140,34 @@ namespace wefta
 		return true;
 	}
 
+	bool PendingUpdate::waits_below(ClientId client, uint32_t clock) const
+	{
+		if (!index_built || !indexed)
+		{
+			// Nothing waits beside `update` then. Its lists are in clock order unless the index found
+			// otherwise; the index is not built for this question alone.
+			auto found = update.blocks.find(client);
+			if (found == update.blocks.end())
+			{
+				return false;
+			}
+			auto below = [clock](const UpdateBlock& block) { return !block.is_skip() && block.id.clock < clock; };
+			if (index_built)
+			{
+				return std::any_of(found->second.begin(), found->second.end(), below);
+			}
+			auto first = std::find_if(found->second.begin(), found->second.end(), [](const UpdateBlock& block) { return !block.is_skip(); });
+			return first != found->second.end() && below(*first);
+		}
+		auto found = spans.find(client);
+		if (found == spans.end())
+		{
+			return false;
+		}
+		const SpanIndex& by_clock = found->second;
+		return (!by_clock.sorted.empty() && by_clock.sorted.front().first < clock) || (!by_clock.added.empty() && by_clock.added.begin()->first < clock);
+	}
+
 	void PendingUpdate::absorb(Update blocks)
 	{
 		if (fits_beside(blocks))

@@ -318,7 +318,7 @@ namespace wefta
 			return nullptr;
 		}
 		Item* item = made.release();
-		block::integrate_item(item, *this, 0);
+		block::integrate_item(item, *this);
 		s.blocks.append_item(item);
 		return item;
 	}

@@ -348,8 +348,11 @@ namespace wefta
 					std::unique_ptr<Item> right = block::split_item(*block.item, cut);
 					if (right)
 					{
+						// In the form the encoding gives it: the parent follows from the left origin.
 						right->left = nullptr;
 						right->right = nullptr;
+						right->parent = ParentRef();
+						right->parent_key = SharedString();
 						block.item = std::move(right);
 					}
 					block.id = block.item->id;

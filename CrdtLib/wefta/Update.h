@@ -126,6 +126,8 @@ namespace wefta
 		Update take_merged();
 		// The item that waits holding the id, if any.
 		const Item* find_item(Id id) const;
+		// Whether a block of the client waits that starts below the clock.
+		bool waits_below(ClientId client, uint32_t clock) const;
 		// Whether an item that waits names as its parent an item the update holds that is neither a
 		// shared type nor deleted content.
 		bool names_plain_parent_in(const Update& update) const;

@@ -70,6 +70,31 @@ namespace wefta
 			return std::nullopt;
 		}
 
+		// The store holds the block's first units: the block keeps only the rest, in the form its
+		// encoding takes (`Update::encode` with the store's state), so that the document and a copy
+		// opened from its encoding treat it alike. An item's rest follows the last unit held and takes
+		// its parent from there.
+		void take_known_units_off(UpdateBlock& block, uint32_t offset)
+		{
+			if (block.kind == UpdateBlock::Kind::Item)
+			{
+				Item& item = *block.item;
+				std::optional<ItemContent> rest = item.content.split(offset);
+				if (!rest)
+				{
+					return;
+				}
+				item.content = std::move(*rest);
+				item.id.clock += offset;
+				item.length -= offset;
+				item.set_left_origin(Id{item.id.client, item.id.clock - 1});
+				item.parent = ParentRef();
+				item.parent_key = SharedString();
+			}
+			block.id.clock += offset;
+			block.length -= offset;
+		}
+
 		// Puts a block into a kept-back list in clock order.
 		void keep_sorted(BlockQueue& queue, UpdateBlock block)
 		{
@@ -225,7 +250,11 @@ namespace wefta
 					{
 						const ClientId client = block.id.client;
 						const uint32_t local_clock = local.get(client);
-						if (block.id.clock < local_clock && local_clock - block.id.clock >= block.length)
+						if (block.id.clock < local_clock && local_clock - block.id.clock < block.length)
+						{
+							take_known_units_off(block, local_clock - block.id.clock);
+						}
+						if (block.id.clock < local_clock)
 						{
 							// Already present: whatever it depends on, it can change nothing. Dropping it
 							// before the dependency checks keeps a stale copy out of the pending blocks.
@@ -253,31 +282,27 @@ namespace wefta
 						}
 						else
 						{
-							const uint32_t offset = local_clock - block.id.clock;
-							if (offset == 0 || offset < block.length)
+							local.set(client, block.end());
+							if (block.kind == UpdateBlock::Kind::Gc)
 							{
-								local.set(client, std::max(local_clock, block.end()));
-								if (block.kind == UpdateBlock::Kind::Gc)
+								store.blocks.append_gc_range(block.id, block.length);
+							}
+							else
+							{
+								Item* item = block.item.release();
+								block::resolve_parent(item, store, &parents);
+								const bool remove = block::integrate_item(item, txn);
+								if (!item->parent.branch())
 								{
-									store.blocks.append_gc_range({client, block.id.clock + offset}, block.length - offset);
+									store.blocks.append_gc_range(item->id, item->length);
+									drop_item(item);
 								}
 								else
 								{
-									Item* item = block.item.release();
-									block::resolve_parent(item, store, &parents);
-									const bool remove = block::integrate_item(item, txn, offset);
-									if (!item->parent.branch())
+									store.blocks.append_item(item);
+									if (remove)
 									{
-										store.blocks.append_gc_range(item->id, item->length);
-										drop_item(item);
-									}
-									else
-									{
-										store.blocks.append_item(item);
-										if (remove)
-										{
-											txn.mark_item_deleted(item);
-										}
+										txn.mark_item_deleted(item);
 									}
 								}
 							}
@@ -516,6 +541,17 @@ namespace wefta
 						retry = true;
 						break;
 					}
+				}
+				// Blocks that wait behind another can be reached by this update's own blocks of their
+				// client: a copy opened from the document's encoding would integrate them, so they
+				// are retried here too.
+				for (const TouchedClient& touched : s.blocks.touched_clients())
+				{
+					if (retry)
+					{
+						break;
+					}
+					retry = stored->waits_below(touched.client, s.blocks.client_next_clock(touched.client));
 				}
 				if (pending)
 				{

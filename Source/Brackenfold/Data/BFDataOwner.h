@@ -1,4 +1,6 @@
-// UBFDataOwner: the component that owns the open project, its change broker and its history.
+// UBFDataOwner: the component that owns the open project and what it needs at run time: the history,
+// the project event group, the change broker, the style manager, the outgoing shared-document
+// changes, the stashed buildings and the shared services it installs.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"

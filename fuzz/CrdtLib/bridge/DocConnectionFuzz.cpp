@@ -1,12 +1,11 @@
 // Arbitrary websocket payloads handed to a document connection's sync handler, as a peer could
 // send them: the input is a run of messages, each a var-uint length and that many bytes. The
 // handler must never stop the process, and after every message the document's whole state must
-// open in a new document that holds the same clocks.
+// open in a new document that encodes it to the same bytes.
 #include "CrdtLib/bridge/DocConnection.h"
 #include "CrdtLib/bridge/EngineDocument.h"
 #include "CrdtLib/wefta/Documents.h"
 #include "CrdtLib/wefta/Store.h"
-#include "CrdtLib/wefta/Update.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
 
 #include <cstdio>
@@ -25,16 +24,14 @@ std::vector<uint8_t> reopened(const std::vector<uint8_t>& State)
 	return wefta::store::encode_state_as_update_v1(Txn.store(), {});
 }
 
-// The copy holds every clock the document held, and its own state opens as well.
+// The copy encodes the state to the same bytes.
 void expect_state_reopens(kor_crdt::ConnectionDocument& Document)
 {
 	const std::vector<uint8_t> Whole = Document.encode_state_as_update({});
-	const std::vector<uint8_t> Copied = reopened(Whole);
-	if (wefta::update::encode_state_vector_from_update_v1(Whole)->entries() != wefta::update::encode_state_vector_from_update_v1(Copied)->entries())
+	if (reopened(Whole) != Whole)
 	{
 		std::abort();
 	}
-	(void)reopened(Copied);
 }
 }
 

@@ -1,6 +1,6 @@
 // Arbitrary bytes applied as an update to a document with content: never a crash or a hang, and
 // whether the bytes were taken or refused, the document's whole state opens in a new document
-// that holds the same clocks.
+// that encodes it to the same bytes.
 #include "CrdtLib/wefta/Update.h"
 #include "tests/CrdtLib/wefta/MovedContentDocument.h"
 
@@ -32,12 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	const std::vector<uint8_t> copied = state_of(copy);
 	read_everything(d);
 	read_everything(copy);
-	// The copy holds every clock the document held, and its own state opens as well.
-	if (update::encode_state_vector_from_update_v1(state)->entries() != update::encode_state_vector_from_update_v1(copied)->entries())
+	// The copy encodes to the same bytes as the document.
+	if (state != copied)
 	{
 		std::abort();
 	}
-	(void)opened(copied);
 
 	// The same bytes merged with the base state, when they decode.
 	(void)update::merge_updates_v1({base, std::vector<uint8_t>(data, data + size)});

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
 
 #include <chrono>
 #include <functional>
@@ -178,6 +181,24 @@ TEST_F(DocTransportTest, AnUpgradeWithoutAnswerFailsAfterTheHandshakeTimeout)
 	boost::asio::ip::tcp::socket Accepted = Listener.accept();
 	EXPECT_TRUE(wait_until([&] { return In.Receiver.try_recv().Status == TryRecvStatus::Closed; }));
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to connect: no answer to the upgrade within 300 ms\n");
+}
+
+TEST_F(DocTransportTest, AnAnswerAnnouncingALargeBodyFailsTheConnect)
+{
+	// A server that answers the upgrade with a refusal announcing a body of 4 MB it never sends.
+	boost::asio::io_context Context;
+	boost::asio::ip::tcp::acceptor Listener(Context, {boost::asio::ip::address_v4::loopback(), 0});
+	const std::string Url = "ws://127.0.0.1:" + std::to_string(Listener.local_endpoint().port()) + "/x";
+	auto Out = make_bounded_channel<ByteMessage>();
+	auto In = make_bounded_channel<ByteMessage>();
+	testing::internal::CaptureStderr();
+	DocTransport::spawn(Server.runtime().context(), Url, {}, std::move(Out.Receiver), std::move(In.Sender));
+	boost::asio::ip::tcp::socket Accepted = Listener.accept();
+	boost::asio::streambuf Request;
+	boost::asio::read_until(Accepted, Request, "\r\n\r\n");
+	boost::asio::write(Accepted, boost::asio::buffer(std::string("HTTP/1.1 403 Forbidden\r\nContent-Length: 4000000\r\n\r\n")));
+	EXPECT_TRUE(wait_until([&] { return In.Receiver.try_recv().Status == TryRecvStatus::Closed; }));
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to connect: body limit exceeded\n");
 }
 
 TEST_F(DocTransportTest, AFullIncomingChannelStopsReadingWithoutLoss)

@@ -3,6 +3,7 @@
 #include "SpatialTestObjects.h"
 
 #include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCache.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
@@ -60,6 +61,24 @@ namespace
 			}
 		}
 		EXPECT_EQ(Points, 1);
+	}
+
+	TEST_F(FSpatialCacheTest, TopOfLevelElementsAreRaisedByTheirLevelsHeight)
+	{
+		UBFLevelData* Level = NewObject<UBFLevelData>(Test.Project);
+		Level->SetOverriddenLevelHeight(300.0f);
+		constexpr uint64 TopOfLevel = static_cast<uint64>(EBFPolylineAttributes::TopOfLevel);
+		Child->Polylines = {{Test.MakePolyline({{0, 0}, {10, 0}}, false), TopOfLevel}, {Test.MakePolyline({{0, 5}, {10, 5}}, false), 0}};
+		FBFSpatialGraph Graph;
+		Graph.Nodes = {FBFSpatialGraphNode{Level, 1, 1, -1}, FBFSpatialGraphNode{Child, -1, 0, 0}};
+		for (const bool bRaise : {false, true})
+		{
+			for (const FBFSpatialCacheElement& Element : FBFSpatialCache::GatherElements(Graph, bRaise))
+			{
+				const bool bRaised = bRaise && (Element.Attributes & TopOfLevel) != 0;
+				EXPECT_EQ(Element.GetElevation(), bRaised ? 600.0f : 300.0f) << bRaise;
+			}
+		}
 	}
 
 	TEST_F(FSpatialCacheTest, PlacementIsTheObjectsTransformInTheGraph)
