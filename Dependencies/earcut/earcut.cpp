@@ -1,6 +1,7 @@
 #include "Dependencies/earcut/earcut.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -73,6 +74,33 @@ double max_or_nan(double A, double B)
 bool is_on(double InvSize)
 {
 	return InvSize != 0.0 && !std::isnan(InvSize);
+}
+
+// The first of three values that no later one beats, as std::min and std::max of a list pick
+// (a NaN first stays; a later NaN is passed over).
+template <typename Beats>
+double first_best(double A, double B, double C, Beats bBeats)
+{
+	double Best = A;
+	if (bBeats(B, Best))
+	{
+		Best = B;
+	}
+	if (bBeats(C, Best))
+	{
+		Best = C;
+	}
+	return Best;
+}
+
+double min_of(double A, double B, double C)
+{
+	return first_best(A, B, C, [](double X, double Y) { return X < Y; });
+}
+
+double max_of(double A, double B, double C)
+{
+	return first_best(A, B, C, [](double X, double Y) { return X > Y; });
 }
 
 double area(const Node* P, const Node* Q, const Node* R)
@@ -176,21 +204,40 @@ bool is_valid_diagonal(const Node* A, const Node* B)
 		(equals(A, B) && area(A->prev, A, A->next) > 0 && area(B->prev, B, B->next) > 0);
 }
 
+// The bits of a byte spread to the even bits of 16.
+constexpr std::array<std::uint16_t, 256> SpreadTable = []
+{
+	std::array<std::uint16_t, 256> Table{};
+	for (std::uint32_t Byte = 0; Byte < 256; ++Byte)
+	{
+		std::uint32_t Spread = 0;
+		for (std::uint32_t Bit = 0; Bit < 8; ++Bit)
+		{
+			Spread |= ((Byte >> Bit) & 1u) << (2 * Bit);
+		}
+		Table[Byte] = static_cast<std::uint16_t>(Spread);
+	}
+	return Table;
+}();
+
+// The bits of a coordinate spread to the even bits, as the shift-and-mask steps below do; a value
+// of 16 bits (every point of the outline's box) takes two table reads.
+std::uint32_t spread_bits(std::uint32_t Value)
+{
+	if (Value < 0x10000u)
+	{
+		return SpreadTable[Value & 0xFFu] | (static_cast<std::uint32_t>(SpreadTable[Value >> 8]) << 16);
+	}
+	Value = (Value | (Value << 8)) & 0x00FF00FFu;
+	Value = (Value | (Value << 4)) & 0x0F0F0F0Fu;
+	Value = (Value | (Value << 2)) & 0x33333333u;
+	return (Value | (Value << 1)) & 0x55555555u;
+}
+
 std::int32_t z_order(double X, double Y, double MinX, double MinY, double InvSize)
 {
-	std::uint32_t Ux = static_cast<std::uint32_t>(wrap_to_int32((X - MinX) * InvSize));
-	std::uint32_t Uy = static_cast<std::uint32_t>(wrap_to_int32((Y - MinY) * InvSize));
-
-	Ux = (Ux | (Ux << 8)) & 0x00FF00FFu;
-	Ux = (Ux | (Ux << 4)) & 0x0F0F0F0Fu;
-	Ux = (Ux | (Ux << 2)) & 0x33333333u;
-	Ux = (Ux | (Ux << 1)) & 0x55555555u;
-
-	Uy = (Uy | (Uy << 8)) & 0x00FF00FFu;
-	Uy = (Uy | (Uy << 4)) & 0x0F0F0F0Fu;
-	Uy = (Uy | (Uy << 2)) & 0x33333333u;
-	Uy = (Uy | (Uy << 1)) & 0x55555555u;
-
+	const std::uint32_t Ux = spread_bits(static_cast<std::uint32_t>(wrap_to_int32((X - MinX) * InvSize)));
+	const std::uint32_t Uy = spread_bits(static_cast<std::uint32_t>(wrap_to_int32((Y - MinY) * InvSize)));
 	return static_cast<std::int32_t>(Ux | (Uy << 1));
 }
 
@@ -204,6 +251,56 @@ struct ZEntry
 	double y;
 	Node* node;
 };
+
+// Sorts the entries by code, keeping ring order among equal codes (a stable sort): a radix sort
+// on the bytes of the code, the sign bit flipped so that the bytes order as the signed codes do.
+// Bytes that all entries share need no pass.
+void sort_by_code(std::vector<ZEntry>& Entries, std::vector<ZEntry>& Buffer)
+{
+	constexpr std::size_t Bytes = 4;
+	const std::size_t Count = Entries.size();
+	if (Count < 2)
+	{
+		return;
+	}
+	const auto Key = [](const ZEntry& Entry) { return static_cast<std::uint32_t>(Entry.z) ^ 0x80000000u; };
+	std::size_t Counts[Bytes][256] = {};
+	for (const ZEntry& Entry : Entries)
+	{
+		const std::uint32_t Code = Key(Entry);
+		for (std::size_t Byte = 0; Byte < Bytes; ++Byte)
+		{
+			++Counts[Byte][(Code >> (8 * Byte)) & 0xFFu];
+		}
+	}
+	Buffer.resize(Count);
+	ZEntry* From = Entries.data();
+	ZEntry* To = Buffer.data();
+	for (std::size_t Byte = 0; Byte < Bytes; ++Byte)
+	{
+		std::size_t* const Offsets = Counts[Byte];
+		if (Offsets[(Key(*From) >> (8 * Byte)) & 0xFFu] == Count)
+		{
+			continue;
+		}
+		std::size_t Start = 0;
+		for (std::size_t Value = 0; Value < 256; ++Value)
+		{
+			const std::size_t InBucket = Offsets[Value];
+			Offsets[Value] = Start;
+			Start += InBucket;
+		}
+		for (std::size_t K = 0; K < Count; ++K)
+		{
+			To[Offsets[(Key(From[K]) >> (8 * Byte)) & 0xFFu]++] = From[K];
+		}
+		std::swap(From, To);
+	}
+	if (From != Entries.data())
+	{
+		std::copy(From, From + Count, Entries.data());
+	}
+}
 
 // Nodes live in blocks that never move; the first block holds every node that linking the
 // rings and bridging the holes needs. Blocks are kept from call to call on a thread, so a call
@@ -328,6 +425,7 @@ struct Scratch
 {
 	NodeArena Nodes;
 	std::vector<ZEntry> ZOrder;
+	std::vector<ZEntry> ZBuffer;
 	std::vector<Work> Stack;
 	std::vector<Node*> Queue;
 	BridgeIndex Bridges;
@@ -341,6 +439,7 @@ public:
 		, Indices(OutIndices)
 		, Nodes(InScratch.Nodes)
 		, ZOrder(InScratch.ZOrder)
+		, ZBuffer(InScratch.ZBuffer)
 		, Stack(InScratch.Stack)
 		, Queue(InScratch.Queue)
 		, Bridges(InScratch.Bridges)
@@ -414,6 +513,7 @@ private:
 	// The ring being clipped in z order. Removed nodes stay as marked entries, compacted away
 	// once they make up a quarter of it.
 	std::vector<ZEntry>& ZOrder;
+	std::vector<ZEntry>& ZBuffer;
 	std::vector<Work>& Stack;
 	std::vector<Node*>& Queue;
 	BridgeIndex& Bridges;
@@ -876,8 +976,7 @@ private:
 			P = P->next;
 		} while (P != Start);
 
-		// A stable sort keeps ring order among equal codes.
-		std::stable_sort(ZOrder.begin(), ZOrder.end(), [](const ZEntry& A, const ZEntry& B) { return A.z < B.z; });
+		sort_by_code(ZOrder, ZBuffer);
 		for (std::size_t K = 0; K < ZOrder.size(); ++K)
 		{
 			Node* Indexed = ZOrder[K].node;
@@ -896,10 +995,10 @@ private:
 			return false;
 		}
 
-		const double X0 = std::min({A->x, B->x, C->x});
-		const double Y0 = std::min({A->y, B->y, C->y});
-		const double X1 = std::max({A->x, B->x, C->x});
-		const double Y1 = std::max({A->y, B->y, C->y});
+		const double X0 = min_of(A->x, B->x, C->x);
+		const double Y0 = min_of(A->y, B->y, C->y);
+		const double X1 = max_of(A->x, B->x, C->x);
+		const double Y1 = max_of(A->y, B->y, C->y);
 
 		for (const Node* P = C->next; P != A; P = P->next)
 		{
@@ -921,10 +1020,10 @@ private:
 			return false;
 		}
 
-		const double X0 = std::min({A->x, B->x, C->x});
-		const double Y0 = std::min({A->y, B->y, C->y});
-		const double X1 = std::max({A->x, B->x, C->x});
-		const double Y1 = std::max({A->y, B->y, C->y});
+		const double X0 = min_of(A->x, B->x, C->x);
+		const double Y0 = min_of(A->y, B->y, C->y);
+		const double X1 = max_of(A->x, B->x, C->x);
+		const double Y1 = max_of(A->y, B->y, C->y);
 
 		const std::int32_t MinZ = z_order(X0, Y0, MinX, MinY, InvSize);
 		const std::int32_t MaxZ = z_order(X1, Y1, MinX, MinY, InvSize);

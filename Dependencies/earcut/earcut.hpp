@@ -79,21 +79,22 @@ void flatten(const Polygon& Rings, std::vector<double>& Coords, std::vector<std:
 	{
 		PointCount += std::size(Ring);
 	}
-	Coords.reserve(PointCount * 2);
+	Coords.resize(PointCount * 2);
 
+	std::size_t Next = 0;
 	bool bFirst = true;
 	for (const auto& Ring : Rings)
 	{
 		if (!bFirst)
 		{
-			HoleStarts.push_back(Coords.size() / 2);
+			HoleStarts.push_back(Next / 2);
 		}
 		bFirst = false;
 		for (const auto& Point : Ring)
 		{
 			using PointType = std::remove_cvref_t<decltype(Point)>;
-			Coords.push_back(util::nth<0, PointType>::get(Point));
-			Coords.push_back(util::nth<1, PointType>::get(Point));
+			Coords[Next++] = util::nth<0, PointType>::get(Point);
+			Coords[Next++] = util::nth<1, PointType>::get(Point);
 		}
 	}
 }

@@ -9,8 +9,11 @@
 	X(UBFProjectData) \
 	X(UBFKeyPlanData) \
 	X(UBFSentryManager) \
+	X(ABFPlayerControllerV2) \
+	X(UBFToolsManagerComponent) \
 	X(UBFStyleManager) \
 	X(UBFTuneables) \
+	X(UBFglTFMaterialMappingData) \
 	X(ABFBaseDataVizActor) \
 	X(ABFCalculatedStructuralPlanActor) \
 	X(ABFBoundaryDataActor) \
@@ -23,6 +26,8 @@
 	X(ABFCalculatedDeckActor) \
 	X(ABFDeckRegionDataActor) \
 	X(UBFFacadeMeshConfiguration) \
+	X(UBFFacadeMeshConfigurationAsset) \
+	X(UBFCommonRenderGlobals) \
 	X(UBFLibraryData) \
 	X(UBFAppState) \
 	X(UBFCurrentSelection) \
@@ -132,6 +137,11 @@
 	X(FBFSpineDefaults) \
 	X(FBFStampToolSettings) \
 	X(FBFProjectCameraViews) \
+	X(FCanvasBinWrapper) \
+	X(FBFCanvasArrayItemKey) \
+	X(FBFCanvasArray) \
+	X(FBFglTFUberMaterialVariations) \
+	X(FBFgltfMaterialToVariationIndex) \
 	X(FBFPropertiesEventSetValue) \
 	X(FBFLegacyStructuralConfiguration) \
 	X(FBFProductAssembly) \

@@ -21,6 +21,10 @@ IMPLEMENT_CLASS(UStaticMesh, "/Script/Engine")
 
 IMPLEMENT_STRUCT(FMinimalViewInfo, "/Script/Engine")
 {
+	Struct.Property("FOV", &ThisStruct::FOV);
+	Struct.Property("OrthoWidth", &ThisStruct::OrthoWidth);
+	Struct.Property("OrthoFarClipPlane", &ThisStruct::OrthoFarClipPlane);
+	Struct.Property("AspectRatio", &ThisStruct::AspectRatio);
 }
 
 IMPLEMENT_STRUCT(FWeightedBlendables, "/Script/Engine")

@@ -4,6 +4,7 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Package.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFLifecycleEventHook.h"
@@ -45,6 +46,11 @@ void UBFBaseDataObject::BindDataEvents(UBFProjectData* Project)
 		Hook->GetHookedSpatialData();
 		Hook->BindHookEvents();
 	}
+}
+
+UBFBuildingData* UBFBaseDataObject::GetOwningBuilding() const
+{
+	return Cast<UBFBuildingData>(GetOuter());
 }
 
 UBFDataOwner* UBFBaseDataObject::GetDataOwner() const

@@ -19,6 +19,7 @@
 class FJsonObject;
 class FProperty;
 class UBFDataObjectChangeBroker;
+class UBFBuildingData;
 class UBFDataOwner;
 class UBFProjectData;
 
@@ -30,6 +31,10 @@ public:
 	UBFBaseDataObject();
 
 	FGuid GetObjectId() const { return ObjectId; }
+	// The zero GUID for null.
+	static FGuid GetObjectIdSafe(const UBFBaseDataObject* Object) { return Object ? Object->ObjectId : FGuid(); }
+	// The object's outer when that is a building design.
+	UBFBuildingData* GetOwningBuilding() const;
 	// For readers that make an object stand for an identity they met before its own form.
 	void SetObjectId(const FGuid& Guid) { ObjectId = Guid; }
 

@@ -1,6 +1,9 @@
 // UBFFocusableDataObject: the base of the objects the focus chain can rest on (building placements,
-// levels, top-level design options): the focus events, the focus hierarchy questions and the
-// restorable, snappable and selectable parts.
+// levels, top-level design options): the focus events, the focus hierarchy questions, the canvas
+// items drawn in the object's focus, and the restorable, snappable and selectable parts.
+//
+// Every polyline among the canvas items is bound to its focusable: marking it for deletion from
+// anywhere, or its delete request, takes it out of the canvas items and the registry first.
 #pragma once
 
 #include "Platform/Core/Math/Transform.h"
@@ -9,12 +12,14 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 #include "Source/Brackenfold/Enums/BFFocusState.h"
 
 #include <optional>
 #include <vector>
 
 class UBFFocusManager;
+class UBFPolyLineData;
 
 class UBFFocusableDataObject : public UBFBaseDataObject, public IBFRestorableData, public IBFSnappableData, public IBFSelectableData
 {
@@ -23,8 +28,11 @@ class UBFFocusableDataObject : public UBFBaseDataObject, public IBFRestorableDat
 public:
 	UBFFocusableDataObject();
 
-	// The object that owns the canvas items this object works on: itself unless a subclass (a
-	// level: its key plan) says otherwise, and whether that is this object.
+	// The canvas items this object works on: its own unless a subclass (a level: its key plan's)
+	// says otherwise; null when there are none to work on.
+	virtual FBFCanvasArray* GetCanvasArray() { return &CanvasArray; }
+	const FBFCanvasArray* GetCanvasArray() const { return const_cast<UBFFocusableDataObject*>(this)->GetCanvasArray(); }
+	// The object that owns those canvas items, and whether that is this object.
 	virtual UBFBaseDataObject* GetCanvasOwner() { return this; }
 	virtual bool OwnsCanvasArray() const { return true; }
 	// 3D points that bound the object, to frame it. A set transform is applied to every point and
@@ -46,10 +54,38 @@ public:
 	// this object's class is the other's class or derives from it.
 	virtual bool GetSiblingFocusState(const UObject* Other, EBFFocusState& OutState) const;
 
+	// The common binding, then every polyline among the canvas items is bound to this object.
+	void BindDataEvents(UBFProjectData* Project) override;
+	// Deleting the item, from anywhere, runs DeleteCanvasItem and then its default deletion (the
+	// last focusable to bind it wins); a polyline's delete request runs DeleteCanvasItem for it
+	// (one weak binding per focusable).
+	void BindCanvasItem(UBFBaseDataObject* Item);
+	// Inside one broker batch: marks the item for deletion and, when it is among the canvas items,
+	// takes it out of them and out of the project's registry. Re-entrant: the deletion runs this
+	// again, and the inner call does the removal. True when the item was among the canvas items
+	// and is no longer.
+	bool DeleteCanvasItem(UBFBaseDataObject* Item);
+
+	// Registers and rebinds the object; then the transient polylines among the canvas items are
+	// deleted and the other polylines restored.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+
+	// Whether a selectable polyline among the canvas items answers true for the same point.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+
 	TBFNamedEvent<UBFFocusableDataObject*, UBFFocusManager*> OnGainedFocus;
 	TBFNamedEvent<UBFFocusableDataObject*, UBFFocusManager*> OnLostFocus;
 
 protected:
 	// Applies the transform to the points and resets it; the subclasses' points go through here.
 	static std::vector<FVector> ApplyFocusTransform(std::vector<FVector> Points, std::optional<FTransform>& Transform);
+
+	// The polylines among the canvas items, in the order the items list them.
+	std::vector<UBFPolyLineData*> GetCanvasPolylines() const;
+
+	FBFCanvasArray CanvasArray;
+
+private:
+	void HandlePolyLineDeleteRequested(UBFPolyLineData* Requested, UBFPolyLineData* Bound);
 };

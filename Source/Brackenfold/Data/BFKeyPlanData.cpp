@@ -25,4 +25,5 @@ IMPLEMENT_CLASS(UBFKeyPlanData, "/Script/Brackenfold")
 	Class.Property("DeckRegions", &ThisClass::DeckRegions);
 	Class.Property("UnderlayImageData", &ThisClass::UnderlayImageData);
 	Class.Property("CreationTime", &ThisClass::CreationTime);
+	Class.Property("KeyplanItems", &ThisClass::KeyplanItems);
 }

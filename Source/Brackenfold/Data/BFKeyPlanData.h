@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
@@ -57,6 +58,8 @@ public:
 	std::vector<TObjectPtr<UBFDeckRegion>> DeckRegions;
 	TObjectPtr<UBFReferenceUnderlayImageData> UnderlayImageData;
 	uint64 CreationTime = 0;
+	// The key plan's canvas items, which the levels that show it work on.
+	FBFCanvasArray KeyplanItems;
 
 	TBFNamedEvent<UBFKeyPlanData*> OnKeyPlanChanged;
 	// One of the key plan's guide or measure polylines changed.

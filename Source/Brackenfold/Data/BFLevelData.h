@@ -27,6 +27,7 @@ public:
 	UBFLevelData();
 
 	std::string GetFriendlyName() const override { return LevelName; }
+	FBFCanvasArray* GetCanvasArray() override { return KeyPlan ? &KeyPlan->KeyplanItems : nullptr; }
 	UBFBaseDataObject* GetCanvasOwner() override { return KeyPlan; }
 	bool OwnsCanvasArray() const override { return false; }
 

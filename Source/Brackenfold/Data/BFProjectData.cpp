@@ -1,11 +1,28 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
 #include "Platform/Core/Hash/TypeHash.h"
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Framework/Desktop/MessageDialog.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+namespace
+{
+// Registration also runs in tests of code that starts no feature flags; there the slow check is off.
+bool IsSlowDanglingCheckOn()
+{
+	return FBrackenfoldFeatureFlagsModule::IsAvailable() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugDanglingPointersSlow);
+}
+}
 
 UBFProjectData::UBFProjectData()
 {
@@ -24,12 +41,17 @@ void UBFProjectData::RegisterCreatedObject(UBFBaseDataObject* Object)
 		BF_REPORT_FAILED_ASSERTION("A data object of class %s has the zero GUID and is not registered", Object->GetClass()->GetName().c_str());
 		return;
 	}
-	if (Registry.Contains(Guid))
+	// The first registration wins while its object lives; an entry whose object is gone gives way.
+	if (const FRegistryEntry* Existing = Registry.Find(Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
 	{
 		return;
 	}
 	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object)});
 	bSignatureValid = false;
+	if (IsSlowDanglingCheckOn())
+	{
+		RecordObjectDescription(Guid, Object);
+	}
 	if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Object))
 	{
 		Deleteable->OnPreDeletion.RemoveAll(this);
@@ -60,7 +82,26 @@ bool UBFProjectData::UnregisterCreatedObject(UBFBaseDataObject* Object)
 
 void UBFProjectData::HandleObjectPreDeletion(UObject* Object)
 {
+	RequestSnapshotUpdate();
+	std::vector<UObject*> Nested;
+	GetObjectsWithOuter(Object, Nested, /*bIncludeNestedObjects=*/true);
+	for (UObject* Inner : Nested)
+	{
+		UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Inner);
+		if (DataObject != nullptr && !DataObject->GetClass()->ImplementsInterface(UBFDeleteableData::StaticClass()))
+		{
+			UnregisterCreatedObject(DataObject);
+		}
+	}
 	UnregisterCreatedObject(Cast<UBFBaseDataObject>(Object));
+}
+
+void UBFProjectData::RecordObjectDescription(const FGuid& Guid, const UBFBaseDataObject* Object)
+{
+	if (!InitializedObjectDescriptions.Contains(Guid))
+	{
+		InitializedObjectDescriptions.Add(Guid, BFDataUtils::DescribeDataObject(Object));
+	}
 }
 
 void UBFProjectData::RequestSnapshotUpdate()
@@ -78,7 +119,42 @@ UBFBaseDataObject* UBFProjectData::FindObjectByGuid(const FGuid& Guid) const
 		return nullptr;
 	}
 	const FRegistryEntry* Entry = Registry.Find(Guid);
-	return Entry ? Entry->Object.Get() : nullptr;
+	if (Entry == nullptr)
+	{
+		return nullptr;
+	}
+	FailIfDanglingPointer(Entry->Object, Guid);
+	// A stale slot reads as null here, never as the freed object.
+	return Entry->Object.Get(/*bEvenIfGarbage=*/true);
+}
+
+void UBFProjectData::FailIfDanglingPointer(const TWeakObjectPtr<UBFBaseDataObject>& Slot, const FGuid& Guid) const
+{
+	// A live or empty slot passes whatever the flags say; only a dead one needs them.
+	if (Slot.IsExplicitlyNull() || !Slot.IsStale(/*bIncludingGarbage=*/false))
+	{
+		return;
+	}
+	const bool bSlowCheck = IsSlowDanglingCheckOn();
+	if (!bSlowCheck && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugDanglingPointersFast))
+	{
+		return;
+	}
+	const UBFDataOwner* DataOwner = GetDataOwner();
+	std::string Description = BFDataUtils::DescribeDanglingObject(DataOwner ? DataOwner->ProjectHistory.Get() : nullptr, Slot.GetWeakPtr(), Guid);
+	if (bSlowCheck)
+	{
+		if (const std::string* Recorded = InitializedObjectDescriptions.Find(Guid))
+		{
+			Description = *Recorded;
+		}
+	}
+	BF_REPORT_FAILED_ASSERTION("Crashed Due To Dangling Pointer %s", Description.c_str());
+	FMessageDialog::Open(EAppMsgType::Ok,
+		"There has been a dangling pointer crash. The application will now crash. Before it does, please screenshot this dialog\t\t\t\tand send "
+		"it to your nearest developer so he or she can fix the problem: \n\n" + Description,
+		"Dangling Pointer Crash");
+	LowLevelFatalError("Crashed Due To Dangling Pointer %s", Description.c_str());
 }
 
 UBFBaseDataObject* UBFProjectData::ResolveKey(const FBFDataObjectKey& Key) const
@@ -88,6 +164,68 @@ UBFBaseDataObject* UBFProjectData::ResolveKey(const FBFDataObjectKey& Key) const
 		return const_cast<UBFProjectData*>(this);
 	}
 	return FindObjectByGuid(Key.GetId());
+}
+
+void UBFProjectData::RestoreObjects()
+{
+	if (Library != nullptr)
+	{
+		EnsureObjectRegistered(Library);
+	}
+	const auto Restore = [this](UObject* Object) {
+		if (IBFRestorableData* Restorable = Cast<IBFRestorableData>(Object))
+		{
+			Restorable->RestoreAfterHistoryStep(this);
+		}
+	};
+	for (UBFBuildingData* Building : std::vector<TObjectPtr<UBFBuildingData>>(BuildingDesigns.begin(), BuildingDesigns.end()))
+	{
+		Restore(Building);
+	}
+	for (UBFSiteData* Site : std::vector<TObjectPtr<UBFSiteData>>(SitesData.begin(), SitesData.end()))
+	{
+		Restore(Site);
+	}
+	for (UBFTopLevelDesignOptionData* Option : std::vector<TObjectPtr<UBFTopLevelDesignOptionData>>(DesignOptions.begin(), DesignOptions.end()))
+	{
+		Restore(Option);
+		if (Option != nullptr)
+		{
+			HandleDesignOptionAdded(Option);
+		}
+	}
+	if (Library != nullptr)
+	{
+		for (UBFSpaceTypeData* SpaceType : Library->ProjectSpaceTypes)
+		{
+			EnsureObjectRegistered(SpaceType);
+		}
+	}
+	if (AppState != nullptr)
+	{
+		EnsureObjectRegistered(AppState);
+		EnsureObjectRegistered(AppState->CurrentSelection);
+		Restore(AppState->VisibilityStateOwner);
+	}
+	if (IsSlowDanglingCheckOn())
+	{
+		for (const auto& [Guid, Entry] : Registry)
+		{
+			if (const UBFBaseDataObject* Object = Entry.Object.Get(/*bEvenIfGarbage=*/true))
+			{
+				RecordObjectDescription(Guid, Object);
+			}
+		}
+	}
+	UpdateSharedState();
+}
+
+void UBFProjectData::UpdateSharedState()
+{
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+	}
 }
 
 uint32 UBFProjectData::GetRegistrySignature() const

@@ -32,19 +32,35 @@ class UBFProjectData : public UBFBaseDataObject
 public:
 	UBFProjectData();
 
-	// Adds the object under its GUID unless that GUID is registered already (or zero, which is
-	// reported and never stored); unregisters it again when it is deleted.
+	// Adds the object under its GUID unless that GUID is registered already (the first registration
+	// wins; an object may stand under several GUIDs) or zero, which is reported and never stored.
+	// A deletable object unregisters when its deletion starts.
 	void RegisterCreatedObject(UBFBaseDataObject* Object);
+	// For objects that come back from the undo history.
 	void EnsureObjectRegistered(UBFBaseDataObject* Object) { RegisterCreatedObject(Object); }
-	// Returns whether the object was registered.
+	// Takes the object's GUID out of the registry, OnObjectPreUnregistered while it is still found
+	// and OnObjectPostUnregistered after; false, with nothing broadcast, when the GUID does not name
+	// this object.
 	bool UnregisterCreatedObject(UBFBaseDataObject* Object);
 
-	// The live object registered under the GUID; null for the zero GUID, an absent or a dead entry.
+	// The object registered under the GUID; null for the zero GUID and an absent GUID. A registered
+	// object that is gone ends the program while a dangling-pointer check is on, else answers null.
 	UBFBaseDataObject* FindObjectByGuid(const FGuid& Guid) const;
 	template <typename T>
 	T* FindObjectByGuid(const FGuid& Guid) const
 	{
 		return Cast<T>(FindObjectByGuid(Guid));
+	}
+	// As FindObjectByGuid; a found object is moved into the outer when it lies elsewhere.
+	template <typename T>
+	T* FindObjectByGuidInOuter(const FGuid& Guid, UObject* Outer) const
+	{
+		T* Found = FindObjectByGuid<T>(Guid);
+		if (Found != nullptr && Outer != nullptr && Found->GetOuter() != Outer)
+		{
+			Found->Rename(nullptr, Outer);
+		}
+		return Found;
 	}
 	// Resolves a reference read from a legacy JSON form: the object registered under the GUID when
 	// it is of the class (moved under Outer when one is given and it lives elsewhere); for a GUID not
@@ -61,10 +77,24 @@ public:
 	// The project itself for its own GUID, else the registered object.
 	UBFBaseDataObject* ResolveKey(const FBFDataObjectKey& Key) const;
 
+	// With DebugDanglingPointersFast or DebugDanglingPointersSlow on, a slot whose object is gone
+	// is reported, shown in a dialog and ends the program. A null slot and a live object pass.
+	void FailIfDanglingPointer(const TWeakObjectPtr<UBFBaseDataObject>& Slot, const FGuid& Guid) const;
+
 	int32 NumRegisteredObjects() const { return Registry.Num(); }
 	// Starts from the number of entries and folds in, in table order, each entry's GUID hash
 	// combined with its object's pointer hash; every registration or unregistration changes it.
 	uint32 GetRegistrySignature() const;
+
+	std::vector<TObjectPtr<UBFTopLevelDesignOptionData>>& GetDesignOptions() { return DesignOptions; }
+
+	// Registers and rebinds the whole project after its content was replaced or extended: the
+	// library, the buildings, sites and design options through their restore, the space types, the
+	// app state with its current selection and visibility state owner; then queues the project's
+	// change.
+	void RestoreObjects();
+	// The project's one place that queues its own change path as an outgoing change.
+	void UpdateSharedState();
 
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.
@@ -100,6 +130,8 @@ protected:
 	TMap<FGuid, std::string> InitializedObjectDescriptions;
 
 private:
+	// Unregisters the object and the data objects nested in it that are not deletable themselves;
+	// nested deletable objects unregister when their own deletion starts.
 	void HandleObjectPreDeletion(UObject* Object);
 	void HandleDesignOptionAdded(UBFTopLevelDesignOptionData* DesignOption);
 	void HandleDesignOptionDeleteRequested(UObject* DesignOption);
@@ -108,6 +140,8 @@ private:
 	void HandlePolylineAdded(UBFPolyLineData* Polyline);
 	void HandleBuildingReferencesRemoved(UBFBaseDataObject* Removed);
 	void RequestSnapshotUpdate();
+	// With DebugDanglingPointersSlow: the description of the object's first registration.
+	void RecordObjectDescription(const FGuid& Guid, const UBFBaseDataObject* Object);
 
 	struct FRegistryEntry
 	{

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Data/BFTuneables.h"
 
+#include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBoundaryDataActor.h"
@@ -36,7 +37,45 @@ UBFTuneables::UBFTuneables()
 	}
 }
 
+void UBFTuneables::PostLoad()
+{
+	Super::PostLoad();
+	if (glTFMaterialMapping != nullptr)
+	{
+		glTFMaterialMapping->PostLoad();
+	}
+}
+
 IMPLEMENT_CLASS(UBFTuneables, "/Script/Brackenfold")
 {
-	Class.Property("ActorToVisibilityLayer", &ThisClass::ActorToVisibilityLayer, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
+	constexpr uint64 ReadOnly = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly;
+	constexpr uint64 ReadWrite = CPF_Edit | CPF_BlueprintVisible;
+	constexpr uint64 Instanced = ReadOnly | CPF_ExportObject | CPF_InstancedReference;
+	Class.Property("SelectionParams", &ThisClass::SelectionParams, ReadOnly);
+	Class.Property("SpineDefaults", &ThisClass::SpineDefaults, ReadOnly);
+	Class.Property("MouseDragThreshold", &ThisClass::MouseDragThreshold, ReadOnly);
+	Class.Property("DefaultFacadeMeshConfigurationIndex", &ThisClass::DefaultFacadeMeshConfigurationIndex, ReadOnly);
+	Class.Property("FacadeMeshConfigurations", &ThisClass::FacadeMeshConfigurations, Instanced);
+	Class.Property("CrossSectionSettings", &ThisClass::CrossSectionSettings, ReadOnly);
+	Class.Property("DemoCameraSettings", &ThisClass::DemoCameraSettings, ReadOnly);
+	Class.Property("GridLineLocationOffset", &ThisClass::GridLineLocationOffset, ReadOnly);
+	Class.Property("GridSnapSettings", &ThisClass::GridSnapSettings, ReadOnly);
+	Class.Property("StampToolSettings", &ThisClass::StampToolSettings, ReadOnly);
+	Class.Property("DefaultCameraSettings", &ThisClass::DefaultCameraSettings, ReadOnly);
+	Class.Property("SiteDataLocationOffset", &ThisClass::SiteDataLocationOffset, ReadOnly);
+	Class.Property("PlanViewLinePatternScale", &ThisClass::PlanViewLinePatternScale, ReadOnly);
+	Class.Property("SiteImageMaterial", &ThisClass::SiteImageMaterial, ReadOnly);
+	Class.Property("SiteImageMesh", &ThisClass::SiteImageMesh, ReadOnly);
+	Class.Property("SiteImageOffset", &ThisClass::SiteImageOffset, ReadOnly);
+	Class.Property("DefaultBoundaryThickness", &ThisClass::DefaultBoundaryThickness, ReadOnly);
+	Class.Property("ZFightingPushback", &ThisClass::ZFightingPushback, ReadOnly);
+	Class.Property("GlobalMaterialParameters", &ThisClass::GlobalMaterialParameters, ReadWrite);
+	Class.Property("MaxTransientInferencePoints", &ThisClass::MaxTransientInferencePoints, ReadWrite);
+	Class.Property("ActorToVisibilityLayer", &ThisClass::ActorToVisibilityLayer, ReadOnly);
+	Class.Property("HeightOffPlaneThreshold", &ThisClass::HeightOffPlaneThreshold, ReadOnly);
+	Class.Property("RangeFromGeometricCenter", &ThisClass::RangeFromGeometricCenter, ReadOnly);
+	Class.Property("SnapTypeToWidgetSettings", &ThisClass::SnapTypeToWidgetSettings, ReadOnly);
+	Class.Property("glTFMaterialMapping", &ThisClass::glTFMaterialMapping, Instanced);
+	Class.Property("LightMode", &ThisClass::LightMode, ReadOnly | CPF_NativeAccessSpecifierProtected);
+	Class.Property("DarkMode", &ThisClass::DarkMode, ReadOnly | CPF_NativeAccessSpecifierProtected);
 }

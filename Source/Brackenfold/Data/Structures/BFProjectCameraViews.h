@@ -4,10 +4,14 @@
 #include "Platform/Core/Math/Transform.h"
 #include "Platform/Framework/Engine/MinimalViewInfo.h"
 #include "Platform/Object/ObjectMacros.h"
+#include "Source/Brackenfold/Enums/BFCameraMode.h"
 
 struct FBFProjectCameraViews
 {
 	DECLARE_STRUCT(FBFProjectCameraViews)
+
+	// A copy of the mode's transform; the identity for a value that names no mode.
+	FTransform GetCameraTransform(EBFCameraMode Mode) const;
 
 	FMinimalViewInfo CameraSettings;
 	FTransform PerspectiveCameraTransform = FTransform::Identity;

@@ -1,5 +1,6 @@
 #include "Platform/Core/Time/Timespan.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 
@@ -79,5 +80,20 @@ TEST_F(FLocalhubUpdateQueueTest, GravityUpdatesAndTheSuspensionReleaseAreTakenOn
 	Queue.RequestIoSuspensionRelease();
 	EXPECT_TRUE(Queue.TakeIoSuspensionRelease());
 	EXPECT_FALSE(Queue.TakeIoSuspensionRelease());
+}
+
+TEST_F(FLocalhubUpdateQueueTest, WorkersMayEnqueueAtTheSameTime)
+{
+	constexpr int32 Count = 2000;
+	std::vector<FGuid> Assets(Count);
+	for (FGuid& Asset : Assets)
+	{
+		Asset = FGuid::NewGuid();
+	}
+	ParallelFor(Count, [this, &Assets](int32 Index) {
+		Queue.RequestAsset(Assets[Index], Index % 2 == 0);
+		Queue.EnqueueGravitySolverInvalidation(nullptr);
+	});
+	EXPECT_EQ(Queue.TakeAssetRequests().AssetIds.size(), static_cast<std::size_t>(Count));
 }
 }

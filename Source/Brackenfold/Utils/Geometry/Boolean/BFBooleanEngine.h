@@ -10,9 +10,10 @@
 // order included, in every run.
 //
 // Compute runs the phases on dense vertex indices in a scratch arena of its thread
-// (FBFBooleanIndexEngine); the phase functions below do the same on the GUID-keyed
-// FBFBooleanEngineState, for callers that run phases on a state of their own, and give the same
-// results. Calls may run in parallel on different threads.
+// (FBFBooleanIndexEngine), which also collects the results. The phase functions below do the
+// phases up to the placing of a piece in the containment tree on the GUID-keyed
+// FBFBooleanEngineState, for callers that look into the graph by vertex GUID, with the same
+// vertices, loops and pieces. Calls may run in parallel on different threads.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
@@ -54,18 +55,8 @@ public:
 	static bool LinkFaces(FBFBooleanEngineState& State);
 	// Groups the loops into connected pieces, each with its outer loop.
 	static void ExtractFaces(FBFBooleanEngineState& State);
-	// Places every piece of the face list into the containment tree, in list order.
-	static void BuildContainmentTree(FBFBooleanEngineState& State);
 	// Places one piece below the deepest piece that contains it, taking over the pieces it contains.
 	static void InsertIntoContainmentTree(FBFBooleanEngineState& State, const std::shared_ptr<FBFLoopComponentNode>& Node);
-
-	// The outline of every outermost piece, wound not counter-clockwise.
-	[[nodiscard]] static std::vector<FBFPolygon2D> CollectOuterBoundaries(const FBFBooleanEngineState& State);
-	// Every bounded face with the pieces it encloses as holes. A face that repeats an input hole is
-	// left out, unless OutRepeatsInputHole is given: it is then kept and marked there (one entry per
-	// result), so that tagging can keep it when another input covers the hole.
-	[[nodiscard]] static std::vector<FBFPolygon2D> CollectFacesWithHoles(const FBFBooleanEngineState& State,
-		std::vector<uint8>* OutRepeatsInputHole = nullptr);
 
 	// The reports of the two ways the face walk can fail, shared by both kinds of engine state.
 	static bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges);

@@ -1,21 +1,15 @@
-// The face steps of the boolean engine: half-edges over the resolved vertex graph, their face loops,
-// the connected pieces with their outer loops, the containment tree of the pieces and the two ways
-// of collecting result polygons.
+// The face steps of the boolean engine on its GUID-keyed state: half-edges over the resolved vertex
+// graph, their face loops, the connected pieces with their outer loops and the placing of a piece
+// in the containment tree.
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
-#include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
-#include <cmath>
 #include <utility>
 
 namespace
 {
-// Seeds of the result GUIDs, one per collection mode.
-constexpr uint32 OuterBoundarySeed = 1;
-constexpr uint32 FaceSeed = 2;
-
 FBFHalfEdgeKey MakeKey(const FBFSnappedEdge& Edge, uint8 bFromA)
 {
 	return FBFHalfEdgeKey(FBFPlanEdge(Edge.GetA(), Edge.GetB()), bFromA);
@@ -111,51 +105,6 @@ bool IsPieceInside(const FBFBooleanEngineState& State, const FBFLoopComponent& I
 	return BFPolygonBoolean::IsBoxStrictlyInside(Inner.Bounds, Outer.Bounds)
 		&& BFPolygonBoolean::AllEdgesPassFilter(OuterPoints, Inner.Outer, State);
 }
-
-FGuid MakeResultGuid(const FBFBooleanEngineState& State, const FBFPlanarEdgeLoop& Loop, uint32 Seed)
-{
-	std::vector<FGuid> Tails;
-	Tails.reserve(Loop.Key.HalfEdges.size());
-	for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
-	{
-		Tails.push_back(FBFBooleanEngine::GetTail(State, Key));
-	}
-	return FBFGuidUtils::MixSeed(FBFGuidUtils::CombineAll(Tails), Seed);
-}
-
-// A polygon from a loop's tail positions: cleaned, wound not counter-clockwise; none when cleaning
-// leaves 2 points or fewer.
-bool MakeLoopPolygon(const FBFBooleanEngineState& State, const FBFPlanarEdgeLoop& Loop, uint32 Seed, FBFPolygon2D& OutPolygon)
-{
-	OutPolygon = FBFPolygon2D(std::vector<std::vector<FVector2D>>{FBFBooleanEngine::GetLoopPoints(State, Loop)});
-	if (OutPolygon.Points.size() <= 2)
-	{
-		return false;
-	}
-	OutPolygon.Guid = MakeResultGuid(State, Loop, Seed);
-	return true;
-}
-
-std::vector<const FBFLoopComponentNode*> ListPiecesInPreOrder(const FBFLoopComponentNode& Root)
-{
-	std::vector<const FBFLoopComponentNode*> Listed;
-	std::vector<const FBFLoopComponentNode*> Pending;
-	for (auto It = Root.Children.rbegin(); It != Root.Children.rend(); ++It)
-	{
-		Pending.push_back(It->get());
-	}
-	while (!Pending.empty())
-	{
-		const FBFLoopComponentNode* Node = Pending.back();
-		Pending.pop_back();
-		Listed.push_back(Node);
-		for (auto It = Node->Children.rbegin(); It != Node->Children.rend(); ++It)
-		{
-			Pending.push_back(It->get());
-		}
-	}
-	return Listed;
-}
 }
 
 bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanEngineState& State)
@@ -244,14 +193,6 @@ void FBFBooleanEngine::ExtractFaces(FBFBooleanEngineState& State)
 	}
 }
 
-void FBFBooleanEngine::BuildContainmentTree(FBFBooleanEngineState& State)
-{
-	for (const FBFLoopComponent& Face : State.HalfEdgeGraph.Faces)
-	{
-		InsertIntoContainmentTree(State, std::make_shared<FBFLoopComponentNode>(Face));
-	}
-}
-
 void FBFBooleanEngine::InsertIntoContainmentTree(FBFBooleanEngineState& State, const std::shared_ptr<FBFLoopComponentNode>& Node)
 {
 	const std::vector<FVector2D> NodePoints = GetLoopPoints(State, Node->Component.Outer);
@@ -299,94 +240,4 @@ void FBFBooleanEngine::InsertIntoContainmentTree(FBFBooleanEngineState& State, c
 		Parent->Children.push_back(Node);
 		return;
 	}
-}
-
-std::vector<FBFPolygon2D> FBFBooleanEngine::CollectOuterBoundaries(const FBFBooleanEngineState& State)
-{
-	std::vector<FBFPolygon2D> Results;
-	for (const std::shared_ptr<FBFLoopComponentNode>& Piece : State.ContainmentRoot->Children)
-	{
-		FBFPolygon2D Polygon;
-		if (MakeLoopPolygon(State, Piece->Component.Outer, OuterBoundarySeed, Polygon))
-		{
-			Results.push_back(std::move(Polygon));
-		}
-	}
-	return Results;
-}
-
-std::vector<FBFPolygon2D> FBFBooleanEngine::CollectFacesWithHoles(const FBFBooleanEngineState& State, std::vector<uint8>* OutRepeatsInputHole)
-{
-	if (OutRepeatsInputHole != nullptr)
-	{
-		OutRepeatsInputHole->clear();
-	}
-	std::vector<std::vector<FGuid>> Holes;
-	std::vector<TSet<FGuid>> HoleSets;
-	Holes.reserve(State.HoleLoops.size());
-	HoleSets.reserve(State.HoleLoops.size());
-	for (const std::vector<FGuid>& HoleLoop : State.HoleLoops)
-	{
-		std::vector<FGuid>& Resolved = Holes.emplace_back();
-		TSet<FGuid>& ResolvedSet = HoleSets.emplace_back();
-		for (const FGuid& VertexId : HoleLoop)
-		{
-			Resolved.push_back(State.VertexGraph.Resolve(VertexId));
-			ResolvedSet.Add(Resolved.back());
-		}
-	}
-
-	std::vector<FBFPolygon2D> Results;
-	for (const FBFLoopComponentNode* Piece : ListPiecesInPreOrder(*State.ContainmentRoot))
-	{
-		const std::vector<FBFPlanarEdgeLoop>& Loops = Piece->Component.Loops;
-		std::vector<std::vector<FVector2D>> LoopPoints;
-		LoopPoints.reserve(Loops.size());
-		for (const FBFPlanarEdgeLoop& Loop : Loops)
-		{
-			LoopPoints.push_back(GetLoopPoints(State, Loop));
-		}
-		// Each enclosed piece becomes a hole of the last face that holds it.
-		std::vector<std::vector<const FBFLoopComponentNode*>> ChildrenOfLoop(Loops.size());
-		for (const std::shared_ptr<FBFLoopComponentNode>& Child : Piece->Children)
-		{
-			const FBFPlanarEdgeLoop& ChildOuter = Child->Component.Outer;
-			for (std::size_t Index = Loops.size(); Index-- > 0;)
-			{
-				if (BFPolygonBoolean::IsBoxStrictlyInside(ChildOuter.Bounds, Loops[Index].Bounds)
-					&& BFPolygonBoolean::AllEdgesPassFilter(LoopPoints[Index], ChildOuter, State))
-				{
-					ChildrenOfLoop[Index].push_back(Child.get());
-					break;
-				}
-			}
-		}
-		for (std::size_t Index = 0; Index < Loops.size(); ++Index)
-		{
-			bool bRepeatsHole = false;
-			for (std::size_t Hole = 0; Hole < Holes.size() && !bRepeatsHole; ++Hole)
-			{
-				bRepeatsHole = BFPolygonBoolean::RepeatsInputRing(Loops[Index], Holes[Hole], HoleSets[Hole], State);
-			}
-			if (bRepeatsHole && OutRepeatsInputHole == nullptr)
-			{
-				continue;
-			}
-			FBFPolygon2D Polygon;
-			if (!MakeLoopPolygon(State, Loops[Index], FaceSeed, Polygon))
-			{
-				continue;
-			}
-			for (const FBFLoopComponentNode* Child : ChildrenOfLoop[Index])
-			{
-				Polygon.AddHole(GetLoopPoints(State, Child->Component.Outer));
-			}
-			Results.push_back(std::move(Polygon));
-			if (OutRepeatsInputHole != nullptr)
-			{
-				OutRepeatsInputHole->push_back(bRepeatsHole ? 1 : 0);
-			}
-		}
-	}
-	return Results;
 }

@@ -10,8 +10,9 @@
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Core/Misc/ConsoleManager.h"
 #include "Platform/Tasks/ParallelFor.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
-#include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanIndexEngine.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 #include "tests/Dependencies/CaseRandom.h"
 
@@ -203,45 +204,48 @@ void PrintPolygons(std::ostringstream& Out, const char* Name, const std::vector<
 	}
 }
 
-// The containment tree that the phases build, in pre-order: depth, the outer loop's tail vertices
-// and area, the bounded loops' sizes.
+// The containment tree that the phases of Compute build, in pre-order: depth, the outer loop's
+// tail vertices and area, the bounded loops' sizes.
 void PrintFaceTree(std::ostringstream& Out, const FPair& Pair)
 {
-	FBFBooleanEngineState State;
-	FBFBooleanEngine::AddPolygons({Pair.A, Pair.B}, State);
-	FBFBooleanEngine::BuildConnectivity(State);
-	FBFBooleanEngine::SplitIntersections(State);
-	BFPolygonBoolean::ResolveGraph(State);
-	if (!FBFBooleanEngine::BuildEdgeIndex(State) || !FBFBooleanEngine::LinkFaces(State))
+	FBFBooleanArena Arena;
+	Arena.Reset();
+	FBFBooleanIndexEngine::AddPolygons({Pair.A, Pair.B}, Arena);
+	FBFBooleanIndexEngine::BuildConnectivity(Arena);
+	FBFBooleanIndexEngine::SplitIntersections(Arena);
+	FBFBooleanIndexEngine::ResolveGraph(Arena);
+	if (!FBFBooleanIndexEngine::BuildEdgeIndex(Arena) || !FBFBooleanIndexEngine::LinkFaces(Arena))
 	{
 		Out << " tree failed\n";
 		return;
 	}
-	FBFBooleanEngine::ExtractFaces(State);
-	FBFBooleanEngine::BuildContainmentTree(State);
+	FBFBooleanIndexEngine::ExtractFaces(Arena);
+	FBFBooleanIndexEngine::BuildContainmentTree(Arena);
 	Out << " tree\n";
-	std::function<void(const FBFLoopComponentNode&, int32)> Visit = [&](const FBFLoopComponentNode& Node, int32 Depth) {
+	std::function<void(int32, int32)> Visit = [&](int32 Piece, int32 Depth) {
+		const FBFBooleanArena::FFace& Face = Arena.Faces[static_cast<std::size_t>(Piece)];
 		char Area[64];
-		std::snprintf(Area, sizeof(Area), "%a", static_cast<double>(Node.Component.Outer.Area));
+		std::snprintf(Area, sizeof(Area), "%a", static_cast<double>(Arena.LoopAreas[static_cast<std::size_t>(Face.Outer)]));
 		Out << "  piece " << Depth << " area " << Area << " outer";
-		for (const FBFHalfEdgeKey& Key : Node.Component.Outer.Key.HalfEdges)
+		for (int32 Step = 0; Step < Arena.LoopSize(Face.Outer); ++Step)
 		{
-			Out << ' ' << FBFBooleanEngine::GetTail(State, Key).ToString();
+			const int32 Tail = Arena.TailOf(Arena.LoopBegin(Face.Outer)[Step]);
+			Out << ' ' << Arena.Guids[static_cast<std::size_t>(Tail)].ToString();
 		}
 		Out << "\n   loops";
-		for (const FBFPlanarEdgeLoop& Loop : Node.Component.Loops)
+		for (int32 Loop = Face.FirstLoop; Loop < Face.FirstLoop + Face.NumLoops; ++Loop)
 		{
-			Out << ' ' << Loop.Num();
+			Out << ' ' << Arena.LoopSize(Arena.FaceLoops[static_cast<std::size_t>(Loop)]);
 		}
 		Out << '\n';
-		for (const std::shared_ptr<FBFLoopComponentNode>& Child : Node.Children)
+		for (const int32 Child : Arena.Tree[static_cast<std::size_t>(Piece)].Children)
 		{
-			Visit(*Child, Depth + 1);
+			Visit(Child, Depth + 1);
 		}
 	};
-	for (const std::shared_ptr<FBFLoopComponentNode>& Piece : State.ContainmentRoot->Children)
+	for (const int32 Piece : Arena.RootChildren)
 	{
-		Visit(*Piece, 0);
+		Visit(Piece, 0);
 	}
 }
 

@@ -1,0 +1,28 @@
+// ABFPlayerControllerV2: the application's player controller. It owns the application-wide
+// components: the data owner of the open project ("DataOwnerObject") and the tools manager
+// ("ToolsManagerComp").
+#pragma once
+
+#include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+
+class UBFDataOwner;
+class UBFToolsManagerComponent;
+
+class ABFPlayerControllerV2 : public APlayerController
+{
+	DECLARE_CLASS(ABFPlayerControllerV2, APlayerController)
+
+public:
+	ABFPlayerControllerV2();
+
+	// Interaction waits for the HTML application from the start when IoSuspense is on.
+	void BeginPlay() override;
+
+	TObjectPtr<UBFDataOwner> ProjectDataOwner;
+	TObjectPtr<UBFToolsManagerComponent> ToolsManager;
+	// Mouse traces run only while set.
+	bool bPerformMouseTraces = false;
+	// While set, interaction waits for the HTML application: no mouse traces, no idle power saving.
+	bool bIsInSuspense = false;
+};
