@@ -25,6 +25,13 @@ public:
 	// The region's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
 
+	// The angles in degrees, ascending and distinct, of every edge of the outer loop and of its
+	// three quarter turns; none without an outer loop.
+	std::vector<float> GetPanelizationOptions() const;
+	// Chooses the option nearest to the direction's line angle and turns the direction onto it,
+	// publishing a geometry change only when the direction moved.
+	void SnapPanelizationDirection();
+
 	// The outer boundary first, then the holes.
 	std::vector<FBFEdgeLoop> EdgeLoops;
 	FBFProductAssembly Assembly;
