@@ -133,13 +133,13 @@ namespace wefta
 				{
 					if (owner)
 					{
-						if (owner_move && owner_move->is_collapsed())
+						// A local move cleans up the one-element move it takes over. A received one
+						// leaves it standing, as it stands when the received move comes first and
+						// loses: which of two moves arrives first must not decide what the document
+						// holds, and a reopened document sees them in another order.
+						if (adapt && owner_move && owner_move->is_collapsed())
 						{
 							txn.mark_item_deleted(owner);
-							if (adapt)
-							{
-								txn.deletions.insert(owner->id, owner->length);
-							}
 						}
 						move.add_override(owner->id);
 						if (c != start)

@@ -24,6 +24,8 @@ TEST(HostileUpdate, DocumentReadsWholeAndReopensToTheSameBytes)
 		"01060200280104726f6f74057469746c650177017821010401000004016d0100010801046c697374017d0581020383028b010401010000000000100004726f6f03010202014b0401",
 		// A map entry whose origins lie in two different shared types.
 		"01030200280104724fff0f00000000f3010701000000006b01fb00",
+		// A one-element move of an element that a stronger move holds: it stands, whichever comes first.
+		"01060200280104b36f6f74057469746c6501770178210104726f6f74016d0100010801046c697374017d05810203018b02043b010603010106001000040160000001040201010402020000",
 	};
 	const std::vector<uint8_t> base = state_of(document_with_moved_content());
 	// The receiving document's client id takes part in ordering concurrent items: try several.

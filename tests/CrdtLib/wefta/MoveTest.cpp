@@ -122,9 +122,8 @@ TEST(Moves, ConcurrentMovesEndAtTheHigherIdMove)
 	// Both moves have priority 1; client 2's move item has the higher id.
 	EXPECT_EQ(letters(a.doc), "bca");
 	EXPECT_EQ(letters(b.doc), "bca");
-	// Client 1 deleted its own move as clean-up when it lost; once that reaches client 2 the two
-	// documents hold the same state.
-	test::apply_bytes(b.doc, a.updates->back());
+	// Neither deletes the losing move, whichever order the two arrived in: the documents hold the
+	// same state without another message.
 	EXPECT_EQ(test::to_hex(test::canonical_state(a.doc)), test::to_hex(test::canonical_state(b.doc)));
 }
 
@@ -133,7 +132,8 @@ TEST(Moves, DeletingTheWinnerReappliesTheLoser)
 	test::RecordingDoc a(1);
 	test::RecordingDoc b(2);
 	fill(a.doc, abc());
-	test::apply_bytes(b.doc, a.updates->back());
+	const std::vector<uint8_t> filled = a.updates->back();
+	test::apply_bytes(b.doc, filled);
 	{
 		WriteTransaction txn = doc::begin_write(b.doc);
 		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 3));
@@ -142,16 +142,25 @@ TEST(Moves, DeletingTheWinnerReappliesTheLoser)
 		WriteTransaction txn = doc::begin_write(a.doc);
 		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 2));
 	}
-	// Client 2 has the winning move and receives the losing one, which it keeps in its overrides.
-	test::apply_bytes(b.doc, a.updates->back());
-	EXPECT_EQ(letters(b.doc), "bca");
+	const std::vector<uint8_t> winner = b.updates->back();
+	const std::vector<uint8_t> loser = a.updates->back();
+	// A third document receives both moves, in either order, and keeps the losing one in the
+	// winner's overrides.
+	for (bool winner_first : {true, false})
 	{
-		WriteTransaction txn = doc::begin_write(b.doc);
-		Item* winner = txn.store().blocks.find_item({2, 0});
-		ASSERT_TRUE(winner && winner->content.is(ContentKind::Move));
-		txn.mark_item_deleted(winner);
+		Doc c = test::doc_with_client(3);
+		test::apply_bytes(c, filled);
+		test::apply_bytes(c, winner_first ? winner : loser);
+		test::apply_bytes(c, winner_first ? loser : winner);
+		EXPECT_EQ(letters(c), "bca") << winner_first;
+		{
+			WriteTransaction txn = doc::begin_write(c);
+			Item* move = txn.store().blocks.find_item({2, 0});
+			ASSERT_TRUE(move && move->content.is(ContentKind::Move));
+			txn.mark_item_deleted(move);
+		}
+		EXPECT_EQ(letters(c), "bac") << winner_first;
 	}
-	EXPECT_EQ(letters(b.doc), "bac");
 }
 
 TEST(Moves, IteratorFollowsARangeMove)
