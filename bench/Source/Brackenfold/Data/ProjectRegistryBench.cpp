@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/PerOperation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,11 +18,6 @@
 namespace
 {
 constexpr int32 UnregisteredPerIteration = 200;
-
-benchmark::Counter PerOperation(benchmark::State& State, double Operations = 1.0)
-{
-	return benchmark::Counter(static_cast<double>(State.iterations()) * Operations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // A rooted data owner whose project holds NumObjects registered objects, kept alive by the root set.
 class FRegistryBenchProject

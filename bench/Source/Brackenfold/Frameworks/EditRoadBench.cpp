@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/PerOperation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,11 +43,6 @@ IMPLEMENT_CLASS(UBFBenchProject, "/Script/BrackenfoldBench")
 namespace
 {
 constexpr uint16 Geometry = ToMask(EBFDataObjectChangeFlags::Geometry);
-
-benchmark::Counter PerOperation(benchmark::State& State, double Operations = 1.0)
-{
-	return benchmark::Counter(static_cast<double>(State.iterations()) * Operations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // A data owner with a project of NumItems registered items, indexed once.
 class FBenchProject

@@ -7,6 +7,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Framework/Desktop/DesktopService.h"
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
+#include "tests/Support/Lookup2.h"
 
 #include <farmhash.h>
 
@@ -30,23 +31,7 @@ inline uint32 GuidHash(const FGuid& Guid)
 	return static_cast<uint32>(util::Fingerprint64(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
 }
 
-// lookup2 over one pair of words: a and b start at the golden ratio, a takes in the accumulated
-// value and c is the new one; after mix(a, b, c) the result is c.
-inline uint32 Lookup2Combine(uint32 Accumulated, uint32 c)
-{
-	uint32 b = 0x9e3779b9u;
-	uint32 a = 0x9e3779b9u + Accumulated;
-	a -= b; a -= c; a ^= (c >> 13);
-	b -= c; b -= a; b ^= (a << 8);
-	c -= a; c -= b; c ^= (b >> 13);
-	a -= b; a -= c; a ^= (c >> 12);
-	b -= c; b -= a; b ^= (a << 16);
-	c -= a; c -= b; c ^= (b >> 5);
-	a -= b; a -= c; a ^= (c >> 3);
-	b -= c; b -= a; b ^= (a << 10);
-	c -= a; c -= b; c ^= (b >> 15);
-	return c;
-}
+using ::Lookup2Combine;
 
 // a xor (b + 0x9e3779b9 + (a << 6) + (a >> 2)).
 inline uint32 FastCombine(uint32 a, uint32 b)

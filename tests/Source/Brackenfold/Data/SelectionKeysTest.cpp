@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
+#include "tests/Support/Lookup2.h"
 
 #include <gtest/gtest.h>
 
@@ -28,24 +29,6 @@ uint32 Fmix32(uint32 H)
 uint32 Pointer(const void* Address)
 {
 	return Fmix32(static_cast<uint32>(reinterpret_cast<std::uintptr_t>(Address) >> 4));
-}
-
-// Bob Jenkins' lookup2 mix(a, b, c) with b the golden ratio, the result c; the engine first adds b
-// to a, which the mix's first step takes away again.
-uint32 Lookup2(uint32 A, uint32 C)
-{
-	uint32 B = 0x9e3779b9u;
-	A += B;
-	A -= B; A -= C; A ^= (C >> 13);
-	B -= C; B -= A; B ^= (A << 8);
-	C -= A; C -= B; C ^= (B >> 13);
-	A -= B; A -= C; A ^= (C >> 12);
-	B -= C; B -= A; B ^= (A << 16);
-	C -= A; C -= B; C ^= (B >> 5);
-	A -= B; A -= C; A ^= (C >> 3);
-	B -= C; B -= A; B ^= (A << 10);
-	C -= A; C -= B; C ^= (B >> 15);
-	return C;
 }
 
 uint32 Fast(uint32 A, uint32 B)
@@ -78,7 +61,7 @@ TEST(SelectionKey, DefaultKeyHashesAndWritesAsNulls)
 	EXPECT_EQ(Key.SubObjIndex1, -1);
 	EXPECT_EQ(Key.SubObjIndex2, -1);
 	EXPECT_FALSE(Key.Elevation.has_value());
-	EXPECT_EQ(GetTypeHash(Key), Lookup2(0, Lookup2(0, 0)));
+	EXPECT_EQ(GetTypeHash(Key), Lookup2Combine(0, Lookup2Combine(0, 0)));
 	EXPECT_EQ(GetTypeHash(Key), 0xE1501897u);
 	EXPECT_EQ(BFJsonUtils::ObjectToString(Key.GetJSONObject()), "{\"MainObject\":null,\"SubObject1\":null,\"SubObject2\":null}");
 }
@@ -87,7 +70,7 @@ TEST(SelectionKey, HashUsesTheObjectsAndJsonNamesThem)
 {
 	FKeyObjects Objects;
 	const FBFSelectionKey Key = MakeKey(Objects.Polyline, Objects.NodeA, nullptr, 0, -1);
-	EXPECT_EQ(GetTypeHash(Key), Lookup2(Pointer(Objects.Polyline), Lookup2(Pointer(Objects.NodeA), 0)));
+	EXPECT_EQ(GetTypeHash(Key), Lookup2Combine(Pointer(Objects.Polyline), Lookup2Combine(Pointer(Objects.NodeA), 0)));
 	const std::string Json = BFJsonUtils::ObjectToString(Key.GetJSONObject());
 	EXPECT_EQ(Json, "{\"MainObject\":{\"Guid\":\"" + Objects.Polyline->GetObjectId().ToString() +
 		"\",\"Type\":\"BFBaseDataObject\",\"FriendlyName\":\"\"},\"SubObject1\":{\"Guid\":\"" +
