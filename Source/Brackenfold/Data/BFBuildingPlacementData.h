@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRotatableData.h"
 
 #include <string>
+#include <vector>
 
 class UBFBuildingPlacementData : public UBFFocusableDataObject,
 								 public IBFHasSpatialData,
@@ -35,6 +36,8 @@ public:
 	std::string BuildingName;
 	FTransform Transform;
 	TObjectPtr<UBFBuildingData> BuildingDesign;
+	// The levels of the building design that stand for the placement's reference levels.
+	std::vector<TObjectPtr<UBFLevelData>> ReferenceLevels;
 
 	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingTransformChanged;
 	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingSelectionStateChanged;

@@ -77,10 +77,13 @@ void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry)
 {
 	if (Entry.EntryProjectData == nullptr)
 	{
+		Entry.RestoreKeyPlan(ProjectData);
 		return;
 	}
 	FBFChangeBrokerBatchScope Batch(Broker);
 	UBFProjectData* Restored = DuplicateObject<UBFProjectData>(Entry.EntryProjectData.Get(), this);
+	// A snapshot carries the flag of its time; the project now differs from its file all the same.
+	Restored->bDirty = true;
 	ProjectData = Restored;
 	// The registry is not copied with the project: its objects register again, then restore.
 	std::vector<UObject*> Inners;

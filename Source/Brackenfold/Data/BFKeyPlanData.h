@@ -16,6 +16,9 @@
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/Structures/BFStructuralBayAnalysis.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -52,6 +55,9 @@ public:
 	void HandlePolyLineDeleteRequested(UBFPolyLineData* Polyline);
 	// The key plan's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
+	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
+	// A page change of the key plan: only its underlay image is taken over.
+	void UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 
 	std::string Name;
 	// Found by the plan analysis.

@@ -47,6 +47,9 @@ public:
 	// The key-plan choice of the property panel: "New Key Plan" makes a key plan in the building
 	// and assigns it; any other choice is left to the panel. Returns whether the choice was taken.
 	bool ApplyKeyPlanChoice(std::string_view ChoiceName);
+	// The level's place in the shared document: its building's path and its index among the levels.
+	FBFCrdtChangePath GetChangePath() const;
+	std::shared_ptr<BFSchema::level> WriteCrdtObject() const;
 
 	std::string LevelName;
 	float OverriddenLevelHeight = 0.0f;

@@ -19,6 +19,7 @@
 #include "Source/Brackenfold/Data/Structures/BFGuidCollection.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <limits>
 #include <vector>
@@ -53,6 +54,9 @@ public:
 	EBFPolylineAttributes GetAttributes() const;
 	// The polyline's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
+	// The polyline's whole schema object: nodes, priority, closed flag, role and, for a bay, its
+	// column orientation, heading and assembly.
+	std::shared_ptr<BFSchema::polyline> WriteCrdtObject() const;
 
 	// A new polyline in Outer with a role of RoleClass, the priority and one new node per point,
 	// open, registered with the project when Outer lies in one.

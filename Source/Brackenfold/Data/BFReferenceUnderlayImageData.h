@@ -8,6 +8,9 @@
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+
+#include <memory>
 
 class UBFReferenceUnderlayImageData : public UBFBaseDataObject, public IBFRestorableData, public IBFDeleteableData, public IBFSnappableData
 {
@@ -23,4 +26,7 @@ public:
 	FVector2D ScaleReferenceLineEnd;
 	// The name, triple "s" included, is what stored projects carry.
 	FGuid ImageAsssetId;
+
+	// Takes every field of the document's image; the 32-bit floats are widened.
+	void UpdateFromCrdt(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image);
 };

@@ -9,6 +9,10 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+
+#include <memory>
+#include <vector>
 
 class UBFSiteData : public UBFBaseDataObject, public IBFRestorableData, public IBFSelectableData, public IBFSnappableData
 {
@@ -23,6 +27,10 @@ public:
 	void SubscribeToChanges() override;
 	// The site's place in the shared document: its outer's path and the key "site".
 	FBFCrdtChangePath GetChangePath() const;
+	// Unbinds the old image's events, stores the image, broadcasts OnSiteImageSet and OnChanged.
+	void SetSiteImage(UBFReferenceUnderlayImageData* Image);
+	// A page change of the site: only its image is taken over.
+	void UpdateFromCrdt(std::shared_ptr<BFSchema::site> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 
 	TObjectPtr<UBFPolyLineData> PerimeterData;
 	TObjectPtr<UBFReferenceUnderlayImageData> SiteImage;

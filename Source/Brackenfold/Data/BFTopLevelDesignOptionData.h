@@ -9,6 +9,8 @@
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialCacheHook.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+
 #include <string>
 
 class UBFTopLevelDesignOptionData : public UBFFocusableDataObject,
@@ -24,6 +26,8 @@ public:
 	std::string GetFriendlyName() const override { return OptionName; }
 	// Marks the spatial cache for a rebuild when anything below the option changes.
 	void SubscribeToChanges() override;
+	// The project's path and the option's index among the project's design options.
+	FBFCrdtChangePath GetChangePath() const;
 
 	std::string OptionName;
 	std::string OptionDescription;

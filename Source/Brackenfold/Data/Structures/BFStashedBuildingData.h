@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Guid.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <memory>
 
@@ -14,4 +15,6 @@ struct FBFStashedBuildingData
 	std::shared_ptr<FJsonObject> BuildingForm;
 	std::shared_ptr<FJsonObject> LevelForms;
 	TSet<FGuid> LevelIds;
+	// The building's shared-document object as it stood when the building was stashed.
+	std::shared_ptr<BFSchema::building> CrdtObject;
 };

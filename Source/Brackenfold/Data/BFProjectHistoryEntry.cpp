@@ -1,0 +1,94 @@
+#include "Source/Brackenfold/Data/BFProjectHistoryEntry.h"
+
+#include "Platform/Object/ObjectDuplication.h"
+#include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+void PointLevelsAt(const std::vector<UBFLevelData*>& Levels, UBFKeyPlanData* KeyPlan, UBFDataOwner* Owner)
+{
+	for (UBFLevelData* Level : Levels)
+	{
+		Level->KeyPlan = KeyPlan;
+		if (Owner != nullptr)
+		{
+			Owner->QueueOutgoingChange(Level->GetChangePath());
+		}
+	}
+}
+}
+
+void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
+{
+	if (Project == nullptr || EntryKeyplanData == nullptr)
+	{
+		return;
+	}
+	FBFChangeBrokerBatchScope Batch(Project->GetChangeBroker());
+	UBFKeyPlanData* Live = Project->FindObjectByGuid<UBFKeyPlanData>(EntryKeyplanData->GetObjectId());
+	UBFBuildingData* Building = Live != nullptr ? Cast<UBFBuildingData>(Live->GetOuter()) : nullptr;
+	if (Building == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("FBFProjectHistoryEntry::RestoreKeyPlan: key plan %s is not a live key plan of a building",
+			EntryKeyplanData->GetObjectId().ToString().c_str());
+		return;
+	}
+	Building->Unstash();
+	std::vector<UBFLevelData*> Users;
+	for (const TObjectPtr<UBFLevelData>& Level : Building->GetLevels())
+	{
+		if (Level != nullptr && Level->KeyPlan == Live)
+		{
+			Users.push_back(Level);
+		}
+	}
+	Live->MarkForDeletion();
+	Building->RemoveKeyPlan(Live);
+	Live->UnbindDataEvents();
+
+	UBFKeyPlanData* Copy = DuplicateObject<UBFKeyPlanData>(EntryKeyplanData.Get(), Building);
+	Copy->RestoreAfterHistoryStep(Project);
+	Building->AddKeyPlan(Copy);
+	UBFDataOwner* Owner = Project->GetDataOwner();
+	{
+		std::optional<FBFEventContext> Context;
+		if (!FBFEventContext::IsActive())
+		{
+			Context.emplace("Setting new keyplan for levels");
+		}
+		PointLevelsAt(Users, Copy, Owner);
+	}
+	// The project's unsaved-changes flag stays as it is: the restore changed the project too.
+}
+
+UBFBaseDataObject* FBFProjectHistoryEntry::FindObjectByGuid(const FGuid& Guid) const
+{
+	if (EntryProjectData == nullptr)
+	{
+		return nullptr;
+	}
+	const bool bSkipGarbage = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::StrictUObjectDeletion);
+	UBFBaseDataObject* Found = nullptr;
+	ForEachObjectWithOuterBreakable(EntryProjectData.Get(), [&](UObject* Object) {
+		UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
+		if (DataObject != nullptr && DataObject->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(DataObject)))
+		{
+			Found = DataObject;
+			return false;
+		}
+		return true;
+	});
+	return Found;
+}
