@@ -2,6 +2,7 @@
 // appliers take over.
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
+#include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"

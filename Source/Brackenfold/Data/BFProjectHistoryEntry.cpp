@@ -70,7 +70,8 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 		}
 		PointLevelsAt(Users, Copy, Owner);
 	}
-	// The project's unsaved-changes flag stays as it is: the restore changed the project too.
+	// The restore changed the project: it differs from its file, whatever the flag said.
+	Project->bDirty = true;
 }
 
 UBFBaseDataObject* FBFProjectHistoryEntry::FindObjectByGuid(const FGuid& Guid) const

@@ -27,9 +27,9 @@ struct FBFProjectHistoryEntry
 	TObjectPtr<UBFKeyPlanData> EntryKeyplanData;
 
 	// Swaps the project's live key plan with the snapshot's id for a copy of the snapshot: the
-	// building's levels that used it use the copy, the selection is kept, and the project keeps its
-	// unsaved-changes flag (an undo is a change of its own). Reports and does nothing without a live
-	// key plan of a building.
+	// building's levels that used it use the copy, the selection is kept, and the project counts as
+	// changed (an undo is a change of its own). Reports and does nothing without a live key plan of a
+	// building.
 	void RestoreKeyPlan(UBFProjectData* Project) const;
 	// The first data object nested in the project snapshot with the GUID; null when none has it.
 	UBFBaseDataObject* FindObjectByGuid(const FGuid& Guid) const;

@@ -34,7 +34,7 @@ bool IsValidAndNotDeleted(const UObject* Object)
 
 bool IsSelectionRefactorEnabled()
 {
-	return CVarSelectionRefactorEnable.GetValue() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SelectionRefactor);
+	return CVarSelectionRefactorEnable.GetValueOnGameThread() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SelectionRefactor);
 }
 
 UBFBaseDataObject* FindObjectByGuid(const UBFProjectData* Project, const FGuid& Guid, const UClass* Class)

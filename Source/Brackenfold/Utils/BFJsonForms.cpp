@@ -2,6 +2,7 @@
 
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 
 namespace BFJsonForms

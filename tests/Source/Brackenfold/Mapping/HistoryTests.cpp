@@ -52,6 +52,10 @@ protected:
 	void Undo()
 	{
 		FBFEventContext Context("History Action");
+		if (!Stacks()->CanUndo())
+		{
+			return;
+		}
 		Stacks()->SaveCompletedState(Project());
 		FBFProjectHistoryEntry Entry;
 		if (!Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry) || !Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry))
@@ -106,8 +110,10 @@ TEST_F(History, ThreeEditsThreeUndosThreeRedos)
 		EXPECT_EQ(State(), Step);
 		EXPECT_TRUE(Project()->bDirty);
 	}
+	EXPECT_FALSE(Stacks()->CanUndo());
 	Undo();
 	EXPECT_EQ(State(), Start) << "nothing left to undo";
+	EXPECT_EQ(Stacks()->RedoStack.size(), 3u);
 
 	const FState Forward[] = {{"Tower B", "Typical"}, {"Tower B", "Typical B"}, Edited};
 	for (const FState& Step : Forward)

@@ -84,7 +84,7 @@ TEST_F(ProjectRoad, TheScriptedProjectReachesThePageAndAnUnchangedWriteSendsNoth
 	const std::filesystem::path Output = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "mapping" / "ScriptedProject.json";
 	std::filesystem::create_directories(Output.parent_path());
 	std::ofstream(Output) << Actual;
-	EXPECT_EQ(Actual, ReadFile(Golden)) << "the snapshot is in " << Output;
+	EXPECT_TRUE(Actual == ReadFile(Golden)) << "the snapshot differs from " << Golden << "; it is in " << Output;
 
 	// Unchanged: the second write changes nothing in the document, so the page hears nothing.
 	const int32 UpdatesBefore = Page->updates_seen(BFSharedDocTest::DocumentId);

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Time/DateTime.h"
 #include "Platform/Core/Hash/Crc.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFSchemaUtils.h"
 #include "Source/Brackenfold/Data/Structures/BFCrdtProducts.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
