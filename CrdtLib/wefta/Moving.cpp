@@ -123,6 +123,10 @@ namespace wefta
 				start = end;
 			}
 			int32_t highest = 0;
+			// Deleted only once the walk is done and this move holds its priority: deleting one
+			// re-applies the moves it overrode, which would otherwise take back what this move
+			// already holds.
+			std::vector<Item*> taken_over;
 			for (Item* c = start; c && c != end; c = c->right)
 			{
 				Item* owner = c->moved_by;
@@ -137,9 +141,9 @@ namespace wefta
 						// leaves it standing, as it stands when the received move comes first and
 						// loses: which of two moves arrives first must not decide what the document
 						// holds, and a reopened document sees them in another order.
-						if (adapt && owner_move && owner_move->is_collapsed())
+						if (adapt && owner_move && owner_move->is_collapsed() && std::find(taken_over.begin(), taken_over.end(), owner) == taken_over.end())
 						{
-							txn.mark_item_deleted(owner);
+							taken_over.push_back(owner);
 						}
 						move.add_override(owner->id);
 						if (c != start)
@@ -159,7 +163,7 @@ namespace wefta
 						if (find_move_loop(store, c, visited))
 						{
 							txn.mark_item_deleted(move_item);
-							return;
+							break;
 						}
 					}
 				}
@@ -168,9 +172,13 @@ namespace wefta
 					owner_move->add_override(move_item->id);
 				}
 			}
-			if (adapt)
+			if (adapt && !move_item->is_deleted())
 			{
 				move.priority = highest + 1;
+			}
+			for (Item* owner : taken_over)
+			{
+				txn.mark_item_deleted(owner);
 			}
 		}
 

@@ -187,3 +187,35 @@ TEST(Moves, IteratorFollowsARangeMove)
 	}
 	EXPECT_EQ(walked, "cdab");
 }
+
+// A local range move takes an element from a one-element move, which it deletes, and another from
+// the range move that one had overridden. Deleting the one-element move re-applies the range move,
+// which must not take back what the new move already holds: peers that receive the new move hold it
+// whole.
+TEST(Moves, ALocalMoveTakingOverAOneElementMoveKeepsItsWholeRange)
+{
+	test::RecordingDoc a(1);
+	fill(a.doc, {Any::string("a"), Any::string("b"), Any::string("c"), Any::string("d")});
+	auto move_range = [&](uint32_t index) {
+		WriteTransaction txn = doc::begin_write(a.doc);
+		BlockIterator it(list_of(txn).branch());
+		ASSERT_TRUE(it.try_forward(txn, index));
+		it.insert_move_item(txn, {IndexScope::relative({1, 0}), Assoc::After}, {IndexScope::relative({1, 1}), Assoc::Before});
+	};
+	move_range(4);
+	EXPECT_EQ(letters(a.doc), "cdab");
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 3, 0));
+	}
+	EXPECT_EQ(letters(a.doc), "bcda");
+	move_range(2);
+	EXPECT_EQ(letters(a.doc), "cabd");
+
+	Doc b = test::doc_with_client(2);
+	for (const std::vector<uint8_t>& update : *a.updates)
+	{
+		test::apply_bytes(b, update);
+	}
+	EXPECT_EQ(letters(b), "cabd");
+}
