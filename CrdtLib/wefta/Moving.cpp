@@ -246,9 +246,9 @@ namespace wefta
 			{
 				txn.mark_item_deleted(loser);
 			}
-			// What the moves that gave way held goes to the moves they overrode; this move is not
-			// stored yet, so it cannot be found among those and takes its part here, as it would
-			// had it arrived first.
+			// What the moves that gave way held goes back to the moves they overrode. This move may
+			// be one of those while it is not stored yet (it is being integrated), where the
+			// re-applying cannot find it: it walks again, as it would be re-applied had it come first.
 			if (!gave_way.empty() && !move_item->is_deleted())
 			{
 				integrate_move(txn, move_item);
