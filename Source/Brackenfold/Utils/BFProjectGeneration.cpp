@@ -4,18 +4,16 @@
 
 namespace
 {
-std::atomic<uint64> Generation{0};
+// Read by the caches' workers as well.
+std::atomic<uint32> GProjectGeneration{0};
 }
 
-namespace BFProjectGeneration
+uint32 BFProjectGeneration::Get()
 {
-void Bump()
-{
-	Generation.fetch_add(1, std::memory_order_relaxed);
+	return GProjectGeneration.load();
 }
 
-uint64 Get()
+void BFProjectGeneration::Increment()
 {
-	return Generation.load(std::memory_order_relaxed);
-}
+	GProjectGeneration.fetch_add(1);
 }

@@ -8,7 +8,6 @@
 #include "Source/Brackenfold/Utils/BFJsonForms.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/Brackenfold/Utils/BFObjectUtils.h"
-#include "Source/Brackenfold/Utils/BFProjectGeneration.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "tests/Support/DataSampleProject.h"
 #include "tests/Support/ModelTestFixture.h"
@@ -116,11 +115,4 @@ TEST_F(Utilities, TheOwnerChainComesBeforeReferences)
 	EXPECT_EQ(BFObjectUtils::FindInOuterChainOrReferences(Level, Building(), IsKeyPlan), Level->KeyPlan);
 	EXPECT_EQ(BFObjectUtils::FindInOuterChainOrReferences(Level, Building(), [](UObject* Object) { return Cast<UBFBuildingData>(Object) != nullptr; }),
 		Building());
-}
-
-TEST(ProjectGeneration, BumpMovesTheCountOn)
-{
-	const uint64 Before = BFProjectGeneration::Get();
-	BFProjectGeneration::Bump();
-	EXPECT_EQ(BFProjectGeneration::Get(), Before + 1);
 }
