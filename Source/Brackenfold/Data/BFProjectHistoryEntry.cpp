@@ -2,11 +2,15 @@
 
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
+#include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKey.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -17,6 +21,27 @@
 
 namespace
 {
+// Registers the key plan and everything inside it, then rebinds each restorable one.
+void RestoreInProject(UBFKeyPlanData* KeyPlan, UBFProjectData* Project)
+{
+	std::vector<UObject*> Objects{KeyPlan};
+	GetObjectsWithOuter(KeyPlan, Objects, /*bIncludeNestedObjects=*/true);
+	for (UObject* Object : Objects)
+	{
+		if (UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object))
+		{
+			Project->EnsureObjectRegistered(DataObject);
+		}
+	}
+	for (UObject* Object : Objects)
+	{
+		if (IBFRestorableData* Restorable = Cast<IBFRestorableData>(Object))
+		{
+			Restorable->RestoreAfterHistoryStep(Project);
+		}
+	}
+}
+
 void PointLevelsAt(const std::vector<UBFLevelData*>& Levels, UBFKeyPlanData* KeyPlan, UBFDataOwner* Owner)
 {
 	for (UBFLevelData* Level : Levels)
@@ -54,14 +79,26 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 			Users.push_back(Level);
 		}
 	}
+	UBFDataOwner* Owner = Project->GetDataOwner();
+	UBFToolsManagerComponent* Tools = Owner != nullptr ? Owner->GetToolsManager() : nullptr;
+	UBFSelectionData* Selection = Tools != nullptr ? Tools->SelectionData.Get() : nullptr;
+	// Kept by ids, so that the keys outlive the swap.
+	std::vector<FBFWeakRefSelectionKey> SavedSelection;
+	if (Selection != nullptr)
+	{
+		for (const FBFSelectionKey& Key : Selection->GetSelectedKeys())
+		{
+			SavedSelection.emplace_back(Key);
+		}
+	}
+
 	Live->MarkForDeletion();
 	Building->RemoveKeyPlan(Live);
 	Live->UnbindDataEvents();
 
 	UBFKeyPlanData* Copy = DuplicateObject<UBFKeyPlanData>(EntryKeyplanData.Get(), Building);
-	Copy->RestoreAfterHistoryStep(Project);
+	RestoreInProject(Copy, Project);
 	Building->AddKeyPlan(Copy);
-	UBFDataOwner* Owner = Project->GetDataOwner();
 	{
 		std::optional<FBFEventContext> Context;
 		if (!FBFEventContext::IsActive())
@@ -69,6 +106,15 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 			Context.emplace("Setting new keyplan for levels");
 		}
 		PointLevelsAt(Users, Copy, Owner);
+	}
+	if (Selection != nullptr)
+	{
+		std::vector<FBFSelectionKey> Reselected;
+		for (FBFWeakRefSelectionKey& Saved : SavedSelection)
+		{
+			Reselected.push_back(Saved.ResolveKey(Project).Key);
+		}
+		Selection->SetObjectsSelected(std::move(Reselected));
 	}
 	// The restore changed the project: it differs from its file, whatever the flag said.
 	Project->bDirty = true;

@@ -2,6 +2,8 @@
 // runs them, and the key-plan restore of an entry that holds only a key plan.
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "tests/Support/DataSampleProject.h"
 #include "tests/Support/ModelTestFixture.h"
@@ -154,7 +156,12 @@ TEST_F(History, AKeyPlanRestoreRepointsItsLevelsAndKeepsTheProjectChanged)
 	UBFKeyPlanData* Old = SharedKeyPlan();
 	Old->Name = "Renamed";
 	UBFKeyPlanData* Ground = Building()->GetKeyPlans()[1];
-	Project()->bDirty = true;
+	Project()->bDirty = false;
+	UBFSelectionData* Selection = Owner()->GetToolsManager()->SelectionData;
+	FBFSelectionKey Selected;
+	Selected.MainObject = Cast<UBFBaseDataObject>(Old->KeyplanItems.GetAllItems()[0].Get());
+	const FGuid SelectedId = Selected.MainObject->GetObjectId();
+	Selection->AddSelectedDriverObject(Selected, /*bWithExtendedKeys=*/false);
 
 	Entry.RestoreKeyPlan(Project());
 
@@ -172,6 +179,12 @@ TEST_F(History, AKeyPlanRestoreRepointsItsLevelsAndKeepsTheProjectChanged)
 	EXPECT_EQ(Levels[2]->KeyPlan, Restored);
 	EXPECT_EQ(Project()->FindObjectByGuid(SharedKeyPlanId), Restored);
 	EXPECT_TRUE(Old->IsBeingDeleted());
+	// The selection names the same polyline by id: now the copy's.
+	const std::vector<FBFSelectionKey> Reselected = Selection->GetSelectedKeys();
+	ASSERT_EQ(Reselected.size(), 1u);
+	ASSERT_NE(Reselected[0].MainObject, nullptr);
+	EXPECT_EQ(Reselected[0].MainObject->GetObjectId(), SelectedId);
+	EXPECT_TRUE(Reselected[0].MainObject->IsIn(Restored));
 	EXPECT_TRUE(Project()->bDirty) << "an undo never clears the unsaved-changes flag";
 	// Both re-pointed levels go to the shared document.
 	EXPECT_GE(Owner()->GetOutgoingChanges().size(), 2u);

@@ -3,6 +3,8 @@
 // as a snapshot and compared with the golden form; writing it again unchanged sends nothing.
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
@@ -43,6 +45,14 @@ protected:
 		World = std::make_unique<FModelWorld>();
 		BFDataSample::MakeScriptedProject(*World->Project());
 		World->Owner()->CurrentProjectFilePath = "C:/Projects/Tower.korvexal";
+		// A selection: the bay and one product instance of the first level.
+		UBFSelectionData* Selection = World->Owner()->GetToolsManager()->SelectionData;
+		UBFKeyPlanData* KeyPlan = World->Project()->BuildingDesigns.front()->GetKeyPlans().front();
+		FBFSelectionKey Bay;
+		Bay.MainObject = Cast<UBFBaseDataObject>(KeyPlan->KeyplanItems.GetAllItems()[1].Get());
+		Selection->AddSelectedDriverObject(Bay, /*bWithExtendedKeys=*/false);
+		const UBFLevelData* First = World->Project()->BuildingDesigns.front()->GetLevels().front();
+		Selection->AddSelectedProductObject(FBFProductInstanceKey{First->CalculatedStructuralPlan->Instances.GetOrderedStructIds()[0], First->GetObjectId()});
 	}
 
 	void TearDown() override
@@ -60,6 +70,18 @@ protected:
 		auto Project = std::static_pointer_cast<BFSchema::project>(Read);
 		EXPECT_TRUE(Project->CadBuildNumber.has_value());
 		Project->CadBuildNumber = "<build>";
+		// Selection key ids come from object identities, which differ from run to run.
+		BFSchema::selectionState& Selection = *Project->AppState->CurrentSelection;
+		EXPECT_EQ(Selection.SelectedDrivers.size(), 1u);
+		EXPECT_EQ(Selection.SelectedProductInstances.size(), 1u);
+		for (const auto& Key : Selection.SelectedDrivers)
+		{
+			Key->Id = FGuid();
+		}
+		for (const auto& Key : Selection.SelectedProductInstances)
+		{
+			Key->Id = FGuid();
+		}
 		const std::string Condensed = BFJsonUtils::ObjectToString(BFSchema::ToJsonObject(Project));
 		return nlohmann::ordered_json::parse(Condensed).dump(1, '\t') + "\n";
 	}
