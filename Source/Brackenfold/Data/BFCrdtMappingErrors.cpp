@@ -11,6 +11,20 @@
 
 #include <string>
 
+namespace
+{
+// An error message or a legacy error: the error's id, the name of its code and its building.
+template <typename SchemaType>
+std::shared_ptr<SchemaType> MakeErrorObject(const FBFPipelineError& Error)
+{
+	auto Object = SchemaType::Create();
+	Object->Id = Error.Id;
+	Object->KeyedError = std::string(BFPipelineErrorNames::GetErrorIdentifier(static_cast<uint32>(Error.Code)));
+	Object->Building = FBFSchemaWeakRef(Error.OwnerId, "building");
+	return Object;
+}
+}
+
 std::shared_ptr<BFSchema::selectionKey> FBFCrdtMapping::WriteErrorSelectionKey(const FGuid& ErrorId, const FBFWeakRefSelectionKey& Key)
 {
 	auto Object = BFSchema::selectionKey::Create();
@@ -32,10 +46,7 @@ std::shared_ptr<BFSchema::selectionKey> FBFCrdtMapping::WriteErrorSelectionKey(c
 
 std::shared_ptr<BFSchema::errorMessage> FBFCrdtMapping::WriteErrorMessage(const FBFPipelineError& Error)
 {
-	auto Object = BFSchema::errorMessage::Create();
-	Object->Id = Error.Id;
-	Object->KeyedError = std::string(BFPipelineErrorNames::GetErrorIdentifier(static_cast<uint32>(Error.Code)));
-	Object->Building = FBFSchemaWeakRef(Error.OwnerId, "building");
+	auto Object = MakeErrorObject<BFSchema::errorMessage>(Error);
 	Object->SystemKey->Id = FBFGuidUtils::HashString(Error.Id, std::string_view("SystemKey"));
 	Object->SystemKey->ContextObject = Error.SourceId;
 	Object->SystemKey->SystemName = std::string(BFPipelineErrorNames::GetErrorSourceName(Error.SourceKind));
@@ -57,10 +68,7 @@ std::shared_ptr<BFSchema::errorMessage> FBFCrdtMapping::WriteErrorMessage(const 
 
 std::shared_ptr<BFSchema::error> FBFCrdtMapping::WriteLegacyError(const FBFPipelineError& Error)
 {
-	auto Object = BFSchema::error::Create();
-	Object->Id = Error.Id;
-	Object->KeyedError = std::string(BFPipelineErrorNames::GetErrorIdentifier(static_cast<uint32>(Error.Code)));
-	Object->Building = FBFSchemaWeakRef(Error.OwnerId, "building");
+	auto Object = MakeErrorObject<BFSchema::error>(Error);
 	Object->InstigatorDriver = WriteErrorSelectionKey(Error.Id, Error.SelectionKeys.empty() ? FBFWeakRefSelectionKey() : Error.SelectionKeys.front());
 	Object->InstigatorProductInstance =
 		FBFSchemaWeakRef(Error.RelatedInstances.empty() ? FGuid() : Error.RelatedInstances.front().InstanceId, "productInstance");

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/Structures/BFStructuralProductPrecursor.h"
 #include "Source/Brackenfold/Enums/BFBracingPattern.h"
+#include "Source/Brackenfold/Data/Structures/BFSchemaRecordMakers.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
@@ -22,14 +23,6 @@ constexpr int32 Centimetres = 0;
 constexpr int32 Field(P Parameter)
 {
 	return static_cast<int32>(Parameter);
-}
-
-template <typename SchemaType>
-std::shared_ptr<SchemaType> MakeWithId(const FGuid& Id)
-{
-	auto Object = SchemaType::Create();
-	Object->Id = Id;
-	return Object;
 }
 
 BFSchema::EStructuralRole ToSchemaRole(EBFStructuralRole Role)
@@ -98,7 +91,7 @@ std::vector<std::shared_ptr<LoopType>> WriteLoops(const std::vector<PointsType>&
 	Written.reserve(Loops.size());
 	for (std::size_t Index = 0; Index < Loops.size(); ++Index)
 	{
-		auto Loop = MakeWithId<LoopType>(FBFGuidUtils::HashString(FBFGuidUtils::MixSeed(OwnerId, static_cast<uint32>(Index)), TypeName));
+		auto Loop = BFSchema::MakeWithId<LoopType>(FBFGuidUtils::HashString(FBFGuidUtils::MixSeed(OwnerId, static_cast<uint32>(Index)), TypeName));
 		Loop->Points = Loops[Index].Points;
 		Written.push_back(std::move(Loop));
 	}
@@ -118,7 +111,7 @@ bool IsTopping(EBFStructuralRole Role)
 
 std::shared_ptr<BFSchema::productAssembly> FBFCrdtMapping::WriteProductAssembly(const FBFProductAssembly& Assembly)
 {
-	auto Object = MakeWithId<BFSchema::productAssembly>(Assembly.InstanceId);
+	auto Object = BFSchema::MakeWithId<BFSchema::productAssembly>(Assembly.InstanceId);
 	Object->OriginalAssemblyId = Assembly.AssemblyId;
 	Object->PerimeterPoints = Assembly.PerimeterPoints;
 	Object->Products.reserve(Assembly.Products.size());
@@ -140,7 +133,7 @@ std::shared_ptr<BFSchema::productAssembly> FBFCrdtMapping::WriteProductAssembly(
 std::shared_ptr<BFSchema::productPrecursor> FBFCrdtMapping::WriteProductPrecursor(const FBFStructuralProductPrecursor& Precursor,
 	const FGuid& AssemblyId, int32 Index)
 {
-	auto Object = MakeWithId<BFSchema::productPrecursor>(BFCrdtProducts::MakePrecursorRecordId(AssemblyId, Index));
+	auto Object = BFSchema::MakeWithId<BFSchema::productPrecursor>(BFCrdtProducts::MakePrecursorRecordId(AssemblyId, Index));
 	Object->Product = FBFSchemaWeakRef(Precursor.ProductId, "product");
 	Object->DefaultVariant = FBFSchemaWeakRef(Precursor.DefaultVariant, "productVariant");
 	Object->OwnerId = Precursor.OwnerId;
@@ -173,7 +166,7 @@ std::shared_ptr<BFSchema::productPrecursor> FBFCrdtMapping::WriteProductPrecurso
 
 std::shared_ptr<BFSchema::productInstance> FBFProductInstance::WriteCrdtObject() const
 {
-	auto Object = MakeWithId<BFSchema::productInstance>(InstanceId);
+	auto Object = BFSchema::MakeWithId<BFSchema::productInstance>(InstanceId);
 	Object->Product = FBFSchemaWeakRef(ProductId, "product");
 	Object->Variant = FBFSchemaWeakRef(VariantId, "productVariant");
 	Object->Role = ToSchemaRole(Role);
@@ -241,7 +234,7 @@ std::shared_ptr<BFSchema::productInstance> FBFProductInstance::WriteCrdtObject()
 
 std::shared_ptr<BFSchema::productInstanceKey> FBFCrdtMapping::WriteProductInstanceKey(const FBFProductInstanceKey& Key)
 {
-	auto Object = MakeWithId<BFSchema::productInstanceKey>(
+	auto Object = BFSchema::MakeWithId<BFSchema::productInstanceKey>(
 		FBFGuidUtils::HashString(FBFGuidUtils::Combine(Key.InstanceId, Key.LevelId), std::string_view("productInstanceKey")));
 	Object->Instance = FBFSchemaWeakRef(Key.InstanceId, "productInstance");
 	Object->Level = FBFSchemaWeakRef(Key.LevelId, "level");
@@ -250,7 +243,7 @@ std::shared_ptr<BFSchema::productInstanceKey> FBFCrdtMapping::WriteProductInstan
 
 std::shared_ptr<BFSchema::deckRegion> FBFCrdtMapping::WriteDeckRegion(const UBFDeckRegion& Region)
 {
-	auto Object = MakeWithId<BFSchema::deckRegion>(Region.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::deckRegion>(Region.GetObjectId());
 	Object->EdgeLoops = WriteLoops<BFSchema::edgeLoop>(Region.EdgeLoops, Region.GetObjectId(), "edgeLoop");
 	Object->Assembly = WriteProductAssembly(Region.Assembly);
 	Object->PanelizationDirection = Region.PanelizationDirection;
@@ -260,7 +253,7 @@ std::shared_ptr<BFSchema::deckRegion> FBFCrdtMapping::WriteDeckRegion(const UBFD
 
 std::shared_ptr<BFSchema::space> FBFCrdtMapping::WriteSpace(const UBFSpaceData& Space)
 {
-	auto Object = MakeWithId<BFSchema::space>(Space.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::space>(Space.GetObjectId());
 	Object->Area = Space.Area;
 	Object->EdgeLoops = WriteLoops<BFSchema::edgeLoop>(Space.EdgeLoops, Space.GetObjectId(), "edgeLoop");
 	Object->bIsValid = Space.bIsValid;

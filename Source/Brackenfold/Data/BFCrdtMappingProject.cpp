@@ -15,6 +15,7 @@
 #include "Source/Brackenfold/Data/Structures/BFProjectCameraViews.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFBuildInfo.h"
+#include "Source/Brackenfold/Data/Structures/BFSchemaRecordMakers.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
@@ -43,18 +44,11 @@ std::shared_ptr<BFSchema::transform> WriteTransform(const FTransform& Transform,
 	return Object;
 }
 
-template <typename SchemaType>
-std::shared_ptr<SchemaType> MakeWithId(const FGuid& Id)
-{
-	auto Object = SchemaType::Create();
-	Object->Id = Id;
-	return Object;
-}
 }
 
 std::shared_ptr<BFSchema::project> FBFCrdtMapping::WriteProject(const UBFProjectData& Project)
 {
-	auto Object = MakeWithId<BFSchema::project>(Project.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::project>(Project.GetObjectId());
 	const UBFDataOwner* Owner = Project.GetDataOwner();
 	Object->CurrentFilename = Owner != nullptr ? BaseNameWithoutExtension(Owner->CurrentProjectFilePath) : std::string();
 	const std::string Tag = BFBuildInfo::GetGitTag();
@@ -96,7 +90,7 @@ std::shared_ptr<BFSchema::project> FBFCrdtMapping::WriteProject(const UBFProject
 
 std::shared_ptr<BFSchema::projectCameraViews> FBFCrdtMapping::WriteProjectCameraViews(const FBFProjectCameraViews& Views, const FGuid& AppStateId)
 {
-	auto Object = MakeWithId<BFSchema::projectCameraViews>(FBFGuidUtils::HashString(AppStateId, std::string_view("projectCameraViews")));
+	auto Object = BFSchema::MakeWithId<BFSchema::projectCameraViews>(FBFGuidUtils::HashString(AppStateId, std::string_view("projectCameraViews")));
 	// The nested camera settings and transforms have no data object of their own: their ids derive
 	// from their keys and the views' id, so an unchanged camera writes nothing.
 	BFSchema::minimalViewInfo& Settings = *Object->CameraSettings;
@@ -122,7 +116,7 @@ std::shared_ptr<BFSchema::projectCameraViews> FBFCrdtMapping::WriteProjectCamera
 
 std::shared_ptr<BFSchema::designOption> FBFCrdtMapping::WriteDesignOption(const UBFTopLevelDesignOptionData& DesignOption)
 {
-	auto Object = MakeWithId<BFSchema::designOption>(DesignOption.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::designOption>(DesignOption.GetObjectId());
 	Object->Name = DesignOption.OptionName;
 	Object->Description = DesignOption.OptionDescription;
 	if (DesignOption.Canvas != nullptr)
@@ -146,7 +140,7 @@ std::shared_ptr<BFSchema::designOption> FBFCrdtMapping::WriteDesignOption(const 
 
 std::shared_ptr<BFSchema::designCanvas> FBFCrdtMapping::WriteDesignCanvas(const UBFDesignCanvas& Canvas)
 {
-	auto Object = MakeWithId<BFSchema::designCanvas>(Canvas.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::designCanvas>(Canvas.GetObjectId());
 	Object->Name = Canvas.Name;
 	for (const TScriptInterface<IBFPlaceableData>& Placed : Canvas.GetPlacedObjects())
 	{
@@ -164,7 +158,7 @@ std::shared_ptr<BFSchema::designCanvas> FBFCrdtMapping::WriteDesignCanvas(const 
 
 std::shared_ptr<BFSchema::buildingPlacement> FBFCrdtMapping::WriteBuildingPlacement(const UBFBuildingPlacementData& Placement)
 {
-	auto Object = MakeWithId<BFSchema::buildingPlacement>(Placement.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::buildingPlacement>(Placement.GetObjectId());
 	Object->Name = Placement.BuildingName;
 	Object->Transform = WriteTransform(Placement.Transform, FBFGuidUtils::HashString(Placement.GetObjectId(), std::string_view("transform")));
 	if (Placement.BuildingDesign != nullptr)
@@ -192,7 +186,7 @@ std::shared_ptr<BFSchema::buildingPlacement> FBFCrdtMapping::WriteBuildingPlacem
 
 std::shared_ptr<BFSchema::sitePlacement> FBFCrdtMapping::WriteSitePlacement(const UBFSitePlacementData& Placement)
 {
-	auto Object = MakeWithId<BFSchema::sitePlacement>(Placement.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::sitePlacement>(Placement.GetObjectId());
 	if (Placement.SiteData != nullptr)
 	{
 		Object->Site = FBFSchemaWeakRef(Placement.SiteData->GetObjectId(), "site");
@@ -207,7 +201,7 @@ std::shared_ptr<BFSchema::sitePlacement> FBFCrdtMapping::WriteSitePlacement(cons
 
 std::shared_ptr<BFSchema::site> FBFCrdtMapping::WriteSite(const UBFSiteData& Site)
 {
-	auto Object = MakeWithId<BFSchema::site>(Site.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::site>(Site.GetObjectId());
 	if (Site.PerimeterData != nullptr)
 	{
 		Object->Perimeter = Site.PerimeterData->WriteCrdtObject();
@@ -227,7 +221,7 @@ std::shared_ptr<BFSchema::site> FBFCrdtMapping::WriteSite(const UBFSiteData& Sit
 
 std::shared_ptr<BFSchema::referenceUnderlayImage> FBFCrdtMapping::WriteReferenceUnderlayImage(const UBFReferenceUnderlayImageData& Image)
 {
-	auto Object = MakeWithId<BFSchema::referenceUnderlayImage>(Image.GetObjectId());
+	auto Object = BFSchema::MakeWithId<BFSchema::referenceUnderlayImage>(Image.GetObjectId());
 	Object->Height = static_cast<int32>(Image.Height);
 	Object->Width = static_cast<int32>(Image.Width);
 	Object->PixelsPerMeter = static_cast<float>(Image.PixelsPerMeter);
@@ -241,7 +235,7 @@ std::shared_ptr<BFSchema::referenceUnderlayImage> FBFCrdtMapping::WriteReference
 
 std::shared_ptr<BFSchema::focusChain> FBFCrdtMapping::WriteFocusChain(const FBFFocusChain& Chain, const FGuid& OwnerId)
 {
-	auto Object = MakeWithId<BFSchema::focusChain>(FBFGuidUtils::HashString(OwnerId, std::string_view("focusChain")));
+	auto Object = BFSchema::MakeWithId<BFSchema::focusChain>(FBFGuidUtils::HashString(OwnerId, std::string_view("focusChain")));
 	Object->Ids.reserve(Chain.Entries.size());
 	for (const FBFDataObjectKey& Entry : Chain.Entries)
 	{

@@ -5,11 +5,11 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFHistoryRestore.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKey.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -21,27 +21,6 @@
 
 namespace
 {
-// Registers the key plan and everything inside it, then rebinds each restorable one.
-void RestoreInProject(UBFKeyPlanData* KeyPlan, UBFProjectData* Project)
-{
-	std::vector<UObject*> Objects{KeyPlan};
-	GetObjectsWithOuter(KeyPlan, Objects, /*bIncludeNestedObjects=*/true);
-	for (UObject* Object : Objects)
-	{
-		if (UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object))
-		{
-			Project->EnsureObjectRegistered(DataObject);
-		}
-	}
-	for (UObject* Object : Objects)
-	{
-		if (IBFRestorableData* Restorable = Cast<IBFRestorableData>(Object))
-		{
-			Restorable->RestoreAfterHistoryStep(Project);
-		}
-	}
-}
-
 void PointLevelsAt(const std::vector<UBFLevelData*>& Levels, UBFKeyPlanData* KeyPlan, UBFDataOwner* Owner)
 {
 	for (UBFLevelData* Level : Levels)
@@ -97,7 +76,9 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 	Live->UnbindDataEvents();
 
 	UBFKeyPlanData* Copy = DuplicateObject<UBFKeyPlanData>(EntryKeyplanData.Get(), Building);
-	RestoreInProject(Copy, Project);
+	std::vector<UObject*> Restored{Copy};
+	GetObjectsWithOuter(Copy, Restored, /*bIncludeNestedObjects=*/true);
+	BFHistoryRestore::RegisterAndRestore(Project, Restored);
 	Building->AddKeyPlan(Copy);
 	{
 		std::optional<FBFEventContext> Context;

@@ -44,7 +44,8 @@ namespace
 	double DocumentOperations(const CrdtDoc& Doc)
 	{
 		double Sum = 0.0;
-		for (const auto& [Client, Clock] : wefta::doc::state_vector(Doc.Doc).entries())
+		const wefta::StateVector Clocks = wefta::doc::state_vector(Doc.Doc);
+		for (const auto& [Client, Clock] : Clocks.entries())
 		{
 			(void)Client;
 			Sum += static_cast<double>(Clock);
@@ -116,3 +117,5 @@ namespace
 
 BENCHMARK(BM_WriteProject)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WriteProjectUnchangedDiff)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+BENCHMARK_MAIN();
