@@ -21,8 +21,8 @@ protected:
 
 	UBFPolyLineData* MakeBay(const std::vector<FVector2D>& Points, bool bClosed = true, int32 Priority = 0)
 	{
-		UBFPolyLineData* Bay = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), Priority, Points);
-		Bay->SetIsClosed(bClosed);
+		UBFPolyLineData* Bay = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), bClosed, Points);
+		Bay->SetPriority(Priority);
 		return Bay;
 	}
 

@@ -95,8 +95,7 @@ TEST_F(PurlinExplosion, BaysThatDoNotQualifyAreLeftAlone)
 	EXPECT_EQ(PolylinesBesides({}).size(), Polylines);
 
 	// Not in a key plan.
-	UBFPolyLineData* Outside = UBFPolyLineData::CreatePolyLine(Project, UBFStructuralBayPolylineRole::StaticClass(), 0, Square);
-	Outside->SetIsClosed(true);
+	UBFPolyLineData* Outside = UBFPolyLineData::CreatePolyLine(Project, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/true, Square);
 	GiveFrame(Outside, 2);
 	Outside->ExplodePurlins(Project);
 	EXPECT_EQ(AssemblyOf(Outside).NumPurlins, 2);
