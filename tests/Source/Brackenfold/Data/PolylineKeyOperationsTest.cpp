@@ -105,7 +105,7 @@ TEST_F(PolylineKeyOperations, RotationAndScalingMoveTheNamedNodes)
 TEST_F(PolylineKeyOperations, ADirectionOfNoLengthScalesNothing)
 {
 	UBFPolyLineData* Line = MakeLine();
-	Line->ScaleObject({Line->GetNodeKey(2)}, FVector(0, 0, 0), 3.0f, FVector2D(1e-4, 0));
+	Line->ScaleObject({Line->GetNodeKey(2)}, FVector(0, 0, 0), 3.0f, FVector2D(5e-5, 5e-5));
 	EXPECT_EQ(Line->GetNodes()[2]->GetNodeCoords(), FVector2D(20, 0));
 }
 }

@@ -3,6 +3,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
 #include "tests/Support/ModelTestFixture.h"
 
@@ -254,5 +255,30 @@ TEST_F(PolylineNodes, TheDrawableFinishesClosedWithThreeNodesAndOpenWithTwo)
 		EXPECT_TRUE(Last->IsBeingDeleted());
 		EXPECT_EQ(Polyline->CreateDrawable(), nullptr) << "a polyline with nodes has nothing to build";
 	}
+}
+
+TEST_F(PolylineNodes, KeyedSegmentsAlwaysCarryAKey)
+{
+	UBFPolyLineData* Polyline = Create({FVector2D(1, 2), FVector2D(3, 4)});
+	UBFNodeData* First = Polyline->GetNodes()[0];
+	UBFNodeData* Second = Polyline->GetNodes()[1];
+
+	const FBFKeyedLineSegment Empty;
+	ASSERT_NE(Empty.Key, nullptr);
+	EXPECT_EQ(Empty.Start, FVector2D(0, 0));
+
+	const FBFKeyedLineSegment FromNodes = FBFKeyedLineSegment::FromNodes(First, Second);
+	EXPECT_EQ(FromNodes.Start, FVector2D(1, 2));
+	EXPECT_EQ(FromNodes.End, FVector2D(3, 4));
+	EXPECT_EQ(FromNodes.Key->MainObject, Polyline);
+	EXPECT_EQ(FromNodes.Key->SubObject2, Second);
+	EXPECT_EQ(FromNodes.Key->SubObjIndex1, -1);
+	EXPECT_EQ(FromNodes.Key->KeyType, EBFSelectionKeyType::Unknown);
+
+	const FBFKeyedLineSegment FromKey = FBFKeyedLineSegment::FromNodeKey(Polyline->GetSegmentKey(1, 0));
+	EXPECT_EQ(FromKey.Start, FVector2D(3, 4));
+	EXPECT_EQ(FromKey.End, FVector2D(1, 2));
+	const FBFKeyedLineSegment Copy = FromKey;
+	EXPECT_EQ(Copy.Key, FromKey.Key) << "copies share the key";
 }
 }

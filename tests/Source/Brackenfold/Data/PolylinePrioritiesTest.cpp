@@ -1,5 +1,6 @@
 #include "ChangeReportRecorder.h"
 
+#include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "tests/Support/ModelTestFixture.h"
@@ -166,8 +167,17 @@ protected:
 	}
 	~PolylinePriorityCheck() override { UBFProjectData::ForgetPriorityWarning(); }
 
-	// A new polyline, which schedules the check for the next frame.
-	UBFPolyLineData* CreateOne() { return UBFPolyLineData::CreatePolyLine(Project(), UBFSpatialPolylineRole::StaticClass(), false, {FVector2D(1, 1)}); }
+	// A new polyline as the perimeter of a new site; once the broker sees it, the check is
+	// scheduled for the next frame.
+	UBFPolyLineData* CreateOne()
+	{
+		UBFSiteData* Site = MakeRegistered<UBFSiteData>(Project());
+		Project()->SitesData.emplace_back(Site);
+		UBFPolyLineData* Polyline = UBFPolyLineData::CreatePolyLine(Site, UBFSpatialPolylineRole::StaticClass(), false, {FVector2D(1, 1)});
+		Site->PerimeterData = Polyline;
+		Broker()->RequestSnapshotUpdate();
+		return Polyline;
+	}
 
 	std::vector<std::string> DialogTitles() const
 	{
