@@ -15,6 +15,7 @@
 	X(UBFTuneables) \
 	X(UBFglTFMaterialMappingData) \
 	X(ABFBaseDataVizActor) \
+	X(ABFFocusableDataVizActor) \
 	X(ABFCalculatedStructuralPlanActor) \
 	X(ABFBoundaryDataActor) \
 	X(ABFGuideActor) \
