@@ -19,7 +19,6 @@ bool SameUnordered(const FEdge& X, const FEdge& Y)
 	return (X.A == Y.A && X.B == Y.B) || (X.A == Y.B && X.B == Y.A);
 }
 
-
 FBFBooleanArena::FNode& NodeOf(FBFBooleanArena& Arena, int32 Vertex)
 {
 	return Arena.Nodes[static_cast<std::size_t>(Vertex)];
