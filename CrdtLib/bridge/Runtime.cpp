@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,9 @@ namespace kor_crdt
 {
 namespace detail
 {
-// A worker's context. Its services can be shut down before the context goes, so that the tasks
-// of every worker end while all contexts still exist: a task's objects may outlive it elsewhere.
+// A worker's context. Tasks on different workers share objects (channels, cancellation tokens) that
+// hold handlers bound to each task's own worker; the core therefore shuts every context down, which
+// destroys their pending tasks, before it destroys any context.
 class WorkerContext final : public boost::asio::io_context
 {
 public:
