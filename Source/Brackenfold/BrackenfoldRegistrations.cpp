@@ -22,6 +22,7 @@
 	X(UBFTuneables) \
 	X(UBFglTFMaterialMappingData) \
 	X(ABFBaseDataVizActor) \
+	X(ABFFocusableDataVizActor) \
 	X(ABFCalculatedStructuralPlanActor) \
 	X(ABFBoundaryDataActor) \
 	X(ABFGuideActor) \
