@@ -91,9 +91,12 @@ void UBFDataOwner::InitializeComponent()
 	// owner's project data.
 	ProjectHistory = NewObject<UBFProjectHistoryData>();
 	ProjectEvents = NewObject<UBFProjectEventGroup>(this, "ProjectEvents");
+	// Finds no project yet and does nothing; from now on it follows every replacement.
+	ProjectEvents->HandleProjectDataChanged(nullptr, nullptr);
+	OnProjectDataChanged.AddUObject(ProjectEvents.Get(), &UBFProjectEventGroup::HandleProjectDataChanged);
 	Broker = NewObject<UBFDataObjectChangeBroker>(this, "Broker");
 	StyleManager = NewObject<UBFStyleManager>(this, "StyleManager");
-	CommonRenderGlobals = NewObject<UBFCommonRenderGlobals>(GetTransientPackage(), "CommonRenderGlobals");
+	CommonRenderGlobals = NewObject<UBFCommonRenderGlobals>(GetTransientPackage(), NAME_None);
 	StyleManager->OnModelDisplayModeChanged.AddUObject(this, &UBFDataOwner::HandleModelDisplayModeChanged);
 	InstallServices();
 }

@@ -20,7 +20,6 @@
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
-#include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
@@ -65,6 +64,10 @@ void UBFDataOwner::SetProjectData(UBFProjectData* NewProject, bool bConvertFromP
 	{
 		NewProject->RestoreObjects();
 	}
+	if (FocusManager != nullptr)
+	{
+		FocusManager->BindToProject(NewProject);
+	}
 	AttachSelection(NewProject);
 	DestroySceneActor(CurrentCanvasActor);
 	CurrentCanvasActor = nullptr;
@@ -80,17 +83,19 @@ void UBFDataOwner::SetProjectData(UBFProjectData* NewProject, bool bConvertFromP
 		{
 			Selection->ConvertSelectionForNewProject(NewProject);
 		}
-		// The chain names its entries by GUID, so it carries over as it stands.
+		if (FocusManager != nullptr)
+		{
+			FocusManager->ConvertFocusForNewProject(NewProject);
+		}
 	}
 	else if (FocusManager != nullptr && FirstDesignOption(NewProject) != nullptr)
 	{
-		FocusManager->SetNewFocusChain(NewProject, {FirstDesignOption(NewProject)});
+		FocusManager->SetNewFocusRoot(NewProject, FirstDesignOption(NewProject));
 	}
 	UBFTopLevelDesignOptionData* Root = nullptr;
 	if (FocusManager != nullptr && NewProject != nullptr)
 	{
-		const std::vector<UBFBaseDataObject*> Focusables = FocusManager->GetFocusChain(NewProject).GetFocusables(NewProject);
-		Root = Focusables.empty() ? nullptr : Cast<UBFTopLevelDesignOptionData>(Focusables.front());
+		Root = Cast<UBFTopLevelDesignOptionData>(FocusManager->GetFocusChain(NewProject).GetRootFocus(NewProject));
 	}
 	OnProjectDataChanged.Broadcast("UBFDataOwner::SetProjectData::OnProjectDataChanged", NewProject, Previous);
 	CreateCanvasActor(Root);
@@ -207,17 +212,12 @@ void UBFDataOwner::CreateDefaultProject()
 	UBFFocusManager* FocusManager = GetFocusManager();
 	if (FocusManager != nullptr)
 	{
-		FocusManager->SetNewFocusChain(Project, {FirstDesignOption(Project)});
-		const std::vector<UBFBaseDataObject*> Focusables = FocusManager->GetFocusChain(Project).GetFocusables(Project);
-		if (Focusables.empty() || Focusables.back() != FirstDesignOption(Project))
+		FocusManager->ResetFocusForDefaultProject(Project);
+		if (FocusManager->GetFocusChain(Project).GetTipObject(Project) != FirstDesignOption(Project))
 		{
 			BF_REPORT_ASSERTION_FAILED();
 		}
 	}
-	UBFVisibilityStateOwner* StateOwner = NewObject<UBFVisibilityStateOwner>(Project->AppState);
-	Project->RegisterCreatedObject(StateOwner);
-	Project->AppState->VisibilityStateOwner = StateOwner;
-	StateOwner->BindDataEvents(Project);
 	SetProjectData(Project, /*bConvertFromPrevious=*/false, /*bClearHistory=*/true);
 }
 
@@ -241,8 +241,8 @@ void UBFDataOwner::StashInactiveBuildings()
 	{
 		return;
 	}
-	const std::vector<UBFBaseDataObject*> Focusables = FocusManager->GetFocusChain(Project).GetFocusables(Project);
-	const UBFTopLevelDesignOptionData* Root = Focusables.empty() ? nullptr : Cast<UBFTopLevelDesignOptionData>(Focusables.front());
+	const FBFFocusChain& Chain = FocusManager->GetFocusChain(Project);
+	const UBFTopLevelDesignOptionData* Root = Chain.Entries.empty() ? nullptr : Cast<UBFTopLevelDesignOptionData>(Chain.GetRootFocus(Project));
 	if (Root == nullptr)
 	{
 		return;
@@ -267,9 +267,8 @@ void UBFDataOwner::StashInactiveBuildings()
 		{
 			continue;
 		}
-		for (const TScriptInterface<IBFPlaceableData>& Placed : Option->Canvas->GetPlacedObjects())
+		for (UBFBuildingPlacementData* Placement : Option->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>())
 		{
-			const UBFBuildingPlacementData* Placement = Cast<UBFBuildingPlacementData>(Placed.GetObject());
 			UBFBuildingData* Building = Placement != nullptr ? Placement->BuildingDesign.Get() : nullptr;
 			if (Building != nullptr && !Building->IsStashed())
 			{

@@ -246,9 +246,8 @@ UBFSelectionData::FHoverFocus UBFSelectionData::GatherHoverFocus(UBFProjectData*
 	UBFFocusManager* FocusManager = ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
 	if (FocusManager != nullptr && Project != nullptr)
 	{
-		Focus.Chain = FocusManager->GetFocusChain(Project);
-		const std::vector<UBFBaseDataObject*> Focusables = Focus.Chain.GetFocusables(Project);
-		Focus.Root = Focusables.empty() ? nullptr : Cast<UBFTopLevelDesignOptionData>(Focusables.front());
+		Focus.Chain = FocusManager->GetFocusChain(Project).EnsureNotEmpty(Project);
+		Focus.Root = Cast<UBFTopLevelDesignOptionData>(Focus.Chain.GetRootFocus(Project));
 	}
 	const UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
 	const bool bPlan = DataOwner != nullptr && DataOwner->GetCameraMode() == EBFCameraMode::Plan;
@@ -388,7 +387,7 @@ void UBFSelectionData::PutContainerInFront(UBFProjectData* Project, const FHover
 		return;
 	}
 	const UBFFocusableDataObject* Deepest = Cast<UBFFocusableDataObject>(Project->ResolveKey(Focus.Chain.Entries.back()));
-	if (Deepest == nullptr || !Deepest->IsFocusRoot())
+	if (Deepest == nullptr || !Deepest->CanBeFocusRoot())
 	{
 		return;
 	}

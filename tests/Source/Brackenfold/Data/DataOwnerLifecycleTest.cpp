@@ -79,6 +79,8 @@ TEST_F(DataOwnerLifecycle, TheFirstProjectIsAnnouncedWithoutAPreviousOneAndGetsI
 
 TEST_F(DataOwnerLifecycle, TheSelectionIsCarriedOverByGuidAndThenAnnouncedAgain)
 {
+	// Otherwise the focus conversion's notice clears the driver selection.
+	UseFeatureFlags("-disablefeatures=ClearSelectionDriversOnFocusChange");
 	UBFProjectData* First = MakeProject();
 	Owner()->SetProjectData(First, false, true);
 	UBFBaseDataObject* Kept = MakeRegistered<UBFBaseDataObject>(First);
@@ -136,8 +138,7 @@ TEST_F(DataOwnerLifecycle, ANewRootGetsNewActorsAndAnEmptyDriverSelection)
 	FBFSelectionKey Key;
 	Key.MainObject = MakeRegistered<UBFBaseDataObject>(Project);
 	Selection()->AddSelectedDriverObject(Key, false);
-	ASSERT_TRUE(Focus()->SetNewFocusChain(Project, {Second}));
-	Owner()->HandleRootFocusChanged(Second);
+	ASSERT_TRUE(Focus()->SetNewFocusRoot(Project, Second));
 	EXPECT_EQ(Selection()->GetSelectedKeyCount(), 0);
 	ASSERT_NE(Owner()->CurrentDesignOptionActor, nullptr);
 	EXPECT_EQ(Owner()->CurrentDesignOptionActor->DesignOptionData, Second);
@@ -166,6 +167,20 @@ TEST_F(DataOwnerLifecycle, TheStashRunsOnTheNextTickAndOnlyWhileTheDataOwnerLive
 	Tick();
 	ASSERT_EQ(FBFEventContext::GetEventGraphLog().size(), Before + 1);
 	EXPECT_EQ(FBFEventContext::GetEventGraphLog().back()->Name, "Stashing Inactive");
+}
+
+TEST_F(DataOwnerLifecycle, CopyingADesignOptionWithTheBuildingStashStashesOnTheNextTick)
+{
+	UseFeatureFlags("-enablefeatures=BuildingStash");
+	UBFProjectData* Project = MakeProject();
+	Owner()->SetProjectData(Project, false, true);
+	const FScopedEventGraphLog Log;
+	Project->DuplicateDesignOption(Project->DesignOptions.front());
+	const std::size_t Before = FBFEventContext::GetEventGraphLog().size();
+	Tick();
+	const std::vector<std::shared_ptr<FBFEvent>>& Graphs = FBFEventContext::GetEventGraphLog();
+	ASSERT_EQ(Graphs.size(), Before + 1);
+	EXPECT_EQ(Graphs.back()->Name, "Stashing Inactive");
 }
 
 TEST_F(DataOwnerLifecycle, ANewLocalProjectIsTheOneAcreSquareWithOneDesignOptionInFocus)

@@ -199,11 +199,12 @@ TEST_F(HoverFromTrace, TheSnappedKeyComesBeforeSmallerKinds)
 TEST_F(HoverFromTrace, AWallHitFarFromTheSelectionPlaneGoesFirstANearOneIsDropped)
 {
 	PointAtWall();
+	// A candidate of the wall's own kind, so that only the place the wall is put in decides.
 	FBFAppSnapState Snap;
-	Snap.SegmentCandidates = {Segment(MakeKey(Other, EBFSelectionKeyType::Point, Start))};
+	Snap.SegmentCandidates = {Segment(MakeKey(Other, EBFSelectionKeyType::WallFace, Start, End))};
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 300.0), Snap);
 	ASSERT_TRUE(Hovered().has_value());
-	EXPECT_EQ(Hovered()->KeyType, EBFSelectionKeyType::WallFace);
+	EXPECT_EQ(Hovered()->MainObject, Wall);
 	ASSERT_TRUE(Hovered()->Elevation.has_value());
 	EXPECT_FLOAT_EQ(*Hovered()->Elevation, 300.0f) << "the hit height";
 	EXPECT_TRUE(Selection()->LastIdBufferHoverKey.has_value());
