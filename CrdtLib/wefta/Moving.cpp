@@ -79,9 +79,14 @@ namespace wefta
 
 		// The moves claimed from `claimed` on, through the ranges of those claimed in turn, that lead
 		// back to the move that just claimed it: `move_item` and the moves of that loop; none when
-		// there is no loop. A loop that does not lead back to it gives it alone.
+		// there is no loop. A move in its own range, or a loop that does not lead back to it, gives
+		// it alone.
 		std::vector<Item*> moves_in_loop(const Store& store, Item* move_item, Item* claimed)
 		{
+			if (claimed == move_item)
+			{
+				return {move_item};
+			}
 			std::unordered_map<Item*, Item*> claimed_by{{claimed, move_item}};
 			std::unordered_set<Item*> visited{move_item};
 			std::vector<Item*> pending{claimed};
