@@ -200,7 +200,7 @@ namespace wefta
 						// leaves it standing, as it stands when the received move comes first and
 						// loses: which of two moves arrives first must not decide what the document
 						// holds, and a reopened document sees them in another order.
-						if (adapt && owner_move && owner_move->is_collapsed() && std::find(taken_over.begin(), taken_over.end(), owner) == taken_over.end())
+						if (adapt && owner_move && owner_move->is_collapsed())
 						{
 							taken_over.push_back(owner);
 						}
@@ -227,10 +227,7 @@ namespace wefta
 								txn.mark_item_deleted(move_item);
 								break;
 							}
-							if (std::find(gave_way.begin(), gave_way.end(), newest) == gave_way.end())
-							{
-								gave_way.push_back(newest);
-							}
+							gave_way.push_back(newest);
 						}
 					}
 				}
