@@ -18,6 +18,7 @@
 #include "Source/Brackenfold/Data/Structures/BFLegacyStructuralConfiguration.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <string>
 #include <vector>
@@ -34,15 +35,26 @@ class UBFBuildingData : public UBFBaseDataObject,
 public:
 	UBFBuildingData();
 
+	// The area of the union of the outlines of the distinct key plans when that union is one
+	// polygon without holes, else the area of the lowest level's outline; 0 without levels. Key
+	// plans without a boundary polyline are left out.
 	float GetBuildingFootprintArea();
 	float GetDefaultLevelHeight() const { return DefaultLevelHeight; }
 	// The areas of the spaces that count towards the gross floor area, summed over the levels: a
 	// key plan shared by several levels counts once per level.
-	float GetGrossFloorArea() const;
-	int32 GetLevelCount();
+	float GetGrossFloorArea();
+	// The number of levels as they stand: a stashed building has none and stays stashed.
+	int32 GetLevelCount() const;
 	// The sum of the levels' heights.
 	float GetTotalBuildingHeight();
-	// Stores the height; the reaction to it belongs to the property panel's change report.
+	// The sum of the heights of the levels below the level with the key's GUID; 0 when no level
+	// has it.
+	float GetLevelElevation(const FBFDataObjectKey& LevelKey);
+	// The level's index plus LowestFloorNumber; LowestFloorNumber - 1 for a level not listed.
+	int32 GetLevelNumber(const UBFLevelData* Level);
+	// Whether both are levels of the building and Upper comes after Lower.
+	bool IsLevelAbove(const UBFLevelData* Lower, const UBFLevelData* Upper);
+	// Stores the height and queues the building's shared-state update; no event, no broker change.
 	void SetDefaultLevelHeight(float NewHeight);
 	// After the base form, a changed DefaultLevelHeight queues both building pipelines and
 	// publishes the building's 0x60 change, in one batch of the broker.
@@ -53,6 +65,8 @@ public:
 	bool IsStashed() const;
 	// Takes the building out of its data owner's stash.
 	void Unstash();
+	// Unstashes a stashed building, with the report that it was reached while stashed.
+	void EnsureUnstashed();
 	// Queues the building's change path as an outgoing change of its data owner.
 	void UpdateSharedState();
 	// The lifecycle hook of the base, then every level bound, lowest first.
@@ -65,8 +79,27 @@ public:
 	// record current as the objects below the building change.
 	void SubscribeToChanges() override;
 
-	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels() const { return Levels; }
-	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans() const { return KeyPlans; }
+	// The levels, lowest first.
+	uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const override;
+	// The focused level's keys alone (at its elevation), or every level's (at their elevations, a
+	// higher level's copy of a shared key winning), then the roof key on the top level; the
+	// building is added to every key's parents.
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// Puts the level whose top is the first at or above the wall face's height in place of every
+	// level among the key's parents; false for other keys and above the stack.
+	bool RefineWallFaceKey(float FaceHeight, FBFSelectionKey& Key);
+	// True at the first level that answers true.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	// An Object key for the object.
+	bool MakeSelectionKeyFor(UObject* Object, FBFSelectionKey& OutKey) const override;
+	// Re-registers, restores the levels and key plans, rebinds and runs the area pipeline; a stashed
+	// building only re-registers.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+
+	// The lists of a stashed building are reached only after unstashing it (EnsureUnstashed).
+	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels();
+	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans();
 	void AddLevel(UBFLevelData* Level);
 	// Returns whether the level was one of the building's.
 	bool RemoveLevel(UBFLevelData* Level);

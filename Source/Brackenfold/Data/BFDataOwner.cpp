@@ -10,8 +10,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineManagerSet.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
@@ -50,17 +49,13 @@ void UBFDataOwner::InstallServices()
 {
 	OverlayManager = std::make_shared<FBFOverlayManager>();
 	BFInitializedSingleton<FBFOverlayManager>::Initialize(OverlayManager);
-	StructuralProductsPipelineManager = std::make_shared<FBFStructuralProductsPipelineManager>();
-	BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Initialize(StructuralProductsPipelineManager);
-	BuildingAreaPipelineManager = std::make_shared<FBFBuildingAreaPipelineManager>();
-	BFInitializedSingleton<FBFBuildingAreaPipelineManager>::Initialize(BuildingAreaPipelineManager);
+	PipelineManagers = std::make_shared<FBFPipelineManagerSet>();
 }
 
 void UBFDataOwner::ReleaseServices()
 {
 	OverlayManager.reset();
-	StructuralProductsPipelineManager.reset();
-	BuildingAreaPipelineManager.reset();
+	PipelineManagers.reset();
 }
 
 void UBFDataOwner::QueueOutgoingChange(FBFCrdtChangePath Path)

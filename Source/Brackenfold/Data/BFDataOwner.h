@@ -18,9 +18,8 @@
 #include <string>
 #include <vector>
 
-class FBFBuildingAreaPipelineManager;
 class FBFOverlayManager;
-class FBFStructuralProductsPipelineManager;
+class FBFPipelineManagerSet;
 class FJsonObject;
 class UBFDataObjectChangeBroker;
 class UBFProjectData;
@@ -85,6 +84,5 @@ private:
 	std::vector<FBFCrdtChangePath> OutgoingChanges;
 	// The only strong references to the shared services; their singleton slots hold weak ones.
 	std::shared_ptr<FBFOverlayManager> OverlayManager;
-	std::shared_ptr<FBFStructuralProductsPipelineManager> StructuralProductsPipelineManager;
-	std::shared_ptr<FBFBuildingAreaPipelineManager> BuildingAreaPipelineManager;
+	std::shared_ptr<FBFPipelineManagerSet> PipelineManagers;
 };

@@ -102,6 +102,11 @@ public:
 	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
 	// site; returns it.
 	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
+	// A copy of the key plan and everything in it, made in Outer: every copied data object gets a
+	// fresh GUID and is registered, every copied assembly a new instance id, the copied polylines
+	// are drawn above all others; the copy is then restored (bound, its pipelines run). The caller
+	// stamps it, lists it in its building and assigns it.
+	UBFKeyPlanData* DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer);
 	// Deletes the building designs that no building placement of any design option refers to.
 	void DeleteUnplacedBuildingDesigns();
 	// Runs only while a check is pending, and clears it.

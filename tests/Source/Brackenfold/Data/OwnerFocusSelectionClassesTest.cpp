@@ -6,8 +6,8 @@
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 

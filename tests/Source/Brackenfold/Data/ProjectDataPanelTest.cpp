@@ -1,9 +1,11 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/BFFixedNames.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineManagerSet.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,8 @@ protected:
 		return std::make_shared<FJsonValueObject>(Json);
 	}
 
+	// A new key plan is restored, which runs its pipelines.
+	FBFPipelineManagerSet PipelineManagers;
 	UBFProjectData* Project = nullptr;
 	UBFBuildingData* Building = nullptr;
 	UBFLevelData* Level = nullptr;
@@ -89,9 +93,12 @@ TEST_F(ProjectDataPanel, LevelKeyPlanIsAChoiceThatRetargetsOrMakesAKeyPlan)
 	EXPECT_TRUE(BFPropertyPanel::SetFromJson(Level, *Member, GuidValue(Second), Resolver()));
 	EXPECT_EQ(Level->KeyPlan, Second);
 
-	EXPECT_FALSE(Level->ApplyKeyPlanChoice("Podium"));
-	EXPECT_TRUE(Level->ApplyKeyPlanChoice(BFFixedNames::NewKeyPlan));
+	const FProperty* KeyPlanMember = UBFLevelData::StaticClass()->FindPropertyByName("KeyPlan");
+	Level->HandlePropertyOptionChosen(KeyPlanMember, FName("Podium"));
+	EXPECT_EQ(Building->GetKeyPlans().size(), 2u);
+	Level->HandlePropertyOptionChosen(KeyPlanMember, FName(BFFixedNames::NewKeyPlan));
 	ASSERT_EQ(Building->GetKeyPlans().size(), 3u);
+	EXPECT_NE(Level->KeyPlan, Second);
 	EXPECT_EQ(Level->KeyPlan, Building->GetKeyPlans().back());
 	EXPECT_EQ(Project->FindObjectByGuid(Level->KeyPlan->GetObjectId()), Level->KeyPlan);
 }
