@@ -92,8 +92,38 @@ namespace wefta::block
 		};
 	}
 
+	namespace
+	{
+		// Whether the right origin lies in the same item as the left origin, at or before it: the
+		// right neighbour would stand left of the left one.
+		bool right_origin_not_after_left(const Store& store, const Item& item)
+		{
+			if (!item.has_left_origin || !item.has_right_origin)
+			{
+				return false;
+			}
+			const Item* holder = store.blocks.find_item(item.left_origin);
+			return holder && holder->contains(item.right_origin) && item.right_origin.clock <= item.left_origin.clock;
+		}
+
+		// An item that only a faulty peer writes has no place and is stored as a collected run.
+		void leave_without_place(Item* item)
+		{
+			item->left = nullptr;
+			item->right = nullptr;
+			item->parent = ParentRef();
+		}
+	}
+
 	void resolve_parent(Item* item, Store& store, ParentCache* cache)
 	{
+		// Checked before anything is cut: cutting at the right origin would cut the left neighbour
+		// too, which would then end before the left origin and place the item by that accident.
+		if (right_origin_not_after_left(store, *item))
+		{
+			leave_without_place(item);
+			return;
+		}
 		if (item->has_left_origin)
 		{
 			item->left = item_ending_at(store, item->left_origin);
@@ -104,11 +134,8 @@ namespace wefta::block
 		}
 		if (item->left && item->right && (item->left->parent.branch() != item->right->parent.branch() || !(item->left->parent_key == item->right->parent_key)))
 		{
-			// Neighbours in two different places (only a faulty peer names such origins): the item
-			// has no place and is stored as a collected run.
-			item->left = nullptr;
-			item->right = nullptr;
-			item->parent = ParentRef();
+			// Neighbours in two different places.
+			leave_without_place(item);
 			return;
 		}
 		if (const SharedString* name = item->parent.root_name())

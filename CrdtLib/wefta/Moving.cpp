@@ -6,6 +6,9 @@
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/Transaction.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace wefta
 {
 	namespace
@@ -73,6 +76,56 @@ namespace wefta
 		{
 			return item->id.clock >= txn.start_clock(item->id.client);
 		}
+
+		// The moves claimed from `claimed` on, through the ranges of those claimed in turn, that lead
+		// back to the move that just claimed it: `move_item` and the moves of that loop; none when
+		// there is no loop. A loop that does not lead back to it gives it alone.
+		std::vector<Item*> moves_in_loop(const Store& store, Item* move_item, Item* claimed)
+		{
+			std::unordered_map<Item*, Item*> claimed_by{{claimed, move_item}};
+			std::unordered_set<Item*> visited{move_item};
+			std::vector<Item*> pending{claimed};
+			while (!pending.empty())
+			{
+				Item* x = pending.back();
+				pending.pop_back();
+				if (!visited.insert(x).second)
+				{
+					continue;
+				}
+				auto [start, end] = moving::resolve_range_ends(store, *move_of(x));
+				for (Item* c = start; c && !(end && c->id == end->id); c = c->right)
+				{
+					if (c->is_deleted() || c->moved_by != x || !c->content.is(ContentKind::Move))
+					{
+						continue;
+					}
+					if (c == move_item)
+					{
+						std::vector<Item*> loop{move_item};
+						for (Item* m = x; m != move_item; m = claimed_by.at(m))
+						{
+							loop.push_back(m);
+						}
+						return loop;
+					}
+					if (visited.count(c) != 0)
+					{
+						return {move_item};
+					}
+					claimed_by.emplace(c, x);
+					pending.push_back(c);
+				}
+			}
+			return {};
+		}
+
+		// The move of a loop that gives way: the newest, by the highest id, so that every replica
+		// removes the same one whichever of them arrived last.
+		Item* newest_of(const std::vector<Item*>& moves)
+		{
+			return *std::max_element(moves.begin(), moves.end(), [](const Item* a, const Item* b) { return id_lower(a->id, b->id); });
+		}
 	}
 
 	namespace moving
@@ -123,6 +176,11 @@ namespace wefta
 				start = end;
 			}
 			int32_t highest = 0;
+			// One-element moves taken over and moves of loops that give way are deleted only once the
+			// walk is done and this move holds its priority: deleting one re-applies the moves it
+			// overrode, which would otherwise take back what this move already holds.
+			std::vector<Item*> taken_over;
+			std::vector<Item*> gave_way;
 			for (Item* c = start; c && c != end; c = c->right)
 			{
 				Item* owner = c->moved_by;
@@ -137,9 +195,9 @@ namespace wefta
 						// leaves it standing, as it stands when the received move comes first and
 						// loses: which of two moves arrives first must not decide what the document
 						// holds, and a reopened document sees them in another order.
-						if (adapt && owner_move && owner_move->is_collapsed())
+						if (adapt && owner_move && owner_move->is_collapsed() && std::find(taken_over.begin(), taken_over.end(), owner) == taken_over.end())
 						{
-							txn.mark_item_deleted(owner);
+							taken_over.push_back(owner);
 						}
 						move.add_override(owner->id);
 						if (c != start)
@@ -155,22 +213,45 @@ namespace wefta
 					c->moved_by = move_item;
 					if (!c->is_deleted() && c->content.is(ContentKind::Move))
 					{
-						std::unordered_set<Item*> visited{move_item};
-						if (find_move_loop(store, c, visited))
+						std::vector<Item*> loop = moves_in_loop(store, move_item, c);
+						if (!loop.empty())
 						{
-							txn.mark_item_deleted(move_item);
-							return;
+							Item* newest = newest_of(loop);
+							if (newest == move_item)
+							{
+								txn.mark_item_deleted(move_item);
+								break;
+							}
+							if (std::find(gave_way.begin(), gave_way.end(), newest) == gave_way.end())
+							{
+								gave_way.push_back(newest);
+							}
 						}
 					}
 				}
-				else if (owner_move)
+				else if (owner_move && owner != move_item)
 				{
 					owner_move->add_override(move_item->id);
 				}
 			}
-			if (adapt)
+			if (adapt && !move_item->is_deleted())
 			{
 				move.priority = highest + 1;
+			}
+			for (Item* owner : taken_over)
+			{
+				txn.mark_item_deleted(owner);
+			}
+			for (Item* loser : gave_way)
+			{
+				txn.mark_item_deleted(loser);
+			}
+			// What the moves that gave way held goes back to the moves they overrode. This move may
+			// be one of those while it is not stored yet (it is being integrated), where the
+			// re-applying cannot find it: it walks again, as it would be re-applied had it come first.
+			if (!gave_way.empty() && !move_item->is_deleted())
+			{
+				integrate_move(txn, move_item);
 			}
 		}
 

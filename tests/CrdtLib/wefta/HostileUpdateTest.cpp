@@ -26,6 +26,8 @@ TEST(HostileUpdate, DocumentReadsWholeAndReopensToTheSameBytes)
 		"01030200280104724fff0f00000000f3010701000000006b01fb00",
 		// A one-element move of an element that a stronger move holds: it stands, whichever comes first.
 		"01060200280104b36f6f74057469746c6501770178210104726f6f74016d0100010801046c697374017d05810203018b02043b010603010106001000040160000001040201010402020000",
+		// An item whose right origin lies before its left origin in the same item: it has no place.
+		"0106000001010003e4000200010100000000050000000000",
 	};
 	const std::vector<uint8_t> base = state_of(document_with_moved_content());
 	// The receiving document's client id takes part in ordering concurrent items: try several.

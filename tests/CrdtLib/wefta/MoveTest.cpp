@@ -187,3 +187,71 @@ TEST(Moves, IteratorFollowsARangeMove)
 	}
 	EXPECT_EQ(walked, "cdab");
 }
+
+// A local range move takes an element from a one-element move, which it deletes, and another from
+// the range move that one had overridden. Deleting the one-element move re-applies the range move,
+// which must not take back what the new move already holds: peers that receive the new move hold it
+// whole.
+TEST(Moves, ALocalMoveTakingOverAOneElementMoveKeepsItsWholeRange)
+{
+	test::RecordingDoc a(1);
+	fill(a.doc, {Any::string("a"), Any::string("b"), Any::string("c"), Any::string("d")});
+	auto move_range = [&](uint32_t index) {
+		WriteTransaction txn = doc::begin_write(a.doc);
+		BlockIterator it(list_of(txn).branch());
+		ASSERT_TRUE(it.try_forward(txn, index));
+		it.insert_move_item(txn, {IndexScope::relative({1, 0}), Assoc::After}, {IndexScope::relative({1, 1}), Assoc::Before});
+	};
+	move_range(4);
+	EXPECT_EQ(letters(a.doc), "cdab");
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 3, 0));
+	}
+	EXPECT_EQ(letters(a.doc), "bcda");
+	move_range(2);
+	EXPECT_EQ(letters(a.doc), "cabd");
+
+	Doc b = test::doc_with_client(2);
+	for (const std::vector<uint8_t>& update : *a.updates)
+	{
+		test::apply_bytes(b, update);
+	}
+	EXPECT_EQ(letters(b), "cabd");
+}
+
+// Two concurrent range moves, each placed inside the other's range, form a loop once both are in.
+// Which of them is deleted as clean-up must not depend on which arrives first.
+TEST(Moves, ALoopOfConcurrentMovesEndsTheSameInEitherArrivalOrder)
+{
+	test::RecordingDoc a(1);
+	test::RecordingDoc b(2);
+	fill(a.doc, {Any::string("a"), Any::string("b"), Any::string("c"), Any::string("d"), Any::string("e"), Any::string("f")});
+	const std::vector<uint8_t> filled = a.updates->back();
+	test::apply_bytes(b.doc, filled);
+	auto move_range = [](const Doc& d, uint32_t index, Id first, Id last) {
+		WriteTransaction txn = doc::begin_write(d);
+		BlockIterator it(list_of(txn).branch());
+		ASSERT_TRUE(it.try_forward(txn, index));
+		it.insert_move_item(txn, {IndexScope::relative(first), Assoc::After}, {IndexScope::relative(last), Assoc::Before});
+	};
+	// a, b before e; d, e between a and b.
+	move_range(a.doc, 4, {1, 0}, {1, 1});
+	move_range(b.doc, 1, {1, 3}, {1, 4});
+	EXPECT_EQ(letters(a.doc), "cdabef");
+	EXPECT_EQ(letters(b.doc), "adebcf");
+	const std::vector<uint8_t> from_a = a.updates->back();
+	const std::vector<uint8_t> from_b = b.updates->back();
+	test::apply_bytes(a.doc, from_b);
+	test::apply_bytes(b.doc, from_a);
+	EXPECT_EQ(letters(a.doc), letters(b.doc));
+	for (bool a_first : {true, false})
+	{
+		Doc c = test::doc_with_client(3);
+		test::apply_bytes(c, filled);
+		test::apply_bytes(c, a_first ? from_a : from_b);
+		test::apply_bytes(c, a_first ? from_b : from_a);
+		EXPECT_EQ(letters(c), letters(a.doc)) << a_first;
+		EXPECT_EQ(test::canonical_state(c), test::canonical_state(a.doc)) << a_first;
+	}
+}

@@ -28,6 +28,8 @@ void FBFBooleanArena::Reset()
 	NumGroups = 0;
 	Crossings.clear();
 	bIsCrossing.clear();
+	CrossingSegments.clear();
+	bIsCrossingEnd.clear();
 
 	NodeOrder.Clear();
 	AliasOf.clear();
@@ -41,6 +43,7 @@ void FBFBooleanArena::Reset()
 	Next.clear();
 	LoopOf.clear();
 	LoopHalfEdges.clear();
+	LoopTails.clear();
 	LoopStarts.assign(1, 0);
 	LoopBounds.clear();
 	LoopAreas.clear();
@@ -48,4 +51,35 @@ void FBFBooleanArena::Reset()
 	Faces.clear();
 	FaceLoops.clear();
 	RootChildren.clear();
+}
+
+int32 FBFBooleanArena::AddVertex(const FGuid& Guid, uint32 Hash, const FVector2D& Point)
+{
+	const int32 Index = NumVertices();
+	Positions.push_back(Point);
+	Guids.push_back(Guid);
+	Hashes.push_back(Hash);
+	VertexOfGuid.Add(Index, Hash, Hashes);
+	GroupOf.push_back(INDEX_NONE);
+	bIsCrossing.push_back(0);
+	bIsCrossingEnd.push_back(0);
+	return Index;
+}
+
+int32 FBFBooleanArena::FindVertex(const FGuid& Guid) const
+{
+	return VertexOfGuid.Find(Guid, GetTypeHash(Guid), Guids);
+}
+
+std::vector<int32> FBFBooleanArena::AliasesOf(int32 Vertex) const
+{
+	std::vector<int32> Aliases;
+	for (std::size_t Other = 0; Other < AliasOf.size(); ++Other)
+	{
+		if (AliasOf[Other] == Vertex)
+		{
+			Aliases.push_back(static_cast<int32>(Other));
+		}
+	}
+	return Aliases;
 }

@@ -1,11 +1,12 @@
-// FBFBooleanArena: the scratch state of one boolean computation on dense indices. Vertices are
+// FBFBooleanArena: the engine state of one boolean computation, on dense indices. Vertices are
 // indices into flat arrays (position, GUID, GUID hash), edges are index pairs, nodes of the vertex
 // graph live at their vertex's index, and half-edges, loops and faces are flat arrays. GUIDs are
 // only read when a vertex is entered (inputs) and when results are named.
 //
 // One arena per thread is reused from call to call: Reset clears it and keeps its storage.
-// Every order the engine's results depend on (nodes, node edges, loops, faces) follows the same
-// rules as the GUID-keyed containers of FBFBooleanEngineState, so both give the same results.
+// Every order the engine's results depend on (nodes, node edges, loops, faces) is the insertion
+// order of a set or map keyed by GUID: nodes and the edges of a node keep the order of their
+// slots (a removed entry leaves a slot that the next one fills).
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -17,6 +18,7 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFSlotList.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFUnitCellGrid.h"
 
+#include <span>
 #include <vector>
 
 struct FBFBooleanArena
@@ -25,6 +27,17 @@ struct FBFBooleanArena
 	{
 		int32 A = INDEX_NONE;
 		int32 B = INDEX_NONE;
+		// On the edges of the vertex graph: the input edge the piece came from.
+		int32 Source = INDEX_NONE;
+	};
+
+	// The two segments of a pair of input edges found crossing.
+	struct FCrossingSegments
+	{
+		FVector2D PStart;
+		FVector2D PEnd;
+		FVector2D QStart;
+		FVector2D QEnd;
 	};
 
 	struct FBox
@@ -97,6 +110,9 @@ struct FBFBooleanArena
 	// Crossing vertices in creation order.
 	std::vector<int32> Crossings;
 	std::vector<uint8> bIsCrossing;
+	// For callers of the phases; the later phases do not read them.
+	std::vector<FCrossingSegments> CrossingSegments;
+	std::vector<uint8> bIsCrossingEnd;
 
 	// The vertex graph: nodes by vertex index, their order as the slot order of a map.
 	std::vector<FNode> Nodes;
@@ -115,8 +131,10 @@ struct FBFBooleanArena
 	std::vector<int32> Next;
 	std::vector<int32> LoopOf;
 
-	// Loops: ranges of LoopHalfEdges, with their boxes and areas (-1 until computed).
+	// Loops: ranges of LoopHalfEdges and of their tail vertices LoopTails, with their boxes and
+	// areas (-1 until computed).
 	std::vector<int32> LoopHalfEdges;
+	std::vector<int32> LoopTails;
 	std::vector<int32> LoopStarts;
 	std::vector<FBox2D> LoopBounds;
 	std::vector<float> LoopAreas;
@@ -140,6 +158,24 @@ struct FBFBooleanArena
 
 	void Reset();
 
+	// A new vertex; its group and flags start empty.
+	int32 AddVertex(const FGuid& Guid, uint32 Hash, const FVector2D& Point);
+	// The vertex of a GUID, or INDEX_NONE.
+	[[nodiscard]] int32 FindVertex(const FGuid& Guid) const;
+	// The input edge from A to B, or INDEX_NONE.
+	[[nodiscard]] int32 FindEdge(int32 A, int32 B) const { return EdgeOfPair.Find(FBFIndexHashMap::PackPair(A, B)); }
+	[[nodiscard]] bool HasVertexOnEdge(int32 Edge, int32 Vertex) const
+	{
+		return VertexOnEdgeSet.Find(FBFIndexHashMap::PackPair(Edge, Vertex)) != INDEX_NONE;
+	}
+	[[nodiscard]] bool AreConnected(int32 A, int32 B) const
+	{
+		const int32 GroupOfA = GroupOf[static_cast<std::size_t>(A)];
+		return GroupOfA != INDEX_NONE && GroupOfA == GroupOf[static_cast<std::size_t>(B)];
+	}
+	// The vertices merged into a node, ascending.
+	[[nodiscard]] std::vector<int32> AliasesOf(int32 Vertex) const;
+
 	[[nodiscard]] int32 NumVertices() const { return static_cast<int32>(Positions.size()); }
 	[[nodiscard]] int32 NumLoops() const { return static_cast<int32>(LoopStarts.size()) - 1; }
 	[[nodiscard]] int32 LoopSize(int32 Loop) const
@@ -147,6 +183,10 @@ struct FBFBooleanArena
 		return LoopStarts[static_cast<std::size_t>(Loop) + 1] - LoopStarts[static_cast<std::size_t>(Loop)];
 	}
 	[[nodiscard]] const int32* LoopBegin(int32 Loop) const { return LoopHalfEdges.data() + LoopStarts[static_cast<std::size_t>(Loop)]; }
+	[[nodiscard]] std::span<const int32> LoopTailsOf(int32 Loop) const
+	{
+		return {LoopTails.data() + LoopStarts[static_cast<std::size_t>(Loop)], static_cast<std::size_t>(LoopSize(Loop))};
+	}
 	// The tail vertex of a half-edge.
 	[[nodiscard]] int32 TailOf(int32 HalfEdge) const
 	{

@@ -9,18 +9,17 @@
 // polygons get GUIDs derived from their inputs, so the same inputs give the same output, ids and
 // order included, in every run.
 //
-// Compute runs the phases on dense vertex indices in a scratch arena of its thread
-// (FBFBooleanIndexEngine), which also collects the results. The phase functions below do the
-// phases up to the placing of a piece in the containment tree on the GUID-keyed
-// FBFBooleanEngineState, for callers that look into the graph by vertex GUID, with the same
-// vertices, loops and pieces. Calls may run in parallel on different threads.
+// The phases run on the dense indices of an FBFBooleanArena; Compute uses a scratch arena of its
+// thread. Callers that build an arrangement of their own enter vertices and edges by hand, run
+// BuildConnectivity, SplitIntersections and BFPolygonBoolean::ResolveGraph, and read the arena.
+// Calls may run in parallel on different threads, each on its own arena.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
-#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngineState.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 
 #include <vector>
 
@@ -42,33 +41,41 @@ public:
 	[[nodiscard]] static FBFBooleanResult Compute(const std::vector<FBFPolygon2D>& Polygons, bool bOuterBoundariesOnly);
 
 	// Phase 1: vertices, edges and hole loops of the polygons.
-	static void AddPolygons(const std::vector<FBFPolygon2D>& Polygons, FBFBooleanEngineState& State);
+	static void AddPolygons(const std::vector<FBFPolygon2D>& Polygons, FBFBooleanArena& Arena);
 	// Phase 2: groups of vertices closer than one unit, and vertices that lie on other edges.
-	static void BuildConnectivity(FBFBooleanEngineState& State);
+	static void BuildConnectivity(FBFBooleanArena& Arena);
 	// Phase 3: crossing vertices where edges cross.
-	static void SplitIntersections(FBFBooleanEngineState& State);
+	static void SplitIntersections(FBFBooleanArena& Arena);
+
+	// Entering an arrangement by hand, input vertices before crossing vertices. An input vertex is
+	// added unless its id is known (the index either way); an edge joins two known vertices.
+	static int32 AddVertex(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point);
+	static int32 AddEdge(FBFBooleanArena& Arena, const FGuid& A, const FGuid& B);
+	static int32 AddCrossingVertex(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point);
+	static void AddConnection(FBFBooleanArena& Arena, const FGuid& A, const FGuid& B);
+	static void AddVertexOnEdge(FBFBooleanArena& Arena, const FGuid& EdgeA, const FGuid& EdgeB, const FGuid& Vertex);
 
 	// After graph resolution: the half-edges with their next half-edge around each face. False when
 	// the half-edges are inconsistent (a walk could not close); nothing further is then built.
-	static bool BuildEdgeIndex(FBFBooleanEngineState& State);
+	static bool BuildEdgeIndex(FBFBooleanArena& Arena);
 	// Walks every half-edge into its face loop. False when a walk does not close.
-	static bool LinkFaces(FBFBooleanEngineState& State);
+	static bool LinkFaces(FBFBooleanArena& Arena);
 	// Groups the loops into connected pieces, each with its outer loop.
-	static void ExtractFaces(FBFBooleanEngineState& State);
+	static void ExtractFaces(FBFBooleanArena& Arena);
 	// Places one piece below the deepest piece that contains it, taking over the pieces it contains.
-	static void InsertIntoContainmentTree(FBFBooleanEngineState& State, const std::shared_ptr<FBFLoopComponentNode>& Node);
+	static void InsertIntoContainmentTree(FBFBooleanArena& Arena, int32 Face);
+	// An empty tree, then every piece inserted in list order.
+	static void BuildContainmentTree(FBFBooleanArena& Arena);
 
-	// The reports of the two ways the face walk can fail, shared by both kinds of engine state.
-	static bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges);
-	static bool CheckFaceWalk(bool bCloses);
+	[[nodiscard]] static std::vector<FBFPolygon2D> CollectOuterBoundaries(FBFBooleanArena& Arena);
+	// OutRepeatsInputHole: for each result, whether its loop repeats an input's hole.
+	[[nodiscard]] static std::vector<FBFPolygon2D> CollectFacesWithHoles(FBFBooleanArena& Arena, std::vector<uint8>& OutRepeatsInputHole);
 
 	// The GUIDs of the inputs that contain each polygon's interior point. Results marked in
 	// DropWhenUncovered are left out when no input contains them.
 	[[nodiscard]] static FBFBooleanResult TagResults(std::vector<FBFPolygon2D> Results, const std::vector<FBFPolygon2D>& Inputs,
 		const std::vector<uint8>* DropWhenUncovered = nullptr);
 
-	// The positions of the tails of a loop's half-edges, in loop order.
-	[[nodiscard]] static std::vector<FVector2D> GetLoopPoints(const FBFBooleanEngineState& State, const FBFPlanarEdgeLoop& Loop);
-	// The tail vertex of a half-edge.
-	[[nodiscard]] static FGuid GetTail(const FBFBooleanEngineState& State, const FBFHalfEdgeKey& Key);
+	// The tail positions of a loop, in loop order, into Out.
+	static void GetLoopPoints(const FBFBooleanArena& Arena, int32 Loop, std::vector<FVector2D>& Out);
 };

@@ -1,243 +1,442 @@
-// The face steps of the boolean engine on its GUID-keyed state: half-edges over the resolved vertex
-// graph, their face loops, the connected pieces with their outer loops and the placing of a piece
-// in the containment tree.
+// The face phases of the boolean engine: half-edges over the resolved vertex graph, their face
+// loops, the connected pieces with their outer loops, the containment tree and the result polygons.
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
+#include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
+#include <cmath>
 #include <utility>
 
 namespace
 {
-FBFHalfEdgeKey MakeKey(const FBFSnappedEdge& Edge, uint8 bFromA)
-{
-	return FBFHalfEdgeKey(FBFPlanEdge(Edge.GetA(), Edge.GetB()), bFromA);
-}
+using FEdge = FBFBooleanArena::FEdge;
 
-// The half-edge that follows the one arriving at Head along Edge: the next edge of Head's angle
-// order, leaving Head. Keys are built from the one stored orientation of each edge.
-FBFHalfEdgeKey FindNextHalfEdge(const FBFBooleanEngineState& State, const FBFSnappedEdgeSet& Distinct, const FBFSnappedEdge& Edge,
-	const FGuid& Head, uint8 bFromA)
+// Seeds of the result GUIDs, one per collection mode.
+constexpr uint32 OuterBoundarySeed = 1;
+constexpr uint32 FaceSeed = 2;
+
+// The half-edge that follows the one arriving at Head along distinct edge D: the next edge of
+// Head's angle order, leaving Head.
+int32 FindNextHalfEdge(const FBFBooleanArena& Arena, int32 D, int32 Head, int32 HalfEdge)
 {
-	const FBFSnappedVertex* HeadNode = State.VertexGraph.FindVertex(Head);
-	if (HeadNode == nullptr || HeadNode->SortedEdges.empty())
+	if (!Arena.HasNode(Head) || Arena.Nodes[static_cast<std::size_t>(Head)].Sorted.empty())
 	{
-		return MakeKey(Edge, bFromA ? 0 : 1);
+		return HalfEdge ^ 1;
 	}
-	const std::vector<FBFSnappedEdge>& Around = HeadNode->SortedEdges;
+	const std::vector<int32>& Around = Arena.Nodes[static_cast<std::size_t>(Head)].SortedDistinct;
 	std::size_t Found = Around.size();
 	for (std::size_t Index = 0; Index < Around.size(); ++Index)
 	{
-		if (Around[Index].Edge.Equals(Edge.Edge))
+		if (Around[Index] == D)
 		{
 			Found = Index;
 			break;
 		}
 	}
-	const FBFSnappedEdge& Next = Around[Found == Around.size() ? 0 : (Found + 1) % Around.size()];
-	const FBFSnappedEdge* Stored = Distinct.Find(Next);
-	const FBFSnappedEdge& Oriented = Stored != nullptr ? *Stored : Next;
-	return MakeKey(Oriented, Oriented.GetA() == Head ? 1 : 0);
+	const int32 NextEdge = Around[Found == Around.size() ? 0 : (Found + 1) % Around.size()];
+	return 2 * NextEdge + (Arena.Distinct[static_cast<std::size_t>(NextEdge)].A == Head ? 0 : 1);
 }
 
-bool AreHalfEdgesConsistent(const FBFHalfEdgeGraph& Graph)
-{
-	TSet<FBFHalfEdgeKey> NextKeys;
-	NextKeys.Reserve(Graph.HalfEdges.Num());
-	for (const auto& Pair : Graph.HalfEdges)
-	{
-		bool bNamedTwice = false;
-		NextKeys.Add(Pair.Value.Next, &bNamedTwice);
-		if (Pair.Value.Next == Pair.Key || !Graph.HalfEdges.Contains(Pair.Value.Next) || bNamedTwice)
-		{
-			return false;
-		}
-	}
-	return true;
-}
-
-void FinishFace(const FBFBooleanEngineState& State, FBFLoopComponent& Face)
-{
-	float LargestArea = -1.0f;
-	std::size_t OuterIndex = 0;
-	for (std::size_t Index = 0; Index < Face.Loops.size(); ++Index)
-	{
-		FBFPlanarEdgeLoop& Loop = Face.Loops[Index];
-		if (Loop.Area < 0.0f)
-		{
-			Loop.Area = BFPolygonBoolean::ComputeLoopArea(FBFBooleanEngine::GetLoopPoints(State, Loop));
-		}
-		if (Loop.Area > LargestArea)
-		{
-			LargestArea = Loop.Area;
-			OuterIndex = Index;
-		}
-	}
-	if (!Face.Loops.empty())
-	{
-		Face.Outer = Face.Loops[OuterIndex];
-	}
-	std::vector<FBFPlanarEdgeLoop> Bounded;
-	Bounded.reserve(Face.Loops.size());
-	Face.Bounds = FBox2D();
-	for (FBFPlanarEdgeLoop& Loop : Face.Loops)
-	{
-		if (Loop.Key == Face.Outer.Key)
-		{
-			continue;
-		}
-		if (Loop.Bounds.bIsValid)
-		{
-			Face.Bounds += Loop.Bounds;
-		}
-		Bounded.push_back(std::move(Loop));
-	}
-	Face.Loops = std::move(Bounded);
-	Face.bFinalized = true;
-}
-
-// One piece lies inside another when its box lies strictly inside the other's box and every tail
-// vertex of its outer loop lies inside the other's outer loop.
-bool IsPieceInside(const FBFBooleanEngineState& State, const FBFLoopComponent& Inner, const FBFLoopComponent& Outer,
-	const std::vector<FVector2D>& OuterPoints)
-{
-	return BFPolygonBoolean::IsBoxStrictlyInside(Inner.Bounds, Outer.Bounds)
-		&& BFPolygonBoolean::AllEdgesPassFilter(OuterPoints, Inner.Outer, State);
-}
-}
-
-bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanEngineState& State)
-{
-	FBFSnappedEdgeSet Distinct;
-	for (const auto& Pair : State.VertexGraph.Vertices)
-	{
-		for (const FBFSnappedEdge& Edge : Pair.Value.SortedEdges)
-		{
-			Distinct.FindOrAdd(Edge);
-		}
-	}
-	FBFHalfEdgeGraph& Graph = State.HalfEdgeGraph;
-	Graph.HalfEdges.Reserve(2 * Distinct.Num());
-	for (const FBFSnappedEdge& Edge : Distinct)
-	{
-		for (const uint8 bFromA : {uint8(1), uint8(0)})
-		{
-			const FGuid& Head = bFromA ? Edge.GetB() : Edge.GetA();
-			const FGuid& Tail = bFromA ? Edge.GetA() : Edge.GetB();
-			Graph.AddEdge(MakeKey(Edge, bFromA), FBFHalfEdgeRecord{Tail, FindNextHalfEdge(State, Distinct, Edge, Head, bFromA)});
-		}
-	}
-	// Without this every walk of LinkFaces could miss its start and never end.
-	return CheckHalfEdgesConsistent(AreHalfEdgesConsistent(Graph), Graph.HalfEdges.Num());
-}
-
-bool FBFBooleanEngine::CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges)
+bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges)
 {
 	return BF_ENSURE_MSGF(bConsistent, "Boolean engine: inconsistent half-edges (%d); the result is empty", NumHalfEdges);
 }
 
-bool FBFBooleanEngine::CheckFaceWalk(bool bCloses)
+bool CheckFaceWalk(bool bCloses)
 {
 	return BF_ENSURE_MSGF(bCloses, "Boolean engine: a face walk does not close; the result is empty");
 }
 
-bool FBFBooleanEngine::LinkFaces(FBFBooleanEngineState& State)
+float LoopArea(FBFBooleanArena& Arena, int32 Loop)
 {
-	FBFHalfEdgeGraph& Graph = State.HalfEdgeGraph;
-	const int32 NumHalfEdges = Graph.HalfEdges.Num();
-	auto PositionOfTail = [&State](const FGuid& Tail) { return State.GetPoint(Tail); };
-	std::vector<FBFHalfEdgeKey> Starts;
-	Graph.HalfEdges.GetKeys(Starts);
-	for (const FBFHalfEdgeKey& Start : Starts)
+	float& Area = Arena.LoopAreas[static_cast<std::size_t>(Loop)];
+	if (Area < 0.0f)
 	{
-		if (Graph.LoopOfHalfEdge.Contains(Start))
+		FBFBooleanEngine::GetLoopPoints(Arena, Loop, Arena.PointScratch);
+		Area = BFPolygonBoolean::ComputeLoopArea(Arena.PointScratch);
+	}
+	return Area;
+}
+
+// Every loop that shares an edge with a loop already gathered, from one loop: its piece.
+void GatherConnectedLoops(const FBFBooleanArena& Arena, int32 Start, std::vector<int32>& Members, std::vector<uint8>& Seen)
+{
+	Members.clear();
+	Members.push_back(Start);
+	Seen[static_cast<std::size_t>(Start)] = 1;
+	for (std::size_t Next = 0; Next < Members.size(); ++Next)
+	{
+		const int32 Loop = Members[Next];
+		const int32* HalfEdges = Arena.LoopBegin(Loop);
+		for (int32 Position = 0; Position < Arena.LoopSize(Loop); ++Position)
+		{
+			const int32 Side1 = HalfEdges[Position] & ~1;
+			for (const int32 HalfEdge : {Side1, Side1 + 1})
+			{
+				const int32 Neighbour = Arena.LoopOf[static_cast<std::size_t>(HalfEdge)];
+				if (Neighbour != INDEX_NONE && Seen[static_cast<std::size_t>(Neighbour)] == 0)
+				{
+					Seen[static_cast<std::size_t>(Neighbour)] = 1;
+					Members.push_back(Neighbour);
+				}
+			}
+		}
+	}
+}
+
+// Every tail vertex of the loop lies inside the polygon of the container's points.
+bool AllTailsInside(const FBFBooleanArena& Arena, const std::vector<FVector2D>& ContainerPoints, int32 Loop)
+{
+	return BFPolygonBoolean::AreAllInside(ContainerPoints, Arena.LoopTailsOf(Loop), Arena.Positions);
+}
+
+// One piece lies inside another when its box lies strictly inside the other's box and every tail
+// vertex of its outer loop lies inside the other's outer loop.
+bool IsPieceInside(const FBFBooleanArena& Arena, int32 InnerFace, int32 OuterFace, std::vector<FVector2D>& OuterPoints, bool& bPointsKnown)
+{
+	const FBFBooleanArena::FFace& Inner = Arena.Faces[static_cast<std::size_t>(InnerFace)];
+	const FBFBooleanArena::FFace& Outer = Arena.Faces[static_cast<std::size_t>(OuterFace)];
+	if (!BFPolygonBoolean::IsBoxStrictlyInside(Inner.Bounds, Outer.Bounds))
+	{
+		return false;
+	}
+	if (!bPointsKnown)
+	{
+		FBFBooleanEngine::GetLoopPoints(Arena, Outer.Outer, OuterPoints);
+		bPointsKnown = true;
+	}
+	return AllTailsInside(Arena, OuterPoints, Inner.Outer);
+}
+
+std::vector<FGuid> TailGuids(const FBFBooleanArena& Arena, int32 Loop)
+{
+	std::vector<FGuid> Tails;
+	Tails.reserve(static_cast<std::size_t>(Arena.LoopSize(Loop)));
+	for (const int32 Tail : Arena.LoopTailsOf(Loop))
+	{
+		Tails.push_back(Arena.Guids[static_cast<std::size_t>(Tail)]);
+	}
+	return Tails;
+}
+
+// A polygon from a loop's tail positions: cleaned, wound not counter-clockwise; none when cleaning
+// leaves 2 points or fewer.
+bool MakeLoopPolygon(FBFBooleanArena& Arena, int32 Loop, uint32 Seed, FBFPolygon2D& OutPolygon)
+{
+	std::vector<FVector2D> Points;
+	FBFBooleanEngine::GetLoopPoints(Arena, Loop, Points);
+	OutPolygon = FBFPolygon2D(std::vector<std::vector<FVector2D>>{std::move(Points)});
+	if (OutPolygon.Points.size() <= 2)
+	{
+		return false;
+	}
+	OutPolygon.Guid = FBFGuidUtils::MixSeed(FBFGuidUtils::CombineAll(TailGuids(Arena, Loop)), Seed);
+	return true;
+}
+
+void ListPiecesInPreOrder(const FBFBooleanArena& Arena, std::vector<int32>& Listed)
+{
+	Listed.clear();
+	std::vector<int32> Pending(Arena.RootChildren.rbegin(), Arena.RootChildren.rend());
+	while (!Pending.empty())
+	{
+		const int32 Face = Pending.back();
+		Pending.pop_back();
+		Listed.push_back(Face);
+		const std::vector<int32>& Children = Arena.Tree[static_cast<std::size_t>(Face)].Children;
+		Pending.insert(Pending.end(), Children.rbegin(), Children.rend());
+	}
+}
+}
+
+void FBFBooleanEngine::GetLoopPoints(const FBFBooleanArena& Arena, int32 Loop, std::vector<FVector2D>& Out)
+{
+	Out.clear();
+	for (const int32 Tail : Arena.LoopTailsOf(Loop))
+	{
+		Out.push_back(Arena.PositionOf(Tail));
+	}
+}
+
+bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanArena& Arena)
+{
+	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
+	{
+		if (!Arena.NodeOrder.IsUsed(Slot))
 		{
 			continue;
 		}
-		FBFPlanarEdgeLoop Loop;
-		FBFHalfEdgeKey Current = Start;
+		FBFBooleanArena::FNode& Node = Arena.Nodes[static_cast<std::size_t>(Arena.NodeOrder[Slot])];
+		Node.SortedDistinct.clear();
+		for (const FEdge& Edge : Node.Sorted)
+		{
+			const int32 New = static_cast<int32>(Arena.Distinct.size());
+			const int32 D = Arena.DistinctOfPair.FindOrAdd(FBFIndexHashMap::PackUnorderedPair(Edge.A, Edge.B), New);
+			if (D == New)
+			{
+				Arena.Distinct.push_back(Edge);
+			}
+			Node.SortedDistinct.push_back(D);
+		}
+	}
+	const int32 NumHalfEdges = 2 * static_cast<int32>(Arena.Distinct.size());
+	Arena.Next.resize(static_cast<std::size_t>(NumHalfEdges));
+	for (int32 D = 0; D < NumHalfEdges / 2; ++D)
+	{
+		const FEdge& Edge = Arena.Distinct[static_cast<std::size_t>(D)];
+		Arena.Next[static_cast<std::size_t>(2 * D)] = FindNextHalfEdge(Arena, D, Edge.B, 2 * D);
+		Arena.Next[static_cast<std::size_t>(2 * D + 1)] = FindNextHalfEdge(Arena, D, Edge.A, 2 * D + 1);
+	}
+	// No half-edge may follow itself or be named by two others, or a walk could miss its start.
+	bool bConsistent = true;
+	std::vector<uint8>& Named = Arena.bLoopPlaced;
+	Named.assign(static_cast<std::size_t>(NumHalfEdges), 0);
+	for (int32 HalfEdge = 0; HalfEdge < NumHalfEdges && bConsistent; ++HalfEdge)
+	{
+		const int32 Next = Arena.Next[static_cast<std::size_t>(HalfEdge)];
+		bConsistent = Next != HalfEdge && Named[static_cast<std::size_t>(Next)] == 0;
+		Named[static_cast<std::size_t>(Next)] = 1;
+	}
+	return CheckHalfEdgesConsistent(bConsistent, NumHalfEdges);
+}
+
+bool FBFBooleanEngine::LinkFaces(FBFBooleanArena& Arena)
+{
+	const int32 NumHalfEdges = static_cast<int32>(Arena.Next.size());
+	Arena.LoopOf.assign(static_cast<std::size_t>(NumHalfEdges), INDEX_NONE);
+	for (int32 Start = 0; Start < NumHalfEdges; ++Start)
+	{
+		if (Arena.LoopOf[static_cast<std::size_t>(Start)] != INDEX_NONE)
+		{
+			continue;
+		}
+		const std::size_t First = Arena.LoopHalfEdges.size();
+		int32 Current = Start;
 		do
 		{
-			const FBFHalfEdgeRecord* Record = Graph.HalfEdges.Find(Current);
-			if (!CheckFaceWalk(Record != nullptr && Loop.Num() < NumHalfEdges && !Graph.LoopOfHalfEdge.Contains(Current)))
+			if (!CheckFaceWalk(static_cast<int32>(Arena.LoopHalfEdges.size() - First) < NumHalfEdges
+					&& Arena.LoopOf[static_cast<std::size_t>(Current)] == INDEX_NONE))
 			{
 				return false;
 			}
-			Loop.Key.HalfEdges.push_back(Current);
-			Current = Record->Next;
-		} while (!(Current == Start));
-		Graph.LinkFaceEdges(Loop, PositionOfTail);
+			Arena.LoopHalfEdges.push_back(Current);
+			Arena.LoopTails.push_back(Arena.TailOf(Current));
+			Current = Arena.Next[static_cast<std::size_t>(Current)];
+		} while (Current != Start);
+		const int32 Loop = Arena.NumLoops();
+		Arena.LoopStarts.push_back(static_cast<int32>(Arena.LoopHalfEdges.size()));
+		FBox2D Bounds;
+		for (std::size_t Position = First; Position < Arena.LoopHalfEdges.size(); ++Position)
+		{
+			Bounds += Arena.PositionOf(Arena.LoopTails[Position]);
+			Arena.LoopOf[static_cast<std::size_t>(Arena.LoopHalfEdges[Position])] = Loop;
+		}
+		Arena.LoopBounds.push_back(Bounds);
+		Arena.LoopAreas.push_back(-1.0f);
 	}
 	return true;
 }
 
-void FBFBooleanEngine::ExtractFaces(FBFBooleanEngineState& State)
+void FBFBooleanEngine::ExtractFaces(FBFBooleanArena& Arena)
 {
-	FBFHalfEdgeGraph& Graph = State.HalfEdgeGraph;
-	Graph.Faces.clear();
-	Graph.PlacedLoops.Empty();
-	for (auto It = Graph.FaceLoops.CreateConstIterator(); It; ++It)
+	const int32 NumLoops = Arena.NumLoops();
+	Arena.bLoopPlaced.assign(static_cast<std::size_t>(NumLoops), 0);
+	std::vector<uint8> Seen(static_cast<std::size_t>(NumLoops), 0);
+	std::vector<int32>& Members = Arena.Members;
+	for (int32 Loop = 0; Loop < NumLoops; ++Loop)
 	{
-		if (Graph.IsLoopPlaced(It->Key))
+		if (Arena.bLoopPlaced[static_cast<std::size_t>(Loop)] != 0)
 		{
 			continue;
 		}
-		FBFLoopComponent Face;
-		for (const FSetElementId LoopId : Graph.GatherConnectedLoopIds(It.GetId()))
+		GatherConnectedLoops(Arena, Loop, Members, Seen);
+		// The outer loop is the one of largest area, the first on equal areas.
+		float LargestArea = -1.0f;
+		int32 Outer = Members.front();
+		for (const int32 Member : Members)
 		{
-			Face.Loops.push_back(Graph.FaceLoops[LoopId]);
+			const float Area = LoopArea(Arena, Member);
+			if (Area > LargestArea)
+			{
+				LargestArea = Area;
+				Outer = Member;
+			}
 		}
-		FinishFace(State, Face);
-		Graph.AddFace(Face);
+		FBFBooleanArena::FFace Face;
+		Face.Outer = Outer;
+		Face.FirstLoop = static_cast<int32>(Arena.FaceLoops.size());
+		for (const int32 Member : Members)
+		{
+			Arena.bLoopPlaced[static_cast<std::size_t>(Member)] = 1;
+			if (Member == Outer)
+			{
+				continue;
+			}
+			if (Arena.LoopBounds[static_cast<std::size_t>(Member)].bIsValid)
+			{
+				Face.Bounds += Arena.LoopBounds[static_cast<std::size_t>(Member)];
+			}
+			Arena.FaceLoops.push_back(Member);
+		}
+		Face.NumLoops = static_cast<int32>(Arena.FaceLoops.size()) - Face.FirstLoop;
+		Arena.Faces.push_back(Face);
 	}
 }
 
-void FBFBooleanEngine::InsertIntoContainmentTree(FBFBooleanEngineState& State, const std::shared_ptr<FBFLoopComponentNode>& Node)
+void FBFBooleanEngine::InsertIntoContainmentTree(FBFBooleanArena& Arena, int32 Face)
 {
-	const std::vector<FVector2D> NodePoints = GetLoopPoints(State, Node->Component.Outer);
-	std::shared_ptr<FBFLoopComponentNode> Current = State.ContainmentRoot;
+	std::vector<FVector2D> FacePoints;
+	FBFBooleanEngine::GetLoopPoints(Arena, Arena.Faces[static_cast<std::size_t>(Face)].Outer, FacePoints);
+	bool bFacePointsKnown = true;
+	std::vector<FVector2D> ChildPoints;
+	std::vector<int32>* Current = &Arena.RootChildren;
+	std::vector<int32> Contained;
 	while (true)
 	{
-		std::vector<std::shared_ptr<FBFLoopComponentNode>> Contained;
-		std::shared_ptr<FBFLoopComponentNode> Containing;
-		for (const std::shared_ptr<FBFLoopComponentNode>& Child : Current->Children)
+		Contained.clear();
+		int32 Containing = INDEX_NONE;
+		for (const int32 Child : *Current)
 		{
-			if (IsPieceInside(State, Child->Component, Node->Component, NodePoints))
+			bool bChildPointsKnown = false;
+			if (IsPieceInside(Arena, Child, Face, FacePoints, bFacePointsKnown))
 			{
 				Contained.push_back(Child);
 			}
-			else if (IsPieceInside(State, Node->Component, Child->Component, GetLoopPoints(State, Child->Component.Outer)))
+			else if (IsPieceInside(Arena, Face, Child, ChildPoints, bChildPointsKnown))
 			{
 				Containing = Child;
 				break;
 			}
 		}
-		if (Containing && Contained.empty())
+		if (Containing != INDEX_NONE && Contained.empty())
 		{
-			Current = Containing;
+			Current = &Arena.Tree[static_cast<std::size_t>(Containing)].Children;
 			continue;
 		}
-		std::vector<std::shared_ptr<FBFLoopComponentNode>> Kept;
-		Kept.reserve(Current->Children.size());
+		std::vector<int32>& Children = Arena.Tree[static_cast<std::size_t>(Face)].Children;
+		std::size_t Kept = 0;
 		std::size_t NextContained = 0;
-		for (std::shared_ptr<FBFLoopComponentNode>& Child : Current->Children)
+		for (const int32 Child : *Current)
 		{
 			if (NextContained < Contained.size() && Child == Contained[NextContained])
 			{
 				++NextContained;
-				Child->Parent = Node;
-				Node->Children.push_back(std::move(Child));
+				Children.push_back(Child);
 			}
 			else
 			{
-				Kept.push_back(std::move(Child));
+				(*Current)[Kept++] = Child;
 			}
 		}
-		Current->Children = std::move(Kept);
-		const std::shared_ptr<FBFLoopComponentNode>& Parent = Containing ? Containing : Current;
-		Node->Parent = Parent;
-		Parent->Children.push_back(Node);
+		Current->resize(Kept);
+		std::vector<int32>& Parent = Containing != INDEX_NONE ? Arena.Tree[static_cast<std::size_t>(Containing)].Children : *Current;
+		Parent.push_back(Face);
 		return;
 	}
+}
+
+void FBFBooleanEngine::BuildContainmentTree(FBFBooleanArena& Arena)
+{
+	const std::size_t NumFaces = Arena.Faces.size();
+	if (Arena.Tree.size() < NumFaces)
+	{
+		Arena.Tree.resize(NumFaces);
+	}
+	for (std::size_t Face = 0; Face < NumFaces; ++Face)
+	{
+		Arena.Tree[Face].Children.clear();
+	}
+	Arena.RootChildren.clear();
+	for (std::size_t Face = 0; Face < NumFaces; ++Face)
+	{
+		InsertIntoContainmentTree(Arena, static_cast<int32>(Face));
+	}
+}
+
+std::vector<FBFPolygon2D> FBFBooleanEngine::CollectOuterBoundaries(FBFBooleanArena& Arena)
+{
+	std::vector<FBFPolygon2D> Results;
+	for (const int32 Piece : Arena.RootChildren)
+	{
+		FBFPolygon2D Polygon;
+		if (MakeLoopPolygon(Arena, Arena.Faces[static_cast<std::size_t>(Piece)].Outer, OuterBoundarySeed, Polygon))
+		{
+			Results.push_back(std::move(Polygon));
+		}
+	}
+	return Results;
+}
+
+std::vector<FBFPolygon2D> FBFBooleanEngine::CollectFacesWithHoles(FBFBooleanArena& Arena, std::vector<uint8>& OutRepeatsInputHole)
+{
+	OutRepeatsInputHole.clear();
+	const std::size_t NumHoles = Arena.HoleStarts.size() - 1;
+	std::vector<std::vector<int32>> Holes(NumHoles);
+	for (std::size_t Hole = 0; Hole < NumHoles; ++Hole)
+	{
+		for (int32 Position = Arena.HoleStarts[Hole]; Position < Arena.HoleStarts[Hole + 1]; ++Position)
+		{
+			Holes[Hole].push_back(Arena.Resolve(Arena.HoleVertices[static_cast<std::size_t>(Position)]));
+		}
+	}
+	BFPolygonBoolean::FVertexMarks Marks;
+	Marks.Reset(static_cast<std::size_t>(Arena.NumVertices()));
+
+	std::vector<int32> Pieces;
+	ListPiecesInPreOrder(Arena, Pieces);
+	std::vector<FBFPolygon2D> Results;
+	std::vector<std::vector<FVector2D>> LoopPoints;
+	std::vector<std::vector<int32>> ChildrenOfLoop;
+	std::vector<FVector2D> HolePoints;
+	for (const int32 Piece : Pieces)
+	{
+		const FBFBooleanArena::FFace& Face = Arena.Faces[static_cast<std::size_t>(Piece)];
+		const std::size_t NumLoops = static_cast<std::size_t>(Face.NumLoops);
+		const int32* Loops = Arena.FaceLoops.data() + Face.FirstLoop;
+		LoopPoints.resize(std::max(LoopPoints.size(), NumLoops));
+		ChildrenOfLoop.resize(std::max(ChildrenOfLoop.size(), NumLoops));
+		for (std::size_t Index = 0; Index < NumLoops; ++Index)
+		{
+			GetLoopPoints(Arena, Loops[Index], LoopPoints[Index]);
+			ChildrenOfLoop[Index].clear();
+		}
+		// Each enclosed piece becomes a hole of the last face that holds it.
+		for (const int32 Child : Arena.Tree[static_cast<std::size_t>(Piece)].Children)
+		{
+			const int32 ChildOuter = Arena.Faces[static_cast<std::size_t>(Child)].Outer;
+			for (std::size_t Index = NumLoops; Index-- > 0;)
+			{
+				if (BFPolygonBoolean::IsBoxStrictlyInside(Arena.LoopBounds[static_cast<std::size_t>(ChildOuter)],
+						Arena.LoopBounds[static_cast<std::size_t>(Loops[Index])])
+					&& AllTailsInside(Arena, LoopPoints[Index], ChildOuter))
+				{
+					ChildrenOfLoop[Index].push_back(Child);
+					break;
+				}
+			}
+		}
+		for (std::size_t Index = 0; Index < NumLoops; ++Index)
+		{
+			bool bRepeatsHole = false;
+			for (std::size_t Hole = 0; Hole < NumHoles && !bRepeatsHole; ++Hole)
+			{
+				bRepeatsHole = BFPolygonBoolean::RepeatsInputRing(Arena.LoopTailsOf(Loops[Index]), Holes[Hole], Arena.Positions, Marks);
+			}
+			FBFPolygon2D Polygon;
+			if (!MakeLoopPolygon(Arena, Loops[Index], FaceSeed, Polygon))
+			{
+				continue;
+			}
+			for (const int32 Child : ChildrenOfLoop[Index])
+			{
+				GetLoopPoints(Arena, Arena.Faces[static_cast<std::size_t>(Child)].Outer, HolePoints);
+				Polygon.AddHole(HolePoints);
+			}
+			Results.push_back(std::move(Polygon));
+			OutRepeatsInputHole.push_back(bRepeatsHole ? 1 : 0);
+		}
+	}
+	return Results;
 }

@@ -1,256 +1,342 @@
+// Graph resolution on the dense indices of the arena (merged groups, crossings, split edges, edges
+// in angle order around each node) and the small tests of the engine's loops.
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
-#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace
 {
-using FSplitMap = TMap<FBFGuidPairKey, TSet<FGuid>, TBFUnorderedGuidPairMapKeyFuncs<TSet<FGuid>>>;
+using FEdge = FBFBooleanArena::FEdge;
 
-FBFSnappedEdge RepointEdge(const FBFSnappedEdge& Edge, const FGuid& From, const FGuid& To)
+bool SameUnordered(const FEdge& X, const FEdge& Y)
 {
-	FBFSnappedEdge Result = Edge;
-	if (Result.Edge.First == From)
-	{
-		Result.Edge.First = To;
-	}
-	if (Result.Edge.Second == From)
-	{
-		Result.Edge.Second = To;
-	}
-	return Result;
+	return (X.A == Y.A && X.B == Y.B) || (X.A == Y.B && X.B == Y.A);
 }
 
-void AddNodesForInputVertices(FBFBooleanEngineState& State)
+
+FBFBooleanArena::FNode& NodeOf(FBFBooleanArena& Arena, int32 Vertex)
 {
-	for (const FGuid& VertexId : State.VertexIds)
+	return Arena.Nodes[static_cast<std::size_t>(Vertex)];
+}
+
+void FindOrAddNode(FBFBooleanArena& Arena, int32 Vertex)
+{
+	FBFBooleanArena::FNode& Node = NodeOf(Arena, Vertex);
+	if (Node.OrderSlot == INDEX_NONE)
 	{
-		State.VertexGraph.FindOrAddVertex(VertexId);
+		Node.OrderSlot = Arena.NodeOrder.Add(Vertex);
 	}
 }
 
-// An edge whose two ends are one vertex encloses nothing and would break the face walk (both of its
-// half-edges would lead to the same next half-edge), so it never enters the graph.
-void LinkEdges(FBFBooleanEngineState& State)
+void RemoveNode(FBFBooleanArena& Arena, int32 Vertex)
 {
-	for (const FBFGuidPairKey& Edge : State.Edges)
+	FBFBooleanArena::FNode& Node = NodeOf(Arena, Vertex);
+	if (Node.OrderSlot != INDEX_NONE)
 	{
-		if (Edge.First != Edge.Second)
-		{
-			State.VertexGraph.AddEdge(FBFSnappedEdge(Edge, Edge));
-		}
+		Arena.NodeOrder.RemoveAt(Node.OrderSlot);
+		Node.OrderSlot = INDEX_NONE;
+		Node.Edges.Clear();
 	}
+}
+
+int32 FindEdgeSlot(const TBFSlotList<FEdge>& Edges, const FEdge& Edge)
+{
+	return Edges.FindSlot([&Edge](const FEdge& Other) { return SameUnordered(Other, Edge); });
+}
+
+void FindOrAddEdge(TBFSlotList<FEdge>& Edges, const FEdge& Edge)
+{
+	if (FindEdgeSlot(Edges, Edge) == INDEX_NONE)
+	{
+		Edges.Add(Edge);
+	}
+}
+
+void RemoveEdge(TBFSlotList<FEdge>& Edges, const FEdge& Edge)
+{
+	const int32 Slot = FindEdgeSlot(Edges, Edge);
+	if (Slot != INDEX_NONE)
+	{
+		Edges.RemoveAt(Slot);
+	}
+}
+
+void AddEdgeToNodes(FBFBooleanArena& Arena, const FEdge& Edge)
+{
+	FindOrAddNode(Arena, Edge.A);
+	FindOrAddEdge(NodeOf(Arena, Edge.A).Edges, Edge);
+	FindOrAddNode(Arena, Edge.B);
+	FindOrAddEdge(NodeOf(Arena, Edge.B).Edges, Edge);
+}
+
+FEdge Repoint(FEdge Edge, int32 From, int32 To)
+{
+	if (Edge.A == From)
+	{
+		Edge.A = To;
+	}
+	if (Edge.B == From)
+	{
+		Edge.B = To;
+	}
+	return Edge;
 }
 
 // Every other member's edges move to the representative (its first member), which keeps its own
 // position; edges inside the group disappear.
-void MergeGroup(FBFSnappedVertexGraph& Graph, const TSet<FGuid>& Group)
+void MergeGroup(FBFBooleanArena& Arena, const std::vector<int32>& Group)
 {
-	if (Group.Num() < 2)
+	if (Group.size() < 2)
 	{
 		return;
 	}
-	const std::vector<FGuid> Members = Group.Array();
-	const FGuid& Representative = Members.front();
-	const std::vector<FGuid> Others(Members.begin() + 1, Members.end());
-	const TSet<FGuid> OtherSet(Group.Difference(TSet<FGuid>{Representative}));
-
-	for (const FGuid& Other : Others)
+	const int32 Representative = Group.front();
+	auto IsOther = [&Group](int32 Vertex) { return Vertex != Group.front() && std::find(Group.begin() + 1, Group.end(), Vertex) != Group.end(); };
+	std::vector<FEdge>& Edges = Arena.EdgeScratch;
+	for (std::size_t Member = 1; Member < Group.size(); ++Member)
 	{
-		FBFSnappedVertex* OtherNode = Graph.FindVertex(Other);
-		if (OtherNode == nullptr)
+		const int32 Other = Group[Member];
+		if (!Arena.HasNode(Other))
 		{
 			continue;
 		}
-		const std::vector<FBFSnappedEdge> Edges = OtherNode->Edges.Array();
-		FBFSnappedEdgeSet Repointed;
-		for (const FBFSnappedEdge& Edge : Edges)
+		Edges.clear();
+		NodeOf(Arena, Other).Edges.ForEach([&Edges](const FEdge& Edge) { Edges.push_back(Edge); });
+		TBFSlotList<FEdge> Repointed;
+		for (const FEdge& Edge : Edges)
 		{
-			const FGuid FarEnd = Edge.GetOtherEnd(Other);
-			const FBFSnappedEdge Moved = RepointEdge(Edge, Other, Representative);
+			const int32 FarEnd = Edge.A == Other ? Edge.B : Edge.A;
+			const FEdge Moved = Repoint(Edge, Other, Representative);
 			const bool bCollapsed = FarEnd == Representative;
-			if (FBFSnappedVertex* FarNode = Graph.FindVertex(FarEnd))
+			if (Arena.HasNode(FarEnd))
 			{
-				FarNode->Edges.Remove(Edge);
+				TBFSlotList<FEdge>& FarEdges = NodeOf(Arena, FarEnd).Edges;
+				RemoveEdge(FarEdges, Edge);
 				if (!bCollapsed)
 				{
-					FarNode->Edges.FindOrAdd(Moved);
+					FindOrAddEdge(FarEdges, Moved);
 				}
 			}
 			if (!bCollapsed)
 			{
-				Repointed.FindOrAdd(Moved);
+				FindOrAddEdge(Repointed, Moved);
 			}
 		}
-		Graph.FindVertex(Other)->Edges = std::move(Repointed);
+		NodeOf(Arena, Other).Edges = std::move(Repointed);
 	}
 
-	FBFSnappedVertex* RepresentativeNode = Graph.FindVertex(Representative);
-	if (RepresentativeNode == nullptr)
+	if (!Arena.HasNode(Representative))
 	{
 		return;
 	}
-	for (const FGuid& Other : Others)
+	TBFSlotList<FEdge>& RepresentativeEdges = NodeOf(Arena, Representative).Edges;
+	for (std::size_t Member = 1; Member < Group.size(); ++Member)
 	{
-		if (const FBFSnappedVertex* OtherNode = Graph.FindVertex(Other))
+		const int32 Other = Group[Member];
+		if (Arena.HasNode(Other))
 		{
-			for (const FBFSnappedEdge& Edge : OtherNode->Edges)
-			{
-				RepresentativeNode->Edges.FindOrAdd(Edge);
-			}
+			NodeOf(Arena, Other).Edges.ForEach([&RepresentativeEdges](const FEdge& Edge) { FindOrAddEdge(RepresentativeEdges, Edge); });
 		}
 	}
-	for (auto It = RepresentativeNode->Edges.CreateIterator(); It; ++It)
+	for (int32 Slot = 0; Slot < RepresentativeEdges.NumSlots(); ++Slot)
 	{
-		if (OtherSet.Contains(It->GetA()) || OtherSet.Contains(It->GetB()))
+		if (RepresentativeEdges.IsUsed(Slot) && (IsOther(RepresentativeEdges[Slot].A) || IsOther(RepresentativeEdges[Slot].B)))
 		{
-			It.RemoveCurrent();
+			RepresentativeEdges.RemoveAt(Slot);
 		}
 	}
-	RepresentativeNode->Edges.Compact();
-	for (const FGuid& Other : Others)
+	RepresentativeEdges.Compact();
+	for (std::size_t Member = 1; Member < Group.size(); ++Member)
 	{
-		Graph.Vertices.Remove(Other);
-		Graph.AliasToVertex.Add(Other, Representative);
-		Graph.FindVertex(Representative)->Aliases.push_back(Other);
+		const int32 Other = Group[Member];
+		RemoveNode(Arena, Other);
+		Arena.AliasOf[static_cast<std::size_t>(Other)] = Representative;
 	}
 }
 
-void AddNodesForCrossings(FBFBooleanEngineState& State)
+// A crossing joins the first registered crossing closer than one unit, or gets a node and is
+// registered itself.
+void AddOrMergeCrossing(FBFBooleanArena& Arena, int32 Vertex)
 {
-	for (const FGuid& Crossing : State.IntersectionVertexIds)
+	const FVector2D& Point = Arena.PositionOf(Vertex);
+	const int32 FirstNear = Arena.RegisteredCells.FindFirstNear(
+		Point, [&Arena](int32 Index) { return Arena.PositionOf(Arena.Registered[static_cast<std::size_t>(Index)]); });
+	if (FirstNear != INDEX_NONE)
 	{
-		State.VertexGraph.AddOrMergeVertex(Crossing, State.GetPoint(Crossing));
+		const int32 Target = Arena.Registered[static_cast<std::size_t>(FirstNear)];
+		FindOrAddNode(Arena, Target);
+		Arena.AliasOf[static_cast<std::size_t>(Vertex)] = Target;
+		return;
 	}
+	FindOrAddNode(Arena, Vertex);
+	Arena.RegisteredCells.Add(Point, static_cast<int32>(Arena.Registered.size()));
+	Arena.Registered.push_back(Vertex);
 }
 
 // Splits the edge (A, B) at V when A's node holds it: A keeps (A, V), B keeps (V, B), V gets both.
-void SplitEdge(FBFSnappedVertexGraph& Graph, const FBFGuidPairKey& Edge, const FGuid& Vertex)
+void SplitEdge(FBFBooleanArena& Arena, const FEdge& Edge, int32 Vertex)
 {
-	const FBFSnappedEdge Key(Edge);
-	{
-		const FBFSnappedVertex* StartNode = Graph.FindVertex(Edge.First);
-		if (StartNode == nullptr || !StartNode->Edges.Contains(Key))
-		{
-			return;
-		}
-	}
-	Graph.FindOrAddVertex(Vertex);
-	const FBFGuidPairKey Source = Graph.FindVertex(Edge.First)->Edges.Find(Key)->Source;
-	const FBFSnappedEdge First(FBFGuidPairKey(Edge.First, Vertex), Source);
-	const FBFSnappedEdge Second(FBFGuidPairKey(Vertex, Edge.Second), Source);
-
-	FBFSnappedVertex* StartNode = Graph.FindVertex(Edge.First);
-	StartNode->Edges.Remove(Key);
-	StartNode->Edges.FindOrAdd(First);
-	if (FBFSnappedVertex* EndNode = Graph.FindVertex(Edge.Second))
-	{
-		EndNode->Edges.Remove(Key);
-		EndNode->Edges.FindOrAdd(Second);
-	}
-	FBFSnappedVertex* SplitNode = Graph.FindVertex(Vertex);
-	SplitNode->Edges.FindOrAdd(First);
-	SplitNode->Edges.FindOrAdd(Second);
-}
-
-void SplitEdgesAtVertices(FBFBooleanEngineState& State)
-{
-	if (State.VerticesOnEdges.IsEmpty())
+	if (!Arena.HasNode(Edge.A))
 	{
 		return;
 	}
-	FBFSnappedVertexGraph& Graph = State.VertexGraph;
-	FSplitMap SplitMap;
-	for (const FBFBooleanVertexOnEdge& Record : State.VerticesOnEdges)
+	const int32 Slot = FindEdgeSlot(NodeOf(Arena, Edge.A).Edges, Edge);
+	if (Slot == INDEX_NONE)
 	{
-		const FBFGuidPairKey Edge(Graph.Resolve(Record.Edge.First), Graph.Resolve(Record.Edge.Second));
-		SplitMap.FindOrAdd(Edge).Add(Graph.Resolve(Record.Vertex));
+		return;
 	}
-
-	struct FEdgeSplits
+	const int32 Source = NodeOf(Arena, Edge.A).Edges[Slot].Source;
+	FindOrAddNode(Arena, Vertex);
+	const FEdge First{Edge.A, Vertex, Source};
+	const FEdge Second{Vertex, Edge.B, Source};
+	TBFSlotList<FEdge>& StartEdges = NodeOf(Arena, Edge.A).Edges;
+	RemoveEdge(StartEdges, Edge);
+	FindOrAddEdge(StartEdges, First);
+	if (Arena.HasNode(Edge.B))
 	{
-		FBFGuidPairKey Edge;
-		std::vector<FGuid> Vertices;
-	};
-	std::vector<FEdgeSplits> Splits;
-	Splits.reserve(static_cast<std::size_t>(SplitMap.Num()));
-	for (const auto& Pair : SplitMap)
-	{
-		Splits.push_back(FEdgeSplits{Pair.Key, Pair.Value.Array()});
+		TBFSlotList<FEdge>& EndEdges = NodeOf(Arena, Edge.B).Edges;
+		RemoveEdge(EndEdges, Edge);
+		FindOrAddEdge(EndEdges, Second);
 	}
-	std::stable_sort(Splits.begin(), Splits.end(),
-		[](const FEdgeSplits& X, const FEdgeSplits& Y) { return X.Vertices.size() < Y.Vertices.size(); });
+	TBFSlotList<FEdge>& SplitEdges = NodeOf(Arena, Vertex).Edges;
+	FindOrAddEdge(SplitEdges, First);
+	FindOrAddEdge(SplitEdges, Second);
+}
 
-	for (FEdgeSplits& Split : Splits)
+void SplitEdgesAtVertices(FBFBooleanArena& Arena)
+{
+	if (Arena.VerticesOnEdges.empty())
 	{
-		const FVector2D Start = State.GetPoint(Split.Edge.First);
-		std::vector<std::pair<double, FGuid>> ByDistance;
-		ByDistance.reserve(Split.Vertices.size());
-		for (const FGuid& Vertex : Split.Vertices)
+		return;
+	}
+	Arena.NumSplits = 0;
+	Arena.SplitOfEdge.Clear();
+	for (const FBFBooleanArena::FVertexOnEdge& Record : Arena.VerticesOnEdges)
+	{
+		const FEdge& Input = Arena.Edges[static_cast<std::size_t>(Record.Edge)];
+		const FEdge Edge{Arena.Resolve(Input.A), Arena.Resolve(Input.B)};
+		const int32 Split = Arena.SplitOfEdge.FindOrAdd(FBFIndexHashMap::PackUnorderedPair(Edge.A, Edge.B), Arena.NumSplits);
+		if (Split == Arena.NumSplits)
 		{
-			ByDistance.emplace_back(FVector2D::Distance(Start, State.GetPoint(Vertex)), Vertex);
+			if (static_cast<std::size_t>(Arena.NumSplits) == Arena.Splits.size())
+			{
+				Arena.Splits.emplace_back();
+			}
+			Arena.Splits[static_cast<std::size_t>(Split)].Edge = Edge;
+			Arena.Splits[static_cast<std::size_t>(Split)].Vertices.clear();
+			++Arena.NumSplits;
 		}
-		std::stable_sort(ByDistance.begin(), ByDistance.end(),
-			[](const auto& X, const auto& Y) { return X.first < Y.first; });
+		std::vector<int32>& Vertices = Arena.Splits[static_cast<std::size_t>(Split)].Vertices;
+		const int32 Vertex = Arena.Resolve(Record.Vertex);
+		if (std::find(Vertices.begin(), Vertices.end(), Vertex) == Vertices.end())
+		{
+			Vertices.push_back(Vertex);
+		}
+	}
 
-		FBFGuidPairKey Current = Split.Edge;
+	std::vector<int32>& Order = Arena.Members;
+	Order.resize(static_cast<std::size_t>(Arena.NumSplits));
+	for (int32 Index = 0; Index < Arena.NumSplits; ++Index)
+	{
+		Order[static_cast<std::size_t>(Index)] = Index;
+	}
+	std::stable_sort(Order.begin(), Order.end(), [&Arena](int32 X, int32 Y) {
+		return Arena.Splits[static_cast<std::size_t>(X)].Vertices.size() < Arena.Splits[static_cast<std::size_t>(Y)].Vertices.size();
+	});
+
+	std::vector<std::pair<double, int32>> ByDistance;
+	for (const int32 Index : Order)
+	{
+		const FBFBooleanArena::FSplit& Split = Arena.Splits[static_cast<std::size_t>(Index)];
+		const FVector2D& Start = Arena.PositionOf(Split.Edge.A);
+		ByDistance.clear();
+		for (const int32 Vertex : Split.Vertices)
+		{
+			ByDistance.emplace_back(FVector2D::Distance(Start, Arena.PositionOf(Vertex)), Vertex);
+		}
+		std::stable_sort(ByDistance.begin(), ByDistance.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
+
+		FEdge Current = Split.Edge;
 		for (const auto& [Distance, Vertex] : ByDistance)
 		{
 			// A vertex that resolved to an end of the edge would make an edge from a node to itself.
-			if (Vertex == Current.First || Vertex == Current.Second)
+			if (Vertex == Current.A || Vertex == Current.B)
 			{
 				continue;
 			}
-			SplitEdge(Graph, Current, Vertex);
-			Current = FBFGuidPairKey(Vertex, Split.Edge.Second);
+			SplitEdge(Arena, Current, Vertex);
+			Current = FEdge{Vertex, Split.Edge.B};
 		}
 	}
 }
 
-void SortEdgesAroundNodes(FBFBooleanEngineState& State)
+void SortEdgesAroundNodes(FBFBooleanArena& Arena)
 {
-	std::vector<std::pair<float, FBFSnappedEdge>> ByAngle;
-	for (auto& Pair : State.VertexGraph.Vertices)
+	std::vector<std::pair<float, FEdge>> ByAngle;
+	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
 	{
-		FBFSnappedVertex& Node = Pair.Value;
-		const FVector2D Position = State.GetPoint(Node.Id);
-		ByAngle.clear();
-		for (const FBFSnappedEdge& Edge : Node.Edges)
+		if (!Arena.NodeOrder.IsUsed(Slot))
 		{
-			ByAngle.emplace_back(BFPolygonBoolean::GetDirectionAngle(Position, State.GetPoint(Edge.GetOtherEnd(Node.Id))), Edge);
+			continue;
 		}
-		Node.Edges.Empty();
+		const int32 Vertex = Arena.NodeOrder[Slot];
+		FBFBooleanArena::FNode& Node = NodeOf(Arena, Vertex);
+		const FVector2D& Position = Arena.PositionOf(Vertex);
+		ByAngle.clear();
+		Node.Edges.ForEach([&](const FEdge& Edge) {
+			ByAngle.emplace_back(BFPolygonBoolean::GetDirectionAngle(Position, Arena.PositionOf(Edge.A == Vertex ? Edge.B : Edge.A)), Edge);
+		});
+		Node.Edges.Clear();
 		std::stable_sort(ByAngle.begin(), ByAngle.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
-		Node.SortedEdges.clear();
-		Node.SortedEdges.reserve(ByAngle.size());
+		Node.Sorted.clear();
 		for (const auto& [Angle, Edge] : ByAngle)
 		{
-			Node.SortedEdges.push_back(Edge);
+			Node.Sorted.push_back(Edge);
 		}
-		Node.bSorted = true;
 	}
 }
 }
 
 namespace BFPolygonBoolean
 {
-void ResolveGraph(FBFBooleanEngineState& State)
+void ResolveGraph(FBFBooleanArena& Arena)
 {
-	AddNodesForInputVertices(State);
-	LinkEdges(State);
-	for (const TSet<FGuid>& Group : State.ConnectedGroups.GetGroups())
+	const std::size_t NumVertices = static_cast<std::size_t>(Arena.NumVertices());
+	if (Arena.Nodes.size() < NumVertices)
 	{
-		MergeGroup(State.VertexGraph, Group);
+		Arena.Nodes.resize(NumVertices);
 	}
-	AddNodesForCrossings(State);
-	SplitEdgesAtVertices(State);
-	SortEdgesAroundNodes(State);
-	State.bResolved = true;
+	Arena.AliasOf.assign(NumVertices, INDEX_NONE);
+	for (int32 Vertex = 0; Vertex < Arena.NumInputVertices; ++Vertex)
+	{
+		FindOrAddNode(Arena, Vertex);
+	}
+	// An edge whose two ends are one vertex encloses nothing and never enters the graph.
+	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
+	for (int32 Index = 0; Index < NumEdges; ++Index)
+	{
+		const FEdge& Edge = Arena.Edges[static_cast<std::size_t>(Index)];
+		if (Edge.A != Edge.B)
+		{
+			AddEdgeToNodes(Arena, FEdge{Edge.A, Edge.B, Index});
+		}
+	}
+	for (int32 Group = 0; Group < Arena.NumGroups; ++Group)
+	{
+		MergeGroup(Arena, Arena.Groups[static_cast<std::size_t>(Group)]);
+	}
+	for (const int32 Crossing : Arena.Crossings)
+	{
+		AddOrMergeCrossing(Arena, Crossing);
+	}
+	SplitEdgesAtVertices(Arena);
+	SortEdgesAroundNodes(Arena);
 }
 
 bool IsVertexNearVertex(const FVector2D& A, const FVector2D& B)
@@ -261,6 +347,13 @@ bool IsVertexNearVertex(const FVector2D& A, const FVector2D& B)
 bool IsVertexNearEdge(const FVector2D& Vertex, const FVector2D& EdgeStart, const FVector2D& EdgeEnd)
 {
 	return BFUtils2D::DistanceToSegment(Vertex, EdgeStart, EdgeEnd) < 1.0f;
+}
+
+double PairTestMargin(const FVector2D& BoundsMin, const FVector2D& BoundsMax)
+{
+	const double Extent = std::max({std::abs(BoundsMin.X), std::abs(BoundsMin.Y), std::abs(BoundsMax.X), std::abs(BoundsMax.Y)});
+	const double Margin = 1.0 + 1.0e-6 * 2.0 * Extent;
+	return std::isfinite(Margin) ? Margin : std::numeric_limits<double>::infinity();
 }
 
 float ComputeLoopArea(const std::vector<FVector2D>& Points)
@@ -283,12 +376,12 @@ float GetDirectionAngle(const FVector2D& From, const FVector2D& To)
 	return std::fmod(Radians * 57.295776f + 360.0f, 360.0f);
 }
 
-bool AllEdgesPassFilter(const std::vector<FVector2D>& ContainerPoints, const FBFPlanarEdgeLoop& Candidate, const FBFBooleanEngineState& State)
+bool AreAllInside(const std::vector<FVector2D>& ContainerPoints, std::span<const int32> Vertices, const std::vector<FVector2D>& Positions)
 {
 	const FBFPolygonView Container(ContainerPoints);
-	for (const FBFHalfEdgeKey& Key : Candidate.Key.HalfEdges)
+	for (const int32 Vertex : Vertices)
 	{
-		if (!Container.IsPointInside(State.GetPoint(FBFBooleanEngine::GetTail(State, Key))))
+		if (!Container.IsPointInside(Positions[static_cast<std::size_t>(Vertex)]))
 		{
 			return false;
 		}
@@ -296,44 +389,43 @@ bool AllEdgesPassFilter(const std::vector<FVector2D>& ContainerPoints, const FBF
 	return true;
 }
 
-bool AllEdgesPassFilter(const FBFPlanarEdgeLoop& Container, const FBFPlanarEdgeLoop& Candidate, const FBFBooleanEngineState& State)
-{
-	return AllEdgesPassFilter(FBFBooleanEngine::GetLoopPoints(State, Container), Candidate, State);
-}
-
 bool IsBoxStrictlyInside(const FBox2D& Inner, const FBox2D& Outer)
 {
 	return Outer.Min.X < Inner.Min.X && Inner.Max.X < Outer.Max.X && Outer.Min.Y < Inner.Min.Y && Inner.Max.Y < Outer.Max.Y;
 }
 
-bool RepeatsInputRing(const FBFPlanarEdgeLoop& Loop, const std::vector<FGuid>& RingIds, const TSet<FGuid>& RingIdSet, const FBFBooleanEngineState& State)
+bool RepeatsInputRing(std::span<const int32> LoopTails, std::span<const int32> Ring, const std::vector<FVector2D>& Positions,
+	FVertexMarks& Marks)
 {
-	TSet<FGuid> Tails;
-	Tails.Reserve(Loop.Num());
-	for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
+	// Tails carry the first stamp; ring vertices among them the second.
+	const uint32 TailMark = ++Marks.Stamp;
+	const uint32 RingMark = ++Marks.Stamp;
+	for (const int32 Tail : LoopTails)
 	{
-		Tails.Add(FBFBooleanEngine::GetTail(State, Key));
+		Marks.Marks[static_cast<std::size_t>(Tail)] = TailMark;
 	}
-	for (const FGuid& RingId : RingIds)
+	for (const int32 Vertex : Ring)
 	{
-		if (!Tails.Contains(RingId))
+		uint32& Mark = Marks.Marks[static_cast<std::size_t>(Vertex)];
+		if (Mark != TailMark && Mark != RingMark)
 		{
 			return false;
 		}
+		Mark = RingMark;
 	}
-	const std::size_t NumRingIds = RingIds.size();
-	for (const FGuid& Tail : Tails)
+	const std::size_t NumRing = Ring.size();
+	for (const int32 Tail : LoopTails)
 	{
-		if (RingIdSet.Contains(Tail))
+		if (Marks.Marks[static_cast<std::size_t>(Tail)] == RingMark)
 		{
 			continue;
 		}
-		const FVector2D Point = State.GetPoint(Tail);
+		const FVector2D& Point = Positions[static_cast<std::size_t>(Tail)];
 		bool bOnRing = false;
-		for (std::size_t Index = 0; Index < NumRingIds && !bOnRing; ++Index)
+		for (std::size_t Index = 0; Index < NumRing && !bOnRing; ++Index)
 		{
-			const FVector2D Start = State.GetPoint(RingIds[Index]);
-			const FVector2D End = State.GetPoint(RingIds[(Index + 1) % NumRingIds]);
+			const FVector2D& Start = Positions[static_cast<std::size_t>(Ring[Index])];
+			const FVector2D& End = Positions[static_cast<std::size_t>(Ring[(Index + 1) % NumRing])];
 			bOnRing = BFUtils2D::DistanceToSegment(Point, Start, End) <= 1.0f;
 		}
 		if (!bOnRing)

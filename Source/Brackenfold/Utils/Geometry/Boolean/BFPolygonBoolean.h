@@ -6,22 +6,25 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
-#include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Box2D.h"
 #include "Platform/Core/Math/Vector2D.h"
-#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngineState.h"
-#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 
+#include <span>
 #include <vector>
 
 namespace BFPolygonBoolean
 {
-void ResolveGraph(FBFBooleanEngineState& State);
+void ResolveGraph(FBFBooleanArena& Arena);
 
 // Squared distance below 1.
 [[nodiscard]] bool IsVertexNearVertex(const FVector2D& A, const FVector2D& B);
 // Distance to the segment, rounded to single precision, below 1.
 [[nodiscard]] bool IsVertexNearEdge(const FVector2D& Vertex, const FVector2D& EdgeStart, const FVector2D& EdgeEnd);
+
+// How far apart two edges within these bounds may lie and still need the pair tests: one unit, and
+// a little more for the single-precision rounding of crossing parameters on long edges.
+[[nodiscard]] double PairTestMargin(const FVector2D& BoundsMin, const FVector2D& BoundsMax);
 
 // The absolute shoelace area of a loop's points, in single precision.
 [[nodiscard]] float ComputeLoopArea(const std::vector<FVector2D>& Points);
@@ -30,17 +33,32 @@ void ResolveGraph(FBFBooleanEngineState& State);
 // direction shorter than the normalisation guard reads as 0.
 [[nodiscard]] float GetDirectionAngle(const FVector2D& From, const FVector2D& To);
 
-// Every tail vertex of Candidate lies inside the polygon of Container's tail vertices (a candidate
-// without half-edges passes).
-[[nodiscard]] bool AllEdgesPassFilter(const FBFPlanarEdgeLoop& Container, const FBFPlanarEdgeLoop& Candidate, const FBFBooleanEngineState& State);
-// The same with the container's points given.
-[[nodiscard]] bool AllEdgesPassFilter(const std::vector<FVector2D>& ContainerPoints, const FBFPlanarEdgeLoop& Candidate, const FBFBooleanEngineState& State);
+// Every vertex (an index into Positions) lies inside the polygon of the container's points; true
+// for no vertices.
+[[nodiscard]] bool AreAllInside(const std::vector<FVector2D>& ContainerPoints, std::span<const int32> Vertices,
+	const std::vector<FVector2D>& Positions);
 
 // Inner lies strictly inside Outer: all four comparisons strict, so boxes sharing a coordinate never
 // nest.
 [[nodiscard]] bool IsBoxStrictlyInside(const FBox2D& Inner, const FBox2D& Outer);
 
-// Whether a face loop repeats an input ring: every vertex of the ring is a tail vertex of the loop,
-// and every other tail vertex lies at most 1 unit from an edge of the ring.
-[[nodiscard]] bool RepeatsInputRing(const FBFPlanarEdgeLoop& Loop, const std::vector<FGuid>& RingIds, const TSet<FGuid>& RingIdSet, const FBFBooleanEngineState& State);
+// Marks of vertices for RepeatsInputRing, so one test allocates nothing: Marks holds one entry per
+// vertex, and each test takes two fresh values of Stamp.
+struct FVertexMarks
+{
+	std::vector<uint32> Marks;
+	uint32 Stamp = 0;
+
+	void Reset(std::size_t NumVertices)
+	{
+		Marks.assign(NumVertices, 0);
+		Stamp = 0;
+	}
+};
+
+// Whether a face loop (its tail vertices) repeats an input ring (its vertices): every vertex of the
+// ring is a tail vertex of the loop, and every other tail vertex lies at most 1 unit from an edge of
+// the ring.
+[[nodiscard]] bool RepeatsInputRing(std::span<const int32> LoopTails, std::span<const int32> Ring, const std::vector<FVector2D>& Positions,
+	FVertexMarks& Marks);
 }

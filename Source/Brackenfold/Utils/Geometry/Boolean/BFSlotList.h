@@ -1,7 +1,7 @@
 // TBFSlotList: a short list whose order follows the slot rules of TSet: an added element takes the
 // slot freed most recently, else goes to the end; iteration runs in slot order; Compact closes the
 // holes keeping the order. The boolean engine keeps each node's edges in one, so that its edge
-// order (and with it every tie of the angle sort) is the one the GUID-keyed sets give, without
+// order (and with it every tie of the angle sort) is the one a GUID-keyed set would give, without
 // hashing. Lookups scan the list: a node has a handful of edges.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
@@ -25,24 +26,25 @@ FGuid Id(uint32 Number)
 	return FGuid(Number, 0xE001, 0xE002, 0xE003);
 }
 
-// A state with the polygons added and the phases before resolution run.
-FBFBooleanEngineState Prepare(const std::vector<FBFPolygon2D>& Polygons)
+// An arena with the polygons added and the phases before resolution run.
+FBFBooleanArena Prepare(const std::vector<FBFPolygon2D>& Polygons)
 {
-	FBFBooleanEngineState State;
-	FBFBooleanEngine::AddPolygons(Polygons, State);
-	FBFBooleanEngine::BuildConnectivity(State);
-	FBFBooleanEngine::SplitIntersections(State);
-	return State;
+	FBFBooleanArena Arena;
+	Arena.Reset();
+	FBFBooleanEngine::AddPolygons(Polygons, Arena);
+	FBFBooleanEngine::BuildConnectivity(Arena);
+	FBFBooleanEngine::SplitIntersections(Arena);
+	return Arena;
 }
 
-FBFBooleanEngineState PrepareFaces(const std::vector<FBFPolygon2D>& Polygons)
+FBFBooleanArena PrepareFaces(const std::vector<FBFPolygon2D>& Polygons)
 {
-	FBFBooleanEngineState State = Prepare(Polygons);
-	BFPolygonBoolean::ResolveGraph(State);
-	EXPECT_TRUE(FBFBooleanEngine::BuildEdgeIndex(State));
-	EXPECT_TRUE(FBFBooleanEngine::LinkFaces(State));
-	FBFBooleanEngine::ExtractFaces(State);
-	return State;
+	FBFBooleanArena Arena = Prepare(Polygons);
+	BFPolygonBoolean::ResolveGraph(Arena);
+	EXPECT_TRUE(FBFBooleanEngine::BuildEdgeIndex(Arena));
+	EXPECT_TRUE(FBFBooleanEngine::LinkFaces(Arena));
+	FBFBooleanEngine::ExtractFaces(Arena);
+	return Arena;
 }
 
 FGuid VertexOf(const FBFPolygon2D& Polygon, uint32 Index)
@@ -57,17 +59,72 @@ FGuid VertexAt(const FBFPolygon2D& Polygon, const FVector2D& Point)
 	return VertexOf(Polygon, static_cast<uint32>(Found - Polygon.Points.begin()));
 }
 
+int32 IndexOf(const FBFBooleanArena& Arena, const FGuid& Vertex)
+{
+	const int32 Index = Arena.FindVertex(Vertex);
+	EXPECT_NE(Index, INDEX_NONE);
+	return Index;
+}
+
+const FGuid& GuidOf(const FBFBooleanArena& Arena, int32 Vertex)
+{
+	return Arena.Guids[static_cast<std::size_t>(Vertex)];
+}
+
+FVector2D PositionOf(const FBFBooleanArena& Arena, const FGuid& Vertex)
+{
+	return Arena.PositionOf(IndexOf(Arena, Vertex));
+}
+
+bool HasNode(const FBFBooleanArena& Arena, const FGuid& Vertex)
+{
+	const int32 Index = Arena.FindVertex(Vertex);
+	return Index != INDEX_NONE && static_cast<std::size_t>(Index) < Arena.Nodes.size() && Arena.HasNode(Index);
+}
+
+FGuid ResolvedId(const FBFBooleanArena& Arena, const FGuid& Vertex)
+{
+	return GuidOf(Arena, Arena.Resolve(IndexOf(Arena, Vertex)));
+}
+
+std::vector<FGuid> AliasesOf(const FBFBooleanArena& Arena, const FGuid& Node)
+{
+	std::vector<FGuid> Aliases;
+	for (const int32 Alias : Arena.AliasesOf(IndexOf(Arena, Node)))
+	{
+		Aliases.push_back(GuidOf(Arena, Alias));
+	}
+	return Aliases;
+}
+
+bool IsOnEdge(const FBFBooleanArena& Arena, const FGuid& EdgeA, const FGuid& EdgeB, const FGuid& Vertex)
+{
+	const int32 Edge = Arena.FindEdge(IndexOf(Arena, EdgeA), IndexOf(Arena, EdgeB));
+	return Edge != INDEX_NONE && Arena.HasVertexOnEdge(Edge, IndexOf(Arena, Vertex));
+}
+
+int32 NumNodes(const FBFBooleanArena& Arena)
+{
+	int32 Num = 0;
+	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
+	{
+		Num += Arena.NodeOrder.IsUsed(Slot) ? 1 : 0;
+	}
+	return Num;
+}
+
 // The neighbours of a node, in its angle order.
-std::vector<FGuid> Neighbours(const FBFBooleanEngineState& State, const FGuid& Node)
+std::vector<FGuid> Neighbours(const FBFBooleanArena& Arena, const FGuid& Node)
 {
 	std::vector<FGuid> Result;
-	const FBFSnappedVertex* Vertex = State.VertexGraph.FindVertex(Node);
-	if (Vertex != nullptr)
+	if (!HasNode(Arena, Node))
 	{
-		for (const FBFSnappedEdge& Edge : Vertex->SortedEdges)
-		{
-			Result.push_back(Edge.GetOtherEnd(Node));
-		}
+		return Result;
+	}
+	const int32 Vertex = IndexOf(Arena, Node);
+	for (const FBFBooleanArena::FEdge& Edge : Arena.Nodes[static_cast<std::size_t>(Vertex)].Sorted)
+	{
+		Result.push_back(GuidOf(Arena, Edge.A == Vertex ? Edge.B : Edge.A));
 	}
 	return Result;
 }
@@ -86,29 +143,41 @@ TEST(BooleanEngineTest, DropsOutlinesOfFewerThanThreePoints)
 TEST(BooleanEngineTest, NamesVerticesAfterTheirRingAndIndex)
 {
 	const FBFPolygon2D A = Square(0, 0, 100, 1);
-	FBFBooleanEngineState State;
-	FBFBooleanEngine::AddPolygons({A}, State);
-	ASSERT_EQ(State.VertexIds.Num(), 4);
+	FBFBooleanArena Arena;
+	Arena.Reset();
+	FBFBooleanEngine::AddPolygons({A}, Arena);
+	ASSERT_EQ(Arena.NumVertices(), 4);
 	for (uint32 Index = 0; Index < 4; ++Index)
 	{
-		EXPECT_EQ(State.VertexIds.Array()[Index], VertexOf(A, Index));
-		EXPECT_EQ(State.GetPoint(VertexOf(A, Index)), A.Points[Index]);
+		EXPECT_EQ(GuidOf(Arena, static_cast<int32>(Index)), VertexOf(A, Index));
+		EXPECT_EQ(PositionOf(Arena, VertexOf(A, Index)), A.Points[Index]);
 	}
-	EXPECT_TRUE(State.Edges.Contains(FBFGuidPairKey(VertexOf(A, 3), VertexOf(A, 0))));
-	EXPECT_EQ(State.EdgeHashes.Num(), 4);
-	EXPECT_EQ(State.Bounds.Max, FVector2D(100, 100));
+	EXPECT_NE(Arena.FindEdge(IndexOf(Arena, VertexOf(A, 3)), IndexOf(Arena, VertexOf(A, 0))), INDEX_NONE);
+	EXPECT_EQ(Arena.Edges.size(), 4u);
+	EXPECT_EQ(Arena.Bounds.Max, FVector2D(100, 100));
 
 	// The same polygon again adds nothing; its hole ids repeat from call to call.
 	const FBFPolygon2D WithHole = MakePolygon({Rectangle(0, 0, 100, 100), Rectangle(40, 40, 60, 60)}, 2);
-	FBFBooleanEngineState First;
+	auto HoleIds = [](const FBFBooleanArena& State, std::size_t Hole) {
+		std::vector<FGuid> Ids;
+		for (int32 Position = State.HoleStarts[Hole]; Position < State.HoleStarts[Hole + 1]; ++Position)
+		{
+			Ids.push_back(GuidOf(State, State.HoleVertices[static_cast<std::size_t>(Position)]));
+		}
+		return Ids;
+	};
+	FBFBooleanArena First;
+	First.Reset();
 	FBFBooleanEngine::AddPolygons({WithHole, WithHole}, First);
-	EXPECT_EQ(First.VertexIds.Num(), 8);
-	EXPECT_EQ(First.Edges.Num(), 8);
-	ASSERT_EQ(First.HoleLoops.size(), 2u);
-	EXPECT_EQ(First.HoleLoops[0], First.HoleLoops[1]);
-	FBFBooleanEngineState Second;
+	EXPECT_EQ(First.NumVertices(), 8);
+	EXPECT_EQ(First.Edges.size(), 8u);
+	ASSERT_EQ(First.HoleStarts.size(), 3u);
+	EXPECT_EQ(HoleIds(First, 0).size(), 4u);
+	EXPECT_EQ(HoleIds(First, 0), HoleIds(First, 1));
+	FBFBooleanArena Second;
+	Second.Reset();
 	FBFBooleanEngine::AddPolygons({WithHole}, Second);
-	EXPECT_EQ(Second.HoleLoops[0], First.HoleLoops[0]);
+	EXPECT_EQ(HoleIds(Second, 0), HoleIds(First, 0));
 }
 
 TEST(BooleanEngineTest, AVertexWithinOneUnitOfAnEdgeSplitsIt)
@@ -122,11 +191,10 @@ TEST(BooleanEngineTest, AVertexWithinOneUnitOfAnEdgeSplitsIt)
 	{
 		const FBFPolygon2D A = Square(0, 0, 100, 1);
 		const FBFPolygon2D B = MakePolygon({{FVector2D(50, -Case.Gap), FVector2D(80, -60), FVector2D(20, -60)}}, 2);
-		const FBFBooleanEngineState State = Prepare({A, B});
-		const FBFBooleanVertexOnEdge Record{FBFGuidPairKey(VertexOf(A, 0), VertexOf(A, 1)), VertexAt(B, FVector2D(50, -Case.Gap))};
-		EXPECT_EQ(State.VerticesOnEdges.Contains(Record), Case.bSplits) << Case.Gap;
-		EXPECT_TRUE(State.IntersectionVertexIds.IsEmpty()) << Case.Gap;
-		EXPECT_EQ(State.ConnectedGroups.NumGroups(), 0) << Case.Gap;
+		const FBFBooleanArena Arena = Prepare({A, B});
+		EXPECT_EQ(IsOnEdge(Arena, VertexOf(A, 0), VertexOf(A, 1), VertexAt(B, FVector2D(50, -Case.Gap))), Case.bSplits) << Case.Gap;
+		EXPECT_TRUE(Arena.Crossings.empty()) << Case.Gap;
+		EXPECT_EQ(Arena.NumGroups, 0) << Case.Gap;
 	}
 }
 
@@ -135,28 +203,27 @@ TEST(BooleanEngineTest, NearVerticesJoinAGroupInsteadOfSplitting)
 	const FBFPolygon2D A = Square(0, 0, 100, 1);
 	const FBFPolygon2D B = MakePolygon({{FVector2D(100.4, 100.3), FVector2D(200, 150), FVector2D(150, 200)}}, 2);
 	const FGuid Near = VertexAt(B, FVector2D(100.4, 100.3));
-	const FBFBooleanEngineState State = Prepare({A, B});
-	EXPECT_TRUE(State.ConnectedGroups.AreConnected(VertexOf(A, 2), Near));
-	EXPECT_TRUE(State.VerticesOnEdges.IsEmpty());
+	FBFBooleanArena Arena = Prepare({A, B});
+	EXPECT_TRUE(Arena.AreConnected(IndexOf(Arena, VertexOf(A, 2)), IndexOf(Arena, Near)));
+	EXPECT_TRUE(Arena.VerticesOnEdges.empty());
 
-	FBFBooleanEngineState Resolved = State;
-	BFPolygonBoolean::ResolveGraph(Resolved);
-	EXPECT_EQ(Resolved.VertexGraph.Resolve(Near), VertexOf(A, 2));
-	EXPECT_EQ(Neighbours(Resolved, VertexOf(A, 2)).size(), 4u);
+	BFPolygonBoolean::ResolveGraph(Arena);
+	EXPECT_EQ(ResolvedId(Arena, Near), VertexOf(A, 2));
+	EXPECT_EQ(Neighbours(Arena, VertexOf(A, 2)).size(), 4u);
 }
 
 TEST(BooleanEngineTest, NearlyParallelEdgesNeverCross)
 {
 	// B's lower edge crosses A's upper edge at the origin at an angle whose cosine is given; B's left
 	// edge crosses it plainly at x = -900.
-	for (const auto& [Cosine, NumCrossings] : {std::pair<double, int32>{0.9999, 1}, std::pair<double, int32>{0.9998, 2}})
+	for (const auto& [Cosine, NumCrossings] : {std::pair<double, std::size_t>{0.9999, 1}, std::pair<double, std::size_t>{0.9998, 2}})
 	{
 		const double Rise = 900.0 * std::tan(std::acos(Cosine));
 		const FBFPolygon2D A = MakePolygon({Rectangle(-1000, -300, 1000, 0)}, 1);
 		const FBFPolygon2D B = MakePolygon({{FVector2D(-900, -Rise), FVector2D(900, Rise), FVector2D(900, 300), FVector2D(-900, 300)}}, 2);
-		const FBFBooleanEngineState State = Prepare({A, B});
-		EXPECT_EQ(State.IntersectionVertexIds.Num(), NumCrossings) << Cosine;
-		EXPECT_EQ(static_cast<int32>(State.CrossingSegments.size()), NumCrossings) << Cosine;
+		const FBFBooleanArena Arena = Prepare({A, B});
+		EXPECT_EQ(Arena.Crossings.size(), NumCrossings) << Cosine;
+		EXPECT_EQ(Arena.CrossingSegments.size(), NumCrossings) << Cosine;
 	}
 }
 
@@ -164,18 +231,20 @@ TEST(BooleanEngineTest, CrossingVerticesAreNamedByTheirFourEnds)
 {
 	const FBFPolygon2D A = Square(0, 0, 100, 1);
 	const FBFPolygon2D B = Square(50, 50, 100, 2);
-	const FBFBooleanEngineState State = Prepare({A, B});
-	ASSERT_EQ(State.IntersectionVertexIds.Num(), 2);
+	const FBFBooleanArena Arena = Prepare({A, B});
+	ASSERT_EQ(Arena.Crossings.size(), 2u);
 	// A's right edge (1, 2) crosses B's bottom edge (0, 1) at (100, 50).
 	std::array<FGuid, 4> Ends{VertexOf(A, 1), VertexOf(A, 2), VertexOf(B, 0), VertexOf(B, 1)};
 	std::sort(Ends.begin(), Ends.end(), [](const FGuid& X, const FGuid& Y) { return GetTypeHash(X) < GetTypeHash(Y); });
 	const FGuid Expected = FBFGuidUtils::Combine(FBFGuidUtils::Combine(FBFGuidUtils::Combine(Ends[0], Ends[1]), Ends[2]), Ends[3]);
-	ASSERT_TRUE(State.IntersectionVertexIds.Contains(Expected));
-	EXPECT_EQ(State.GetPoint(Expected), FVector2D(100, 50));
-	EXPECT_TRUE(State.VerticesOnEdges.Contains(FBFBooleanVertexOnEdge{FBFGuidPairKey(VertexOf(A, 1), VertexOf(A, 2)), Expected}));
-	EXPECT_TRUE(State.VerticesOnEdges.Contains(FBFBooleanVertexOnEdge{FBFGuidPairKey(VertexOf(B, 0), VertexOf(B, 1)), Expected}));
+	const int32 Crossing = Arena.FindVertex(Expected);
+	ASSERT_NE(Crossing, INDEX_NONE);
+	EXPECT_EQ(Arena.bIsCrossing[static_cast<std::size_t>(Crossing)], 1);
+	EXPECT_EQ(Arena.PositionOf(Crossing), FVector2D(100, 50));
+	EXPECT_TRUE(IsOnEdge(Arena, VertexOf(A, 1), VertexOf(A, 2), Expected));
+	EXPECT_TRUE(IsOnEdge(Arena, VertexOf(B, 0), VertexOf(B, 1), Expected));
 	// The two crossings have the ends A1, A2, B0, B1 and A2, A3, B3, B0.
-	EXPECT_EQ(State.CrossingEndPoints.Num(), 6);
+	EXPECT_EQ(std::count(Arena.bIsCrossingEnd.begin(), Arena.bIsCrossingEnd.end(), 1), 6);
 }
 
 TEST(BooleanEngineTest, CrossingsAtOnePointBecomeOneNode)
@@ -185,33 +254,37 @@ TEST(BooleanEngineTest, CrossingsAtOnePointBecomeOneNode)
 		MakePolygon({{FVector2D(-100, -100), FVector2D(100, 100), FVector2D(-1000, 1000)}}, 2),
 		MakePolygon({{FVector2D(-100, 100), FVector2D(100, -100), FVector2D(1000, 1000)}}, 3),
 	};
-	FBFBooleanEngineState State = Prepare(Triangles);
+	FBFBooleanArena Arena = Prepare(Triangles);
 	std::vector<FGuid> AtOrigin;
-	for (const FGuid& Crossing : State.IntersectionVertexIds)
+	for (const int32 Crossing : Arena.Crossings)
 	{
-		if (FVector2D::DistSquared(State.GetPoint(Crossing), FVector2D(0, 0)) < 1e-6)
+		if (FVector2D::DistSquared(Arena.PositionOf(Crossing), FVector2D(0, 0)) < 1e-6)
 		{
-			AtOrigin.push_back(Crossing);
+			AtOrigin.push_back(GuidOf(Arena, Crossing));
 		}
 	}
 	ASSERT_EQ(AtOrigin.size(), 3u);
 	EXPECT_NE(AtOrigin[0], AtOrigin[1]);
-	BFPolygonBoolean::ResolveGraph(State);
-	EXPECT_NE(State.VertexGraph.FindVertex(AtOrigin[0]), nullptr);
-	EXPECT_EQ(State.VertexGraph.Resolve(AtOrigin[1]), AtOrigin[0]);
-	EXPECT_EQ(State.VertexGraph.Resolve(AtOrigin[2]), AtOrigin[0]);
-	EXPECT_EQ(Neighbours(State, AtOrigin[0]).size(), 6u);
+	BFPolygonBoolean::ResolveGraph(Arena);
+	EXPECT_TRUE(HasNode(Arena, AtOrigin[0]));
+	EXPECT_EQ(ResolvedId(Arena, AtOrigin[1]), AtOrigin[0]);
+	EXPECT_EQ(ResolvedId(Arena, AtOrigin[2]), AtOrigin[0]);
+	EXPECT_EQ(Neighbours(Arena, AtOrigin[0]).size(), 6u);
 }
 
-// Graph resolution on states built by hand.
+// Graph resolution on arrangements entered by hand.
 class BooleanResolveGraphTest : public testing::Test
 {
 protected:
-	FBFBooleanEngineState State;
+	FBFBooleanArena Arena;
 
-	void AddVertex(uint32 Number, double X, double Y) { State.AddVertex(Id(Number), FVector2D(X, Y)); }
-	void AddEdge(uint32 A, uint32 B) { State.AddUndirectedEdge(FBFGuidPairKey(Id(A), Id(B))); }
-	std::vector<FGuid> NeighboursOf(uint32 Number) const { return Neighbours(State, Id(Number)); }
+	void SetUp() override { Arena.Reset(); }
+	void AddVertex(uint32 Number, double X, double Y) { FBFBooleanEngine::AddVertex(Arena, Id(Number), FVector2D(X, Y)); }
+	void AddEdge(uint32 A, uint32 B) { FBFBooleanEngine::AddEdge(Arena, Id(A), Id(B)); }
+	void Connect(uint32 A, uint32 B) { FBFBooleanEngine::AddConnection(Arena, Id(A), Id(B)); }
+	std::vector<FGuid> NeighboursOf(uint32 Number) const { return Neighbours(Arena, Id(Number)); }
+	bool HasNodeOf(uint32 Number) const { return HasNode(Arena, Id(Number)); }
+	FGuid ResolvedOf(uint32 Number) const { return ResolvedId(Arena, Id(Number)); }
 };
 
 TEST_F(BooleanResolveGraphTest, GroupsMergeIntoTheirFirstMemberAndAreNeverJoined)
@@ -225,20 +298,21 @@ TEST_F(BooleanResolveGraphTest, GroupsMergeIntoTheirFirstMemberAndAreNeverJoined
 	{
 		AddEdge(Number, 5);
 	}
-	State.ConnectedGroups.AddConnection(Id(1), Id(2));
-	State.ConnectedGroups.AddConnection(Id(3), Id(4));
-	State.ConnectedGroups.AddConnection(Id(2), Id(3));
-	BFPolygonBoolean::ResolveGraph(State);
+	Connect(1, 2);
+	Connect(3, 4);
+	Connect(2, 3);
+	BFPolygonBoolean::ResolveGraph(Arena);
 
-	EXPECT_EQ(State.VertexGraph.Vertices.Num(), 3);
-	EXPECT_NE(State.VertexGraph.FindVertex(Id(1)), nullptr);
-	EXPECT_NE(State.VertexGraph.FindVertex(Id(3)), nullptr);
-	EXPECT_EQ(State.VertexGraph.Resolve(Id(2)), Id(1));
-	EXPECT_EQ(State.VertexGraph.Resolve(Id(4)), Id(3));
-	EXPECT_EQ(State.VertexGraph.FindVertex(Id(1))->Aliases, (std::vector<FGuid>{Id(2)}));
+	EXPECT_EQ(NumNodes(Arena), 3);
+	EXPECT_TRUE(HasNodeOf(1));
+	EXPECT_TRUE(HasNodeOf(3));
+	EXPECT_FALSE(HasNodeOf(2));
+	EXPECT_EQ(ResolvedOf(2), Id(1));
+	EXPECT_EQ(ResolvedOf(4), Id(3));
+	EXPECT_EQ(AliasesOf(Arena, Id(1)), (std::vector<FGuid>{Id(2)}));
 	EXPECT_EQ(NeighboursOf(5).size(), 2u);
 	// The representative keeps its own position.
-	EXPECT_EQ(State.GetPoint(Id(3)), FVector2D(0.6, 0));
+	EXPECT_EQ(PositionOf(Arena, Id(3)), FVector2D(0.6, 0));
 }
 
 TEST_F(BooleanResolveGraphTest, AShortEdgeInsideAGroupDisappears)
@@ -251,18 +325,19 @@ TEST_F(BooleanResolveGraphTest, AShortEdgeInsideAGroupDisappears)
 	AddEdge(2, 3);
 	AddEdge(4, 1);
 	AddEdge(4, 2);
-	State.ConnectedGroups.AddConnection(Id(1), Id(2));
-	BFPolygonBoolean::ResolveGraph(State);
+	Connect(1, 2);
+	BFPolygonBoolean::ResolveGraph(Arena);
 
 	EXPECT_EQ(NeighboursOf(1), (std::vector<FGuid>{Id(3), Id(4)}));
 	EXPECT_EQ(NeighboursOf(3), (std::vector<FGuid>{Id(1)}));
 	// The two edges from 4 to the group are one edge now.
 	EXPECT_EQ(NeighboursOf(4), (std::vector<FGuid>{Id(1)}));
-	EXPECT_TRUE(State.bResolved);
-	for (const auto& Pair : State.VertexGraph.Vertices)
+	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
 	{
-		EXPECT_TRUE(Pair.Value.Edges.IsEmpty());
-		EXPECT_TRUE(Pair.Value.bSorted);
+		if (Arena.NodeOrder.IsUsed(Slot))
+		{
+			EXPECT_EQ(Arena.Nodes[static_cast<std::size_t>(Arena.NodeOrder[Slot])].Edges.Num(), 0);
+		}
 	}
 }
 
@@ -274,19 +349,16 @@ TEST_F(BooleanResolveGraphTest, CrossingVerticesMergeOnlyWithEachOther)
 	const FGuid First = Id(10);
 	const FGuid Second = Id(11);
 	const FGuid NearInput = Id(12);
-	State.VertexPoints.Add(First, FVector2D(50, 0));
-	State.VertexPoints.Add(Second, FVector2D(50.5, 0));
-	State.VertexPoints.Add(NearInput, FVector2D(0.5, 0));
-	State.IntersectionVertexIds.Add(First);
-	State.IntersectionVertexIds.Add(Second);
-	State.IntersectionVertexIds.Add(NearInput);
-	BFPolygonBoolean::ResolveGraph(State);
+	FBFBooleanEngine::AddCrossingVertex(Arena, First, FVector2D(50, 0));
+	FBFBooleanEngine::AddCrossingVertex(Arena, Second, FVector2D(50.5, 0));
+	FBFBooleanEngine::AddCrossingVertex(Arena, NearInput, FVector2D(0.5, 0));
+	BFPolygonBoolean::ResolveGraph(Arena);
 
-	EXPECT_NE(State.VertexGraph.FindVertex(First), nullptr);
-	EXPECT_EQ(State.VertexGraph.Resolve(Second), First);
-	EXPECT_EQ(State.VertexGraph.FindVertex(First)->Aliases, (std::vector<FGuid>{Second}));
-	EXPECT_NE(State.VertexGraph.FindVertex(NearInput), nullptr);
-	EXPECT_EQ(State.VertexGraph.Resolve(NearInput), NearInput);
+	EXPECT_TRUE(HasNode(Arena, First));
+	EXPECT_EQ(ResolvedId(Arena, Second), First);
+	EXPECT_EQ(AliasesOf(Arena, First), (std::vector<FGuid>{Second}));
+	EXPECT_TRUE(HasNode(Arena, NearInput));
+	EXPECT_EQ(ResolvedId(Arena, NearInput), NearInput);
 }
 
 TEST_F(BooleanResolveGraphTest, AnEdgeSplitsInOrderOfDistanceFromItsStart)
@@ -297,12 +369,11 @@ TEST_F(BooleanResolveGraphTest, AnEdgeSplitsInOrderOfDistanceFromItsStart)
 	AddVertex(4, 50, 0);
 	AddVertex(5, 75, 0);
 	AddEdge(1, 2);
-	const FBFGuidPairKey Edge(Id(1), Id(2));
 	for (const uint32 Number : {5u, 3u, 4u})
 	{
-		State.VerticesOnEdges.Add(FBFBooleanVertexOnEdge{Edge, Id(Number)});
+		FBFBooleanEngine::AddVertexOnEdge(Arena, Id(1), Id(2), Id(Number));
 	}
-	BFPolygonBoolean::ResolveGraph(State);
+	BFPolygonBoolean::ResolveGraph(Arena);
 
 	EXPECT_EQ(NeighboursOf(1), (std::vector<FGuid>{Id(3)}));
 	EXPECT_EQ(NeighboursOf(3), (std::vector<FGuid>{Id(4), Id(1)}));
@@ -310,9 +381,10 @@ TEST_F(BooleanResolveGraphTest, AnEdgeSplitsInOrderOfDistanceFromItsStart)
 	EXPECT_EQ(NeighboursOf(5), (std::vector<FGuid>{Id(2), Id(4)}));
 	EXPECT_EQ(NeighboursOf(2), (std::vector<FGuid>{Id(5)}));
 	// Every piece keeps the input edge it came from.
-	for (const FBFSnappedEdge& Piece : State.VertexGraph.FindVertex(Id(4))->SortedEdges)
+	const int32 Input = Arena.FindEdge(IndexOf(Arena, Id(1)), IndexOf(Arena, Id(2)));
+	for (const FBFBooleanArena::FEdge& Piece : Arena.Nodes[static_cast<std::size_t>(IndexOf(Arena, Id(4)))].Sorted)
 	{
-		EXPECT_EQ(Piece.Source, Edge);
+		EXPECT_EQ(Piece.Source, Input);
 	}
 }
 
@@ -324,13 +396,13 @@ TEST_F(BooleanResolveGraphTest, AVertexMergedIntoAnEndDoesNotSplitTheEdge)
 	AddVertex(4, 0, 100);
 	AddEdge(1, 2);
 	AddEdge(4, 3);
-	State.ConnectedGroups.AddConnection(Id(1), Id(3));
-	State.VerticesOnEdges.Add(FBFBooleanVertexOnEdge{FBFGuidPairKey(Id(1), Id(2)), Id(3)});
-	BFPolygonBoolean::ResolveGraph(State);
+	Connect(1, 3);
+	FBFBooleanEngine::AddVertexOnEdge(Arena, Id(1), Id(2), Id(3));
+	BFPolygonBoolean::ResolveGraph(Arena);
 
 	EXPECT_EQ(NeighboursOf(1), (std::vector<FGuid>{Id(2), Id(4)}));
-	EXPECT_TRUE(FBFBooleanEngine::BuildEdgeIndex(State));
-	EXPECT_TRUE(FBFBooleanEngine::LinkFaces(State));
+	EXPECT_TRUE(FBFBooleanEngine::BuildEdgeIndex(Arena));
+	EXPECT_TRUE(FBFBooleanEngine::LinkFaces(Arena));
 }
 
 TEST_F(BooleanResolveGraphTest, EdgesRunCounterClockwiseFromPositiveX)
@@ -345,7 +417,7 @@ TEST_F(BooleanResolveGraphTest, EdgesRunCounterClockwiseFromPositiveX)
 	{
 		AddEdge(1, Number);
 	}
-	BFPolygonBoolean::ResolveGraph(State);
+	BFPolygonBoolean::ResolveGraph(Arena);
 	EXPECT_EQ(NeighboursOf(1), (std::vector<FGuid>{Id(4), Id(6), Id(5), Id(3), Id(2)}));
 	EXPECT_EQ(NeighboursOf(5), (std::vector<FGuid>{Id(1)}));
 }
@@ -375,56 +447,51 @@ TEST(BooleanEngineTest, DirectionAnglesAndNearness)
 
 TEST(BooleanEngineTest, WalksBoundedFacesAndOneOuterLoopPerPiece)
 {
-	const FBFBooleanEngineState State = PrepareFaces({Square(0, 0, 100, 1), Square(50, 50, 100, 2), Square(500, 0, 100, 3)});
-	const FBFHalfEdgeGraph& Graph = State.HalfEdgeGraph;
+	const FBFBooleanArena Arena = PrepareFaces({Square(0, 0, 100, 1), Square(50, 50, 100, 2), Square(500, 0, 100, 3)});
 	// 10 nodes and 12 edges for the crossing squares, 4 and 4 for the far one.
-	EXPECT_EQ(Graph.HalfEdges.Num(), 2 * (12 + 4));
-	EXPECT_EQ(Graph.FaceLoops.Num(), 4 + 2);
-	ASSERT_EQ(Graph.Faces.size(), 2u);
-	EXPECT_EQ(Graph.Faces[0].Loops.size(), 3u);
-	EXPECT_EQ(Graph.Faces[0].Outer.Num(), 8);
-	EXPECT_NEAR(Graph.Faces[0].Outer.Area, 17500.0f, 0.01f);
-	EXPECT_EQ(Graph.Faces[0].Bounds.Max, FVector2D(150, 150));
-	EXPECT_EQ(Graph.Faces[1].Loops.size(), 1u);
-	EXPECT_NEAR(Graph.Faces[1].Outer.Area, 10000.0f, 0.01f);
-	for (const FBFLoopComponent& Face : Graph.Faces)
-	{
-		EXPECT_TRUE(Face.bFinalized);
-		EXPECT_TRUE(Graph.IsLoopPlaced(Face.Outer.Key));
-	}
-	// Every half-edge lies on exactly one loop.
-	int32 NumLooped = 0;
-	for (const FBFPlanarEdgeLoop& Loop : Graph.FaceLoops)
-	{
-		NumLooped += Loop.Num();
-	}
-	EXPECT_EQ(NumLooped, Graph.HalfEdges.Num());
+	EXPECT_EQ(Arena.Next.size(), 2u * (12 + 4));
+	EXPECT_EQ(Arena.NumLoops(), 4 + 2);
+	ASSERT_EQ(Arena.Faces.size(), 2u);
+	const FBFBooleanArena::FFace& Crossing = Arena.Faces[0];
+	EXPECT_EQ(Crossing.NumLoops, 3);
+	EXPECT_EQ(Arena.LoopSize(Crossing.Outer), 8);
+	EXPECT_NEAR(Arena.LoopAreas[static_cast<std::size_t>(Crossing.Outer)], 17500.0f, 0.01f);
+	EXPECT_EQ(Crossing.Bounds.Max, FVector2D(150, 150));
+	EXPECT_EQ(Arena.Faces[1].NumLoops, 1);
+	EXPECT_NEAR(Arena.LoopAreas[static_cast<std::size_t>(Arena.Faces[1].Outer)], 10000.0f, 0.01f);
+	// Every loop belongs to one piece, and every half-edge lies on exactly one loop.
+	EXPECT_EQ(std::count(Arena.bLoopPlaced.begin(), Arena.bLoopPlaced.end(), 1), Arena.NumLoops());
+	EXPECT_EQ(Arena.LoopHalfEdges.size(), Arena.Next.size());
+	std::vector<int32> Looped = Arena.LoopHalfEdges;
+	std::sort(Looped.begin(), Looped.end());
+	EXPECT_EQ(std::adjacent_find(Looped.begin(), Looped.end()), Looped.end());
 }
 
 TEST(BooleanEngineTest, NestedSquaresFormTheSameTreeInEitherInsertionOrder)
 {
 	const std::vector<FBFPolygon2D> Squares = {Square(0, 0, 300, 1), Square(50, 50, 200, 2), Square(100, 100, 100, 3)};
-	const FBFBooleanEngineState Faces = PrepareFaces(Squares);
-	ASSERT_EQ(Faces.HalfEdgeGraph.Faces.size(), 3u);
+	const FBFBooleanArena Faces = PrepareFaces(Squares);
+	ASSERT_EQ(Faces.Faces.size(), 3u);
 
 	// The depth of each piece, by the size of its bounds, after inserting in the given order.
 	auto DepthsAfterInserting = [&Faces](const std::vector<int32>& Order) {
-		FBFBooleanEngineState State = Faces;
-		State.ContainmentRoot = std::make_shared<FBFLoopComponentNode>();
+		FBFBooleanArena Arena = Faces;
+		Arena.Tree.assign(Arena.Faces.size(), FBFBooleanArena::FTreeNode{});
+		Arena.RootChildren.clear();
 		for (const int32 Index : Order)
 		{
-			FBFBooleanEngine::InsertIntoContainmentTree(State, std::make_shared<FBFLoopComponentNode>(State.HalfEdgeGraph.Faces[static_cast<std::size_t>(Index)]));
+			FBFBooleanEngine::InsertIntoContainmentTree(Arena, Index);
 		}
 		std::vector<std::pair<double, int32>> Depths;
-		std::function<void(const FBFLoopComponentNode&, int32)> Walk = [&](const FBFLoopComponentNode& Node, int32 Depth) {
-			for (const std::shared_ptr<FBFLoopComponentNode>& Child : Node.Children)
+		std::function<void(const std::vector<int32>&, int32)> Walk = [&](const std::vector<int32>& Children, int32 Depth) {
+			for (const int32 Child : Children)
 			{
-				EXPECT_EQ(Child->Parent.lock().get(), &Node);
-				Depths.emplace_back(Child->Component.Bounds.Max.X - Child->Component.Bounds.Min.X, Depth);
-				Walk(*Child, Depth + 1);
+				const FBox2D& Bounds = Arena.Faces[static_cast<std::size_t>(Child)].Bounds;
+				Depths.emplace_back(Bounds.Max.X - Bounds.Min.X, Depth);
+				Walk(Arena.Tree[static_cast<std::size_t>(Child)].Children, Depth + 1);
 			}
 		};
-		Walk(*State.ContainmentRoot, 0);
+		Walk(Arena.RootChildren, 0);
 		std::sort(Depths.begin(), Depths.end());
 		return Depths;
 	};
@@ -466,35 +533,29 @@ TEST(BooleanEngineTest, CollectsPiecesByMode)
 
 TEST(BooleanEngineTest, FacesThatRepeatAnInputRingAreRecognised)
 {
-	// A hole whose lower edge carries an extra vertex 1.0 from it and one exactly on it.
-	FBFBooleanEngineState State;
-	const std::vector<FGuid> Ring = {Id(1), Id(2), Id(3), Id(4)};
-	const std::vector<FVector2D> Points = {FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(0, 100)};
-	for (std::size_t Index = 0; Index < Ring.size(); ++Index)
-	{
-		State.AddVertex(Ring[Index], Points[Index]);
-	}
-	State.AddVertex(Id(5), FVector2D(50, 1.0));
-	State.AddVertex(Id(6), FVector2D(50, 1.5));
-	const TSet<FGuid> RingSet{Id(1), Id(2), Id(3), Id(4)};
-
-	auto LoopThrough = [](const std::vector<FGuid>& Tails) {
-		FBFPlanarEdgeLoop Loop;
-		for (std::size_t Index = 0; Index < Tails.size(); ++Index)
-		{
-			Loop.Key.HalfEdges.emplace_back(FBFPlanEdge(Tails[Index], Tails[(Index + 1) % Tails.size()]), 1);
-		}
-		return Loop;
+	// A hole whose lower edge carries an extra vertex 1.0 from it and one exactly on it: vertices
+	// 0 to 3 are the ring, 4 lies 1.0 above its lower edge, 5 lies 1.5 above it.
+	const std::vector<FVector2D> Positions = {FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(0, 100),
+		FVector2D(50, 1.0), FVector2D(50, 1.5)};
+	const std::vector<int32> Ring = {0, 1, 2, 3};
+	BFPolygonBoolean::FVertexMarks Marks;
+	Marks.Reset(Positions.size());
+	auto Repeats = [&](const std::vector<int32>& Tails, const std::vector<int32>& InputRing) {
+		return BFPolygonBoolean::RepeatsInputRing(Tails, InputRing, Positions, Marks);
 	};
-	EXPECT_TRUE(BFPolygonBoolean::RepeatsInputRing(LoopThrough({Id(1), Id(2), Id(3), Id(4)}), Ring, RingSet, State));
-	EXPECT_TRUE(BFPolygonBoolean::RepeatsInputRing(LoopThrough({Id(1), Id(5), Id(2), Id(3), Id(4)}), Ring, RingSet, State));
-	EXPECT_FALSE(BFPolygonBoolean::RepeatsInputRing(LoopThrough({Id(1), Id(6), Id(2), Id(3), Id(4)}), Ring, RingSet, State));
-	EXPECT_FALSE(BFPolygonBoolean::RepeatsInputRing(LoopThrough({Id(1), Id(2), Id(3)}), Ring, RingSet, State));
-	EXPECT_FALSE(BFPolygonBoolean::RepeatsInputRing(LoopThrough({Id(1), Id(2)}), {}, TSet<FGuid>(), State));
+	EXPECT_TRUE(Repeats({0, 1, 2, 3}, Ring));
+	EXPECT_TRUE(Repeats({0, 4, 1, 2, 3}, Ring));
+	EXPECT_FALSE(Repeats({0, 5, 1, 2, 3}, Ring));
+	EXPECT_FALSE(Repeats({0, 1, 2}, Ring));
+	EXPECT_FALSE(Repeats({0, 1}, {}));
+	// Marks of an earlier test never leak into a later one.
+	EXPECT_TRUE(Repeats({0, 1, 2, 3}, Ring));
 
-	// A loop without half-edges lies inside every loop.
-	EXPECT_TRUE(BFPolygonBoolean::AllEdgesPassFilter(LoopThrough({Id(1), Id(2), Id(3), Id(4)}), FBFPlanarEdgeLoop(), State));
-	EXPECT_FALSE(BFPolygonBoolean::AllEdgesPassFilter(LoopThrough({Id(1), Id(2), Id(3), Id(4)}), LoopThrough({Id(6), Id(1)}), State));
+	// No vertices lie inside every loop; a vertex on the container's boundary is not inside.
+	const std::vector<FVector2D> Square = {Positions[0], Positions[1], Positions[2], Positions[3]};
+	EXPECT_TRUE(BFPolygonBoolean::AreAllInside(Square, {}, Positions));
+	EXPECT_TRUE(BFPolygonBoolean::AreAllInside(Square, std::vector<int32>{4, 5}, Positions));
+	EXPECT_FALSE(BFPolygonBoolean::AreAllInside(Square, std::vector<int32>{5, 0}, Positions));
 }
 }
 

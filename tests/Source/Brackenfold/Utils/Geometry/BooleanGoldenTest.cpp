@@ -12,7 +12,7 @@
 #include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
-#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanIndexEngine.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 #include "tests/Dependencies/CaseRandom.h"
 
@@ -210,26 +210,25 @@ void PrintFaceTree(std::ostringstream& Out, const FPair& Pair)
 {
 	FBFBooleanArena Arena;
 	Arena.Reset();
-	FBFBooleanIndexEngine::AddPolygons({Pair.A, Pair.B}, Arena);
-	FBFBooleanIndexEngine::BuildConnectivity(Arena);
-	FBFBooleanIndexEngine::SplitIntersections(Arena);
-	FBFBooleanIndexEngine::ResolveGraph(Arena);
-	if (!FBFBooleanIndexEngine::BuildEdgeIndex(Arena) || !FBFBooleanIndexEngine::LinkFaces(Arena))
+	FBFBooleanEngine::AddPolygons({Pair.A, Pair.B}, Arena);
+	FBFBooleanEngine::BuildConnectivity(Arena);
+	FBFBooleanEngine::SplitIntersections(Arena);
+	BFPolygonBoolean::ResolveGraph(Arena);
+	if (!FBFBooleanEngine::BuildEdgeIndex(Arena) || !FBFBooleanEngine::LinkFaces(Arena))
 	{
 		Out << " tree failed\n";
 		return;
 	}
-	FBFBooleanIndexEngine::ExtractFaces(Arena);
-	FBFBooleanIndexEngine::BuildContainmentTree(Arena);
+	FBFBooleanEngine::ExtractFaces(Arena);
+	FBFBooleanEngine::BuildContainmentTree(Arena);
 	Out << " tree\n";
 	std::function<void(int32, int32)> Visit = [&](int32 Piece, int32 Depth) {
 		const FBFBooleanArena::FFace& Face = Arena.Faces[static_cast<std::size_t>(Piece)];
 		char Area[64];
 		std::snprintf(Area, sizeof(Area), "%a", static_cast<double>(Arena.LoopAreas[static_cast<std::size_t>(Face.Outer)]));
 		Out << "  piece " << Depth << " area " << Area << " outer";
-		for (int32 Step = 0; Step < Arena.LoopSize(Face.Outer); ++Step)
+		for (const int32 Tail : Arena.LoopTailsOf(Face.Outer))
 		{
-			const int32 Tail = Arena.TailOf(Arena.LoopBegin(Face.Outer)[Step]);
 			Out << ' ' << Arena.Guids[static_cast<std::size_t>(Tail)].ToString();
 		}
 		Out << "\n   loops";

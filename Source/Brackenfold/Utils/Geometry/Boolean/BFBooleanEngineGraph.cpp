@@ -1,0 +1,364 @@
+// The graph phases of the boolean engine: vertices and edges of the inputs, groups of near
+// vertices, vertices on edges and crossings; and the entering of an arrangement by hand.
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
+
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace
+{
+using FEdge = FBFBooleanArena::FEdge;
+
+// Seeds the GUID of the cleaned ring of a hole from its polygon, so its vertex ids repeat from run
+// to run.
+constexpr std::string_view HoleRingText = "BooleanHoleRing";
+
+// The vertex of a ring point: known GUIDs keep their first position.
+int32 FindOrAddInputVertex(FBFBooleanArena& Arena, const FGuid& Guid, const FVector2D& Point)
+{
+	const uint32 Hash = GetTypeHash(Guid);
+	const int32 Known = Arena.VertexOfGuid.Find(Guid, Hash, Arena.Guids);
+	if (Known != INDEX_NONE)
+	{
+		return Known;
+	}
+	Arena.Bounds += Point;
+	++Arena.NumInputVertices;
+	return Arena.AddVertex(Guid, Hash, Point);
+}
+
+int32 FindOrAddEdge(FBFBooleanArena& Arena, int32 Start, int32 End)
+{
+	const int32 EdgeIndex = static_cast<int32>(Arena.Edges.size());
+	const int32 Found = Arena.EdgeOfPair.FindOrAdd(FBFIndexHashMap::PackPair(Start, End), EdgeIndex);
+	if (Found == EdgeIndex)
+	{
+		Arena.Edges.push_back(FEdge{Start, End});
+	}
+	return Found;
+}
+
+void AddRing(FBFBooleanArena& Arena, const FGuid& RingGuid, const std::vector<FVector2D>& Points, bool bHole)
+{
+	const uint32 Num = static_cast<uint32>(Points.size());
+	if (Num == 0)
+	{
+		return;
+	}
+	const int32 First = FindOrAddInputVertex(Arena, FBFGuidUtils::MixSeed(RingGuid, 0), Points[0]);
+	int32 Start = First;
+	for (uint32 Index = 0; Index < Num; ++Index)
+	{
+		const uint32 NextIndex = (Index + 1) % Num;
+		const int32 End = NextIndex == 0 ? First : FindOrAddInputVertex(Arena, FBFGuidUtils::MixSeed(RingGuid, NextIndex), Points[NextIndex]);
+		FindOrAddEdge(Arena, Start, End);
+		if (bHole)
+		{
+			Arena.HoleVertices.push_back(Start);
+		}
+		Start = End;
+	}
+}
+
+[[nodiscard]] bool ShareAnEnd(const FEdge& P, const FEdge& Q)
+{
+	return P.A == Q.A || P.A == Q.B || P.B == Q.A || P.B == Q.B;
+}
+
+void ConnectVertices(FBFBooleanArena& Arena, int32 A, int32 B)
+{
+	int32& GroupOfA = Arena.GroupOf[static_cast<std::size_t>(A)];
+	int32& GroupOfB = Arena.GroupOf[static_cast<std::size_t>(B)];
+	if (GroupOfA != INDEX_NONE && GroupOfB != INDEX_NONE)
+	{
+		return;
+	}
+	if (GroupOfA == INDEX_NONE && GroupOfB == INDEX_NONE)
+	{
+		if (!FBFConnectedGroups::CanAddGroup(Arena.NumGroups))
+		{
+			return;
+		}
+		if (static_cast<std::size_t>(Arena.NumGroups) == Arena.Groups.size())
+		{
+			Arena.Groups.emplace_back();
+		}
+		std::vector<int32>& Members = Arena.Groups[static_cast<std::size_t>(Arena.NumGroups)];
+		Members.clear();
+		GroupOfA = Arena.NumGroups;
+		GroupOfB = Arena.NumGroups;
+		Members.push_back(A);
+		if (B != A)
+		{
+			Members.push_back(B);
+		}
+		++Arena.NumGroups;
+		return;
+	}
+	const int32 Unknown = GroupOfA == INDEX_NONE ? A : B;
+	const int32 Group = GroupOfA == INDEX_NONE ? GroupOfB : GroupOfA;
+	Arena.Groups[static_cast<std::size_t>(Group)].push_back(Unknown);
+	Arena.GroupOf[static_cast<std::size_t>(Unknown)] = Group;
+}
+
+void RecordVertexOnEdge(FBFBooleanArena& Arena, int32 Edge, int32 Vertex)
+{
+	const int32 Index = static_cast<int32>(Arena.VerticesOnEdges.size());
+	if (Arena.VertexOnEdgeSet.FindOrAdd(FBFIndexHashMap::PackPair(Edge, Vertex), Index) == Index)
+	{
+		Arena.VerticesOnEdges.push_back(FBFBooleanArena::FVertexOnEdge{Edge, Vertex});
+	}
+}
+
+// A crossing vertex: a repeated id takes the new position, as a map entry would.
+int32 FindOrAddCrossing(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point)
+{
+	const uint32 Hash = GetTypeHash(Id);
+	int32 Vertex = Arena.VertexOfGuid.Find(Id, Hash, Arena.Guids);
+	if (Vertex == INDEX_NONE)
+	{
+		Vertex = Arena.AddVertex(Id, Hash, Point);
+	}
+	else
+	{
+		Arena.Positions[static_cast<std::size_t>(Vertex)] = Point;
+	}
+	if (Arena.bIsCrossing[static_cast<std::size_t>(Vertex)] == 0)
+	{
+		Arena.bIsCrossing[static_cast<std::size_t>(Vertex)] = 1;
+		Arena.Crossings.push_back(Vertex);
+	}
+	return Vertex;
+}
+
+// An end point near another edge joins the edge's end it is near to, or else splits the edge.
+void ConnectEndPointToEdge(FBFBooleanArena& Arena, int32 Vertex, int32 EdgeIndex)
+{
+	const FEdge& Edge = Arena.Edges[static_cast<std::size_t>(EdgeIndex)];
+	const FVector2D& Point = Arena.PositionOf(Vertex);
+	const FVector2D& EdgeStart = Arena.PositionOf(Edge.A);
+	const FVector2D& EdgeEnd = Arena.PositionOf(Edge.B);
+	if (!BFPolygonBoolean::IsVertexNearEdge(Point, EdgeStart, EdgeEnd))
+	{
+		return;
+	}
+	const bool bNearStart = BFPolygonBoolean::IsVertexNearVertex(Point, EdgeStart);
+	const bool bNearEnd = BFPolygonBoolean::IsVertexNearVertex(Point, EdgeEnd);
+	if (bNearStart)
+	{
+		ConnectVertices(Arena, Vertex, Edge.A);
+	}
+	if (bNearEnd)
+	{
+		ConnectVertices(Arena, Vertex, Edge.B);
+	}
+	if (!bNearStart && !bNearEnd)
+	{
+		RecordVertexOnEdge(Arena, EdgeIndex, Vertex);
+	}
+}
+
+// The pairs of edges (i < j, ascending by i, then j) whose boxes, grown by the margin the pair
+// tests need, overlap, found once for both pair phases by a sweep along x. A pair left out can
+// neither touch nor cross, so the phases give what testing every pair gives. Edges with a
+// coordinate that is not a number meet nothing, as every test on them fails.
+void FindCandidatePairs(FBFBooleanArena& Arena)
+{
+	const double InMargin = BFPolygonBoolean::PairTestMargin(Arena.Bounds.Min, Arena.Bounds.Max);
+	const double Margin = std::isnan(InMargin) ? std::numeric_limits<double>::infinity() : InMargin;
+	std::vector<FBFBooleanArena::FBox>& Boxes = Arena.EdgeBoxes;
+	std::vector<int32>& Order = Arena.Members;
+	Boxes.clear();
+	Order.clear();
+	for (const FEdge& Edge : Arena.Edges)
+	{
+		const FVector2D& A = Arena.PositionOf(Edge.A);
+		const FVector2D& B = Arena.PositionOf(Edge.B);
+		Boxes.push_back(FBFBooleanArena::FBox{std::min(A.X, B.X) - Margin, std::min(A.Y, B.Y) - Margin, std::max(A.X, B.X) + Margin,
+			std::max(A.Y, B.Y) + Margin});
+		if (!(std::isnan(A.X) || std::isnan(A.Y) || std::isnan(B.X) || std::isnan(B.Y)))
+		{
+			Order.push_back(static_cast<int32>(Boxes.size()) - 1);
+		}
+	}
+	std::sort(Order.begin(), Order.end(), [&Boxes](int32 X, int32 Y) {
+		const double MinOfX = Boxes[static_cast<std::size_t>(X)].MinX;
+		const double MinOfY = Boxes[static_cast<std::size_t>(Y)].MinX;
+		return MinOfX < MinOfY || (MinOfX == MinOfY && X < Y);
+	});
+	std::vector<uint64>& Pairs = Arena.CandidatePairs;
+	Pairs.clear();
+	for (std::size_t First = 0; First < Order.size(); ++First)
+	{
+		const FBFBooleanArena::FBox& Box = Boxes[static_cast<std::size_t>(Order[First])];
+		for (std::size_t Second = First + 1; Second < Order.size(); ++Second)
+		{
+			const FBFBooleanArena::FBox& Other = Boxes[static_cast<std::size_t>(Order[Second])];
+			if (Other.MinX > Box.MaxX)
+			{
+				break;
+			}
+			if (Box.MinY <= Other.MaxY && Other.MinY <= Box.MaxY)
+			{
+				Pairs.push_back(FBFIndexHashMap::PackPair(std::min(Order[First], Order[Second]), std::max(Order[First], Order[Second])));
+			}
+		}
+	}
+	std::sort(Pairs.begin(), Pairs.end());
+}
+
+}
+
+void FBFBooleanEngine::AddPolygons(const std::vector<FBFPolygon2D>& Polygons, FBFBooleanArena& Arena)
+{
+	for (const FBFPolygon2D& Polygon : Polygons)
+	{
+		AddRing(Arena, Polygon.Guid, Polygon.Points, /*bHole=*/false);
+		uint32 HoleIndex = 0;
+		for (const FBFHoleRing2D& Hole : Polygon.Holes)
+		{
+			FBFRing2D Cleaned(Hole.Points);
+			Cleaned.Guid = FBFGuidUtils::HashString(Polygon.Guid, HoleRingText, HoleIndex++);
+			AddRing(Arena, Cleaned.Guid, Cleaned.Points, /*bHole=*/true);
+			Arena.HoleStarts.push_back(static_cast<int32>(Arena.HoleVertices.size()));
+		}
+	}
+}
+
+void FBFBooleanEngine::BuildConnectivity(FBFBooleanArena& Arena)
+{
+	FindCandidatePairs(Arena);
+	const std::vector<uint64>& Pairs = Arena.CandidatePairs;
+	std::size_t Next = 0;
+	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
+	for (int32 I = 0; I < NumEdges; ++I)
+	{
+		const FEdge P = Arena.Edges[static_cast<std::size_t>(I)];
+		if (BFPolygonBoolean::IsVertexNearVertex(Arena.PositionOf(P.A), Arena.PositionOf(P.B)))
+		{
+			ConnectVertices(Arena, P.A, P.B);
+		}
+		for (; Next < Pairs.size() && static_cast<int32>(Pairs[Next] >> 32) == I; ++Next)
+		{
+			const int32 J = static_cast<int32>(Pairs[Next] & 0xFFFFFFFFu);
+			const FEdge Q = Arena.Edges[static_cast<std::size_t>(J)];
+			if (ShareAnEnd(P, Q))
+			{
+				continue;
+			}
+			ConnectEndPointToEdge(Arena, P.A, J);
+			ConnectEndPointToEdge(Arena, P.B, J);
+			ConnectEndPointToEdge(Arena, Q.A, I);
+			ConnectEndPointToEdge(Arena, Q.B, I);
+		}
+	}
+}
+
+void FBFBooleanEngine::SplitIntersections(FBFBooleanArena& Arena)
+{
+	struct FCrossing
+	{
+		int32 P;
+		int32 Q;
+		FVector2D Point;
+	};
+	std::vector<FCrossing> Crossings;
+	// The candidate pairs of BuildConnectivity: the edges and their positions have not changed.
+	for (const uint64 Pair : Arena.CandidatePairs)
+	{
+		const int32 I = static_cast<int32>(Pair >> 32);
+		const int32 J = static_cast<int32>(Pair & 0xFFFFFFFFu);
+		const FEdge P = Arena.Edges[static_cast<std::size_t>(I)];
+		{
+			const FEdge Q = Arena.Edges[static_cast<std::size_t>(J)];
+			if (ShareAnEnd(P, Q))
+			{
+				continue;
+			}
+			FVector2D Point;
+			if (!BFUtils2D::IntersectSegments(Arena.PositionOf(P.A), Arena.PositionOf(P.B), Arena.PositionOf(Q.A), Arena.PositionOf(Q.B), Point, 0.0f))
+			{
+				continue;
+			}
+			if (Arena.HasVertexOnEdge(I, Q.A) || Arena.HasVertexOnEdge(I, Q.B) || Arena.HasVertexOnEdge(J, P.A) || Arena.HasVertexOnEdge(J, P.B))
+			{
+				continue;
+			}
+			if (Arena.AreConnected(P.A, Q.A) || Arena.AreConnected(P.A, Q.B) || Arena.AreConnected(P.B, Q.A) || Arena.AreConnected(P.B, Q.B))
+			{
+				continue;
+			}
+			Crossings.push_back(FCrossing{I, J, Point});
+			Arena.CrossingSegments.push_back(FBFBooleanArena::FCrossingSegments{
+				Arena.PositionOf(P.A), Arena.PositionOf(P.B), Arena.PositionOf(Q.A), Arena.PositionOf(Q.B)});
+		}
+	}
+
+	for (const FCrossing& Crossing : Crossings)
+	{
+		const FEdge& P = Arena.Edges[static_cast<std::size_t>(Crossing.P)];
+		const FEdge& Q = Arena.Edges[static_cast<std::size_t>(Crossing.Q)];
+		std::array<int32, 4> Ends{P.A, P.B, Q.A, Q.B};
+		for (const int32 End : Ends)
+		{
+			Arena.bIsCrossingEnd[static_cast<std::size_t>(End)] = 1;
+		}
+		// Equal hashes of different GUIDs fall back to the GUIDs' order.
+		std::sort(Ends.begin(), Ends.end(), [&Arena](int32 X, int32 Y) {
+			const uint32 HashX = Arena.Hashes[static_cast<std::size_t>(X)];
+			const uint32 HashY = Arena.Hashes[static_cast<std::size_t>(Y)];
+			return HashX < HashY || (HashX == HashY && Arena.Guids[static_cast<std::size_t>(X)] < Arena.Guids[static_cast<std::size_t>(Y)]);
+		});
+		auto GuidOf = [&Arena](int32 Vertex) -> const FGuid& { return Arena.Guids[static_cast<std::size_t>(Vertex)]; };
+		const FGuid CrossingId = FBFGuidUtils::Combine(
+			FBFGuidUtils::Combine(FBFGuidUtils::Combine(GuidOf(Ends[0]), GuidOf(Ends[1])), GuidOf(Ends[2])), GuidOf(Ends[3]));
+		const int32 Vertex = FindOrAddCrossing(Arena, CrossingId, Crossing.Point);
+		RecordVertexOnEdge(Arena, Crossing.P, Vertex);
+		RecordVertexOnEdge(Arena, Crossing.Q, Vertex);
+	}
+}
+
+int32 FBFBooleanEngine::AddVertex(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point)
+{
+	BF_CHECK(Arena.Crossings.empty());
+	return FindOrAddInputVertex(Arena, Id, Point);
+}
+
+int32 FBFBooleanEngine::AddEdge(FBFBooleanArena& Arena, const FGuid& A, const FGuid& B)
+{
+	const int32 Start = Arena.FindVertex(A);
+	const int32 End = Arena.FindVertex(B);
+	BF_CHECK(Start != INDEX_NONE && End != INDEX_NONE);
+	return FindOrAddEdge(Arena, Start, End);
+}
+
+int32 FBFBooleanEngine::AddCrossingVertex(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point)
+{
+	return FindOrAddCrossing(Arena, Id, Point);
+}
+
+void FBFBooleanEngine::AddConnection(FBFBooleanArena& Arena, const FGuid& A, const FGuid& B)
+{
+	const int32 First = Arena.FindVertex(A);
+	const int32 Second = Arena.FindVertex(B);
+	BF_CHECK(First != INDEX_NONE && Second != INDEX_NONE);
+	ConnectVertices(Arena, First, Second);
+}
+
+void FBFBooleanEngine::AddVertexOnEdge(FBFBooleanArena& Arena, const FGuid& EdgeA, const FGuid& EdgeB, const FGuid& Vertex)
+{
+	const int32 Edge = Arena.FindEdge(Arena.FindVertex(EdgeA), Arena.FindVertex(EdgeB));
+	const int32 OnEdge = Arena.FindVertex(Vertex);
+	BF_CHECK(Edge != INDEX_NONE && OnEdge != INDEX_NONE);
+	RecordVertexOnEdge(Arena, Edge, OnEdge);
+}
