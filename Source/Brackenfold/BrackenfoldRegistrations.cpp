@@ -11,6 +11,8 @@
 	X(UBFSentryManager) \
 	X(ABFPlayerControllerV2) \
 	X(UBFToolsManagerComponent) \
+	X(ABFCameraPawn) \
+	X(UBFCameraControlComponent) \
 	X(UBFStyleManager) \
 	X(UBFTuneables) \
 	X(UBFglTFMaterialMappingData) \

@@ -1,4 +1,5 @@
 // Registration of the empty rendering stand-ins.
+#include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Framework/Engine/MaterialInterface.h"
 #include "Platform/Framework/Engine/MinimalViewInfo.h"
 #include "Platform/Framework/Engine/RuntimeFloatCurve.h"
@@ -8,6 +9,10 @@
 #include "Platform/Object/Reflection/Registration.h"
 
 IMPLEMENT_CLASS(UMaterialInterface, "/Script/Engine")
+{
+}
+
+IMPLEMENT_CLASS(UMaterialInstanceDynamic, "/Script/Engine")
 {
 }
 

@@ -1,12 +1,15 @@
 // ABFPlayerControllerV2: the application's player controller. It owns the application-wide
-// components: the data owner of the open project ("DataOwnerObject") and the tools manager
-// ("ToolsManagerComp").
+// components: the data owner of the open project ("DataOwnerObject"), the tools manager
+// ("ToolsManagerComp") and the caches of the page's models and images ("MeshAssetCache",
+// "ImageAssetCache").
 #pragma once
 
 #include "Platform/Framework/GameFramework/PlayerController.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 
 class UBFDataOwner;
+class UBFImageAssetCache;
+class UBFMeshAssetCache;
 class UBFToolsManagerComponent;
 
 class ABFPlayerControllerV2 : public APlayerController
@@ -21,6 +24,8 @@ public:
 
 	TObjectPtr<UBFDataOwner> ProjectDataOwner;
 	TObjectPtr<UBFToolsManagerComponent> ToolsManager;
+	TObjectPtr<UBFMeshAssetCache> MeshAssetCache;
+	TObjectPtr<UBFImageAssetCache> ImageAssetCache;
 	// Mouse traces run only while set.
 	bool bPerformMouseTraces = false;
 	// While set, interaction waits for the HTML application: no mouse traces, no idle power saving.

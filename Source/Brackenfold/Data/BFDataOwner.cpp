@@ -4,17 +4,77 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/BFCameraPawn.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFCameraControlComponent.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectEventGroup.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
-#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineManagerSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 #include <utility>
+
+namespace
+{
+// One row of the service table: its name and how it is made and installed; a row without a maker
+// installs nothing yet, and its service's accessor stays fatal.
+struct FServiceRow
+{
+	const char* Name;
+	std::shared_ptr<void> (*Install)(UBFDataOwner& DataOwner);
+};
+
+// Installs the weak reference and hands back the strong one; stops the program when a live
+// service of the kind is installed already.
+template <typename T>
+std::shared_ptr<void> InstallService(std::shared_ptr<T> Service)
+{
+	BFInitializedSingleton<T>::Initialize(Service);
+	return Service;
+}
+
+template <typename T>
+std::shared_ptr<void> InstallDefault(UBFDataOwner&)
+{
+	return InstallService(std::make_shared<T>());
+}
+
+std::shared_ptr<void> InstallVisibilityManager(UBFDataOwner& DataOwner)
+{
+	return InstallService(std::make_shared<FBFVisibilityManager>(&DataOwner));
+}
+
+// The twelve services in the order they are made.
+constexpr FServiceRow ServiceTable[] = {
+	{"FBFOverlayManager", &InstallDefault<FBFOverlayManager>},
+	{"FBFLocalhubUpdateQueue", &InstallDefault<FBFLocalhubUpdateQueue>},
+	{"FBFVisibilityManager", &InstallVisibilityManager},
+	{"FBFRepresentationManager", nullptr},
+	{"FBFSpacesPipelineManager", &InstallDefault<FBFSpacesPipelineManager>},
+	{"FBFGravityPipelineManager", &InstallDefault<FBFGravityPipelineManager>},
+	{"FBFStructuralFramesPipelineManager", &InstallDefault<FBFStructuralFramesPipelineManager>},
+	{"FBFNonStructuralWallsPipelineManager", &InstallDefault<FBFNonStructuralWallsPipelineManager>},
+	{"FBFStructuralProductsPipelineManager", &InstallDefault<FBFStructuralProductsPipelineManager>},
+	{"FBFDeckRegionsPipelineManager", &InstallDefault<FBFDeckRegionsPipelineManager>},
+	{"FBFBuildingAreaPipelineManager", &InstallDefault<FBFBuildingAreaPipelineManager>},
+	{"FBFUserActivityTracker", nullptr},
+};
+}
 
 UBFDataOwner::UBFDataOwner()
 {
@@ -47,15 +107,92 @@ void UBFDataOwner::BeginDestroy()
 
 void UBFDataOwner::InstallServices()
 {
-	OverlayManager = std::make_shared<FBFOverlayManager>();
-	BFInitializedSingleton<FBFOverlayManager>::Initialize(OverlayManager);
-	PipelineManagers = std::make_shared<FBFPipelineManagerSet>();
+	Services.clear();
+	for (const FServiceRow& Row : ServiceTable)
+	{
+		Services.push_back(Row.Install != nullptr ? Row.Install(*this) : nullptr);
+	}
 }
 
 void UBFDataOwner::ReleaseServices()
 {
-	OverlayManager.reset();
-	PipelineManagers.reset();
+	// The last made goes first: later services may rely on earlier ones while they end.
+	while (!Services.empty())
+	{
+		Services.pop_back();
+	}
+}
+
+std::vector<std::string> UBFDataOwner::GetInstalledServiceNames() const
+{
+	std::vector<std::string> Names;
+	for (std::size_t Index = 0; Index < Services.size(); ++Index)
+	{
+		if (Services[Index] != nullptr)
+		{
+			Names.emplace_back(ServiceTable[Index].Name);
+		}
+	}
+	return Names;
+}
+
+UBFToolsManagerComponent* UBFDataOwner::GetToolsManager() const
+{
+	const ABFPlayerControllerV2* Controller = Cast<ABFPlayerControllerV2>(GetOuter());
+	return Controller != nullptr ? Controller->ToolsManager.Get() : nullptr;
+}
+
+UBFSelectionData* UBFDataOwner::GetSelectionData() const
+{
+	const UBFToolsManagerComponent* ToolsManager = GetToolsManager();
+	return ToolsManager != nullptr ? ToolsManager->SelectionData.Get() : nullptr;
+}
+
+EBFCameraMode UBFDataOwner::GetCameraMode() const
+{
+	const ABFPlayerControllerV2* Controller = Cast<ABFPlayerControllerV2>(GetOuter());
+	const ABFCameraPawn* Pawn = Controller != nullptr ? Controller->GetPawn<ABFCameraPawn>() : nullptr;
+	const UBFCameraControlComponent* Control = Pawn != nullptr ? Pawn->ControlComponent.Get() : nullptr;
+	return Control != nullptr ? Control->GetCameraMode() : EBFCameraMode::Perspective;
+}
+
+void UBFDataOwner::SetGravityVisualizationMode(int32 Mode)
+{
+	if (Mode < 0 || Mode >= static_cast<int32>(EBFGravityVisualizationMode::Count))
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFDataOwner::SetGravityVisualizationMode: no gravity visualization mode %d", Mode);
+		return;
+	}
+	VisibilitySettings.GravityVisualizationMode = static_cast<EBFGravityVisualizationMode>(Mode);
+}
+
+void UBFDataOwner::SetGridSnapSettings(const FBFGridSnapSettings& Settings)
+{
+	VisibilitySettings.GridSettings.GridLineSpacing = Settings.GridLineSpacing;
+	VisibilitySettings.GridSettings.GridExtent = Settings.GridExtent;
+	VisibilitySettings.GridSettings.GridMajorInterval = Settings.GridMajorInterval;
+	OnGridSettingsChanged.Broadcast("UBFDataOwner::SetGridSnapSettings::OnGridSettingsChanged", VisibilitySettings.GridSettings);
+}
+
+void UBFDataOwner::SetOverlaySettings(const FBFOverlaySettings& Settings)
+{
+	VisibilitySettings.OverlaySettings.bOverlaysVisible = Settings.bOverlaysVisible;
+	VisibilitySettings.OverlaySettings.bGuidesVisible = Settings.bGuidesVisible;
+	VisibilitySettings.OverlaySettings.bDimensionsVisible = Settings.bDimensionsVisible;
+	OnOverlaySettingsChanged.Broadcast("UBFDataOwner::SetOverlaySettings::OnOverlaySettingsChanged", VisibilitySettings.OverlaySettings);
+}
+
+void UBFDataOwner::EnsureOverlaysVisible(bool bVisible)
+{
+	FBFOverlaySettings& Overlays = VisibilitySettings.OverlaySettings;
+	if (bVisible == Overlays.bOverlaysVisible)
+	{
+		return;
+	}
+	Overlays.bOverlaysVisible = true;
+	Overlays.bGuidesVisible = true;
+	Overlays.bDimensionsVisible = true;
+	OnOverlaySettingsChanged.Broadcast("UBFDataOwner::SetOverlaySettings::OnOverlaySettingsChanged", Overlays);
 }
 
 void UBFDataOwner::QueueOutgoingChange(FBFCrdtChangePath Path)

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-class FBFOverlayManager;
-class FBFPipelineManagerSet;
 class FJsonObject;
 class UBFDataObjectChangeBroker;
 class UBFProjectData;
 class UBFProjectEventGroup;
 class UBFProjectHistoryData;
+class UBFSelectionData;
 class UBFStyleManager;
+class UBFToolsManagerComponent;
 struct FBFProjectHistoryEntry;
 
 class UBFDataOwner : public UActorComponent
@@ -48,6 +48,27 @@ public:
 	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges; }
 
 	const FBFVisibilitySettings& GetVisibilitySettings() const { return VisibilitySettings; }
+	FBFGridSnapSettings GetGridSnapSettings() const { return VisibilitySettings.GridSettings; }
+	int32 GetGravityVisualizationMode() const { return static_cast<int32>(VisibilitySettings.GravityVisualizationMode); }
+	// Stores a mode of 0 to 5 without an event; the page may send anything, so any other value is
+	// reported and refused.
+	void SetGravityVisualizationMode(int32 Mode);
+	// Both store and broadcast every time, changed or not.
+	void SetGridSnapSettings(const FBFGridSnapSettings& Settings);
+	void SetOverlaySettings(const FBFOverlaySettings& Settings);
+	// Nothing when the argument equals bOverlaysVisible; otherwise all three overlay switches are
+	// turned on and broadcast.
+	void EnsureOverlaysVisible(bool bVisible);
+
+	// The tools manager of the owning player controller and its selection data; null outside one.
+	UBFToolsManagerComponent* GetToolsManager() const;
+	UBFSelectionData* GetSelectionData() const;
+	// The camera mode of the control component of the controller's camera pawn; Perspective (the
+	// control component's own start) while the controller has no camera pawn.
+	EBFCameraMode GetCameraMode() const;
+
+	// The names of the services this data owner installed, in the order it installed them.
+	std::vector<std::string> GetInstalledServiceNames() const;
 
 	// Makes the entry's snapshot the current project: a copy of the project snapshot becomes the
 	// project data, its objects registered and restored (an entry with only a key-plan snapshot is
@@ -82,7 +103,7 @@ private:
 	void ReleaseServices();
 
 	std::vector<FBFCrdtChangePath> OutgoingChanges;
-	// The only strong references to the shared services; their singleton slots hold weak ones.
-	std::shared_ptr<FBFOverlayManager> OverlayManager;
-	std::shared_ptr<FBFPipelineManagerSet> PipelineManagers;
+	// The only strong references to the shared services, one per row of the service table (null
+	// for a row that installs nothing); their singleton slots hold weak ones.
+	std::vector<std::shared_ptr<void>> Services;
 };

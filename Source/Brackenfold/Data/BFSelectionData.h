@@ -1,35 +1,161 @@
 // UBFSelectionData: what is selected and hovered: driver keys, product instances, the hovered
-// inferenceable, the snapping candidates and the clipboard. Every change of the driver selection
-// or the hover broadcasts OnSelectionStateChanged, every change of products
-// OnSelectionProductStateChanged, and each then OnAnySelectionStateChanged.
+// inferenceable, the hover candidates of the last trace and the clipboard. Every change of the
+// driver selection or the hover is announced through OnSelectionStateChanged (at once) and
+// OnAnySelectionStateChanged (deferred to the end of the current event context), every change of
+// products through OnSelectionProductStateChanged and OnAnySelectionStateChanged (both deferred).
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Plane.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Framework/Components/ActorComponent.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionDriverKeyFuncs.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeyFilterSet.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeyStateChange.h"
 #include "Source/Brackenfold/Data/Structures/BFClipboard.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
+#include "Source/Brackenfold/Enums/BFSelectionMode.h"
+#include "Source/Brackenfold/Enums/BFSelectionState.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdRegistry.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+class FReferenceCollector;
+class UBFProjectData;
+class UBFToolsManagerComponent;
+struct FBFFocusChain;
+struct FBFVisibilityState;
 
 class UBFSelectionData : public UActorComponent
 {
 	DECLARE_CLASS(UBFSelectionData, UActorComponent)
 
 public:
+	using FDriverStateMap = TMap<FBFSelectionKey, FBFSelectionDriverState, FBFSelectionDriverKeyFuncs>;
+	using FKeyStatePredicate = std::function<bool(const FBFSelectionKey& Key, EBFSelectionState State)>;
+
 	UBFSelectionData();
 
-	int32 CurrentSelectionCandidateIndex = 0;
-	FBFSelectionKey HoveredInferenceable;
-	FBFClipboard Clipboard;
+	// Driver selection and object hover.
+	bool AddSelectedDriverObject(const FBFSelectionKey& Key, bool bWithExtendedKeys);
+	// Each key without extended keys; the last call's answer (false for none).
+	bool AddSelectedDriverObjects(const std::vector<FBFSelectionKey>& Keys);
+	void SetObjectsSelected(std::vector<FBFSelectionKey> Keys);
+	void RemoveSelectedObject(const FBFSelectionKey& Key);
+	void RemoveSelectedKeys(const std::vector<FBFSelectionKey>& Keys);
+	void ClearDriverSelection();
+	void SetHoveredObject(const FBFSelectionKey& Key);
+	void ClearHoveredObjects();
+	void RecalculateExtendedSelection();
+	void RebroadcastSelectionState();
+	void RemoveKeysReferencing(UObject* Object);
+	void SelectHoveredObject(EBFSelectionMode Mode);
+
+	// Product instances.
+	bool AddSelectedProductObject(const FBFProductInstanceKey& Key);
+	void SetHoveredProduct(const FBFProductInstanceKey& Key);
+	void ClearHoveredProducts();
+	void ClearProductSelection();
+	void SetProductSelectionKeys(const TSet<FBFProductInstanceKey>& Selected, const TSet<FBFProductInstanceKey>& Hovered);
+	void SelectHoveredProduct(EBFSelectionMode Mode);
+
+	// Queries, in map order.
+	std::vector<FBFSelectionKey> GetSelectedKeys() const;
+	int32 GetSelectedKeyCount() const;
+	std::vector<FBFSelectionKey> GetSelectedKeysMatching(const FKeyStatePredicate& Predicate) const;
+	// The selected keys; fuse mode adds no related keys yet (the related-key walks belong to the
+	// selection keys and are not built).
+	std::vector<FBFSelectionKey> GetSelectedKeysInFocus(const FBFVisibilityState& VisibilityState, const FBFFocusChain& FocusChain) const;
+	bool GetFirstHoveredKey(FBFSelectionKey& OutKey) const;
+	int32 GetHoveredCount(const FBFSelectionKeyFilterSet* FilterSet = nullptr) const;
+	bool ContainsKey(const FBFSelectionKey& Key) const { return DriverStates.Contains(Key); }
+	TSet<FBFProductInstanceKey> GetSelectedProductKeys() const;
+	// Exactly Hovered: a hovered product that is also selected is left out.
+	TSet<FBFProductInstanceKey> GetHoveredProductKeys() const;
+	bool GetFirstHoveredProductKey(FBFProductInstanceKey& OutKey) const;
+	int32 GetHoveredProductCount() const;
+	const FDriverStateMap& GetDriverStates() const { return DriverStates; }
+	const TMap<FBFProductInstanceKey, EBFSelectionState>& GetProductStates() const { return ProductStates; }
+
+	bool CanShowSnapIndicator() const;
+
+	// Filtering: objects not editable on their layer, then the selection filter.
+	bool IsKeyFilteredOut(const FBFSelectionKey& Key) const;
+	void AddIgnoredObject(UObject* Object);
+	void RemoveIgnoredObject(UObject* Object);
+	// Ignores the sub-objects of every selected key that has a main object; by how many the
+	// ignored set grew.
+	int32 IgnoreSelectedSubObjects();
+	void ResetIgnoredObjects();
+	void ClearIgnoredObjects();
+	void ClearAllIgnoredObjects();
+	void RestrictSecondaryFilterToNodes();
+
+	UBFToolsManagerComponent* GetToolsManager() const;
+
+	// Carries the driver selection over to a replacing project by GUID; announces nothing.
+	void ConvertSelectionForNewProject(UBFProjectData* NewProject);
+	// Deselects the keys whose objects are no longer editable.
+	void HandleVisibilitySettingsChanged();
+	// Clears the driver selection when there is any entry.
+	void HandleFocusChanged();
+
+	// The horizontal plane at the active canvas's selection plane height (0 without a canvas).
+	FPlane GetSelectionPlane() const;
+	// The directions the tools infer from the selection: along a selected segment, or the two
+	// edges at a selected corner; empty unless the selected edges are collinear.
+	std::vector<FVector2D> GetSelectionDirections() const;
+
+	// Keeps every object of a driver key alive while the key is in the map.
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
+	TBFNamedEvent<const std::vector<FBFSelectionKeyStateChange>&> OnSelectionStateChanged;
+	TBFNamedEvent<> OnSelectionProductStateChanged;
+	TBFNamedEvent<> OnAnySelectionStateChanged;
+	TBFNamedEvent<> OnSelectionSettingsChanged;
+
 	// The selection ids of the meshes; made with the component (not for the class default object)
 	// and shared with whoever writes or reads ids.
 	std::shared_ptr<FBFSelectionIdRegistry> SelectionIdRegistry;
+	int32 CurrentSelectionCandidateIndex = 0;
+	FBFSelectionKey HoveredInferenceable;
+	FBFClipboard Clipboard;
+	bool bHoverSuspended = false;
+	bool bToolIdle = false;
+	bool bSnapOnlyWithoutSelection = false;
+	bool bFuseMode = false;
+	bool bHoverProducts = false;
+	FBFSelectionKeyFilterSet SelectionFilter;
+	FBFSelectionKeyFilterSet SecondaryFilter;
+	std::optional<FBFSelectionKey> LastIdBufferHoverKey;
+	std::vector<FBFSelectionKey> SelectionCandidates;
 
-	TBFNamedEvent<const std::vector<FBFSelectionKeyStateChange>&> OnSelectionStateChanged;
-	TBFNamedEvent<> OnAnySelectionStateChanged;
-	TBFNamedEvent<> OnSelectionProductStateChanged;
+private:
+	using FChanges = std::vector<FBFSelectionKeyStateChange>;
+
+	// The two-step announcement of driver changes under the operation's name.
+	void AnnounceDriverChanges(std::string_view Operation, const FChanges& Changes);
+	void AnnounceProductChange(std::string_view Operation);
+	// Broadcasts at once without an event context, else once at its end.
+	void BroadcastOrDeferNotice(TBFNamedEvent<>& Event);
+
+	void WriteEntry(const FBFSelectionKey& Key, EBFSelectionState State, std::optional<float> Elevation);
+	EBFSelectionState GetState(const FBFSelectionKey& Key) const;
+	// Writes the extended keys of Key as selected and records their changes.
+	void AddExtendedKeys(const FBFSelectionKey& Key, FChanges& OutChanges);
+	// Moves every entry whose state is in From to the matching state of To, recording each change,
+	// announces, then drops the entries left unselected.
+	void MoveStates(std::string_view Operation, EBFSelectionState FromA, EBFSelectionState ToA, EBFSelectionState FromB, EBFSelectionState ToB);
+	void MoveProductStates(std::string_view Operation, EBFSelectionState FromA, EBFSelectionState ToA, EBFSelectionState FromB, EBFSelectionState ToB);
+
+	FDriverStateMap DriverStates;
+	TMap<FBFProductInstanceKey, EBFSelectionState> ProductStates;
 };

@@ -2,7 +2,9 @@
 
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/Async.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -11,6 +13,13 @@
 
 namespace
 {
+// The focus manager of the data owner's tools manager; null outside a player controller.
+UBFFocusManager* FindFocusManager(const UBFDataOwner* DataOwner)
+{
+	const UBFToolsManagerComponent* ToolsManager = DataOwner != nullptr ? DataOwner->GetToolsManager() : nullptr;
+	return ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
+}
+
 // The task the binding queues: re-applies the owner's stored layers with every handler forced.
 void ApplyStoredState(const TWeakObjectPtr<UBFDataOwner>& WeakDataOwner, bool bHadDataOwner, const FBFDataObjectKey& OwnerKey)
 {
@@ -38,12 +47,27 @@ void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
 {
 	Super::BindDataEvents(Project);
 	UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
+	UBFFocusManager* FocusManager = FindFocusManager(DataOwner);
+	// Bound once, however often the owner joins a project.
 	if (DataOwner != nullptr)
 	{
-		// Bound once, however often the owner joins a project.
 		DataOwner->OnCameraModeChanged.RemoveAll(this);
 		DataOwner->OnCameraModeChanged.AddWeakLambda(
 			this, [this](EBFCameraMode CameraMode) { HandleCameraModeChanged(static_cast<int32>(CameraMode)); });
+	}
+	if (FocusManager != nullptr)
+	{
+		FocusManager->OnFocusChanged.RemoveAll(this);
+		FocusManager->OnFocusChanged.AddUObject(this, &UBFVisibilityStateOwner::HandleFocusChanged);
+	}
+	// Camera mode and focus chain are current from here on; the layers wait for the task.
+	if (DataOwner != nullptr)
+	{
+		CurrentState.CameraMode = static_cast<int32>(DataOwner->GetCameraMode());
+	}
+	if (FocusManager != nullptr)
+	{
+		CurrentState.FocusChain = FocusManager->GetFocusChain(Project);
 	}
 	AsyncTask(ENamedThreads::GameThread,
 		[WeakDataOwner = TWeakObjectPtr<UBFDataOwner>(DataOwner), bHadDataOwner = DataOwner != nullptr,
@@ -52,9 +76,14 @@ void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
 
 void UBFVisibilityStateOwner::UnbindDataEvents()
 {
-	if (UBFDataOwner* DataOwner = GetDataOwner())
+	UBFDataOwner* DataOwner = GetDataOwner();
+	if (DataOwner != nullptr)
 	{
 		DataOwner->OnCameraModeChanged.RemoveAll(this);
+	}
+	if (UBFFocusManager* FocusManager = FindFocusManager(DataOwner))
+	{
+		FocusManager->OnFocusChanged.RemoveAll(this);
 	}
 }
 
@@ -106,6 +135,18 @@ void UBFVisibilityStateOwner::HandleCameraModeChanged(int32 CameraMode)
 
 void UBFVisibilityStateOwner::HandleFocusChanged()
 {
+	UBFFocusManager* FocusManager = FindFocusManager(GetDataOwner());
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	if (FocusManager == nullptr || Project == nullptr)
+	{
+		return;
+	}
+	const FBFFocusChain& Chain = FocusManager->GetFocusChain(Project);
+	if (!Chain.Equals(CurrentState.FocusChain))
+	{
+		CurrentState.FocusChain = Chain;
+		FBFVisibilityManager::NotifyVisibilityPossiblyChanged();
+	}
 }
 
 IMPLEMENT_CLASS(UBFVisibilityStateOwner, "/Script/Brackenfold")

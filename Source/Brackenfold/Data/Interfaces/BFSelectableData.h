@@ -72,4 +72,11 @@ public:
 		(void)OutKeys;
 		return false;
 	}
+	// The keys implied by selecting Key; false (the answer of every object today) for none.
+	virtual bool GetExtendedSelectionKeys(const FBFSelectionKey& Key, std::vector<FBFSelectionKey>& OutKeys) const
+	{
+		(void)Key;
+		(void)OutKeys;
+		return false;
+	}
 };

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
@@ -38,6 +39,24 @@ void FBFSelectionKey::AddStructReferencedObjects(FReferenceCollector& Collector)
 	for (TObjectPtr<UObject>& Parent : ParentHierarchy)
 	{
 		Collector.AddReferencedObject(Parent);
+	}
+}
+
+void FBFSelectionKey::GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const
+{
+	for (UBFBaseDataObject* Object : {SubObject2.Get(), SubObject1.Get(), MainObject.Get()})
+	{
+		const IBFSelectableData* Selectable = IsValid(Object) ? Cast<IBFSelectableData>(Object) : nullptr;
+		std::vector<FBFSelectionKey> Extended;
+		if (Selectable != nullptr && Selectable->GetExtendedSelectionKeys(*this, Extended))
+		{
+			for (FBFSelectionKey& Key : Extended)
+			{
+				Key.ParentHierarchy.insert(Key.ParentHierarchy.end(), ParentHierarchy.begin(), ParentHierarchy.end());
+				OutKeys.push_back(std::move(Key));
+			}
+			return;
+		}
 	}
 }
 

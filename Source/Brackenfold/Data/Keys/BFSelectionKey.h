@@ -45,6 +45,9 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	// root, with the design option's canvas put before the last entry. False, and nothing changed,
 	// when the two have nothing in common.
 	bool GraftOntoFocusChain(std::vector<UObject*> FocusChain);
+	// The keys implied by this one, from the first of SubObject2, SubObject1 and MainObject that is
+	// valid, selectable and answers; each gets this key's parent hierarchy appended.
+	void GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const;
 
 	friend bool operator==(const FBFSelectionKey& A, const FBFSelectionKey& B)
 	{

@@ -24,6 +24,10 @@ struct FBFMarqueeStyle
 {
 	DECLARE_STRUCT(FBFMarqueeStyle)
 
+	// The style of a marquee in a selection mode (0 exclusive, 1 additive, any other negative) that
+	// selects partially covered objects or only fully covered ones.
+	const FBFLineActorSettings& GetLineStyle(int32 SelectionMode, bool bSelectsPartially) const;
+
 protected:
 	FBFLineActorSettings ExclusiveFullMarquee;
 	FBFLineActorSettings ExclusivePartialMarquee;

@@ -60,6 +60,15 @@ IMPLEMENT_STRUCT(FBFLineActorSettings, "/Script/Brackenfold")
 	Struct.Property("LineVerticalOffset", &ThisStruct::LineVerticalOffset, Edit);
 }
 
+const FBFLineActorSettings& FBFMarqueeStyle::GetLineStyle(int32 SelectionMode, bool bSelectsPartially) const
+{
+	// Declaration order: each pair's full entry, then its partial one.
+	const FBFLineActorSettings* const Entries[] = {&ExclusiveFullMarquee, &ExclusivePartialMarquee, &AdditiveFullMarquee,
+		&AdditivePartialMarquee, &NegativeFullMarquee, &NegativePartialMarquee};
+	const int32 Pair = SelectionMode == 0 || SelectionMode == 1 ? SelectionMode : 2;
+	return *Entries[2 * Pair + (bSelectsPartially ? 1 : 0)];
+}
+
 IMPLEMENT_STRUCT(FBFMarqueeStyle, "/Script/Brackenfold")
 {
 	constexpr uint64 Protected = Edit | CPF_NativeAccessSpecifierProtected;

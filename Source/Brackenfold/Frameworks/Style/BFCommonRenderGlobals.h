@@ -1,7 +1,10 @@
 // UBFCommonRenderGlobals: drawing switches shared by every data-visualisation actor.
 #pragma once
 
+#include "Platform/Core/Math/LinearColor.h"
 #include "Platform/Object/Object.h"
+
+struct FBFTheme;
 
 class UBFCommonRenderGlobals : public UObject
 {
@@ -10,4 +13,7 @@ class UBFCommonRenderGlobals : public UObject
 public:
 	// Whatever lies outside the focus is drawn faded.
 	bool bUseIsolationFocus = false;
+
+	// The theme's fade colour while isolation is on, else transparent black.
+	FLinearColor GetIsolatedFadeColor(const FBFTheme& Theme) const;
 };

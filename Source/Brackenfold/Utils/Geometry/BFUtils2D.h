@@ -132,6 +132,9 @@ inline constexpr int32 PointOnOutline = 2;
 // Whether the corners' signs agree (inside for either winding), or the point lies within 1 unit
 // of an edge.
 [[nodiscard]] bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector2D& B, const FVector2D& C);
+// How far outside the box of a triangle whose corners are not all on one line a point may lie and
+// still count as inside it by IsPointInTriangle.
+[[nodiscard]] double PointInTriangleReach(const FVector2D& Point);
 [[nodiscard]] bool IsPointInTriangle(const FVector2D& Point, const FBFPolygonView& Triangle);
 // Whether the centroid of the first triangle of A lies in B (ContainsPoint with Tolerance).
 [[nodiscard]] bool IsLoopInsideLoop(float Tolerance, const FBFPolygonView& A, FBFPolygonViewCache* CacheA, const FBFPolygonView& B, FBFPolygonViewCache* CacheB);

@@ -218,6 +218,12 @@ FVector ClosestPointOnPlanarPolygon(const FVector& Point, std::vector<FVector> P
 	return Result[0];
 }
 
+double PointInTriangleReach(const FVector2D& Point)
+{
+	// Twice the margin keeps rounding of large coordinates out.
+	return 2.0 * TriangleEdgeMargin + 1e-9 * (FMath::Abs(Point.X) + FMath::Abs(Point.Y));
+}
+
 bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector2D& B, const FVector2D& C)
 {
 	const bool bSideAB = ((B - A) ^ (Point - A)) <= 0.0;
@@ -228,8 +234,8 @@ bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector
 		return true;
 	}
 	// Farther than this from the triangle's box, no edge can lie within the margin; the test
-	// only saves the three distances (twice the margin keeps rounding of large coordinates out).
-	const double Reach = 2.0 * TriangleEdgeMargin + 1e-9 * (FMath::Abs(Point.X) + FMath::Abs(Point.Y));
+	// only saves the three distances.
+	const double Reach = PointInTriangleReach(Point);
 	if (Point.X < FMath::Min3(A.X, B.X, C.X) - Reach || Point.X > FMath::Max3(A.X, B.X, C.X) + Reach
 		|| Point.Y < FMath::Min3(A.Y, B.Y, C.Y) - Reach || Point.Y > FMath::Max3(A.Y, B.Y, C.Y) + Reach)
 	{

@@ -5,6 +5,8 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Frameworks/AssetStreaming/BFImageAssetCache.h"
+#include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCache.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,12 @@ TEST_F(PlayerControllerShell, TheControllerOwnsTheDataOwnerAndTheToolsManager)
 	EXPECT_EQ(Tools->GetProjectHistory(), Owner()->ProjectHistory);
 	EXPECT_TRUE(Tools->bNewPolyLinesWithHighestPriority);
 	EXPECT_EQ(Tools->CurrentLineReferenceFlags, EBFLevelReferenceModeFlags::None);
+	ASSERT_NE(Controller()->MeshAssetCache, nullptr);
+	EXPECT_EQ(Controller()->MeshAssetCache->GetName(), "MeshAssetCache");
+	ASSERT_NE(Controller()->ImageAssetCache, nullptr);
+	EXPECT_EQ(Controller()->ImageAssetCache->GetName(), "ImageAssetCache");
+	EXPECT_EQ(Owner()->GetToolsManager(), Tools);
+	EXPECT_EQ(Owner()->GetSelectionData(), Tools->SelectionData);
 	EXPECT_TRUE(Controller()->bIsInSuspense) << "IoSuspense is on by default";
 	Tick();
 	EXPECT_GT(World()->GetTimeSeconds(), 0.0);

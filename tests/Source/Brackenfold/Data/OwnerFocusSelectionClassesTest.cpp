@@ -88,13 +88,29 @@ TEST_F(DataOwnerServices, InitializeMakesTheOwnedObjectsAndInstallsTheServicesUn
 	EXPECT_EQ(Grid.GridExtent, 50);
 	EXPECT_EQ(Grid.GridMajorInterval, 10);
 
+	EXPECT_EQ(Owner->GetInstalledServiceNames(),
+		(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager", "FBFSpacesPipelineManager",
+			"FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager", "FBFNonStructuralWallsPipelineManager",
+			"FBFStructuralProductsPipelineManager", "FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager"}));
 	EXPECT_NE(BFInitializedSingleton<FBFOverlayManager>::Pin(), nullptr);
+	EXPECT_EQ(BFInitializedSingleton<FBFVisibilityManager>::Pin()->GetDataOwner(), Owner);
+	EXPECT_NE(BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin(), nullptr);
 	EXPECT_NE(BFInitializedSingleton<FBFBuildingAreaPipelineManager>::Pin(), nullptr);
 	EXPECT_NE(BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin(), nullptr);
+	VisibilityManager.reset();
+	UpdateQueue.reset();
 	Owner->UninitializeComponent();
 	EXPECT_EQ(BFInitializedSingleton<FBFOverlayManager>::Pin(), nullptr);
+	EXPECT_EQ(BFInitializedSingleton<FBFVisibilityManager>::Pin(), nullptr);
+	EXPECT_EQ(BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin(), nullptr);
 	EXPECT_EQ(BFInitializedSingleton<FBFBuildingAreaPipelineManager>::Pin(), nullptr);
 	EXPECT_EQ(BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin(), nullptr);
+}
+
+TEST_F(DataOwnerServices, ASecondDataOwnerDiesAtItsFirstService)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_DEATH(NewObject<UBFDataOwner>()->InitializeComponent(), "Singleton initialized twice, this is fatal!");
 }
 
 TEST_F(DataOwnerServices, OutgoingChangesAreQueuedInOrderAndTakenOnce)

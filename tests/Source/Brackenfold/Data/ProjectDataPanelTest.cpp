@@ -5,7 +5,10 @@
 #include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineManagerSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +50,16 @@ protected:
 		return std::make_shared<FJsonValueObject>(Json);
 	}
 
-	// A new key plan is restored, which runs its pipelines.
-	FBFPipelineManagerSet PipelineManagers;
+	// A new key plan is restored, which runs its four pipelines.
+	template <typename T>
+	static std::shared_ptr<T> Install()
+	{
+		auto Manager = std::make_shared<T>();
+		BFInitializedSingleton<T>::Initialize(Manager);
+		return Manager;
+	}
+	std::shared_ptr<void> Managers[4] = {Install<FBFSpacesPipelineManager>(), Install<FBFStructuralFramesPipelineManager>(),
+		Install<FBFNonStructuralWallsPipelineManager>(), Install<FBFDeckRegionsPipelineManager>()};
 	UBFProjectData* Project = nullptr;
 	UBFBuildingData* Building = nullptr;
 	UBFLevelData* Level = nullptr;

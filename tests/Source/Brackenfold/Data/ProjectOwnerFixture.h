@@ -1,5 +1,5 @@
 // A data owner on an actor of a world of its own, initialised (so its shared services are
-// installed, and the visibility manager and local hub queue beside them), with a current project that holds one site and whose objects are registered, and
+// installed, the visibility manager and local hub queue among them), with a current project that holds one site and whose objects are registered, and
 // feature flags from the given command line. Ticking the world's timers runs next-tick requests.
 #pragma once
 
@@ -55,10 +55,8 @@ protected:
 		AActor* Actor = World->SpawnActor<AActor>();
 		Owner = NewObject<UBFDataOwner>(Actor, "DataOwnerObject");
 		Owner->InitializeComponent();
-		VisibilityManager = std::make_shared<FBFVisibilityManager>(Owner);
-		BFInitializedSingleton<FBFVisibilityManager>::Initialize(VisibilityManager);
-		UpdateQueue = std::make_shared<FBFLocalhubUpdateQueue>();
-		BFInitializedSingleton<FBFLocalhubUpdateQueue>::Initialize(UpdateQueue);
+		VisibilityManager = BFInitializedSingleton<FBFVisibilityManager>::Pin();
+		UpdateQueue = BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin();
 		Project = NewObject<UBFProjectData>(Owner);
 		Owner->ProjectData = Project;
 		Site = NewObject<UBFSiteData>(Project);

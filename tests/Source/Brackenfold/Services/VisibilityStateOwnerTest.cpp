@@ -1,4 +1,8 @@
 #include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Actors/BFCameraPawn.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFCameraControlComponent.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
@@ -102,5 +106,53 @@ TEST_F(FVisibilityStateOwnerTest, TheCameraModeHandlerTellsOnlyChanges)
 	Owner->HandleCameraModeChanged(static_cast<int32>(EBFCameraMode::Parallel));
 	EXPECT_EQ(Heard, std::vector<std::string>{"possibly"});
 	EXPECT_EQ(Owner->GetCurrentState().CameraMode, static_cast<int32>(EBFCameraMode::Parallel));
+}
+
+TEST_F(FVisibilityStateOwnerTest, BindingTakesTheCameraModeAndTheFocusChainAtOnce)
+{
+	ABFCameraPawn* Pawn = NewObject<ABFCameraPawn>();
+	Setting.PlayerController()->Possess(Pawn);
+	Pawn->ControlComponent->SetCameraMode(EBFCameraMode::Plan);
+	UBFFocusManager* FocusManager = Setting.FocusManager();
+	FocusManager->GetFocusChain(Setting.Project()).Entries = {FBFDataObjectKey(FGuid(1, 2, 3, 4))};
+	UBFVisibilityStateOwner* Owner = Setting.StateOwner();
+	Owner->BindDataEvents(Setting.Project());
+	EXPECT_EQ(Owner->GetCurrentState().CameraMode, static_cast<int32>(EBFCameraMode::Plan));
+	EXPECT_TRUE(Owner->GetCurrentState().FocusChain.Equals(FocusManager->GetFocusChain(Setting.Project())));
+	EXPECT_TRUE(Heard.empty()) << "taking the state at binding tells nothing";
+
+	Setting.PlayerController()->UnPossess();
+	EXPECT_EQ(Setting.Owner()->GetCameraMode(), EBFCameraMode::Perspective) << "no camera pawn: the control's own start";
+}
+
+TEST_F(FVisibilityStateOwnerTest, AfterBindingCameraAndFocusChangesReachTheStateUntilUnbound)
+{
+	ABFCameraPawn* Pawn = NewObject<ABFCameraPawn>();
+	Setting.PlayerController()->Possess(Pawn);
+	UBFVisibilityStateOwner* Owner = Setting.StateOwner();
+	UBFFocusManager* FocusManager = Setting.FocusManager();
+	FBFFocusChain& Chain = FocusManager->GetFocusChain(Setting.Project());
+	Chain.Entries = {FBFDataObjectKey(FGuid(1, 2, 3, 4))};
+	Owner->BindDataEvents(Setting.Project());
+	Owner->BindDataEvents(Setting.Project());
+	FBFServicesTestOwner::PumpGameThread();
+	Heard.clear();
+
+	Pawn->ControlComponent->SetCameraMode(EBFCameraMode::Plan);
+	EXPECT_EQ(Owner->GetCurrentState().CameraMode, static_cast<int32>(EBFCameraMode::Plan));
+	FocusManager->OnFocusChanged.Broadcast("test");
+	EXPECT_EQ(Heard, std::vector<std::string>{"possibly"}) << "bound once; an unchanged chain tells nothing";
+
+	Chain.Entries.back() = FBFDataObjectKey(FGuid(5, 6, 7, 8));
+	FocusManager->OnFocusChanged.Broadcast("test");
+	EXPECT_EQ(Heard, (std::vector<std::string>{"possibly", "possibly"})) << "a different last entry is a change";
+	EXPECT_TRUE(Owner->GetCurrentState().FocusChain.Equals(Chain));
+
+	Owner->UnbindDataEvents();
+	Pawn->ControlComponent->SetCameraMode(EBFCameraMode::Parallel);
+	Chain.Entries.clear();
+	FocusManager->OnFocusChanged.Broadcast("test");
+	EXPECT_EQ(Heard.size(), 2u);
+	EXPECT_EQ(Owner->GetCurrentState().CameraMode, static_cast<int32>(EBFCameraMode::Plan));
 }
 }

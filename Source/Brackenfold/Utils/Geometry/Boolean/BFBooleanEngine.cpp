@@ -2,7 +2,7 @@
 
 #include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
-#include "Source/Brackenfold/Utils/Geometry/BFPolygonViewCache.h"
+#include "Source/Brackenfold/Utils/Geometry/BFTriangleGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 
@@ -13,23 +13,24 @@
 namespace
 {
 // Each ring of an input is tested against its outline moved as ContainsPoint moves it for the
-// tolerance, triangulated once for the whole call.
+// tolerance, triangulated once for the whole call; the grid finds the triangles near a point, so a
+// test gives ContainsPoint's answer without scanning every triangle.
 struct FMovedRing
 {
-	std::vector<FVector2D> Points;
-	FBFPolygonViewCache Cache;
+	FBFTriangleGrid Grid;
 
 	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance)
+		: FMovedRing(BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr))
 	{
-		Points = BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr);
-		(void)FBFPolygonView(Points).Triangulate(&Cache);
 	}
 
-	[[nodiscard]] bool Contains(const FVector2D& Point) const
+	explicit FMovedRing(const std::vector<FVector2D>& Moved)
+		: Grid(Moved, FBFPolygonView(Moved).Triangulate(nullptr))
 	{
-		// The filled cache is only read, so results may be tested from several threads.
-		return FBFPolygonView(Points).ContainsPoint(Point, 0.0f, const_cast<FBFPolygonViewCache*>(&Cache));
 	}
+
+	// Read-only, so results may be tested from several threads.
+	[[nodiscard]] bool Contains(const FVector2D& Point) const { return Grid.AnyContains(Point); }
 };
 
 struct FInputContainment

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -190,7 +191,12 @@ int main(int argc, char** argv)
 	{
 		Pairs.emplace(N, MakePair(N));
 	}
-	PrintTable(Pairs);
+	// BF_BENCH_SKIP_TABLE=1 leaves the side-by-side table out, to profile a few benchmarks alone.
+	const char* SkipTable = std::getenv("BF_BENCH_SKIP_TABLE");
+	if (SkipTable == nullptr || std::string(SkipTable) != "1")
+	{
+		PrintTable(Pairs);
+	}
 
 	for (const FOperation& Operation : Operations())
 	{

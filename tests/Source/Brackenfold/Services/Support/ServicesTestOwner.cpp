@@ -3,37 +3,24 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
-
-namespace
-{
-// The service already installed for the data owner when it installs its own, else a new one.
-template <typename T, typename... ArgTypes>
-std::shared_ptr<T> PinOrInstall(ArgTypes&&... Args)
-{
-	if (std::shared_ptr<T> Installed = BFInitializedSingleton<T>::Pin())
-	{
-		return Installed;
-	}
-	auto Service = std::make_shared<T>(std::forward<ArgTypes>(Args)...);
-	BFInitializedSingleton<T>::Initialize(Service);
-	return Service;
-}
-}
 
 FBFServicesTestOwner::FBFServicesTestOwner(std::string_view FeatureFlags)
 	: Flags(FeatureFlags)
 {
-	DataOwner = NewObject<UBFDataOwner>();
-	DataOwner->AddToRoot();
+	Controller = NewObject<ABFPlayerControllerV2>();
+	Controller->AddToRoot();
+	DataOwner = Controller->ProjectDataOwner;
 	DataOwner->InitializeComponent();
 	ProjectObject = NewObject<UBFProjectData>(DataOwner);
 	ProjectObject->AppState = NewObject<UBFAppState>(ProjectObject);
 	ProjectObject->AppState->VisibilityStateOwner = NewObject<UBFVisibilityStateOwner>(ProjectObject->AppState);
 	ProjectObject->RegisterCreatedObject(ProjectObject->AppState->VisibilityStateOwner);
 	DataOwner->ProjectData = ProjectObject;
-	VisibilityManager = PinOrInstall<FBFVisibilityManager>(DataOwner);
-	UpdateQueue = PinOrInstall<FBFLocalhubUpdateQueue>([this] { return Now; });
+	VisibilityManager = BFInitializedSingleton<FBFVisibilityManager>::Pin();
+	UpdateQueue = BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin();
 }
 
 FBFServicesTestOwner::~FBFServicesTestOwner()
@@ -41,7 +28,7 @@ FBFServicesTestOwner::~FBFServicesTestOwner()
 	PumpGameThread();
 	// Lets the shared services go, so that the next data owner can install its own.
 	DataOwner->UninitializeComponent();
-	DataOwner->RemoveFromRoot();
+	Controller->RemoveFromRoot();
 }
 
 void FBFServicesTestOwner::PumpGameThread()
@@ -55,6 +42,11 @@ void FBFServicesTestOwner::PumpGameThread()
 		}
 		ProcessGameThreadTasks();
 	}
+}
+
+UBFFocusManager* FBFServicesTestOwner::FocusManager() const
+{
+	return Controller->ToolsManager->FocusManager;
 }
 
 void FBFServicesTestOwner::RecordVisibilityEvents(std::vector<std::string>& Heard)

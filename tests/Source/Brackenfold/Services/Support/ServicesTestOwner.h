@@ -1,10 +1,9 @@
-// The setting of the data-service tests: a rooted data owner with a project whose app state holds
-// a visibility state owner, the visibility manager and the local hub queue installed for the data
-// owner (the queue on a clock the test moves), feature flags as given, and a recording crash
-// reporter for the assertion reports.
+// The setting of the data-service tests: a rooted player controller whose data owner has a project
+// whose app state holds a visibility state owner, the visibility manager and the local hub queue
+// that the data owner installed, feature flags as given, and a recording crash reporter for the
+// assertion reports.
 #pragma once
 
-#include "Platform/Core/Time/DateTime.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
@@ -18,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+class ABFPlayerControllerV2;
+class UBFFocusManager;
+
 class FBFServicesTestOwner
 {
 public:
@@ -28,6 +30,9 @@ public:
 	FBFServicesTestOwner& operator=(const FBFServicesTestOwner&) = delete;
 
 	UBFDataOwner* Owner() const { return DataOwner; }
+	ABFPlayerControllerV2* PlayerController() const { return Controller; }
+	// The tools manager's, beside the data owner on the player controller.
+	UBFFocusManager* FocusManager() const;
 	UBFProjectData* Project() const { return ProjectObject; }
 	UBFVisibilityStateOwner* StateOwner() const { return ProjectObject->AppState->VisibilityStateOwner; }
 	FBFVisibilityManager& Manager() const { return *VisibilityManager; }
@@ -42,11 +47,10 @@ public:
 	// until the object is destroyed.
 	void RecordVisibilityEvents(std::vector<std::string>& Heard);
 
-	FDateTime Now = FDateTime(2026, 1, 1);
-
 private:
 	FBFScopedFeatureFlags Flags;
 	FBFRecordedReports Reports;
+	ABFPlayerControllerV2* Controller = nullptr;
 	UBFDataOwner* DataOwner = nullptr;
 	UBFProjectData* ProjectObject = nullptr;
 	std::shared_ptr<FBFVisibilityManager> VisibilityManager;
