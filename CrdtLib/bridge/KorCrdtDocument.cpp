@@ -48,7 +48,8 @@ extern "C" bool crdt_server_open_registration(CrdtServerRecord* server, const ch
 			const std::string SchemaVersion(schema_version);
 			require_utf8(SchemaVersion, "the schema version");
 			require_utf8(server->url, "the server URL");
-			const ConnectionContext Connections{&Box.Relay.runtime().context(), server->url, Box.MakeDocument};
+			// The registration and the connections of every document it opens share one worker.
+			const ConnectionContext Connections{&Box.Relay.runtime().next_context(), server->url, Box.MakeDocument};
 			auto Task = std::make_unique<TaskBox>();
 			Task->bDone = open_registration(Connections, SchemaVersion, [on_document](std::unique_ptr<OpenedDocument> Opened)
 				{ on_document(handle_of(std::move(Opened))); });
@@ -72,7 +73,7 @@ extern "C" bool crdt_document_save(uint32_t timestamp, CrdtServerRecord* server,
 			{
 				fatal_missing("the bytes callback");
 			}
-			SaveTask::spawn(Box.Relay.runtime().context(), *static_cast<AwarenessLock*>(handle->primary), *static_cast<CancellationToken*>(handle->cancel),
+			SaveTask::spawn(Box.Relay.runtime().next_context(), *static_cast<AwarenessLock*>(handle->primary), *static_cast<CancellationToken*>(handle->cancel),
 				timestamp, [on_bytes](std::span<const std::uint8_t> Bytes) { on_bytes(Bytes.data(), static_cast<uint32_t>(Bytes.size())); });
 			return true;
 		});

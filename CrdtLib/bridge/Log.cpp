@@ -35,4 +35,9 @@ void log_error(std::string_view Line)
 {
 	write_line(stderr, Line);
 }
+
+void log_handshake_failure(std::string_view Reason)
+{
+	log_error(std::string("Error during the websocket handshake occurred: ").append(Reason));
+}
 }

@@ -1,10 +1,9 @@
 #include "CrdtLib/bridge/RelayListener.h"
 
 #include "CrdtLib/bridge/Log.h"
-#include "CrdtLib/bridge/RelaySession.h"
+#include "CrdtLib/bridge/RelayUpgrade.h"
 
 #include <boost/asio/error.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <algorithm>
 #include <string>
@@ -12,9 +11,9 @@
 
 namespace kor_crdt
 {
-RelayListener::RelayListener(boost::asio::io_context& InContext, boost::asio::ip::tcp::acceptor InAcceptor,
+RelayListener::RelayListener(RelayWorkers InWorkers, boost::asio::ip::tcp::acceptor InAcceptor,
 	std::shared_ptr<RoomTable> InRooms, std::shared_ptr<const OriginPolicy> InOrigins, std::shared_ptr<RelayLedger> InLedger, RelayLimits InLimits)
-	: Context(InContext)
+	: Workers(std::move(InWorkers))
 	, Acceptor(std::move(InAcceptor))
 	, RetryTimer(Acceptor.get_executor())
 	, Rooms(std::move(InRooms))
@@ -31,7 +30,8 @@ void RelayListener::start()
 
 void RelayListener::accept_next()
 {
-	Acceptor.async_accept(boost::asio::make_strand(Context),
+	boost::asio::io_context& Worker = *(*Workers)[NextWorker++ % Workers->size()];
+	Acceptor.async_accept(Worker,
 		[Self = shared_from_this()](boost::system::error_code Failure, boost::asio::ip::tcp::socket Socket)
 		{ Self->on_accept(Failure, std::move(Socket)); });
 }
@@ -71,7 +71,7 @@ void RelayListener::on_accept(boost::system::error_code Failure, boost::asio::ip
 		log_error("kor_crdt - Refusing connections with 503: " + std::to_string(Limits.MaxConnections) + " are open");
 	}
 	bRefusing = !bAdmitted;
-	std::make_shared<RelaySession>(std::move(Socket), Rooms, Origins, Ledger, Limits, ++LastPeerId, bAdmitted)->start();
+	std::make_shared<RelayUpgrade>(std::move(Socket), Workers, Rooms, Origins, Ledger, Limits, ++LastPeerId, bAdmitted)->start();
 	accept_next();
 }
 }

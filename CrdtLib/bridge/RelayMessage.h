@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace kor_crdt
@@ -16,13 +15,13 @@ enum class RelayMessageKind : std::uint8_t
 	Pong,
 };
 
-// One received message on its way to the other peers of a room. The payload is never
-// changed after it was read, so every recipient's queue shares the same bytes.
+// One received message on its way to the other peers of a room; each recipient's queue holds
+// a copy of its own.
 struct RelayMessage
 {
 	RelayMessageKind Kind = RelayMessageKind::Binary;
-	std::shared_ptr<const std::vector<std::uint8_t>> Payload;
+	std::vector<std::uint8_t> Payload;
 
-	std::size_t size() const { return Payload ? Payload->size() : 0; }
+	std::size_t size() const { return Payload.size(); }
 };
 }

@@ -13,10 +13,10 @@ class RelayPeer
 public:
 	virtual ~RelayPeer() = default;
 
-	// Called with the room table locked, from any thread; never waits. Returns true when the
-	// peer's writer is idle and must be woken by `wake_writer`, which the table calls once
+	// Called with the room table locked, on the room's worker; never waits. Returns true when
+	// the peer's writer is idle and must be woken by `wake_writer`, which the table calls once
 	// its lock is released.
-	virtual bool enqueue(const RelayMessage& Message) = 0;
+	virtual bool enqueue(RelayMessage&& Message) = 0;
 	virtual void wake_writer() = 0;
 
 	// What the peer's queue costs now, as counted against the limits.

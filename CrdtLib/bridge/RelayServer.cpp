@@ -5,9 +5,9 @@
 #include "CrdtLib/bridge/RoomTable.h"
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <utility>
+#include <vector>
 
 namespace kor_crdt
 {
@@ -20,8 +20,12 @@ constexpr std::uint32_t MaxPort = 65535;
 Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<const OriginPolicy> Origins,
 	std::shared_ptr<RelayLedger> Ledger, RelayLimits Limits)
 {
-	boost::asio::io_context& Context = OnRuntime.context();
-	tcp::acceptor Acceptor(boost::asio::make_strand(Context));
+	auto Workers = std::make_shared<std::vector<boost::asio::io_context*>>();
+	for (unsigned Worker = 0; Worker < OnRuntime.thread_count(); ++Worker)
+	{
+		Workers->push_back(&OnRuntime.context(Worker));
+	}
+	tcp::acceptor Acceptor(OnRuntime.context());
 	const tcp::endpoint Endpoint(boost::asio::ip::address_v4::loopback(), Port);
 	boost::system::error_code Failure;
 	Acceptor.open(Endpoint.protocol(), Failure);
@@ -46,7 +50,7 @@ Result<std::uint16_t> listen_on(Runtime& OnRuntime, std::uint16_t Port, std::sha
 	{
 		return wefta::fail(Error{"Failed to get local address: " + Failure.message()});
 	}
-	std::make_shared<RelayListener>(Context, std::move(Acceptor), std::move(Rooms), std::move(Origins), std::move(Ledger), Limits)->start();
+	std::make_shared<RelayListener>(std::move(Workers), std::move(Acceptor), std::move(Rooms), std::move(Origins), std::move(Ledger), Limits)->start();
 	return Local.port();
 }
 }
@@ -74,7 +78,7 @@ Result<std::uint16_t> RelayServer::start(std::uint32_t RequestedPort)
 	}
 	auto NewRuntime = std::make_unique<Runtime>(Runtime::configured_thread_count());
 	auto Ledger = std::make_shared<RelayLedger>();
-	auto NewRooms = std::make_shared<RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
+	auto NewRooms = std::make_shared<RoomTable>(Ledger, Limits.MaxServerQueuedBytes, NewRuntime->thread_count());
 	Result<Result<std::uint16_t>> Bound = NewRuntime->block_on(
 		[&NewRuntime, RequestedPort, NewRooms, Origins = std::shared_ptr<const OriginPolicy>(Origins), Ledger, Limits = Limits]
 		{ return listen_on(*NewRuntime, static_cast<std::uint16_t>(RequestedPort), NewRooms, Origins, Ledger, Limits); });

@@ -4,9 +4,7 @@
 #include "CrdtLib/bridge/Continuation.h"
 #include "CrdtLib/bridge/Log.h"
 #include "CrdtLib/bridge/MemoryTrim.h"
-#include "CrdtLib/bridge/RoomPath.h"
 
-#include <boost/asio/defer.hpp>
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
@@ -31,24 +29,18 @@ std::size_t queue_cost(const RelayMessage& Message)
 {
 	return Message.size() + RelayLimits::MessageOverheadBytes;
 }
-
-void report_handshake_failure(std::string_view Reason)
-{
-	log_error(std::string("Error during the websocket handshake occurred: ").append(Reason));
-}
 }
 
-RelaySession::RelaySession(boost::asio::ip::tcp::socket InSocket, std::shared_ptr<RoomTable> InRooms,
-	std::shared_ptr<const OriginPolicy> InOrigins, std::shared_ptr<RelayLedger> InLedger, RelayLimits InLimits, RoomTable::PeerId InId,
-	bool bInAdmitted)
+RelaySession::RelaySession(boost::asio::ip::tcp::socket InSocket, std::shared_ptr<RoomTable> InRooms, std::shared_ptr<RelayLedger> InLedger,
+	RelayLimits InLimits, RoomTable::PeerId InId, bool bInAdmitted)
 	: Socket(std::move(InSocket))
 	, Rooms(std::move(InRooms))
-	, Origins(std::move(InOrigins))
 	, Ledger(std::move(InLedger))
 	, Limits(InLimits)
 	, Id(InId)
 	, bAdmitted(bInAdmitted)
 	, HandshakeTimer(Socket.get_executor())
+	, Worker(static_cast<boost::asio::io_context&>(boost::asio::query(Socket.get_executor(), boost::asio::execution::context)).get_executor())
 {
 	Socket.read_message_max(Limits.MaxMessageBytes);
 	Socket.auto_fragment(false);
@@ -66,48 +58,20 @@ RelaySession::~RelaySession()
 	}
 }
 
-void RelaySession::start()
+void RelaySession::accept(UpgradeRequest InRequest, std::string InPath, std::optional<RoomTable::Reservation> Room,
+	std::chrono::steady_clock::time_point Deadline)
 {
-	boost::asio::post(Socket.get_executor(), [Self = shared_from_this()]
-		{
-			Self->HandshakeTimer.expires_after(Self->Limits.HandshakeTimeout);
-			Self->HandshakeTimer.async_wait([Self](beast::error_code Failure) { Self->on_handshake_timeout(Failure); });
-			http::async_read(Self->Socket.next_layer(), Self->RequestBuffer, Self->Request,
-				[Self](beast::error_code Failure, std::size_t) { Self->on_request(Failure); });
-		});
-}
-
-void RelaySession::on_request(beast::error_code Failure)
-{
-	if (Failure)
-	{
-		report_handshake_failure(Failure.message());
-		finish();
-		return;
-	}
-	if (!bAdmitted)
-	{
-		refuse(http::status::service_unavailable, "Too many connections\n");
-		return;
-	}
-	const auto [OriginBegin, OriginEnd] = Request.equal_range(http::field::origin);
-	for (auto Field = OriginBegin; Field != OriginEnd; ++Field)
-	{
-		const std::string_view Origin(Field->value().data(), Field->value().size());
-		if (!Origins->is_allowed(Origin))
-		{
-			report_handshake_failure(std::string("origin not allowed: ").append(Origin));
-			refuse(http::status::forbidden, "Origin not allowed\n");
-			return;
-		}
-	}
-	if (websocket::is_upgrade(Request))
+	Request = std::move(InRequest);
+	HandshakeTimer.expires_at(Deadline);
+	HandshakeTimer.async_wait([Self = shared_from_this()](beast::error_code Failure) { Self->on_handshake_timeout(Failure); });
+	if (Room)
 	{
 		// Entered before the handshake answer goes out: messages for this peer wait in its
-		// queue until the handshake is done.
-		Path = room_path(std::string_view(Request.target().data(), Request.target().size()));
+		// queue until the handshake is done. Once entered, the peer holds the room itself.
+		Path = std::move(InPath);
 		Rooms->enter(Path, Id, weak_from_this());
 		bEntered = true;
+		Room.reset();
 	}
 	// A request that is no upgrade gets the websocket layer's refusal and fails here.
 	Socket.async_accept(Request, [Self = shared_from_this()](beast::error_code HandshakeFailure) { Self->on_handshake(HandshakeFailure); });
@@ -119,26 +83,15 @@ void RelaySession::on_handshake_timeout(beast::error_code Failure)
 	{
 		return;
 	}
-	report_handshake_failure("no upgrade within " + std::to_string(Limits.HandshakeTimeout.count()) + " ms");
+	log_handshake_failure("no upgrade within " + std::to_string(Limits.HandshakeTimeout.count()) + " ms");
 	finish();
-}
-
-void RelaySession::refuse(http::status Status, std::string Body)
-{
-	auto Response = std::make_shared<http::response<http::string_body>>(Status, Request.version());
-	Response->set(http::field::content_type, "text/plain");
-	Response->keep_alive(false);
-	Response->body() = std::move(Body);
-	Response->prepare_payload();
-	http::async_write(Socket.next_layer(), *Response,
-		[Self = shared_from_this(), Response](beast::error_code, std::size_t) { Self->finish(); });
 }
 
 void RelaySession::on_handshake(beast::error_code Failure)
 {
 	if (Failure)
 	{
-		report_handshake_failure(Failure.message());
+		log_handshake_failure(Failure.message());
 		finish();
 		return;
 	}
@@ -173,12 +126,9 @@ void RelaySession::on_read(beast::error_code Failure)
 		finish();
 		return;
 	}
-	RelayMessage Message;
-	Message.Kind = Socket.got_text() ? RelayMessageKind::Text : RelayMessageKind::Binary;
 	ReadTarget.reset();
-	Message.Payload = std::make_shared<const std::vector<std::uint8_t>>(std::move(ReadData));
+	Rooms->relay(Path, Id, RelayMessage{Socket.got_text() ? RelayMessageKind::Text : RelayMessageKind::Binary, std::move(ReadData)});
 	ReadData = {};
-	Rooms->relay(Path, Id, Message);
 	read_next();
 }
 
@@ -196,13 +146,11 @@ void RelaySession::on_control(websocket::frame_type Kind, beast::string_view Pay
 		}
 		return;
 	}
-	RelayMessage Message;
-	Message.Kind = Kind == websocket::frame_type::ping ? RelayMessageKind::Ping : RelayMessageKind::Pong;
-	Message.Payload = std::make_shared<const std::vector<std::uint8_t>>(Payload.begin(), Payload.end());
-	Rooms->relay(Path, Id, Message);
+	const RelayMessageKind Relayed = Kind == websocket::frame_type::ping ? RelayMessageKind::Ping : RelayMessageKind::Pong;
+	Rooms->relay(Path, Id, RelayMessage{Relayed, std::vector<std::uint8_t>(Payload.begin(), Payload.end())});
 }
 
-bool RelaySession::enqueue(const RelayMessage& Message)
+bool RelaySession::enqueue(RelayMessage&& Message)
 {
 	const std::size_t Cost = queue_cost(Message);
 	const std::lock_guard Lock(OutboxMutex);
@@ -218,7 +166,7 @@ bool RelaySession::enqueue(const RelayMessage& Message)
 			{ Self->on_dropped("its outgoing queue exceeded " + std::to_string(Limit) + " bytes"); });
 		return false;
 	}
-	Outbox.push_back(Message);
+	Outbox.push_back(std::move(Message));
 	QueuedBytes += Cost;
 	PeakQueuedBytes = std::max(PeakQueuedBytes, QueuedBytes);
 	Ledger->add_queued(Cost);
@@ -259,9 +207,13 @@ void RelaySession::release_queue()
 
 void RelaySession::wake_writer()
 {
-	// Deferred, the write runs on the relaying worker once its read handler returns instead
-	// of waking another worker for every message.
-	boost::asio::defer(Socket.get_executor(), [Self = shared_from_this()] { Self->write_next(); });
+	// The peers of a room share its worker, so the write starts at once on the relaying thread.
+	if (Worker.running_in_this_thread())
+	{
+		write_next();
+		return;
+	}
+	boost::asio::post(Socket.get_executor(), [Self = shared_from_this()] { Self->write_next(); });
 }
 
 void RelaySession::write_next()
@@ -283,13 +235,13 @@ void RelaySession::write_next()
 	case RelayMessageKind::Text:
 	case RelayMessageKind::Binary:
 		Socket.text(Writing.Kind == RelayMessageKind::Text);
-		Socket.async_write(boost::asio::buffer(*Writing.Payload), OnWritten);
+		Socket.async_write(boost::asio::buffer(Writing.Payload), OnWritten);
 		break;
 	case RelayMessageKind::Ping:
 	case RelayMessageKind::Pong:
 	{
 		// Control payloads are at most 125 bytes, as they were when they arrived.
-		const websocket::ping_data Payload(reinterpret_cast<const char*>(Writing.Payload->data()), Writing.Payload->size());
+		const websocket::ping_data Payload(reinterpret_cast<const char*>(Writing.Payload.data()), Writing.Payload.size());
 		if (Writing.Kind == RelayMessageKind::Ping)
 		{
 			Socket.async_ping(Payload, OnWritten);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CrdtLib/bridge/Beast.h"
-#include "CrdtLib/bridge/OriginPolicy.h"
 #include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayLimits.h"
 #include "CrdtLib/bridge/RelayMessage.h"
@@ -12,6 +11,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -23,20 +23,26 @@
 
 namespace kor_crdt
 {
-// One accepted relay connection. Everything but `enqueue` runs on the connection's strand:
-// the upgrade handshake, then a read loop that relays each message to the room and a
-// write loop that drains the connection's own queue. When either loop ends the connection
-// leaves its room and its socket is closed. A connection that was not admitted (the server
-// holds as many as it may) reads its request and is answered with 503.
+// One relay connection whose upgrade request has been read (by `RelayUpgrade`), on the worker
+// that serves its room: the upgrade answer, then a read loop that relays each message to the
+// room and a write loop that drains the connection's own queue, all on that worker's thread.
+// When either loop ends the connection leaves its room and its socket is closed.
 class RelaySession final : public RelayPeer, public std::enable_shared_from_this<RelaySession>
 {
 public:
-	RelaySession(boost::asio::ip::tcp::socket Socket, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<const OriginPolicy> Origins,
-		std::shared_ptr<RelayLedger> Ledger, RelayLimits Limits, RoomTable::PeerId Id, bool bAdmitted);
+	using UpgradeRequest = boost::beast::http::request<boost::beast::http::empty_body>;
+
+	RelaySession(boost::asio::ip::tcp::socket Socket, std::shared_ptr<RoomTable> Rooms, std::shared_ptr<RelayLedger> Ledger, RelayLimits Limits,
+		RoomTable::PeerId Id, bool bAdmitted);
 	~RelaySession() override;
 
-	void start();
-	bool enqueue(const RelayMessage& Message) override;
+	// Answers the request on the session's worker, by `Deadline`. An upgrade enters the room of
+	// `Path`, which `Room` holds on this worker, before the answer goes out; anything else gets
+	// the websocket layer's refusal.
+	void accept(UpgradeRequest Request, std::string Path, std::optional<RoomTable::Reservation> Room,
+		std::chrono::steady_clock::time_point Deadline);
+
+	bool enqueue(RelayMessage&& Message) override;
 	void wake_writer() override;
 	std::size_t queued_bytes() const override;
 	void drop(std::string_view Reason) override;
@@ -45,9 +51,7 @@ private:
 	using Stream = boost::beast::websocket::stream<boost::asio::ip::tcp::socket>;
 	using ReadBuffer = boost::asio::dynamic_vector_buffer<std::uint8_t, std::allocator<std::uint8_t>>;
 
-	void on_request(boost::beast::error_code Failure);
 	void on_handshake_timeout(boost::beast::error_code Failure);
-	void refuse(boost::beast::http::status Status, std::string Body);
 	void on_handshake(boost::beast::error_code Failure);
 	void read_next();
 	void on_read(boost::beast::error_code Failure);
@@ -61,15 +65,14 @@ private:
 
 	Stream Socket;
 	std::shared_ptr<RoomTable> Rooms;
-	std::shared_ptr<const OriginPolicy> Origins;
 	const std::shared_ptr<RelayLedger> Ledger;
 	const RelayLimits Limits;
 	const RoomTable::PeerId Id;
 	const bool bAdmitted;
 	boost::asio::steady_timer HandshakeTimer;
+	const boost::asio::io_context::executor_type Worker;
 
-	boost::beast::flat_buffer RequestBuffer;
-	boost::beast::http::request<boost::beast::http::empty_body> Request;
+	UpgradeRequest Request;
 	std::string Path;
 	bool bEntered = false;
 	bool bUpgraded = false;
@@ -79,7 +82,8 @@ private:
 	std::optional<ReadBuffer> ReadTarget;
 	RelayMessage Writing;
 
-	// Filled by other connections' relay steps; drained on the strand. The queued bytes count
+	// Filled by the relay steps of the room's other connections; drained by the write loop. It is
+	// locked because the server's shedding may drop it from another worker. The queued bytes count
 	// the message being written as well; `PeakQueuedBytes` tells when a drained queue should
 	// give its memory back to the system.
 	mutable std::mutex OutboxMutex;

@@ -1,58 +1,122 @@
 #include "CrdtLib/bridge/RoomTable.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace kor_crdt
 {
-RoomTable::RoomTable(std::shared_ptr<RelayLedger> InLedger, std::size_t InMaxServerQueuedBytes)
+namespace
+{
+// Rooms seldom hold more peers than this; their recipients are gathered without allocating.
+constexpr std::size_t UsualRecipients = 4;
+}
+
+RoomTable::Reservation::Reservation(std::shared_ptr<RoomTable> InTable, std::string InPath, unsigned InWorker)
+	: Table(std::move(InTable))
+	, Path(std::move(InPath))
+	, Worker(InWorker)
+{
+}
+
+RoomTable::Reservation::~Reservation()
+{
+	if (Table)
+	{
+		Table->end_reservation(Path);
+	}
+}
+
+RoomTable::RoomTable(std::shared_ptr<RelayLedger> InLedger, std::size_t InMaxServerQueuedBytes, unsigned WorkerCount)
 	: Ledger(std::move(InLedger))
 	, MaxServerQueuedBytes(InMaxServerQueuedBytes)
+	, RoomsPerWorker(std::max(1u, WorkerCount), 0)
 {
+}
+
+RoomTable::RoomMap::iterator RoomTable::find_or_make(const std::string& Path)
+{
+	const auto [Entry, bMade] = Rooms.try_emplace(Path);
+	if (bMade)
+	{
+		const auto Least = std::min_element(RoomsPerWorker.begin(), RoomsPerWorker.end());
+		Entry->second.Worker = static_cast<unsigned>(Least - RoomsPerWorker.begin());
+		++*Least;
+	}
+	return Entry;
+}
+
+void RoomTable::remove_if_unused(RoomMap::iterator Entry)
+{
+	// An empty room holds nothing worth keeping; a later peer on the path makes it anew.
+	if (Entry->second.Peers.empty() && Entry->second.Arriving == 0)
+	{
+		--RoomsPerWorker[Entry->second.Worker];
+		Rooms.erase(Entry);
+	}
+}
+
+RoomTable::Reservation RoomTable::reserve(const std::string& Path)
+{
+	const std::unique_lock Lock(Mutex);
+	Room& Reserved = find_or_make(Path)->second;
+	++Reserved.Arriving;
+	return Reservation(shared_from_this(), Path, Reserved.Worker);
+}
+
+void RoomTable::end_reservation(const std::string& Path)
+{
+	const std::unique_lock Lock(Mutex);
+	const auto Entry = Rooms.find(Path);
+	if (Entry != Rooms.end())
+	{
+		--Entry->second.Arriving;
+		remove_if_unused(Entry);
+	}
 }
 
 void RoomTable::enter(const std::string& Path, PeerId Id, std::weak_ptr<RelayPeer> Peer)
 {
-	const std::lock_guard Lock(Mutex);
-	Rooms[Path][Id] = std::move(Peer);
+	const std::unique_lock Lock(Mutex);
+	find_or_make(Path)->second.Peers[Id] = std::move(Peer);
 }
 
 void RoomTable::leave(const std::string& Path, PeerId Id)
 {
-	const std::lock_guard Lock(Mutex);
-	const auto Room = Rooms.find(Path);
-	if (Room == Rooms.end())
+	const std::unique_lock Lock(Mutex);
+	const auto Entry = Rooms.find(Path);
+	if (Entry != Rooms.end())
 	{
-		return;
-	}
-	Room->second.erase(Id);
-	// An empty room holds nothing worth keeping; a later peer on the path makes it anew.
-	if (Room->second.empty())
-	{
-		Rooms.erase(Room);
+		Entry->second.Peers.erase(Id);
+		remove_if_unused(Entry);
 	}
 }
 
-void RoomTable::relay(const std::string& Path, PeerId Sender, const RelayMessage& Message)
+void RoomTable::relay(const std::string& Path, PeerId Sender, RelayMessage Message)
 {
-	std::vector<std::shared_ptr<RelayPeer>> Idle;
+	boost::container::small_vector<std::shared_ptr<RelayPeer>, UsualRecipients> Idle;
 	{
-		const std::lock_guard Lock(Mutex);
-		const auto Room = Rooms.find(Path);
-		if (Room == Rooms.end())
+		const std::shared_lock Lock(Mutex);
+		const auto Entry = Rooms.find(Path);
+		if (Entry == Rooms.end())
 		{
 			return;
 		}
-		for (const auto& [Id, Peer] : Room->second)
+		const PeerMap& Peers = Entry->second.Peers;
+		std::size_t Left = Peers.size() - (Peers.contains(Sender) ? 1 : 0);
+		for (const auto& [Id, Peer] : Peers)
 		{
 			if (Id == Sender)
 			{
 				continue;
 			}
+			// The last recipient takes the message itself, the others a copy.
+			RelayMessage Copy = --Left == 0 ? std::move(Message) : Message;
 			std::shared_ptr<RelayPeer> Recipient = Peer.lock();
-			if (Recipient && Recipient->enqueue(Message))
+			if (Recipient && Recipient->enqueue(std::move(Copy)))
 			{
 				Idle.push_back(std::move(Recipient));
 			}
@@ -70,12 +134,12 @@ void RoomTable::relay(const std::string& Path, PeerId Sender, const RelayMessage
 	}
 }
 
-void RoomTable::shed_largest_queues()
+void RoomTable::shed_largest_queues() const
 {
 	std::vector<std::pair<std::size_t, std::shared_ptr<RelayPeer>>> Peers;
-	for (const auto& [Path, Room] : Rooms)
+	for (const auto& [Path, Entry] : Rooms)
 	{
-		for (const auto& [Id, Peer] : Room)
+		for (const auto& [Id, Peer] : Entry.Peers)
 		{
 			if (std::shared_ptr<RelayPeer> Live = Peer.lock())
 			{
@@ -98,14 +162,14 @@ void RoomTable::shed_largest_queues()
 
 std::size_t RoomTable::peer_count(const std::string& Path) const
 {
-	const std::lock_guard Lock(Mutex);
-	const auto Room = Rooms.find(Path);
-	return Room == Rooms.end() ? 0 : Room->second.size();
+	const std::shared_lock Lock(Mutex);
+	const auto Entry = Rooms.find(Path);
+	return Entry == Rooms.end() ? 0 : Entry->second.Peers.size();
 }
 
 std::size_t RoomTable::room_count() const
 {
-	const std::lock_guard Lock(Mutex);
+	const std::shared_lock Lock(Mutex);
 	return Rooms.size();
 }
 }

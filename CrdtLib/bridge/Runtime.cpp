@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,41 @@ namespace kor_crdt
 {
 namespace detail
 {
+// A worker's context. Tasks on different workers share objects (channels, cancellation tokens) that
+// hold handlers bound to each task's own worker; the core therefore shuts every context down, which
+// destroys their pending tasks, before it destroys any context.
+class WorkerContext final : public boost::asio::io_context
+{
+public:
+	// One thread runs it; other threads only post to it.
+	WorkerContext() : boost::asio::io_context(1) {}
+
+	using boost::asio::execution_context::shutdown;
+};
+
 struct RuntimeCore
 {
-	boost::asio::io_context Context;
-	std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> WorkGuard;
+	explicit RuntimeCore(unsigned ThreadCount)
+	{
+		for (unsigned Index = 0; Index < ThreadCount; ++Index)
+		{
+			Contexts.push_back(std::make_unique<WorkerContext>());
+			WorkGuards.emplace_back(Contexts.back()->get_executor());
+			WorkerDone.push_back(std::make_unique<std::atomic<bool>>(false));
+		}
+		RunningWorkers = ThreadCount;
+	}
+
+	~RuntimeCore()
+	{
+		for (const auto& Context : Contexts)
+		{
+			Context->shutdown();
+		}
+	}
+
+	std::vector<std::unique_ptr<WorkerContext>> Contexts;
+	std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> WorkGuards;
 	std::mutex Mutex;
 	std::condition_variable WorkerEnded;
 	unsigned RunningWorkers = 0;
@@ -40,7 +70,7 @@ void run_worker(std::shared_ptr<detail::RuntimeCore> Core, std::size_t Index)
 	{
 		try
 		{
-			Core->Context.run();
+			Core->Contexts[Index]->run();
 			break;
 		}
 		catch (const std::exception& Failure)
@@ -63,15 +93,9 @@ void run_worker(std::shared_ptr<detail::RuntimeCore> Core, std::size_t Index)
 }
 
 Runtime::Runtime(unsigned InThreadCount)
-	: Core(std::make_shared<detail::RuntimeCore>())
-	, ThreadCount(InThreadCount < 1 ? 1 : InThreadCount)
+	: ThreadCount(InThreadCount < 1 ? 1 : InThreadCount)
 {
-	Core->WorkGuard.emplace(Core->Context.get_executor());
-	Core->RunningWorkers = ThreadCount;
-	for (unsigned Index = 0; Index < ThreadCount; ++Index)
-	{
-		Core->WorkerDone.push_back(std::make_unique<std::atomic<bool>>(false));
-	}
+	Core = std::make_shared<detail::RuntimeCore>(ThreadCount);
 	Workers.reserve(ThreadCount);
 	for (unsigned Index = 0; Index < ThreadCount; ++Index)
 	{
@@ -116,12 +140,22 @@ bool Runtime::is_worker_thread()
 
 boost::asio::io_context& Runtime::context()
 {
-	return Core->Context;
+	return *Core->Contexts.front();
+}
+
+boost::asio::io_context& Runtime::context(unsigned Worker)
+{
+	return *Core->Contexts.at(Worker);
+}
+
+boost::asio::io_context& Runtime::next_context()
+{
+	return context(NextWorker.fetch_add(1, std::memory_order_relaxed) % ThreadCount);
 }
 
 boost::asio::any_io_executor Runtime::executor()
 {
-	return Core->Context.get_executor();
+	return context().get_executor();
 }
 
 unsigned Runtime::thread_count() const
@@ -136,8 +170,11 @@ bool Runtime::shutdown(std::chrono::milliseconds Timeout)
 		return true;
 	}
 	bShutDown = true;
-	Core->WorkGuard.reset();
-	Core->Context.stop();
+	Core->WorkGuards.clear();
+	for (const auto& Context : Core->Contexts)
+	{
+		Context->stop();
+	}
 
 	bool bAllEnded = false;
 	{
@@ -158,9 +195,12 @@ bool Runtime::shutdown(std::chrono::milliseconds Timeout)
 	}
 	Workers.clear();
 	// Tasks that wait on a channel end here, on the stopping thread, with their connections.
-	boost::asio::use_service<TaskAnchors>(Core->Context).clear();
-	// Dropping the core here destroys the io_context when every worker has ended: pending
-	// tasks are destroyed with it and their sockets closed.
+	for (const auto& Context : Core->Contexts)
+	{
+		boost::asio::use_service<TaskAnchors>(*Context).clear();
+	}
+	// Dropping the core here destroys the contexts when every worker has ended: pending tasks
+	// are destroyed with them and their sockets closed.
 	Core.reset();
 	return bAllEnded;
 }

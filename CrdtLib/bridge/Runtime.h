@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -23,10 +24,11 @@ namespace detail
 struct RuntimeCore;
 }
 
-// The asynchronous runtime of one server: one io_context run by a pool of worker threads.
-// Tasks are handlers posted to it and run detached; a task that throws ends, the others go
-// on. Shut-down stops every task at its next suspension point and waits a bounded time for
-// the workers.
+// The asynchronous runtime of one server: one io_context per worker thread, each run by its
+// thread alone. A task is a handler posted to one worker's context and stays on that thread, so
+// the steps of one connection never hand work to another thread. Tasks run detached; a task that
+// throws ends, the others go on. Shut-down stops every task at its next suspension point and
+// waits a bounded time for the workers.
 class Runtime
 {
 public:
@@ -47,7 +49,12 @@ public:
 	// True on a worker thread of any runtime.
 	static bool is_worker_thread();
 
+	// The first worker's context.
 	boost::asio::io_context& context();
+	// The context of worker `Worker`, from 0 to `thread_count() - 1`.
+	boost::asio::io_context& context(unsigned Worker);
+	// The workers' contexts in turn, for tasks that may run on any worker.
+	boost::asio::io_context& next_context();
 	boost::asio::any_io_executor executor();
 	unsigned thread_count() const;
 
@@ -55,7 +62,7 @@ public:
 	template <class F>
 	void spawn(F&& Task)
 	{
-		boost::asio::post(context(), std::forward<F>(Task));
+		boost::asio::post(next_context(), std::forward<F>(Task));
 	}
 
 	// Runs `Task` on a worker and waits for its value. A worker thread must not wait for
@@ -100,6 +107,7 @@ private:
 	std::shared_ptr<detail::RuntimeCore> Core;
 	std::vector<std::thread> Workers;
 	unsigned ThreadCount = 0;
+	std::atomic<unsigned> NextWorker{0};
 	bool bShutDown = false;
 };
 }

@@ -16,6 +16,13 @@ class UBFAppState : public UBFBaseDataObject
 	DECLARE_CLASS(UBFAppState, UBFBaseDataObject)
 
 public:
+	// HighestPriority + 1, kept as the new HighestPriority.
+	int32 GetNextHighestPriority() { return ++HighestPriority; }
+	// LowestPriority - 1, kept as the new LowestPriority.
+	int32 GetNextLowestPriority() { return --LowestPriority; }
+	// A range that has room at both ends: HighestPriority above LowestPriority and not negative.
+	bool HasSanePriorities() const { return HighestPriority > LowestPriority && HighestPriority >= 0; }
+
 	int32 LowestPriority = 0;
 	int32 HighestPriority = -1;
 	FBFProjectCameraViews CameraViews;

@@ -1,7 +1,56 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 
+#include "Platform/Core/Math/MathUtility.h"
+#include "Platform/Object/Casts.h"
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+
+#include <algorithm>
+
+UBFNodeData::UBFNodeData()
+{
+	OnChanged.SetName("UBFNodeData::OnChanged");
+}
+
+void UBFNodeData::SetNodeCoords(const FVector2D& Coords)
+{
+	if (FMath::Abs(Coords.X - NodeCoords.X) <= CoordinateTolerance && FMath::Abs(Coords.Y - NodeCoords.Y) <= CoordinateTolerance)
+	{
+		return;
+	}
+	NodeCoords = Coords;
+	OnChanged.Broadcast("UBFNodeData::SetNodeCoords::OnChanged", this);
+	PublishChange(EBFDataObjectChangeFlags::Geometry);
+}
+
+std::vector<UBFNodeData*> UBFNodeData::GetNeighbourNodes() const
+{
+	std::vector<UBFNodeData*> Neighbours;
+	const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(GetOuter());
+	if (Polyline == nullptr)
+	{
+		return Neighbours;
+	}
+	const auto& Nodes = Polyline->GetNodes();
+	const auto Found = std::find(Nodes.begin(), Nodes.end(), this);
+	if (Found == Nodes.end())
+	{
+		return Neighbours;
+	}
+	const int32 Count = static_cast<int32>(Nodes.size());
+	const int32 Index = static_cast<int32>(Found - Nodes.begin());
+	const bool bClosed = Polyline->IsClosed();
+	if (Index > 0 || bClosed)
+	{
+		Neighbours.push_back(Nodes[(Index - 1 + Count) % Count]);
+	}
+	if (Index + 1 < Count || bClosed)
+	{
+		Neighbours.push_back(Nodes[(Index + 1) % Count]);
+	}
+	return Neighbours;
+}
 
 IMPLEMENT_CLASS(UBFNodeData, "/Script/Brackenfold")
 {

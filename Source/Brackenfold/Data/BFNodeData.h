@@ -1,17 +1,32 @@
-// UBFNodeData: one node of a polyline at its plan coordinates.
+// UBFNodeData: one node of a polyline at its plan coordinates. A node refuses a user's delete
+// request (its polyline decides what happens instead).
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 
+#include <vector>
+
 class UBFNodeData : public UBFBaseDataObject, public IBFDeleteableData
 {
 	DECLARE_CLASS(UBFNodeData, UBFBaseDataObject)
 
 public:
+	// A node counts as moved when X or Y changes by more than this (1e-4 in single precision).
+	static constexpr double CoordinateTolerance = static_cast<double>(1e-4f);
+
+	UBFNodeData();
+
 	FVector2D GetNodeCoords() const { return NodeCoords; }
-	void SetNodeCoords(const FVector2D& Coords) { NodeCoords = Coords; }
+	// Stores the coordinates, broadcasts OnChanged and reports 32, unless neither X nor Y moves by
+	// more than the tolerance.
+	void SetNodeCoords(const FVector2D& Coords);
+	// The previous node, then the next, in the node's polyline (around the end when it is closed);
+	// empty when the node's outer is no polyline that holds it.
+	std::vector<UBFNodeData*> GetNeighbourNodes() const;
+
+	bool CanBeDeleted() const override { return false; }
 
 private:
 	FVector2D NodeCoords;

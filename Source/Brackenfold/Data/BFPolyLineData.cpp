@@ -105,8 +105,8 @@ EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
 UBFPolyLineData::UBFPolyLineData()
 {
 	OnChanged.SetName("UBFPolyLineData::OnChanged");
-	OnPolyLineDeleteRequested.SetName("UBFPolyLineData::OnPolyLineDeleteRequested");
-	OnPing.SetName("UBFPolyLineData::OnPing");
+	OnPolyLineDeleteRequested.SetName("UBFPolyLineData::HandleNodeDeleted::OnPolyLineDeleteRequested");
+	OnPing.SetName("UBFPolyLineData::RequestPing::OnPing");
 }
 
 FBFCrdtChangePath UBFPolyLineData::GetChangePath() const

@@ -1,8 +1,10 @@
 // UBFPolyLineData: an open or closed chain of nodes whose role component says what it is, with the
-// priority that orders overlapping polylines.
+// priority that orders overlapping polylines (higher lies on top, unique in a project).
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/String/Name.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
@@ -15,13 +17,18 @@
 #include "Source/Brackenfold/Data/Interfaces/BFScalableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFGuidCollection.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
+
+class UBFAppState;
 
 class UBFPolyLineData : public UBFBaseDataObject,
 						public IBFRestorableData,
@@ -37,41 +44,139 @@ class UBFPolyLineData : public UBFBaseDataObject,
 	DECLARE_CLASS(UBFPolyLineData, UBFBaseDataObject)
 
 public:
+	// The priority of a polyline that has none yet.
+	static constexpr int32 UnassignedPriority = std::numeric_limits<int32>::min();
+
 	UBFPolyLineData();
+
+	// A new polyline in Outer, registered in Outer's project, in this order: closed flag, priority
+	// (reported 96), the creation report (1), one node per point (each reported 32 unless it stays
+	// at (0, 0)), then a role of RoleClass. The nodes are bound by BindDataEvents or SetNodes.
+	static UBFPolyLineData* CreatePolyLine(UObject* Outer, const UClass* RoleClass, bool bClosed, const std::vector<FVector2D>& Points,
+		FName Name = NAME_None, bool bTransient = false);
 
 	const std::vector<TObjectPtr<UBFNodeData>>& GetNodes() const { return Nodes; }
 	int32 NumNodes() const { return static_cast<int32>(Nodes.size()); }
+	// Plain appends and stores for readers and fixtures; no report, no binding.
 	void AddNode(UBFNodeData* Node) { Nodes.emplace_back(Node); }
-	bool IsClosed() const { return bIsClosed; }
 	void SetIsClosed(bool bClosed) { bIsClosed = bClosed; }
-	UBFPolylineRole* GetRoleComponent() const { return RoleComponent; }
 	void SetRoleComponent(UBFPolylineRole* Role) { RoleComponent = Role; }
-	int32 GetPriority() const { return Priority; }
 	void SetPriority(int32 NewPriority) { Priority = NewPriority; }
+
+	// Replaces the nodes: the broker's snapshot is refreshed and every node of the new list is bound
+	// to HandleNodeDeleted; dropped nodes are unbound. The same list changes nothing.
+	void SetNodes(const std::vector<TObjectPtr<UBFNodeData>>& NewNodes);
+	// Always reports 64 and binds again, even when the flag does not change.
+	void SetClosed(bool bClosed);
+	bool IsClosed() const { return bIsClosed; }
+	UBFPolylineRole* GetRoleComponent() const { return RoleComponent; }
+	int32 GetPriority() const { return Priority; }
+
+	// The role's answers; without a role nothing may be edited.
+	bool CanDeleteNodes() const;
+	bool CanInsertNode(const FBFSelectionKey& Key) const;
+	bool CanRemoveNode(const FBFSelectionKey& Key) const;
+
 	// The flags the role class gives (none without a role), with DoNotSerialize and DoNotCopy added
 	// for a transient polyline.
 	EBFPolylineAttributes GetAttributes() const;
+
+	// A new priority beyond the top (or bottom) of the project's range, reported 96, whether or not
+	// the polyline already had one.
+	void SetHighestPriority();
+	void SetLowestPriority();
+	// A priority for a polyline that has none: on top when the tools manager puts new polylines on
+	// top, else at the bottom; reported 96. Nothing for a polyline that has one.
+	void EnsurePriority();
+	// Whether two polylines below the context's project share a priority.
+	static bool HasDuplicatePriorities(const UObject* Context);
+	// Gives the polylines new priorities on top of the range, keeping their order by priority;
+	// polylines of equal priority keep their order in the list.
+	static void ReassignPriorities(std::vector<UBFPolyLineData*> Polylines);
+	// Renumbers every polyline of the app state's project 0, 1, 2, ... in priority order; an empty
+	// project and a project of one polyline both end with the range 0..1.
+	static void ReassignAllPriorities(UBFAppState* AppState);
+
+	// Asks the views to flash the polyline for the duration in seconds.
+	void RequestPing(float Duration);
+	// Bound on every node's OnUserDeleteRejected: the role may want the whole polyline deleted.
+	void HandleNodeDeleted(UObject* Node);
+
+	// Whether an analysis marked the segment between the two nodes invalid.
+	bool IsSegmentInvalid(const UBFNodeData* A, const UBFNodeData* B) const;
+	void SetInvalidSegments(int32 Key, const FBFGuidCollection& Guids);
+	const TMap<int32, FBFGuidCollection>& GetInvalidSegments() const { return InvalidSegments; }
+
+	// The key of the node at the index (an Edge key), and of the segment between two nodes (a
+	// WallFace key; no second node for a negative J).
+	FBFSelectionKey GetNodeKey(int32 Index) const;
+	FBFSelectionKey GetSegmentKey(int32 I, int32 J) const;
+
 	// The polyline's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
 
-	// A new polyline in Outer with a role of RoleClass, the priority and one new node per point,
-	// open, registered with the project when Outer lies in one.
-	static UBFPolyLineData* CreatePolyLine(UObject* Outer, const UClass* RoleClass, int32 InPriority, const std::vector<FVector2D>& Points);
 	// Replaces the purlins of a closed frame bay of a key plan by two-point bays across it, each
 	// with the bay's assembly less its columns and primary beams; the bay keeps no purlins. Does
 	// nothing for a polyline that does not qualify.
 	void ExplodePurlins(UBFProjectData* Project);
 
-	// Asks the owner to delete the polyline, after a node deletion left it unusable.
+	void BindDataEvents(UBFProjectData* Project) override;
+
+	// IBFRestorableData
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+
+	// IBFHasSpatialData: one record per segment, the closing one last.
+	bool GetSpatialGeometry(std::vector<FBFSpatialCacheResult>& OutGeometry) const override;
+
+	// IBFMoveableData
+	bool OffsetObjectPosition(const FVector& Offset) override;
+	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	// IBFRotatableData: the points in single precision; a structural bay's heading turns too, once
+	// per key that names the polyline.
+	bool RotateObject(std::vector<FBFSelectionKey> Keys, const FVector& Pivot, float AngleDegrees) override;
+	// IBFScalableData: a direction of squared length up to 1e-8 scales along nothing.
+	bool ScaleObject(std::vector<FBFSelectionKey> Keys, const FVector& Origin, float Factor, std::optional<FVector2D> Direction) override;
+
+	// IBFSnappableData: the nodes, midpoints and perpendicular feet, and the segments, within the
+	// query's tolerance, on a visible layer; the polyline first in each record's ParentHierarchy.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+
+	// IBFSelectableData
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// Inside the node sequence; false without nodes.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	// Within the distance of an edge of the node sequence; false without nodes.
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	// Near first, then inside.
+	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
+	bool GetRoleSelectionKeys(std::vector<FBFSelectionKey>& OutKeys) const override;
+
+	// IBFHasBuildablePolyline: null once the polyline has nodes.
+	std::shared_ptr<FBFDrawable> CreateDrawable() override;
+
+	// Asks the owner to delete the polyline, after the user asked to delete one of its nodes.
 	TBFNamedEvent<UBFPolyLineData*> OnPolyLineDeleteRequested;
 	// Flashes the polyline for the duration in seconds.
-	TBFNamedEvent<UBFPolyLineData*, float> OnPing;
+	TBFNamedEvent<float> OnPing;
 
 private:
+	// A new registered node under the polyline, appended, at the point.
+	UBFNodeData* AppendNewNode(const FVector2D& Point);
+	void BindNode(UBFNodeData* Node);
+	// The nodes of the polyline's segments, once each in segment order, on the given layers.
+	std::vector<UBFNodeData*> GatherSegmentNodes(uint64 LayerMask = ~0ull) const;
+	// The node coordinates of the polyline's segments as one sequence.
+	std::vector<FVector2D> GatherNodeSequence() const;
+	// What the role says to moving the nodes the keys name; yes without a role.
+	bool CanMoveKeyedNodes(const std::vector<FBFSelectionKey>& Keys) const;
+	// Sets each node named by the keys once, to what Transform makes of its coordinates; false
+	// when the role refuses the move or no node was named.
+	bool TransformKeyedNodes(const std::vector<FBFSelectionKey>& Keys, const std::function<FVector2D(const FVector2D&)>& Transform);
+
 	std::vector<TObjectPtr<UBFNodeData>> Nodes;
 	bool bIsClosed = false;
 	TObjectPtr<UBFPolylineRole> RoleComponent;
 	TMap<int32, FBFGuidCollection> InvalidSegments;
-	// Below every priority handed out until the polyline is placed.
-	int32 Priority = std::numeric_limits<int32>::min();
+	int32 Priority = UnassignedPriority;
 };

@@ -1,18 +1,76 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Tools/BFDrawable.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
-UBFPolyLineData* UBFPolyLineData::CreatePolyLine(UObject* Outer, const UClass* RoleClass, int32 InPriority, const std::vector<FVector2D>& Points)
+namespace
 {
-	UBFPolyLineData* Polyline = NewObject<UBFPolyLineData>(Outer);
-	Polyline->RegisterAsNewObject();
-	Polyline->SetRoleComponent(NewObject<UBFPolylineRole>(Polyline, RoleClass));
-	Polyline->SetPriority(InPriority);
+void RegisterInProject(UBFBaseDataObject* Object)
+{
+	if (UBFProjectData* Project = Object->GetProjectData(/*bThroughDataOwner=*/false))
+	{
+		Project->RegisterCreatedObject(Object);
+	}
+}
+}
+
+UBFPolyLineData* UBFPolyLineData::CreatePolyLine(UObject* Outer, const UClass* RoleClass, bool bClosed, const std::vector<FVector2D>& Points,
+	FName Name, bool bTransient)
+{
+	UBFPolyLineData* Polyline = NewObject<UBFPolyLineData>(Outer, Name, bTransient ? RF_Transient : RF_NoFlags);
+	RegisterInProject(Polyline);
+	Polyline->bIsClosed = bClosed;
+	Polyline->EnsurePriority();
+	Polyline->PublishChange(EBFDataObjectChangeFlags::Added);
 	for (const FVector2D& Point : Points)
 	{
-		UBFNodeData* Node = NewObject<UBFNodeData>(Polyline);
-		Node->SetNodeCoords(Point);
-		Node->RegisterAsNewObject();
-		Polyline->AddNode(Node);
+		Polyline->AppendNewNode(Point);
 	}
+	UBFPolylineRole* Role = NewObject<UBFPolylineRole>(Polyline, RoleClass);
+	if (Role != nullptr)
+	{
+		RegisterInProject(Role);
+	}
+	if (Polyline->RoleComponent != nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("A Polyline's role component cannot be changed once set");
+	}
+	Polyline->RoleComponent = Role;
 	return Polyline;
+}
+
+UBFNodeData* UBFPolyLineData::AppendNewNode(const FVector2D& Point)
+{
+	UBFNodeData* Node = NewObject<UBFNodeData>(this);
+	RegisterInProject(Node);
+	Nodes.emplace_back(Node);
+	Node->SetNodeCoords(Point);
+	return Node;
+}
+
+std::shared_ptr<FBFDrawable> UBFPolyLineData::CreateDrawable()
+{
+	if (!Nodes.empty())
+	{
+		return nullptr;
+	}
+	return std::make_shared<FBFDrawable>(this,
+		FBFDrawable::FGetNodes::CreateWeakLambda(this, [this]() { return Nodes; }),
+		FBFDrawable::FAddNode::CreateWeakLambda(this, [this](const FVector2D& Point) { AppendNewNode(Point); }),
+		FBFDrawable::FHasEnoughNodes::CreateWeakLambda(this, [this]() { return NumNodes() > (bIsClosed ? 2 : 1); }),
+		FBFDrawable::FRemoveLastNode::CreateWeakLambda(this,
+			[this]() {
+				if (Nodes.empty())
+				{
+					return;
+				}
+				UBFNodeData* Last = Nodes.back();
+				Last->MarkForDeletion();
+				if (!Nodes.empty() && Nodes.back() == Last)
+				{
+					Nodes.pop_back();
+				}
+			}),
+		FBFDrawable::FOnCurrentNodeMoved::CreateLambda([]() {}));
 }

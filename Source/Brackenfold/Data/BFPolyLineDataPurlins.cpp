@@ -47,7 +47,8 @@ void UBFPolyLineData::ExplodePurlins(UBFProjectData* Project)
 	for (int32 Purlin = 1; Purlin <= PurlinCount; ++Purlin)
 	{
 		const double Fraction = static_cast<double>(Purlin) / static_cast<double>(PurlinCount + 1);
-		UBFPolyLineData* Line = CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), 0,
+		// Each line takes a new priority of its own; lines sharing one would be duplicates.
+		UBFPolyLineData* Line = CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/false,
 			{First + Span * Fraction, Second + Span * Fraction});
 		FBFProductAssembly& LineAssembly = Cast<UBFStructuralBayPolylineRole>(Line->GetRoleComponent())->GetAssembly();
 		LineAssembly = PurlinAssembly;

@@ -109,8 +109,12 @@ public:
 	UBFKeyPlanData* DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer);
 	// Deletes the building designs that no building placement of any design option refers to.
 	void DeleteUnplacedBuildingDesigns();
-	// Runs only while a check is pending, and clears it.
+	// Runs only while a check is pending, and clears it: duplicate or insane priorities are
+	// renumbered inside the event context "Renormalizing Priorities", and the first such repair of
+	// the run warns the user (unless warning dialogs are hidden).
 	void CheckPolylinePriorities();
+	// Lets the next repair warn again, as at the start of a run.
+	static void ForgetPriorityWarning();
 	bool IsPriorityCheckPending() const { return bPriorityCheckPending; }
 	// How many checks found a request pending.
 	int32 GetPriorityChecksRun() const { return PriorityChecksRun; }

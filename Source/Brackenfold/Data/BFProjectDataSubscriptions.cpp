@@ -115,16 +115,6 @@ void UBFProjectData::HandlePolylineAdded(UBFPolyLineData* Polyline)
 	}
 }
 
-void UBFProjectData::CheckPolylinePriorities()
-{
-	if (!bPriorityCheckPending)
-	{
-		return;
-	}
-	bPriorityCheckPending = false;
-	++PriorityChecksRun;
-}
-
 void UBFProjectData::HandleBuildingReferencesRemoved(UBFBaseDataObject* Removed)
 {
 	(void)Removed;

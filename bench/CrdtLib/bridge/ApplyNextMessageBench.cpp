@@ -50,7 +50,7 @@ void BM_ApplyNextMessage(benchmark::State& State)
 			}
 			for (int Index = 0; Index < Queued; ++Index)
 			{
-				Page.set("bench", "k" + std::to_string(Index % 16), wefta::Any::number(Round * Queued + Index));
+				Page.set("bench", std::string("k").append(std::to_string(Index % 16)), wefta::Any::number(Round * Queued + Index));
 			}
 			++Round;
 			wait_until([&] { return Connection.incoming_size() >= static_cast<std::size_t>(Queued); });

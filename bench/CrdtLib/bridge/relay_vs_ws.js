@@ -1,7 +1,9 @@
 'use strict';
 // Our relay against a bare relay on npm `ws`, driven by the same node client: two clients in one
 // room, 100-byte binary messages from one to the other; one at a time (p50, p99) and 100 in flight
-// (messages per second, p99). Prints each figure with its ratio to the bare relay.
+// (messages per second, p99). Prints each figure with its ratio to the bare relay. Each worker count
+// is measured in rounds that alternate the bare relay and ours, so that both meet the same load of
+// the machine; a figure is the median of its rounds, a ratio the median of the rounds' ratios.
 //
 // Usage: node bench/CrdtLib/bridge/relay_vs_ws.js BUILD/tests/CrdtLib/bridge/relay_test_server [WORKERS...]
 // Each worker count is given to the relay as KOR_CRDT_WORKERS (an empty list: the default only).
@@ -24,6 +26,7 @@ const PAYLOAD = Buffer.alloc(100, 7);
 const ONE_AT_A_TIME = 5000;
 const IN_FLIGHT = 100;
 const BURST_MESSAGES = 50000;
+const ROUNDS = 3;
 
 function startOurs(workers) {
   return new Promise((resolve, reject) => {
@@ -104,6 +107,7 @@ async function measure(relay) {
   // 100 in flight: a new message leaves whenever one arrives.
   const burst = [];
   const started = process.hrtime.bigint();
+  const clientCpuBefore = process.cpuUsage();
   await new Promise((resolve) => {
     const sentTimes = [];
     let sent = 0;
@@ -118,6 +122,7 @@ async function measure(relay) {
     for (let i = 0; i < IN_FLIGHT; ++i) sendOne();
   });
   const seconds = Number(process.hrtime.bigint() - started) / 1e9;
+  const clientCpu = process.cpuUsage(clientCpuBefore);
   burst.sort((a, b) => a - b);
   sender.close();
   receiver.close();
@@ -126,24 +131,57 @@ async function measure(relay) {
     p99: percentile(latencies, 0.99),
     perSecond: BURST_MESSAGES / seconds,
     burstP99: percentile(burst, 0.99),
+    // How busy the node client itself was during the burst: near 100 % the client, not the relay,
+    // sets the pace.
+    clientBusy: (clientCpu.user + clientCpu.system) / 1e6 / seconds,
   };
 }
 
-function row(name, ours, bare) {
-  const ratio = (a, b) => (a / b).toFixed(2);
-  console.log(`${name.padEnd(14)} one at a time p50 ${ours.p50.toFixed(0)} us (${ratio(ours.p50, bare.p50)}x), p99 ${ours.p99.toFixed(0)} us (${ratio(ours.p99, bare.p99)}x, goal <= 1.2x)`
-    + ` | 100 in flight ${ours.perSecond.toFixed(0)} msg/s (${ratio(ours.perSecond, bare.perSecond)}x, goal >= 1.0x), p99 ${ours.burstP99.toFixed(0)} us (${ratio(ours.burstP99, bare.burstP99)}x)`);
+const FIGURES = ['p50', 'p99', 'perSecond', 'burstP99', 'clientBusy'];
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// Per figure: the median of our rounds, of the bare rounds, and of the rounds' ratios.
+function summarize(oursRounds, bareRounds) {
+  const summary = {};
+  for (const figure of FIGURES) {
+    summary[figure] = {
+      ours: median(oursRounds.map((round) => round[figure])),
+      bare: median(bareRounds.map((round) => round[figure])),
+      ratio: median(oursRounds.map((round, index) => round[figure] / bareRounds[index][figure])),
+    };
+  }
+  return summary;
+}
+
+function row(name, summary) {
+  const { p50, p99, perSecond, burstP99, clientBusy } = summary;
+  const x = (figure) => `${figure.ratio.toFixed(2)}x`;
+  const busy = (share) => `client busy ${(100 * share).toFixed(0)} %`;
+  console.log(`${'bare ws'.padEnd(14)} one at a time p50 ${p50.bare.toFixed(0)} us, p99 ${p99.bare.toFixed(0)} us`
+    + ` | 100 in flight ${perSecond.bare.toFixed(0)} msg/s, p99 ${burstP99.bare.toFixed(0)} us, ${busy(clientBusy.bare)}`);
+  console.log(`${name.padEnd(14)} one at a time p50 ${p50.ours.toFixed(0)} us (${x(p50)}), p99 ${p99.ours.toFixed(0)} us (${x(p99)}, goal <= 1.2x)`
+    + ` | 100 in flight ${perSecond.ours.toFixed(0)} msg/s (${x(perSecond)}, goal >= 1.0x), p99 ${burstP99.ours.toFixed(0)} us (${x(burstP99)}), ${busy(clientBusy.ours)}`);
+}
+
+async function measureOnce(start) {
+  const relay = await start();
+  const figures = await measure(relay);
+  relay.stop();
+  return figures;
 }
 
 (async () => {
-  const bareRelay = await startBare();
-  const bare = await measure(bareRelay);
-  bareRelay.stop();
-  console.log(`${'bare ws'.padEnd(14)} one at a time p50 ${bare.p50.toFixed(0)} us, p99 ${bare.p99.toFixed(0)} us | 100 in flight ${bare.perSecond.toFixed(0)} msg/s, p99 ${bare.burstP99.toFixed(0)} us`);
   for (const workers of workerCounts.length ? workerCounts : [undefined]) {
-    const relay = await startOurs(workers);
-    const ours = await measure(relay);
-    relay.stop();
-    row(workers === undefined ? 'ours (default)' : `ours (${workers})`, ours, bare);
+    const oursRounds = [];
+    const bareRounds = [];
+    for (let round = 0; round < ROUNDS; ++round) {
+      bareRounds.push(await measureOnce(startBare));
+      oursRounds.push(await measureOnce(() => startOurs(workers)));
+    }
+    row(workers === undefined ? 'ours (default)' : `ours (${workers})`, summarize(oursRounds, bareRounds));
   }
 })().catch((error) => { console.error(error); process.exit(1); });

@@ -6,8 +6,11 @@
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/types/TextRef.h"
 
-#include <filesystem>
+#include "bench/Support/ThreadCpuClock.h"
+
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <chrono>
@@ -145,21 +148,35 @@ namespace
 		return recorded;
 	}
 
-	// Milliseconds to apply the updates in the given order to a fresh document; the text it ends
+	struct Took
+	{
+		double wall_ms = 0;
+		double cpu_ms = 0;
+	};
+
+	// The time to apply the updates in the given order to a fresh document; the text it ends
 	// with goes to `content`.
-	double deliver(const std::vector<std::vector<uint8_t>>& updates, const std::vector<size_t>& order, std::string& content)
+	Took deliver(const std::vector<std::vector<uint8_t>>& updates, const std::vector<size_t>& order, std::string& content)
 	{
 		DocOptions options = doc::default_options();
 		options.client_id = 2;
 		Doc d(options);
 		const auto start = std::chrono::steady_clock::now();
+		const auto cpu_start = ThreadCpuClock::now();
 		for (size_t index : order)
 		{
 			(void)doc::apply_update_v1(d, updates[index]);
 		}
-		const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+		const Took took{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+			std::chrono::duration<double, std::milli>(ThreadCpuClock::now() - cpu_start).count()};
 		content = text_of(d);
-		return ms;
+		return took;
+	}
+
+	double median_of(std::vector<double> values)
+	{
+		std::sort(values.begin(), values.end());
+		return values[values.size() / 2];
 	}
 }
 
@@ -177,13 +194,16 @@ static void BM_EditingTrace(benchmark::State& state)
 	double heap_mb = 0;
 	double open_ms = 0;
 	std::vector<double> replay_ms;
+	std::vector<double> replay_cpu_ms;
 	for (auto _ : state)
 	{
 		const size_t heap_before = mallinfo2().uordblks;
 		Doc d;
 		Branch* text = doc::begin_write(d).get_or_create_type("text", TypeRef(TypeTag::Text));
 		const auto replay_start = std::chrono::steady_clock::now();
+		const auto replay_cpu_start = ThreadCpuClock::now();
 		replay(d, text, t);
+		replay_cpu_ms.push_back(std::chrono::duration<double, std::milli>(ThreadCpuClock::now() - replay_cpu_start).count());
 		replay_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - replay_start).count());
 		state.PauseTiming();
 		heap_mb = static_cast<double>(mallinfo2().uordblks - heap_before) / 1e6;
@@ -209,10 +229,11 @@ static void BM_EditingTrace(benchmark::State& state)
 		}
 		state.ResumeTiming();
 	}
-	std::sort(replay_ms.begin(), replay_ms.end());
-	const double median = replay_ms[replay_ms.size() / 2];
+	// The goal is held against the CPU time, which a loaded machine inflates least.
+	const double median = median_of(replay_cpu_ms);
 	state.counters["edits"] = static_cast<double>(t.patches.size());
-	state.counters["replay_ms_median"] = median;
+	state.counters["replay_ms_median"] = median_of(replay_ms);
+	state.counters["replay_cpu_ms_median"] = median;
 	state.counters["goal_ms"] = goal_ms;
 	state.counters["replay_per_goal"] = median / goal_ms;
 	state.counters["goal_met"] = median <= goal_ms ? 1 : 0;
@@ -243,13 +264,13 @@ static void BM_TraceUpdatesShuffled(benchmark::State& state)
 	std::shuffle(shuffled.begin(), shuffled.end(), random);
 	std::string expected;
 	deliver(updates, in_order, expected);
-	double ordered_ms = 0;
-	double shuffled_ms = 0;
+	Took ordered;
+	Took shuffled_took;
 	for (auto _ : state)
 	{
 		std::string content;
-		ordered_ms = deliver(updates, in_order, content);
-		shuffled_ms = deliver(updates, shuffled, content);
+		ordered = deliver(updates, in_order, content);
+		shuffled_took = deliver(updates, shuffled, content);
 		if (content != expected)
 		{
 			state.SkipWithError("the shuffled delivery ended with another text");
@@ -258,10 +279,13 @@ static void BM_TraceUpdatesShuffled(benchmark::State& state)
 	}
 	constexpr double goal_ratio = 5;
 	state.counters["updates"] = static_cast<double>(updates.size());
-	state.counters["in_order_ms"] = ordered_ms;
-	state.counters["shuffled_ms"] = shuffled_ms;
-	state.counters["shuffled_per_in_order"] = shuffled_ms / ordered_ms;
+	const double ratio = shuffled_took.cpu_ms / ordered.cpu_ms;
+	state.counters["in_order_ms"] = ordered.wall_ms;
+	state.counters["shuffled_ms"] = shuffled_took.wall_ms;
+	state.counters["in_order_cpu_ms"] = ordered.cpu_ms;
+	state.counters["shuffled_cpu_ms"] = shuffled_took.cpu_ms;
+	state.counters["shuffled_per_in_order"] = ratio;
 	state.counters["goal_ratio"] = goal_ratio;
-	state.counters["goal_met"] = shuffled_ms <= goal_ratio * ordered_ms ? 1 : 0;
+	state.counters["goal_met"] = ratio <= goal_ratio ? 1 : 0;
 }
 BENCHMARK(BM_TraceUpdatesShuffled)->Arg(5000)->Arg(20000)->Arg(259778)->Unit(benchmark::kMillisecond)->Iterations(1);

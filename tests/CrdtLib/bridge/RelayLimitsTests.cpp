@@ -154,14 +154,13 @@ TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargest
 	Limits.MaxServerQueuedBytes = 150 * RelayLimits::MessageOverheadBytes;
 	auto Ledger = std::make_shared<kor_crdt::RelayLedger>();
 	auto Rooms = std::make_shared<kor_crdt::RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
-	auto Origins = std::make_shared<const kor_crdt::OriginPolicy>();
 	boost::asio::io_context Context;
 	auto session = [&](kor_crdt::RoomTable::PeerId Id)
 	{
 		EXPECT_TRUE(Ledger->open_connection(Limits.MaxConnections));
-		return std::make_shared<kor_crdt::RelaySession>(tcp::socket(Context), Rooms, Origins, Ledger, Limits, Id, true);
+		return std::make_shared<kor_crdt::RelaySession>(tcp::socket(Context), Rooms, Ledger, Limits, Id, true);
 	};
-	auto Empty = kor_crdt::RelayMessage{kor_crdt::RelayMessageKind::Binary, std::make_shared<const std::vector<std::uint8_t>>()};
+	const auto Empty = kor_crdt::RelayMessage{kor_crdt::RelayMessageKind::Binary, {}};
 
 	// Empty messages fill a queue too: the hundred and first is one too many.
 	auto Alone = session(1);

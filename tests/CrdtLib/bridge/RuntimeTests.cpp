@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -41,6 +42,36 @@ TEST(Runtime, SpawnedTasksRunDetachedOnWorkers)
 	Done.wait();
 	EXPECT_EQ(OnWorker.load(), TaskCount);
 	EXPECT_FALSE(Runtime::is_worker_thread());
+}
+
+TEST(Runtime, EveryWorkerRunsItsOwnContextOnOneThread)
+{
+	constexpr unsigned Workers = 3;
+	constexpr int TasksPerWorker = 16;
+	Runtime Tasks(Workers);
+	std::mutex Mutex;
+	std::set<std::pair<unsigned, std::thread::id>> Seen;
+	std::latch Done(Workers * TasksPerWorker);
+	for (int Round = 0; Round < TasksPerWorker; ++Round)
+	{
+		for (unsigned Worker = 0; Worker < Workers; ++Worker)
+		{
+			boost::asio::post(Tasks.context(Worker), [&, Worker]
+				{
+					const std::lock_guard Lock(Mutex);
+					Seen.emplace(Worker, std::this_thread::get_id());
+					Done.count_down();
+				});
+		}
+	}
+	Done.wait();
+	std::set<std::thread::id> Threads;
+	for (const auto& [Worker, Thread] : Seen)
+	{
+		Threads.insert(Thread);
+	}
+	EXPECT_EQ(Seen.size(), Workers);
+	EXPECT_EQ(Threads.size(), Workers);
 }
 
 TEST(Runtime, BlockOnWaitsForTheValueButNotOnAWorker)

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class FBFBuildablePolyline;
+class FBFDrawable;
 
 class UBFHasBuildablePolyline : public UInterface
 {
@@ -17,5 +17,6 @@ class IBFHasBuildablePolyline
 	DECLARE_INTERFACE(IBFHasBuildablePolyline, UBFHasBuildablePolyline)
 
 public:
-	virtual std::shared_ptr<FBFBuildablePolyline> GetBuildablePolyline() { return nullptr; }
+	// Null when there is nothing left to build.
+	virtual std::shared_ptr<FBFDrawable> CreateDrawable() { return nullptr; }
 };

@@ -1,10 +1,11 @@
-// IBFMoveableData: moving one selected part, or the whole object.
+// IBFMoveableData: moving the whole object, or the parts that selection keys name.
 #pragma once
 
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Object/Interface.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 
-struct FBFSelectionKey;
+#include <vector>
 
 class UBFMoveableData : public UInterface
 {
@@ -16,11 +17,16 @@ class IBFMoveableData
 	DECLARE_INTERFACE(IBFMoveableData, UBFMoveableData)
 
 public:
-	virtual bool OffsetSubObjectPosition(const FBFSelectionKey& Key, const FVector& Offset)
+	// Whether anything moved.
+	virtual bool OffsetObjectPosition(const FVector& Offset)
 	{
-		(void)Key;
 		(void)Offset;
 		return false;
 	}
-	virtual void OffsetObjectPosition(const FVector& Offset) { (void)Offset; }
+	virtual bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+	{
+		(void)Keys;
+		(void)Offset;
+		return false;
+	}
 };

@@ -1,12 +1,11 @@
 // IBFRotatableData: rotating the selected parts of an object.
 #pragma once
 
-#include "Platform/Core/Math/Quat.h"
+#include "Platform/Core/Math/Vector.h"
 #include "Platform/Object/Interface.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 
 #include <vector>
-
-struct FBFSelectionKey;
 
 class UBFRotatableData : public UInterface
 {
@@ -18,10 +17,12 @@ class IBFRotatableData
 	DECLARE_INTERFACE(IBFRotatableData, UBFRotatableData)
 
 public:
-	virtual bool RotateObjects(const std::vector<FBFSelectionKey>& Keys, const FQuat& Rotation)
+	// Turns what the keys name counter-clockwise about the pivot's X and Y; whether anything turned.
+	virtual bool RotateObject(std::vector<FBFSelectionKey> Keys, const FVector& Pivot, float AngleDegrees)
 	{
 		(void)Keys;
-		(void)Rotation;
+		(void)Pivot;
+		(void)AngleDegrees;
 		return false;
 	}
 };

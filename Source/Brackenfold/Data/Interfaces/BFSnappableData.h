@@ -7,9 +7,9 @@
 
 #include <vector>
 
+struct FBFSnapQuery;
 struct FBFSnappableLineSegment;
 struct FBFSnappablePoint;
-struct FBFSnappingQuery;
 
 class UBFSnappableData : public UInterface
 {
@@ -21,15 +21,20 @@ class IBFSnappableData
 	DECLARE_INTERFACE(IBFSnappableData, UBFSnappableData)
 
 public:
-	virtual void GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnappingQuery& Query) const
+	// Appends the object's snap points near the query's cursor point; whether the object handled
+	// the query (for most objects: whether it added any).
+	virtual bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const
 	{
 		(void)OutPoints;
 		(void)Query;
+		return false;
 	}
-	virtual void GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnappingQuery& Query) const
+	// The same with the snap segments within the query's tolerance.
+	virtual bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const
 	{
 		(void)OutSegments;
 		(void)Query;
+		return false;
 	}
 
 	TBFNamedEvent<const FBFSnappableLineSegment&> OnUnsnappedFromLineSegment;

@@ -9,6 +9,6 @@ class UBFBoundaryPolylineRole : public UBFPolylineRole
 
 public:
 	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::Facade; }
-	bool DeletesPolylineOnNodeDeletion() const override { return false; }
-	bool AllowsSplit() const override { return false; }
+	bool DeletesPolylineWithNode() const override { return false; }
+	bool CanSplit() const override { return false; }
 };

@@ -9,5 +9,6 @@ class UBFDeckBoundaryPolylineRole : public UBFPolylineRole
 
 public:
 	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::DeckBoundary; }
-	bool AllowsSplit() const override { return false; }
+	bool CanMoveNodes(const UBFPolyLineData*, const std::vector<UBFNodeData*>&) const override { return false; }
+	bool CanSplit() const override { return false; }
 };

@@ -10,12 +10,12 @@ class UBFLengthMeasurePolylineRole : public UBFPolylineRole
 public:
 	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::LengthMeasure; }
 	// A measure keeps its nodes: none is inserted, removed or deleted.
-	bool CanInsertNode(const UBFPolyLineData*) const override { return false; }
-	bool CanRemoveNode(const UBFPolyLineData*) const override { return false; }
+	bool CanInsertNode(const UBFPolyLineData*, const FBFSelectionKey&) const override { return false; }
+	bool CanRemoveNode(const UBFPolyLineData*, const FBFSelectionKey&) const override { return false; }
 	bool CanDeleteNodes(const UBFPolyLineData*) const override { return false; }
-	bool AllowsWeld() const override { return false; }
+	bool CanClose() const override { return false; }
 	int32 GetRequiredNodeCount() const override { return 2; }
-	bool HasOverlay() const override { return true; }
+	bool HasOnscreenOverlay() const override { return true; }
 
 	float Distance = 0.0f;
 };

@@ -9,5 +9,5 @@ class UBFSitePolylineRole : public UBFPolylineRole
 
 public:
 	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::Site; }
-	bool AllowsSplit() const override { return false; }
+	bool CanSplit() const override { return false; }
 };

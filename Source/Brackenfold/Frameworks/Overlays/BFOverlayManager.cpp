@@ -15,7 +15,7 @@ const UBFPolyLineData* AsPolylineWithOverlay(const UBFBaseDataObject* Object)
 {
 	const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Object);
 	const UBFPolylineRole* Role = Polyline != nullptr ? Polyline->GetRoleComponent() : nullptr;
-	return Role != nullptr && Role->HasOverlay() ? Polyline : nullptr;
+	return Role != nullptr && Role->HasOnscreenOverlay() ? Polyline : nullptr;
 }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -16,13 +17,17 @@
 class KeyPlanGraphFixture : public ::testing::Test
 {
 protected:
-	KeyPlanGraphFixture() { Project->AddToRoot(); }
+	KeyPlanGraphFixture()
+	{
+		Project->AddToRoot();
+		Project->AppState = NewObject<UBFAppState>(Project);
+	}
 	~KeyPlanGraphFixture() override { Project->RemoveFromRoot(); }
 
 	UBFPolyLineData* MakeBay(const std::vector<FVector2D>& Points, bool bClosed = true, int32 Priority = 0)
 	{
-		UBFPolyLineData* Bay = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), Priority, Points);
-		Bay->SetIsClosed(bClosed);
+		UBFPolyLineData* Bay = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), bClosed, Points);
+		Bay->SetPriority(Priority);
 		return Bay;
 	}
 

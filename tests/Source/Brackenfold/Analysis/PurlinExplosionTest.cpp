@@ -41,7 +41,9 @@ TEST_F(PurlinExplosion, EachPurlinBecomesATwoPointBayAcrossTheSpan)
 		UBFPolyLineData* Line = Lines[Index];
 		EXPECT_EQ(PointsOf(Line), (std::vector<FVector2D>{FVector2D(0, Offsets[Index]), FVector2D(40, Offsets[Index])})) << Index;
 		EXPECT_FALSE(Line->IsClosed());
-		EXPECT_EQ(Line->GetPriority(), 0);
+		// A priority of its own: a shared 0 would be a duplicate that the priority check repairs
+		// with a warning.
+		EXPECT_EQ(Line->GetPriority(), Project->AppState->HighestPriority - 2 + static_cast<int32>(Index));
 		const FBFProductAssembly& Assembly = AssemblyOf(Line);
 		EXPECT_EQ(Assembly.NumPurlins, 3);
 		EXPECT_EQ(Assembly.Products.size(), 2u);
@@ -95,8 +97,7 @@ TEST_F(PurlinExplosion, BaysThatDoNotQualifyAreLeftAlone)
 	EXPECT_EQ(PolylinesBesides({}).size(), Polylines);
 
 	// Not in a key plan.
-	UBFPolyLineData* Outside = UBFPolyLineData::CreatePolyLine(Project, UBFStructuralBayPolylineRole::StaticClass(), 0, Square);
-	Outside->SetIsClosed(true);
+	UBFPolyLineData* Outside = UBFPolyLineData::CreatePolyLine(Project, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/true, Square);
 	GiveFrame(Outside, 2);
 	Outside->ExplodePurlins(Project);
 	EXPECT_EQ(AssemblyOf(Outside).NumPurlins, 2);

@@ -78,11 +78,14 @@ TEST(PolylineAttributes, ABayFollowsItsAssembly)
 	constexpr EBFFramingType Continuous = EBFFramingType::Continuous;
 	constexpr const char* WithoutSinglePoints = "-disablefeatures=SinglePointDrivers";
 	const FBayRow Rows[] = {
-		{"frame", FrameAssembly, false, Undefined, false, WithoutSinglePoints, 116738 | 8 | 524288 | 16777216},
+		{"frame", FrameAssembly, false, Undefined, false, WithoutSinglePoints, 17418250},
 		{"frame, single points", FrameAssembly, false, Undefined, false, "-enablefeatures=SinglePointDrivers",
-			116738 | 131072 | 8 | 524288 | 16777216},
+			17549322},
 		{"gravity wall", WallAssembly, true, Platform, false, WithoutSinglePoints, 116738 | 524288 | 1073741824},
 		{"continuous gravity wall", WallAssembly, true, Continuous, false, WithoutSinglePoints, 116738 | 524288 | 2097152 | 1073741824},
+		{"continuous gravity partition wall", WallAssembly, true, Continuous, true, WithoutSinglePoints, 1076742146},
+		{"platform gravity partition wall", WallAssembly, true, Platform, true, WithoutSinglePoints, 1074644994},
+		{"plain non-structural wall", WallAssembly, false, Undefined, false, WithoutSinglePoints, 1074907138},
 		{"non-structural wall", WallAssembly, false, Continuous, false, WithoutSinglePoints, 116738 | 1048576 | 1073741824},
 		{"partitioning wall", WallAssembly, false, Undefined, true, WithoutSinglePoints, 116738 | 1048576 | 1073741824 | 262144},
 		{"deck", DeckAssembly, true, Continuous, true, WithoutSinglePoints, 116738},

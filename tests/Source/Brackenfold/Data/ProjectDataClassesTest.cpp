@@ -123,11 +123,11 @@ UBFPolyLineData* MakePolyline(int32 NodeCount, bool bClosed)
 TEST(ProjectDataClasses, RemovingANodeKeepsAUsablePolyline)
 {
 	const UBFPolylineRole* Role = NewObject<UBFGuidePolylineRole>();
-	EXPECT_FALSE(Role->CanRemoveNode(MakePolyline(3, true)));
-	EXPECT_TRUE(Role->CanRemoveNode(MakePolyline(3, false)));
-	EXPECT_TRUE(Role->CanRemoveNode(MakePolyline(4, true)));
-	EXPECT_FALSE(Role->CanRemoveNode(MakePolyline(2, false)));
-	EXPECT_FALSE(Role->CanRemoveNode(nullptr));
+	EXPECT_FALSE(Role->CanRemoveNode(MakePolyline(3, true), FBFSelectionKey()));
+	EXPECT_TRUE(Role->CanRemoveNode(MakePolyline(3, false), FBFSelectionKey()));
+	EXPECT_TRUE(Role->CanRemoveNode(MakePolyline(4, true), FBFSelectionKey()));
+	EXPECT_FALSE(Role->CanRemoveNode(MakePolyline(2, false), FBFSelectionKey()));
+	EXPECT_FALSE(Role->CanRemoveNode(nullptr, FBFSelectionKey()));
 }
 
 struct FRoleRow
@@ -135,9 +135,10 @@ struct FRoleRow
 	UClass* Class;
 	EBFPolylineRoleType Type;
 	bool bEditsNodes;
+	bool bMovesNodes;
 	bool bDeletesPolyline;
 	bool bSplits;
-	bool bWelds;
+	bool bCloses;
 	int32 RequiredNodes;
 	bool bOverlay;
 };
@@ -145,17 +146,17 @@ struct FRoleRow
 TEST(ProjectDataClasses, RolesAnswerTheirTable)
 {
 	const FRoleRow Rows[] = {
-		{UBFPolylineRole::StaticClass(), EBFPolylineRoleType::None, true, true, true, true, 0, false},
-		{UBFBoundaryPolylineRole::StaticClass(), EBFPolylineRoleType::Facade, true, false, false, true, 0, false},
-		{UBFDeckBoundaryPolylineRole::StaticClass(), EBFPolylineRoleType::DeckBoundary, true, true, false, true, 0, false},
-		{UBFDeckPartitionPolylineRole::StaticClass(), EBFPolylineRoleType::DeckPartition, true, true, true, true, 0, false},
-		{UBFGuidePolylineRole::StaticClass(), EBFPolylineRoleType::Guide, true, true, true, true, 0, false},
-		{UBFSitePolylineRole::StaticClass(), EBFPolylineRoleType::Site, true, true, false, true, 0, false},
-		{UBFSpatialPolylineRole::StaticClass(), EBFPolylineRoleType::Space, true, true, true, true, 0, false},
-		{UBFStructuralBayPolylineRole::StaticClass(), EBFPolylineRoleType::Bay, true, true, true, true, 3, false},
-		{UBFLengthMeasurePolylineRole::StaticClass(), EBFPolylineRoleType::LengthMeasure, false, true, true, false, 2, true},
-		{UBFAngleMeasurePolylineRole::StaticClass(), EBFPolylineRoleType::AngleMeasure, false, true, true, true, 3, true},
-		{UBFDepthWidthMeasurePolylineRole::StaticClass(), EBFPolylineRoleType::DepthWidthMeasure, false, true, true, true, 4, true},
+		{UBFPolylineRole::StaticClass(), EBFPolylineRoleType::None, true, true, true, true, true, 0, false},
+		{UBFBoundaryPolylineRole::StaticClass(), EBFPolylineRoleType::Facade, true, true, false, false, true, 0, false},
+		{UBFDeckBoundaryPolylineRole::StaticClass(), EBFPolylineRoleType::DeckBoundary, true, false, true, false, true, 0, false},
+		{UBFDeckPartitionPolylineRole::StaticClass(), EBFPolylineRoleType::DeckPartition, true, true, true, true, true, 0, false},
+		{UBFGuidePolylineRole::StaticClass(), EBFPolylineRoleType::Guide, true, true, true, true, true, 0, false},
+		{UBFSitePolylineRole::StaticClass(), EBFPolylineRoleType::Site, true, true, true, false, true, 0, false},
+		{UBFSpatialPolylineRole::StaticClass(), EBFPolylineRoleType::Space, true, true, true, true, true, 0, false},
+		{UBFStructuralBayPolylineRole::StaticClass(), EBFPolylineRoleType::Bay, true, true, true, true, true, 3, false},
+		{UBFLengthMeasurePolylineRole::StaticClass(), EBFPolylineRoleType::LengthMeasure, false, true, true, true, false, 2, true},
+		{UBFAngleMeasurePolylineRole::StaticClass(), EBFPolylineRoleType::AngleMeasure, false, true, true, true, true, 3, true},
+		{UBFDepthWidthMeasurePolylineRole::StaticClass(), EBFPolylineRoleType::DepthWidthMeasure, false, true, true, true, true, 4, true},
 	};
 	const UBFPolyLineData* Polyline = MakePolyline(5, false);
 	for (const FRoleRow& Row : Rows)
@@ -165,15 +166,17 @@ TEST(ProjectDataClasses, RolesAnswerTheirTable)
 		ASSERT_NE(Role, nullptr);
 		FBFSelectionKey Key;
 		EXPECT_EQ(Role->GetRoleType(), Row.Type);
-		EXPECT_EQ(Role->CanInsertNode(Polyline), Row.bEditsNodes);
-		EXPECT_EQ(Role->CanRemoveNode(Polyline), Row.bEditsNodes);
+		std::vector<FBFSelectionKey> Keys;
+		EXPECT_EQ(Role->CanInsertNode(Polyline, Key), Row.bEditsNodes);
+		EXPECT_EQ(Role->CanRemoveNode(Polyline, Key), Row.bEditsNodes);
 		EXPECT_EQ(Role->CanDeleteNodes(Polyline), Row.bEditsNodes);
-		EXPECT_EQ(Role->DeletesPolylineOnNodeDeletion(), Row.bDeletesPolyline);
-		EXPECT_EQ(Role->AllowsSplit(), Row.bSplits);
-		EXPECT_EQ(Role->AllowsWeld(), Row.bWelds);
+		EXPECT_EQ(Role->CanMoveNodes(Polyline, {}), Row.bMovesNodes);
+		EXPECT_EQ(Role->DeletesPolylineWithNode(), Row.bDeletesPolyline);
+		EXPECT_EQ(Role->CanSplit(), Row.bSplits);
+		EXPECT_EQ(Role->CanClose(), Row.bCloses);
 		EXPECT_EQ(Role->GetRequiredNodeCount(), Row.RequiredNodes);
-		EXPECT_FALSE(Role->GetRoleSelectionKeys(Polyline, Key));
-		EXPECT_EQ(Role->HasOverlay(), Row.bOverlay);
+		EXPECT_FALSE(Role->SelectionQuery(Polyline, Keys));
+		EXPECT_EQ(Role->HasOnscreenOverlay(), Row.bOverlay);
 		EXPECT_EQ(Role->HorizontalAlignment, EBFHorizontalAlignment::Center);
 		EXPECT_EQ(Role->VerticalAlignment, EBFVerticalAlignment::Middle);
 	}

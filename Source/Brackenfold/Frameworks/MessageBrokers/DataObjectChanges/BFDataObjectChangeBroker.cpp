@@ -67,6 +67,7 @@ void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 
 	{
 		return;
 	}
+	OnChangePublished.Broadcast(Object, Flags);
 	if (BatchDepth > 0 || IsDispatching())
 	{
 		QueueChange(Object, Flags);

@@ -14,6 +14,7 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Delegates/MulticastDelegate.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/Object.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
@@ -50,6 +51,8 @@ public:
 	~UBFDataObjectChangeBroker() override;
 
 	void PublishChange(UBFBaseDataObject* Object, uint16 Flags);
+	// Every report as it arrives, before it is queued or dispatched (for tracing and tests).
+	TMulticastDelegate<void(UBFBaseDataObject*, uint16)> OnChangePublished;
 	void PublishChange(UBFBaseDataObject* Object, EBFDataObjectChangeFlags Flags) { PublishChange(Object, ToMask(Flags)); }
 	// After objects were registered or unregistered: refresh now, or at the next flush while batching.
 	void RequestSnapshotUpdate();

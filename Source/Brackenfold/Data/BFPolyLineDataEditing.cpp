@@ -1,0 +1,129 @@
+// Moving, rotating and scaling a polyline's nodes, whole or by selection keys.
+#include "Platform/Object/Casts.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+
+#include <cmath>
+#include <numbers>
+#include <unordered_set>
+
+namespace
+{
+void AddIfNode(UBFBaseDataObject* Object, std::vector<UBFNodeData*>& OutNodes)
+{
+	if (UBFNodeData* Node = Cast<UBFNodeData>(Object))
+	{
+		OutNodes.push_back(Node);
+	}
+}
+}
+
+bool UBFPolyLineData::OffsetObjectPosition(const FVector& Offset)
+{
+	std::vector<UBFNodeData*> Moved = GatherSegmentNodes();
+	if (Moved.empty() && NumNodes() == 1 && Nodes[0] != nullptr)
+	{
+		Moved.push_back(Nodes[0]);
+	}
+	const FVector2D Offset2D(Offset.X, Offset.Y);
+	for (UBFNodeData* Node : Moved)
+	{
+		Node->SetNodeCoords(Node->GetNodeCoords() + Offset2D);
+	}
+	return !Moved.empty();
+}
+
+bool UBFPolyLineData::CanMoveKeyedNodes(const std::vector<FBFSelectionKey>& Keys) const
+{
+	if (RoleComponent == nullptr)
+	{
+		return true;
+	}
+	std::vector<UBFNodeData*> Named;
+	for (const FBFSelectionKey& Key : Keys)
+	{
+		AddIfNode(Key.MainObject, Named);
+		AddIfNode(Key.SubObject1, Named);
+		AddIfNode(Key.SubObject2, Named);
+	}
+	return RoleComponent->CanMoveNodes(this, Named);
+}
+
+bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Keys, const std::function<FVector2D(const FVector2D&)>& Transform)
+{
+	if (!CanMoveKeyedNodes(Keys))
+	{
+		return false;
+	}
+	std::unordered_set<const UBFNodeData*> Processed;
+	auto Process = [&](UBFNodeData* Node) {
+		if (Processed.insert(Node).second)
+		{
+			Node->SetNodeCoords(Transform(Node->GetNodeCoords()));
+		}
+	};
+	for (const FBFSelectionKey& Key : Keys)
+	{
+		UBFNodeData* First = Cast<UBFNodeData>(Key.SubObject1);
+		if (First == nullptr)
+		{
+			continue;
+		}
+		Process(First);
+		if (UBFNodeData* Second = Cast<UBFNodeData>(Key.SubObject2))
+		{
+			Process(Second);
+		}
+	}
+	return !Processed.empty();
+}
+
+bool UBFPolyLineData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+{
+	const FVector2D Offset2D(Offset.X, Offset.Y);
+	return TransformKeyedNodes(Keys, [&Offset2D](const FVector2D& Point) { return Point + Offset2D; });
+}
+
+bool UBFPolyLineData::RotateObject(std::vector<FBFSelectionKey> Keys, const FVector& Pivot, float AngleDegrees)
+{
+	if (!CanMoveKeyedNodes(Keys))
+	{
+		return false;
+	}
+	const FVector2D Pivot2D(Pivot.X, Pivot.Y);
+	const bool bRotated = TransformKeyedNodes(
+		Keys, [&Pivot2D, AngleDegrees](const FVector2D& Point) { return BFUtils2D::RotatePointAroundPivot(Point, Pivot2D, AngleDegrees); });
+	UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent);
+	if (Bay == nullptr)
+	{
+		return bRotated;
+	}
+	const double Radians = static_cast<double>(AngleDegrees) * (std::numbers::pi / 180.0);
+	const double Cos = std::cos(Radians);
+	const double Sin = std::sin(Radians);
+	bool bTurnedHeading = false;
+	for (const FBFSelectionKey& Key : Keys)
+	{
+		if (Key.MainObject != this)
+		{
+			continue;
+		}
+		const FVector2D Heading = Bay->BayHeading;
+		Bay->BayHeading = FVector2D(Heading.X * Cos - Heading.Y * Sin, Heading.Y * Cos + Heading.X * Sin);
+		bTurnedHeading = true;
+	}
+	if (bTurnedHeading)
+	{
+		MarkAssetChanged();
+	}
+	return bRotated;
+}
+
+bool UBFPolyLineData::ScaleObject(std::vector<FBFSelectionKey> Keys, const FVector& Origin, float Factor, std::optional<FVector2D> Direction)
+{
+	const FVector2D Origin2D(Origin.X, Origin.Y);
+	return TransformKeyedNodes(Keys, [&Origin2D, Factor, &Direction](const FVector2D& Point) {
+		return BFUtils2D::ScalePointAboutOrigin(Point, Origin2D, Factor, Direction);
+	});
+}

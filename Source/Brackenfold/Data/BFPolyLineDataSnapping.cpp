@@ -1,0 +1,145 @@
+// The snap candidates a polyline offers: its nodes, midpoints and perpendicular feet, and its
+// segments, on the visible layers only.
+#include "Platform/Core/Math/MathUtility.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
+
+#include <algorithm>
+
+namespace
+{
+// The foot of a perpendicular counts only this close to the segment.
+constexpr double FootOnSegmentTolerance = 1e-4;
+
+bool IsVisible(EBFPolylineAttributes Attributes, const FBFSnapQuery& Query)
+{
+	return (static_cast<uint64>(Attributes) & Query.Visibility.GetVisibleLayers()) != 0;
+}
+
+// Distances are taken in double and compared in single precision.
+bool IsWithin(double Distance, const FBFSnapQuery& Query)
+{
+	return static_cast<float>(Distance) <= Query.Tolerance;
+}
+
+FVector2D FootOnLine(const FVector2D& Point, const FVector2D& Start, const FVector2D& End)
+{
+	const FVector2D Direction = End - Start;
+	const double LengthSquared = Direction.SizeSquared();
+	if (LengthSquared <= 0.0)
+	{
+		return Start;
+	}
+	return Start + Direction * (((Point - Start) | Direction) / LengthSquared);
+}
+
+template <typename RecordType>
+void AppendWithPolyline(std::vector<RecordType>& Records, UBFPolyLineData* Polyline, std::vector<RecordType>& Out)
+{
+	for (RecordType& Record : Records)
+	{
+		Record.Key.ParentHierarchy.emplace_back(Polyline);
+		Out.push_back(std::move(Record));
+	}
+}
+}
+
+bool UBFPolyLineData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const
+{
+	if (!IsVisible(GetAttributes(), Query))
+	{
+		return false;
+	}
+	const FVector2D Cursor = Query.CursorPoint.Point2D;
+	std::vector<FBFSnappablePoint> Records;
+	auto Offer = [&](const FVector2D& Location, double Distance, FBFSelectionKey Key, EBFSnappablePointType Type, bool bFromInference) {
+		if (!IsWithin(Distance, Query))
+		{
+			return;
+		}
+		FBFSnappablePoint& Record = Records.emplace_back();
+		Key.KeyType = EBFSelectionKeyType::Point;
+		Record.Key = std::move(Key);
+		Record.Location = Location;
+		Record.DistanceSquared = static_cast<float>(Distance * Distance);
+		Record.PointType = Type;
+		Record.bFromInferenceOrigin = bFromInference;
+	};
+	const int32 Count = NumNodes();
+	for (int32 C = 0; C < Count; ++C)
+	{
+		const int32 D = (C + 1) % Count;
+		const FVector2D Node = Nodes[C]->GetNodeCoords();
+		Offer(Node, FVector2D::Distance(Cursor, Node), GetSegmentKey(C, -1), EBFSnappablePointType::NormalPoint, false);
+		if (C == Count - 1 && !bIsClosed)
+		{
+			continue;
+		}
+		const FVector2D Next = Nodes[D]->GetNodeCoords();
+		const FVector2D Midpoint = (Node + Next) * 0.5;
+		Offer(Midpoint, FVector2D::Distance(Cursor, Midpoint), GetSegmentKey(C, D), EBFSnappablePointType::Midpoint, false);
+		if (Query.InferenceOrigin.has_value())
+		{
+			const FVector2D Foot = FootOnLine(*Query.InferenceOrigin, Node, Next);
+			const FVector2D Nearest = FMath::ClosestPointOnSegment2D(*Query.InferenceOrigin, Node, Next);
+			if (FVector2D::Distance(Foot, Nearest) <= FootOnSegmentTolerance)
+			{
+				Offer(Foot, FVector2D::Distance(Cursor, Foot), GetSegmentKey(C, D), EBFSnappablePointType::PerpendicularPoint, true);
+			}
+		}
+	}
+	const bool bAny = !Records.empty();
+	AppendWithPolyline(Records, const_cast<UBFPolyLineData*>(this), OutPoints);
+	return bAny;
+}
+
+bool UBFPolyLineData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const
+{
+	const EBFPolylineAttributes Attributes = GetAttributes();
+	if (!IsVisible(Attributes, Query))
+	{
+		return false;
+	}
+	const bool bTopOfLevel = (static_cast<uint64>(Attributes) & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) != 0;
+	std::vector<FBFSpatialCacheResult> Segments;
+	BFSpatialGraph::FGatherOptions Options;
+	Options.IncludeMask = Query.Visibility.GetVisibleLayers();
+	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), Options, Segments);
+	const FVector2D Cursor = Query.CursorPoint.Point2D;
+	std::vector<FBFSnappableLineSegment> Records;
+	for (const FBFSpatialCacheResult& Segment : Segments)
+	{
+		if (Segment.Entries.size() < 2)
+		{
+			continue;
+		}
+		const FBFSpatialCacheEntry& From = Segment.Entries[0];
+		const FBFSpatialCacheEntry& To = Segment.Entries[1];
+		const UBFNodeData* Start = From.Node.Get();
+		const UBFNodeData* End = To.Node.Get();
+		if (Start == nullptr || End == nullptr)
+		{
+			continue;
+		}
+		const FVector2D Nearest = FMath::ClosestPointOnSegment2D(Cursor, Start->GetNodeCoords(), End->GetNodeCoords());
+		const double Distance = FVector2D::Distance(Cursor, Nearest);
+		if (!IsWithin(Distance, Query))
+		{
+			continue;
+		}
+		FBFSnappableLineSegment& Record = Records.emplace_back();
+		Record.Key = GetSegmentKey(From.Index, To.Index);
+		Record.Key.KeyType = bTopOfLevel ? EBFSelectionKeyType::LineSegmentTop : EBFSelectionKeyType::LineSegment;
+		Record.Location = Nearest;
+		Record.DistanceSquared = static_cast<float>(Distance * Distance);
+		Record.Start = Start->GetNodeCoords();
+		Record.End = End->GetNodeCoords();
+	}
+	const bool bAny = !Records.empty();
+	AppendWithPolyline(Records, const_cast<UBFPolyLineData*>(this), OutSegments);
+	return bAny;
+}

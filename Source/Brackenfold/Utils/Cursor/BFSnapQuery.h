@@ -1,0 +1,30 @@
+// FBFSnapQuery: what the snap gatherers ask the snappable objects on one plane: the cursor's point
+// there (with the transforms that brought it into the asked object's space), an optional second
+// point that perpendicular feet are taken from, the snap radius, and the visibility state whose
+// layers decide what may be snapped to.
+#pragma once
+
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/Math/Plane.h"
+#include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
+#include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
+
+#include <optional>
+
+struct FBFSnapQuery
+{
+	FBFPlanePoint CursorPoint;
+	// The first placed inference point, when there is one.
+	std::optional<FVector2D> InferenceOrigin;
+	// The snap radius in world units.
+	float Tolerance = 0.0f;
+	FBFVisibilityState Visibility;
+	TWeakObjectPtr<UObject> RootFocus;
+	float GridTolerance = 0.0f;
+	// Keys that never snap; none when null.
+	const TSet<FBFSelectionKey>* ExcludedKeys = nullptr;
+	FPlane Plane = FPlane(0.0, 0.0, 1.0, 0.0);
+};
