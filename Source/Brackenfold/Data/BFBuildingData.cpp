@@ -205,29 +205,6 @@ void UBFBuildingData::QueueStructuralProductsPipeline()
 	}
 }
 
-bool UBFBuildingData::IsStashed() const
-{
-	const UBFDataOwner* Owner = GetDataOwner();
-	return Owner != nullptr && Owner->StashedBuildings.Contains(GetObjectId());
-}
-
-void UBFBuildingData::Unstash()
-{
-	if (UBFDataOwner* Owner = GetDataOwner())
-	{
-		Owner->StashedBuildings.Remove(GetObjectId());
-	}
-}
-
-void UBFBuildingData::EnsureUnstashed()
-{
-	if (IsStashed())
-	{
-		BF_REPORT_FAILED_ASSERTION("A building was accesed as if it was unstashed when it was stashed, this is bad behavior");
-		Unstash();
-	}
-}
-
 const std::vector<TObjectPtr<UBFLevelData>>& UBFBuildingData::GetLevels()
 {
 	EnsureUnstashed();

@@ -18,6 +18,7 @@
 #include "Source/Brackenfold/Data/Structures/BFLegacyStructuralConfiguration.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
+#include "Source/Brackenfold/Data/Structures/BFStashedBuildingData.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <string>
@@ -61,12 +62,20 @@ public:
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 	// Nothing for a stashed building.
 	void QueueStructuralProductsPipeline();
-	// Whether the data owner holds the building in its stash.
+	// Whether the data owner holds the building in its stash (its lists are then empty).
 	bool IsStashed() const;
-	// Takes the building out of its data owner's stash.
+	// Keeps the building's JSON form, shared-state record and product-instance overrides with the
+	// data owner and deletes its key plans and levels, in one broker batch.
+	void Stash();
+	// Rebuilds the key plans and levels from the stashed record and restores the building.
 	void Unstash();
 	// Unstashes a stashed building, with the report that it was reached while stashed.
 	void EnsureUnstashed();
+	// The form; a stashed building answers the form kept when it was stashed.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	// Reads the members, appends the key plans and levels named by the forms (found by GUID or
+	// made), then binds the building.
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 	// Queues the building's change path as an outgoing change of its data owner.
 	void UpdateSharedState();
 	// The lifecycle hook of the base, then every level bound, lowest first.
@@ -126,6 +135,14 @@ protected:
 	TMap<FBFProductInstanceKey, FBFProductInstanceStyle> ProductInstanceStyles;
 
 private:
+	const FBFStashedBuildingData* FindStashRecord() const;
+	// The building's shared-state record as the stash keeps it; null while the building's writer
+	// of the shared document is missing, which keeps the building from being stashed.
+	std::shared_ptr<FBFSchemaObject> WriteStashedSharedState() const;
+	// Rebuilds the key plans and levels from the record's shared-state object.
+	void ReadStashedSharedState(const FBFStashedBuildingData& Record);
+	// Writes the stashed variant and notch depth into every restored instance the record names.
+	void RestoreProductInstanceOverrides(const FBFStashedBuildingData& Record);
 	void HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
 	void HandleLevelLostFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
 	void HandleLevelChanged(UBFLevelData* Level);

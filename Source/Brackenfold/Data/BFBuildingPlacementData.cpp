@@ -68,9 +68,14 @@ void UBFBuildingPlacementData::BindDataEvents(UBFProjectData* Project)
 	}
 }
 
-void UBFBuildingPlacementData::RestoreAfterHistoryStep(UBFProjectData* Project)
+bool UBFBuildingPlacementData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
 {
-	Super::RestoreAfterHistoryStep(Project);
+	(void)Keys;
+	Transform.SetTranslation(Transform.GetTranslation() + Offset);
+	OnPlaceableChanged.Broadcast("UBFBuildingPlacementData::OffsetObjectPosition::OnPlaceableChanged", TScriptInterface<IBFPlaceableData>(this));
+	OnBuildingTransformChanged.Broadcast("UBFBuildingPlacementData::OffsetObjectPosition::OnBuildingTransformChanged", this);
+	OnChanged.Broadcast("UBFBuildingPlacementData::OffsetObjectPosition::OnChanged", this);
+	return true;
 }
 
 void UBFBuildingPlacementData::HandleBuildingAreaChanged(UBFBuildingData* Building)

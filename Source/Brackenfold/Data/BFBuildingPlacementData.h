@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFMoveableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRotatableData.h"
+#include "Source/Brackenfold/Enums/BFLevelFocusRelation.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
@@ -42,7 +43,9 @@ public:
 	void SubscribeToChanges() override;
 	// The focusable binding, then the design's area changes, the reference flags and the focus.
 	void BindDataEvents(UBFProjectData* Project) override;
-	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+	// Moves the placement by the offset, whatever the keys; always true.
+	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	using IBFMoveableData::OffsetObjectPosition;
 	// The levels directly below and above the focused one, as the tools manager's reference flags
 	// ask, while the focus chain passes through this placement; the visibility notice always.
 	void RecalculateReferenceLevels();
@@ -61,6 +64,16 @@ public:
 	bool IsDirectChild(const UObject* Object) const override;
 	bool IsDescendant(const UObject* Object) const override { return IsDirectChild(Object); }
 	std::vector<IBFHasProperties*> GetSubPropertyObjects() const override;
+	// While the query's focus chain passes through the placement: the records of the focused level
+	// and of the reference levels the tools manager's flags ask for (without a focused level the
+	// lines of every level, no points), then those of the canvas items, in local space.
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+
+	// The chain's entry nearest the tip that is a level.
+	static UBFLevelData* GetFocusedLevel(const FBFFocusChain& FocusChain, const UBFProjectData* Project);
+	// How the level stands to the chain's focused level within the chain's focused building.
+	static EBFLevelFocusRelation GetLevelFocusRelation(const UBFLevelData* Level, const FBFFocusChain& FocusChain, const UBFProjectData* Project);
 
 	std::string BuildingName;
 	FTransform Transform;
@@ -77,6 +90,8 @@ protected:
 	UBFToolsManagerComponent* GetToolsManager() const;
 
 private:
+	// The focused level, and the levels right above or below it that the reference flags show.
+	bool IsReferenceRelation(EBFLevelFocusRelation Relation) const;
 	void HandleBuildingLevelsChanged(UBFBaseDataObject* Level);
 	void HandleBuildingAreaChanged(UBFBuildingData* Building);
 };

@@ -77,12 +77,17 @@ public:
 	// The boundary polyline's keys, and with a level in the focus chain those of the spatial
 	// polylines, the spaces and the deck regions; the key plan is added to every key's parents.
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// The records of the polylines that snap and of the underlay image, the key plan added to
+	// their owner chains.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
 	// Answered by the boundary polyline alone.
 	bool ContainsPoint(const FVector2D& Point) const override;
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;
 	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
-	// Moves the key's sub-object when it is movable.
-	bool OffsetSubObjectPosition(const FBFSelectionKey& Key, const FVector& Offset) override;
+	// Each key's movable sub-object is moved with the whole key list; whether any moved.
+	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	using IBFMoveableData::OffsetObjectPosition;
 	// Registers, restores the spaces, deck regions and polylines with their bindings, runs the
 	// pipelines without pruning, restores the underlay image and binds the key plan.
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;

@@ -113,8 +113,7 @@ UBFKeyPlanData* UBFKeyPlanData::CreateKeyPlan(UBFProjectData* Project, UObject* 
 		Project->RegisterCreatedObject(KeyPlan);
 	}
 	KeyPlan->Name = InName;
-	UBFPolyLineData* Boundary = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFBoundaryPolylineRole::StaticClass(), 0, {});
-	Boundary->SetIsClosed(true);
+	UBFPolyLineData* Boundary = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFBoundaryPolylineRole::StaticClass(), true, {});
 	KeyPlan->KeyplanItems.Add(Boundary);
 	KeyPlan->CreationTime = static_cast<uint64>(FDateTime::UtcNow().ToUnixTimestamp());
 	KeyPlan->BindDataEvents(Project);

@@ -76,10 +76,22 @@ bool UBFKeyPlanData::HitTestPoint(const FVector2D& Point, float Distance) const
 	return Boundary != nullptr && Boundary->HitTestPoint(Point, Distance);
 }
 
-bool UBFKeyPlanData::OffsetSubObjectPosition(const FBFSelectionKey& Key, const FVector& Offset)
+bool UBFKeyPlanData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
 {
-	IBFMoveableData* Moveable = IsValid(Key.SubObject1.Get()) ? Cast<IBFMoveableData>(Key.SubObject1.Get()) : nullptr;
-	return Moveable != nullptr && Moveable->OffsetSubObjectPosition(Key, Offset);
+	bool bMoved = false;
+	for (const FBFSelectionKey& Key : std::vector(Keys))
+	{
+		UBFBaseDataObject* Target = Key.SubObject1.Get();
+		if (!IsValid(Target) || Target->HasAnyFlags(RF_BeginDestroyed))
+		{
+			continue;
+		}
+		if (IBFMoveableData* Moveable = Cast<IBFMoveableData>(Target))
+		{
+			bMoved = Moveable->OffsetObjectPosition(Keys, Offset) || bMoved;
+		}
+	}
+	return bMoved;
 }
 
 void UBFKeyPlanData::RestoreAfterHistoryStep(UBFProjectData* Project)

@@ -252,9 +252,9 @@ bool UBFLevelData::CanBeDeleted() const
 	return Building != nullptr && Building->GetLevelCount() > 1;
 }
 
-bool UBFLevelData::OffsetSubObjectPosition(const FBFSelectionKey& Key, const FVector& Offset)
+bool UBFLevelData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
 {
-	return KeyPlan != nullptr && KeyPlan->OffsetSubObjectPosition(Key, Offset);
+	return KeyPlan != nullptr && KeyPlan->OffsetObjectPosition(std::move(Keys), Offset);
 }
 
 bool UBFLevelData::GetSpatialTransform(FTransform& OutTransform) const

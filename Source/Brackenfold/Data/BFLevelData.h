@@ -70,7 +70,8 @@ public:
 	void HandlePropertyOptionChosen(const FProperty* Property, FName Option) override;
 	bool CanBeDeleted() const override;
 	// Moves through the key plan, so every level that shares it moves too.
-	bool OffsetSubObjectPosition(const FBFSelectionKey& Key, const FVector& Offset) override;
+	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	using IBFMoveableData::OffsetObjectPosition;
 	// Up by the level's elevation.
 	bool GetSpatialTransform(FTransform& OutTransform) const override;
 	void SelectionStateChanged(FBFSelectionKey Key, EBFSelectionState State) override;
@@ -82,6 +83,10 @@ public:
 	// Another level of the same building: after or before this one.
 	bool GetSiblingFocusState(const UObject* Other, EBFFocusState& OutState) const override;
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+	// The key plan's records at the level's elevation (the top of the level for top segments), the
+	// level added to their owner chains, out of focus unless the level is the focused one.
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
 
 	void HandleKeyPlanChanged(UBFKeyPlanData* ChangedKeyPlan);
 	void HandleKeyPlanChangedReferenceGeometry(UBFKeyPlanData* ChangedKeyPlan);

@@ -107,6 +107,15 @@ public:
 	// are drawn above all others; the copy is then restored (bound, its pipelines run). The caller
 	// stamps it, lists it in its building and assigns it.
 	UBFKeyPlanData* DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer);
+	// Reads an owned object's form: the object registered under the form's "Guid" (moved under
+	// Owner) or a new one of the class made for it; null for a form without a GUID or with the
+	// GUID of an object of another class.
+	UBFBaseDataObject* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, const UClass* Class, UObject* Owner);
+	template <typename T>
+	T* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, UObject* Owner)
+	{
+		return Cast<T>(GetOrCreateFromJSON(Form, T::StaticClass(), Owner));
+	}
 	// Deletes the building designs that no building placement of any design option refers to.
 	void DeleteUnplacedBuildingDesigns();
 	// Runs only while a check is pending, and clears it: duplicate or insane priorities are

@@ -34,7 +34,7 @@ UBFKeyPlanData* UBFProjectData::DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObjec
 			Polylines.push_back(Polyline);
 		}
 	}
-	(void)Polylines; // PENDING_REASSIGN UBFPolyLineData::ReassignPriorities(Polylines);
+	UBFPolyLineData::ReassignPriorities(Polylines);
 	Copy->RestoreAfterHistoryStep(this);
 	return Copy;
 }

@@ -4,6 +4,8 @@
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
 #include <cmath>
 
@@ -110,6 +112,44 @@ bool UBFSiteData::IsPointNear(const FVector2D& Point, float Distance) const
 bool UBFSiteData::HitTestPoint(const FVector2D& Point, float Distance) const
 {
 	return PerimeterData != nullptr && PerimeterData->HitTestPoint(Point, Distance);
+}
+
+bool UBFSiteData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const
+{
+	std::vector<FBFSnappableLineSegment> Segments;
+	if (PerimeterData != nullptr)
+	{
+		PerimeterData->GetSnappableLineSegments(Segments, Query);
+	}
+	if (SiteImage != nullptr)
+	{
+		SiteImage->GetSnappableLineSegments(Segments, Query);
+	}
+	for (FBFSnappableLineSegment& Segment : Segments)
+	{
+		Segment.Key.ParentHierarchy.emplace_back(const_cast<UBFSiteData*>(this));
+	}
+	OutSegments.insert(OutSegments.end(), Segments.begin(), Segments.end());
+	return !Segments.empty();
+}
+
+bool UBFSiteData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const
+{
+	std::vector<FBFSnappablePoint> Points;
+	if (PerimeterData != nullptr)
+	{
+		PerimeterData->GetSnappablePoints(Points, Query);
+	}
+	if (SiteImage != nullptr)
+	{
+		SiteImage->GetSnappablePoints(OutPoints, Query);
+	}
+	for (FBFSnappablePoint& Point : Points)
+	{
+		Point.Key.ParentHierarchy.emplace_back(const_cast<UBFSiteData*>(this));
+	}
+	OutPoints.insert(OutPoints.end(), Points.begin(), Points.end());
+	return !Points.empty();
 }
 
 IMPLEMENT_CLASS(UBFSiteData, "/Script/Brackenfold")

@@ -37,6 +37,11 @@ public:
 	bool ContainsPoint(const FVector2D& Point) const override;
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;
 	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
+	// The perimeter's records, then the image's, the site added to their owner chains; the image's
+	// points go straight to the caller, before the perimeter's and without the site in their
+	// chains, and only the perimeter's points count for the answer.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
 
 	TObjectPtr<UBFPolyLineData> PerimeterData;
 	TObjectPtr<UBFReferenceUnderlayImageData> SiteImage;

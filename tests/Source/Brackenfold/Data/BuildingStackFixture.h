@@ -53,12 +53,15 @@ protected:
 	static void SetOutline(UBFKeyPlanData* KeyPlan, const std::vector<FVector2D>& Outline)
 	{
 		UBFPolyLineData* Boundary = KeyPlan->GetBoundaryPolyline();
+		std::vector<TObjectPtr<UBFNodeData>> Nodes;
 		for (const FVector2D& Point : Outline)
 		{
 			UBFNodeData* Node = NewObject<UBFNodeData>(Boundary);
+			Node->RegisterAsNewObject();
 			Node->SetNodeCoords(Point);
-			Boundary->AddNode(Node);
+			Nodes.emplace_back(Node);
 		}
+		Boundary->SetNodes(Nodes);
 	}
 
 	UBFBuildingData* Building = nullptr;
