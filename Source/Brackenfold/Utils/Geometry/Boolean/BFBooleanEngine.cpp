@@ -8,24 +8,25 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace
 {
 // Each ring of an input is tested against its outline moved as ContainsPoint moves it for the
-// tolerance, triangulated once for the whole call; the grid finds the triangles near a point, so a
-// test gives ContainsPoint's answer without scanning every triangle.
+// tolerance, triangulated once for the whole call; with cells, the grid finds the triangles near a
+// point, so a test gives ContainsPoint's answer without scanning every triangle.
 struct FMovedRing
 {
 	FBFTriangleGrid Grid;
 
-	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance)
-		: FMovedRing(BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr))
+	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance, bool bWithCells)
+		: FMovedRing(BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr), bWithCells)
 	{
 	}
 
-	explicit FMovedRing(const std::vector<FVector2D>& Moved)
-		: Grid(Moved, FBFPolygonView(Moved).Triangulate(nullptr))
+	FMovedRing(const std::vector<FVector2D>& Moved, bool bWithCells)
+		: Grid(Moved, FBFPolygonView(Moved).Triangulate(nullptr), bWithCells)
 	{
 	}
 
@@ -33,31 +34,50 @@ struct FMovedRing
 	[[nodiscard]] bool Contains(const FVector2D& Point) const { return Grid.AnyContains(Point); }
 };
 
-struct FInputContainment
+// The moved rings of all inputs, outline then holes of each input in turn.
+class FInputContainment
 {
-	FGuid Guid;
-	FMovedRing Outer;
-	std::vector<FMovedRing> Holes;
-
-	explicit FInputContainment(const FBFPolygon2D& Input)
-		: Guid(Input.Guid)
-		, Outer(Input.Points, FBFBooleanEngine::ContainmentTolerance)
+public:
+	// NumPoints: how many points will be tested; for a few the rings are scanned without cells.
+	FInputContainment(const std::vector<FBFPolygon2D>& Inputs, std::size_t NumPoints)
 	{
-		Holes.reserve(Input.Holes.size());
-		for (const FBFHoleRing2D& Hole : Input.Holes)
+		const bool bWithCells = NumPoints >= MinPointsForCells;
+		for (const FBFPolygon2D& Input : Inputs)
 		{
-			Holes.emplace_back(Hole.Points, -FBFBooleanEngine::ContainmentTolerance);
+			FirstRing.push_back(static_cast<int32>(Rings.size()));
+			Rings.emplace_back(Input.Points, FBFBooleanEngine::ContainmentTolerance, bWithCells);
+			for (const FBFHoleRing2D& Hole : Input.Holes)
+			{
+				Rings.emplace_back(Hole.Points, -FBFBooleanEngine::ContainmentTolerance, bWithCells);
+			}
 		}
+		FirstRing.push_back(static_cast<int32>(Rings.size()));
 	}
 
-	[[nodiscard]] bool Contains(const FVector2D& Point) const
+	// Inside the input's moved outline and in none of its moved holes.
+	[[nodiscard]] bool Contains(std::size_t Input, const FVector2D& Point) const
 	{
-		if (!Outer.Contains(Point))
+		const int32 Outline = FirstRing[Input];
+		if (!Rings[static_cast<std::size_t>(Outline)].Contains(Point))
 		{
 			return false;
 		}
-		return std::none_of(Holes.begin(), Holes.end(), [&Point](const FMovedRing& Hole) { return Hole.Contains(Point); });
+		for (int32 Hole = Outline + 1; Hole < FirstRing[Input + 1]; ++Hole)
+		{
+			if (Rings[static_cast<std::size_t>(Hole)].Contains(Point))
+			{
+				return false;
+			}
+		}
+		return true;
 	}
+
+private:
+	// Below this many tested points a scan of the triangles costs less than building the cells.
+	static constexpr std::size_t MinPointsForCells = 8;
+
+	std::vector<FMovedRing> Rings;
+	std::vector<int32> FirstRing;
 };
 
 // Below this many results tagging stays on the calling thread.
@@ -130,14 +150,10 @@ FBFBooleanResult FBFBooleanEngine::Compute(const std::vector<FBFPolygon2D>& Poly
 FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results, const std::vector<FBFPolygon2D>& Inputs,
 	const std::vector<uint8>* DropWhenUncovered)
 {
-	std::vector<FInputContainment> Containment;
+	std::optional<FInputContainment> Containment;
 	if (!Results.empty())
 	{
-		Containment.reserve(Inputs.size());
-		for (const FBFPolygon2D& Input : Inputs)
-		{
-			Containment.emplace_back(Input);
-		}
+		Containment.emplace(Inputs, Results.size());
 	}
 
 	const int32 NumResults = static_cast<int32>(Results.size());
@@ -157,11 +173,11 @@ FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results,
 			{
 				return;
 			}
-			for (const FInputContainment& Input : Containment)
+			for (std::size_t Input = 0; Input < Inputs.size(); ++Input)
 			{
-				if (Input.Contains(Interior))
+				if (Containment->Contains(Input, Interior))
 				{
-					Tags[static_cast<std::size_t>(Index)].push_back(Input.Guid);
+					Tags[static_cast<std::size_t>(Index)].push_back(Inputs[Input].Guid);
 				}
 			}
 		},
