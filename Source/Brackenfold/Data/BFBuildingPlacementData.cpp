@@ -173,7 +173,7 @@ bool UBFBuildingPlacementData::GetSpatialTransform(FTransform& OutTransform) con
 	return true;
 }
 
-std::vector<FVector> UBFBuildingPlacementData::GetFocusBoundsPoints(std::optional<FTransform>& OptionalTransform) const
+std::vector<FVector> UBFBuildingPlacementData::GetBoundingPoints(std::optional<FTransform>& OptionalTransform) const
 {
 	std::vector<FVector> Points;
 	if (BuildingDesign != nullptr)
@@ -181,14 +181,14 @@ std::vector<FVector> UBFBuildingPlacementData::GetFocusBoundsPoints(std::optiona
 		for (const UBFLevelData* Level : BuildingDesign->GetLevels())
 		{
 			std::optional<FTransform> Placed = Transform;
-			const std::vector<FVector> LevelPoints = Level->GetFocusBoundsPoints(Placed);
+			const std::vector<FVector> LevelPoints = Level->GetBoundingPoints(Placed);
 			Points.insert(Points.end(), LevelPoints.begin(), LevelPoints.end());
 		}
 	}
 	return ApplyFocusTransform(std::move(Points), OptionalTransform);
 }
 
-bool UBFBuildingPlacementData::IsDirectChild(const UObject* Object) const
+bool UBFBuildingPlacementData::IsDirectFocusChild(const UObject* Object) const
 {
 	const UBFLevelData* Level = Cast<UBFLevelData>(Object);
 	if (Level == nullptr || BuildingDesign == nullptr)

@@ -59,10 +59,10 @@ public:
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;
 	bool GetSpatialTransform(FTransform& OutTransform) const override;
 	// The levels' points placed by the transform, then through the given transform.
-	std::vector<FVector> GetFocusBoundsPoints(std::optional<FTransform>& Transform) const override;
+	std::vector<FVector> GetBoundingPoints(std::optional<FTransform>& Transform) const override;
 	// The design's levels (the design unstashed first).
-	bool IsDirectChild(const UObject* Object) const override;
-	bool IsDescendant(const UObject* Object) const override { return IsDirectChild(Object); }
+	bool IsDirectFocusChild(const UObject* Object) const override;
+	bool IsFocusDescendant(const UObject* Object) const override { return IsDirectFocusChild(Object); }
 	std::vector<IBFHasProperties*> GetSubPropertyObjects() const override;
 	// While the query's focus chain passes through the placement: the records of the focused level
 	// and of the reference levels the tools manager's flags ask for (without a focused level the

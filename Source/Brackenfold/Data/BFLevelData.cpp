@@ -293,7 +293,7 @@ bool UBFLevelData::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidate
 	return Keys.Num() > 0;
 }
 
-std::vector<FVector> UBFLevelData::GetFocusBoundsPoints(std::optional<FTransform>& Transform) const
+std::vector<FVector> UBFLevelData::GetBoundingPoints(std::optional<FTransform>& Transform) const
 {
 	UBFLevelData* Self = const_cast<UBFLevelData*>(this);
 	const double Elevation = Self->GetElevation();

@@ -79,7 +79,7 @@ public:
 	// The key plan's keys, with the level added to their parents behind the key plan.
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
 	// Two points per node of the key plan's polylines, at the floor and at the top of the level.
-	std::vector<FVector> GetFocusBoundsPoints(std::optional<FTransform>& Transform) const override;
+	std::vector<FVector> GetBoundingPoints(std::optional<FTransform>& Transform) const override;
 	// Another level of the same building: after or before this one.
 	bool GetSiblingFocusState(const UObject* Other, EBFFocusState& OutState) const override;
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;

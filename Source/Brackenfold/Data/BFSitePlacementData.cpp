@@ -84,7 +84,7 @@ bool UBFSitePlacementData::IsTipAFocusRoot(const FBFSnapQuery& Query) const
 		return false;
 	}
 	const UBFFocusableDataObject* Tip = Cast<UBFFocusableDataObject>(Project->ResolveKey(Entries.back()));
-	return Tip != nullptr && Tip->IsFocusRoot();
+	return Tip != nullptr && Tip->CanBeFocusRoot();
 }
 
 bool UBFSitePlacementData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const
