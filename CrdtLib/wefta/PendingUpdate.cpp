@@ -316,4 +316,53 @@ namespace wefta
 		}
 		return false;
 	}
+
+	const BlockQueue* PendingUpdate::sole_client_list(ClientId& client)
+	{
+		fold();
+		ensure_index();
+		if (!indexed || update.delete_set.has_clients() || update.blocks.size() != 1)
+		{
+			return nullptr;
+		}
+		client = update.blocks.begin()->first;
+		return &update.blocks.begin()->second;
+	}
+
+	// The index lists the client's blocks in the order of its list, skips left out.
+	Update PendingUpdate::take_front(ClientId client, size_t count)
+	{
+		fold();
+		ensure_index();
+		Update taken;
+		BlockQueue& queue = update.blocks[client];
+		BlockQueue& front = taken.blocks[client];
+		front.reserve(count);
+		size_t listed = 0;
+		for (size_t i = 0; i < count && !queue.empty(); ++i)
+		{
+			const UpdateBlock& block = queue.front();
+			if (const Id* parent = parent_id(block))
+			{
+				std::multiset<uint32_t>& named = parents[parent->client];
+				if (auto found = named.find(parent->clock); found != named.end())
+				{
+					named.erase(found);
+				}
+			}
+			listed += block.is_skip() ? 0 : 1;
+			front.push_back(queue.pop_front());
+		}
+		if (auto found = spans.find(client); found != spans.end())
+		{
+			auto& sorted = found->second.sorted;
+			sorted.erase(sorted.begin(), sorted.begin() + static_cast<ptrdiff_t>(std::min(listed, sorted.size())));
+		}
+		return taken;
+	}
+
+	bool PendingUpdate::empty() const
+	{
+		return pieces.empty() && !update.has_blocks() && !update.delete_set.has_clients();
+	}
 }

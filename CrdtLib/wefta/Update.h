@@ -131,6 +131,12 @@ namespace wefta
 		// Whether an item that waits names as its parent an item the update holds that is neither a
 		// shared type nor deleted content.
 		bool names_plain_parent_in(const Update& update) const;
+		// The list of the one client whose blocks wait, in clock order, when no other client's
+		// blocks and no deletions wait beside it; null otherwise.
+		const BlockQueue* sole_client_list(ClientId& client);
+		// Takes the first blocks of that list out of what waits.
+		Update take_front(ClientId client, size_t count);
+		bool empty() const;
 
 	private:
 		struct Span
