@@ -51,8 +51,134 @@ namespace wefta
 		return nullptr;
 	}
 
+	namespace
+	{
+		// Beyond these the bits would cost more than the searches they spare.
+		constexpr uint32_t longest_held_block = 1u << 12;
+		constexpr size_t spare_words = 1u << 10;
+		constexpr size_t words_per_block = 4;
+
+		template <typename Visit>
+		void for_each_word(uint32_t from, uint32_t start, uint32_t end, Visit visit)
+		{
+			for (uint32_t bit = start - from; bit < end - from;)
+			{
+				const uint32_t in_word = bit % 64;
+				const uint32_t count = std::min<uint32_t>(64 - in_word, end - from - bit);
+				const uint64_t mask = (count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << in_word;
+				if (!visit(bit / 64, mask))
+				{
+					return;
+				}
+				bit += count;
+			}
+		}
+	}
+
+	bool PendingUpdate::HeldClocks::set(uint32_t start, uint32_t end)
+	{
+		const size_t limit = spare_words + words_per_block * blocks;
+		if (end <= start || end - start > longest_held_block)
+		{
+			return false;
+		}
+		if (words.empty())
+		{
+			from = start - start % 64;
+		}
+		else if (start < from)
+		{
+			// Room below grows by as much as is held, so that lowering the start stays cheap.
+			const size_t needed = (from - start + 63) / 64;
+			if (needed + words.size() > limit)
+			{
+				return false;
+			}
+			const size_t grow = std::max(needed, std::min<size_t>(words.size(), from / 64));
+			words.insert(words.begin(), grow, 0);
+			from -= static_cast<uint32_t>(grow * 64);
+		}
+		const size_t last = (end - 1 - from) / 64;
+		if (last >= limit)
+		{
+			return false;
+		}
+		if (last >= words.size())
+		{
+			words.resize(std::min(std::max(last + 1, 2 * words.size()), limit), 0);
+		}
+		for_each_word(from, start, end, [&](size_t word, uint64_t mask) {
+			words[word] |= mask;
+			return true;
+		});
+		return true;
+	}
+
+	void PendingUpdate::HeldClocks::give_up()
+	{
+		usable = false;
+		words = {};
+		retry_at = 2 * blocks;
+	}
+
+	// While the clocks are spread too thinly for the bits, they are tried again each time the
+	// blocks have doubled.
+	void PendingUpdate::SpanIndex::hold(uint32_t start, uint32_t end)
+	{
+		++held.blocks;
+		if (held.usable)
+		{
+			if (!held.set(start, end))
+			{
+				held.give_up();
+			}
+			return;
+		}
+		if (held.blocks < held.retry_at)
+		{
+			return;
+		}
+		held.usable = true;
+		auto set = [this](const auto& entry) { return held.set(entry.first, entry.second.end); };
+		if (!std::all_of(sorted.begin(), sorted.end(), set) || !std::all_of(added.begin(), added.end(), set))
+		{
+			held.give_up();
+		}
+	}
+
+	void PendingUpdate::HeldClocks::release(uint32_t start, uint32_t end)
+	{
+		if (!usable || words.empty() || start < from)
+		{
+			return;
+		}
+		for_each_word(from, start, std::min<uint64_t>(end, from + 64 * uint64_t{words.size()}), [&](size_t word, uint64_t mask) {
+			words[word] &= ~mask;
+			return true;
+		});
+	}
+
+	bool PendingUpdate::HeldClocks::any(uint32_t start, uint32_t end) const
+	{
+		const uint64_t limit = from + 64 * uint64_t{words.size()};
+		if (words.empty() || end <= from || start >= limit)
+		{
+			return false;
+		}
+		bool found = false;
+		for_each_word(from, std::max(start, from), static_cast<uint32_t>(std::min<uint64_t>(end, limit)), [&](size_t word, uint64_t mask) {
+			found = (words[word] & mask) != 0;
+			return !found;
+		});
+		return found;
+	}
+
 	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end) const
 	{
+		if (held.usable && start < end && end - start <= longest_held_block)
+		{
+			return held.any(start, end);
+		}
 		auto next = std::lower_bound(sorted.begin(), sorted.end(), start, [](const auto& entry, uint32_t c) { return entry.first < c; });
 		if ((next != sorted.end() && next->first < end) || (next != sorted.begin() && std::prev(next)->second.end > start))
 		{
@@ -111,6 +237,7 @@ namespace wefta
 				{
 					by_clock->added.emplace(block.id.clock, Span{block.end(), &block});
 				}
+				by_clock->hold(block.id.clock, block.end());
 			}
 		}
 	}
@@ -350,7 +477,14 @@ namespace wefta
 					named.erase(found);
 				}
 			}
-			listed += block.is_skip() ? 0 : 1;
+			if (!block.is_skip())
+			{
+				++listed;
+				if (auto found = spans.find(client); found != spans.end())
+				{
+					found->second.held.release(block.id.clock, block.end());
+				}
+			}
 			front.push_back(queue.pop_front());
 		}
 		if (auto found = spans.find(client); found != spans.end())

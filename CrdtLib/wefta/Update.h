@@ -144,15 +144,35 @@ namespace wefta
 			uint32_t end = 0;
 			const UpdateBlock* block = nullptr;
 		};
+		// Per clock of one client, whether a waiting block holds it: one bit each from `from`, as long
+		// as the bits stay few beside the blocks they stand for. Answers what the searches by clock
+		// answer without their cache misses.
+		struct HeldClocks
+		{
+			std::vector<uint64_t> words;
+			uint32_t from = 0;
+			size_t blocks = 0;
+			size_t retry_at = 0;
+			bool usable = true;
+
+			// Whether the block's clocks fit the bounds; they are set if so.
+			bool set(uint32_t start, uint32_t end);
+			void give_up();
+			void release(uint32_t start, uint32_t end);
+			bool any(uint32_t start, uint32_t end) const;
+		};
 		// One client's waiting blocks by first clock: those of `update` in a sorted list built in
 		// one pass, those added since in a tree.
 		struct SpanIndex
 		{
 			std::vector<std::pair<uint32_t, Span>> sorted;
 			std::map<uint32_t, Span> added;
+			HeldClocks held;
 
 			const Span* containing(uint32_t clock) const;
 			bool overlaps(uint32_t start, uint32_t end) const;
+			// Records the clocks of a block just listed.
+			void hold(uint32_t start, uint32_t end);
 		};
 
 		// Builds the index over `update` alone; stays unindexed when its lists are out of order.
