@@ -17,6 +17,7 @@
 	X(UBFTuneables) \
 	X(UBFglTFMaterialMappingData) \
 	X(ABFBaseDataVizActor) \
+	X(ABFFocusableDataVizActor) \
 	X(ABFCalculatedStructuralPlanActor) \
 	X(ABFBoundaryDataActor) \
 	X(ABFGuideActor) \

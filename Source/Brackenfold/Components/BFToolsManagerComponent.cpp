@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 
@@ -11,6 +12,15 @@ UBFToolsManagerComponent::UBFToolsManagerComponent()
 {
 	SelectionData = CreateDefaultSubobject<UBFSelectionData>("SelectionDataObject");
 	FocusManager = CreateDefaultSubobject<UBFFocusManager>("FocusManager");
+}
+
+void UBFToolsManagerComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	if (FocusManager != nullptr)
+	{
+		FocusManager->SetDataOwner(GetDataOwner());
+	}
 }
 
 UBFDataOwner* UBFToolsManagerComponent::GetDataOwner() const
@@ -40,7 +50,8 @@ UBFProjectHistoryData* UBFToolsManagerComponent::GetProjectHistory() const
 UBFDesignCanvas* UBFToolsManagerComponent::GetActiveCanvas() const
 {
 	UBFProjectData* Project = GetProjectData();
-	if (Project == nullptr || FocusManager == nullptr)
+	// A project without design options holds no focus.
+	if (Project == nullptr || FocusManager == nullptr || Project->DesignOptions.empty())
 	{
 		return nullptr;
 	}

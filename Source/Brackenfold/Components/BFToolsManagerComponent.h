@@ -24,6 +24,9 @@ class UBFToolsManagerComponent : public UActorComponent
 public:
 	UBFToolsManagerComponent();
 
+	// Hands the focus manager its data owner.
+	void BeginPlay() override;
+
 	// Each reaches the owning player controller's data owner; null when the owner is not the
 	// application's player controller or a step is missing.
 	UBFDataOwner* GetDataOwner() const;

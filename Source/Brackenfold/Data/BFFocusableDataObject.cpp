@@ -26,7 +26,7 @@ std::vector<FVector> UBFFocusableDataObject::ApplyFocusTransform(std::vector<FVe
 	return Points;
 }
 
-std::vector<FVector> UBFFocusableDataObject::GetFocusBoundsPoints(std::optional<FTransform>& Transform) const
+std::vector<FVector> UBFFocusableDataObject::GetBoundingPoints(std::optional<FTransform>& Transform) const
 {
 	return ApplyFocusTransform({}, Transform);
 }

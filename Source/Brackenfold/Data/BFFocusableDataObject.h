@@ -37,15 +37,18 @@ public:
 	virtual bool OwnsCanvasArray() const { return true; }
 	// 3D points that bound the object, to frame it. A set transform is applied to every point and
 	// then reset.
-	virtual std::vector<FVector> GetFocusBoundsPoints(std::optional<FTransform>& Transform) const;
-	// Whether focusing this object starts a new focus chain.
-	virtual bool IsFocusRoot() const { return false; }
-	virtual bool IsDirectChild(const UObject* Object) const
+	virtual std::vector<FVector> GetBoundingPoints(std::optional<FTransform>& Transform) const;
+	// Only a top-level design option starts a focus chain.
+	virtual bool CanBeFocusRoot() const { return false; }
+	// The object is an immediate child in the focus hierarchy (a design option: a building
+	// placement on its canvas; a building placement: a level of its building).
+	virtual bool IsDirectFocusChild(const UObject* Object) const
 	{
 		(void)Object;
 		return false;
 	}
-	virtual bool IsDescendant(const UObject* Object) const
+	// The object lies anywhere below this one in the focus hierarchy.
+	virtual bool IsFocusDescendant(const UObject* Object) const
 	{
 		(void)Object;
 		return false;

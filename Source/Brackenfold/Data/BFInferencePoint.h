@@ -1,5 +1,7 @@
-// UBFInferencePoint: a point on a canvas that snapping infers from, with the forward directions
-// that meet there.
+// UBFInferencePoint: a reference point that tools put on a design canvas: a location with a set of
+// directions. Snapping offers lines through it along every direction that any point of its canvas
+// has (UnifiedForwardVectors) and at right angles to them. Transient points are pruned by the
+// canvas so that only the newest few stay; lasting ones stay until removed.
 #pragma once
 
 #include "Platform/Core/Containers/Set.h"
@@ -9,6 +11,8 @@
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 
+#include <vector>
+
 class UBFInferencePoint : public UBFBaseDataObject, public IBFPlaceableData, public IBFSnappableData
 {
 	DECLARE_CLASS(UBFInferencePoint, UBFBaseDataObject)
@@ -16,7 +20,17 @@ class UBFInferencePoint : public UBFBaseDataObject, public IBFPlaceableData, pub
 public:
 	UBFInferencePoint();
 
+	// Two directions count as the same when they are parallel within about one degree, either way.
+	static bool AreSameDirection(const FVector2D& A, const FVector2D& B);
+
 	FTransform GetTransform() const override { return Transform; }
+	// Ignored when every component lies within 1e-4 of the stored one; no event either way.
+	void SetTransform(const FTransform& NewTransform) override;
+
+	// The first directions are taken as they are; later ones only when no direction of the point
+	// counts as the same already.
+	void AddForwardVectors(std::vector<FVector2D> Directions);
+	const TSet<FVector2D>& GetForwardVectors() const { return ForwardVectors; }
 
 	FTransform Transform;
 	TSet<FVector2D> UnifiedForwardVectors;

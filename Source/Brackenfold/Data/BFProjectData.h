@@ -99,9 +99,18 @@ public:
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.
 	void SubscribeToChanges() override;
+	// A new option for the site, with its canvas and the site's placement on it, registered and
+	// bound; the caller appends it.
+	UBFTopLevelDesignOptionData* CreateDesignOption(UBFSiteData* Site, const std::string& Name);
 	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
 	// site; returns it.
 	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
+	// Appends a copy of the option named "Copy of ..." whose every object has an identity of its own;
+	// the buildings it places are copied too, once each. Null for a null source.
+	UBFTopLevelDesignOptionData* DuplicateDesignOption(UBFTopLevelDesignOptionData* Source);
+	// Takes the options in the given order when they are exactly the project's options reordered;
+	// any other list is reported and changes nothing.
+	void SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionData*> Options);
 	// Deletes the building designs that no building placement of any design option refers to.
 	void DeleteUnplacedBuildingDesigns();
 	// Runs only while a check is pending, and clears it: duplicate or insane priorities are

@@ -7,12 +7,14 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
@@ -78,6 +80,10 @@ void UBFProjectData::HandleDesignOptionDeleteRequested(UObject* Object)
 		return;
 	}
 	std::erase(DesignOptions, DesignOption);
+	if (UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(this))
+	{
+		FocusManager->EnsureRootInProject(this, DesignOption);
+	}
 	DesignOption->StartDeletion(DesignOption);
 }
 
@@ -119,21 +125,6 @@ void UBFProjectData::HandleBuildingReferencesRemoved(UBFBaseDataObject* Removed)
 {
 	(void)Removed;
 	DeleteUnplacedBuildingDesigns();
-}
-
-UBFTopLevelDesignOptionData* UBFProjectData::AddDesignOption(UBFTopLevelDesignOptionData* DesignOption)
-{
-	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
-	if (DesignOption == nullptr)
-	{
-		DesignOption = NewObject<UBFTopLevelDesignOptionData>(this);
-		DesignOption->SiteData = SitesData.empty() ? nullptr : SitesData.front().Get();
-		DesignOption->Canvas = NewObject<UBFDesignCanvas>(DesignOption);
-		RegisterCreatedObject(DesignOption);
-		RegisterCreatedObject(DesignOption->Canvas);
-	}
-	DesignOptions.emplace_back(DesignOption);
-	return DesignOption;
 }
 
 void UBFProjectData::DeleteUnplacedBuildingDesigns()

@@ -24,6 +24,27 @@ public:
 	std::string GetFriendlyName() const override { return OptionName; }
 	// Marks the spatial cache for a rebuild when anything below the option changes.
 	void SubscribeToChanges() override;
+	// The focusable binding; then a change relevant to the canvas's targets is the option's change.
+	void BindDataEvents(UBFProjectData* Project) override;
+	// Registers the option when absent, restores it as a focusable and restores its canvas.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+
+	// The root of every focus chain; its children are the building placements on its canvas, and the
+	// levels of their buildings lie below it.
+	bool CanBeFocusRoot() const override { return true; }
+	bool IsDirectFocusChild(const UObject* Object) const override;
+	bool IsFocusDescendant(const UObject* Object) const override;
+	// The bounding points of the building placements on the canvas, in canvas order.
+	std::vector<FVector> GetBoundingPoints(std::optional<FTransform>& Transform) const override;
+
+	// The canvas's keys, each with the option among its containers, added to the caller's set;
+	// whether the canvas gave any.
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// Forwarded to the canvas when the key's first design option is this one.
+	bool ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key) override;
+
+	// Unstashes every stashed building placed on the canvas.
+	void UnstashBuildings();
 
 	std::string OptionName;
 	std::string OptionDescription;

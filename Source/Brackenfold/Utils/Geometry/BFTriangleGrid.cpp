@@ -38,7 +38,14 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 		Triangles.push_back(FTriangle{Points[Indices[First]], Points[Indices[First + 1]], Points[Indices[First + 2]]});
 	}
 
+	struct FBounds
+	{
+		double Left, Bottom, Right, Top;
+	};
 	std::vector<int32> Placed;
+	std::vector<FBounds> PlacedBounds;
+	Placed.reserve(Triangles.size());
+	PlacedBounds.reserve(Triangles.size());
 	double MaxX = 0.0;
 	double MaxY = 0.0;
 	for (int32 Index = 0; Index < static_cast<int32>(Triangles.size()); ++Index)
@@ -66,6 +73,7 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 		MaxX = std::max(MaxX, Right);
 		MaxY = std::max(MaxY, Top);
 		Placed.push_back(Index);
+		PlacedBounds.push_back(FBounds{Left, Bottom, Right, Top});
 	}
 	if (Placed.empty())
 	{
@@ -92,11 +100,11 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 	CellStarts.assign(static_cast<std::size_t>(NumX) * static_cast<std::size_t>(NumY) + 1, 0);
 	std::vector<int32> Kept;
 	Kept.reserve(Placed.size());
-	for (const int32 Index : Placed)
+	for (std::size_t Entry = 0; Entry < Placed.size(); ++Entry)
 	{
-		const FTriangle& Triangle = Triangles[static_cast<std::size_t>(Index)];
-		const FSpan Span{CellX(std::min({Triangle.A.X, Triangle.B.X, Triangle.C.X})), CellY(std::min({Triangle.A.Y, Triangle.B.Y, Triangle.C.Y})),
-			CellX(std::max({Triangle.A.X, Triangle.B.X, Triangle.C.X})), CellY(std::max({Triangle.A.Y, Triangle.B.Y, Triangle.C.Y}))};
+		const int32 Index = Placed[Entry];
+		const FBounds& Box = PlacedBounds[Entry];
+		const FSpan Span{CellX(Box.Left), CellY(Box.Bottom), CellX(Box.Right), CellY(Box.Top)};
 		if ((Span.X1 - Span.X0 + 1) * (Span.Y1 - Span.Y0 + 1) > MaxCellsPerTriangle)
 		{
 			Everywhere.push_back(Index);

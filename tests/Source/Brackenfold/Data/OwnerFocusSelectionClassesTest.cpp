@@ -154,14 +154,14 @@ TEST_F(ProjectEventGroupWatch, PlaceableChangesOfOneFrameGiveOnePairOnTheNextTic
 
 	UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
 	UBFSitePlacementData* SitePlacement = NewObject<UBFSitePlacementData>(Option->Canvas);
-	Option->Canvas->OnPlaceableDataAdded.Broadcast("Test::Added", Option->Canvas, TScriptInterface<IBFPlaceableData>(SitePlacement));
+	Option->Canvas->OnPlaceableDataAdded.Broadcast("Test::Added", TScriptInterface<IBFPlaceableData>(SitePlacement));
 	NextTick();
 	EXPECT_TRUE(Heard.empty()) << "a site placement added is no building change";
 
 	for (int32 Step = 0; Step < 5; ++Step)
 	{
-		Option->Canvas->OnPlaceableDataAdded.Broadcast("Test::Added", Option->Canvas, TScriptInterface<IBFPlaceableData>(Placement));
-		Option->Canvas->OnPlaceableDataRemoved.Broadcast("Test::Removed", Option->Canvas, TScriptInterface<IBFPlaceableData>(SitePlacement));
+		Option->Canvas->OnPlaceableDataAdded.Broadcast("Test::Added", TScriptInterface<IBFPlaceableData>(Placement));
+		Option->Canvas->OnPlaceableDataRemoved.Broadcast("Test::Removed", TScriptInterface<IBFPlaceableData>(SitePlacement));
 	}
 	EXPECT_TRUE(Heard.empty());
 	NextTick();

@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <vector>
@@ -149,11 +150,14 @@ TEST_F(PolylineNodes, ADeleteRequestOnANodeAsksForThePolylineUnlessItIsABoundary
 		{"boundary", UBFBoundaryPolylineRole::StaticClass(), false, 0},
 		{"guide", UBFGuidePolylineRole::StaticClass(), false, 1},
 		{"guide, node dropped", UBFGuidePolylineRole::StaticClass(), true, 0},
+		{"no role", nullptr, false, 0},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		UBFPolyLineData* Polyline = Create({FVector2D(0, 0), FVector2D(10, 0), FVector2D(10, 10)}, false, Case.RoleClass);
+		UBFPolyLineData* Polyline = Case.RoleClass != nullptr
+			? Create({FVector2D(0, 0), FVector2D(10, 0), FVector2D(10, 10)}, false, Case.RoleClass)
+			: MakePolyline(Project(), nullptr, 3);
 		Polyline->BindDataEvents(Project());
 		UBFNodeData* Node = Polyline->GetNodes()[2];
 		EXPECT_FALSE(Node->CanBeDeleted());
@@ -280,5 +284,46 @@ TEST_F(PolylineNodes, KeyedSegmentsAlwaysCarryAKey)
 	EXPECT_EQ(FromKey.End, FVector2D(1, 2));
 	const FBFKeyedLineSegment Copy = FromKey;
 	EXPECT_EQ(Copy.Key, FromKey.Key) << "copies share the key";
+}
+
+TEST_F(PolylineNodes, BindingGivesAPolylineWithoutPriorityOneAndRestoringRegistersWhatIsMissing)
+{
+	UBFPolyLineData* Polyline = NewObject<UBFPolyLineData>(Project());
+	UBFNodeData* Node = NewObject<UBFNodeData>(Polyline);
+	Polyline->AddNode(Node);
+	UBFPolylineRole* Role = NewObject<UBFGuidePolylineRole>(Polyline);
+	Polyline->SetRoleComponent(Role);
+	FBFChangeReportRecorder Recorder(Broker());
+
+	Polyline->RestoreAfterHistoryStep(Project());
+	for (UBFBaseDataObject* Part : {static_cast<UBFBaseDataObject*>(Polyline), static_cast<UBFBaseDataObject*>(Node), static_cast<UBFBaseDataObject*>(Role)})
+	{
+		EXPECT_EQ(Project()->FindObjectByGuid(Part->GetObjectId()), Part);
+	}
+	EXPECT_NE(Polyline->GetPriority(), UBFPolyLineData::UnassignedPriority);
+	EXPECT_EQ(Recorder.FlagsOf(Polyline), (std::vector<uint16>{96}));
+	EXPECT_TRUE(Node->OnUserDeleteRejected.IsBound());
+
+	float Pinged = 0.0f;
+	Polyline->OnPing.AddLambda([&Pinged](float Duration) { Pinged = Duration; });
+	Polyline->RequestPing(0.25f);
+	EXPECT_EQ(Pinged, 0.25f);
+	EXPECT_EQ(Polyline->OnPing.GetName(), "UBFPolyLineData::RequestPing::OnPing");
+}
+
+TEST_F(PolylineNodes, SpatialElementsAreTheSegmentsWithTheClosingOneLast)
+{
+	UBFPolyLineData* Polyline = Create({FVector2D(0, 0), FVector2D(10, 0), FVector2D(10, 10)}, true);
+	std::vector<FBFSpatialCacheResult> Elements;
+	EXPECT_TRUE(Polyline->GetSpatialGeometry(Elements));
+	ASSERT_EQ(Elements.size(), 3u);
+	EXPECT_EQ(Elements[2].Entries[0].Index, 2);
+	EXPECT_EQ(Elements[2].Entries[1].Index, 0);
+	EXPECT_EQ(Elements[2].Entries[1].Node.Get(), Polyline->GetNodes()[0]);
+	EXPECT_EQ(Elements[0].Attributes, static_cast<uint64>(Polyline->GetAttributes()));
+	EXPECT_EQ(Elements[0].Owner.Get(), Polyline);
+	std::vector<FBFSpatialCacheResult> Single;
+	UBFPolyLineData::CreatePolyLine(Project(), UBFGuidePolylineRole::StaticClass(), true, {FVector2D(1, 1)})->GetSpatialGeometry(Single);
+	EXPECT_EQ(Single.size(), 1u) << "a closed polyline of one node still has its closing segment";
 }
 }

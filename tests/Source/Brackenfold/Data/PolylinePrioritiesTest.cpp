@@ -3,6 +3,8 @@
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Platform/Core/Misc/ConsoleManager.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEvent.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <vector>
@@ -179,6 +181,26 @@ protected:
 		return Polyline;
 	}
 
+	// The next frame, with the number of renumbering event contexts it finished.
+	int32 TickCountingRenormalizations()
+	{
+		IConsoleVariable* Log = IConsoleManager::Get().FindConsoleVariable("bf.EventGraphs.Log");
+		EXPECT_NE(Log, nullptr);
+		auto Count = []() {
+			int32 Found = 0;
+			for (const std::shared_ptr<FBFEvent>& Root : FBFEventContext::GetEventGraphLog())
+			{
+				Found += Root->Name == "Renormalizing Priorities" ? 1 : 0;
+			}
+			return Found;
+		};
+		const int32 Before = Count();
+		Log->Set("1", ECVF_SetByConsole);
+		Tick();
+		Log->Set("0", ECVF_SetByConsole);
+		return Count() - Before;
+	}
+
 	std::vector<std::string> DialogTitles() const
 	{
 		std::vector<std::string> Titles;
@@ -197,9 +219,9 @@ TEST_F(PolylinePriorityCheck, SaneUniquePrioritiesAreLeftAlone)
 	CreateOne();
 	CreateOne();
 	FBFChangeReportRecorder Recorder(Broker());
-	Tick();
+	EXPECT_EQ(TickCountingRenormalizations(), 0) << "no event context opened";
 	EXPECT_EQ(Project()->GetPriorityChecksRun(), 1);
-	EXPECT_TRUE(Recorder.Reports.empty()) << "nothing renumbered, no event context opened for it";
+	EXPECT_TRUE(Recorder.Reports.empty()) << "nothing renumbered";
 	EXPECT_TRUE(Dialogs.GetDialogs().empty());
 }
 
@@ -211,7 +233,7 @@ TEST_F(PolylinePriorityCheck, DuplicatesAreRenumberedInTheirContextAndWarnedAbou
 	UBFPolyLineData* Second = CreateOne();
 	Second->SetPriority(First->GetPriority());
 	FBFChangeReportRecorder Recorder(Broker());
-	Tick();
+	EXPECT_EQ(TickCountingRenormalizations(), 1);
 	ASSERT_EQ(Recorder.FlagsOf(First), (std::vector<uint16>{96}));
 	EXPECT_EQ(Recorder.Reports[0].ContextName, "Renormalizing Priorities");
 	EXPECT_NE(First->GetPriority(), Second->GetPriority());

@@ -199,11 +199,11 @@ TEST(DataObjectBase, FocusBoundsTakeTheTransformOnceAndSiblingsGoByClass)
 {
 	UBFTestFocusable* Focusable = NewObject<UBFTestFocusable>();
 	std::optional<FTransform> Transform = FTransform(FVector(0.0, 0.0, 50.0));
-	const std::vector<FVector> Moved = Focusable->GetFocusBoundsPoints(Transform);
+	const std::vector<FVector> Moved = Focusable->GetBoundingPoints(Transform);
 	ASSERT_EQ(Moved.size(), 1u);
 	EXPECT_EQ(Moved[0], FVector(100.0, 0.0, 50.0));
 	EXPECT_FALSE(Transform.has_value());
-	EXPECT_EQ(Focusable->GetFocusBoundsPoints(Transform)[0], FVector(100.0, 0.0, 0.0));
+	EXPECT_EQ(Focusable->GetBoundingPoints(Transform)[0], FVector(100.0, 0.0, 0.0));
 
 	EBFFocusState State = EBFFocusState::All;
 	EXPECT_TRUE(Focusable->GetSiblingFocusState(NewObject<UBFTestFocusable>(), State));

@@ -46,6 +46,7 @@ struct FBFBooleanArena
 		double MinY;
 		double MaxX;
 		double MaxY;
+		int32 Edge;
 	};
 
 	struct FVertexOnEdge
@@ -149,7 +150,8 @@ struct FBFBooleanArena
 	// Scratch of single steps.
 	std::vector<int32> Members;
 	std::vector<FEdge> EdgeScratch;
-	// Boxes of the edges, and the pairs of edges that can meet, packed (i, j) with i < j, ascending.
+	// Boxes of the edges in sweep order, and the pairs of edges that can meet, packed (i, j) with
+	// i < j, ascending.
 	std::vector<FBox> EdgeBoxes;
 	std::vector<uint64> CandidatePairs;
 	std::vector<FVector2D> PointScratch;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace
@@ -33,31 +34,65 @@ struct FMovedRing
 	[[nodiscard]] bool Contains(const FVector2D& Point) const { return Grid.AnyContains(Point); }
 };
 
-struct FInputContainment
+// The moved rings of all inputs, outline then holes of each input in turn.
+class FInputContainment
 {
-	FGuid Guid;
-	FMovedRing Outer;
-	std::vector<FMovedRing> Holes;
-
-	explicit FInputContainment(const FBFPolygon2D& Input)
-		: Guid(Input.Guid)
-		, Outer(Input.Points, FBFBooleanEngine::ContainmentTolerance)
+public:
+	explicit FInputContainment(const std::vector<FBFPolygon2D>& Inputs)
 	{
-		Holes.reserve(Input.Holes.size());
-		for (const FBFHoleRing2D& Hole : Input.Holes)
+		struct FJob
 		{
-			Holes.emplace_back(Hole.Points, -FBFBooleanEngine::ContainmentTolerance);
+			const std::vector<FVector2D>* Points;
+			float Tolerance;
+		};
+		std::vector<FJob> Jobs;
+		std::size_t NumPoints = 0;
+		for (const FBFPolygon2D& Input : Inputs)
+		{
+			FirstRing.push_back(static_cast<int32>(Jobs.size()));
+			Jobs.push_back(FJob{&Input.Points, FBFBooleanEngine::ContainmentTolerance});
+			NumPoints += Input.Points.size();
+			for (const FBFHoleRing2D& Hole : Input.Holes)
+			{
+				Jobs.push_back(FJob{&Hole.Points, -FBFBooleanEngine::ContainmentTolerance});
+				NumPoints += Hole.Points.size();
+			}
 		}
+		FirstRing.push_back(static_cast<int32>(Jobs.size()));
+		Rings.resize(Jobs.size());
+		ParallelFor(
+			static_cast<int32>(Jobs.size()),
+			[&](int32 Index) {
+				const FJob& Job = Jobs[static_cast<std::size_t>(Index)];
+				Rings[static_cast<std::size_t>(Index)] = std::make_unique<FMovedRing>(*Job.Points, Job.Tolerance);
+			},
+			NumPoints < ParallelRingPoints);
 	}
 
-	[[nodiscard]] bool Contains(const FVector2D& Point) const
+	// Inside the input's moved outline and in none of its moved holes.
+	[[nodiscard]] bool Contains(std::size_t Input, const FVector2D& Point) const
 	{
-		if (!Outer.Contains(Point))
+		const int32 Outline = FirstRing[Input];
+		if (!Rings[static_cast<std::size_t>(Outline)]->Contains(Point))
 		{
 			return false;
 		}
-		return std::none_of(Holes.begin(), Holes.end(), [&Point](const FMovedRing& Hole) { return Hole.Contains(Point); });
+		for (int32 Hole = Outline + 1; Hole < FirstRing[Input + 1]; ++Hole)
+		{
+			if (Rings[static_cast<std::size_t>(Hole)]->Contains(Point))
+			{
+				return false;
+			}
+		}
+		return true;
 	}
+
+private:
+	// Below this many points in all the rings they are moved and triangulated on the calling thread.
+	static constexpr std::size_t ParallelRingPoints = 4096;
+
+	std::vector<std::unique_ptr<FMovedRing>> Rings;
+	std::vector<int32> FirstRing;
 };
 
 // Below this many results tagging stays on the calling thread.
@@ -130,14 +165,10 @@ FBFBooleanResult FBFBooleanEngine::Compute(const std::vector<FBFPolygon2D>& Poly
 FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results, const std::vector<FBFPolygon2D>& Inputs,
 	const std::vector<uint8>* DropWhenUncovered)
 {
-	std::vector<FInputContainment> Containment;
+	std::optional<FInputContainment> Containment;
 	if (!Results.empty())
 	{
-		Containment.reserve(Inputs.size());
-		for (const FBFPolygon2D& Input : Inputs)
-		{
-			Containment.emplace_back(Input);
-		}
+		Containment.emplace(Inputs);
 	}
 
 	const int32 NumResults = static_cast<int32>(Results.size());
@@ -157,11 +188,11 @@ FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results,
 			{
 				return;
 			}
-			for (const FInputContainment& Input : Containment)
+			for (std::size_t Input = 0; Input < Inputs.size(); ++Input)
 			{
-				if (Input.Contains(Interior))
+				if (Containment->Contains(Input, Interior))
 				{
-					Tags[static_cast<std::size_t>(Index)].push_back(Input.Guid);
+					Tags[static_cast<std::size_t>(Index)].push_back(Inputs[Input].Guid);
 				}
 			}
 		},

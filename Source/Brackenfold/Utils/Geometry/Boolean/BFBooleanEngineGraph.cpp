@@ -176,41 +176,40 @@ void FindCandidatePairs(FBFBooleanArena& Arena)
 {
 	const double InMargin = BFPolygonBoolean::PairTestMargin(Arena.Bounds.Min, Arena.Bounds.Max);
 	const double Margin = std::isnan(InMargin) ? std::numeric_limits<double>::infinity() : InMargin;
+	// The boxes in sweep order, side by side, so the sweep reads them in sequence.
 	std::vector<FBFBooleanArena::FBox>& Boxes = Arena.EdgeBoxes;
-	std::vector<int32>& Order = Arena.Members;
 	Boxes.clear();
-	Order.clear();
-	for (const FEdge& Edge : Arena.Edges)
+	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
+	for (int32 Index = 0; Index < NumEdges; ++Index)
 	{
+		const FEdge& Edge = Arena.Edges[static_cast<std::size_t>(Index)];
 		const FVector2D& A = Arena.PositionOf(Edge.A);
 		const FVector2D& B = Arena.PositionOf(Edge.B);
-		Boxes.push_back(FBFBooleanArena::FBox{std::min(A.X, B.X) - Margin, std::min(A.Y, B.Y) - Margin, std::max(A.X, B.X) + Margin,
-			std::max(A.Y, B.Y) + Margin});
 		if (!(std::isnan(A.X) || std::isnan(A.Y) || std::isnan(B.X) || std::isnan(B.Y)))
 		{
-			Order.push_back(static_cast<int32>(Boxes.size()) - 1);
+			Boxes.push_back(FBFBooleanArena::FBox{std::min(A.X, B.X) - Margin, std::min(A.Y, B.Y) - Margin, std::max(A.X, B.X) + Margin,
+				std::max(A.Y, B.Y) + Margin, Index});
 		}
 	}
-	std::sort(Order.begin(), Order.end(), [&Boxes](int32 X, int32 Y) {
-		const double MinOfX = Boxes[static_cast<std::size_t>(X)].MinX;
-		const double MinOfY = Boxes[static_cast<std::size_t>(Y)].MinX;
-		return MinOfX < MinOfY || (MinOfX == MinOfY && X < Y);
+	std::sort(Boxes.begin(), Boxes.end(), [](const FBFBooleanArena::FBox& X, const FBFBooleanArena::FBox& Y) {
+		return X.MinX < Y.MinX || (X.MinX == Y.MinX && X.Edge < Y.Edge);
 	});
 	std::vector<uint64>& Pairs = Arena.CandidatePairs;
 	Pairs.clear();
-	for (std::size_t First = 0; First < Order.size(); ++First)
+	const std::size_t NumBoxes = Boxes.size();
+	for (std::size_t First = 0; First < NumBoxes; ++First)
 	{
-		const FBFBooleanArena::FBox& Box = Boxes[static_cast<std::size_t>(Order[First])];
-		for (std::size_t Second = First + 1; Second < Order.size(); ++Second)
+		const FBFBooleanArena::FBox Box = Boxes[First];
+		for (std::size_t Second = First + 1; Second < NumBoxes; ++Second)
 		{
-			const FBFBooleanArena::FBox& Other = Boxes[static_cast<std::size_t>(Order[Second])];
+			const FBFBooleanArena::FBox& Other = Boxes[Second];
 			if (Other.MinX > Box.MaxX)
 			{
 				break;
 			}
 			if (Box.MinY <= Other.MaxY && Other.MinY <= Box.MaxY)
 			{
-				Pairs.push_back(FBFIndexHashMap::PackPair(std::min(Order[First], Order[Second]), std::max(Order[First], Order[Second])));
+				Pairs.push_back(FBFIndexHashMap::PackPair(std::min(Box.Edge, Other.Edge), std::max(Box.Edge, Other.Edge)));
 			}
 		}
 	}

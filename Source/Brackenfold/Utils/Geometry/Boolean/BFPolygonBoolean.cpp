@@ -19,7 +19,6 @@ bool SameUnordered(const FEdge& X, const FEdge& Y)
 	return (X.A == Y.A && X.B == Y.B) || (X.A == Y.B && X.B == Y.A);
 }
 
-
 FBFBooleanArena::FNode& NodeOf(FBFBooleanArena& Arena, int32 Vertex)
 {
 	return Arena.Nodes[static_cast<std::size_t>(Vertex)];
@@ -346,6 +345,14 @@ bool IsVertexNearVertex(const FVector2D& A, const FVector2D& B)
 
 bool IsVertexNearEdge(const FVector2D& Vertex, const FVector2D& EdgeStart, const FVector2D& EdgeEnd)
 {
+	// The closest point of the segment lies in its box, so a vertex clearly more than one unit
+	// beside the box is not near, whatever the rounding of the distance.
+	constexpr double Clear = 1.001;
+	if (Vertex.X < std::min(EdgeStart.X, EdgeEnd.X) - Clear || Vertex.X > std::max(EdgeStart.X, EdgeEnd.X) + Clear
+		|| Vertex.Y < std::min(EdgeStart.Y, EdgeEnd.Y) - Clear || Vertex.Y > std::max(EdgeStart.Y, EdgeEnd.Y) + Clear)
+	{
+		return false;
+	}
 	return BFUtils2D::DistanceToSegment(Vertex, EdgeStart, EdgeEnd) < 1.0f;
 }
 

@@ -58,7 +58,7 @@ class UBFTestFocusable : public UBFFocusableDataObject
 	DECLARE_CLASS(UBFTestFocusable, UBFFocusableDataObject)
 
 public:
-	std::vector<FVector> GetFocusBoundsPoints(std::optional<FTransform>& Transform) const override
+	std::vector<FVector> GetBoundingPoints(std::optional<FTransform>& Transform) const override
 	{
 		return ApplyFocusTransform({FVector(100.0, 0.0, 0.0)}, Transform);
 	}

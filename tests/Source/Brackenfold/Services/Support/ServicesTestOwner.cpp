@@ -5,6 +5,7 @@
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 FBFServicesTestOwner::FBFServicesTestOwner(std::string_view FeatureFlags)
@@ -18,6 +19,10 @@ FBFServicesTestOwner::FBFServicesTestOwner(std::string_view FeatureFlags)
 	ProjectObject->AppState = NewObject<UBFAppState>(ProjectObject);
 	ProjectObject->AppState->VisibilityStateOwner = NewObject<UBFVisibilityStateOwner>(ProjectObject->AppState);
 	ProjectObject->RegisterCreatedObject(ProjectObject->AppState->VisibilityStateOwner);
+	// A project always holds a design option, where its focus chain starts.
+	UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(ProjectObject);
+	ProjectObject->RegisterCreatedObject(Option);
+	ProjectObject->DesignOptions.emplace_back(Option);
 	DataOwner->ProjectData = ProjectObject;
 	VisibilityManager = BFInitializedSingleton<FBFVisibilityManager>::Pin();
 	UpdateQueue = BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin();

@@ -1,0 +1,68 @@
+// Selection through the design option and its canvas: both forward to what the canvas places and
+// put themselves among the containers of the keys that come back.
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+
+#include <algorithm>
+
+bool UBFDesignCanvas::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
+{
+	bool bAny = false;
+	for (const TScriptInterface<IBFPlaceableData>& Placed : std::vector<TScriptInterface<IBFPlaceableData>>(PlacedObjects))
+	{
+		if (IBFSelectableData* Selectable = Cast<IBFSelectableData>(Placed.GetObject()))
+		{
+			bAny = Selectable->GatherSelectionCandidates(OutCandidates, FocusChain) || bAny;
+		}
+	}
+	// Also the keys that were in the set before: the canvas holds whatever the caller gathers in it.
+	for (FBFSelectionKey& Key : OutCandidates)
+	{
+		Key.ParentHierarchy.emplace_back(this);
+	}
+	return bAny;
+}
+
+bool UBFDesignCanvas::ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key)
+{
+	bool bAny = false;
+	for (const TScriptInterface<IBFPlaceableData>& Placed : std::vector<TScriptInterface<IBFPlaceableData>>(PlacedObjects))
+	{
+		if (IBFSelectableData* Selectable = Cast<IBFSelectableData>(Placed.GetObject()))
+		{
+			bAny = Selectable->ResolveTraceHit(Context, Key) || bAny;
+		}
+	}
+	return bAny;
+}
+
+bool UBFTopLevelDesignOptionData::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
+{
+	if (Canvas == nullptr)
+	{
+		return false;
+	}
+	TSet<FBFSelectionKey> Fresh;
+	Canvas->GatherSelectionCandidates(Fresh, FocusChain);
+	for (FBFSelectionKey& Key : Fresh)
+	{
+		std::vector<TObjectPtr<UObject>>& Parents = Key.ParentHierarchy;
+		if (std::none_of(Parents.begin(), Parents.end(), [this](const TObjectPtr<UObject>& Parent) { return Parent.Get() == this; }))
+		{
+			Parents.emplace_back(this);
+		}
+		OutCandidates.Add(Key);
+	}
+	return !Fresh.IsEmpty();
+}
+
+bool UBFTopLevelDesignOptionData::ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key)
+{
+	const auto FirstOption = std::find_if(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end(),
+		[](const TObjectPtr<UObject>& Parent) { return Cast<UBFTopLevelDesignOptionData>(Parent.Get()) != nullptr; });
+	if (FirstOption == Key.ParentHierarchy.end() || FirstOption->Get() != this || Canvas == nullptr)
+	{
+		return false;
+	}
+	return Canvas->ResolveTraceHit(Context, Key);
+}

@@ -1,0 +1,168 @@
+// The project's design options: creating, appending, duplicating and reordering them.
+#include "Source/Brackenfold/Data/BFProjectData.h"
+
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Time/DateTime.h"
+#include "Platform/Object/ObjectDuplication.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+namespace
+{
+	// Every data object made by a duplication gets an identity of its own and joins the registry, so a
+	// lookup by its GUID finds the copy and never the source it was copied from.
+	void RegisterCopiesAsNewObjects(const TMap<UObject*, UObject*>& Created)
+	{
+		for (const auto& Pair : Created)
+		{
+			if (UBFBaseDataObject* Copy = Cast<UBFBaseDataObject>(Pair.Value))
+			{
+				Copy->RegisterAsNewObject();
+			}
+		}
+	}
+
+	std::string CopyName(const std::string& SourceName, size_t NumOptionsBefore)
+	{
+		if (!SourceName.empty())
+		{
+			return "Copy of " + SourceName;
+		}
+		char Numbered[48];
+		std::snprintf(Numbered, sizeof(Numbered), "Design Option %i", static_cast<int>(NumOptionsBefore));
+		return std::string("Copy of ") + Numbered;
+	}
+}
+
+UBFTopLevelDesignOptionData* UBFProjectData::CreateDesignOption(UBFSiteData* Site, const std::string& Name)
+{
+	UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(this);
+	RegisterCreatedObject(Option);
+	Option->OptionName = Name;
+
+	UBFDesignCanvas* Canvas = NewObject<UBFDesignCanvas>(Option);
+	RegisterCreatedObject(Canvas);
+	Option->Canvas = Canvas;
+	Option->SiteData = Site;
+
+	UBFSitePlacementData* SitePlacement = NewObject<UBFSitePlacementData>(Canvas);
+	RegisterCreatedObject(SitePlacement);
+	SitePlacement->SiteData = Site;
+	SitePlacement->RestoreAfterHistoryStep(this);
+	Canvas->AddPlaceableData(SitePlacement);
+
+	Option->BindDataEvents(this);
+	return Option;
+}
+
+UBFTopLevelDesignOptionData* UBFProjectData::AddDesignOption(UBFTopLevelDesignOptionData* DesignOption)
+{
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	if (DesignOption == nullptr)
+	{
+		DesignOption = CreateDesignOption(SitesData.empty() ? nullptr : SitesData.front().Get(), std::string());
+	}
+	DesignOptions.emplace_back(DesignOption);
+	return DesignOption;
+}
+
+UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDesignOptionData* Source)
+{
+	if (Source == nullptr)
+	{
+		return nullptr;
+	}
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+
+	// The buildings first, once each: their copies seed the option's duplication, so that every
+	// reference of the copied option into a building (the placement's design, its reference levels)
+	// lands on the building's copy.
+	TMap<UObject*, UObject*> BuildingCopies;
+	if (Source->Canvas != nullptr)
+	{
+		for (const UBFBuildingPlacementData* Placement : Source->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>())
+		{
+			UBFBuildingData* Building = Placement->BuildingDesign.Get();
+			if (Building == nullptr || BuildingCopies.Contains(Building))
+			{
+				continue;
+			}
+			TMap<UObject*, UObject*> Created;
+			UBFBuildingData* Copy = DuplicateObject<UBFBuildingData>(Building, this, Created);
+			Copy->CreationTime = static_cast<uint64>(FDateTime::UtcNow().ToUnixTimestamp());
+			BuildingDesigns.emplace_back(Copy);
+			RegisterCopiesAsNewObjects(Created);
+			for (const auto& Pair : Created)
+			{
+				BuildingCopies.Add(Pair.Key, Pair.Value);
+			}
+		}
+	}
+
+	FObjectDuplicationParameters Parameters(Source, Source->GetOuter());
+	Parameters.DuplicationSeed = BuildingCopies;
+	TMap<UObject*, UObject*> Created;
+	Parameters.CreatedObjects = &Created;
+	UBFTopLevelDesignOptionData* Copy = Cast<UBFTopLevelDesignOptionData>(StaticDuplicateObjectEx(Parameters));
+	if (Copy == nullptr)
+	{
+		return nullptr;
+	}
+	// Created lists only what this duplication made, not the seeded building copies.
+	RegisterCopiesAsNewObjects(Created);
+
+	Copy->OptionName = CopyName(Source->OptionName, DesignOptions.size());
+	{
+		FBFChangeBrokerBatchScope Nested(GetChangeBroker());
+		DesignOptions.emplace_back(Copy);
+	}
+	RestoreObjects();
+
+	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::BuildingStash))
+	{
+		const UBFDataOwner* DataOwner = GetDataOwner();
+		if (DataOwner != nullptr && DataOwner->ProjectHistory != nullptr)
+		{
+			DataOwner->ProjectHistory->Clear();
+		}
+	}
+	return Copy;
+}
+
+void UBFProjectData::SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionData*> Options)
+{
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	bool bPermutation = true;
+	if (Options.size() != DesignOptions.size())
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		bPermutation = false;
+	}
+	const std::unordered_set<const UBFTopLevelDesignOptionData*> Given(Options.begin(), Options.end());
+	if (Given.size() != Options.size())
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		bPermutation = false;
+	}
+	const std::unordered_set<const UBFTopLevelDesignOptionData*> Current(DesignOptions.begin(), DesignOptions.end());
+	if (Given != Current)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		bPermutation = false;
+	}
+	// The page sends this list: one that drops, repeats or adds options would lose or duplicate them.
+	if (!bPermutation)
+	{
+		return;
+	}
+	DesignOptions.assign(Options.begin(), Options.end());
+}

@@ -1,0 +1,34 @@
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
+
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+
+namespace BFWorldAccess
+{
+	UBFFocusManager* GetFocusManager(const UObject* WorldContext)
+	{
+		if (WorldContext == nullptr)
+		{
+			return nullptr;
+		}
+		// The controller the object lives in (a data owner and all its data do), else the world's first.
+		const ABFPlayerControllerV2* Controller = WorldContext->GetTypedOuter<ABFPlayerControllerV2>();
+		if (Controller == nullptr)
+		{
+			const UWorld* World = WorldContext->GetWorld();
+			Controller = World != nullptr ? Cast<ABFPlayerControllerV2>(World->GetFirstPlayerController()) : nullptr;
+		}
+		const UBFToolsManagerComponent* ToolsManager = Controller != nullptr ? Controller->ToolsManager.Get() : nullptr;
+		return ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
+	}
+
+	const UBFTuneables* GetTuneablesOfObject(const UObject* Object)
+	{
+		(void)Object;
+		return GetDefault<UBFTuneables>();
+	}
+}
