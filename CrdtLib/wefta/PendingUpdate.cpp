@@ -36,8 +36,66 @@ namespace wefta
 		}
 	}
 
-	const PendingUpdate::Span* PendingUpdate::SpanIndex::containing(uint32_t clock) const
+	void PendingUpdate::SpanIndex::sort_in()
 	{
+		for (const auto& [clock, span] : unsorted)
+		{
+			added.emplace(clock, span);
+		}
+		unsorted.clear();
+	}
+
+	void PendingUpdate::SpanIndex::add(uint32_t clock, Span span, bool in_order)
+	{
+		if (in_order)
+		{
+			sorted.emplace_back(clock, span);
+		}
+		else if (held.usable)
+		{
+			unsorted_first = unsorted.empty() ? clock : std::min(unsorted_first, clock);
+			unsorted.emplace_back(clock, span);
+		}
+		else
+		{
+			added.emplace(clock, span);
+		}
+		hold(clock, span.end);
+	}
+
+	std::optional<uint32_t> PendingUpdate::SpanIndex::first_clock() const
+	{
+		std::optional<uint32_t> first;
+		auto lower = [&](uint32_t clock) { first = first ? std::min(*first, clock) : clock; };
+		if (!sorted.empty())
+		{
+			lower(sorted.front().first);
+		}
+		if (!added.empty())
+		{
+			lower(added.begin()->first);
+		}
+		if (!unsorted.empty())
+		{
+			lower(unsorted_first);
+		}
+		return first;
+	}
+
+	std::vector<std::pair<uint32_t, PendingUpdate::Span>> PendingUpdate::SpanIndex::take_in_order()
+	{
+		sort_in();
+		std::vector<std::pair<uint32_t, Span>> merged;
+		merged.reserve(sorted.size() + added.size());
+		std::merge(sorted.begin(), sorted.end(), added.begin(), added.end(), std::back_inserter(merged), [](const auto& a, const auto& b) { return a.first < b.first; });
+		sorted.clear();
+		added.clear();
+		return merged;
+	}
+
+	const PendingUpdate::Span* PendingUpdate::SpanIndex::containing(uint32_t clock)
+	{
+		sort_in();
 		auto after = std::upper_bound(sorted.begin(), sorted.end(), clock, [](uint32_t c, const auto& entry) { return c < entry.first; });
 		if (after != sorted.begin() && clock < std::prev(after)->second.end)
 		{
@@ -140,7 +198,7 @@ namespace wefta
 		}
 		held.usable = true;
 		auto set = [this](const auto& entry) { return held.set(entry.first, entry.second.end); };
-		if (!std::all_of(sorted.begin(), sorted.end(), set) || !std::all_of(added.begin(), added.end(), set))
+		if (!std::all_of(sorted.begin(), sorted.end(), set) || !std::all_of(added.begin(), added.end(), set) || !std::all_of(unsorted.begin(), unsorted.end(), set))
 		{
 			held.give_up();
 		}
@@ -173,12 +231,13 @@ namespace wefta
 		return found;
 	}
 
-	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end) const
+	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end)
 	{
 		if (held.usable && start < end && end - start <= longest_held_block)
 		{
 			return held.any(start, end);
 		}
+		sort_in();
 		auto next = std::lower_bound(sorted.begin(), sorted.end(), start, [](const auto& entry, uint32_t c) { return entry.first < c; });
 		if ((next != sorted.end() && next->first < end) || (next != sorted.begin() && std::prev(next)->second.end > start))
 		{
@@ -229,15 +288,7 @@ namespace wefta
 				{
 					by_clock = &spans[client];
 				}
-				if (of_update)
-				{
-					by_clock->sorted.emplace_back(block.id.clock, Span{block.end(), &block});
-				}
-				else
-				{
-					by_clock->added.emplace(block.id.clock, Span{block.end(), &block});
-				}
-				by_clock->hold(block.id.clock, block.end());
+				by_clock->add(block.id.clock, Span{block.end(), &block}, of_update);
 			}
 		}
 	}
@@ -291,8 +342,8 @@ namespace wefta
 		{
 			return false;
 		}
-		const SpanIndex& by_clock = found->second;
-		return (!by_clock.sorted.empty() && by_clock.sorted.front().first < clock) || (!by_clock.added.empty() && by_clock.added.begin()->first < clock);
+		const std::optional<uint32_t> first = found->second.first_clock();
+		return first && *first < clock;
 	}
 
 	void PendingUpdate::absorb(Update blocks)
@@ -329,10 +380,7 @@ namespace wefta
 		for (auto& [client, by_clock] : spans)
 		{
 			BlockQueue& queue = result.blocks[client];
-			std::vector<std::pair<uint32_t, Span>> merged;
-			merged.reserve(by_clock.sorted.size() + by_clock.added.size());
-			std::merge(by_clock.sorted.begin(), by_clock.sorted.end(), by_clock.added.begin(), by_clock.added.end(), std::back_inserter(merged),
-				[](const auto& a, const auto& b) { return a.first < b.first; });
+			std::vector<std::pair<uint32_t, Span>> merged = by_clock.take_in_order();
 			// Room for every block and a skip before each, so that no block moves once placed.
 			queue.reserve(2 * merged.size());
 			uint32_t end = 0;

@@ -162,17 +162,29 @@ namespace wefta
 			bool any(uint32_t start, uint32_t end) const;
 		};
 		// One client's waiting blocks by first clock: those of `update` in a sorted list built in
-		// one pass, those added since in a tree.
+		// one pass, those added since in a tree. While the held clocks answer the overlap questions,
+		// added blocks are only listed, and go into the tree when a search by clock needs them.
 		struct SpanIndex
 		{
 			std::vector<std::pair<uint32_t, Span>> sorted;
 			std::map<uint32_t, Span> added;
+			std::vector<std::pair<uint32_t, Span>> unsorted;
+			uint32_t unsorted_first = 0;
 			HeldClocks held;
 
-			const Span* containing(uint32_t clock) const;
-			bool overlaps(uint32_t start, uint32_t end) const;
+			const Span* containing(uint32_t clock);
+			bool overlaps(uint32_t start, uint32_t end);
+			// A block after all listed (`in_order`), or anywhere.
+			void add(uint32_t clock, Span span, bool in_order);
+			// The lowest first clock of a waiting block, if any waits.
+			std::optional<uint32_t> first_clock() const;
+			// Every block in clock order; the index holds them all in `sorted` afterwards.
+			std::vector<std::pair<uint32_t, Span>> take_in_order();
+
+		private:
 			// Records the clocks of a block just listed.
 			void hold(uint32_t start, uint32_t end);
+			void sort_in();
 		};
 
 		// Builds the index over `update` alone; stays unindexed when its lists are out of order.
