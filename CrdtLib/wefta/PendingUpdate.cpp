@@ -84,10 +84,14 @@ namespace wefta
 
 	std::vector<std::pair<uint32_t, PendingUpdate::Span>> PendingUpdate::SpanIndex::take_in_order()
 	{
-		sort_in();
+		auto by_clock = [](const auto& a, const auto& b) { return a.first < b.first; };
+		std::vector<std::pair<uint32_t, Span>> since = std::move(unsorted);
+		unsorted.clear();
+		since.insert(since.end(), added.begin(), added.end());
+		std::sort(since.begin(), since.end(), by_clock);
 		std::vector<std::pair<uint32_t, Span>> merged;
-		merged.reserve(sorted.size() + added.size());
-		std::merge(sorted.begin(), sorted.end(), added.begin(), added.end(), std::back_inserter(merged), [](const auto& a, const auto& b) { return a.first < b.first; });
+		merged.reserve(sorted.size() + since.size());
+		std::merge(sorted.begin(), sorted.end(), since.begin(), since.end(), std::back_inserter(merged), by_clock);
 		sorted.clear();
 		added.clear();
 		return merged;
