@@ -76,6 +76,11 @@ public:
 	// Whether any selectable placed object refines the key.
 	bool ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key) override;
 
+	// The records of every snappable placed object; then the canvas joins the containers of every
+	// record of the array. Whether the array holds any.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+
 	// The common binding; then deleting any placed object takes it off this canvas first.
 	void BindDataEvents(UBFProjectData* Project) override;
 	// Registers the canvas when absent, restores what is placed, rebinds.

@@ -26,6 +26,9 @@ public:
 	FTransform GetTransform() const override { return Transform; }
 	// Ignored when every component lies within 1e-4 of the stored one; no event either way.
 	void SetTransform(const FTransform& NewTransform) override;
+	// Lines through the point along each direction of its canvas and at right angles to it, where the
+	// query's point lies within the snapping distance; in the point's own space.
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
 
 	// The first directions are taken as they are; later ones only when no direction of the point
 	// counts as the same already.

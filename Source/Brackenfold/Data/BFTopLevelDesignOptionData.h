@@ -43,6 +43,10 @@ public:
 	// Forwarded to the canvas when the key's first design option is this one.
 	bool ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key) override;
 
+	// The canvas's records and the option's own, each with the option among its containers.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+
 	// Unstashes every stashed building placed on the canvas.
 	void UnstashBuildings();
 

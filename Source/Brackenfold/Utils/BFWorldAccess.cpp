@@ -3,6 +3,7 @@
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"

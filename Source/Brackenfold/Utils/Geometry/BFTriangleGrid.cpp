@@ -26,7 +26,7 @@ bool IsFlat(const FVector2D& A, const FVector2D& B, const FVector2D& C)
 }
 }
 
-FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices)
+FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, bool bWithCells)
 {
 	const std::size_t Count = Points.size();
 	for (std::size_t First = 0; First + 2 < Indices.size(); First += 3)
@@ -51,7 +51,7 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 	for (int32 Index = 0; Index < static_cast<int32>(Triangles.size()); ++Index)
 	{
 		const FTriangle& Triangle = Triangles[static_cast<std::size_t>(Index)];
-		if (Triangles.size() < MinTrianglesForGrid || !IsFinite(Triangle.A) || !IsFinite(Triangle.B) || !IsFinite(Triangle.C)
+		if (!bWithCells || Triangles.size() < MinTrianglesForGrid || !IsFinite(Triangle.A) || !IsFinite(Triangle.B) || !IsFinite(Triangle.C)
 			|| IsFlat(Triangle.A, Triangle.B, Triangle.C))
 		{
 			Everywhere.push_back(Index);

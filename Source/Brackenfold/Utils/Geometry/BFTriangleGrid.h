@@ -15,7 +15,8 @@ class FBFTriangleGrid
 {
 public:
 	// Indices: three per triangle into Points; triangles naming a point past the end are left out.
-	FBFTriangleGrid(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices);
+	// Without bWithCells every point is tested against every triangle: cheaper for a few points.
+	FBFTriangleGrid(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, bool bWithCells = true);
 
 	[[nodiscard]] bool AnyContains(const FVector2D& Point) const;
 

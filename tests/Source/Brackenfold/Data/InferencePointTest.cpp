@@ -4,6 +4,8 @@
 #include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
 #include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,5 +118,42 @@ namespace
 		Nudged.Translation.X += 0.001;
 		Point->SetTransform(Nudged);
 		EXPECT_EQ(Point->Transform.Translation, Nudged.Translation);
+	}
+
+	FBFSnapQuery QueryAt(const FVector2D& Cursor, float Tolerance)
+	{
+		FBFSnapQuery Query;
+		Query.CursorPoint = FBFPlanePoint(Cursor, Query.Plane);
+		Query.Tolerance = Tolerance;
+		return Query;
+	}
+
+	TEST_F(InferencePointTest, ACursorNearThePerpendicularSnapsToItsFoot)
+	{
+		UBFInferencePoint* Point = Add(100.0, false);
+		std::vector<FBFSnappableLineSegment> Lines;
+
+		// In the point's space (100, 200 away) the cursor is 3 beside the perpendicular and 50 along it.
+		ASSERT_TRUE(Point->GetSnappableLineSegments(Lines, QueryAt(FVector2D(103.0, 250.0), 10.0f)));
+		ASSERT_EQ(Lines.size(), 1u);
+		EXPECT_EQ(Lines[0].Location, FVector2D(0.0, 50.0));
+		EXPECT_EQ(Lines[0].Start, FVector2D(0.0, 500000.0));
+		EXPECT_EQ(Lines[0].End, FVector2D(0.0, -500000.0));
+		EXPECT_EQ(Lines[0].Key.MainObject, Point);
+		EXPECT_EQ(Lines[0].Key.ParentHierarchy, (std::vector<TObjectPtr<UObject>>{Point}));
+
+		Lines.clear();
+		EXPECT_FALSE(Point->GetSnappableLineSegments(Lines, QueryAt(FVector2D(130.0, 250.0), 10.0f)));
+		EXPECT_TRUE(Lines.empty());
+	}
+
+	TEST_F(InferencePointTest, TheCanvasAndTheOptionJoinTheContainersOfThePointsLines)
+	{
+		UBFInferencePoint* Point = Add(0.0, false);
+		std::vector<FBFSnappableLineSegment> Lines;
+		ASSERT_TRUE(OptionA->GetSnappableLineSegments(Lines, QueryAt(FVector2D(40.0, 2.0), 5.0f)));
+		ASSERT_EQ(Lines.size(), 1u);
+		EXPECT_EQ(Lines[0].Key.ParentHierarchy, (std::vector<TObjectPtr<UObject>>{Point, Canvas(), OptionA}));
+		EXPECT_EQ(Lines[0].Location, FVector2D(40.0, 0.0)) << "along X, in the point's space";
 	}
 }

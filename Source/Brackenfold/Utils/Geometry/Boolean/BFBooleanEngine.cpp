@@ -14,19 +14,19 @@
 namespace
 {
 // Each ring of an input is tested against its outline moved as ContainsPoint moves it for the
-// tolerance, triangulated once for the whole call; the grid finds the triangles near a point, so a
-// test gives ContainsPoint's answer without scanning every triangle.
+// tolerance, triangulated once for the whole call; with cells, the grid finds the triangles near a
+// point, so a test gives ContainsPoint's answer without scanning every triangle.
 struct FMovedRing
 {
 	FBFTriangleGrid Grid;
 
-	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance)
-		: FMovedRing(BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr))
+	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance, bool bWithCells)
+		: FMovedRing(BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr), bWithCells)
 	{
 	}
 
-	explicit FMovedRing(const std::vector<FVector2D>& Moved)
-		: Grid(Moved, FBFPolygonView(Moved).Triangulate(nullptr))
+	FMovedRing(const std::vector<FVector2D>& Moved, bool bWithCells)
+		: Grid(Moved, FBFPolygonView(Moved).Triangulate(nullptr), bWithCells)
 	{
 	}
 
@@ -38,48 +38,33 @@ struct FMovedRing
 class FInputContainment
 {
 public:
-	explicit FInputContainment(const std::vector<FBFPolygon2D>& Inputs)
+	// NumPoints: how many points will be tested; for a few the rings are scanned without cells.
+	FInputContainment(const std::vector<FBFPolygon2D>& Inputs, std::size_t NumPoints)
 	{
-		struct FJob
-		{
-			const std::vector<FVector2D>* Points;
-			float Tolerance;
-		};
-		std::vector<FJob> Jobs;
-		std::size_t NumPoints = 0;
+		const bool bWithCells = NumPoints >= MinPointsForCells;
 		for (const FBFPolygon2D& Input : Inputs)
 		{
-			FirstRing.push_back(static_cast<int32>(Jobs.size()));
-			Jobs.push_back(FJob{&Input.Points, FBFBooleanEngine::ContainmentTolerance});
-			NumPoints += Input.Points.size();
+			FirstRing.push_back(static_cast<int32>(Rings.size()));
+			Rings.emplace_back(Input.Points, FBFBooleanEngine::ContainmentTolerance, bWithCells);
 			for (const FBFHoleRing2D& Hole : Input.Holes)
 			{
-				Jobs.push_back(FJob{&Hole.Points, -FBFBooleanEngine::ContainmentTolerance});
-				NumPoints += Hole.Points.size();
+				Rings.emplace_back(Hole.Points, -FBFBooleanEngine::ContainmentTolerance, bWithCells);
 			}
 		}
-		FirstRing.push_back(static_cast<int32>(Jobs.size()));
-		Rings.resize(Jobs.size());
-		ParallelFor(
-			static_cast<int32>(Jobs.size()),
-			[&](int32 Index) {
-				const FJob& Job = Jobs[static_cast<std::size_t>(Index)];
-				Rings[static_cast<std::size_t>(Index)] = std::make_unique<FMovedRing>(*Job.Points, Job.Tolerance);
-			},
-			NumPoints < ParallelRingPoints);
+		FirstRing.push_back(static_cast<int32>(Rings.size()));
 	}
 
 	// Inside the input's moved outline and in none of its moved holes.
 	[[nodiscard]] bool Contains(std::size_t Input, const FVector2D& Point) const
 	{
 		const int32 Outline = FirstRing[Input];
-		if (!Rings[static_cast<std::size_t>(Outline)]->Contains(Point))
+		if (!Rings[static_cast<std::size_t>(Outline)].Contains(Point))
 		{
 			return false;
 		}
 		for (int32 Hole = Outline + 1; Hole < FirstRing[Input + 1]; ++Hole)
 		{
-			if (Rings[static_cast<std::size_t>(Hole)]->Contains(Point))
+			if (Rings[static_cast<std::size_t>(Hole)].Contains(Point))
 			{
 				return false;
 			}
@@ -88,10 +73,10 @@ public:
 	}
 
 private:
-	// Below this many points in all the rings they are moved and triangulated on the calling thread.
-	static constexpr std::size_t ParallelRingPoints = 4096;
+	// Below this many tested points a scan of the triangles costs less than building the cells.
+	static constexpr std::size_t MinPointsForCells = 8;
 
-	std::vector<std::unique_ptr<FMovedRing>> Rings;
+	std::vector<FMovedRing> Rings;
 	std::vector<int32> FirstRing;
 };
 
@@ -168,7 +153,7 @@ FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results,
 	std::optional<FInputContainment> Containment;
 	if (!Results.empty())
 	{
-		Containment.emplace(Inputs);
+		Containment.emplace(Inputs, Results.size());
 	}
 
 	const int32 NumResults = static_cast<int32>(Results.size());
