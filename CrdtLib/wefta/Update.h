@@ -178,7 +178,7 @@ namespace wefta
 			void add(uint32_t clock, Span span, bool in_order);
 			// The lowest first clock of a waiting block, if any waits.
 			std::optional<uint32_t> first_clock() const;
-			// Every block in clock order; the index holds them all in `sorted` afterwards.
+			// Every block in clock order, taken out of the index.
 			std::vector<std::pair<uint32_t, Span>> take_in_order();
 
 		private:
