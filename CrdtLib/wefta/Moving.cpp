@@ -79,9 +79,14 @@ namespace wefta
 
 		// The moves claimed from `claimed` on, through the ranges of those claimed in turn, that lead
 		// back to the move that just claimed it: `move_item` and the moves of that loop; none when
-		// there is no loop. A loop that does not lead back to it gives it alone.
+		// there is no loop. A move in its own range, or a loop that does not lead back to it, gives
+		// it alone.
 		std::vector<Item*> moves_in_loop(const Store& store, Item* move_item, Item* claimed)
 		{
+			if (claimed == move_item)
+			{
+				return {move_item};
+			}
 			std::unordered_map<Item*, Item*> claimed_by{{claimed, move_item}};
 			std::unordered_set<Item*> visited{move_item};
 			std::vector<Item*> pending{claimed};
@@ -195,7 +200,7 @@ namespace wefta
 						// leaves it standing, as it stands when the received move comes first and
 						// loses: which of two moves arrives first must not decide what the document
 						// holds, and a reopened document sees them in another order.
-						if (adapt && owner_move && owner_move->is_collapsed() && std::find(taken_over.begin(), taken_over.end(), owner) == taken_over.end())
+						if (adapt && owner_move && owner_move->is_collapsed())
 						{
 							taken_over.push_back(owner);
 						}
@@ -222,10 +227,7 @@ namespace wefta
 								txn.mark_item_deleted(move_item);
 								break;
 							}
-							if (std::find(gave_way.begin(), gave_way.end(), newest) == gave_way.end())
-							{
-								gave_way.push_back(newest);
-							}
+							gave_way.push_back(newest);
 						}
 					}
 				}

@@ -255,3 +255,21 @@ TEST(Moves, ALoopOfConcurrentMovesEndsTheSameInEitherArrivalOrder)
 		EXPECT_EQ(test::canonical_state(c), test::canonical_state(a.doc)) << a_first;
 	}
 }
+
+// A range move put inside its own range would contain itself: it is deleted as clean-up.
+TEST(Moves, AMoveInsideItsOwnRangeIsDeleted)
+{
+	Doc d = test::doc_with_client(1, /*gc=*/false);
+	fill(d, abc());
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		BlockIterator it(list_of(txn).branch());
+		ASSERT_TRUE(it.try_forward(txn, 1));
+		it.insert_move_item(txn, {IndexScope::relative({1, 0}), Assoc::After}, {IndexScope::relative({1, 2}), Assoc::Before});
+	}
+	EXPECT_EQ(letters(d), "abc");
+	ReadTransaction txn = doc::begin_read(d);
+	const Item* move = txn.store().blocks.find_item({1, 3});
+	ASSERT_TRUE(move && move->content.is(ContentKind::Move));
+	EXPECT_TRUE(move->is_deleted());
+}
