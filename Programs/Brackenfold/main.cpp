@@ -1,5 +1,7 @@
-// The application executable: starts the modules, runs the frame loop headless until asked to
-// stop, then shuts the modules down in reverse order.
+// The application executable: starts the modules, runs the engine loop headless with the
+// application's world and a default project until asked to stop, then shuts the modules down in
+// reverse order.
+#include "Programs/Brackenfold/ApplicationLoop.h"
 #include "Programs/Brackenfold/ApplicationModules.h"
 
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -11,9 +13,7 @@
 #include "Platform/Tasks/GameThread.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
-#include <thread>
 
 namespace
 {
@@ -42,10 +42,13 @@ int main(int ArgC, char** ArgV)
 	// "-frames=N" ends the loop after N frames; without it the loop runs until a signal.
 	int64 FramesToRun = -1;
 	FParse::Value(FCommandLine::Get(), "-frames=", FramesToRun);
-	for (int64 Frame = 0; !GExitRequested && (FramesToRun < 0 || Frame < FramesToRun); ++Frame)
 	{
-		ProcessGameThreadTasks();
-		std::this_thread::sleep_for(std::chrono::milliseconds(16));
+		FEngineLoop Loop;
+		if (StartApplication(Loop, MakeApplicationLoopSettings()))
+		{
+			RunApplicationFrames(Loop, FramesToRun, GExitRequested);
+		}
+		Loop.Exit();
 	}
 
 	Modules.UnloadModulesAtShutdown();

@@ -13,6 +13,11 @@
 	X(UBFToolsManagerComponent) \
 	X(ABFCameraPawn) \
 	X(UBFCameraControlComponent) \
+	X(UBFGameInstance) \
+	X(UBFGameViewportClient) \
+	X(ABFDesignCanvasActor) \
+	X(ABFTopLevelDesignOptionDataActor) \
+	X(ABFRepresentationManagerActor) \
 	X(UBFStyleManager) \
 	X(UBFTuneables) \
 	X(UBFglTFMaterialMappingData) \

@@ -4,6 +4,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -101,6 +102,21 @@ void UBFBuildingData::Unstash()
 	{
 		Owner->StashedBuildings.Remove(GetObjectId());
 	}
+}
+
+void UBFBuildingData::Stash()
+{
+	UBFDataOwner* Owner = GetDataOwner();
+	if (Owner == nullptr)
+	{
+		return;
+	}
+	if (IsStashed())
+	{
+		BF_REPORT_FAILED_ASSERTION("At attempt was made to stash a building that was already stashed");
+		return;
+	}
+	Owner->StashedBuildings.Add(GetObjectId(), FBFStashedBuildingData());
 }
 
 void UBFBuildingData::UpdateSharedState()

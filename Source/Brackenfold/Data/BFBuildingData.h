@@ -53,6 +53,8 @@ public:
 	bool IsStashed() const;
 	// Takes the building out of its data owner's stash.
 	void Unstash();
+	// Puts the building into its data owner's stash; a building stashed already is reported.
+	void Stash();
 	// Queues the building's change path as an outgoing change of its data owner.
 	void UpdateSharedState();
 	// The lifecycle hook of the base, then every level bound, lowest first.

@@ -3,9 +3,13 @@
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/ObjectHash.h"
+#include "Platform/Object/Package.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Actors/BFRepresentationManagerActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFTopLevelDesignOptionDataActor.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -13,15 +17,19 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/Style/BFCommonRenderGlobals.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -83,8 +91,13 @@ void UBFDataOwner::InitializeComponent()
 	// owner's project data.
 	ProjectHistory = NewObject<UBFProjectHistoryData>();
 	ProjectEvents = NewObject<UBFProjectEventGroup>(this, "ProjectEvents");
+	// Finds no project yet and does nothing; from now on it follows every replacement.
+	ProjectEvents->HandleProjectDataChanged(nullptr, nullptr);
+	OnProjectDataChanged.AddUObject(ProjectEvents.Get(), &UBFProjectEventGroup::HandleProjectDataChanged);
 	Broker = NewObject<UBFDataObjectChangeBroker>(this, "Broker");
 	StyleManager = NewObject<UBFStyleManager>(this, "StyleManager");
+	CommonRenderGlobals = NewObject<UBFCommonRenderGlobals>(GetTransientPackage(), NAME_None);
+	StyleManager->OnModelDisplayModeChanged.AddUObject(this, &UBFDataOwner::HandleModelDisplayModeChanged);
 	InstallServices();
 }
 
@@ -135,6 +148,20 @@ UBFToolsManagerComponent* UBFDataOwner::GetToolsManager() const
 {
 	const ABFPlayerControllerV2* Controller = Cast<ABFPlayerControllerV2>(GetOuter());
 	return Controller != nullptr ? Controller->ToolsManager.Get() : nullptr;
+}
+
+UBFFocusManager* UBFDataOwner::GetFocusManager() const
+{
+	const UBFToolsManagerComponent* ToolsManager = GetToolsManager();
+	return ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
+}
+
+std::weak_ptr<FBFRepresentationManager> UBFDataOwner::GetRepresentationManager() const
+{
+	const auto Row = std::find_if(std::begin(ServiceTable), std::end(ServiceTable),
+		[](const FServiceRow& Candidate) { return std::string_view(Candidate.Name) == "FBFRepresentationManager"; });
+	const std::size_t Index = static_cast<std::size_t>(Row - std::begin(ServiceTable));
+	return Index < Services.size() ? std::static_pointer_cast<FBFRepresentationManager>(Services[Index]) : nullptr;
 }
 
 UBFSelectionData* UBFDataOwner::GetSelectionData() const
@@ -237,7 +264,11 @@ IMPLEMENT_CLASS(UBFDataOwner, "/Script/Brackenfold")
 	Class.Property("ProjectData", &ThisClass::ProjectData, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("ProjectHistory", &ThisClass::ProjectHistory, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("ProjectEvents", &ThisClass::ProjectEvents, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
+	Class.Property("CurrentCanvasActor", &ThisClass::CurrentCanvasActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
 	Class.Property("StyleManager", &ThisClass::StyleManager, CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
+	Class.Property("CommonRenderGlobals", &ThisClass::CommonRenderGlobals, CPF_BlueprintVisible | CPF_BlueprintReadOnly);
+	Class.Property("CurrentDesignOptionActor", &ThisClass::CurrentDesignOptionActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
+	Class.Property("RepresentationManagerActor", &ThisClass::RepresentationManagerActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
 	Class.Property("CurrentProjectFilePath", &ThisClass::CurrentProjectFilePath, CPF_Edit | CPF_BlueprintVisible);
 	Class.Property("Broker", &ThisClass::Broker, CPF_Edit | CPF_BlueprintVisible);
 	Class.Property("VisibilitySettings", &ThisClass::VisibilitySettings, CPF_NativeAccessSpecifierProtected);

@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/Structures/BFStashedBuildingData.h"
 #include "Source/Brackenfold/Data/Structures/BFVisibilitySettings.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
+#include "Source/Brackenfold/Enums/BFModelDisplayMode.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
@@ -18,7 +19,16 @@
 #include <string>
 #include <vector>
 
+class ABFDesignCanvasActor;
+class ABFRepresentationManagerActor;
+class ABFTopLevelDesignOptionDataActor;
+class AActor;
+class FBFRepresentationManager;
 class FJsonObject;
+class UBFCommonRenderGlobals;
+class UBFFocusManager;
+class UBFFocusableDataObject;
+class UBFTopLevelDesignOptionData;
 class UBFDataObjectChangeBroker;
 class UBFProjectData;
 class UBFProjectEventGroup;
@@ -41,6 +51,28 @@ public:
 	// Lets the shared services go, so that another data owner may install its own.
 	void UninitializeComponent() override;
 	void BeginDestroy() override;
+	// Makes the project current inside one broker batch: rebinds the selection, the focus and the
+	// data owner's handlers, converts or resets the focus, announces the project and rebuilds the
+	// scene actors; camera views come through a history clear unchanged.
+	void SetProjectData(UBFProjectData* NewProject, bool bConvertFromPrevious, bool bClearHistory);
+	// A default project not tied to a file.
+	void StartNewLocalProject();
+	// One square site of one acre, one unnamed design option in focus, set as the project.
+	void CreateDefaultProject();
+	// A project under the data owner with its library and app state.
+	UBFProjectData* CreateEmptyProjectData();
+	// Stashes the buildings of the inactive design options on the next tick, unless the data
+	// owner is gone by then.
+	void ScheduleStashInactiveBuildings();
+	void StashInactiveBuildings();
+
+	void CreateCanvasActor(UBFTopLevelDesignOptionData* DesignOption);
+	void CreateDesignOptionActor(UBFTopLevelDesignOptionData* DesignOption);
+	void CreateRepresentationManagerActor(std::weak_ptr<FBFRepresentationManager> Manager);
+	// New actors for the new root, with the driver selection cleared.
+	void HandleRootFocusChanged(UBFFocusableDataObject* NewRoot);
+	// The canvas actor again, in the new display mode.
+	void HandleModelDisplayModeChanged(EBFModelDisplayMode Mode);
 
 	// Appends a change path to be written into the shared document.
 	void QueueOutgoingChange(FBFCrdtChangePath Path);
@@ -63,6 +95,9 @@ public:
 	// The tools manager of the owning player controller and its selection data; null outside one.
 	UBFToolsManagerComponent* GetToolsManager() const;
 	UBFSelectionData* GetSelectionData() const;
+	UBFFocusManager* GetFocusManager() const;
+	// Empty until the representation manager's row installs one.
+	std::weak_ptr<FBFRepresentationManager> GetRepresentationManager() const;
 	// The camera mode of the control component of the controller's camera pawn; Perspective (the
 	// control component's own start) while the controller has no camera pawn.
 	EBFCameraMode GetCameraMode() const;
@@ -78,7 +113,11 @@ public:
 	TObjectPtr<UBFProjectData> ProjectData;
 	TObjectPtr<UBFProjectHistoryData> ProjectHistory;
 	TObjectPtr<UBFProjectEventGroup> ProjectEvents;
+	TObjectPtr<ABFDesignCanvasActor> CurrentCanvasActor;
 	TObjectPtr<UBFStyleManager> StyleManager;
+	TObjectPtr<UBFCommonRenderGlobals> CommonRenderGlobals;
+	TObjectPtr<ABFTopLevelDesignOptionDataActor> CurrentDesignOptionActor;
+	TObjectPtr<ABFRepresentationManagerActor> RepresentationManagerActor;
 	// The project file last opened or saved; empty for a project never saved.
 	std::string CurrentProjectFilePath;
 	TObjectPtr<UBFDataObjectChangeBroker> Broker;
@@ -101,6 +140,13 @@ protected:
 private:
 	void InstallServices();
 	void ReleaseServices();
+
+	// The steps of SetProjectData.
+	void DetachProject(UBFProjectData* Previous, UBFProjectData* NewProject);
+	void BindProjectToSelection(UBFProjectData* NewProject);
+	void AttachSelection(UBFProjectData* NewProject);
+	void KeepCameraViewsThroughHistoryClear(UBFProjectData* NewProject, bool bClearHistory);
+	static void DestroySceneActor(AActor* Actor);
 
 	std::vector<FBFCrdtChangePath> OutgoingChanges;
 	// The only strong references to the shared services, one per row of the service table (null

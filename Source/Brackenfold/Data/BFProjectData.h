@@ -23,6 +23,7 @@
 #include <vector>
 
 class UBFPolyLineData;
+struct FBFSelectionKeyStateChange;
 class UBFSpaceTypeData;
 
 class UBFProjectData : public UBFBaseDataObject
@@ -122,6 +123,14 @@ public:
 	bool IsPriorityCheckPending() const { return bPriorityCheckPending; }
 	// How many checks found a request pending.
 	int32 GetPriorityChecksRun() const { return PriorityChecksRun; }
+
+	// Bound to the selection data by the data owner: each changed key's main object that is
+	// selectable hears its key's new state.
+	void HandleSelectionStateChanged(const std::vector<FBFSelectionKeyStateChange>& Changes);
+	// With LiveSelection, the app state's current selection is to be written to the shared document.
+	void HandleAnySelectionStateChanged();
+	// Unbinds the visibility state owner of the app state as well.
+	void UnbindDataEvents() override;
 
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPreUnregistered;
 	TBFNamedEvent<UBFBaseDataObject*> OnObjectPostUnregistered;

@@ -129,7 +129,11 @@ UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDe
 
 	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::BuildingStash))
 	{
-		const UBFDataOwner* DataOwner = GetDataOwner();
+		UBFDataOwner* DataOwner = GetDataOwner();
+		if (DataOwner != nullptr)
+		{
+			DataOwner->ScheduleStashInactiveBuildings();
+		}
 		if (DataOwner != nullptr && DataOwner->ProjectHistory != nullptr)
 		{
 			DataOwner->ProjectHistory->Clear();

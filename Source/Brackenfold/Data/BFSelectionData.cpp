@@ -14,15 +14,8 @@ namespace
 {
 using enum EBFSelectionState;
 
-bool IsSelectedState(EBFSelectionState State)
-{
-	return State == Selected || State == HoveredAndSelected;
-}
-
-bool IsHoveredState(EBFSelectionState State)
-{
-	return State == Hovered || State == HoveredAndSelected;
-}
+using BFSelectionStates::IsHovered;
+using BFSelectionStates::IsSelected;
 
 // Both unset, or both set and neither below the other.
 bool SameElevation(const std::optional<float>& A, const std::optional<float>& B)
@@ -130,7 +123,7 @@ bool UBFSelectionData::AddSelectedDriverObject(const FBFSelectionKey& Key, bool 
 		return false;
 	}
 	const EBFSelectionState Previous = GetState(Key);
-	if (IsSelectedState(Previous))
+	if (IsSelected(Previous))
 	{
 		return false;
 	}
@@ -225,7 +218,7 @@ void UBFSelectionData::RemoveSelectedKeys(const std::vector<FBFSelectionKey>& Ke
 {
 	for (const FBFSelectionKey& Key : Keys)
 	{
-		if (IsSelectedState(GetState(Key)))
+		if (IsSelected(GetState(Key)))
 		{
 			RemoveSelectedObject(Key);
 		}
@@ -273,7 +266,7 @@ void UBFSelectionData::SetHoveredObject(const FBFSelectionKey& Key)
 {
 	const FBFSelectionDriverState* Entry = DriverStates.Find(Key);
 	const EBFSelectionState Previous = Entry != nullptr ? Entry->State : Unselected;
-	const EBFSelectionState New = Entry != nullptr && IsSelectedState(Entry->State) ? HoveredAndSelected : Hovered;
+	const EBFSelectionState New = Entry != nullptr && IsSelected(Entry->State) ? HoveredAndSelected : Hovered;
 	if (Entry != nullptr && Entry->State == New && SameElevation(Entry->Elevation, Key.Elevation))
 	{
 		return;
@@ -288,7 +281,7 @@ void UBFSelectionData::RecalculateExtendedSelection()
 	TSet<FBFSelectionKey, FBFSelectionDriverKeySetFuncs> OldExtended;
 	for (const auto& [Key, Entry] : DriverStates)
 	{
-		if (IsSelectedState(Entry.State) && Key.bIsExtendedKey)
+		if (IsSelected(Entry.State) && Key.bIsExtendedKey)
 		{
 			OldExtended.Add(Key);
 		}
@@ -300,7 +293,7 @@ void UBFSelectionData::RecalculateExtendedSelection()
 	std::vector<FBFSelectionKey> StillSelected;
 	for (const auto& [Key, Entry] : DriverStates)
 	{
-		if (IsSelectedState(Entry.State))
+		if (IsSelected(Entry.State))
 		{
 			StillSelected.push_back(Key);
 		}
@@ -383,7 +376,7 @@ void UBFSelectionData::SelectHoveredObject(EBFSelectionMode Mode)
 		}
 		return;
 	}
-	const bool bSelected = IsSelectedState(GetState(HoveredKey));
+	const bool bSelected = IsSelected(GetState(HoveredKey));
 	const bool bProductSelection = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::ProductSelection);
 	switch (Mode)
 	{
@@ -424,7 +417,7 @@ void UBFSelectionData::SelectHoveredObject(EBFSelectionMode Mode)
 bool UBFSelectionData::AddSelectedProductObject(const FBFProductInstanceKey& Key)
 {
 	const EBFSelectionState* State = ProductStates.Find(Key);
-	if (State != nullptr && IsSelectedState(*State))
+	if (State != nullptr && IsSelected(*State))
 	{
 		return false;
 	}
@@ -435,7 +428,7 @@ bool UBFSelectionData::AddSelectedProductObject(const FBFProductInstanceKey& Key
 
 void UBFSelectionData::SetHoveredProduct(const FBFProductInstanceKey& Key)
 {
-	if (const EBFSelectionState* State = ProductStates.Find(Key); State != nullptr && IsHoveredState(*State))
+	if (const EBFSelectionState* State = ProductStates.Find(Key); State != nullptr && IsHovered(*State))
 	{
 		return;
 	}
@@ -537,7 +530,7 @@ void UBFSelectionData::SelectHoveredProduct(EBFSelectionMode Mode)
 	}
 	if (Mode == EBFSelectionMode::Exclusive)
 	{
-		if (!IsSelectedState(ProductStates.FindRef(HoveredKey)))
+		if (!IsSelected(ProductStates.FindRef(HoveredKey)))
 		{
 			ClearProductSelection();
 			AddSelectedProductObject(HoveredKey);

@@ -19,7 +19,10 @@
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Enums/BFSelectionMode.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
+#include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/Brackenfold/Utils/Cursor/BFAppSnapState.h"
+#include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdRegistry.h"
 
 #include <functional>
@@ -31,7 +34,7 @@
 class FReferenceCollector;
 class UBFProjectData;
 class UBFToolsManagerComponent;
-struct FBFFocusChain;
+class UBFTopLevelDesignOptionData;
 struct FBFVisibilityState;
 
 class UBFSelectionData : public UActorComponent
@@ -87,6 +90,23 @@ public:
 
 	bool CanShowSnapIndicator() const;
 
+	// Stores the trace and turns it into the hover: one driver key, one product, or nothing.
+	void UpdateHoverFromTrace(UBFProjectData* Project, const FBFCursorContext& CursorContext, const FBFAppSnapState& SnapState);
+	// The stored trace again: an unchanged candidate list keeps the candidate index.
+	void ReplayLastHoverTrace(UBFProjectData* Project);
+	// The snap candidates within the pixel radius of the cursor (on each candidate's plane) that
+	// are not filtered out; whether there are any.
+	bool GetKeysNearCursor(UBFProjectData* Project, const FBFCursorContext& CursorContext, const FBFAppSnapState& SnapState,
+		float PixelRadius, std::vector<FBFSelectionKey>& OutKeys) const;
+
+	// What a trace works with: the focus chain, its root design option and the pick radius in world units.
+	struct FHoverFocus
+	{
+		FBFFocusChain Chain;
+		UBFTopLevelDesignOptionData* Root = nullptr;
+		float PickRadius = 0.0f;
+	};
+
 	// Filtering: objects not editable on their layer, then the selection filter.
 	bool IsKeyFilteredOut(const FBFSelectionKey& Key) const;
 	void AddIgnoredObject(UObject* Object);
@@ -136,6 +156,8 @@ public:
 	FBFSelectionKeyFilterSet SelectionFilter;
 	FBFSelectionKeyFilterSet SecondaryFilter;
 	std::optional<FBFSelectionKey> LastIdBufferHoverKey;
+	FBFCursorContext LastCursorContext;
+	FBFAppSnapState LastSnapState;
 	std::vector<FBFSelectionKey> SelectionCandidates;
 
 private:
@@ -154,6 +176,18 @@ private:
 	// Moves every entry whose state is in From to the matching state of To, recording each change,
 	// announces, then drops the entries left unselected.
 	void MoveStates(std::string_view Operation, EBFSelectionState FromA, EBFSelectionState ToA, EBFSelectionState FromB, EBFSelectionState ToB);
+	FHoverFocus GatherHoverFocus(UBFProjectData* Project) const;
+	// The key the id buffer names under the cursor: other kinds go straight to the candidates, a wall
+	// face (or the edge at its end) comes back with how far its hit lies from the selection plane.
+	std::optional<FBFSelectionKey> HoverFromIdBuffer(const FHoverFocus& Focus,
+		std::vector<FBFSelectionKey>& OutCandidates, TSet<FBFProductInstanceKey>& OutProducts, float& OutWallDistance);
+	static FBFSelectionKey GetSnapKey(const FBFAppSnapState& SnapState);
+	static void AppendSnapCandidates(const FBFAppSnapState& SnapState, std::vector<FBFSelectionKey>& OutCandidates);
+	// Orders and filters the candidates and hovers the one the index points at; whether one was.
+	bool HoverCandidate(UBFProjectData* Project, const FHoverFocus& Focus, const FBFSelectionKey& SnapKey, std::vector<FBFSelectionKey> Candidates);
+	// The whole building in front while the focus rests on the design option itself.
+	void PutContainerInFront(UBFProjectData* Project, const FHoverFocus& Focus, std::vector<FBFSelectionKey>& Candidates) const;
+	void FinishHover(bool bObjectHovered, const TSet<FBFProductInstanceKey>& ProductsUnderCursor);
 	void MoveProductStates(std::string_view Operation, EBFSelectionState FromA, EBFSelectionState ToA, EBFSelectionState FromB, EBFSelectionState ToB);
 
 	FDriverStateMap DriverStates;

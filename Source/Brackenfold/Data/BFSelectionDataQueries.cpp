@@ -19,15 +19,8 @@ namespace
 {
 using enum EBFSelectionState;
 
-bool IsSelectedState(EBFSelectionState State)
-{
-	return State == Selected || State == HoveredAndSelected;
-}
-
-bool IsHoveredState(EBFSelectionState State)
-{
-	return State == Hovered || State == HoveredAndSelected;
-}
+using BFSelectionStates::IsHovered;
+using BFSelectionStates::IsSelected;
 
 // The unit vector from one point to another; (0, 0) for points too close to give a direction.
 FVector2D DirectionBetween(const FVector2D& From, const FVector2D& To)
@@ -60,12 +53,12 @@ UBFBaseDataObject* FindInProject(const UBFProjectData* Project, const UObject* O
 
 std::vector<FBFSelectionKey> UBFSelectionData::GetSelectedKeys() const
 {
-	return GetSelectedKeysMatching([](const FBFSelectionKey&, EBFSelectionState State) { return IsSelectedState(State); });
+	return GetSelectedKeysMatching([](const FBFSelectionKey&, EBFSelectionState State) { return IsSelected(State); });
 }
 
 int32 UBFSelectionData::GetSelectedKeyCount() const
 {
-	return static_cast<int32>(std::count_if(DriverStates.begin(), DriverStates.end(), [](const auto& Pair) { return IsSelectedState(Pair.Value.State); }));
+	return static_cast<int32>(std::count_if(DriverStates.begin(), DriverStates.end(), [](const auto& Pair) { return IsSelected(Pair.Value.State); }));
 }
 
 std::vector<FBFSelectionKey> UBFSelectionData::GetSelectedKeysMatching(const FKeyStatePredicate& Predicate) const
@@ -73,7 +66,7 @@ std::vector<FBFSelectionKey> UBFSelectionData::GetSelectedKeysMatching(const FKe
 	std::vector<FBFSelectionKey> Keys;
 	for (const auto& [Key, Entry] : DriverStates)
 	{
-		if (IsSelectedState(Entry.State) && Predicate(Key, Entry.State))
+		if (IsSelected(Entry.State) && Predicate(Key, Entry.State))
 		{
 			Keys.push_back(Key);
 		}
@@ -97,7 +90,7 @@ bool UBFSelectionData::GetFirstHoveredKey(FBFSelectionKey& OutKey) const
 {
 	for (const auto& [Key, Entry] : DriverStates)
 	{
-		if (IsHoveredState(Entry.State))
+		if (IsHovered(Entry.State))
 		{
 			OutKey = Key;
 			return true;
@@ -111,7 +104,7 @@ int32 UBFSelectionData::GetHoveredCount(const FBFSelectionKeyFilterSet* FilterSe
 	int32 Count = 0;
 	for (const auto& [Key, Entry] : DriverStates)
 	{
-		Count += IsHoveredState(Entry.State) && (FilterSet == nullptr || !FilterSet->IsFilteredOut(Key));
+		Count += IsHovered(Entry.State) && (FilterSet == nullptr || !FilterSet->IsFilteredOut(Key));
 	}
 	return Count;
 }
@@ -121,7 +114,7 @@ TSet<FBFProductInstanceKey> UBFSelectionData::GetSelectedProductKeys() const
 	TSet<FBFProductInstanceKey> Keys;
 	for (const auto& [Key, State] : ProductStates)
 	{
-		if (IsSelectedState(State))
+		if (IsSelected(State))
 		{
 			Keys.Add(Key);
 		}
@@ -146,7 +139,7 @@ bool UBFSelectionData::GetFirstHoveredProductKey(FBFProductInstanceKey& OutKey) 
 {
 	for (const auto& [Key, State] : ProductStates)
 	{
-		if (IsHoveredState(State))
+		if (IsHovered(State))
 		{
 			OutKey = Key;
 			return true;
@@ -157,7 +150,7 @@ bool UBFSelectionData::GetFirstHoveredProductKey(FBFProductInstanceKey& OutKey) 
 
 int32 UBFSelectionData::GetHoveredProductCount() const
 {
-	return static_cast<int32>(std::count_if(ProductStates.begin(), ProductStates.end(), [](const auto& Pair) { return IsHoveredState(Pair.Value); }));
+	return static_cast<int32>(std::count_if(ProductStates.begin(), ProductStates.end(), [](const auto& Pair) { return IsHovered(Pair.Value); }));
 }
 
 bool UBFSelectionData::CanShowSnapIndicator() const
@@ -195,7 +188,7 @@ int32 UBFSelectionData::IgnoreSelectedSubObjects()
 	const int32 Before = SelectionFilter.IgnoredObjects.Num();
 	for (const auto& [Key, Entry] : DriverStates)
 	{
-		if (!IsSelectedState(Entry.State) || Key.MainObject == nullptr)
+		if (!IsSelected(Entry.State) || Key.MainObject == nullptr)
 		{
 			continue;
 		}

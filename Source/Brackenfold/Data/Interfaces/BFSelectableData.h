@@ -11,6 +11,7 @@
 #include <vector>
 
 class UObject;
+struct FBFCursorContext;
 struct FBFFocusChain;
 struct FBFTraceContext;
 
@@ -70,6 +71,13 @@ public:
 	virtual bool GetRoleSelectionKeys(std::vector<FBFSelectionKey>& OutKeys) const
 	{
 		(void)OutKeys;
+		return false;
+	}
+	// Lets the object adjust the key a hover over it found; whether it did.
+	virtual bool RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
+	{
+		(void)CursorContext;
+		(void)Key;
 		return false;
 	}
 	// The keys implied by selecting Key; false (the answer of every object today) for none.

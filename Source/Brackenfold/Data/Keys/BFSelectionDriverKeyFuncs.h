@@ -12,6 +12,20 @@
 
 #include <optional>
 
+namespace BFSelectionStates
+{
+// Selected, or hovered and selected.
+inline bool IsSelected(EBFSelectionState State)
+{
+	return State == EBFSelectionState::Selected || State == EBFSelectionState::HoveredAndSelected;
+}
+// Hovered, or hovered and selected.
+inline bool IsHovered(EBFSelectionState State)
+{
+	return State == EBFSelectionState::Hovered || State == EBFSelectionState::HoveredAndSelected;
+}
+}
+
 struct FBFSelectionDriverState
 {
 	EBFSelectionState State = EBFSelectionState::Unselected;

@@ -1,0 +1,24 @@
+// The application's start path: the engine loop with one world, the application's game instance
+// and its player controller, and a default local project once the controller has begun play.
+#pragma once
+
+#include "Platform/Framework/Engine/EngineLoop.h"
+
+#include <atomic>
+
+class ABFPlayerControllerV2;
+
+// The loop's settings: the application's game instance, game mode and viewport client; the clock
+// as given (null: the real one).
+FEngineLoopSettings MakeApplicationLoopSettings(IEngineClock* Clock = nullptr);
+
+// Starts the loop and, once the player controller has begun play, its default project. False when
+// the loop did not start.
+bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings);
+
+// The application's player controller in the loop's world; null before it exists.
+ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop);
+
+// Frames until MaxFrames have run (no limit when negative), the loop asks to stop or StopRequested
+// is set; the number of frames run.
+int64 RunApplicationFrames(FEngineLoop& Loop, int64 MaxFrames, const std::atomic<bool>& StopRequested);

@@ -1,0 +1,458 @@
+// How a mouse trace becomes the hover: the key the selection-id buffer names under the cursor (wall
+// faces taken at the height the ray meets them), then the snap candidates, ordered and filtered,
+// and the candidate the cycling index points at.
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+
+#include "Platform/Framework/Engine/GameInstance.h"
+#include "Platform/Framework/World/World.h"
+#include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/BFGameViewportClient.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
+#include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Utils/Cursor/BFWallFaceHit.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace
+{
+// An id key as the two lookup tables match it: one identifying object and an unordered pair.
+struct FIdMatch
+{
+	FGuid Identifying;
+	FGuid Low;
+	FGuid High;
+
+	FIdMatch(const FGuid& InIdentifying, const FGuid& A, const FGuid& B)
+		: Identifying(InIdentifying)
+		, Low(A < B ? A : B)
+		, High(A < B ? B : A)
+	{
+	}
+	friend bool operator==(const FIdMatch&, const FIdMatch&) = default;
+};
+
+struct FIdMatchHash
+{
+	std::size_t operator()(const FIdMatch& Match) const
+	{
+		return HashCombine(GetTypeHash(Match.Identifying), GetTypeHash(Match.Low) ^ GetTypeHash(Match.High));
+	}
+};
+
+using FIdTable = std::unordered_map<FIdMatch, FBFSelectionKey, FIdMatchHash>;
+
+bool HasIdBufferKind(EBFSelectionKeyType Type)
+{
+	using enum EBFSelectionKeyType;
+	return Type == DeckFace || Type == RoofFace || Type == WallFace || Type == Edge || Type == SpaceFace;
+}
+
+// The first focusable of a key's hierarchy, which is the innermost one.
+const UBFFocusableDataObject* FindOwner(const FBFSelectionKey& Key)
+{
+	for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
+	{
+		if (const UBFFocusableDataObject* Focusable = Cast<UBFFocusableDataObject>(Parent.Get()))
+		{
+			return Focusable;
+		}
+	}
+	return nullptr;
+}
+
+FGuid IdOf(const UObject* Object)
+{
+	const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
+	return DataObject != nullptr ? DataObject->GetObjectId() : FGuid();
+}
+
+// The two tables over the gathered keys that the id buffer can name: the first by the extra object
+// (else the owner), the second by the owner alone.
+struct FIdTables
+{
+	FIdTable ByIdentifying;
+	FIdTable ByOwner;
+
+	explicit FIdTables(const TSet<FBFSelectionKey>& Keys)
+	{
+		for (const FBFSelectionKey& Key : Keys)
+		{
+			const UBFFocusableDataObject* Owner = HasIdBufferKind(Key.KeyType) ? FindOwner(Key) : nullptr;
+			if (Owner == nullptr)
+			{
+				continue;
+			}
+			const FGuid OwnerId = Owner->GetObjectId();
+			const FGuid ExtraId = Key.MainObject != Owner ? IdOf(Key.MainObject.Get()) : FGuid();
+			const FGuid First = IdOf(Key.SubObject1.Get());
+			const FGuid Second = IdOf(Key.SubObject2.Get());
+			ByIdentifying.emplace(FIdMatch(ExtraId.IsValid() ? ExtraId : OwnerId, First, Second), Key);
+			ByOwner.emplace(FIdMatch(OwnerId, First, Second), Key);
+		}
+	}
+
+	const FBFSelectionKey* Find(const FBFSelectionIdKey& IdKey) const
+	{
+		const FGuid First = IdKey.First.GetId();
+		const FGuid Second = IdKey.Second.GetId();
+		if (const auto Found = ByIdentifying.find(FIdMatch(IdKey.GetIdentifying().GetId(), First, Second)); Found != ByIdentifying.end())
+		{
+			return &Found->second;
+		}
+		return FindByOwner(IdKey.Owner.GetId(), First, Second);
+	}
+
+	const FBFSelectionKey* FindByOwner(const FGuid& Owner, const FGuid& First, const FGuid& Second) const
+	{
+		const auto Found = ByOwner.find(FIdMatch(Owner, First, Second));
+		return Found != ByOwner.end() ? &Found->second : nullptr;
+	}
+};
+
+// The five fields that make two candidates the same.
+bool SameCandidate(const FBFSelectionKey& A, const FBFSelectionKey& B)
+{
+	return A == B;
+}
+
+UBFGameViewportClient* FindViewportClient(const UObject* Object)
+{
+	const UWorld* World = Object != nullptr ? Object->GetWorld() : nullptr;
+	const UGameInstance* GameInstance = World != nullptr ? World->GetGameInstance() : nullptr;
+	return GameInstance != nullptr ? Cast<UBFGameViewportClient>(GameInstance->GetGameViewportClient()) : nullptr;
+}
+
+float FindPixelSelectionRadius(const UObject* Object)
+{
+	const UWorld* World = Object != nullptr ? Object->GetWorld() : nullptr;
+	const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
+	const UBFTuneables* Tuneables = GameInstance != nullptr ? GameInstance->TuneableDataAsset.Get() : nullptr;
+	return Tuneables != nullptr ? Tuneables->SelectionParams.PixelSelectionRadius : FBFSelectionDefaults().PixelSelectionRadius;
+}
+
+// The wall taken at the height where the ray meets it, or the edge at its end when the hit lies
+// within the pick radius of one; OutWallDistance is how far that height lies from the selection
+// plane. None when the ray misses the wall.
+std::optional<FBFSelectionKey> HoverWallFace(const UBFSelectionData& Selection, const UBFSelectionData::FHoverFocus& Focus,
+	const FIdTables& Tables, FBFSelectionKey Wall, float& OutWallDistance)
+{
+	const FBFCursorContext& LastCursorContext = Selection.LastCursorContext;
+	float Along = 0.0f;
+	float Length = 0.0f;
+	const std::optional<FPlane> HitPlane = BFEdgeUtils::GetWallFaceHit(LastCursorContext, Wall, Along, Length);
+	if (!HitPlane.has_value())
+	{
+		return std::nullopt;
+	}
+	const float HitHeight = static_cast<float>(HitPlane->W);
+	Wall.Elevation = HitHeight;
+	OutWallDistance = std::abs(HitHeight - static_cast<float>(Selection.GetSelectionPlane().W));
+	FBFSelectionKey Hover = Wall;
+	const float EndRadius = Focus.PickRadius / Length;
+	const UObject* EndNode = std::abs(Along) <= EndRadius ? Wall.SubObject1.Get() : std::abs(1.0f - Along) <= EndRadius ? Wall.SubObject2.Get() : nullptr;
+	const UBFFocusableDataObject* Owner = FindOwner(Wall);
+	if (EndNode != nullptr && Owner != nullptr)
+	{
+		if (const FBFSelectionKey* Edge = Tables.FindByOwner(Owner->GetObjectId(), IdOf(EndNode), FGuid()))
+		{
+			Hover = *Edge;
+			Hover.Elevation = HitHeight;
+		}
+	}
+	if (Focus.Root != nullptr)
+	{
+		Focus.Root->RefineHoverKey(LastCursorContext, Hover);
+	}
+	return Hover;
+}
+
+// The id buffer is left out while both the console variable and the feature flag ask for it.
+bool IsSelectionRefactorOn()
+{
+	return CVarSelectionRefactorEnable.GetValueOnGameThread() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SelectionRefactor);
+}
+
+// Index modulo a positive count, never negative.
+int32 WrapIndex(int32 Index, int32 Count)
+{
+	const int32 Remainder = Index % Count;
+	return Remainder < 0 ? Remainder + Count : Remainder;
+}
+}
+
+void UBFSelectionData::ReplayLastHoverTrace(UBFProjectData* Project)
+{
+	UpdateHoverFromTrace(Project, LastCursorContext, LastSnapState);
+}
+
+void UBFSelectionData::UpdateHoverFromTrace(UBFProjectData* Project, const FBFCursorContext& CursorContext, const FBFAppSnapState& SnapState)
+{
+	if (&CursorContext != &LastCursorContext)
+	{
+		LastCursorContext = CursorContext;
+	}
+	if (&SnapState != &LastSnapState)
+	{
+		LastSnapState = SnapState;
+	}
+	if (bHoverSuspended && bToolIdle)
+	{
+		return;
+	}
+	FHoverFocus Focus = GatherHoverFocus(Project);
+	std::vector<FBFSelectionKey> Candidates;
+	TSet<FBFProductInstanceKey> ProductsUnderCursor;
+	float WallDistance = -1.0f;
+	std::optional<FBFSelectionKey> IdBufferKey;
+	if (!IsSelectionRefactorOn())
+	{
+		IdBufferKey = HoverFromIdBuffer(Focus, Candidates, ProductsUnderCursor, WallDistance);
+	}
+	LastIdBufferHoverKey = IdBufferKey;
+
+	const FBFSelectionKey SnapKey = GetSnapKey(LastSnapState);
+	AppendSnapCandidates(LastSnapState, Candidates);
+	if (IdBufferKey.has_value())
+	{
+		if (Candidates.empty())
+		{
+			Candidates.push_back(*IdBufferKey);
+		}
+		else if (Focus.PickRadius < WallDistance)
+		{
+			Candidates.insert(Candidates.begin(), *IdBufferKey);
+		}
+	}
+	const bool bObjectHovered = !Candidates.empty() && HoverCandidate(Project, Focus, SnapKey, std::move(Candidates));
+	FinishHover(bObjectHovered, ProductsUnderCursor);
+}
+
+UBFSelectionData::FHoverFocus UBFSelectionData::GatherHoverFocus(UBFProjectData* Project) const
+{
+	FHoverFocus Focus;
+	const UBFToolsManagerComponent* ToolsManager = GetToolsManager();
+	UBFFocusManager* FocusManager = ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
+	if (FocusManager != nullptr && Project != nullptr)
+	{
+		Focus.Chain = FocusManager->GetFocusChain(Project).EnsureNotEmpty(Project);
+		Focus.Root = Cast<UBFTopLevelDesignOptionData>(Focus.Chain.GetRootFocus(Project));
+	}
+	const UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
+	const bool bPlan = DataOwner != nullptr && DataOwner->GetCameraMode() == EBFCameraMode::Plan;
+	Focus.PickRadius = LastCursorContext.GetWorldSizePerPixel(bPlan) * FindPixelSelectionRadius(this);
+	return Focus;
+}
+
+std::optional<FBFSelectionKey> UBFSelectionData::HoverFromIdBuffer(const FHoverFocus& Focus,
+	std::vector<FBFSelectionKey>& OutCandidates, TSet<FBFProductInstanceKey>& OutProducts, float& OutWallDistance)
+{
+	const UBFGameViewportClient* Viewport = FindViewportClient(this);
+	const uint16 Id = Viewport != nullptr ? Viewport->GetSelectionIdUnderCursor() : 0;
+	if (Id == 0 || Focus.Root == nullptr)
+	{
+		return std::nullopt;
+	}
+	TSet<FBFSelectionKey> Gathered;
+	Focus.Root->GatherSelectionCandidates(Gathered, Focus.Chain);
+	if (Gathered.IsEmpty())
+	{
+		return std::nullopt;
+	}
+	std::optional<FBFSelectionKey> Hover;
+	if (const std::optional<FBFSelectionIdKey> IdKey = SelectionIdRegistry->FindKey(Id))
+	{
+		const FIdTables Tables(Gathered);
+		if (const FBFSelectionKey* Found = Tables.Find(*IdKey); Found != nullptr && !IsKeyFilteredOut(*Found))
+		{
+			if (Found->KeyType == EBFSelectionKeyType::WallFace)
+			{
+				Hover = HoverWallFace(*this, Focus, Tables, *Found, OutWallDistance);
+			}
+			else
+			{
+				OutCandidates.push_back(*Found);
+			}
+		}
+	}
+	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::ProductSelection) && bHoverProducts)
+	{
+		if (const FBFProductInstanceKey* Product = SelectionIdRegistry->GetProductIds().GetKey(Id))
+		{
+			OutProducts.Add(*Product);
+		}
+	}
+	return Hover;
+}
+
+FBFSelectionKey UBFSelectionData::GetSnapKey(const FBFAppSnapState& SnapState)
+{
+	if (!SnapState.bSnapped)
+	{
+		return FBFSelectionKey();
+	}
+	if (const FBFSnappablePoint* Point = std::get_if<FBFSnappablePoint>(&SnapState.SnappedObject))
+	{
+		FBFSelectionKey Key = BFSelectionKeys::KeyFromSnappablePoint(*Point);
+		return Key.MainObject != nullptr ? Key : FBFSelectionKey();
+	}
+	if (const FBFSnappableLineSegment* Segment = std::get_if<FBFSnappableLineSegment>(&SnapState.SnappedObject))
+	{
+		return Segment->Key.MainObject != nullptr ? Segment->Key : FBFSelectionKey();
+	}
+	return FBFSelectionKey();
+}
+
+void UBFSelectionData::AppendSnapCandidates(const FBFAppSnapState& SnapState, std::vector<FBFSelectionKey>& OutCandidates)
+{
+	for (const FBFSnappableLineSegment& Segment : SnapState.SegmentCandidates)
+	{
+		if (Segment.Key.MainObject != nullptr)
+		{
+			OutCandidates.push_back(Segment.Key);
+		}
+	}
+	for (const FBFSnappablePoint& Point : SnapState.PointCandidates)
+	{
+		if (Point.Key.MainObject == nullptr)
+		{
+			continue;
+		}
+		FBFSelectionKey Key = BFSelectionKeys::KeyFromSnappablePoint(Point);
+		if (Key.MainObject != nullptr)
+		{
+			OutCandidates.push_back(std::move(Key));
+		}
+	}
+}
+
+bool UBFSelectionData::HoverCandidate(
+	UBFProjectData* Project, const FHoverFocus& Focus, const FBFSelectionKey& SnapKey, std::vector<FBFSelectionKey> Candidates)
+{
+	TSet<const UObject*> SelectedMains;
+	for (const FBFSelectionKey& Key : GetSelectedKeys())
+	{
+		SelectedMains.Add(Key.MainObject.Get());
+	}
+	// One strict order, compared field by field: a selected main object first, then the snapped
+	// key, then the smaller kind. Equal candidates keep the order they came in.
+	const auto Rank = [&](const FBFSelectionKey& Key) {
+		return std::make_tuple(!SelectedMains.Contains(Key.MainObject.Get()), !SameCandidate(Key, SnapKey), static_cast<int32>(Key.KeyType));
+	};
+	std::stable_sort(Candidates.begin(), Candidates.end(), [&](const FBFSelectionKey& A, const FBFSelectionKey& B) { return Rank(A) < Rank(B); });
+	if (bHoverSuspended)
+	{
+		return false;
+	}
+	std::erase_if(Candidates, [this](const FBFSelectionKey& Key) { return IsKeyFilteredOut(Key); });
+	if (Candidates.empty())
+	{
+		return false;
+	}
+	PutContainerInFront(Project, Focus, Candidates);
+	const bool bUnchanged = Candidates.size() == SelectionCandidates.size()
+		&& std::equal(Candidates.begin(), Candidates.end(), SelectionCandidates.begin(), &SameCandidate);
+	if (!bUnchanged)
+	{
+		SelectionCandidates = Candidates;
+		CurrentSelectionCandidateIndex = 0;
+	}
+	SetHoveredObject(SelectionCandidates[static_cast<std::size_t>(WrapIndex(CurrentSelectionCandidateIndex, static_cast<int32>(SelectionCandidates.size())))]);
+	return true;
+}
+
+void UBFSelectionData::PutContainerInFront(UBFProjectData* Project, const FHoverFocus& Focus, std::vector<FBFSelectionKey>& Candidates) const
+{
+	const FBFSelectionKey& First = Candidates.front();
+	UBFBuildingPlacementData* Placement = nullptr;
+	UBFDesignCanvas* Canvas = nullptr;
+	for (const TObjectPtr<UObject>& Parent : First.ParentHierarchy)
+	{
+		Placement = Placement != nullptr ? Placement : Cast<UBFBuildingPlacementData>(Parent.Get());
+		Canvas = Canvas != nullptr ? Canvas : Cast<UBFDesignCanvas>(Parent.Get());
+	}
+	if (!IsValid(Placement) || Focus.Chain.Entries.empty())
+	{
+		return;
+	}
+	const UBFFocusableDataObject* Deepest = Cast<UBFFocusableDataObject>(Project->ResolveKey(Focus.Chain.Entries.back()));
+	if (Deepest == nullptr || !Deepest->CanBeFocusRoot())
+	{
+		return;
+	}
+	FBFSelectionKey Building;
+	Building.MainObject = Placement;
+	Building.ParentHierarchy.emplace_back(Canvas);
+	Candidates.insert(Candidates.begin(), std::move(Building));
+}
+
+void UBFSelectionData::FinishHover(bool bObjectHovered, const TSet<FBFProductInstanceKey>& ProductsUnderCursor)
+{
+	const bool bProductSelection = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::ProductSelection);
+	if (bObjectHovered)
+	{
+		if (bProductSelection)
+		{
+			ClearHoveredProducts();
+		}
+		return;
+	}
+	if (!bProductSelection)
+	{
+		ClearHoveredObjects();
+		return;
+	}
+	bool bProductHovered = false;
+	if (!ProductsUnderCursor.IsEmpty() && GetSelectedKeyCount() == 0)
+	{
+		SetHoveredProduct(*ProductsUnderCursor.begin());
+		bProductHovered = true;
+	}
+	ClearHoveredObjects();
+	if (!bProductHovered)
+	{
+		ClearHoveredProducts();
+	}
+}
+
+bool UBFSelectionData::GetKeysNearCursor(
+	UBFProjectData* Project, const FBFCursorContext& CursorContext, const FBFAppSnapState& SnapState, float PixelRadius, std::vector<FBFSelectionKey>& OutKeys) const
+{
+	if (bHoverSuspended)
+	{
+		return false;
+	}
+	const UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
+	const bool bPlan = DataOwner != nullptr && DataOwner->GetCameraMode() == EBFCameraMode::Plan;
+	const auto Consider = [&](const FBFSnappableObject& Candidate) {
+		if (Candidate.Key.MainObject == nullptr)
+		{
+			return;
+		}
+		const float Radius = CursorContext.GetProjectedOntoPlane(Candidate.Plane).GetWorldSizePerPixel(bPlan) * PixelRadius;
+		if (Candidate.DistanceSquared < Radius * Radius && !IsKeyFilteredOut(Candidate.Key))
+		{
+			OutKeys.push_back(Candidate.Key);
+		}
+	};
+	for (const FBFSnappableLineSegment& Segment : SnapState.SegmentCandidates)
+	{
+		Consider(Segment);
+	}
+	for (const FBFSnappablePoint& Point : SnapState.PointCandidates)
+	{
+		Consider(Point);
+	}
+	return !OutKeys.empty();
+}

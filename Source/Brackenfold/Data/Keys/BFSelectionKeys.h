@@ -1,0 +1,22 @@
+// BFSelectionKeys: turning snap records into selection keys, and the containers above an object in
+// a key's hierarchy.
+#pragma once
+
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+
+#include <vector>
+
+class UObject;
+struct FBFSnappablePoint;
+
+namespace BFSelectionKeys
+{
+// The key a snap point stands for: on a segment between two nodes, a normal point within 1 unit
+// (in x and in y) of the nearer node is that node's point key, a near or grid point the segment's
+// key, any other point nothing; other keys as they are; nothing without a main object.
+FBFSelectionKey KeyFromSnappablePoint(const FBFSnappablePoint& Point);
+// The keys of the containers above Object in the key's hierarchy, root first; all of them when
+// Object is not among them.
+std::vector<FBFDataObjectKey> GetParentKeysAbove(const FBFSelectionKey& Key, const UObject* Object);
+}

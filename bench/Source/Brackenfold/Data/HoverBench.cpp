@@ -1,0 +1,160 @@
+// One mouse trace over a large design option: 10 building placements of 20 levels with 500
+// polylines each, every polyline gathered as a wall face and an edge key. With the selection
+// refactor off the id buffer names a wall, so the trace gathers every key and builds its two lookup
+// tables; with it on only the snap candidates count. Prints the time per trace and the growth over
+// the number of polylines per level.
+#include "Platform/Framework/Engine/EngineClock.h"
+#include "Platform/Framework/Engine/EngineLoop.h"
+#include "Platform/Framework/GameFramework/GameModeBase.h"
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/BFGameViewportClient.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/PerOperation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// A design option that hands out the keys the bench made for it.
+class UHoverBenchDesignOption : public UBFTopLevelDesignOptionData
+{
+	DECLARE_CLASS(UHoverBenchDesignOption, UBFTopLevelDesignOptionData)
+
+public:
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override
+	{
+		(void)FocusChain;
+		for (const FBFSelectionKey& Key : Keys)
+		{
+			OutCandidates.Add(Key);
+		}
+		return !Keys.empty();
+	}
+
+	std::vector<FBFSelectionKey> Keys;
+};
+
+IMPLEMENT_CLASS(UHoverBenchDesignOption, "/Script/BrackenfoldBench")
+{
+}
+
+class AHoverBenchGameMode : public AGameModeBase
+{
+	DECLARE_CLASS(AHoverBenchGameMode, AGameModeBase)
+
+public:
+	AHoverBenchGameMode() { PlayerControllerClass = ABFPlayerControllerV2::StaticClass(); }
+};
+
+IMPLEMENT_CLASS(AHoverBenchGameMode, "/Script/BrackenfoldBench")
+{
+}
+
+namespace
+{
+constexpr int32 Placements = 10;
+constexpr int32 LevelsPerPlacement = 20;
+
+void RunTraces(benchmark::State& State, const char* Flags)
+{
+	FBFScopedFeatureFlags FeatureFlags(Flags);
+	FTestEngineClock Clock(0.0);
+	FEngineLoop Loop;
+	FEngineLoopSettings Settings;
+	Settings.GameInstanceClass = UBFGameInstance::StaticClass();
+	Settings.GameModeClass = AHoverBenchGameMode::StaticClass();
+	Settings.ViewportClientClass = UBFGameViewportClient::StaticClass();
+	Settings.Clock = &Clock;
+	Settings.bCollectGarbageEveryFrame = false;
+	Loop.Init(Settings);
+	ABFPlayerControllerV2* Controller = Cast<ABFPlayerControllerV2>(Loop.GetWorld()->GetFirstPlayerController());
+	UBFDataOwner* Owner = Controller->ProjectDataOwner;
+	UBFProjectData* Project = Owner->CreateEmptyProjectData();
+	auto* Option = NewObject<UHoverBenchDesignOption>(Project);
+	Option->Canvas = NewObject<UBFDesignCanvas>(Option);
+	Project->RegisterCreatedObject(Option);
+	Project->AddDesignOption(Option);
+	Owner->SetProjectData(Project, false, true);
+
+	const int32 PolylinesPerLevel = static_cast<int32>(State.range(0));
+	FBFSelectionKey Named;
+	for (int32 Level = 0; Level < Placements * LevelsPerPlacement; ++Level)
+	{
+		UBFFocusableDataObject* Focusable = NewObject<UBFFocusableDataObject>(Project);
+		Project->RegisterCreatedObject(Focusable);
+		for (int32 Index = 0; Index < PolylinesPerLevel; ++Index)
+		{
+			UBFBaseDataObject* Wall = NewObject<UBFBaseDataObject>(Focusable);
+			UBFNodeData* Start = NewObject<UBFNodeData>(Wall);
+			UBFNodeData* End = NewObject<UBFNodeData>(Wall);
+			for (UBFBaseDataObject* Object : {Wall, static_cast<UBFBaseDataObject*>(Start), static_cast<UBFBaseDataObject*>(End)})
+			{
+				Project->RegisterCreatedObject(Object);
+			}
+			Start->SetNodeCoords(FVector2D(Index * 100.0, Level * 100.0));
+			End->SetNodeCoords(FVector2D(Index * 100.0 + 90.0, Level * 100.0));
+			FBFSelectionKey Face;
+			Face.MainObject = Wall;
+			Face.SubObject1 = Start;
+			Face.SubObject2 = End;
+			Face.KeyType = EBFSelectionKeyType::WallFace;
+			Face.ParentHierarchy = {Focusable, Option->Canvas, Option};
+			FBFSelectionKey Edge = Face;
+			Edge.SubObject2 = nullptr;
+			Edge.KeyType = EBFSelectionKeyType::Edge;
+			Option->Keys.push_back(Face);
+			Option->Keys.push_back(Edge);
+			Named = Face;
+		}
+	}
+	UBFSelectionData* Selection = Controller->ToolsManager->SelectionData;
+	const uint16 Id = Selection->SelectionIdRegistry->GetOrAssignId(
+		Project, FBFSelectionIdKey(Cast<UBFBaseDataObject>(Named.ParentHierarchy[0].Get()), Named.SubObject1, Named.SubObject2, Named.MainObject));
+	Cast<UBFGameViewportClient>(Loop.GetViewportClient())->SetSelectionIdReadBack(Id);
+
+	FBFCursorContext Context;
+	// Towards the middle of the last wall, 300 above the selection plane.
+	const FVector2D WallStart = Cast<UBFNodeData>(Named.SubObject1.Get())->GetNodeCoords();
+	Context.RayOrigin = FVector(WallStart.X + 45.0, WallStart.Y - 1000.0, 300.0);
+	Context.RayDirection = FVector(0.0, 1.0, 0.0);
+	Context.ViewportWidth = 2000.0f;
+	Context.Point.WorldLocation = Context.RayOrigin + FVector(0.0, 1000.0, 0.0);
+	FBFAppSnapState Snap;
+	FBFSnappableLineSegment Candidate;
+	Candidate.Key = Option->Keys.front();
+	Candidate.Key.KeyType = EBFSelectionKeyType::LineSegment;
+	Snap.SegmentCandidates = {Candidate};
+	for (auto _ : State)
+	{
+		Selection->UpdateHoverFromTrace(Project, Context, Snap);
+	}
+	State.SetComplexityN(PolylinesPerLevel);
+	State.counters["per_trace"] = PerOperation(State);
+	Loop.Exit();
+}
+
+void BM_UpdateHoverFromTraceWithTheIdBuffer(benchmark::State& State)
+{
+	RunTraces(State, "");
+}
+BENCHMARK(BM_UpdateHoverFromTraceWithTheIdBuffer)->Arg(50)->Arg(500)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_UpdateHoverFromTraceWithTheSelectionRefactor(benchmark::State& State)
+{
+	RunTraces(State, "-enablefeatures=SelectionRefactor");
+}
+BENCHMARK(BM_UpdateHoverFromTraceWithTheSelectionRefactor)->Arg(50)->Arg(500)->Complexity()->Unit(benchmark::kMicrosecond);
+}
