@@ -140,6 +140,10 @@ namespace wefta
 			}
 			else
 			{
+				if (end_offset < first)
+				{
+					return std::nullopt;
+				}
 				last = end_offset;
 			}
 		}

@@ -36,8 +36,70 @@ namespace wefta
 		}
 	}
 
-	const PendingUpdate::Span* PendingUpdate::SpanIndex::containing(uint32_t clock) const
+	void PendingUpdate::SpanIndex::sort_in()
 	{
+		for (const auto& [clock, span] : unsorted)
+		{
+			added.emplace(clock, span);
+		}
+		unsorted.clear();
+	}
+
+	void PendingUpdate::SpanIndex::add(uint32_t clock, Span span, bool in_order)
+	{
+		if (in_order)
+		{
+			sorted.emplace_back(clock, span);
+		}
+		else if (held.usable)
+		{
+			unsorted_first = unsorted.empty() ? clock : std::min(unsorted_first, clock);
+			unsorted.emplace_back(clock, span);
+		}
+		else
+		{
+			added.emplace(clock, span);
+		}
+		hold(clock, span.end);
+	}
+
+	std::optional<uint32_t> PendingUpdate::SpanIndex::first_clock() const
+	{
+		std::optional<uint32_t> first;
+		auto lower = [&](uint32_t clock) { first = first ? std::min(*first, clock) : clock; };
+		if (!sorted.empty())
+		{
+			lower(sorted.front().first);
+		}
+		if (!added.empty())
+		{
+			lower(added.begin()->first);
+		}
+		if (!unsorted.empty())
+		{
+			lower(unsorted_first);
+		}
+		return first;
+	}
+
+	std::vector<std::pair<uint32_t, PendingUpdate::Span>> PendingUpdate::SpanIndex::take_in_order()
+	{
+		auto by_clock = [](const auto& a, const auto& b) { return a.first < b.first; };
+		std::vector<std::pair<uint32_t, Span>> since = std::move(unsorted);
+		unsorted.clear();
+		since.insert(since.end(), added.begin(), added.end());
+		std::sort(since.begin(), since.end(), by_clock);
+		std::vector<std::pair<uint32_t, Span>> merged;
+		merged.reserve(sorted.size() + since.size());
+		std::merge(sorted.begin(), sorted.end(), since.begin(), since.end(), std::back_inserter(merged), by_clock);
+		sorted.clear();
+		added.clear();
+		return merged;
+	}
+
+	const PendingUpdate::Span* PendingUpdate::SpanIndex::containing(uint32_t clock)
+	{
+		sort_in();
 		auto after = std::upper_bound(sorted.begin(), sorted.end(), clock, [](uint32_t c, const auto& entry) { return c < entry.first; });
 		if (after != sorted.begin() && clock < std::prev(after)->second.end)
 		{
@@ -51,8 +113,135 @@ namespace wefta
 		return nullptr;
 	}
 
-	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end) const
+	namespace
 	{
+		// Beyond these the bits would cost more than the searches they spare.
+		constexpr uint32_t longest_held_block = 1u << 12;
+		constexpr size_t spare_words = 1u << 10;
+		constexpr size_t words_per_block = 4;
+
+		template <typename Visit>
+		void for_each_word(uint32_t from, uint32_t start, uint32_t end, Visit visit)
+		{
+			for (uint32_t bit = start - from; bit < end - from;)
+			{
+				const uint32_t in_word = bit % 64;
+				const uint32_t count = std::min<uint32_t>(64 - in_word, end - from - bit);
+				const uint64_t mask = (count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << in_word;
+				if (!visit(bit / 64, mask))
+				{
+					return;
+				}
+				bit += count;
+			}
+		}
+	}
+
+	bool PendingUpdate::HeldClocks::set(uint32_t start, uint32_t end)
+	{
+		const size_t limit = spare_words + words_per_block * blocks;
+		if (end <= start || end - start > longest_held_block)
+		{
+			return false;
+		}
+		if (words.empty())
+		{
+			from = start - start % 64;
+		}
+		else if (start < from)
+		{
+			// Room below grows by as much as is held, so that lowering the start stays cheap.
+			const size_t needed = (from - start + 63) / 64;
+			if (needed + words.size() > limit)
+			{
+				return false;
+			}
+			const size_t grow = std::max(needed, std::min<size_t>(words.size(), from / 64));
+			words.insert(words.begin(), grow, 0);
+			from -= static_cast<uint32_t>(grow * 64);
+		}
+		const size_t last = (end - 1 - from) / 64;
+		if (last >= limit)
+		{
+			return false;
+		}
+		if (last >= words.size())
+		{
+			words.resize(std::min(std::max(last + 1, 2 * words.size()), limit), 0);
+		}
+		for_each_word(from, start, end, [&](size_t word, uint64_t mask) {
+			words[word] |= mask;
+			return true;
+		});
+		return true;
+	}
+
+	void PendingUpdate::HeldClocks::give_up()
+	{
+		usable = false;
+		words = {};
+		retry_at = 2 * blocks;
+	}
+
+	// While the clocks are spread too thinly for the bits, they are tried again each time the
+	// blocks have doubled.
+	void PendingUpdate::SpanIndex::hold(uint32_t start, uint32_t end)
+	{
+		++held.blocks;
+		if (held.usable)
+		{
+			if (!held.set(start, end))
+			{
+				held.give_up();
+			}
+			return;
+		}
+		if (held.blocks < held.retry_at)
+		{
+			return;
+		}
+		held.usable = true;
+		auto set = [this](const auto& entry) { return held.set(entry.first, entry.second.end); };
+		if (!std::all_of(sorted.begin(), sorted.end(), set) || !std::all_of(added.begin(), added.end(), set) || !std::all_of(unsorted.begin(), unsorted.end(), set))
+		{
+			held.give_up();
+		}
+	}
+
+	void PendingUpdate::HeldClocks::release(uint32_t start, uint32_t end)
+	{
+		if (!usable || words.empty() || start < from)
+		{
+			return;
+		}
+		for_each_word(from, start, std::min<uint64_t>(end, from + 64 * uint64_t{words.size()}), [&](size_t word, uint64_t mask) {
+			words[word] &= ~mask;
+			return true;
+		});
+	}
+
+	bool PendingUpdate::HeldClocks::any(uint32_t start, uint32_t end) const
+	{
+		const uint64_t limit = from + 64 * uint64_t{words.size()};
+		if (words.empty() || end <= from || start >= limit)
+		{
+			return false;
+		}
+		bool found = false;
+		for_each_word(from, std::max(start, from), static_cast<uint32_t>(std::min<uint64_t>(end, limit)), [&](size_t word, uint64_t mask) {
+			found = (words[word] & mask) != 0;
+			return !found;
+		});
+		return found;
+	}
+
+	bool PendingUpdate::SpanIndex::overlaps(uint32_t start, uint32_t end)
+	{
+		if (held.usable && start < end && end - start <= longest_held_block)
+		{
+			return held.any(start, end);
+		}
+		sort_in();
 		auto next = std::lower_bound(sorted.begin(), sorted.end(), start, [](const auto& entry, uint32_t c) { return entry.first < c; });
 		if ((next != sorted.end() && next->first < end) || (next != sorted.begin() && std::prev(next)->second.end > start))
 		{
@@ -103,14 +292,7 @@ namespace wefta
 				{
 					by_clock = &spans[client];
 				}
-				if (of_update)
-				{
-					by_clock->sorted.emplace_back(block.id.clock, Span{block.end(), &block});
-				}
-				else
-				{
-					by_clock->added.emplace(block.id.clock, Span{block.end(), &block});
-				}
+				by_clock->add(block.id.clock, Span{block.end(), &block}, of_update);
 			}
 		}
 	}
@@ -164,8 +346,8 @@ namespace wefta
 		{
 			return false;
 		}
-		const SpanIndex& by_clock = found->second;
-		return (!by_clock.sorted.empty() && by_clock.sorted.front().first < clock) || (!by_clock.added.empty() && by_clock.added.begin()->first < clock);
+		const std::optional<uint32_t> first = found->second.first_clock();
+		return first && *first < clock;
 	}
 
 	void PendingUpdate::absorb(Update blocks)
@@ -202,10 +384,7 @@ namespace wefta
 		for (auto& [client, by_clock] : spans)
 		{
 			BlockQueue& queue = result.blocks[client];
-			std::vector<std::pair<uint32_t, Span>> merged;
-			merged.reserve(by_clock.sorted.size() + by_clock.added.size());
-			std::merge(by_clock.sorted.begin(), by_clock.sorted.end(), by_clock.added.begin(), by_clock.added.end(), std::back_inserter(merged),
-				[](const auto& a, const auto& b) { return a.first < b.first; });
+			std::vector<std::pair<uint32_t, Span>> merged = by_clock.take_in_order();
 			// Room for every block and a skip before each, so that no block moves once placed.
 			queue.reserve(2 * merged.size());
 			uint32_t end = 0;
@@ -315,5 +494,61 @@ namespace wefta
 			}
 		}
 		return false;
+	}
+
+	const BlockQueue* PendingUpdate::sole_client_list(ClientId& client)
+	{
+		fold();
+		ensure_index();
+		if (!indexed || update.delete_set.has_clients() || update.blocks.size() != 1)
+		{
+			return nullptr;
+		}
+		client = update.blocks.begin()->first;
+		return &update.blocks.begin()->second;
+	}
+
+	// The index lists the client's blocks in the order of its list, skips left out.
+	Update PendingUpdate::take_front(ClientId client, size_t count)
+	{
+		fold();
+		ensure_index();
+		Update taken;
+		BlockQueue& queue = update.blocks[client];
+		BlockQueue& front = taken.blocks[client];
+		front.reserve(count);
+		size_t listed = 0;
+		for (size_t i = 0; i < count && !queue.empty(); ++i)
+		{
+			const UpdateBlock& block = queue.front();
+			if (const Id* parent = parent_id(block))
+			{
+				std::multiset<uint32_t>& named = parents[parent->client];
+				if (auto found = named.find(parent->clock); found != named.end())
+				{
+					named.erase(found);
+				}
+			}
+			if (!block.is_skip())
+			{
+				++listed;
+				if (auto found = spans.find(client); found != spans.end())
+				{
+					found->second.held.release(block.id.clock, block.end());
+				}
+			}
+			front.push_back(queue.pop_front());
+		}
+		if (auto found = spans.find(client); found != spans.end())
+		{
+			auto& sorted = found->second.sorted;
+			sorted.erase(sorted.begin(), sorted.begin() + static_cast<ptrdiff_t>(std::min(listed, sorted.size())));
+		}
+		return taken;
+	}
+
+	bool PendingUpdate::empty() const
+	{
+		return pieces.empty() && !update.has_blocks() && !update.delete_set.has_clients();
 	}
 }

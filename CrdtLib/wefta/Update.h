@@ -131,6 +131,12 @@ namespace wefta
 		// Whether an item that waits names as its parent an item the update holds that is neither a
 		// shared type nor deleted content.
 		bool names_plain_parent_in(const Update& update) const;
+		// The list of the one client whose blocks wait, in clock order, when no other client's
+		// blocks and no deletions wait beside it; null otherwise.
+		const BlockQueue* sole_client_list(ClientId& client);
+		// Takes the first blocks of that list out of what waits.
+		Update take_front(ClientId client, size_t count);
+		bool empty() const;
 
 	private:
 		struct Span
@@ -138,15 +144,47 @@ namespace wefta
 			uint32_t end = 0;
 			const UpdateBlock* block = nullptr;
 		};
+		// Per clock of one client, whether a waiting block holds it: one bit each from `from`, as long
+		// as the bits stay few beside the blocks they stand for. Answers what the searches by clock
+		// answer without their cache misses.
+		struct HeldClocks
+		{
+			std::vector<uint64_t> words;
+			uint32_t from = 0;
+			size_t blocks = 0;
+			size_t retry_at = 0;
+			bool usable = true;
+
+			// Whether the block's clocks fit the bounds; they are set if so.
+			bool set(uint32_t start, uint32_t end);
+			void give_up();
+			void release(uint32_t start, uint32_t end);
+			bool any(uint32_t start, uint32_t end) const;
+		};
 		// One client's waiting blocks by first clock: those of `update` in a sorted list built in
-		// one pass, those added since in a tree.
+		// one pass, those added since in a tree. While the held clocks answer the overlap questions,
+		// added blocks are only listed, and go into the tree when a search by clock needs them.
 		struct SpanIndex
 		{
 			std::vector<std::pair<uint32_t, Span>> sorted;
 			std::map<uint32_t, Span> added;
+			std::vector<std::pair<uint32_t, Span>> unsorted;
+			uint32_t unsorted_first = 0;
+			HeldClocks held;
 
-			const Span* containing(uint32_t clock) const;
-			bool overlaps(uint32_t start, uint32_t end) const;
+			const Span* containing(uint32_t clock);
+			bool overlaps(uint32_t start, uint32_t end);
+			// A block after all listed (`in_order`), or anywhere.
+			void add(uint32_t clock, Span span, bool in_order);
+			// The lowest first clock of a waiting block, if any waits.
+			std::optional<uint32_t> first_clock() const;
+			// Every block in clock order, taken out of the index.
+			std::vector<std::pair<uint32_t, Span>> take_in_order();
+
+		private:
+			// Records the clocks of a block just listed.
+			void hold(uint32_t start, uint32_t end);
+			void sort_in();
 		};
 
 		// Builds the index over `update` alone; stays unindexed when its lists are out of order.

@@ -526,6 +526,51 @@ namespace wefta
 			return false;
 		}
 
+		// When the blocks of one client wait alone, integrating all of them integrates the run at the
+		// front of its list that the store reaches and keeps the rest as it stands: the run is taken
+		// out and what waits is told what it waits for now. Returns nothing when the list starts
+		// with a block the store holds in part, which only integrating all of them handles.
+		std::optional<Update> take_reachable_run(const Store& s, PendingUpdate& waiting)
+		{
+			ClientId client = 0;
+			const BlockQueue* list = waiting.sole_client_list(client);
+			if (!list)
+			{
+				return std::nullopt;
+			}
+			StateVector local = s.blocks.state_vector_of();
+			uint32_t clock = local.get(client);
+			size_t reached = 0;
+			StateVector missing;
+			for (const UpdateBlock& block : *list)
+			{
+				if (block.is_skip() || block.end() <= clock)
+				{
+					++reached;
+					continue;
+				}
+				if (block.id.clock < clock)
+				{
+					return std::nullopt;
+				}
+				if (block.id.clock > clock)
+				{
+					missing.set_min(client, block.id.clock - 1);
+					break;
+				}
+				if (std::optional<Id> dependency = missing_dependency(block, local))
+				{
+					missing.set_min(dependency->client, local.get(dependency->client));
+					break;
+				}
+				clock = block.end();
+				local.set(client, clock);
+				++reached;
+			}
+			waiting.missing = std::move(missing);
+			return waiting.take_front(client, reached);
+		}
+
 		void apply_update_unchecked(WriteTransaction& txn, Update update)
 		{
 			Store& s = txn.store();
@@ -616,7 +661,18 @@ namespace wefta
 						deletions_only.delete_set = std::move(*s.pending_deletions);
 						s.pending_deletions.reset();
 					}
-					apply_update_unchecked(txn, stored->take_merged());
+					if (std::optional<Update> run = take_reachable_run(s, *stored))
+					{
+						if (!stored->empty())
+						{
+							s.pending_blocks = std::move(stored);
+						}
+						apply_update_unchecked(txn, std::move(*run));
+					}
+					else
+					{
+						apply_update_unchecked(txn, stored->take_merged());
+					}
 					apply_update_unchecked(txn, std::move(deletions_only));
 				}
 			}

@@ -8,10 +8,16 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
+
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -26,22 +32,90 @@ UBFBuildingData::UBFBuildingData()
 	OnBuildingAreaChanged.SetName("UBFBuildingData::OnBuildingAreaChanged");
 }
 
-float UBFBuildingData::GetBuildingFootprintArea()
+namespace
 {
-	return CalculatedData != nullptr ? CalculatedData->BuildingFootprintArea : 0.0f;
+// The key plan's outline: the boundary polyline's nodes wound as an outer ring; none for a key
+// plan without a boundary polyline.
+std::optional<FBFRing2D> OutlineOf(const UBFKeyPlanData* KeyPlan)
+{
+	const UBFPolyLineData* Boundary = KeyPlan != nullptr ? KeyPlan->GetBoundaryPolyline() : nullptr;
+	if (Boundary == nullptr)
+	{
+		return std::nullopt;
+	}
+	std::vector<FVector2D> Points;
+	for (const UBFNodeData* Node : Boundary->GetNodes())
+	{
+		if (Node != nullptr)
+		{
+			Points.push_back(Node->GetNodeCoords());
+		}
+	}
+	FBFRing2D Ring = FBFRing2D::FromRawPoints(std::move(Points));
+	Ring.EnforceWinding();
+	return Ring;
 }
 
-float UBFBuildingData::GetGrossFloorArea() const
+float AreaOf(const FBFRing2D& Ring)
+{
+	return BFUtils2D::CalculateAreaWithHoles({Ring.Points});
+}
+
+// Whether the union of A and B, which the boolean engine answers by its outer boundary alone,
+// encloses a hole: its outline then covers more than A and B do together.
+bool UnionEnclosesHole(const FBFPolygon2D& Union, const FBFPolygon2D& A, const FBFPolygon2D& B)
+{
+	double Covered = static_cast<double>(AreaOf(A)) + AreaOf(B);
+	for (const FBFPolygon2D& Overlap : BFUtils2D::IntersectPolygons(A, B))
+	{
+		Covered -= Overlap.GetArea();
+	}
+	const double Outline = AreaOf(Union);
+	return Outline - Covered > 1.0 + 1e-4 * Outline;
+}
+}
+
+float UBFBuildingData::GetBuildingFootprintArea()
+{
+	std::vector<const UBFKeyPlanData*> Distinct;
+	for (const UBFLevelData* Level : GetLevels())
+	{
+		const UBFKeyPlanData* KeyPlan = Level != nullptr ? Level->KeyPlan.Get() : nullptr;
+		if (KeyPlan != nullptr && KeyPlan->GetBoundaryPolyline() != nullptr && std::find(Distinct.begin(), Distinct.end(), KeyPlan) == Distinct.end())
+		{
+			Distinct.push_back(KeyPlan);
+		}
+	}
+	if (Distinct.empty())
+	{
+		return 0.0f;
+	}
+	const float LowestArea = AreaOf(*OutlineOf(Distinct.front()));
+	FBFPolygon2D Accumulated({OutlineOf(Distinct.front())->Points});
+	for (std::size_t Index = 1; Index < Distinct.size(); ++Index)
+	{
+		const FBFPolygon2D Next({OutlineOf(Distinct[Index])->Points});
+		std::vector<FBFPolygon2D> Union = BFUtils2D::UnionTwoPolygons(Next, Accumulated);
+		if (Union.size() != 1 || !Union.front().Holes.empty() || UnionEnclosesHole(Union.front(), Next, Accumulated))
+		{
+			return LowestArea;
+		}
+		Accumulated = std::move(Union.front());
+	}
+	return Distinct.size() == 1 ? LowestArea : AreaOf(Accumulated);
+}
+
+float UBFBuildingData::GetGrossFloorArea()
 {
 	float Area = 0.0f;
-	for (const UBFLevelData* Level : Levels)
+	for (const UBFLevelData* Level : GetLevels())
 	{
 		Area += Level != nullptr ? Level->GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags::GrossFloorArea) : 0.0f;
 	}
 	return Area;
 }
 
-int32 UBFBuildingData::GetLevelCount()
+int32 UBFBuildingData::GetLevelCount() const
 {
 	return static_cast<int32>(Levels.size());
 }
@@ -49,16 +123,58 @@ int32 UBFBuildingData::GetLevelCount()
 float UBFBuildingData::GetTotalBuildingHeight()
 {
 	float Height = 0.0f;
-	for (const UBFLevelData* Level : Levels)
+	for (const UBFLevelData* Level : GetLevels())
 	{
 		Height += Level != nullptr ? Level->GetLevelHeight() : 0.0f;
 	}
 	return Height;
 }
 
+float UBFBuildingData::GetLevelElevation(const FBFDataObjectKey& LevelKey)
+{
+	float Elevation = 0.0f;
+	for (const UBFLevelData* Level : GetLevels())
+	{
+		if (Level == nullptr)
+		{
+			continue;
+		}
+		// By GUID: two levels whose GUID hashes collide keep their own elevations.
+		if (Level->GetObjectId() == LevelKey.GetId())
+		{
+			return Elevation;
+		}
+		Elevation += Level->GetLevelHeight();
+	}
+	return 0.0f;
+}
+
+int32 UBFBuildingData::GetLevelNumber(const UBFLevelData* Level)
+{
+	const auto& Listed = GetLevels();
+	const auto Found = std::find(Listed.begin(), Listed.end(), Level);
+	if (Level == nullptr || Found == Listed.end())
+	{
+		return LowestFloorNumber - 1;
+	}
+	return LowestFloorNumber + static_cast<int32>(Found - Listed.begin());
+}
+
+bool UBFBuildingData::IsLevelAbove(const UBFLevelData* Lower, const UBFLevelData* Upper)
+{
+	const auto& Listed = GetLevels();
+	const auto FoundLower = std::find(Listed.begin(), Listed.end(), Lower);
+	if (Lower == nullptr || Upper == nullptr || FoundLower == Listed.end())
+	{
+		return false;
+	}
+	return std::find(FoundLower + 1, Listed.end(), Upper) != Listed.end();
+}
+
 void UBFBuildingData::SetDefaultLevelHeight(float NewHeight)
 {
 	DefaultLevelHeight = NewHeight;
+	UpdateSharedState();
 }
 
 void UBFBuildingData::OnBrackenfoldPropertyChanged(const FProperty* Property)
@@ -90,33 +206,16 @@ void UBFBuildingData::QueueStructuralProductsPipeline()
 	}
 }
 
-bool UBFBuildingData::IsStashed() const
+const std::vector<TObjectPtr<UBFLevelData>>& UBFBuildingData::GetLevels()
 {
-	const UBFDataOwner* Owner = GetDataOwner();
-	return Owner != nullptr && Owner->StashedBuildings.Contains(GetObjectId());
+	EnsureUnstashed();
+	return Levels;
 }
 
-void UBFBuildingData::Unstash()
+const std::vector<TObjectPtr<UBFKeyPlanData>>& UBFBuildingData::GetKeyPlans()
 {
-	if (UBFDataOwner* Owner = GetDataOwner())
-	{
-		Owner->StashedBuildings.Remove(GetObjectId());
-	}
-}
-
-void UBFBuildingData::Stash()
-{
-	UBFDataOwner* Owner = GetDataOwner();
-	if (Owner == nullptr)
-	{
-		return;
-	}
-	if (IsStashed())
-	{
-		BF_REPORT_FAILED_ASSERTION("At attempt was made to stash a building that was already stashed");
-		return;
-	}
-	Owner->StashedBuildings.Add(GetObjectId(), FBFStashedBuildingData());
+	EnsureUnstashed();
+	return KeyPlans;
 }
 
 void UBFBuildingData::UpdateSharedState()

@@ -18,6 +18,8 @@
 #include "Source/Brackenfold/Data/Structures/BFLegacyStructuralConfiguration.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
+#include "Source/Brackenfold/Data/Structures/BFStashedBuildingData.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <string>
 #include <vector>
@@ -34,27 +36,46 @@ class UBFBuildingData : public UBFBaseDataObject,
 public:
 	UBFBuildingData();
 
+	// The area of the union of the outlines of the distinct key plans when that union is one
+	// polygon without holes, else the area of the lowest level's outline; 0 without levels. Key
+	// plans without a boundary polyline are left out.
 	float GetBuildingFootprintArea();
 	float GetDefaultLevelHeight() const { return DefaultLevelHeight; }
 	// The areas of the spaces that count towards the gross floor area, summed over the levels: a
 	// key plan shared by several levels counts once per level.
-	float GetGrossFloorArea() const;
-	int32 GetLevelCount();
+	float GetGrossFloorArea();
+	// The number of levels as they stand: a stashed building has none and stays stashed.
+	int32 GetLevelCount() const;
 	// The sum of the levels' heights.
 	float GetTotalBuildingHeight();
-	// Stores the height; the reaction to it belongs to the property panel's change report.
+	// The sum of the heights of the levels below the level with the key's GUID; 0 when no level
+	// has it.
+	float GetLevelElevation(const FBFDataObjectKey& LevelKey);
+	// The level's index plus LowestFloorNumber; LowestFloorNumber - 1 for a level not listed.
+	int32 GetLevelNumber(const UBFLevelData* Level);
+	// Whether both are levels of the building and Upper comes after Lower.
+	bool IsLevelAbove(const UBFLevelData* Lower, const UBFLevelData* Upper);
+	// Stores the height and queues the building's shared-state update; no event, no broker change.
 	void SetDefaultLevelHeight(float NewHeight);
 	// After the base form, a changed DefaultLevelHeight queues both building pipelines and
 	// publishes the building's 0x60 change, in one batch of the broker.
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 	// Nothing for a stashed building.
 	void QueueStructuralProductsPipeline();
-	// Whether the data owner holds the building in its stash.
+	// Whether the data owner holds the building in its stash (its lists are then empty).
 	bool IsStashed() const;
-	// Takes the building out of its data owner's stash.
-	void Unstash();
-	// Puts the building into its data owner's stash; a building stashed already is reported.
+	// Keeps the building's JSON form, shared-state record and product-instance overrides with the
+	// data owner and deletes its key plans and levels, in one broker batch.
 	void Stash();
+	// Rebuilds the key plans and levels from the stashed record and restores the building.
+	void Unstash();
+	// Unstashes a stashed building, with the report that it was reached while stashed.
+	void EnsureUnstashed();
+	// The form; a stashed building answers the form kept when it was stashed.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	// Reads the members, appends the key plans and levels named by the forms (found by GUID or
+	// made), then binds the building.
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 	// Queues the building's change path as an outgoing change of its data owner.
 	void UpdateSharedState();
 	FBFCrdtChangePath GetChangePath() const;
@@ -70,8 +91,27 @@ public:
 	// record current as the objects below the building change.
 	void SubscribeToChanges() override;
 
-	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels() const { return Levels; }
-	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans() const { return KeyPlans; }
+	// The levels, lowest first.
+	uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const override;
+	// The focused level's keys alone (at its elevation), or every level's (at their elevations, a
+	// higher level's copy of a shared key winning), then the roof key on the top level; the
+	// building is added to every key's parents.
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// Puts the level whose top is the first at or above the wall face's height in place of every
+	// level among the key's parents; false for other keys and above the stack.
+	bool RefineWallFaceKey(float FaceHeight, FBFSelectionKey& Key);
+	// True at the first level that answers true.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	// An Object key for the object.
+	bool MakeSelectionKeyFor(UObject* Object, FBFSelectionKey& OutKey) const override;
+	// Re-registers, restores the levels and key plans, rebinds and runs the area pipeline; a stashed
+	// building only re-registers.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+
+	// The lists of a stashed building are reached only after unstashing it (EnsureUnstashed).
+	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels();
+	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans();
 	void AddLevel(UBFLevelData* Level);
 	// Returns whether the level was one of the building's.
 	bool RemoveLevel(UBFLevelData* Level);
@@ -100,6 +140,14 @@ protected:
 	TMap<FBFProductInstanceKey, FBFProductInstanceStyle> ProductInstanceStyles;
 
 private:
+	const FBFStashedBuildingData* FindStashRecord() const;
+	// The building's shared-state record as the stash keeps it; null while the building's writer
+	// of the shared document is missing, which keeps the building from being stashed.
+	std::shared_ptr<FBFSchemaObject> WriteStashedSharedState() const;
+	// Rebuilds the key plans and levels from the record's shared-state object.
+	void ReadStashedSharedState(const FBFStashedBuildingData& Record);
+	// Writes the stashed variant and notch depth into every restored instance the record names.
+	void RestoreProductInstanceOverrides(const FBFStashedBuildingData& Record);
 	void HandleLevelGainedFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
 	void HandleLevelLostFocus(UBFFocusableDataObject* Level, UBFFocusManager* FocusManager);
 	void HandleLevelChanged(UBFLevelData* Level);

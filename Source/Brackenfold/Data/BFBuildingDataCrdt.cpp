@@ -23,9 +23,9 @@ std::shared_ptr<BFSchema::building> UBFBuildingData::WriteCrdtObject() const
 	if (IsStashed())
 	{
 		const FBFStashedBuildingData* Stashed = GetDataOwner()->StashedBuildings.Find(GetObjectId());
-		if (Stashed != nullptr && Stashed->CrdtObject != nullptr)
+		if (auto Kept = Stashed != nullptr ? std::dynamic_pointer_cast<BFSchema::building>(Stashed->SharedStateObject) : nullptr)
 		{
-			return Stashed->CrdtObject;
+			return Kept;
 		}
 		// Without a kept object the building is written from what it holds.
 		BF_REPORT_FAILED_ASSERTION("UBFBuildingData::WriteCrdtObject: stashed building %s has no stored object", GetObjectId().ToString().c_str());

@@ -1,4 +1,7 @@
-// UBFBuildingPlacementData: a building design placed on a design option's canvas.
+// UBFBuildingPlacementData: a building design placed on a design option's canvas: its name, its
+// transform, and the reference levels (the levels beside the focused one shown while the user
+// works on one level). It forwards selection, hit tests and snapping to the design's levels in its
+// local space.
 #pragma once
 
 #include "Platform/Core/Math/Transform.h"
@@ -10,9 +13,14 @@
 #include "Source/Brackenfold/Data/Interfaces/BFMoveableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRotatableData.h"
+#include "Source/Brackenfold/Enums/BFLevelFocusRelation.h"
+#include "Source/Brackenfold/Enums/BFSelectionState.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <string>
 #include <vector>
+
+class UBFToolsManagerComponent;
 
 class UBFBuildingPlacementData : public UBFFocusableDataObject,
 								 public IBFHasSpatialData,
@@ -28,21 +36,62 @@ public:
 
 	std::string GetFriendlyName() const override { return BuildingName; }
 	FTransform GetTransform() const override { return Transform; }
+	// Nothing for a transform within 1e-4 of the current one in every component (a negated
+	// quaternion is the same rotation); else the transform, placeable and change events.
+	void SetTransform(const FTransform& NewTransform) override;
 	// Follows the levels of the building design placed.
 	void SubscribeToChanges() override;
-	// Works out again which levels of the building design are the placement's reference levels.
+	// The focusable binding, then the design's area changes, the reference flags and the focus.
+	void BindDataEvents(UBFProjectData* Project) override;
+	// Moves the placement by the offset, whatever the keys; always true.
+	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	using IBFMoveableData::OffsetObjectPosition;
+	// The levels directly below and above the focused one, as the tools manager's reference flags
+	// ask, while the focus chain passes through this placement; the visibility notice always.
 	void RecalculateReferenceLevels();
+
+	// A key of the placement alone, or of one of the design's levels.
+	void SelectionStateChanged(FBFSelectionKey Key, EBFSelectionState State) override;
+	// The design's keys, with the placement added to their parents.
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// In local space: the design first, then the selectable polylines among the canvas items.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	bool GetSpatialTransform(FTransform& OutTransform) const override;
+	// The levels' points placed by the transform, then through the given transform.
+	std::vector<FVector> GetBoundingPoints(std::optional<FTransform>& Transform) const override;
+	// The design's levels (the design unstashed first).
+	bool IsDirectFocusChild(const UObject* Object) const override;
+	bool IsFocusDescendant(const UObject* Object) const override { return IsDirectFocusChild(Object); }
+	std::vector<IBFHasProperties*> GetSubPropertyObjects() const override;
+	// While the query's focus chain passes through the placement: the records of the focused level
+	// and of the reference levels the tools manager's flags ask for (without a focused level the
+	// lines of every level, no points), then those of the canvas items, in local space.
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+
+	// The chain's entry nearest the tip that is a level.
+	static UBFLevelData* GetFocusedLevel(const FBFFocusChain& FocusChain, const UBFProjectData* Project);
+	// How the level stands to the chain's focused level within the chain's focused building.
+	static EBFLevelFocusRelation GetLevelFocusRelation(const UBFLevelData* Level, const FBFFocusChain& FocusChain, const UBFProjectData* Project);
 
 	std::string BuildingName;
 	FTransform Transform;
 	TObjectPtr<UBFBuildingData> BuildingDesign;
-	// The levels of the building design that stand for the placement's reference levels.
-	std::vector<TObjectPtr<UBFLevelData>> ReferenceLevels;
+	// Recomputed, never edited.
+	std::vector<FBFDataObjectKey> ReferenceLevels;
 
 	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingTransformChanged;
-	TBFNamedEvent<UBFBuildingPlacementData*> OnBuildingSelectionStateChanged;
-	TBFNamedEvent<UBFBuildingPlacementData*, UBFLevelData*> OnLevelSelectionStateChanged;
+	TBFNamedEvent<UBFBuildingPlacementData*, EBFSelectionState> OnBuildingSelectionStateChanged;
+	TBFNamedEvent<UBFBuildingPlacementData*, UBFLevelData*, EBFSelectionState> OnLevelSelectionStateChanged;
+
+protected:
+	// The tools manager of the data owner's player controller; null outside one.
+	UBFToolsManagerComponent* GetToolsManager() const;
 
 private:
+	// The focused level, and the levels right above or below it that the reference flags show.
+	bool IsReferenceRelation(EBFLevelFocusRelation Relation) const;
 	void HandleBuildingLevelsChanged(UBFBaseDataObject* Level);
+	void HandleBuildingAreaChanged(UBFBuildingData* Building);
 };

@@ -24,14 +24,3 @@ void UBFBuildingPlacementData::SubscribeToChanges()
 		.SetCallback(&ThisClass::HandleBuildingLevelsChanged)
 		.Done();
 }
-
-void UBFBuildingPlacementData::HandleBuildingLevelsChanged(UBFBaseDataObject* Level)
-{
-	(void)Level;
-	RecalculateReferenceLevels();
-}
-
-void UBFBuildingPlacementData::RecalculateReferenceLevels()
-{
-	FBFVisibilityManager::NotifyVisibilityPossiblyChanged();
-}

@@ -170,9 +170,9 @@ std::shared_ptr<BFSchema::buildingPlacement> FBFCrdtMapping::WriteBuildingPlacem
 		BF_REPORT_FAILED_ASSERTION("WriteBuildingPlacement: placement %s has no building design; \"buildingDesign\" is not written",
 			Placement.GetObjectId().ToString().c_str());
 	}
-	for (const TObjectPtr<UBFLevelData>& Level : Placement.ReferenceLevels)
+	for (const FBFDataObjectKey& Level : Placement.ReferenceLevels)
 	{
-		Object->ReferenceLevels.emplace_back(UBFBaseDataObject::GetObjectIdSafe(Level), "level");
+		Object->ReferenceLevels.emplace_back(Level.GetId(), "level");
 	}
 	if (const FBFCanvasArray* Items = Placement.GetCanvasArray())
 	{

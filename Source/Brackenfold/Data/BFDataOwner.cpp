@@ -20,8 +20,13 @@
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFCommonRenderGlobals.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -68,12 +73,12 @@ constexpr FServiceRow ServiceTable[] = {
 	{"FBFLocalhubUpdateQueue", &InstallDefault<FBFLocalhubUpdateQueue>},
 	{"FBFVisibilityManager", &InstallVisibilityManager},
 	{"FBFRepresentationManager", nullptr},
-	{"FBFSpacesPipelineManager", nullptr},
-	{"FBFGravityPipelineManager", nullptr},
-	{"FBFStructuralFramesPipelineManager", nullptr},
-	{"FBFNonStructuralWallsPipelineManager", nullptr},
+	{"FBFSpacesPipelineManager", &InstallDefault<FBFSpacesPipelineManager>},
+	{"FBFGravityPipelineManager", &InstallDefault<FBFGravityPipelineManager>},
+	{"FBFStructuralFramesPipelineManager", &InstallDefault<FBFStructuralFramesPipelineManager>},
+	{"FBFNonStructuralWallsPipelineManager", &InstallDefault<FBFNonStructuralWallsPipelineManager>},
 	{"FBFStructuralProductsPipelineManager", &InstallDefault<FBFStructuralProductsPipelineManager>},
-	{"FBFDeckRegionsPipelineManager", nullptr},
+	{"FBFDeckRegionsPipelineManager", &InstallDefault<FBFDeckRegionsPipelineManager>},
 	{"FBFBuildingAreaPipelineManager", &InstallDefault<FBFBuildingAreaPipelineManager>},
 	{"FBFUserActivityTracker", nullptr},
 };

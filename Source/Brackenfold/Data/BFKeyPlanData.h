@@ -19,6 +19,7 @@
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <memory>
+#include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,21 @@ public:
 	// the levels about changed guides and measures, and queues the items' outgoing changes.
 	void SubscribeToChanges() override;
 
+	// A key plan in Outer, registered, named, with one closed boundary polyline without nodes,
+	// stamped and bound; the caller lists it in its building.
+	static UBFKeyPlanData* CreateKeyPlan(UBFProjectData* Project, UObject* Outer, const std::string& InName);
+	// The first polyline of the items whose role is a boundary role; null for a key plan made from
+	// a document stub without one.
+	UBFPolyLineData* GetBoundaryPolyline() const;
+	// The key plan's own events: each recalculation request runs its pipeline.
+	void BindDataEvents(UBFProjectData* Project) override;
+	// Each runs the key plan's pipeline of that kind for the key plan's project, pruning the
+	// manager first unless bSkipPrune; spaces, frames and deck regions then re-notify the levels.
+	void RecalcSpacesInternal(bool bSkipPrune);
+	void RecalcStructuralFramesInternal(bool bSkipPrune);
+	void RecalcNonStructuralWallsInternal(bool bSkipPrune);
+	void RecalcDeckRegionsInternal(bool bSkipPrune);
+
 	// OnKeyPlanChanged once per action (deferred to the end of the current event context), then
 	// OnChanged at once.
 	void QueueKeyPlanChanged();
@@ -58,6 +74,29 @@ public:
 	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
 	// A page change of the key plan: only its underlay image is taken over.
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
+	// Queues the key plan's place in the shared document as an outgoing change.
+	void QueueSharedStateUpdate();
+	// A tool starts or ends its use of the key plan: the spaces and deck-regions pipelines are told.
+	void StartToolUse();
+	void StopToolUse();
+
+	// The boundary polyline's keys, and with a level in the focus chain those of the spatial
+	// polylines, the spaces and the deck regions; the key plan is added to every key's parents.
+	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// The records of the polylines that snap and of the underlay image, the key plan added to
+	// their owner chains.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+	// Answered by the boundary polyline alone.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
+	// Each key's movable sub-object is moved with the whole key list; whether any moved.
+	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	using IBFMoveableData::OffsetObjectPosition;
+	// Registers, restores the spaces, deck regions and polylines with their bindings, runs the
+	// pipelines without pruning, restores the underlay image and binds the key plan.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
 
 	std::string Name;
 	// Found by the plan analysis.
@@ -74,18 +113,26 @@ public:
 	TBFNamedEvent<UBFKeyPlanData*> OnKeyPlanChangedReferenceGeometry;
 	// Changed data needs the spaces, structural frames, non-structural walls or deck regions
 	// worked out again.
-	TBFNamedEvent<UBFKeyPlanData*> OnRecalcSpacesInternal;
-	TBFNamedEvent<UBFKeyPlanData*> OnRecalcStructuralFramesInternal;
-	TBFNamedEvent<UBFKeyPlanData*> OnRecalcNonStructuralWallsInternal;
-	TBFNamedEvent<UBFKeyPlanData*> OnRecalcDeckRegionsInternal;
+	// The argument is the handlers' bSkipPrune.
+	TBFNamedEvent<bool> OnRecalcSpacesInternal;
+	TBFNamedEvent<bool> OnRecalcStructuralFramesInternal;
+	TBFNamedEvent<bool> OnRecalcNonStructuralWallsInternal;
+	TBFNamedEvent<bool> OnRecalcDeckRegionsInternal;
 
 private:
 	// One notice per action, at the end of the current event context; OnChanged at once.
 	void HandleReferenceGeometryChanged(UBFBaseDataObject* Polyline);
+	void HandleSpaceAdded(UBFSpaceData* Space);
 	void HandleSpaceRemoved(UBFSpaceData* Space);
 	void HandlePipelineInputChanged(UBFPolyLineData* Polyline);
 	void HandleAssetChanged(UBFBaseDataObject* Changed);
 	void QueuePolylineOutgoingChange(UBFPolyLineData* Polyline);
 	void QueueDeckRegionOutgoingChange(UBFDeckRegion* DeckRegion);
-	void RequestRecalculation(TBFNamedEvent<UBFKeyPlanData*>& Event, const char* TraceName);
+	void RequestRecalculation(TBFNamedEvent<bool>& Event, const char* TraceName);
+	// The restore's part: the frame results unpublished, the deck regions told a tool ended, and
+	// every pipeline run without pruning.
+	void RestorePipelines();
+	// Gets or creates the key plan's pipeline from the manager and runs it.
+	template <typename ManagerType>
+	void RunPipeline(bool bSkipPrune);
 };

@@ -9,6 +9,8 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 
 namespace
 {
@@ -54,7 +56,7 @@ void UBFKeyPlanData::SubscribeToChanges()
 		.WithClassFilter<UBFSpaceData>()
 		.OnChangeTypes(Added)
 		.SetDeferToEventEnd(false)
-		.SetCallback(&ThisClass::BindSpaceEvents)
+		.SetCallback(&ThisClass::HandleSpaceAdded)
 		.Done();
 	Broker->Subscribe(this, Make(__FILE__, KeyPlanSpaceRemoved))
 		.WithFilter()
@@ -66,7 +68,7 @@ void UBFKeyPlanData::SubscribeToChanges()
 	Broker->Subscribe(this, Make(__FILE__, KeyPlanPipelineInput))
 		.WithFilter()
 		.WithClassFilter<UBFPolyLineData>()
-		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::AllPipelineInput))
+		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::AllPipelineInput) | static_cast<uint64>(EBFPolylineAttributes::NonstructuralWallsPipelineInput))
 		.OnChangeTypes(ShapeChanged)
 		.SetDeferToEventEnd(false)
 		.SetCallback(&ThisClass::HandlePipelineInputChanged)
@@ -141,6 +143,11 @@ void UBFKeyPlanData::BindSpaceEvents(UBFSpaceData* Space)
 		}
 		DeletedSpace->StartDeletion(DeletedSpace);
 	});
+}
+
+void UBFKeyPlanData::HandleSpaceAdded(UBFSpaceData* Space)
+{
+	BindSpaceEvents(Space);
 	QueueKeyPlanChanged();
 }
 
@@ -211,10 +218,10 @@ void UBFKeyPlanData::QueueKeyPlanChanged()
 	OnChanged.Broadcast("UBFKeyPlanData::QueueKeyPlanChanged::OnChanged", this);
 }
 
-void UBFKeyPlanData::RequestRecalculation(TBFNamedEvent<UBFKeyPlanData*>& Event, const char* TraceName)
+void UBFKeyPlanData::RequestRecalculation(TBFNamedEvent<bool>& Event, const char* TraceName)
 {
 	FBFScopedEvent Scope(TraceName, true);
-	Event.BroadcastOrDefer(TraceName, RecalculationPriority, this);
+	Event.BroadcastOrDefer(TraceName, RecalculationPriority, false);
 }
 
 void UBFKeyPlanData::QueuePipelinesForChangedData(UBFBaseDataObject* Changed, uint64 ExtraAttributes, bool bForce)
@@ -228,11 +235,19 @@ void UBFKeyPlanData::QueuePipelinesForChangedData(UBFBaseDataObject* Changed, ui
 		}
 		if (bForce || HasAttribute(Attributes, EBFPolylineAttributes::StructuralFramePipelineInput))
 		{
+			if (bForce)
+			{
+				FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(this, true)->ClearResultsPublished();
+			}
 			RequestRecalculation(OnRecalcStructuralFramesInternal, "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcStructuralFramesInternal");
 			RequestRecalculation(OnRecalcDeckRegionsInternal, "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcDeckRegionsInternal");
 		}
 		if (bForce || HasAttribute(Attributes, EBFPolylineAttributes::NonstructuralWallsPipelineInput))
 		{
+			if (bForce)
+			{
+				FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(this, true)->ClearResultsPublished();
+			}
 			RequestRecalculation(OnRecalcNonStructuralWallsInternal, "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcNonStructuralWallsInternal");
 		}
 		if (HasAttribute(Attributes, EBFPolylineAttributes::DeckRegionPipelineInput))

@@ -6,15 +6,23 @@
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
+#include "Platform/Core/String/StringUtils.h"
+#include "Platform/Core/Time/DateTime.h"
+#include "Platform/Object/Properties/Property.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
+#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+
 #include <algorithm>
+#include <cmath>
 
 UBFLevelData::UBFLevelData()
 {
 	OnChanged.SetName("UBFLevelData::OnChanged");
 	OnLevelChanged.SetName("UBFLevelData::OnLevelChanged");
-	OnLevelNameChanged.SetName("UBFLevelData::OnLevelNameChanged");
-	OnOverriddenLevelHeightChanged.SetName("UBFLevelData::OnOverriddenLevelHeightChanged");
-	OnSelectionStateChanged.SetName("UBFLevelData::OnSelectionStateChanged");
 }
 
 UBFBuildingData* UBFLevelData::GetBuilding() const
@@ -24,15 +32,14 @@ UBFBuildingData* UBFLevelData::GetBuilding() const
 
 int32 UBFLevelData::GetFloorNumber()
 {
-	const UBFBuildingData* Building = GetBuilding();
-	if (Building == nullptr)
-	{
-		return 0;
-	}
-	const auto& Levels = Building->GetLevels();
-	const auto Found = std::find(Levels.begin(), Levels.end(), this);
-	const int32 Index = Found == Levels.end() ? 0 : static_cast<int32>(Found - Levels.begin());
-	return Building->LowestFloorNumber + Index;
+	UBFBuildingData* Building = GetBuilding();
+	return Building != nullptr ? Building->GetLevelNumber(this) : -1;
+}
+
+float UBFLevelData::GetElevation()
+{
+	UBFBuildingData* Building = GetBuilding();
+	return Building != nullptr ? Building->GetLevelElevation(FBFDataObjectKey(GetObjectId())) : 0.0f;
 }
 
 float UBFLevelData::GetLevelHeight() const
@@ -47,13 +54,124 @@ float UBFLevelData::GetLevelHeight() const
 
 void UBFLevelData::SetOverriddenLevelHeight(float NewLevelHeight)
 {
-	if (OverriddenLevelHeight == NewLevelHeight)
+	if (OverriddenLevelHeight == NewLevelHeight || std::isnan(NewLevelHeight) || std::isnan(OverriddenLevelHeight))
 	{
 		return;
 	}
 	OverriddenLevelHeight = NewLevelHeight;
 	OnOverriddenLevelHeightChanged.Broadcast("UBFLevelData::SetOverriddenLevelHeight::OnOverriddenLevelHeightChanged", this);
 	OnLevelChanged.Broadcast("UBFLevelData::SetOverriddenLevelHeight::OnLevelChanged", this);
+	OnChanged.Broadcast("UBFLevelData::SetOverriddenLevelHeight::OnChanged", this);
+	QueueSharedStateUpdate();
+}
+
+void UBFLevelData::SetLevelName(const std::string& NewName)
+{
+	if (FStringUtils::Equals(LevelName, NewName, ESearchCase::IgnoreCase))
+	{
+		return;
+	}
+	LevelName = NewName;
+	OnLevelNameChanged.Broadcast("UBFLevelData::SetLevelName::OnLevelNameChanged", this);
+	OnChanged.Broadcast("UBFLevelData::SetLevelName::OnChanged", this);
+}
+
+void UBFLevelData::SetKeyPlan(UBFKeyPlanData* NewKeyPlan, bool bForce)
+{
+	if (NewKeyPlan != KeyPlan.Get() || bForce)
+	{
+		if (IsValid(KeyPlan.Get()))
+		{
+			UnbindKeyPlanHandlers();
+		}
+		KeyPlan = NewKeyPlan;
+		if (IsValid(KeyPlan.Get()))
+		{
+			BindKeyPlanHandlers();
+		}
+		HandleKeyPlanChanged(KeyPlan);
+		HandleKeyPlanChangedReferenceGeometry(KeyPlan);
+	}
+	QueueSharedStateUpdate();
+	if (KeyPlan != nullptr)
+	{
+		KeyPlan->QueueSharedStateUpdate();
+	}
+}
+
+UBFLevelData* UBFLevelData::CreateLevel(UBFProjectData* Project, UBFBuildingData* Building, UBFKeyPlanData* InKeyPlan, const std::string& Name)
+{
+	UBFLevelData* Level = NewObject<UBFLevelData>(Building);
+	if (Project != nullptr)
+	{
+		Project->RegisterCreatedObject(Level);
+	}
+	Level->LevelName = Name;
+	Level->SetKeyPlan(InKeyPlan, false);
+	Level->BindDataEvents(Project);
+	return Level;
+}
+
+float UBFLevelData::GetFloorThickness() const
+{
+	const UBFBuildingData* Building = GetBuilding();
+	return Building != nullptr ? Building->StructuralData.LegacyDefaultFloorThickness : 0.0f;
+}
+
+void UBFLevelData::UnbindKeyPlanHandlers()
+{
+	const UObject* Self = this;
+	KeyPlan->OnKeyPlanChanged.RemoveAll(Self);
+	KeyPlan->OnKeyPlanChangedReferenceGeometry.RemoveAll(Self);
+}
+
+void UBFLevelData::BindKeyPlanHandlers()
+{
+	KeyPlan->OnKeyPlanChanged.AddUObject(this, &ThisClass::HandleKeyPlanChanged);
+	KeyPlan->OnKeyPlanChangedReferenceGeometry.AddUObject(this, &ThisClass::HandleKeyPlanChangedReferenceGeometry);
+}
+
+void UBFLevelData::HandleKeyPlanChanged(UBFKeyPlanData* ChangedKeyPlan)
+{
+	(void)ChangedKeyPlan;
+	BindDataEvents(GetProjectData(/*bThroughDataOwner=*/false));
+	PublishChange(EBFDataObjectChangeFlags::Level);
+	{
+		constexpr const char* NoticeName = "UBFLevelData::HandleKeyPlanChanged::OnLevelChanged";
+		FBFScopedEvent Scope(NoticeName, true);
+		OnLevelChanged.BroadcastOrDefer(NoticeName, BFDeferPriority::Notice, this);
+	}
+	OnChanged.Broadcast("UBFLevelData::HandleKeyPlanChanged::OnChanged", this);
+	if (const std::shared_ptr<FBFVisibilityManager> Visibility = BFInitializedSingleton<FBFVisibilityManager>::Pin())
+	{
+		Visibility->OnVisibilityPossiblyChanged.Broadcast("UBFLevelData::HandleKeyPlanChanged::FBFVisibilityManager::Get()->OnVisibilityPossiblyChanged");
+	}
+}
+
+void UBFLevelData::HandleKeyPlanChangedReferenceGeometry(UBFKeyPlanData* ChangedKeyPlan)
+{
+	(void)ChangedKeyPlan;
+	if (IsValid(KeyPlan.Get()))
+	{
+		KeyPlan->OnKeyPlanChangedReferenceGeometry.RemoveAll(static_cast<const UObject*>(this));
+		KeyPlan->OnKeyPlanChangedReferenceGeometry.AddUObject(this, &ThisClass::HandleKeyPlanChangedReferenceGeometry);
+	}
+	{
+		constexpr const char* NoticeName = "UBFLevelData::HandleKeyPlanChangedReferenceGeometry::OnLevelChanged";
+		FBFScopedEvent Scope(NoticeName, true);
+		OnLevelChanged.BroadcastOrDefer(NoticeName, BFDeferPriority::Notice, this);
+	}
+	OnChanged.Broadcast("UBFLevelData::HandleKeyPlanChangedReferenceGeometry::OnChanged", this);
+}
+
+void UBFLevelData::BindDataEvents(UBFProjectData* Project)
+{
+	Super::BindDataEvents(Project);
+	if (IsValid(KeyPlan.Get()))
+	{
+		UnbindKeyPlanHandlers();
+		BindKeyPlanHandlers();
+	}
 }
 
 float UBFLevelData::GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags Flags) const
@@ -78,23 +196,153 @@ float UBFLevelData::GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags Flags) co
 std::vector<TObjectPtr<UBFKeyPlanData>> UBFLevelData::GetRelevantKeyPlans(TSet<FBFDataSourceValue>& OutAdditionalEntries)
 {
 	OutAdditionalEntries.Add(FBFDataSourceValue::FromName(BFFixedNames::NewKeyPlan, EBFDataSourceBehaviorFlags::SetOnceAndDuplicateAcross));
-	const UBFBuildingData* Building = GetBuilding();
+	UBFBuildingData* Building = GetBuilding();
 	return Building != nullptr ? Building->GetKeyPlans() : std::vector<TObjectPtr<UBFKeyPlanData>>{};
 }
 
-bool UBFLevelData::ApplyKeyPlanChoice(std::string_view ChoiceName)
+void UBFLevelData::AssignNewKeyPlan()
 {
 	UBFBuildingData* Building = GetBuilding();
-	if (ChoiceName != BFFixedNames::NewKeyPlan || Building == nullptr)
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	if (Building == nullptr || Project == nullptr)
+	{
+		return;
+	}
+	// A level left without a key plan gets an empty one rather than a copy of nothing.
+	UBFKeyPlanData* Copy = IsValid(KeyPlan.Get()) ? Project->DuplicateKeyPlan(KeyPlan, KeyPlan->GetOuter())
+												  : UBFKeyPlanData::CreateKeyPlan(Project, Building, std::string());
+	if (Copy == nullptr)
+	{
+		return;
+	}
+	Copy->CreationTime = static_cast<uint64>(FDateTime::UtcNow().ToUnixTimestamp());
+	Building->AddKeyPlan(Copy);
+	Building->UpdateSharedState();
+	SetKeyPlan(Copy, false);
+}
+
+void UBFLevelData::QueueSharedStateUpdate()
+{
+	if (UBFDataOwner* Owner = GetDataOwner())
+	{
+		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+	}
+}
+
+void UBFLevelData::OnBrackenfoldPropertyChanged(const FProperty* Property)
+{
+	Super::OnBrackenfoldPropertyChanged(Property);
+	if (Property != nullptr && Property->GetFName() == FName("KeyPlan"))
+	{
+		SetKeyPlan(KeyPlan, true);
+	}
+}
+
+void UBFLevelData::HandlePropertyOptionChosen(const FProperty* Property, FName Option)
+{
+	if (Property != nullptr && Property->GetFName() == FName("KeyPlan") && Option == FName(BFFixedNames::NewKeyPlan))
+	{
+		AssignNewKeyPlan();
+	}
+}
+
+bool UBFLevelData::CanBeDeleted() const
+{
+	const UBFBuildingData* Building = GetBuilding();
+	return Building != nullptr && Building->GetLevelCount() > 1;
+}
+
+bool UBFLevelData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+{
+	return KeyPlan != nullptr && KeyPlan->OffsetObjectPosition(std::move(Keys), Offset);
+}
+
+bool UBFLevelData::GetSpatialTransform(FTransform& OutTransform) const
+{
+	OutTransform = FTransform(FVector(0.0, 0.0, const_cast<UBFLevelData*>(this)->GetElevation()));
+	return true;
+}
+
+void UBFLevelData::SelectionStateChanged(FBFSelectionKey Key, EBFSelectionState State)
+{
+	OnSelectionStateChanged.Broadcast("UBFLevelData::SelectionStateChanged::OnSelectionStateChanged", Key, State);
+}
+
+bool UBFLevelData::MakeSelectionKeyFor(UObject* Object, FBFSelectionKey& OutKey) const
+{
+	OutKey = FBFSelectionKey();
+	OutKey.MainObject = const_cast<UBFLevelData*>(this);
+	OutKey.SubObject1 = Cast<UBFBaseDataObject>(Object);
+	OutKey.KeyType = EBFSelectionKeyType::Object;
+	return true;
+}
+
+bool UBFLevelData::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
+{
+	if (KeyPlan == nullptr)
 	{
 		return false;
 	}
-	UBFKeyPlanData* NewKeyPlan = NewObject<UBFKeyPlanData>(Building);
-	NewKeyPlan->RegisterAsNewObject();
-	Building->AddKeyPlan(NewKeyPlan);
-	KeyPlan = NewKeyPlan;
-	OnLevelChanged.Broadcast("UBFLevelData::ApplyKeyPlanChoice::OnLevelChanged", this);
-	return true;
+	TSet<FBFSelectionKey> Keys;
+	KeyPlan->GatherSelectionCandidates(Keys, FocusChain);
+	for (FBFSelectionKey Key : Keys)
+	{
+		Key.ParentHierarchy.emplace_back(this);
+		OutCandidates.Add(std::move(Key));
+	}
+	return Keys.Num() > 0;
+}
+
+std::vector<FVector> UBFLevelData::GetBoundingPoints(std::optional<FTransform>& Transform) const
+{
+	UBFLevelData* Self = const_cast<UBFLevelData*>(this);
+	const double Elevation = Self->GetElevation();
+	const double Height = GetLevelHeight();
+	std::vector<FVector> Points;
+	for (const UBFPolyLineData* Polyline : GetCanvasPolylines())
+	{
+		for (const UBFNodeData* Node : Polyline->GetNodes())
+		{
+			if (Node != nullptr)
+			{
+				const FVector2D Coords = Node->GetNodeCoords();
+				Points.emplace_back(Coords.X, Coords.Y, Elevation);
+				Points.emplace_back(Coords.X, Coords.Y, Elevation + Height);
+			}
+		}
+	}
+	return ApplyFocusTransform(std::move(Points), Transform);
+}
+
+bool UBFLevelData::GetSiblingFocusState(const UObject* Other, EBFFocusState& OutState) const
+{
+	OutState = EBFFocusState::None;
+	const UBFLevelData* OtherLevel = Cast<UBFLevelData>(Other);
+	UBFBuildingData* Building = GetBuilding();
+	if (OtherLevel == nullptr || Building == nullptr)
+	{
+		return false;
+	}
+	if (Building->IsLevelAbove(this, OtherLevel))
+	{
+		OutState = EBFFocusState::AfterFocused;
+		return true;
+	}
+	if (Building->IsLevelAbove(OtherLevel, this))
+	{
+		OutState = EBFFocusState::BeforeFocused;
+		return true;
+	}
+	return false;
+}
+
+void UBFLevelData::RestoreAfterHistoryStep(UBFProjectData* Project)
+{
+	Super::RestoreAfterHistoryStep(Project);
+	if (Project != nullptr && CalculatedStructuralPlan != nullptr)
+	{
+		Project->EnsureObjectRegistered(CalculatedStructuralPlan);
+	}
 }
 
 IMPLEMENT_CLASS(UBFLevelData, "/Script/Brackenfold")

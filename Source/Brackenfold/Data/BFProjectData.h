@@ -115,6 +115,20 @@ public:
 	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
 	// site; returns it.
 	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
+	// A copy of the key plan and everything in it, made in Outer: every copied data object gets a
+	// fresh GUID and is registered, every copied assembly a new instance id, the copied polylines
+	// are drawn above all others; the copy is then restored (bound, its pipelines run). The caller
+	// stamps it, lists it in its building and assigns it.
+	UBFKeyPlanData* DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer);
+	// Reads an owned object's form: the object registered under the form's "Guid" (moved under
+	// Owner) or a new one of the class made for it; null for a form without a GUID or with the
+	// GUID of an object of another class.
+	UBFBaseDataObject* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, const UClass* Class, UObject* Owner);
+	template <typename T>
+	T* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, UObject* Owner)
+	{
+		return Cast<T>(GetOrCreateFromJSON(Form, T::StaticClass(), Owner));
+	}
 	// Appends a copy of the option named "Copy of ..." whose every object has an identity of its own;
 	// the buildings it places are copied too, once each. Null for a null source.
 	UBFTopLevelDesignOptionData* DuplicateDesignOption(UBFTopLevelDesignOptionData* Source);

@@ -1,4 +1,5 @@
-// UBFSiteData: a site: its perimeter polyline and its underlay image.
+// UBFSiteData: the plot of land of a project: its closed perimeter polyline (owned) and, optionally,
+// one underlay image laid under it, which the site deletes when it is replaced or cleared.
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
@@ -21,22 +22,41 @@ class UBFSiteData : public UBFBaseDataObject, public IBFRestorableData, public I
 public:
 	UBFSiteData();
 
-	// The area inside the perimeter; 0 without a closed perimeter of three nodes or more.
+	// The area enclosed by the perimeter, never negative; 0 with fewer than three nodes.
 	float GetArea();
+	// Deletes the attached image and attaches the new one (null clears). Attaching the image that
+	// is attached already changes nothing.
+	void SetSiteImage(UBFReferenceUnderlayImageData* NewImage);
+	// Makes the attached image's deletion, from anywhere, detach it from the site first.
+	void BindSiteImageDataEvents();
+	void HandlePerimeterDataChanged(UBFBaseDataObject* Perimeter);
 	// Queues the site's record as an outgoing change when one of its polylines changes.
 	void SubscribeToChanges() override;
 	// The site's place in the shared document: its outer's path and the key "site".
 	FBFCrdtChangePath GetChangePath() const;
-	// Unbinds the old image's events, stores the image, broadcasts OnSiteImageSet and OnChanged.
-	void SetSiteImage(UBFReferenceUnderlayImageData* Image);
 	// A page change of the site: only its image is taken over.
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::site> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
+
+	// Registers, restores the perimeter (bound to the site) and the image, binds the image.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+	// The site is hit where its perimeter is.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
+	// The perimeter's records, then the image's, the site added to their owner chains; the image's
+	// points go straight to the caller, before the perimeter's and without the site in their
+	// chains, and only the perimeter's points count for the answer.
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
 
 	TObjectPtr<UBFPolyLineData> PerimeterData;
 	TObjectPtr<UBFReferenceUnderlayImageData> SiteImage;
 
-	TBFNamedEvent<UBFSiteData*> OnPerimeterDataChanged;
-	TBFNamedEvent<UBFSiteData*> OnSiteImageSet;
+	TBFNamedEvent<> OnPerimeterDataChanged;
+	// The image attached, or null when it was cleared.
+	TBFNamedEvent<UBFReferenceUnderlayImageData*> OnSiteImageSet;
+	// The attached image is being deleted.
+	TBFNamedEvent<> OnSiteImageRemoved;
 
 private:
 	void HandlePolylineChanged(UBFBaseDataObject* Polyline);

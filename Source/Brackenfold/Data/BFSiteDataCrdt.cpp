@@ -20,17 +20,6 @@ FBFCrdtChangePath UBFSiteData::GetChangePath() const
 	return Path;
 }
 
-void UBFSiteData::SetSiteImage(UBFReferenceUnderlayImageData* Image)
-{
-	if (SiteImage != nullptr && SiteImage != Image)
-	{
-		SiteImage->UnbindDataEvents();
-	}
-	SiteImage = Image;
-	OnSiteImageSet.Broadcast("UBFSiteData::SetSiteImage::OnSiteImageSet", this);
-	OnChanged.Broadcast("UBFSiteData::SetSiteImage::OnChanged", this);
-}
-
 void UBFSiteData::UpdateFromCrdt(std::shared_ptr<BFSchema::site> Object, std::vector<FBFCrdtPathSegment> RelativeSegments)
 {
 	(void)RelativeSegments;

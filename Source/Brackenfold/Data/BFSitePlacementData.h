@@ -1,4 +1,5 @@
-// UBFSitePlacementData: where a design option places its site.
+// UBFSitePlacementData: where a design option places its site. Its transform is stored, compared
+// and written, but, as the placed site answers it, GetTransform is the identity.
 #pragma once
 
 #include "Platform/Core/Math/Transform.h"
@@ -21,13 +22,28 @@ class UBFSitePlacementData : public UBFBaseDataObject,
 public:
 	UBFSitePlacementData();
 
-	FTransform GetTransform() const override { return Transform; }
-	// Ignores a transform whose every component lies within 0.0001 of the current one; otherwise
-	// broadcasts OnSiteTransformChanged, then OnPlaceableChanged.
+	// Ignores a transform within 1e-4 of the current one in every component (a negated quaternion
+	// is the same rotation); otherwise OnSiteTransformChanged, then OnChanged.
 	void SetTransform(const FTransform& NewTransform) override;
+	// The site's perimeter changed: the placed shape did.
+	void HandlePerimeterDataChanged();
+
+	// Registers and follows the site's perimeter.
+	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
+	// The site's answers, for the point in local space.
+	bool ContainsPoint(const FVector2D& Point) const override;
+	bool IsPointNear(const FVector2D& Point, float Distance) const override;
+	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
+	// The site's records, the placement added to their owner chains, while the tip of the query's
+	// focus chain is a focus root (a design option).
+	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
+	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
 
 	TObjectPtr<UBFSiteData> SiteData;
 	FTransform Transform;
 
 	TBFNamedEvent<UBFSitePlacementData*> OnSiteTransformChanged;
+
+private:
+	bool IsTipAFocusRoot(const FBFSnapQuery& Query) const;
 };

@@ -57,6 +57,8 @@ TEST(HostileUpdate, UpdatesInTurnLeaveAnEncodingThatReopensToTheSameBytes)
 		// Blocks that wait behind an unknown parent, then a run over their clocks: what they still
 		// add is retried, and the rest of a cut block takes its parent from its left neighbour.
 		{"01030500012e0100110101000000ff1100", "0103050000ff11000001110001fd000000"},
+		// A link whose quoted end lies before its start within one item: it quotes nothing.
+		{"01030200280104726f6f74057442746c6501770178270104722b6f740107072e0104000000001e076b017d0100"},
 	};
 	for (const std::vector<const char*>& run : runs)
 	{

@@ -17,8 +17,8 @@ namespace
 {
 	using Updates = std::vector<std::vector<uint8_t>>;
 
-	// Two writers edit a text and a map of nested maps, now and then exchanging their states, so
-	// that updates name each other's items as neighbours and parents.
+	// Writers edit a text and a map of nested maps, now and then exchanging their states, so that
+	// updates name each other's items as neighbours and parents.
 	struct History
 	{
 		Updates updates;
@@ -26,8 +26,16 @@ namespace
 		std::vector<uint8_t> state;
 	};
 
+	struct Writing
+	{
+		int writers = 2;
+		int steps = 240;
+		// Inserted runs are up to this long.
+		uint32_t longest_run = 3;
+	};
+
 	template <class Pick>
-	void edit(const Doc& d, int step, Pick& pick)
+	void edit(const Doc& d, int step, uint32_t longest_run, Pick& pick)
 	{
 		WriteTransaction txn = doc::begin_write(d);
 		TextRef text(txn.get_or_create_type("text", TypeRef(TypeTag::Text)));
@@ -37,7 +45,7 @@ namespace
 		{
 		case 0:
 		case 1:
-			text.insert(txn, pick(length + 1), std::string(1 + pick(3), static_cast<char>('a' + pick(26))));
+			text.insert(txn, pick(length + 1), std::string(1 + pick(longest_run), static_cast<char>('a' + pick(26))));
 			break;
 		case 2:
 			if (length > 0)
@@ -62,16 +70,16 @@ namespace
 		}
 	}
 
-	History two_writers(uint64_t seed)
+	History write(uint64_t seed, const Writing& writing = {})
 	{
 		test::RecordingDoc a(1);
 		test::RecordingDoc b(2);
 		std::mt19937_64 random(seed);
 		auto pick = [&](uint32_t n) { return n == 0 ? 0u : static_cast<uint32_t>(random() % n); };
-		for (int step = 0; step < 240; ++step)
+		for (int step = 0; step < writing.steps; ++step)
 		{
-			const Doc& d = pick(2) == 0 ? a.doc : b.doc;
-			edit(d, step, pick);
+			const Doc& d = writing.writers == 1 || pick(2) == 0 ? a.doc : b.doc;
+			edit(d, step, writing.longest_run, pick);
 			if (step % 17 == 16)
 			{
 				test::apply_bytes(a.doc, test::full_state(b.doc));
@@ -152,7 +160,7 @@ TEST(PendingDelivery, EveryOrderEndsAsInOrder)
 {
 	for (uint64_t seed : {1u, 2u, 3u})
 	{
-		const History history = two_writers(seed);
+		const History history = write(seed);
 		for (const Delivery& delivery : deliveries)
 		{
 			SCOPED_TRACE(std::string(delivery.name) + ", seed " + std::to_string(seed));
@@ -171,7 +179,7 @@ TEST(PendingDelivery, EveryOrderEndsAsInOrder)
 // as the in-order delivery.
 TEST(PendingDelivery, SaveWhileWaitingKeepsWhatWaits)
 {
-	const History history = two_writers(4);
+	const History history = write(4);
 	for (const Delivery& delivery : deliveries)
 	{
 		SCOPED_TRACE(delivery.name);
@@ -190,5 +198,27 @@ TEST(PendingDelivery, SaveWhileWaitingKeepsWhatWaits)
 			test::apply_bytes(reopened, history.updates[order[i]]);
 		}
 		expect_as_in_order(reopened, history);
+	}
+}
+
+// What waits of a single writer is retried from the front of its clocks, and which of its clocks
+// wait is kept apart from the blocks; runs long enough to spread the clocks thinly, then densely.
+TEST(PendingDelivery, OneWriterEndsAsInOrder)
+{
+	const Writing writings[] = {{1, 240, 3}, {1, 600, 1200}};
+	for (const Writing& writing : writings)
+	{
+		const History history = write(5, writing);
+		for (const Delivery& delivery : deliveries)
+		{
+			SCOPED_TRACE(std::string(delivery.name) + ", runs up to " + std::to_string(writing.longest_run));
+			std::mt19937_64 random(13);
+			Doc replica = test::doc_with_client(99);
+			for (size_t index : delivery.order(history.updates.size(), random))
+			{
+				test::apply_bytes(replica, history.updates[index]);
+			}
+			expect_as_in_order(replica, history);
+		}
 	}
 }

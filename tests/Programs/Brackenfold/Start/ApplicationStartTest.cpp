@@ -71,7 +71,9 @@ TEST(ApplicationStart, ThreeFramesLeaveOneControllerWithTheDefaultProject)
 		EXPECT_TRUE(Owner->CurrentProjectFilePath.empty());
 		EXPECT_EQ(Owner->GetInstalledServiceNames(),
 			(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager",
-				"FBFStructuralProductsPipelineManager", "FBFBuildingAreaPipelineManager"}));
+				"FBFSpacesPipelineManager", "FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager",
+				"FBFNonStructuralWallsPipelineManager", "FBFStructuralProductsPipelineManager",
+				"FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager"}));
 		Loop.Exit();
 	}
 	Modules.UnloadModulesAtShutdown();

@@ -31,19 +31,16 @@ TEST_F(BuildingHeightReaction, DefaultLevelHeightPublishesOnceAndQueuesBothPipel
 	EXPECT_EQ(Publications, 0);
 	ReportChange("DefaultLevelHeight");
 	EXPECT_EQ(Publications, 1);
-	const std::vector<FBFQueuedBuilding> Areas = FBFBuildingAreaPipelineManager::Get().TakeQueued();
-	ASSERT_EQ(Areas.size(), 1u);
-	EXPECT_EQ(Areas[0].Building.Get(), Building);
-	EXPECT_TRUE(Areas[0].bPrune);
-	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+	EXPECT_EQ(AreaRuns->Runs, 1);
+	EXPECT_EQ(ProductRuns->Runs, 1);
 }
 
 TEST_F(BuildingHeightReaction, OtherMembersLaunchNothing)
 {
 	ReportChange("BuildingDescription");
 	EXPECT_EQ(Publications, 0);
-	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
-	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
+	EXPECT_EQ(AreaRuns->Runs, 0);
+	EXPECT_EQ(ProductRuns->Runs, 0);
 }
 }
 
@@ -54,7 +51,7 @@ TEST_F(BuildingHeightReaction, AStashedBuildingPublishesButLaunchesNoPipeline)
 	Owner->StashedBuildings.Add(Building->GetObjectId(), FBFStashedBuildingData());
 	ReportChange("DefaultLevelHeight");
 	EXPECT_EQ(Publications, 1);
-	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
-	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
+	EXPECT_EQ(AreaRuns->Runs, 0);
+	EXPECT_EQ(ProductRuns->Runs, 0);
 }
 }

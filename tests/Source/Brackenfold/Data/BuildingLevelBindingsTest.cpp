@@ -51,7 +51,7 @@ TEST_F(BuildingLevelBindings, ALevelDeletedThroughTheBuildingLeavesLevelsFirstAn
 	Deleted->SetOverriddenLevelHeight(500.0f);
 	EXPECT_TRUE(Focused.empty());
 	EXPECT_EQ(AreaChanges, 0);
-	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
+	EXPECT_EQ(AreaRuns->Runs, 0);
 
 	Levels[1]->OnGainedFocus.Broadcast("Test::OnGainedFocus", Levels[1], nullptr);
 	Levels[1]->OnLostFocus.Broadcast("Test::OnLostFocus", Levels[1], nullptr);
@@ -103,7 +103,7 @@ TEST_F(BuildingLevelBindings, ALevelHeightChangeRelaunchesTheBuildingPipelinesIn
 	Levels[0]->SetOverriddenLevelHeight(250.0f);
 	EXPECT_EQ(Publications, 1);
 	EXPECT_EQ(PublicationsAtOnChanged, (std::vector<int32>{0, 1}));
-	EXPECT_EQ(FBFBuildingAreaPipelineManager::Get().TakeQueued().size(), 1u);
-	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+	EXPECT_EQ(AreaRuns->Runs, 1);
+	EXPECT_EQ(ProductRuns->Runs, 1);
 }
 }

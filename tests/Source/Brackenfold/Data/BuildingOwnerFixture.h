@@ -1,5 +1,5 @@
 // A rooted data owner whose project holds one registered building design, with feature flags at
-// their defaults and the building pipeline queues emptied.
+// their defaults and a probe in each of the building's two pipelines that the building launches.
 #pragma once
 
 #include "Platform/Object/ObjectGlobals.h"
@@ -7,9 +7,10 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "PipelineProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,12 @@ protected:
 		Owner->ProjectData->BuildingDesigns.emplace_back(Building);
 		Building->RegisterAsNewObject();
 		Owner->Broker->RequestSnapshotUpdate();
-		FBFBuildingAreaPipelineManager::Get().TakeQueued();
-		FBFStructuralProductsPipelineManager::Get().TakeQueued();
+		AreaRuns = ProbePipeline(FBFBuildingAreaPipelineManager::Get(), Building);
+		ProductRuns = ProbePipeline(FBFStructuralProductsPipelineManager::Get(), Building);
 	}
 	~BuildingOwnerFixture() override
 	{
+		ProcessGameThreadTasks();
 		Owner->UninitializeComponent();
 		Owner->RemoveFromRoot();
 	}
@@ -37,4 +39,6 @@ protected:
 	FBFScopedFeatureFlags Flags;
 	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
 	UBFBuildingData* Building = nullptr;
+	std::shared_ptr<FPipelineProbeStage> AreaRuns;
+	std::shared_ptr<FPipelineProbeStage> ProductRuns;
 };

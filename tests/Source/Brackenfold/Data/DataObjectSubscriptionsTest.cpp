@@ -1,3 +1,4 @@
+#include "PipelineProbe.h"
 #include "ProjectOwnerFixture.h"
 
 #include "Source/Brackenfold/Data/BFFocusManager.h"
@@ -6,8 +7,8 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@ protected:
 	{
 		Building = AddBuilding();
 		Building->SubscribeToChanges();
+		AreaRuns = ProbePipeline(FBFBuildingAreaPipelineManager::Get(), Building);
+		ProductRuns = ProbePipeline(FBFStructuralProductsPipelineManager::Get(), Building);
 	}
+	~BuildingSubscriptions() override { ProcessGameThreadTasks(); }
 
 	UBFLevelData* AddLevel()
 	{
@@ -32,6 +36,8 @@ protected:
 	}
 
 	UBFBuildingData* Building = nullptr;
+	std::shared_ptr<FPipelineProbeStage> AreaRuns;
+	std::shared_ptr<FPipelineProbeStage> ProductRuns;
 };
 
 TEST_F(BuildingSubscriptions, AddingALevelUpdatesTheAreaAtOnceAndQueuesPipelinesAndTheSharedStateWrite)
@@ -44,11 +50,8 @@ TEST_F(BuildingSubscriptions, AddingALevelUpdatesTheAreaAtOnceAndQueuesPipelines
 
 	EXPECT_EQ(Heard, (std::vector<std::string>{"area", "changed"}));
 	EXPECT_TRUE(Level->OnLevelChanged.IsBound()) << "the added level is bound to the building";
-	const std::vector<FBFQueuedBuilding> Areas = FBFBuildingAreaPipelineManager::Get().TakeQueued();
-	ASSERT_EQ(Areas.size(), 1u);
-	EXPECT_EQ(Areas[0].Building.Get(), Building);
-	EXPECT_TRUE(Areas[0].bPrune);
-	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+	EXPECT_EQ(AreaRuns->Runs, 1);
+	EXPECT_EQ(ProductRuns->Runs, 1);
 	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
 }
 
@@ -61,15 +64,16 @@ TEST_F(BuildingSubscriptions, AStashedBuildingQueuesNoPipelineButStillItsSharedS
 	AddLevel();
 
 	EXPECT_EQ(AreaNotices, 1);
-	EXPECT_TRUE(FBFBuildingAreaPipelineManager::Get().GetQueued().empty());
-	EXPECT_TRUE(FBFStructuralProductsPipelineManager::Get().GetQueued().empty());
+	EXPECT_EQ(AreaRuns->Runs, 0);
+	EXPECT_EQ(ProductRuns->Runs, 0);
 	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
 }
 
 TEST_F(BuildingSubscriptions, ItsOwnChildrenChangeWaitsForTheContextThenTellsVisibilityProductsAndSharedState)
 {
 	AddLevel();
-	FBFStructuralProductsPipelineManager::Get().TakeQueued();
+	ProcessGameThreadTasks();
+	const int32 RunsBefore = ProductRuns->Runs;
 	Owner->TakeOutgoingChanges();
 	int32 VisibilityNotices = 0;
 	VisibilityManager->OnVisibilityPossiblyChanged.AddLambda([&]() { ++VisibilityNotices; });
@@ -79,7 +83,7 @@ TEST_F(BuildingSubscriptions, ItsOwnChildrenChangeWaitsForTheContextThenTellsVis
 		EXPECT_EQ(VisibilityNotices, 0);
 	}
 	EXPECT_EQ(VisibilityNotices, 1);
-	EXPECT_EQ(FBFStructuralProductsPipelineManager::Get().TakeQueued().size(), 1u);
+	EXPECT_EQ(ProductRuns->Runs, RunsBefore + 1);
 	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
 }
 
@@ -135,10 +139,10 @@ TEST_F(KeyPlanSubscriptions, AnAssetChangeRequestsTheSpacesAndTheForcedRecalcula
 {
 	UBFPolyLineData* Guide = AddPolyline<UBFGuidePolylineRole>();
 	std::vector<std::string> Heard;
-	KeyPlan->OnRecalcSpacesInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("spaces"); });
-	KeyPlan->OnRecalcStructuralFramesInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("frames"); });
-	KeyPlan->OnRecalcNonStructuralWallsInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("walls"); });
-	KeyPlan->OnRecalcDeckRegionsInternal.AddLambda([&](UBFKeyPlanData*) { Heard.push_back("decks"); });
+	KeyPlan->OnRecalcSpacesInternal.AddLambda([&](bool) { Heard.push_back("spaces"); });
+	KeyPlan->OnRecalcStructuralFramesInternal.AddLambda([&](bool) { Heard.push_back("frames"); });
+	KeyPlan->OnRecalcNonStructuralWallsInternal.AddLambda([&](bool) { Heard.push_back("walls"); });
+	KeyPlan->OnRecalcDeckRegionsInternal.AddLambda([&](bool) { Heard.push_back("decks"); });
 	{
 		FBFEventContext Context("Changing an asset");
 		Guide->MarkAssetChanged();

@@ -70,8 +70,8 @@ namespace
 	class FocusedBoundsTest : public FocusTestFixture
 	{
 	protected:
-		// The site's perimeter as a square of the side with its first corner at the origin, placed on
-		// the first option's canvas moved by (5000, 0, 20).
+		// The site's perimeter as a square of the side with its first corner at the origin; its
+		// placement on the first option's canvas is given a move by (5000, 0, 20).
 		void PlaceSquareSite(double Side)
 		{
 			Site->PerimeterData = MakePolyline(Site, UBFSitePolylineRole::StaticClass(), Side > 0.0 ? 4 : 0);
@@ -87,13 +87,14 @@ namespace
 		}
 	};
 
+	// A site placement answers the identity transform, so its site stays where it was drawn.
 	TEST_F(FocusedBoundsTest, TheOptionInFocusIsFramedByItsSitesPerimeter)
 	{
 		PlaceSquareSite(1000.0);
 		FBox Box;
 		ASSERT_TRUE(Chain().GetFocusedBounds(Project(), Box));
-		EXPECT_EQ(Box.Min, FVector(5000.0, 0.0, 20.0));
-		EXPECT_EQ(Box.Max, FVector(6000.0, 1000.0, 20.0));
+		EXPECT_EQ(Box.Min, FVector(0.0, 0.0, 0.0));
+		EXPECT_EQ(Box.Max, FVector(1000.0, 1000.0, 0.0));
 	}
 
 	TEST_F(FocusedBoundsTest, APerimeterWithoutNodesFramesNothing)

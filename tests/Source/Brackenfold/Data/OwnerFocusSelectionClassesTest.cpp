@@ -6,8 +6,8 @@
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFBuildingAreaPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/Pipelines/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
@@ -89,8 +89,9 @@ TEST_F(DataOwnerServices, InitializeMakesTheOwnedObjectsAndInstallsTheServicesUn
 	EXPECT_EQ(Grid.GridMajorInterval, 10);
 
 	EXPECT_EQ(Owner->GetInstalledServiceNames(),
-		(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager",
-			"FBFStructuralProductsPipelineManager", "FBFBuildingAreaPipelineManager"}));
+		(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager", "FBFSpacesPipelineManager",
+			"FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager", "FBFNonStructuralWallsPipelineManager",
+			"FBFStructuralProductsPipelineManager", "FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager"}));
 	EXPECT_NE(BFInitializedSingleton<FBFOverlayManager>::Pin(), nullptr);
 	EXPECT_EQ(BFInitializedSingleton<FBFVisibilityManager>::Pin()->GetDataOwner(), Owner);
 	EXPECT_NE(BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin(), nullptr);

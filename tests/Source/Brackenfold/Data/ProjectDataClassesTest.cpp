@@ -80,8 +80,10 @@ TEST(ProjectDataClasses, SitePlacementIgnoresTransformsWithinTolerance)
 	UBFSitePlacementData* Placement = NewObject<UBFSitePlacementData>();
 	int32 TransformEvents = 0;
 	int32 PlaceableEvents = 0;
+	int32 Changes = 0;
 	Placement->OnSiteTransformChanged.AddLambda([&](UBFSitePlacementData*) { ++TransformEvents; });
 	Placement->OnPlaceableChanged.AddLambda([&](TScriptInterface<IBFPlaceableData>) { ++PlaceableEvents; });
+	Placement->OnChanged.AddLambda([&](UBFBaseDataObject*) { ++Changes; });
 
 	Placement->SetTransform(FTransform(FQuat(0.0, 0.0, 0.00005, 1.0), FVector(0.00009, -0.00009, 0.0), FVector(1.00005, 1.0, 1.0)));
 	EXPECT_EQ(TransformEvents, 0);
@@ -89,12 +91,14 @@ TEST(ProjectDataClasses, SitePlacementIgnoresTransformsWithinTolerance)
 
 	Placement->SetTransform(FTransform(FQuat::Identity, FVector(0.0002, 0.0, 0.0)));
 	EXPECT_EQ(TransformEvents, 1);
-	EXPECT_EQ(PlaceableEvents, 1);
+	EXPECT_EQ(Changes, 1);
+	EXPECT_EQ(PlaceableEvents, 0) << "a new transform is no change of the placed site's shape";
+	EXPECT_TRUE(Placement->GetTransform().Equals(FTransform())) << "the site placement answers the identity";
 }
 
 TEST(ProjectDataClasses, CanvasTransformsRoundTripAndAVanishingScaleGivesZero)
 {
-	UBFSitePlacementData* Placement = NewObject<UBFSitePlacementData>();
+	UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>();
 	Placement->SetTransform(FTransform(FQuat(FVector(0.0, 0.0, 1.0), 0.5), FVector(10.0, -4.0, 0.0), FVector(2.0, 0.5, 1.0)));
 	const FVector2D Point(3.0, 7.0);
 	const FVector2D Back = Placement->InverseTransformPointFromCanvas(Placement->TransformPointToCanvas(Point));

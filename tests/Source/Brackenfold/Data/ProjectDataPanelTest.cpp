@@ -1,9 +1,14 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/BFFixedNames.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,16 @@ protected:
 		return std::make_shared<FJsonValueObject>(Json);
 	}
 
+	// A new key plan is restored, which runs its four pipelines.
+	template <typename T>
+	static std::shared_ptr<T> Install()
+	{
+		auto Manager = std::make_shared<T>();
+		BFInitializedSingleton<T>::Initialize(Manager);
+		return Manager;
+	}
+	std::shared_ptr<void> Managers[4] = {Install<FBFSpacesPipelineManager>(), Install<FBFStructuralFramesPipelineManager>(),
+		Install<FBFNonStructuralWallsPipelineManager>(), Install<FBFDeckRegionsPipelineManager>()};
 	UBFProjectData* Project = nullptr;
 	UBFBuildingData* Building = nullptr;
 	UBFLevelData* Level = nullptr;
@@ -89,9 +104,12 @@ TEST_F(ProjectDataPanel, LevelKeyPlanIsAChoiceThatRetargetsOrMakesAKeyPlan)
 	EXPECT_TRUE(BFPropertyPanel::SetFromJson(Level, *Member, GuidValue(Second), Resolver()));
 	EXPECT_EQ(Level->KeyPlan, Second);
 
-	EXPECT_FALSE(Level->ApplyKeyPlanChoice("Podium"));
-	EXPECT_TRUE(Level->ApplyKeyPlanChoice(BFFixedNames::NewKeyPlan));
+	const FProperty* KeyPlanMember = UBFLevelData::StaticClass()->FindPropertyByName("KeyPlan");
+	Level->HandlePropertyOptionChosen(KeyPlanMember, FName("Podium"));
+	EXPECT_EQ(Building->GetKeyPlans().size(), 2u);
+	Level->HandlePropertyOptionChosen(KeyPlanMember, FName(BFFixedNames::NewKeyPlan));
 	ASSERT_EQ(Building->GetKeyPlans().size(), 3u);
+	EXPECT_NE(Level->KeyPlan, Second);
 	EXPECT_EQ(Level->KeyPlan, Building->GetKeyPlans().back());
 	EXPECT_EQ(Project->FindObjectByGuid(Level->KeyPlan->GetObjectId()), Level->KeyPlan);
 }

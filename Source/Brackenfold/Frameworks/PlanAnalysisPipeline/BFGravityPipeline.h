@@ -1,0 +1,11 @@
+// FBFGravityPipeline: solves the gravity load path of a building.
+#pragma once
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPlanAnalysisPipeline.h"
+
+class FBFGravityPipeline : public FBFPlanAnalysisPipeline
+{
+public:
+	static const UClass* StaticOwnerClass();
+	const UClass* GetOwnerClass() const override { return StaticOwnerClass(); }
+};

@@ -1,0 +1,35 @@
+// FBFPipelineStage: one step of an analysis pipeline, either on the game thread (it may read and
+// write data objects) or on a worker (it works on the pipeline's own data only). Running a stage
+// executes it and passes on to the next one: inline when both run on the same side, else through
+// one asynchronous hop.
+#pragma once
+
+#include "Platform/Core/Delegates/Delegate.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+
+class UBFBaseDataObject;
+
+class FBFPipelineStage
+{
+public:
+	virtual ~FBFPipelineStage();
+
+	virtual void Reset() = 0;
+	virtual bool RunsOffGameThread() const = 0;
+	// The owner is the resolved key plan or building on the game thread, null on a worker.
+	virtual bool Execute(UBFBaseDataObject* Owner) = 0;
+
+	// Executes the stage and continues the chain; the last stage ends it with OnCompleted.
+	void Run(TWeakObjectPtr<UBFBaseDataObject> Owner);
+	// A worker stage runs on the game thread while bf.Debug.PipelinesOnGameThread is set.
+	bool ShouldRunOffGameThread() const;
+
+	// Bound by the pipeline on the last stage only.
+	TDelegate<void()> OnCompleted;
+	// Bound by the pipeline on every stage.
+	TDelegate<void()> OnAborted;
+	// The following stage; not owned.
+	FBFPipelineStage* Next = nullptr;
+	// Cleared before each execution; an Execute that cannot continue sets it.
+	bool bAborted = false;
+};

@@ -1,0 +1,101 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPlanAnalysisPipeline.h"
+
+#include "Platform/Tasks/Async.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
+
+UBFBaseDataObject* FBFPlanAnalysisPipeline::ResolveOwner() const
+{
+	UBFProjectData* Project = ProjectData.Get();
+	if (!IsValid(Project) || !OwnerKey.IsValid())
+	{
+		return nullptr;
+	}
+	return BFDataUtils::FindObjectByGuid(Project, OwnerKey.GetId(), GetOwnerClass());
+}
+
+bool FBFPlanAnalysisPipeline::Run(UBFProjectData* Project)
+{
+	ProjectData = Project;
+	if (ResolveOwner() == nullptr)
+	{
+		return false;
+	}
+	if (bRunning)
+	{
+		bRerunRequested = true;
+		return true;
+	}
+	bRerunRequested = false;
+	bRunning = true;
+	SelfWhileRunning = shared_from_this();
+	if (bResetRequested)
+	{
+		ResetData();
+		for (const std::shared_ptr<FBFPipelineStage>& Stage : std::vector(Stages))
+		{
+			Stage->Reset();
+		}
+		bResetRequested = false;
+	}
+	if (!bStagesBuilt)
+	{
+		BuildStages();
+		LinkStages();
+		bStagesBuilt = true;
+	}
+	if (Stages.empty())
+	{
+		FinishRun(true);
+		return true;
+	}
+	Stages.front()->Run(TWeakObjectPtr<UBFBaseDataObject>(ResolveOwner()));
+	return true;
+}
+
+void FBFPlanAnalysisPipeline::LinkStages()
+{
+	for (std::size_t Index = 0; Index < Stages.size(); ++Index)
+	{
+		FBFPipelineStage& Stage = *Stages[Index];
+		Stage.Next = Index + 1 < Stages.size() ? Stages[Index + 1].get() : nullptr;
+		// The stages live inside the pipeline, which a running guard keeps alive during a run.
+		Stage.OnAborted.BindLambda([this]() {
+			HandleAbort();
+			FinishRun(false);
+		});
+	}
+	if (!Stages.empty())
+	{
+		Stages.back()->OnCompleted.BindLambda([this]() { FinishRun(true); });
+	}
+}
+
+void FBFPlanAnalysisPipeline::FinishRun(bool bSucceeded)
+{
+	// The running flag stays set until the completion ran: a Run meanwhile asks for the one rerun
+	// that follows the integration of this run's errors, instead of starting a run that writes
+	// into the list being integrated.
+	AsyncTask(ENamedThreads::GameThread, [Self = shared_from_this(), bSucceeded]() { Self->CompleteOnGameThread(bSucceeded); });
+}
+
+void FBFPlanAnalysisPipeline::CompleteOnGameThread(bool bSucceeded)
+{
+	const std::shared_ptr<FBFPlanAnalysisPipeline> Guard = std::move(SelfWhileRunning);
+	UBFProjectData* Project = ProjectData.Get();
+	if (!IsValid(Project))
+	{
+		bRunning = false;
+		return;
+	}
+	if (ErrorList != nullptr)
+	{
+		ErrorList->IntegrateErrors(ProjectData, bSucceeded);
+	}
+	bRunning = false;
+	if (bRerunRequested)
+	{
+		Run(Project);
+	}
+}

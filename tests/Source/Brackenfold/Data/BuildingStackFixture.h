@@ -1,0 +1,70 @@
+// A building of four levels, 300, 300, 400 and 350 high, over three key plans, the lower two
+// levels sharing the first. Each key plan's boundary is a square: 0..1000 for the shared one,
+// 0..500 and 2000..2500 for the others unless a test gives other outlines.
+#pragma once
+
+#include "ProjectOwnerFixture.h"
+
+#include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/GameThread.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+
+#include <vector>
+
+class BuildingStackFixture : public ProjectOwnerFixture
+{
+protected:
+	BuildingStackFixture()
+	{
+		Building = AddBuilding();
+		KeyPlans = {MakeKeyPlan(Square(0, 0, 1000)), MakeKeyPlan(Square(0, 0, 500)), MakeKeyPlan(Square(2000, 2000, 500))};
+		const float Heights[] = {300.0f, 300.0f, 400.0f, 350.0f};
+		const int32 KeyPlanOfLevel[] = {0, 0, 1, 2};
+		for (int32 Index = 0; Index < 4; ++Index)
+		{
+			UBFLevelData* Level = UBFLevelData::CreateLevel(Project, Building, KeyPlans[KeyPlanOfLevel[Index]], "Level " + std::to_string(Index));
+			Building->AddLevel(Level);
+			Level->SetOverriddenLevelHeight(Heights[Index]);
+			Levels.push_back(Level);
+		}
+		Building->BindDataEvents(Project);
+		Owner->Broker->RequestSnapshotUpdate();
+		Owner->TakeOutgoingChanges();
+	}
+
+	~BuildingStackFixture() override { ProcessGameThreadTasks(); }
+
+	static std::vector<FVector2D> Square(double X, double Y, double Size)
+	{
+		return {{X, Y}, {X + Size, Y}, {X + Size, Y + Size}, {X, Y + Size}};
+	}
+
+	UBFKeyPlanData* MakeKeyPlan(const std::vector<FVector2D>& Outline)
+	{
+		UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Plan");
+		SetOutline(KeyPlan, Outline);
+		Building->AddKeyPlan(KeyPlan);
+		return KeyPlan;
+	}
+
+	static void SetOutline(UBFKeyPlanData* KeyPlan, const std::vector<FVector2D>& Outline)
+	{
+		UBFPolyLineData* Boundary = KeyPlan->GetBoundaryPolyline();
+		std::vector<TObjectPtr<UBFNodeData>> Nodes;
+		for (const FVector2D& Point : Outline)
+		{
+			UBFNodeData* Node = NewObject<UBFNodeData>(Boundary);
+			Node->RegisterAsNewObject();
+			Node->SetNodeCoords(Point);
+			Nodes.emplace_back(Node);
+		}
+		Boundary->SetNodes(Nodes);
+	}
+
+	UBFBuildingData* Building = nullptr;
+	std::vector<UBFKeyPlanData*> KeyPlans;
+	std::vector<UBFLevelData*> Levels;
+};
