@@ -11,7 +11,7 @@
 
 namespace
 {
-int32 IndexAmongLevels(const UBFBuildingData& Building, const UBFLevelData* Level)
+int32 IndexAmongLevels(UBFBuildingData& Building, const UBFLevelData* Level)
 {
 	const auto& Levels = Building.GetLevels();
 	const auto Found = std::find(Levels.begin(), Levels.end(), Level);

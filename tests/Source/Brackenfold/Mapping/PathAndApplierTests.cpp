@@ -174,13 +174,13 @@ TEST_F(Appliers, AChangedImageIsANewObjectUnderTheSameId)
 	EXPECT_EQ(Publications, 1);
 }
 
-TEST_F(Appliers, ASiteClearsItsImageSilently)
+TEST_F(Appliers, ASiteWithoutImageInTheDocumentDeletesItsImageAndSetsNone)
 {
 	UBFSiteData* Site = Project()->SitesData.front();
 	UBFReferenceUnderlayImageData* SiteImage = MakeRegistered<UBFReferenceUnderlayImageData>(Site);
 	Site->SiteImage = SiteImage;
 	int32 Broadcasts = 0;
-	Site->OnSiteImageSet.AddLambda([&Broadcasts](UBFSiteData*) { ++Broadcasts; });
+	Site->OnSiteImageSet.AddLambda([&Broadcasts](UBFReferenceUnderlayImageData*) { ++Broadcasts; });
 	Site->OnChanged.AddLambda([&Broadcasts](UBFBaseDataObject*) { ++Broadcasts; });
 
 	Site->UpdateFromCrdt(FBFCrdtMapping::WriteSite(*Site), {});
@@ -193,5 +193,6 @@ TEST_F(Appliers, ASiteClearsItsImageSilently)
 	Site->UpdateFromCrdt(Cleared, {});
 	EXPECT_EQ(Site->SiteImage, nullptr);
 	EXPECT_TRUE(Replacement->IsBeingDeleted());
-	EXPECT_EQ(Broadcasts, 2);
+	// The attached image's removal tells of the change once; no image is set.
+	EXPECT_EQ(Broadcasts, 3);
 }
