@@ -193,7 +193,7 @@ int main(int argc, char** argv)
 		const char* Name = What == LinkFloorsStep ? "LinkFloors" : "LinkLevels";
 		for (const int64 Levels : {5, 20})
 		{
-			if (Get(Levels, 500, What) > 0.0)
+			if (Get(Levels, 500, What) > 0.0 && Get(Levels, 2000, What) > 0.0)
 			{
 				std::printf("%s, %lld levels: growth from 500 to 2,000 instances per level %.1f\n", Name, static_cast<long long>(Levels),
 					Get(Levels, 2000, What) / Get(Levels, 500, What));
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
 		}
 		for (const int64 Instances : {500, 2000})
 		{
-			if (Get(5, Instances, What) > 0.0)
+			if (Get(5, Instances, What) > 0.0 && Get(20, Instances, What) > 0.0)
 			{
 				std::printf("%s, %lld per level: growth from 5 to 20 levels %.1f\n", Name, static_cast<long long>(Instances),
 					Get(20, Instances, What) / Get(5, Instances, What));
