@@ -453,7 +453,8 @@ private:
 struct Work
 {
 	Node* Ear;
-	int Pass;
+	// As wide as the pointer, so that an entry is read back as it was written.
+	std::size_t Pass;
 };
 
 // What a triangulation needs besides its output, kept per thread and reused by the next call.
@@ -1121,7 +1122,7 @@ private:
 	// the order the passes hand them on, so the triangles come out as from the nested passes.
 	void clip_all(Node* Outer)
 	{
-		Stack.push_back({Outer, 0});
+		clip(Outer, 0, Stack);
 		while (!Stack.empty() && !bStopped)
 		{
 			const Work Next = Stack.back();
@@ -1130,7 +1131,7 @@ private:
 		}
 	}
 
-	void clip(Node* Ear, int Pass, std::vector<Work>& Stack)
+	void clip(Node* Ear, std::size_t Pass, std::vector<Work>& Stack)
 	{
 		if (!Ear)
 		{
