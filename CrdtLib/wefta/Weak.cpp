@@ -42,6 +42,12 @@ namespace wefta::weak
 			{
 				newest = newest->right;
 			}
+			// A deleted entry is quoted by nothing, as deleting a quoted item unlinks it.
+			if (newest->is_deleted())
+			{
+				source.first_item.store(source.is_single() ? nullptr : newest);
+				return;
+			}
 			source.first_item.store(newest);
 			link_item(store, newest, link);
 			return;
@@ -55,6 +61,12 @@ namespace wefta::weak
 		bool first = true;
 		while (std::optional<ItemRangeSlice> slice = slices.next_slice(store))
 		{
+			// Deleted items are neither cut nor linked: deleting a quoted item unlinks it, and its
+			// pieces join again, so a link that arrives after the deletion leaves the same blocks.
+			if (slice->item->is_deleted())
+			{
+				continue;
+			}
 			Item* whole = store::split_to_whole_item(store, {Block::of_item(slice->item), slice->first, slice->last});
 			if (first)
 			{
@@ -62,6 +74,10 @@ namespace wefta::weak
 				first = false;
 			}
 			link_item(store, whole, link);
+		}
+		if (first && source.is_single())
+		{
+			source.first_item.store(nullptr);
 		}
 	}
 

@@ -10,6 +10,13 @@
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Data/Structures/BFErrorList.h"
 #include "Source/Brackenfold/Data/Structures/BFProjectCameraViews.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+
+#include <memory>
+#include <vector>
+
+class UBFDataOwner;
 
 class UBFAppState : public UBFBaseDataObject
 {
@@ -22,6 +29,13 @@ public:
 	int32 GetNextLowestPriority() { return --LowestPriority; }
 	// A range that has room at both ends: HighestPriority above LowestPriority and not negative.
 	bool HasSanePriorities() const { return HighestPriority > LowestPriority && HighestPriority >= 0; }
+	// The project's path and the key "appState".
+	FBFCrdtChangePath GetChangePath() const;
+	std::shared_ptr<BFSchema::appState> WriteCrdtObject() const;
+	// Queues the app state's error list, List, as an outgoing change of the data owner.
+	static void QueueErrorListChange(const FBFErrorList& List, UBFDataOwner* DataOwner);
+	// A page change of the app state: only a change of "currentSelection" is taken over.
+	void ApplyCrdtUpdate(std::shared_ptr<BFSchema::appState> Object, std::vector<FBFCrdtPathSegment> RemainingPath);
 
 	int32 LowestPriority = 0;
 	int32 HighestPriority = -1;

@@ -78,6 +78,9 @@ public:
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 	// Queues the building's change path as an outgoing change of its data owner.
 	void UpdateSharedState();
+	FBFCrdtChangePath GetChangePath() const;
+	// A stashed building writes the object kept with its stash entry.
+	std::shared_ptr<BFSchema::building> WriteCrdtObject() const;
 	// The lifecycle hook of the base, then every level bound, lowest first.
 	void BindDataEvents(UBFProjectData* Project) override;
 	// Binds the building's four handlers to the level's focus, change and height events (replacing
@@ -113,6 +116,8 @@ public:
 	// Returns whether the level was one of the building's.
 	bool RemoveLevel(UBFLevelData* Level);
 	void AddKeyPlan(UBFKeyPlanData* KeyPlan);
+	// Takes every occurrence of the key plan out of KeyPlans, the others keeping their order.
+	void RemoveKeyPlan(UBFKeyPlanData* KeyPlan);
 
 	TObjectPtr<UBFCalculatedBuildingData> CalculatedData;
 	std::string BuildingDescription;

@@ -12,10 +12,10 @@
 #include "Source/Brackenfold/Actors/DataViz/BFTopLevelDesignOptionDataActor.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFHistoryRestore.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectEventGroup.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
-#include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -236,28 +236,18 @@ void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry)
 {
 	if (Entry.EntryProjectData == nullptr)
 	{
+		Entry.RestoreKeyPlan(ProjectData);
 		return;
 	}
 	FBFChangeBrokerBatchScope Batch(Broker);
 	UBFProjectData* Restored = DuplicateObject<UBFProjectData>(Entry.EntryProjectData.Get(), this);
+	// A snapshot carries the flag of its time; the project now differs from its file all the same.
+	Restored->bDirty = true;
 	ProjectData = Restored;
 	// The registry is not copied with the project: its objects register again, then restore.
 	std::vector<UObject*> Inners;
 	GetObjectsWithOuter(Restored, Inners, /*bIncludeNestedObjects=*/true);
-	for (UObject* Inner : Inners)
-	{
-		if (UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Inner))
-		{
-			Restored->EnsureObjectRegistered(DataObject);
-		}
-	}
-	for (UObject* Inner : Inners)
-	{
-		if (IBFRestorableData* Restorable = Cast<IBFRestorableData>(Inner))
-		{
-			Restorable->RestoreAfterHistoryStep(Restored);
-		}
-	}
+	BFHistoryRestore::RegisterAndRestore(Restored, Inners);
 	if (Broker != nullptr)
 	{
 		Broker->RequestSnapshotUpdate();

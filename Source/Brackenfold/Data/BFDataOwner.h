@@ -106,8 +106,8 @@ public:
 	std::vector<std::string> GetInstalledServiceNames() const;
 
 	// Makes the entry's snapshot the current project: a copy of the project snapshot becomes the
-	// project data, its objects registered and restored (an entry with only a key-plan snapshot is
-	// not applied here).
+	// project data, its objects registered and restored; an entry with only a key-plan snapshot
+	// swaps that key plan in the current project. Either way the project counts as changed.
 	void RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry);
 
 	TObjectPtr<UBFProjectData> ProjectData;

@@ -16,6 +16,9 @@
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/Structures/BFStructuralBayAnalysis.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+
+#include <memory>
 #include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
 
 #include <string>
@@ -68,6 +71,9 @@ public:
 	void HandlePolyLineDeleteRequested(UBFPolyLineData* Polyline);
 	// The key plan's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
+	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
+	// A page change of the key plan: only its underlay image is taken over.
+	void UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 	// Queues the key plan's place in the shared document as an outgoing change.
 	void QueueSharedStateUpdate();
 	// A tool starts or ends its use of the key plan: the spaces and deck-regions pipelines are told.

@@ -260,8 +260,3 @@ void UBFKeyPlanData::QueuePipelinesForChangedData(UBFBaseDataObject* Changed, ui
 		RequestRecalculation(OnRecalcDeckRegionsInternal, "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcDeckRegionsInternal");
 	}
 }
-
-FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
-{
-	return FBFCrdtChangePath();
-}

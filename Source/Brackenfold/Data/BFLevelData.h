@@ -57,6 +57,9 @@ public:
 	float GetKeyPlanSpaceArea(EBFSpaceTypeContributionsFlags Flags) const;
 	// The key plans of the level's building, and the entry that makes a new one.
 	std::vector<TObjectPtr<UBFKeyPlanData>> GetRelevantKeyPlans(TSet<FBFDataSourceValue>& OutAdditionalEntries);
+	// The level's place in the shared document: its building's path and its index among the levels.
+	FBFCrdtChangePath GetChangePath() const;
+	std::shared_ptr<BFSchema::level> WriteCrdtObject() const;
 	// A copy of the current key plan for this level alone; the other levels stay on the old one.
 	void AssignNewKeyPlan();
 	// Queues the level's place in the shared document as an outgoing change.

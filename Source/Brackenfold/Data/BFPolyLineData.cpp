@@ -109,11 +109,6 @@ UBFPolyLineData::UBFPolyLineData()
 	OnPing.SetName("UBFPolyLineData::RequestPing::OnPing");
 }
 
-FBFCrdtChangePath UBFPolyLineData::GetChangePath() const
-{
-	return FBFCrdtChangePath();
-}
-
 EBFPolylineAttributes UBFPolyLineData::GetAttributes() const
 {
 	const EBFPolylineAttributes Flags = RoleAttributes(RoleComponent);

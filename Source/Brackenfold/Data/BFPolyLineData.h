@@ -22,6 +22,7 @@
 #include "Source/Brackenfold/Data/Structures/BFGuidCollection.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <functional>
 #include <limits>
@@ -114,6 +115,9 @@ public:
 
 	// The polyline's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
+	// The polyline's whole schema object: nodes, priority, closed flag, role and, for a bay, its
+	// column orientation, heading and assembly.
+	std::shared_ptr<BFSchema::polyline> WriteCrdtObject() const;
 
 	// Replaces the purlins of a closed frame bay of a key plan by two-point bays across it, each
 	// with the bay's assembly less its columns and primary beams; the bay keeps no purlins. Does

@@ -18,11 +18,14 @@
 #include "Source/Brackenfold/Enums/BFProjectAssetType.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <string>
 #include <vector>
 
 class UBFPolyLineData;
+class UBFReferenceUnderlayImageData;
 struct FBFSelectionKeyStateChange;
 class UBFSpaceTypeData;
 
@@ -96,6 +99,12 @@ public:
 	void RestoreObjects();
 	// The project's one place that queues its own change path as an outgoing change.
 	void UpdateSharedState();
+	// The root of every change path: the whole project, written by FBFCrdtMapping::WriteProject.
+	FBFCrdtChangePath GetChangePath() const;
+	// The data object of an underlay image read from the document: the stub an earlier read made
+	// for its id (moved under Outer and no longer a stub), else a new image under Outer with the
+	// image's id, registered.
+	UBFReferenceUnderlayImageData* FindStubOrCreateUnderlayImage(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image, UObject* Outer);
 
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.
@@ -175,6 +184,8 @@ private:
 	void HandleSpaceTypeDeleteRequested(UObject* SpaceType);
 	void HandlePolylineAdded(UBFPolyLineData* Polyline);
 	void HandleBuildingReferencesRemoved(UBFBaseDataObject* Removed);
+	// Drops the errors the app state's list keeps under the removed object's id.
+	void HandleObjectRemoved(UBFBaseDataObject* Removed);
 	void RequestSnapshotUpdate();
 	// With DebugDanglingPointersSlow: the description of the object's first registration.
 	void RecordObjectDescription(const FGuid& Guid, const UBFBaseDataObject* Object);

@@ -65,6 +65,19 @@ void UBFProjectData::SubscribeToChanges()
 		.OnChangeTypes(Removed)
 		.SetCallback(&ThisClass::HandleBuildingReferencesRemoved)
 		.Done();
+	Broker->Subscribe(this, Make(__FILE__, ProjectObjectRemoved))
+		.WithFilter()
+		.OnChangeTypes(Removed)
+		.SetCallback(&ThisClass::HandleObjectRemoved)
+		.Done();
+}
+
+void UBFProjectData::HandleObjectRemoved(UBFBaseDataObject* Removed)
+{
+	if (Removed != nullptr && AppState != nullptr)
+	{
+		AppState->ErrorList.RemoveSourceErrors(Removed->GetObjectId());
+	}
 }
 
 void UBFProjectData::HandleDesignOptionAdded(UBFTopLevelDesignOptionData* DesignOption)

@@ -32,6 +32,13 @@ public:
 	void Clear();
 
 	bool IsChangedSinceLastEntry() const { return bChangedSinceLastEntry; }
+	// Whether an undo has a state to step back to: the newest entry holds the current state once an
+	// undo or redo put it there, so one entry alone is enough only while edits followed it. An undo
+	// without one would move the current state to the redo stack and restore nothing.
+	bool CanUndo() const
+	{
+		return HistoryStack.size() >= 2 || (HistoryStack.size() == 1 && bChangedSinceLastEntry);
+	}
 
 	std::vector<FBFProjectHistoryEntry> HistoryStack;
 	std::vector<FBFProjectHistoryEntry> RedoStack;

@@ -9,7 +9,9 @@
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,9 @@ public:
 	FVector2D ScaleReferenceLineEnd;
 	// The name, triple "s" included, is what stored projects carry.
 	FGuid ImageAsssetId;
+
+	// Takes every field of the document's image; the 32-bit floats are widened.
+	void UpdateFromCrdt(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image);
 
 private:
 	// The vector segments, two points each, in the query's space; empty when the feature is off,

@@ -10,6 +10,10 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+
+#include <memory>
+#include <vector>
 
 class UBFSiteData : public UBFBaseDataObject, public IBFRestorableData, public IBFSelectableData, public IBFSnappableData
 {
@@ -30,6 +34,8 @@ public:
 	void SubscribeToChanges() override;
 	// The site's place in the shared document: its outer's path and the key "site".
 	FBFCrdtChangePath GetChangePath() const;
+	// A page change of the site: only its image is taken over.
+	void UpdateFromCrdt(std::shared_ptr<BFSchema::site> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 
 	// Registers, restores the perimeter (bound to the site) and the image, binds the image.
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;

@@ -33,10 +33,3 @@ void UBFSiteData::HandlePolylineChanged(UBFBaseDataObject* Polyline)
 		Owner->QueueOutgoingChange(GetChangePath());
 	}
 }
-
-FBFCrdtChangePath UBFSiteData::GetChangePath() const
-{
-	FBFCrdtChangePath Path;
-	Path.AddKey("site", {}, {});
-	return Path;
-}

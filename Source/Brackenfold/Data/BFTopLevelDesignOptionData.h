@@ -9,6 +9,8 @@
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialCacheHook.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+
 #include <string>
 
 class UBFTopLevelDesignOptionData : public UBFFocusableDataObject,
@@ -49,6 +51,8 @@ public:
 
 	// Unstashes every stashed building placed on the canvas.
 	void UnstashBuildings();
+	// The project's path and the option's index among the project's design options.
+	FBFCrdtChangePath GetChangePath() const;
 
 	std::string OptionName;
 	std::string OptionDescription;

@@ -3,8 +3,10 @@
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/BFConsoleVariables.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <set>
@@ -12,27 +14,29 @@
 namespace
 {
 constexpr const char* NothingToSay = "Unable to query information about dangling object";
-
-// The first data object with the GUID nested in the snapshot, garbage left out in strict mode.
-UBFBaseDataObject* FindInSnapshot(const UBFProjectData* Snapshot, const FGuid& Guid)
-{
-	const bool bSkipGarbage = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::StrictUObjectDeletion);
-	UBFBaseDataObject* Found = nullptr;
-	ForEachObjectWithOuterBreakable(Snapshot, [&](UObject* Object) {
-		UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
-		if (DataObject != nullptr && DataObject->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(DataObject)))
-		{
-			Found = DataObject;
-			return false;
-		}
-		return true;
-	});
-	return Found;
-}
 }
 
 namespace BFDataUtils
 {
+bool IsValidAndNotDeleted(const UObject* Object)
+{
+	if (Object == nullptr || Object->HasAnyFlags(RF_GarbageFlags))
+	{
+		return false;
+	}
+	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::StrictUObjectDeletion))
+	{
+		return true;
+	}
+	const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Object);
+	return Deleteable == nullptr || !Deleteable->IsBeingDeleted();
+}
+
+bool IsSelectionRefactorEnabled()
+{
+	return CVarSelectionRefactorEnable.GetValueOnGameThread() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SelectionRefactor);
+}
+
 UBFBaseDataObject* FindObjectByGuid(const UBFProjectData* Project, const FGuid& Guid, const UClass* Class)
 {
 	UBFBaseDataObject* Object = Project ? Project->FindObjectByGuid(Guid) : nullptr;
@@ -60,7 +64,7 @@ std::string DescribeDanglingObject(const UBFProjectHistoryData* History, const F
 	}
 	for (auto Entry = History->HistoryStack.rbegin(); Entry != History->HistoryStack.rend(); ++Entry)
 	{
-		const UBFBaseDataObject* Found = Entry->EntryProjectData ? FindInSnapshot(Entry->EntryProjectData, Guid) : nullptr;
+		const UBFBaseDataObject* Found = Entry->FindObjectByGuid(Guid);
 		if (Found == nullptr)
 		{
 			continue;

@@ -13,6 +13,12 @@ class UClass;
 
 namespace BFDataUtils
 {
+// False for null and garbage; with StrictUObjectDeletion on, true otherwise; else false while a
+// deletable object is being deleted.
+bool IsValidAndNotDeleted(const UObject* Object);
+// bf.SelectionRefactor.Enable, and the SelectionRefactor feature flag.
+bool IsSelectionRefactorEnabled();
+
 // The project's lookup, and null as well for an object that is garbage or not of the class.
 UBFBaseDataObject* FindObjectByGuid(const UBFProjectData* Project, const FGuid& Guid, const UClass* Class);
 

@@ -5,7 +5,9 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 
 namespace BFWorldAccess
@@ -31,5 +33,18 @@ namespace BFWorldAccess
 	{
 		(void)Object;
 		return GetDefault<UBFTuneables>();
+	}
+
+	UBFDataOwner* GetDataOwner(const UObject* WorldContext)
+	{
+		const UWorld* World = WorldContext != nullptr ? WorldContext->GetWorld() : nullptr;
+		const ABFPlayerControllerV2* Controller = World != nullptr ? Cast<ABFPlayerControllerV2>(World->GetFirstPlayerController()) : nullptr;
+		return Controller != nullptr ? Controller->ProjectDataOwner.Get() : nullptr;
+	}
+
+	UBFProjectData* GetProjectData(const UObject* WorldContext)
+	{
+		const UBFDataOwner* Owner = GetDataOwner(WorldContext);
+		return Owner != nullptr ? Owner->ProjectData.Get() : nullptr;
 	}
 }

@@ -151,6 +151,53 @@ TEST(WeakLinks, QuotingAMapEntryFollowsToTheNewestWriteOfTheKey)
 	EXPECT_FALSE(first->is_linked());
 }
 
+// Deleting quoted letters unlinks them and lets their pieces join again; a link that arrives after
+// the deletion (as in a document opened from the encoding) cuts and marks nothing, so both hold the
+// same blocks.
+TEST(WeakLinks, ALinkOverDeletedItemsCutsAndMarksNothing)
+{
+	// Collected content: the copy receives the letters already deleted.
+	Doc d = test::doc_with_client(1, /*gc=*/true);
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		text_of(txn).insert(txn, 0, "abcdef");
+		MapRef links = links_of(txn);
+		links.insert(txn, "one", InsertableValue::weak_link(std::make_shared<LinkSource>(at(1, Assoc::Before), at(1, Assoc::After))));
+		links.insert(txn, "two", InsertableValue::weak_link(std::make_shared<LinkSource>(at(3, Assoc::Before), at(4, Assoc::After))));
+		EXPECT_EQ(marked(txn), "a[b]c[de]f");
+	}
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(text_of(txn).remove_range(txn, 1, 4));
+		EXPECT_EQ(marked(txn), "af");
+		EXPECT_TRUE(txn.store().item_links.empty());
+	}
+	const std::vector<uint8_t> state = test::full_state(d);
+	Doc copy = test::doc_with_client(2);
+	test::apply_bytes(copy, state);
+	EXPECT_EQ(test::full_state(copy), state);
+	WriteTransaction txn = doc::begin_write(copy);
+	EXPECT_TRUE(txn.store().item_links.empty());
+	const Item* deleted = txn.store().blocks.find_item(Id{1, 1});
+	ASSERT_NE(deleted, nullptr);
+	EXPECT_EQ(deleted->length, 4u);
+}
+
+// A link to a map entry that is already overwritten and deleted quotes nothing.
+TEST(WeakLinks, ALinkToADeletedMapEntryQuotesNothing)
+{
+	Doc d = test::doc_with_client(1, /*gc=*/false);
+	WriteTransaction txn = doc::begin_write(d);
+	MapRef map(txn.get_or_create_type("map", TypeRef(TypeTag::Map)));
+	map.insert_any(txn, "k", Any::number(1));
+	map.remove(txn, "k");
+	auto source = std::make_shared<LinkSource>(at(0, Assoc::Before), at(0, Assoc::Before));
+	links_of(txn).insert(txn, "q", InsertableValue::weak_link(source));
+	EXPECT_EQ(source->first_item.load(), nullptr);
+	EXPECT_FALSE(txn.store().blocks.find_item(Id{1, 0})->is_linked());
+	EXPECT_TRUE(txn.store().item_links.empty());
+}
+
 // A change inside a quoted shared type reaches the deep observers of the map that holds the link,
 // with the path of the changed type from its root (the observed map is not its ancestor); a change
 // beside the quoted entry does not.

@@ -1,10 +1,16 @@
 #include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 
+#include "Platform/Json/JsonObject.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Object/Reflection/Enum.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Enums/BFCanvasItemType.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace
 {
@@ -122,4 +128,30 @@ IMPLEMENT_STRUCT(FBFCanvasArray, "/Script/Brackenfold")
 	Struct.Property("PrimaryBin", &ThisStruct::PrimaryBin, CPF_NativeAccessSpecifierPrivate);
 	Struct.Property("AllItems", &ThisStruct::AllItems, CPF_NativeAccessSpecifierPrivate);
 	Struct.Property("PrimaryAndSecondaryBin", &ThisStruct::PrimaryAndSecondaryBin, CPF_NativeAccessSpecifierPrivate);
+}
+
+std::shared_ptr<FJsonObject> FBFCanvasArray::GetJSONObject() const
+{
+	// Every canvas item is of the one item type, Polyline, named with a lower-case first letter.
+	std::string ItemType = StaticEnum<EBFCanvasItemType>()->GetNameStringByValue(static_cast<int64>(EBFCanvasItemType::Polyline));
+	if (!ItemType.empty())
+	{
+		ItemType[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(ItemType[0])));
+	}
+	std::vector<std::shared_ptr<FJsonValue>> Items;
+	for (const TObjectPtr<UBFBaseDataObject>& Item : AllItems.Bin)
+	{
+		const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+		if (Item == nullptr || (Polyline != nullptr && EnumHasAnyFlags(Polyline->GetAttributes(), EBFPolylineAttributes::DoNotSerialize)))
+		{
+			continue;
+		}
+		auto Entry = std::make_shared<FJsonObject>();
+		Entry->SetStringField("type", ItemType);
+		Entry->SetObjectField("object", Item->GetJSONObject());
+		Items.push_back(std::make_shared<FJsonValueObject>(Entry));
+	}
+	auto Object = std::make_shared<FJsonObject>();
+	Object->SetArrayField("items", Items);
+	return Object;
 }

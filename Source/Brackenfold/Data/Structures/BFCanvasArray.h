@@ -9,8 +9,10 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Platform/Object/Pointers/SubclassOf.h"
 
+#include <memory>
 #include <vector>
 
+class FJsonObject;
 class UBFBaseDataObject;
 class UClass;
 
@@ -53,6 +55,9 @@ struct FBFCanvasArray
 	std::vector<TObjectPtr<UBFBaseDataObject>> GetByClassPair(UClass* ClassA, UClass* ClassB) const;
 
 	const std::vector<TObjectPtr<UBFBaseDataObject>>& GetAllItems() const { return AllItems.Bin; }
+	// {"items": [{"type": "polyline", "object": the item's own form}, ...]}, every item in order but
+	// the polylines that are not to be stored (DoNotSerialize).
+	std::shared_ptr<FJsonObject> GetJSONObject() const;
 	const TMap<TSubclassOf<UBFBaseDataObject>, FCanvasBinWrapper>& GetPrimaryBin() const { return PrimaryBin; }
 	int32 Num() const { return static_cast<int32>(AllItems.Bin.size()); }
 

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Data/Structures/BFCrdtProducts.h"
 
+#include "Platform/Core/Hash/Crc.h"
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/Reflection/Enum.h"
 #include "Source/Brackenfold/Enums/BFBracingPattern.h"
@@ -20,7 +21,15 @@ void AddEntry(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Fi
 	const std::shared_ptr<ValueObjectType> Entry = std::static_pointer_cast<ValueObjectType>(Created);
 	Entry->Id = FBFGuidUtils::MixSeed(RecordId, static_cast<uint32>(Field));
 	Entry->Value = Value;
-	Properties.Add(static_cast<EBFStructuralParameter>(Field), Entry);
+	SetEntry(Properties, Field, Entry);
+}
+
+template <typename ValueObjectType>
+std::shared_ptr<ValueObjectType> MakeEntry(const FGuid& Id)
+{
+	auto Entry = ValueObjectType::Create();
+	Entry->Id = Id;
+	return Entry;
 }
 
 bool HoldsEntryOfType(const FBFSchemaParameterMap& Properties, int32 Field, int32 TypeId)
@@ -38,6 +47,33 @@ void AddEntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& Recor
 void AddInt32EntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Field, int32 Value)
 {
 	AddEntry<BFSchema::properties::int_>(Properties, RecordId, Field, Value);
+}
+
+void AddEnumEntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Field, std::string_view EnumName, std::string_view Value)
+{
+	auto Entry = MakeEntry<BFSchema::properties::enum_>(FBFGuidUtils::MixSeed(RecordId, static_cast<uint32>(Field)));
+	Entry->EnumName = std::string(EnumName);
+	Entry->Value = std::string(Value);
+	SetEntry(Properties, Field, std::move(Entry));
+}
+
+void AddNumericEntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Field, float Value, int32 Dimension,
+	int32 NativeUnit, int32 Exponent)
+{
+	static const uint32 UnitPartSeed = FCrc::Strihash_DEPRECATED("UnitPart");
+	auto Entry = MakeEntry<BFSchema::properties::numeric>(FBFGuidUtils::MixSeed(RecordId, static_cast<uint32>(Field)));
+	Entry->Value = Value;
+	auto Unit = MakeEntry<BFSchema::properties::unitPart>(FBFGuidUtils::MixSeed(Entry->Id, UnitPartSeed));
+	Unit->Dimension = static_cast<BFSchema::EUnitDimension>(Dimension);
+	Unit->NativeUnit = static_cast<BFSchema::ENativeUnit>(NativeUnit);
+	Unit->Exponent = Exponent;
+	Entry->Unit.push_back(std::move(Unit));
+	SetEntry(Properties, Field, std::move(Entry));
+}
+
+void SetEntry(FBFSchemaParameterMap& Properties, int32 Field, std::shared_ptr<FBFSchemaObject> Entry)
+{
+	Properties.Add(static_cast<EBFStructuralParameter>(Field), std::move(Entry));
 }
 
 bool HoldsBoolEntry(const FBFSchemaParameterMap& Properties, int32 Field)

@@ -19,6 +19,15 @@ void AddEntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& Recor
 // Puts a "properties::int" under the field, id MixSeed(RecordId, Field); replaces what was there.
 void AddInt32EntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Field, int32 Value);
 
+// Puts a "properties::enum" {EnumName, Value} under the field, id MixSeed(RecordId, Field).
+void AddEnumEntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Field, std::string_view EnumName, std::string_view Value);
+// Puts a "properties::numeric" under the field, id MixSeed(RecordId, Field), with one unit part
+// whose id is MixSeed(the entry's id, the case-insensitive hash of "UnitPart").
+void AddNumericEntryWithDerivedId(FBFSchemaParameterMap& Properties, const FGuid& RecordId, int32 Field, float Value, int32 Dimension,
+	int32 NativeUnit, int32 Exponent);
+// Stores the entry under the field, replacing an entry already there.
+void SetEntry(FBFSchemaParameterMap& Properties, int32 Field, std::shared_ptr<FBFSchemaObject> Entry);
+
 // Whether the field holds a value of exactly that type.
 bool HoldsBoolEntry(const FBFSchemaParameterMap& Properties, int32 Field);
 bool HoldsEnumEntry(const FBFSchemaParameterMap& Properties, int32 Field);

@@ -95,11 +95,6 @@ void UBFDeckRegion::SnapPanelizationDirection()
 	}
 }
 
-FBFCrdtChangePath UBFDeckRegion::GetChangePath() const
-{
-	return FBFCrdtChangePath();
-}
-
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")
 {
 	Class.Interface<IBFRestorableData>();

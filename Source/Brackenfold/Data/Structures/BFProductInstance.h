@@ -13,7 +13,9 @@
 #include "Source/Brackenfold/Enums/BFFramingType.h"
 #include "Source/Brackenfold/Enums/BFStructuralRole.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaValueWrappers.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
+#include <memory>
 #include <vector>
 
 struct FBFProductInstance : public IBFSerializableLegacy
@@ -21,6 +23,9 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	DECLARE_STRUCT(FBFProductInstance)
 
 	virtual ~FBFProductInstance() = default;
+
+	// The instance's shared-document object, with the parameters its role and shape call for.
+	virtual std::shared_ptr<BFSchema::productInstance> WriteCrdtObject() const;
 
 	// The shared-state form belongs to the document writers and readers; until they exist the
 	// instance writes an empty object and reads nothing.

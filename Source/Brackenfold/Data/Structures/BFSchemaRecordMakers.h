@@ -9,6 +9,15 @@
 
 namespace BFSchema
 {
+// A new record of any schema type under the id.
+template <typename SchemaType>
+std::shared_ptr<SchemaType> MakeWithId(const FGuid& Id)
+{
+	std::shared_ptr<SchemaType> Object = SchemaType::Create();
+	Object->Id = Id;
+	return Object;
+}
+
 std::shared_ptr<productAssembly> MakeProductAssembly(const FGuid& Id);
 std::shared_ptr<productInstance> MakeProductInstance(const FGuid& Id);
 std::shared_ptr<productInstanceKey> MakeProductInstanceKey(const FGuid& Id);

@@ -1,4 +1,5 @@
 #include "BuildingStackFixture.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
 #include "PipelineProbe.h"
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
@@ -77,6 +78,9 @@ TEST_F(PipelineRunControl, RequestsDuringARunGiveOneRerunOnTheGameThreadAfterThe
 	auto Stage = std::make_shared<FPipelineProbeStage>(/*bOnWorker=*/true);
 	Pipeline->Stages.push_back(Stage);
 	std::vector<std::string> Order;
+	// The run's errors belong to the building and come from the key plan.
+	Project->AppState = NewObject<UBFAppState>(Project);
+	Pipeline->Errors.SetUp(/*InSourceKind=*/1, Building, KeyPlan());
 	Pipeline->Errors.SetOnIntegrated([&](FBFPipelineErrorList&, UBFBaseDataObject*) { Order.push_back("integrated after run " + std::to_string(Stage->Runs)); });
 
 	Stage->HoldNextRun();
@@ -105,20 +109,30 @@ TEST_F(PipelineRunControl, RequestsDuringARunGiveOneRerunOnTheGameThreadAfterThe
 
 TEST_F(PipelineRunControl, AnAbortedRunEndsLikeACompletedOne)
 {
+	// The aborted run reports an error, so its integration has something to hand over.
 	struct FAbortingStage : FPipelineProbeStage
 	{
+		FBFPipelineErrorList* Errors = nullptr;
 		bool Execute(UBFBaseDataObject* Owner) override
 		{
 			FPipelineProbeStage::Execute(Owner);
 			bAborted = Runs == 1;
+			if (bAborted)
+			{
+				Errors->AddError(1);
+			}
 			return true;
 		}
 	};
 	auto Pipeline = std::make_shared<FListedSpacesPipeline>();
 	Pipeline->OwnerKey = FBFDataObjectKey(KeyPlan()->GetObjectId());
 	auto Stage = std::make_shared<FAbortingStage>();
+	Stage->Errors = &Pipeline->Errors;
 	Pipeline->Stages.push_back(Stage);
 	int32 Integrations = 0;
+	// The run's errors belong to the building and come from the key plan.
+	Project->AppState = NewObject<UBFAppState>(Project);
+	Pipeline->Errors.SetUp(/*InSourceKind=*/1, Building, KeyPlan());
 	Pipeline->Errors.SetOnIntegrated([&](FBFPipelineErrorList&, UBFBaseDataObject*) { ++Integrations; });
 
 	ASSERT_TRUE(Pipeline->Run(Project));

@@ -42,6 +42,7 @@ inline const FGuid ProjectSpaceTypeAdded(0x51C7A3E2u, 0x0D9B4F16u, 0xA2E86C31u, 
 inline const FGuid ProjectPolylineAdded(0x51C7A3E2u, 0x0D9B4F16u, 0xA2E86C31u, 0x00000003u);
 inline const FGuid ProjectPlacementRemoved(0x51C7A3E2u, 0x0D9B4F16u, 0xA2E86C31u, 0x00000004u);
 inline const FGuid ProjectDesignOptionRemoved(0x51C7A3E2u, 0x0D9B4F16u, 0xA2E86C31u, 0x00000005u);
+inline const FGuid ProjectObjectRemoved(0x51C7A3E2u, 0x0D9B4F16u, 0xA2E86C31u, 0x00000006u);
 
 // The other subscribers.
 inline const FGuid DesignOptionSpatialCache(0x7E24B6D9u, 0x6F1A3C58u, 0xB4D02E97u, 0x00000001u);

@@ -1,0 +1,88 @@
+// The key plan in the shared document: its writer, its change path and its applier.
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFCrdtMapping.h"
+#include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSchemaUtils.h"
+#include "Source/Brackenfold/Data/BFUnderlayImageReplacement.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr uint16 UnderlayImageChanged = 512;
+}
+
+std::shared_ptr<BFSchema::keyPlan> UBFKeyPlanData::WriteCrdtObject() const
+{
+	auto Object = BFSchema::keyPlan::Create();
+	Object->Id = GetObjectId();
+	Object->Name = Name;
+	for (std::shared_ptr<BFSchema::polyline>& Polyline : BFSchemaUtils::ToSchemaPolylines(KeyplanItems))
+	{
+		Object->CanvasItems.Add(std::move(Polyline));
+	}
+	for (const TObjectPtr<UBFSpaceData>& Space : Spaces)
+	{
+		if (Space != nullptr)
+		{
+			Object->Spaces.Add(FBFCrdtMapping::WriteSpace(*Space));
+		}
+	}
+	for (const TObjectPtr<UBFDeckRegion>& Region : DeckRegions)
+	{
+		if (Region != nullptr)
+		{
+			Object->DeckRegions.Add(FBFCrdtMapping::WriteDeckRegion(*Region));
+		}
+	}
+	if (UnderlayImageData != nullptr)
+	{
+		Object->UnderlayImage = FBFCrdtMapping::WriteReferenceUnderlayImage(*UnderlayImageData);
+	}
+	Object->CreationTime = static_cast<int32>(static_cast<uint32>(CreationTime));
+	return Object;
+}
+
+FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
+{
+	UBFBuildingData* Building = GetOwningBuilding();
+	if (Building == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFKeyPlanData::GetChangePath: key plan %s belongs to no building", GetObjectId().ToString().c_str());
+		return FBFCrdtChangePath();
+	}
+	FBFCrdtChangePath Path = Building->GetChangePath();
+	const FGuid BuildingId = Building->GetObjectId();
+	const FGuid Id = GetObjectId();
+	Path.AddKeyAndId("keyPlans", Id, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id](UBFProjectData& Project) {
+		UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
+		if (Found == nullptr)
+		{
+			return false;
+		}
+		Found->Unstash();
+		const auto& KeyPlans = Found->GetKeyPlans();
+		return std::any_of(KeyPlans.begin(), KeyPlans.end(), [&Id](const UBFKeyPlanData* KeyPlan) { return KeyPlan != nullptr && KeyPlan->GetObjectId() == Id; });
+	}));
+	return Path;
+}
+
+void UBFKeyPlanData::UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments)
+{
+	(void)RelativeSegments;
+	if (Object == nullptr)
+	{
+		return;
+	}
+	UBFReferenceUnderlayImageData* Previous = UnderlayImageData;
+	UnderlayImageData = BFUnderlayImageReplacement::Replace(Object->UnderlayImage, UnderlayImageData, this);
+	if (Object->UnderlayImage != nullptr ? UnderlayImageData != Previous : Previous != nullptr)
+	{
+		PublishChange(UnderlayImageChanged);
+	}
+}

@@ -1,0 +1,75 @@
+// The level in the shared document: its writer and its change path.
+#include "Source/Brackenfold/Data/BFLevelData.h"
+
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+
+#include <algorithm>
+
+namespace
+{
+int32 IndexAmongLevels(UBFBuildingData& Building, const UBFLevelData* Level)
+{
+	const auto& Levels = Building.GetLevels();
+	const auto Found = std::find(Levels.begin(), Levels.end(), Level);
+	return Found == Levels.end() ? -1 : static_cast<int32>(Found - Levels.begin());
+}
+}
+
+FBFCrdtChangePath UBFLevelData::GetChangePath() const
+{
+	UBFBuildingData* Building = GetBuilding();
+	if (Building == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFLevelData::GetChangePath: level %s belongs to no building", GetObjectId().ToString().c_str());
+		return FBFCrdtChangePath();
+	}
+	Building->Unstash();
+	FBFCrdtChangePath Path = Building->GetChangePath();
+	const int32 Index = IndexAmongLevels(*Building, this);
+	const FGuid BuildingId = Building->GetObjectId();
+	const FGuid Id = GetObjectId();
+	Path.AddKeyAndIndex("levels", Index, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id, Index](UBFProjectData& Project) {
+		UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
+		if (Found == nullptr)
+		{
+			return false;
+		}
+		Found->Unstash();
+		const auto& Levels = Found->GetLevels();
+		return Index >= 0 && Index < static_cast<int32>(Levels.size()) && Levels[Index] != nullptr && Levels[Index]->GetObjectId() == Id;
+	}));
+	return Path;
+}
+
+std::shared_ptr<BFSchema::level> UBFLevelData::WriteCrdtObject() const
+{
+	auto Object = BFSchema::level::Create();
+	Object->Id = GetObjectId();
+	if (CalculatedStructuralPlan != nullptr)
+	{
+		FBFProductInstancePool& Pool = CalculatedStructuralPlan->Instances;
+		// The count is read again before each step, as the pool's order may grow while it is written.
+		for (int32 Index = 0; Index < static_cast<int32>(Pool.GetOrderedStructIds().size()); ++Index)
+		{
+			if (const FBFProductInstance* Instance = Pool.GetByOrderedIndex(Index))
+			{
+				Object->ProductInstances.Add(Instance->WriteCrdtObject());
+			}
+		}
+	}
+	Object->Name = LevelName;
+	Object->OverriddenLevelHeight = OverriddenLevelHeight;
+	if (KeyPlan != nullptr)
+	{
+		Object->KeyPlan = FBFSchemaWeakRef(KeyPlan->GetObjectId(), "keyPlan");
+	}
+	else
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFLevelData::WriteCrdtObject: level %s has no key plan; \"keyPlan\" is not written", GetObjectId().ToString().c_str());
+	}
+	return Object;
+}

@@ -1,0 +1,137 @@
+// The polyline in the shared document: its writer and its change path.
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFCrdtMapping.h"
+#include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+
+#include <algorithm>
+
+namespace
+{
+// Bay (1) has no schema role of its own number: DeckPartition (2) to DepthWidthMeasure (11) are
+// written one lower, and Bay is the schema's 0.
+BFSchema::EPolylineRole ToSchemaRole(EBFPolylineRoleType RoleType)
+{
+	const int32 Value = static_cast<int32>(RoleType);
+	if (Value >= static_cast<int32>(EBFPolylineRoleType::DeckPartition) && Value <= static_cast<int32>(EBFPolylineRoleType::DepthWidthMeasure))
+	{
+		return static_cast<BFSchema::EPolylineRole>(Value - 1);
+	}
+	return BFSchema::EPolylineRole::Bay;
+}
+
+bool PlacementIsOnCanvas(const UBFDesignCanvas& Canvas, const UBFBuildingPlacementData* Placement)
+{
+	const auto& Placed = Canvas.GetPlacedObjects();
+	return std::any_of(Placed.begin(), Placed.end(), [Placement](const TScriptInterface<IBFPlaceableData>& Entry) { return Entry.GetObject() == Placement; });
+}
+
+// A building placement's part: the design option that owns its canvas, the canvas, the placement.
+FBFCrdtChangePath MakePlacementPath(const UBFBuildingPlacementData& Placement)
+{
+	const UBFDesignCanvas* Canvas = Cast<UBFDesignCanvas>(Placement.GetOuter());
+	const UBFTopLevelDesignOptionData* DesignOption = Canvas != nullptr ? Cast<UBFTopLevelDesignOptionData>(Canvas->GetOuter()) : nullptr;
+	if (DesignOption == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::GetChangePath: building placement %s lies on no design option's canvas",
+			Placement.GetObjectId().ToString().c_str());
+		return FBFCrdtChangePath();
+	}
+	FBFCrdtChangePath Path = DesignOption->GetChangePath();
+	const FGuid CanvasId = Canvas->GetObjectId();
+	const FGuid OptionId = DesignOption->GetObjectId();
+	Path.AddKey("canvas", BFCrdtPathParts::MakeWriter(Canvas, [](const UBFDesignCanvas& Live) { return FBFCrdtMapping::WriteDesignCanvas(Live); }),
+		BFCrdtPathParts::MakeResolver([CanvasId, OptionId](UBFProjectData& Project) {
+			const UBFTopLevelDesignOptionData* Option = Project.FindObjectByGuid<UBFTopLevelDesignOptionData>(OptionId);
+			return Option != nullptr && Option->Canvas != nullptr && Option->Canvas->GetObjectId() == CanvasId;
+		}));
+	const FGuid PlacementId = Placement.GetObjectId();
+	// The document keeps placements under "canvasItems", the canvas's own key.
+	Path.AddKeyAndId("canvasItems", PlacementId,
+		BFCrdtPathParts::MakeWriter(&Placement, [](const UBFBuildingPlacementData& Live) { return FBFCrdtMapping::WriteBuildingPlacement(Live); }),
+		BFCrdtPathParts::MakeResolver([PlacementId, CanvasId](UBFProjectData& Project) {
+			const UBFBuildingPlacementData* Found = Project.FindObjectByGuid<UBFBuildingPlacementData>(PlacementId);
+			const UBFDesignCanvas* FoundCanvas = Project.FindObjectByGuid<UBFDesignCanvas>(CanvasId);
+			return Found != nullptr && FoundCanvas != nullptr && PlacementIsOnCanvas(*FoundCanvas, Found);
+		}));
+	return Path;
+}
+}
+
+std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
+{
+	auto Object = BFSchema::polyline::Create();
+	Object->Id = GetObjectId();
+	for (const TObjectPtr<UBFNodeData>& Node : Nodes)
+	{
+		if (Node == nullptr)
+		{
+			continue;
+		}
+		auto SchemaNode = BFSchema::node::Create();
+		SchemaNode->Id = Node->GetObjectId();
+		SchemaNode->Coords = Node->GetNodeCoords();
+		Object->Nodes.push_back(std::move(SchemaNode));
+	}
+	Object->Priority = Priority;
+	Object->bIsClosed = bIsClosed;
+	Object->PointOrientationIndex = -1;
+	const EBFPolylineRoleType RoleType = RoleComponent != nullptr ? RoleComponent->GetRoleType() : EBFPolylineRoleType::None;
+	if (RoleType == EBFPolylineRoleType::None)
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::WriteCrdtObject: polyline %s has no role; it is written as a bay without bay data",
+			GetObjectId().ToString().c_str());
+	}
+	Object->Role = ToSchemaRole(RoleType);
+	const UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get());
+	if (Bay != nullptr)
+	{
+		Object->PointOrientationIndex = Bay->ColumnOrientationIndex;
+		Object->PointHeading = Bay->BayHeading;
+		Object->Assembly = FBFCrdtMapping::WriteProductAssembly(Bay->GetAssembly());
+	}
+	else
+	{
+		// No assembly of its own: the placeholder keeps one id, so rewriting the polyline adds nothing.
+		Object->Assembly->Id = FBFGuidUtils::HashString(GetObjectId(), std::string_view("productAssembly"));
+	}
+	return Object;
+}
+
+FBFCrdtChangePath UBFPolyLineData::GetChangePath() const
+{
+	FBFCrdtChangePath Path;
+	// Annotation lines of placements and design options stand under "annotationItems" there.
+	const char* ItemsKey = "annotationItems";
+	if (const UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(GetOuter()))
+	{
+		Path = KeyPlan->GetChangePath();
+		ItemsKey = "canvasItems";
+	}
+	else if (const UBFBuildingPlacementData* Placement = Cast<UBFBuildingPlacementData>(GetOuter()))
+	{
+		Path = MakePlacementPath(*Placement);
+	}
+	else if (const UBFTopLevelDesignOptionData* DesignOption = Cast<UBFTopLevelDesignOptionData>(GetOuter()))
+	{
+		Path = DesignOption->GetChangePath();
+	}
+	else
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::GetChangePath: no valid owning change path found for poly line instance: outer: %s",
+			GetOuter() != nullptr ? GetOuter()->GetName().c_str() : "None");
+		ItemsKey = "canvasItems";
+	}
+	const FGuid Id = GetObjectId();
+	Path.AddKeyAndId(ItemsKey, Id, BFCrdtPathParts::MakeWriter(this),
+		BFCrdtPathParts::MakeResolver([Id](UBFProjectData& Project) { return Project.FindObjectByGuid(Id) != nullptr; }));
+	return Path;
+}

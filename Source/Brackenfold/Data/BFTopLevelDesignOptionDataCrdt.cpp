@@ -1,0 +1,31 @@
+// The design option's place in the shared document.
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+
+#include "Source/Brackenfold/Data/BFCrdtMapping.h"
+#include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+
+#include <algorithm>
+
+FBFCrdtChangePath UBFTopLevelDesignOptionData::GetChangePath() const
+{
+	UBFProjectData* Project = GetProjectData(false);
+	FBFCrdtChangePath Path = Project != nullptr ? Project->GetChangePath() : FBFCrdtChangePath();
+	int32 Index = -1;
+	if (Project != nullptr)
+	{
+		const auto& Options = Project->DesignOptions;
+		const auto Found = std::find(Options.begin(), Options.end(), this);
+		Index = Found == Options.end() ? -1 : static_cast<int32>(Found - Options.begin());
+	}
+	const FGuid Id = GetObjectId();
+	Path.AddKeyAndIndex("designOptions", Index,
+		BFCrdtPathParts::MakeWriter(this, [](const UBFTopLevelDesignOptionData& Live) { return FBFCrdtMapping::WriteDesignOption(Live); }),
+		BFCrdtPathParts::MakeResolver([Id, Index](UBFProjectData& Found) {
+			const auto& Options = Found.DesignOptions;
+			return Found.FindObjectByGuid<UBFTopLevelDesignOptionData>(Id) != nullptr && Index >= 0 && Index < static_cast<int32>(Options.size()) &&
+				Options[Index] != nullptr && Options[Index]->GetObjectId() == Id;
+		}));
+	return Path;
+}

@@ -1,0 +1,202 @@
+// Undo and redo through the history's snapshots, run step by step as the history action handler
+// runs them, and the key-plan restore of an entry that holds only a key plan.
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "tests/Support/DataSampleProject.h"
+#include "tests/Support/ModelTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class History : public FBFModelTestFixture
+{
+protected:
+	History()
+	{
+		BFDataSample::MakeScriptedProject(*Project());
+		SharedKeyPlanId = Building()->GetKeyPlans().front()->GetObjectId();
+	}
+
+	UBFProjectHistoryData* Stacks() const { return Owner()->ProjectHistory; }
+	UBFBuildingData* Building() const { return Project()->BuildingDesigns.front(); }
+	UBFKeyPlanData* SharedKeyPlan() const
+	{
+		for (UBFKeyPlanData* KeyPlan : Building()->GetKeyPlans())
+		{
+			if (KeyPlan->GetObjectId() == SharedKeyPlanId)
+			{
+				return KeyPlan;
+			}
+		}
+		return nullptr;
+	}
+
+	// An edit as a tool makes it: the entry first, then the change.
+	void EditDescription(const std::string& Text)
+	{
+		Stacks()->SaveStateBeforeModification("Edit description", nullptr, Project(), nullptr, /*bNewEdit=*/true);
+		Building()->BuildingDescription = Text;
+	}
+
+	void EditKeyPlanName(const std::string& Text)
+	{
+		Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, Project(), SharedKeyPlan(), /*bNewEdit=*/true);
+		SharedKeyPlan()->Name = Text;
+	}
+
+	// The history action's undo.
+	void Undo()
+	{
+		FBFEventContext Context("History Action");
+		if (!Stacks()->CanUndo())
+		{
+			return;
+		}
+		Stacks()->SaveCompletedState(Project());
+		FBFProjectHistoryEntry Entry;
+		if (!Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry) || !Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry))
+		{
+			return;
+		}
+		Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
+		Owner()->RestoreFromHistoryEntry(Entry);
+	}
+
+	// The history action's redo.
+	void Redo()
+	{
+		FBFEventContext Context("History Action");
+		if (!Stacks()->PopAndPushRedoStackEntryOntoHistory())
+		{
+			return;
+		}
+		FBFProjectHistoryEntry Entry;
+		Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry);
+		Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
+		Owner()->RestoreFromHistoryEntry(Entry);
+	}
+
+	std::pair<std::string, std::string> State() const { return {Building()->BuildingDescription, SharedKeyPlan()->Name}; }
+
+	FGuid SharedKeyPlanId;
+};
+}
+
+TEST_F(History, ThreeEditsThreeUndosThreeRedos)
+{
+	using FState = std::pair<std::string, std::string>;
+	const FState Start = State();
+	EditDescription("Tower B");
+	EditKeyPlanName("Typical B");
+	EditKeyPlanName("Typical C");
+	const FState Edited{"Tower B", "Typical C"};
+	ASSERT_EQ(State(), Edited);
+	// The second key-plan edit keeps only the key plan; the first keeps both.
+	ASSERT_EQ(Stacks()->HistoryStack.size(), 3u);
+	EXPECT_EQ(Stacks()->HistoryStack[2].EntryProjectData, nullptr);
+	EXPECT_NE(Stacks()->HistoryStack[1].EntryProjectData, nullptr);
+	EXPECT_NE(Stacks()->HistoryStack[1].EntryKeyplanData, nullptr);
+
+	// The file was saved after the last edit: from here on every undo and redo is an unsaved change.
+	Project()->bDirty = false;
+	const FState Expected[] = {{"Tower B", "Typical B"}, {"Tower B", "Typical"}, Start};
+	for (const FState& Step : Expected)
+	{
+		Undo();
+		EXPECT_EQ(State(), Step);
+		EXPECT_TRUE(Project()->bDirty);
+	}
+	EXPECT_FALSE(Stacks()->CanUndo());
+	Undo();
+	EXPECT_EQ(State(), Start) << "nothing left to undo";
+	EXPECT_EQ(Stacks()->RedoStack.size(), 3u);
+
+	const FState Forward[] = {{"Tower B", "Typical"}, {"Tower B", "Typical B"}, Edited};
+	for (const FState& Step : Forward)
+	{
+		Redo();
+		EXPECT_EQ(State(), Step);
+		EXPECT_TRUE(Project()->bDirty);
+	}
+	EXPECT_TRUE(Stacks()->RedoStack.empty());
+	Undo();
+	EXPECT_EQ(State(), Expected[0]);
+}
+
+TEST_F(History, TheRedoStackKeepsTheNewest256)
+{
+	for (int32 Index = 0; Index < 256; ++Index)
+	{
+		Stacks()->SaveStateBeforeModification("Edit " + std::to_string(Index), nullptr, nullptr, SharedKeyPlan(), false);
+	}
+	FBFProjectHistoryEntry Entry;
+	while (Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry))
+	{
+	}
+	ASSERT_EQ(Stacks()->RedoStack.size(), 256u);
+	EXPECT_EQ(Stacks()->RedoStack.front().Description, "Edit 255");
+	// One more entry undone drops the oldest redo entry, never the newest.
+	Stacks()->SaveStateBeforeModification("Extra", nullptr, nullptr, SharedKeyPlan(), false);
+	ASSERT_TRUE(Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry));
+	ASSERT_EQ(Stacks()->RedoStack.size(), 256u);
+	EXPECT_EQ(Stacks()->RedoStack.front().Description, "Edit 254");
+	EXPECT_EQ(Stacks()->RedoStack.back().Description, "Extra");
+}
+
+TEST_F(History, AKeyPlanRestoreRepointsItsLevelsAndKeepsTheProjectChanged)
+{
+	Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, nullptr, SharedKeyPlan(), true);
+	const FBFProjectHistoryEntry Entry = Stacks()->HistoryStack.back();
+	UBFKeyPlanData* Old = SharedKeyPlan();
+	Old->Name = "Renamed";
+	UBFKeyPlanData* Ground = Building()->GetKeyPlans()[1];
+	Project()->bDirty = false;
+	UBFSelectionData* Selection = Owner()->GetToolsManager()->SelectionData;
+	FBFSelectionKey Selected;
+	Selected.MainObject = Cast<UBFBaseDataObject>(Old->KeyplanItems.GetAllItems()[0].Get());
+	const FGuid SelectedId = Selected.MainObject->GetObjectId();
+	Selection->AddSelectedDriverObject(Selected, /*bWithExtendedKeys=*/false);
+
+	Entry.RestoreKeyPlan(Project());
+
+	UBFKeyPlanData* Restored = SharedKeyPlan();
+	ASSERT_NE(Restored, nullptr);
+	EXPECT_NE(Restored, Old);
+	EXPECT_EQ(Restored->Name, "Typical");
+	EXPECT_EQ(Restored->GetOuter(), Building());
+	ASSERT_EQ(Building()->GetKeyPlans().size(), 2u);
+	EXPECT_EQ(Building()->GetKeyPlans()[0], Ground);
+	EXPECT_EQ(Building()->GetKeyPlans()[1], Restored);
+	const auto& Levels = Building()->GetLevels();
+	EXPECT_EQ(Levels[0]->KeyPlan, Restored);
+	EXPECT_EQ(Levels[1]->KeyPlan, Ground);
+	EXPECT_EQ(Levels[2]->KeyPlan, Restored);
+	EXPECT_EQ(Project()->FindObjectByGuid(SharedKeyPlanId), Restored);
+	EXPECT_TRUE(Old->IsBeingDeleted());
+	// The selection names the same polyline by id: now the copy's.
+	const std::vector<FBFSelectionKey> Reselected = Selection->GetSelectedKeys();
+	ASSERT_EQ(Reselected.size(), 1u);
+	ASSERT_NE(Reselected[0].MainObject, nullptr);
+	EXPECT_EQ(Reselected[0].MainObject->GetObjectId(), SelectedId);
+	EXPECT_TRUE(Reselected[0].MainObject->IsIn(Restored));
+	EXPECT_TRUE(Project()->bDirty) << "an undo never clears the unsaved-changes flag";
+	// Both re-pointed levels go to the shared document.
+	EXPECT_GE(Owner()->GetOutgoingChanges().size(), 2u);
+}
+
+TEST_F(History, AnEntryFindsItsSnapshotsObjects)
+{
+	Stacks()->SaveStateBeforeModification("Edit", nullptr, Project(), nullptr, true);
+	const FBFProjectHistoryEntry& Entry = Stacks()->HistoryStack.back();
+	UBFBaseDataObject* Found = Entry.FindObjectByGuid(SharedKeyPlanId);
+	ASSERT_NE(Found, nullptr);
+	EXPECT_NE(Found, SharedKeyPlan());
+	EXPECT_TRUE(Found->IsIn(Entry.EntryProjectData.Get()));
+	EXPECT_EQ(Entry.FindObjectByGuid(FGuid(7, 7, 7, 7)), nullptr);
+}
