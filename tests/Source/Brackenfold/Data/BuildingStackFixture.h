@@ -79,8 +79,10 @@ protected:
 		return KeyPlan;
 	}
 
+	// One action, as a tool's edit would be.
 	static void SetOutline(UBFKeyPlanData* KeyPlan, const std::vector<FVector2D>& Outline)
 	{
+		FBFEventContext Context("Drawing the outline");
 		UBFPolyLineData* Boundary = KeyPlan->GetBoundaryPolyline();
 		std::vector<TObjectPtr<UBFNodeData>> Nodes;
 		for (const FVector2D& Point : Outline)
