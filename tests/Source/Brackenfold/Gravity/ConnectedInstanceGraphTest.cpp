@@ -205,6 +205,18 @@ TEST(ConnectedInstanceGraphTest, AnEmptyLevelKeepsTheLevelsAligned)
 	EXPECT_EQ(Graph.Nexuses[2].size(), 1u);
 	EXPECT_EQ(Graph.Columns[2].Num(), 1);
 	EXPECT_EQ(Graph.Nexuses[2][0]->Nodes[0]->LevelIndex, 2);
+
+	// Levels never added before a higher one are empty, and can be linked.
+	FConnectedInstanceGraph Skipping;
+	Skipping.AddLevel(1, FGuid(), Top.Instances);
+	FBFPipelineErrorList Errors;
+	SetUpErrorList(Errors);
+	Skipping.LinkNexusesOfAllLevels(Errors);
+	Skipping.LinkFloors(0);
+	Skipping.LinkLevels();
+	EXPECT_EQ(Skipping.GetNumLevels(), 2);
+	EXPECT_TRUE(Skipping.Nexuses[0].empty());
+	EXPECT_EQ(Skipping.UnsupportedNodes.Num(), 1);
 }
 
 TEST(ConnectedInstanceGraphTest, AToppingIsIndexedButNeverInANexus)

@@ -46,34 +46,9 @@ public:
 	}
 
 	// Every link of the graph, sorted; a link made twice is listed twice.
-	std::vector<std::string> Links(const BF::BuildingAnalysis::FConnectedInstanceGraph& Graph) const
-	{
-		std::vector<std::string> Result;
-		for (const BF::BuildingAnalysis::FConnectedInstanceNodeRef& Node : Graph.Nodes)
-		{
-			for (const BF::BuildingAnalysis::FConnectedInstanceNodeRef& Carried : Node->GetCarries())
-			{
-				Result.push_back(NameOf(*Node) + ">" + NameOf(*Carried));
-			}
-		}
-		std::sort(Result.begin(), Result.end());
-		return Result;
-	}
-
+	std::vector<std::string> Links(const BF::BuildingAnalysis::FConnectedInstanceGraph& Graph) const { return ReadLinks(Graph, false); }
 	// The same links read from the supported side.
-	std::vector<std::string> LinksFromBelow(const BF::BuildingAnalysis::FConnectedInstanceGraph& Graph) const
-	{
-		std::vector<std::string> Result;
-		for (const BF::BuildingAnalysis::FConnectedInstanceNodeRef& Node : Graph.Nodes)
-		{
-			for (const BF::BuildingAnalysis::FConnectedInstanceNodeRef& Support : Node->GetSupportedBy())
-			{
-				Result.push_back(NameOf(*Support) + ">" + NameOf(*Node));
-			}
-		}
-		std::sort(Result.begin(), Result.end());
-		return Result;
-	}
+	std::vector<std::string> LinksFromBelow(const BF::BuildingAnalysis::FConnectedInstanceGraph& Graph) const { return ReadLinks(Graph, true); }
 
 	std::vector<std::string> NamesOf(const BF::BuildingAnalysis::FConnectedInstanceNodeSet& Nodes) const
 	{
@@ -87,6 +62,20 @@ public:
 	}
 
 private:
+	std::vector<std::string> ReadLinks(const BF::BuildingAnalysis::FConnectedInstanceGraph& Graph, bool bFromBelow) const
+	{
+		std::vector<std::string> Result;
+		for (const BF::BuildingAnalysis::FConnectedInstanceNodeRef& Node : Graph.Nodes)
+		{
+			for (const BF::BuildingAnalysis::FConnectedInstanceNodeRef& Other : bFromBelow ? Node->GetSupportedBy() : Node->GetCarries())
+			{
+				Result.push_back(bFromBelow ? NameOf(*Other) + ">" + NameOf(*Node) : NameOf(*Node) + ">" + NameOf(*Other));
+			}
+		}
+		std::sort(Result.begin(), Result.end());
+		return Result;
+	}
+
 	std::map<const FBFProductInstance*, std::string> Names;
 };
 }

@@ -250,6 +250,14 @@ TEST(InstanceConnectionIndexTest, CopiesOwnTheirNodesAndPointIntoTheirOwnPool)
 	Copy.reset();
 	ASSERT_TRUE(Assigned.FindPointNode(FVector2D(0, 0)));
 	EXPECT_EQ(Assigned.FindPointNode(FVector2D(0, 0))->EndInstances[0], SecondPool.Get(ColumnId));
+
+	// Assigning an index to itself changes nothing.
+	const std::shared_ptr<FBFConnectionPointNode> Before = Assigned.PointNodes[0];
+	const FBFInstanceConnectionIndex& Same = Assigned;
+	Assigned = Same;
+	Assigned.Assign(Same, SecondPool);
+	EXPECT_EQ(Assigned.PointNodes[0], Before);
+	EXPECT_EQ(Assigned.QueryInstances(LevelBounds).size(), 3u);
 }
 
 TEST(InstanceConnectionIndexTest, ACopyWithAPoolThatLacksAnInstanceLeavesItOutAndReports)

@@ -101,11 +101,12 @@ void FConnectedInstanceGraph::GrowLevels(int32 NumLevels, int32 Reserve)
 	{
 		Bounds.resize(NumLevels);
 	}
-	if (static_cast<int32>(Nexuses.size()) < NumLevels)
+	// A level that is skipped still gets empty indexes, so every level can be linked.
+	while (static_cast<int32>(Nexuses.size()) < NumLevels)
 	{
-		Nexuses.resize(NumLevels);
-		NexusIndex.resize(NumLevels);
-		NodeIndex.resize(NumLevels);
+		Nexuses.emplace_back();
+		NexusIndex.push_back(std::make_unique<FLinkedInstanceNodeNexusTree>(FBox2D(), MinimumQuadSize));
+		NodeIndex.push_back(std::make_unique<FConnectedInstanceNodeTree>(FBox2D(), MinimumQuadSize));
 	}
 }
 
