@@ -76,12 +76,35 @@ std::vector<FBFSelectionKey> UBFSelectionData::GetSelectedKeysMatching(const FKe
 
 std::vector<FBFSelectionKey> UBFSelectionData::GetSelectedKeysInFocus(const FBFVisibilityState& VisibilityState, const FBFFocusChain& FocusChain) const
 {
-	(void)VisibilityState;
-	(void)FocusChain;
 	TSet<FBFSelectionKey, FBFSelectionDriverKeySetFuncs> Keys;
-	for (const FBFSelectionKey& Key : GetSelectedKeys())
+	const std::vector<FBFSelectionKey> Selected = GetSelectedKeys();
+	for (const FBFSelectionKey& Key : Selected)
 	{
 		Keys.Add(Key);
+	}
+	if (bFuseMode)
+	{
+		std::vector<FBFSelectionKey> Related;
+		for (const FBFSelectionKey& Key : Selected)
+		{
+			switch (Key.KeyType)
+			{
+			case EBFSelectionKeyType::Point:
+				Key.GetRelatedPointKeys(Related, FocusChain, VisibilityState);
+				break;
+			case EBFSelectionKeyType::LineSegmentTop:
+			case EBFSelectionKeyType::WallFace:
+			case EBFSelectionKeyType::LineSegment:
+				Key.GetRelatedSegmentKeys(Related, FocusChain, VisibilityState);
+				break;
+			default:
+				break;
+			}
+		}
+		for (const FBFSelectionKey& Key : Related)
+		{
+			Keys.Add(Key);
+		}
 	}
 	return std::vector<FBFSelectionKey>(Keys.begin(), Keys.end());
 }

@@ -42,6 +42,20 @@ void FBFSelectionKey::AddStructReferencedObjects(FReferenceCollector& Collector)
 	}
 }
 
+void FBFSelectionKey::GetRelatedPointKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const
+{
+	(void)OutKeys;
+	(void)FocusChain;
+	(void)VisibilityState;
+}
+
+void FBFSelectionKey::GetRelatedSegmentKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const
+{
+	(void)OutKeys;
+	(void)FocusChain;
+	(void)VisibilityState;
+}
+
 void FBFSelectionKey::GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const
 {
 	for (UBFBaseDataObject* Object : {SubObject2.Get(), SubObject1.Get(), MainObject.Get()})

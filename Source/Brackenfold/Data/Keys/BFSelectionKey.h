@@ -16,6 +16,8 @@
 #include <vector>
 
 class FReferenceCollector;
+struct FBFFocusChain;
+struct FBFVisibilityState;
 class UBFBaseDataObject;
 class UObject;
 
@@ -48,6 +50,10 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	// The keys implied by this one, from the first of SubObject2, SubObject1 and MainObject that is
 	// valid, selectable and answers; each gets this key's parent hierarchy appended.
 	void GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const;
+	// The keys that fuse mode selects together with a point key, respectively with a segment,
+	// segment-top or wall-face key. No key has related keys: both add nothing.
+	void GetRelatedPointKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
+	void GetRelatedSegmentKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
 
 	friend bool operator==(const FBFSelectionKey& A, const FBFSelectionKey& B)
 	{

@@ -1,9 +1,11 @@
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -325,4 +327,23 @@ TEST_F(SelectionData, TheSnapIndicatorWaitsForAToolAndOptionallyForAnEmptySelect
 	Selection()->bToolIdle = true;
 	EXPECT_FALSE(Selection()->CanShowSnapIndicator());
 }
+}
+
+TEST_F(SelectionData, SelectedKeysInFocusAreTheSelectionOnceInEitherFuseMode)
+{
+	FBFSelectionKey Point = MakeKey(Polyline);
+	FBFSelectionKey Segment = MakeKey(OtherPolyline);
+	Segment.KeyType = EBFSelectionKeyType::LineSegment;
+	Selection()->SetObjectsSelected({Point, Segment});
+	Selection()->SetHoveredObject(MakeKey(Level));
+	const FBFVisibilityState Visibility;
+	const FBFFocusChain Focus;
+	for (const bool bFuse : {false, true})
+	{
+		Selection()->bFuseMode = bFuse;
+		std::vector<FBFSelectionKey> Keys = Selection()->GetSelectedKeysInFocus(Visibility, Focus);
+		ASSERT_EQ(Keys.size(), 2u) << "fuse " << bFuse << ": the hovered key is not selected, no key twice";
+		EXPECT_NE(std::find(Keys.begin(), Keys.end(), Point), Keys.end());
+		EXPECT_NE(std::find(Keys.begin(), Keys.end(), Segment), Keys.end());
+	}
 }
