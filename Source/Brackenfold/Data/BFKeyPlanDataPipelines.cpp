@@ -13,10 +13,12 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineUtils.h"
 
 UBFPolyLineData* UBFKeyPlanData::GetBoundaryPolyline() const
 {
-	for (const TObjectPtr<UBFBaseDataObject>& Item : KeyplanItems.GetByClassPair(UBFPolyLineData::StaticClass(), UBFBoundaryPolylineRole::StaticClass()))
+	for (const TObjectPtr<UBFBaseDataObject>& Item :
+		KeyplanItems.GetByClassPair(UBFPolyLineData::StaticClass(), UBFBoundaryPolylineRole::StaticClass()))
 	{
 		if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get()))
 		{
@@ -40,8 +42,7 @@ void UBFKeyPlanData::BindDataEvents(UBFProjectData* Project)
 	OnRecalcDeckRegionsInternal.AddUObject(this, &ThisClass::RecalcDeckRegionsInternal);
 }
 
-template <typename ManagerType>
-void UBFKeyPlanData::RunPipeline(bool bSkipPrune)
+template <typename ManagerType> void UBFKeyPlanData::RunPipeline(bool bSkipPrune)
 {
 	ManagerType::Get().GetOrCreatePipeline(this, !bSkipPrune)->Run(GetProjectData(/*bThroughDataOwner=*/true));
 }
@@ -62,10 +63,7 @@ void UBFKeyPlanData::RecalcStructuralFramesInternal(bool bSkipPrune)
 	QueueKeyPlanChanged();
 }
 
-void UBFKeyPlanData::RecalcNonStructuralWallsInternal(bool bSkipPrune)
-{
-	RunPipeline<FBFNonStructuralWallsPipelineManager>(bSkipPrune);
-}
+void UBFKeyPlanData::RecalcNonStructuralWallsInternal(bool bSkipPrune) { RunPipeline<FBFNonStructuralWallsPipelineManager>(bSkipPrune); }
 
 void UBFKeyPlanData::RecalcDeckRegionsInternal(bool bSkipPrune)
 {
@@ -73,32 +71,15 @@ void UBFKeyPlanData::RecalcDeckRegionsInternal(bool bSkipPrune)
 	QueueKeyPlanChanged();
 }
 
-namespace
-{
-// The codes the spaces and deck-regions pipelines take for the start and end of a tool's use.
-constexpr int32 SpacesToolStarted = 1;
-constexpr int32 SpacesToolStopped = 2;
-constexpr int32 DeckRegionsToolStarted = 3;
-constexpr int32 DeckRegionsToolStopped = 4;
-}
+void UBFKeyPlanData::StartToolUse() { BFPipelineUtils::NotifyKeyPlanToolStarted(this); }
 
-void UBFKeyPlanData::StartToolUse()
-{
-	FBFSpacesPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(SpacesToolStarted);
-	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(DeckRegionsToolStarted);
-}
-
-void UBFKeyPlanData::StopToolUse()
-{
-	FBFSpacesPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(SpacesToolStopped);
-	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(DeckRegionsToolStopped);
-}
+void UBFKeyPlanData::StopToolUse() { BFPipelineUtils::NotifyKeyPlanToolEnded(this); }
 
 void UBFKeyPlanData::RestorePipelines()
 {
 	FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(this, false)->ClearResultsPublished();
 	FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(this, false)->ClearResultsPublished();
-	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, false)->InputQueue.Append(DeckRegionsToolStopped);
+	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, false)->PostToolEnded();
 	RecalcSpacesInternal(true);
 	RecalcDeckRegionsInternal(true);
 	RecalcStructuralFramesInternal(true);
