@@ -17,8 +17,7 @@
 
 UBFPolyLineData* UBFKeyPlanData::GetBoundaryPolyline() const
 {
-	for (const TObjectPtr<UBFBaseDataObject>& Item :
-		KeyplanItems.GetByClassPair(UBFPolyLineData::StaticClass(), UBFBoundaryPolylineRole::StaticClass()))
+	for (const TObjectPtr<UBFBaseDataObject>& Item : KeyplanItems.GetByClassPair(UBFPolyLineData::StaticClass(), UBFBoundaryPolylineRole::StaticClass()))
 	{
 		if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get()))
 		{
@@ -42,7 +41,8 @@ void UBFKeyPlanData::BindDataEvents(UBFProjectData* Project)
 	OnRecalcDeckRegionsInternal.AddUObject(this, &ThisClass::RecalcDeckRegionsInternal);
 }
 
-template <typename ManagerType> void UBFKeyPlanData::RunPipeline(bool bSkipPrune)
+template <typename ManagerType>
+void UBFKeyPlanData::RunPipeline(bool bSkipPrune)
 {
 	ManagerType::Get().GetOrCreatePipeline(this, !bSkipPrune)->Run(GetProjectData(/*bThroughDataOwner=*/true));
 }
@@ -63,7 +63,10 @@ void UBFKeyPlanData::RecalcStructuralFramesInternal(bool bSkipPrune)
 	QueueKeyPlanChanged();
 }
 
-void UBFKeyPlanData::RecalcNonStructuralWallsInternal(bool bSkipPrune) { RunPipeline<FBFNonStructuralWallsPipelineManager>(bSkipPrune); }
+void UBFKeyPlanData::RecalcNonStructuralWallsInternal(bool bSkipPrune)
+{
+	RunPipeline<FBFNonStructuralWallsPipelineManager>(bSkipPrune);
+}
 
 void UBFKeyPlanData::RecalcDeckRegionsInternal(bool bSkipPrune)
 {
@@ -71,9 +74,15 @@ void UBFKeyPlanData::RecalcDeckRegionsInternal(bool bSkipPrune)
 	QueueKeyPlanChanged();
 }
 
-void UBFKeyPlanData::StartToolUse() { BFPipelineUtils::NotifyKeyPlanToolStarted(this); }
+void UBFKeyPlanData::StartToolUse()
+{
+	BFPipelineUtils::NotifyKeyPlanToolStarted(this);
+}
 
-void UBFKeyPlanData::StopToolUse() { BFPipelineUtils::NotifyKeyPlanToolEnded(this); }
+void UBFKeyPlanData::StopToolUse()
+{
+	BFPipelineUtils::NotifyKeyPlanToolEnded(this);
+}
 
 void UBFKeyPlanData::RestorePipelines()
 {

@@ -70,10 +70,10 @@ TEST(ApplicationStart, ThreeFramesLeaveOneControllerWithTheDefaultProject)
 		EXPECT_TRUE(Owner->ProjectHistory->RedoStack.empty());
 		EXPECT_TRUE(Owner->CurrentProjectFilePath.empty());
 		EXPECT_EQ(Owner->GetInstalledServiceNames(),
-			(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager", "FBFSpacesPipelineManager",
-				"FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager", "FBFNonStructuralWallsPipelineManager",
-				"FBFStructuralProductsPipelineManager", "FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager",
-				"FBFUserActivityTracker"}));
+			(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager",
+				"FBFSpacesPipelineManager", "FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager",
+				"FBFNonStructuralWallsPipelineManager", "FBFStructuralProductsPipelineManager",
+				"FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager", "FBFUserActivityTracker"}));
 		Loop.Exit();
 	}
 	Modules.UnloadModulesAtShutdown();

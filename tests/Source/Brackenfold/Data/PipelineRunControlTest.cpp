@@ -14,176 +14,175 @@
 
 namespace
 {
-	// A spaces pipeline with an error list, so the order of integration and rerun can be seen.
-	class FListedSpacesPipeline : public FBFSpacesPipeline
-	{
-	public:
-		FListedSpacesPipeline() { ErrorList = &Errors; }
-		FBFPipelineErrorList Errors;
-	};
+// A spaces pipeline with an error list, so the order of integration and rerun can be seen.
+class FListedSpacesPipeline : public FBFSpacesPipeline
+{
+public:
+	FListedSpacesPipeline() { ErrorList = &Errors; }
+	FBFPipelineErrorList Errors;
+};
 
-	class PipelineRunControl : public BuildingStackFixture
-	{
-	protected:
-		UBFKeyPlanData* KeyPlan() const { return KeyPlans[0]; }
+class PipelineRunControl : public BuildingStackFixture
+{
+protected:
+	UBFKeyPlanData* KeyPlan() const { return KeyPlans[0]; }
 
-		// Until the workers and the game thread have nothing left of any run.
-		static void RunAllPipelineTasks()
+	// Until the workers and the game thread have nothing left of any run.
+	static void RunAllPipelineTasks()
+	{
+		do
 		{
-			do
-			{
-				WaitForBackgroundTasks();
-			} while (ProcessGameThreadTasks() > 0);
-		}
-	};
-
-	TEST_F(PipelineRunControl, OneOwnerHasOnePipelinePerKind)
-	{
-		FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
-		const auto First = Spaces.GetOrCreatePipeline(KeyPlan(), false);
-		EXPECT_EQ(Spaces.GetOrCreatePipeline(KeyPlan(), true), First);
-		EXPECT_EQ(First->OwnerKey, FBFDataObjectKey(KeyPlan()->GetObjectId()));
-		EXPECT_NE(Spaces.GetOrCreatePipeline(KeyPlans[1], false), First);
-		EXPECT_NE(FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false), nullptr);
-
-		const auto Frames = FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
-		const auto Walls = FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
-		EXPECT_TRUE(Frames->IsStructural());
-		EXPECT_EQ(Frames->InputAttributeMask, 0x80000u);
-		EXPECT_FALSE(Walls->IsStructural());
-		EXPECT_EQ(Walls->InputAttributeMask, 0x100000u);
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0);
 	}
+};
 
-	TEST_F(PipelineRunControl, ARunOfTheKindsListCompletesOnTheGameThread)
+TEST_F(PipelineRunControl, OneOwnerHasOnePipelinePerKind)
+{
+	FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
+	const auto First = Spaces.GetOrCreatePipeline(KeyPlan(), false);
+	EXPECT_EQ(Spaces.GetOrCreatePipeline(KeyPlan(), true), First);
+	EXPECT_EQ(First->OwnerKey, FBFDataObjectKey(KeyPlan()->GetObjectId()));
+	EXPECT_NE(Spaces.GetOrCreatePipeline(KeyPlans[1], false), First);
+	EXPECT_NE(FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false), nullptr);
+
+	const auto Frames = FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
+	const auto Walls = FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
+	EXPECT_TRUE(Frames->IsStructural());
+	EXPECT_EQ(Frames->InputAttributeMask, 0x80000u);
+	EXPECT_FALSE(Walls->IsStructural());
+	EXPECT_EQ(Walls->InputAttributeMask, 0x100000u);
+}
+
+TEST_F(PipelineRunControl, ARunOfTheKindsListCompletesOnTheGameThread)
+{
+	const auto Pipeline = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
+	EXPECT_TRUE(Pipeline->Run(Project));
+	EXPECT_TRUE(Pipeline->IsRunning());
+	RunAllPipelineTasks();
+	EXPECT_FALSE(Pipeline->IsRunning());
+}
+
+TEST_F(PipelineRunControl, RunStartsNothingWithoutAProjectOrAnOwnerInIt)
+{
+	FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
+	EXPECT_FALSE(Spaces.GetOrCreatePipeline(nullptr, false)->Run(Project)) << "the zero key";
+	const auto Pipeline = Spaces.GetOrCreatePipeline(KeyPlan(), false);
+	EXPECT_FALSE(Pipeline->Run(nullptr));
+	UBFProjectData* Other = NewObject<UBFProjectData>(Owner);
+	EXPECT_FALSE(Pipeline->Run(Other));
+	EXPECT_FALSE(Pipeline->IsRunning());
+}
+
+TEST_F(PipelineRunControl, RequestsDuringARunGiveOneRerunOnTheGameThreadAfterTheErrorsWereIntegrated)
+{
+	FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
+	Spaces.PrunePipelines(nullptr);
+	ASSERT_EQ(Spaces.Num(), 0);
+	// The pipeline is made by hand under the key plan's key, so the test can give it an error list.
+	auto Pipeline = std::make_shared<FListedSpacesPipeline>();
+	Pipeline->OwnerKey = FBFDataObjectKey(KeyPlan()->GetObjectId());
+	// The first stage runs where Run is called; the held one on a worker.
+	Pipeline->Stages.push_back(std::make_shared<FPipelineProbeStage>());
+	auto Stage = std::make_shared<FPipelineProbeStage>(/*bOnWorker=*/true);
+	Pipeline->Stages.push_back(Stage);
+	std::vector<std::string> Order;
+	// The run's errors belong to the building and come from the key plan.
+	Project->AppState = NewObject<UBFAppState>(Project);
+	Pipeline->Errors.SetUp(/*InSourceKind=*/1, Building, KeyPlan());
+	Pipeline->Errors.SetOnIntegrated([&](FBFPipelineErrorList&, UBFBaseDataObject*) { Order.push_back("integrated after run " + std::to_string(Stage->Runs)); });
+
+	Stage->HoldNextRun();
+	ASSERT_TRUE(Pipeline->Run(Project));
+	Stage->WaitUntilHeld();
+	for (int32 Request = 0; Request < 3; ++Request)
 	{
-		const auto Pipeline = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
 		EXPECT_TRUE(Pipeline->Run(Project));
-		EXPECT_TRUE(Pipeline->IsRunning());
-		RunAllPipelineTasks();
-		EXPECT_FALSE(Pipeline->IsRunning());
 	}
+	EXPECT_TRUE(Pipeline->IsRerunRequested());
+	Stage->ReleaseHeld();
+	WaitForBackgroundTasks();
+	EXPECT_EQ(Stage->Runs, 1);
+	EXPECT_TRUE(Pipeline->IsRunning()) << "until the completion ran on the game thread";
 
-	TEST_F(PipelineRunControl, RunStartsNothingWithoutAProjectOrAnOwnerInIt)
+	ProcessGameThreadTasks();
+	WaitForBackgroundTasks();
+	EXPECT_EQ(Stage->Runs, 2) << "one rerun, started by the completion";
+	ProcessGameThreadTasks();
+	WaitForBackgroundTasks();
+	ProcessGameThreadTasks();
+	EXPECT_EQ(Stage->Runs, 2);
+	EXPECT_FALSE(Pipeline->IsRunning());
+	EXPECT_EQ(Order, (std::vector<std::string>{"integrated after run 1", "integrated after run 2"}));
+}
+
+TEST_F(PipelineRunControl, AnAbortedRunEndsLikeACompletedOne)
+{
+	// The aborted run reports an error, so its integration has something to hand over.
+	struct FAbortingStage : FPipelineProbeStage
 	{
-		FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
-		EXPECT_FALSE(Spaces.GetOrCreatePipeline(nullptr, false)->Run(Project)) << "the zero key";
-		const auto Pipeline = Spaces.GetOrCreatePipeline(KeyPlan(), false);
-		EXPECT_FALSE(Pipeline->Run(nullptr));
-		UBFProjectData* Other = NewObject<UBFProjectData>(Owner);
-		EXPECT_FALSE(Pipeline->Run(Other));
-		EXPECT_FALSE(Pipeline->IsRunning());
-	}
-
-	TEST_F(PipelineRunControl, RequestsDuringARunGiveOneRerunOnTheGameThreadAfterTheErrorsWereIntegrated)
-	{
-		FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
-		Spaces.PrunePipelines(nullptr);
-		ASSERT_EQ(Spaces.Num(), 0);
-		// The pipeline is made by hand under the key plan's key, so the test can give it an error list.
-		auto Pipeline = std::make_shared<FListedSpacesPipeline>();
-		Pipeline->OwnerKey = FBFDataObjectKey(KeyPlan()->GetObjectId());
-		// The first stage runs where Run is called; the held one on a worker.
-		Pipeline->Stages.push_back(std::make_shared<FPipelineProbeStage>());
-		auto Stage = std::make_shared<FPipelineProbeStage>(/*bOnWorker=*/true);
-		Pipeline->Stages.push_back(Stage);
-		std::vector<std::string> Order;
-		// The run's errors belong to the building and come from the key plan.
-		Project->AppState = NewObject<UBFAppState>(Project);
-		Pipeline->Errors.SetUp(/*InSourceKind=*/1, Building, KeyPlan());
-		Pipeline->Errors.SetOnIntegrated(
-			[&](FBFPipelineErrorList&, UBFBaseDataObject*) { Order.push_back("integrated after run " + std::to_string(Stage->Runs)); });
-
-		Stage->HoldNextRun();
-		ASSERT_TRUE(Pipeline->Run(Project));
-		Stage->WaitUntilHeld();
-		for (int32 Request = 0; Request < 3; ++Request)
+		FBFPipelineErrorList* Errors = nullptr;
+		bool Execute(UBFBaseDataObject* Owner) override
 		{
-			EXPECT_TRUE(Pipeline->Run(Project));
-		}
-		EXPECT_TRUE(Pipeline->IsRerunRequested());
-		Stage->ReleaseHeld();
-		WaitForBackgroundTasks();
-		EXPECT_EQ(Stage->Runs, 1);
-		EXPECT_TRUE(Pipeline->IsRunning()) << "until the completion ran on the game thread";
-
-		ProcessGameThreadTasks();
-		WaitForBackgroundTasks();
-		EXPECT_EQ(Stage->Runs, 2) << "one rerun, started by the completion";
-		ProcessGameThreadTasks();
-		WaitForBackgroundTasks();
-		ProcessGameThreadTasks();
-		EXPECT_EQ(Stage->Runs, 2);
-		EXPECT_FALSE(Pipeline->IsRunning());
-		EXPECT_EQ(Order, (std::vector<std::string>{"integrated after run 1", "integrated after run 2"}));
-	}
-
-	TEST_F(PipelineRunControl, AnAbortedRunEndsLikeACompletedOne)
-	{
-		// The aborted run reports an error, so its integration has something to hand over.
-		struct FAbortingStage : FPipelineProbeStage
-		{
-			FBFPipelineErrorList* Errors = nullptr;
-			bool Execute(UBFBaseDataObject* Owner) override
+			FPipelineProbeStage::Execute(Owner);
+			bAborted = Runs == 1;
+			if (bAborted)
 			{
-				FPipelineProbeStage::Execute(Owner);
-				bAborted = Runs == 1;
-				if (bAborted)
-				{
-					Errors->AddError(1);
-				}
-				return true;
+				Errors->AddError(1);
 			}
-		};
-		auto Pipeline = std::make_shared<FListedSpacesPipeline>();
-		Pipeline->OwnerKey = FBFDataObjectKey(KeyPlan()->GetObjectId());
-		auto Stage = std::make_shared<FAbortingStage>();
-		Stage->Errors = &Pipeline->Errors;
-		Pipeline->Stages.push_back(Stage);
-		int32 Integrations = 0;
-		// The run's errors belong to the building and come from the key plan.
-		Project->AppState = NewObject<UBFAppState>(Project);
-		Pipeline->Errors.SetUp(/*InSourceKind=*/1, Building, KeyPlan());
-		Pipeline->Errors.SetOnIntegrated([&](FBFPipelineErrorList&, UBFBaseDataObject*) { ++Integrations; });
+			return true;
+		}
+	};
+	auto Pipeline = std::make_shared<FListedSpacesPipeline>();
+	Pipeline->OwnerKey = FBFDataObjectKey(KeyPlan()->GetObjectId());
+	auto Stage = std::make_shared<FAbortingStage>();
+	Stage->Errors = &Pipeline->Errors;
+	Pipeline->Stages.push_back(Stage);
+	int32 Integrations = 0;
+	// The run's errors belong to the building and come from the key plan.
+	Project->AppState = NewObject<UBFAppState>(Project);
+	Pipeline->Errors.SetUp(/*InSourceKind=*/1, Building, KeyPlan());
+	Pipeline->Errors.SetOnIntegrated([&](FBFPipelineErrorList&, UBFBaseDataObject*) { ++Integrations; });
 
-		ASSERT_TRUE(Pipeline->Run(Project));
-		EXPECT_TRUE(Pipeline->Run(Project));
-		ProcessGameThreadTasks();
-		EXPECT_EQ(Integrations, 1);
-		EXPECT_EQ(Stage->Runs, 2) << "the pending rerun started after the aborted run";
-		ProcessGameThreadTasks();
-		EXPECT_FALSE(Pipeline->IsRunning());
-	}
+	ASSERT_TRUE(Pipeline->Run(Project));
+	EXPECT_TRUE(Pipeline->Run(Project));
+	ProcessGameThreadTasks();
+	EXPECT_EQ(Integrations, 1);
+	EXPECT_EQ(Stage->Runs, 2) << "the pending rerun started after the aborted run";
+	ProcessGameThreadTasks();
+	EXPECT_FALSE(Pipeline->IsRunning());
+}
 
-	TEST_F(PipelineRunControl, AProjectGoneByTheCompletionDropsTheRerun)
-	{
-		const auto Pipeline = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
-		const auto Stage = std::make_shared<FPipelineProbeStage>();
-		Pipeline->Stages.push_back(Stage);
-		ASSERT_TRUE(Pipeline->Run(Project));
-		EXPECT_TRUE(Pipeline->Run(Project));
-		Project->MarkAsGarbage();
-		ProcessGameThreadTasks();
-		EXPECT_EQ(Stage->Runs, 1);
-		EXPECT_FALSE(Pipeline->IsRunning());
-	}
+TEST_F(PipelineRunControl, AProjectGoneByTheCompletionDropsTheRerun)
+{
+	const auto Pipeline = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
+	const auto Stage = std::make_shared<FPipelineProbeStage>();
+	Pipeline->Stages.push_back(Stage);
+	ASSERT_TRUE(Pipeline->Run(Project));
+	EXPECT_TRUE(Pipeline->Run(Project));
+	Project->MarkAsGarbage();
+	ProcessGameThreadTasks();
+	EXPECT_EQ(Stage->Runs, 1);
+	EXPECT_FALSE(Pipeline->IsRunning());
+}
 
-	TEST_F(PipelineRunControl, PruningKeepsARunningOrphanAndDropsAnIdleOne)
-	{
-		FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
-		const auto Running = Spaces.GetOrCreatePipeline(KeyPlans[1], false);
-		const auto Idle = Spaces.GetOrCreatePipeline(KeyPlans[2], false);
-		const auto Kept = Spaces.GetOrCreatePipeline(KeyPlan(), false);
-		ASSERT_TRUE(Running->Run(Project));
-		Project->UnregisterCreatedObject(KeyPlans[1]);
-		Project->UnregisterCreatedObject(KeyPlans[2]);
+TEST_F(PipelineRunControl, PruningKeepsARunningOrphanAndDropsAnIdleOne)
+{
+	FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
+	const auto Running = Spaces.GetOrCreatePipeline(KeyPlans[1], false);
+	const auto Idle = Spaces.GetOrCreatePipeline(KeyPlans[2], false);
+	const auto Kept = Spaces.GetOrCreatePipeline(KeyPlan(), false);
+	ASSERT_TRUE(Running->Run(Project));
+	Project->UnregisterCreatedObject(KeyPlans[1]);
+	Project->UnregisterCreatedObject(KeyPlans[2]);
 
-		Spaces.GetOrCreatePipeline(KeyPlan(), true);
-		EXPECT_EQ(Spaces.FindPipeline(KeyPlans[1]), Running);
-		EXPECT_EQ(Spaces.FindPipeline(KeyPlans[2]), nullptr);
-		EXPECT_EQ(Spaces.FindPipeline(KeyPlan()), Kept);
+	Spaces.GetOrCreatePipeline(KeyPlan(), true);
+	EXPECT_EQ(Spaces.FindPipeline(KeyPlans[1]), Running);
+	EXPECT_EQ(Spaces.FindPipeline(KeyPlans[2]), nullptr);
+	EXPECT_EQ(Spaces.FindPipeline(KeyPlan()), Kept);
 
-		RunAllPipelineTasks();
-		Spaces.PrunePipelines(Project);
-		EXPECT_EQ(Spaces.FindPipeline(KeyPlans[1]), nullptr) << "dropped once a prune finds it idle";
-	}
+	RunAllPipelineTasks();
+	Spaces.PrunePipelines(Project);
+	EXPECT_EQ(Spaces.FindPipeline(KeyPlans[1]), nullptr) << "dropped once a prune finds it idle";
+}
 }
