@@ -1,6 +1,8 @@
 // Documents editing concurrently while their updates travel in random order, duplicated and late:
 // every document ends with the same content and the same encoded state. Seeded, so that a failure
 // names the seed that reproduces it.
+#include "CrdtLib/wefta/BlockIterator.h"
+#include "CrdtLib/wefta/Moving.h"
 #include "CrdtLib/wefta/types/TextRef.h"
 #include "CrdtLib/wefta/types/XmlRefs.h"
 #include "tests/CrdtLib/wefta/DocTestHelpers.h"
@@ -193,12 +195,25 @@ namespace
 					}
 					break;
 				case 6:
-				case 7:
 					if (list.len() > 1)
 					{
 						const uint32_t from = static_cast<uint32_t>(rng() % list.len());
 						const uint32_t to = static_cast<uint32_t>(rng() % (list.len() + 1));
 						ASSERT_TRUE(list.move_to(txn, from, to));
+					}
+					break;
+				case 7:
+					if (list.len() > 1)
+					{
+						// A range of up to three elements put elsewhere: ranges that overlap others,
+						// and moves inside other moves' ranges, which can form loops.
+						const uint32_t from = static_cast<uint32_t>(rng() % list.len());
+						const uint32_t count = 1 + static_cast<uint32_t>(rng() % std::min<uint32_t>(3, list.len() - from));
+						const uint32_t to = static_cast<uint32_t>(rng() % (list.len() + 1));
+						if (to < from || to > from + count)
+						{
+							move_range(txn, list, from, count, to);
+						}
 					}
 					break;
 				case 8:
@@ -209,6 +224,18 @@ namespace
 				}
 				}
 			}
+		}
+
+		// Moves the elements from `from` to `from + count - 1` so that they stand before the element
+		// at `to` (indexes before the move).
+		static void move_range(WriteTransaction& txn, const ArrayRef& list, uint32_t from, uint32_t count, uint32_t to)
+		{
+			std::optional<StickyIndex> start = moving::sticky_index_at(txn, list.branch(), from, Assoc::After);
+			std::optional<StickyIndex> end = moving::sticky_index_at(txn, list.branch(), from + count, Assoc::Before);
+			ASSERT_TRUE(start && end);
+			BlockIterator at(list.branch());
+			ASSERT_TRUE(at.try_forward(txn, to));
+			at.insert_move_item(txn, std::move(*start), std::move(*end));
 		}
 
 		std::mt19937 rng;
