@@ -530,6 +530,7 @@ public:
 			}
 			const double Size = max_or_nan(MaxX - MinX, MaxY - MinY);
 			InvSize = Size != 0 ? 32767 / Size : 0;
+			bIndexOnDemand = Visit != nullptr && is_on(InvSize) && std::isfinite(InvSize) && all_within(MaxX, MaxY);
 		}
 
 		clip_all(Outer);
@@ -556,6 +557,13 @@ private:
 	BridgeIndex& Bridges;
 	// Whether the bridge index follows the changes of the ring.
 	bool bBridgeIndexing = false;
+	// A search that may stop early tests its first ears by walking the ring and builds the z-order
+	// index of a ring only once those walks have cost about as much. Both tests answer alike when
+	// every point lies in the outline's box (codes then grow with each coordinate), so this is done
+	// only then.
+	bool bIndexOnDemand = false;
+	bool bRingIndexed = false;
+	std::size_t WalkBudget = 0;
 	std::size_t ZRemoved = 0;
 	std::uint32_t ZGeneration = 0;
 
@@ -620,6 +628,19 @@ private:
 			Last = Last->next;
 		}
 		return Last;
+	}
+
+	// Every point lies in the box from (MinX, MinY) to (MaxX, MaxY).
+	bool all_within(double MaxX, double MaxY) const
+	{
+		for (std::size_t K = 0; K + 1 < Coords.size(); K += 2)
+		{
+			if (!(Coords[K] >= MinX && Coords[K] <= MaxX && Coords[K + 1] >= MinY && Coords[K + 1] <= MaxY))
+			{
+				return false;
+			}
+		}
+		return true;
 	}
 
 	// Removes duplicate and collinear points between Start and End.
@@ -986,7 +1007,9 @@ private:
 		}
 	}
 
-	static bool is_ear(const Node* Ear)
+	// Walks the ring; with bCounted, each node walked past takes one from Budget, down to zero.
+	template <bool bCounted = false>
+	static bool is_ear(const Node* Ear, std::size_t* Budget = nullptr)
 	{
 		const Node* A = Ear->prev;
 		const Node* B = Ear;
@@ -1001,14 +1024,25 @@ private:
 		const double X1 = max_of(A->x, B->x, C->x);
 		const double Y1 = max_of(A->y, B->y, C->y);
 
+		std::size_t Walked = 0;
+		bool bEar = true;
 		for (const Node* P = C->next; P != A; P = P->next)
 		{
+			if constexpr (bCounted)
+			{
+				++Walked;
+			}
 			if (blocks(A, B, C, X0, Y0, X1, Y1, P))
 			{
-				return false;
+				bEar = false;
+				break;
 			}
 		}
-		return true;
+		if constexpr (bCounted)
+		{
+			*Budget -= std::min(*Budget, Walked);
+		}
+		return bEar;
 	}
 
 	bool is_ear_hashed(const Node* Ear)
@@ -1138,9 +1172,15 @@ private:
 			return;
 		}
 		const bool bHashing = is_on(InvSize);
-		if (Pass == 0 && bHashing)
+		if (Pass == 0)
+		{
+			bRingIndexed = false;
+			WalkBudget = bIndexOnDemand ? 4 * (Coords.size() / 2) : 0;
+		}
+		if (bHashing && !bRingIndexed && WalkBudget == 0)
 		{
 			index_curve(Ear);
+			bRingIndexed = true;
 		}
 
 		Node* Stop = Ear;
@@ -1149,7 +1189,13 @@ private:
 			Node* Prev = Ear->prev;
 			Node* Next = Ear->next;
 
-			if (bHashing ? is_ear_hashed(Ear) : is_ear(Ear))
+			if (bHashing && !bRingIndexed && WalkBudget == 0)
+			{
+				index_curve(Ear);
+				bRingIndexed = true;
+			}
+			const bool bEar = bRingIndexed ? is_ear_hashed(Ear) : (bHashing ? is_ear<true>(Ear, &WalkBudget) : is_ear(Ear));
+			if (bEar)
 			{
 				emit(Prev, Ear, Next);
 				if (bStopped)

@@ -276,17 +276,11 @@ TEST(Moves, AMoveInsideItsOwnRangeIsDeleted)
 
 namespace
 {
-	// Moves the elements at `from` to `from + count - 1` before the element at `to`.
+	// One range move in a transaction of its own.
 	void move_range(const Doc& d, uint32_t from, uint32_t count, uint32_t to)
 	{
 		WriteTransaction txn = doc::begin_write(d);
-		Branch* list = list_of(txn).branch();
-		std::optional<StickyIndex> start = moving::sticky_index_at(txn, list, from, Assoc::After);
-		std::optional<StickyIndex> end = moving::sticky_index_at(txn, list, from + count, Assoc::Before);
-		ASSERT_TRUE(start && end);
-		BlockIterator it(list);
-		ASSERT_TRUE(it.try_forward(txn, to));
-		it.insert_move_item(txn, std::move(*start), std::move(*end));
+		test::move_range(txn, list_of(txn).branch(), from, count, to);
 	}
 
 	std::vector<Any> letters_of(std::string_view text)

@@ -1,8 +1,6 @@
 // Documents editing concurrently while their updates travel in random order, duplicated and late:
 // every document ends with the same content and the same encoded state. Seeded, so that a failure
 // names the seed that reproduces it.
-#include "CrdtLib/wefta/BlockIterator.h"
-#include "CrdtLib/wefta/Moving.h"
 #include "CrdtLib/wefta/types/TextRef.h"
 #include "CrdtLib/wefta/types/XmlRefs.h"
 #include "tests/CrdtLib/wefta/DocTestHelpers.h"
@@ -212,7 +210,7 @@ namespace
 						const uint32_t to = static_cast<uint32_t>(rng() % (list.len() + 1));
 						if (to < from || to > from + count)
 						{
-							move_range(txn, list, from, count, to);
+							test::move_range(txn, list.branch(), from, count, to);
 						}
 					}
 					break;
@@ -224,18 +222,6 @@ namespace
 				}
 				}
 			}
-		}
-
-		// Moves the elements from `from` to `from + count - 1` so that they stand before the element
-		// at `to` (indexes before the move).
-		static void move_range(WriteTransaction& txn, const ArrayRef& list, uint32_t from, uint32_t count, uint32_t to)
-		{
-			std::optional<StickyIndex> start = moving::sticky_index_at(txn, list.branch(), from, Assoc::After);
-			std::optional<StickyIndex> end = moving::sticky_index_at(txn, list.branch(), from + count, Assoc::Before);
-			ASSERT_TRUE(start && end);
-			BlockIterator at(list.branch());
-			ASSERT_TRUE(at.try_forward(txn, to));
-			at.insert_move_item(txn, std::move(*start), std::move(*end));
 		}
 
 		std::mt19937 rng;
