@@ -59,6 +59,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFWaitForVariantProductsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFWallJointsStage.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -213,7 +214,12 @@ namespace
 				EXPECT_EQ(Stage.RunsOffGameThread(), Row.Stages[Index].bOnWorker) << "stage " << Index + 1;
 				EXPECT_EQ(Stage.Next, Index + 1 < Row.Stages.size() ? Pipeline->Stages[Index + 1].get() : nullptr);
 			}
-			const std::vector<FStageVisit> Visits = Trace.Take();
+			// The key plan's own pipelines may run too, when a published result reaches its subscriptions.
+			std::vector<FStageVisit> Visits = Trace.Take();
+			std::erase_if(Visits, [&](const FStageVisit& Visit) {
+				return std::none_of(
+					Pipeline->Stages.begin(), Pipeline->Stages.end(), [&](const auto& Stage) { return Stage.get() == Visit.Stage; });
+			});
 			EXPECT_EQ(Visits.size(), Row.Stages.size()) << "a first run goes through every stage";
 			EXPECT_EQ(FStageTrace::CountHops(Visits), Row.Hops);
 			EXPECT_FALSE(Pipeline->IsRunning());

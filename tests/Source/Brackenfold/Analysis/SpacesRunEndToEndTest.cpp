@@ -32,6 +32,8 @@ namespace
 			KeyPlans[0]->KeyplanItems.Add(Polyline);
 			Polylines.push_back(Polyline);
 		}
+		// Adding them ran the key plan's pipelines already.
+		RunAllPipelineTasks();
 		const auto Spaces = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlans[0], /*bPrune=*/false);
 
 		std::vector<const FBFEventContext*> Contexts;

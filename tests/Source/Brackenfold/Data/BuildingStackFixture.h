@@ -33,10 +33,11 @@ protected:
 			FBFEventContext Context("Building the stack");
 			Build();
 		}
-		while (HasPendingGameThreadTasks())
+		// The runs hop to the workers and back: both sides run out.
+		do
 		{
-			ProcessGameThreadTasks();
-		}
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0 || HasPendingGameThreadTasks());
 		Owner->TakeOutgoingChanges();
 		// A test builds its pipelines afresh, so stages it adds are linked at their first run.
 		FBFSpacesPipelineManager::Get().PrunePipelines(nullptr);
