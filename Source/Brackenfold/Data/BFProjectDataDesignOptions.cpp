@@ -33,6 +33,22 @@ namespace
 		}
 	}
 
+	// The engine's copy of Source under Outer, the seeded sources standing for themselves; what the
+	// copy made (never the seeded objects) gets fresh identities and goes into OutCreated.
+	template <typename T>
+	T* DuplicateWithSeed(T& Source, UObject* Outer, const TMap<UObject*, UObject*>& Seed, TMap<UObject*, UObject*>& OutCreated)
+	{
+		FObjectDuplicationParameters Parameters(&Source, Outer);
+		Parameters.DuplicationSeed = Seed;
+		Parameters.CreatedObjects = &OutCreated;
+		T* Copy = Cast<T>(StaticDuplicateObjectEx(Parameters));
+		if (Copy != nullptr)
+		{
+			RegisterCopiesAsNewObjects(OutCreated);
+		}
+		return Copy;
+	}
+
 	// Pairs every object inside Source with its copy inside Copy: the engine's duplication keeps the
 	// names below the copied root.
 	void PairInners(UObject* Source, UObject* Copy, TMap<UObject*, UObject*>& OutPairs)
@@ -68,16 +84,12 @@ namespace
 				CopiedKeyPlans.push_back(Copy);
 			}
 		}
-		FObjectDuplicationParameters Parameters(&Building, &Project);
-		Parameters.DuplicationSeed = KeyPlanCopies;
 		TMap<UObject*, UObject*> Created;
-		Parameters.CreatedObjects = &Created;
-		UBFBuildingData* Copy = Cast<UBFBuildingData>(StaticDuplicateObjectEx(Parameters));
+		UBFBuildingData* Copy = DuplicateWithSeed(Building, &Project, KeyPlanCopies, Created);
 		if (Copy == nullptr)
 		{
 			return nullptr;
 		}
-		RegisterCopiesAsNewObjects(Created);
 		for (UBFKeyPlanData* KeyPlan : CopiedKeyPlans)
 		{
 			KeyPlan->Rename(nullptr, Copy);
@@ -162,17 +174,12 @@ UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDe
 		}
 	}
 
-	FObjectDuplicationParameters Parameters(Source, Source->GetOuter());
-	Parameters.DuplicationSeed = BuildingCopies;
 	TMap<UObject*, UObject*> Created;
-	Parameters.CreatedObjects = &Created;
-	UBFTopLevelDesignOptionData* Copy = Cast<UBFTopLevelDesignOptionData>(StaticDuplicateObjectEx(Parameters));
+	UBFTopLevelDesignOptionData* Copy = DuplicateWithSeed(*Source, Source->GetOuter(), BuildingCopies, Created);
 	if (Copy == nullptr)
 	{
 		return nullptr;
 	}
-	// Created lists only what this duplication made, not the seeded building copies.
-	RegisterCopiesAsNewObjects(Created);
 
 	Copy->OptionName = CopyName(Source->OptionName, DesignOptions.size());
 	{
