@@ -32,7 +32,7 @@ FBFKeyPlanDataBlock& FBFKeyPlanDataBlock::operator=(FBFKeyPlanDataBlock&& Other)
 	CrossingSegmentCount = std::exchange(Other.CrossingSegmentCount, 0);
 	// The pool's chunks move with their instances, so the index's pointers stay valid.
 	ProductInstances = std::move(Other.ProductInstances);
-	Other.ProductInstances.Reset(0);
+	Other.ProductInstances = FBFProductInstancePool();
 	ElementIndex = std::move(Other.ElementIndex);
 	return *this;
 }
