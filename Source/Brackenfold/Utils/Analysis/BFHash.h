@@ -4,7 +4,7 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Hash/TypeHash.h"
-#include "Source/Brackenfold/Utils/Analysis/BFGuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 
 namespace BFHash
 {
@@ -12,12 +12,6 @@ namespace BFHash
 inline uint32 CombineHashes(uint32 A, uint32 C)
 {
 	return HashCombine(A, C);
-}
-
-// The hash that goes with FBFGuidPairKey::Equals: the same for both orders of the pair.
-inline uint32 GetUnorderedGuidPairHash(const FBFGuidPairKey& Key)
-{
-	return GetTypeHashUnorderedPair(GetTypeHash(Key.First), GetTypeHash(Key.Second));
 }
 
 // Set and map key functions for records that begin with an unordered pair: only the pair takes

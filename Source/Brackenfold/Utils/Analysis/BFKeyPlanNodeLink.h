@@ -2,7 +2,7 @@
 // pair takes part in equality and hash.
 #pragma once
 
-#include "Source/Brackenfold/Utils/Analysis/BFGuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 #include "Source/Brackenfold/Utils/Analysis/BFKeyPlanEdge.h"
 
 struct FBFKeyPlanNodeLink

@@ -8,7 +8,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Box2D.h"
 #include "Platform/Core/Math/Vector2D.h"
-#include "Source/Brackenfold/Utils/Analysis/BFGuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 
 class UBFNodeData;
 

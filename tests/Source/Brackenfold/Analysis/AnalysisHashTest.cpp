@@ -2,7 +2,7 @@
 #include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFTakedownMessageKey.h"
 #include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
-#include "Source/Brackenfold/Utils/Analysis/BFGuidPairKey.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 #include "Source/Brackenfold/Utils/Analysis/BFHash.h"
 #include "tests/Source/Brackenfold/Analysis/AnalysisTestSupport.h"
 

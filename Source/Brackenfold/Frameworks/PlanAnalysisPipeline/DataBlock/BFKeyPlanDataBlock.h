@@ -4,24 +4,18 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstancePool.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFInstanceConnectionIndex.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanInputSet.h"
-
-#include <utility>
 
 struct FBFKeyPlanDataBlock
 {
 	FBFKeyPlanDataBlock() = default;
-	FBFKeyPlanDataBlock(const FBFKeyPlanDataBlock&) = default;
-	FBFKeyPlanDataBlock& operator=(const FBFKeyPlanDataBlock&) = default;
+	// A copy owns its instances, and its connection index points at them, never at the source's.
+	FBFKeyPlanDataBlock(const FBFKeyPlanDataBlock& Other);
+	FBFKeyPlanDataBlock& operator=(const FBFKeyPlanDataBlock& Other);
 	// Takes every member and leaves the source empty; the source keeps its run stamp.
-	FBFKeyPlanDataBlock& operator=(FBFKeyPlanDataBlock&& Other) noexcept
-	{
-		RunStamp = Other.RunStamp;
-		InputSet = std::move(Other.InputSet);
-		Other.InputSet.Reset();
-		CrossingSegmentCount = std::exchange(Other.CrossingSegmentCount, 0);
-		return *this;
-	}
+	FBFKeyPlanDataBlock& operator=(FBFKeyPlanDataBlock&& Other) noexcept;
 
 	// The run that produced the record; in the published record, the last run that published or
 	// confirmed it.
@@ -29,4 +23,7 @@ struct FBFKeyPlanDataBlock
 	// The run's input set as it was collected.
 	FBFKeyplanInputSet InputSet;
 	int32 CrossingSegmentCount = 0;
+	// The level's product instances, and the index of where they meet.
+	FBFProductInstancePool ProductInstances;
+	FBFInstanceConnectionIndex ElementIndex;
 };
