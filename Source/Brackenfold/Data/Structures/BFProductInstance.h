@@ -27,17 +27,25 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	// The instance's shared-document object, with the parameters its role and shape call for.
 	virtual std::shared_ptr<BFSchema::productInstance> WriteCrdtObject() const;
 
+	// Reads the document's instance into this one; arrays the Parts append to (additional levels,
+	// holes) grow, so it is meant for a new instance.
+	void InitFromCrdt(const BFSchema::productInstance& Object);
+
 	// The shared-state form belongs to the document writers and readers; until they exist the
 	// instance writes an empty object and reads nothing.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 
 	const std::vector<FVector>& GetLogicalPositions() const { return LogicalPositions; }
-	void SetLogicalPositions(std::vector<FVector> Positions) { LogicalPositions = std::move(Positions); }
+	// Also forgets the two-dimensional positions worked out from the old ones.
+	void SetLogicalPositions(std::vector<FVector> Positions)
+	{
+		LogicalPositions = std::move(Positions);
+		LogicalPositions2D.clear();
+	}
 
 	// The X and Y of the logical positions that lie at the first position's height (heights
-	// rounded to whole units, halves upward). Worked out once: later changes of the logical
-	// positions do not refresh it.
+	// rounded to whole units, halves upward). Worked out once, until SetLogicalPositions.
 	const std::vector<FVector2D>& Get2DLogicalPositions();
 
 	// The lookup2 chain over owner, product, role, level and precursor index; the instance id
