@@ -3,6 +3,7 @@
 #include "Source/Brackenfold/Data/Structures/BFLocalhubCadAssembly.h"
 #include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursor.h"
 #include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursorProperty.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
 #include "Source/Brackenfold/Enums/BFEnumPageText.h"
 
 namespace
@@ -148,4 +149,21 @@ FBFLocalhubCadAssembly FBFLocalhubCadAssembly::FromJson(const FJsonObject& Json)
 	Json.TryGetBoolField("isFacadeWall", Record.isFacadeWall);
 	Record.framingType = ReadEnum(Json, "framingType", EBFFramingType::Undefined);
 	return Record;
+}
+
+FBFProductInstanceStyle FBFProductInstanceStyle::FromJson(const FJsonObject& Entry)
+{
+	FBFProductInstanceStyle Style;
+	std::shared_ptr<FJsonObject> Key;
+	if (Entry.TryGetObjectField("key", Key) && Key != nullptr)
+	{
+		Style.Key.InstanceId = ReadGuid(*Key, "instanceId");
+		Style.Key.LevelId = ReadGuid(*Key, "levelId");
+	}
+	std::string Color;
+	if (Entry.TryGetStringField("overlayColor", Color))
+	{
+		Style.OverlayColor = FColor::FromHex(Color);
+	}
+	return Style;
 }

@@ -37,15 +37,11 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 
 	const std::vector<FVector>& GetLogicalPositions() const { return LogicalPositions; }
-	// Also forgets the two-dimensional positions worked out from the old ones.
-	void SetLogicalPositions(std::vector<FVector> Positions)
-	{
-		LogicalPositions = std::move(Positions);
-		LogicalPositions2D.clear();
-	}
+	void SetLogicalPositions(std::vector<FVector> Positions) { LogicalPositions = std::move(Positions); }
 
 	// The X and Y of the logical positions that lie at the first position's height (heights
-	// rounded to whole units, halves upward). Worked out once, until SetLogicalPositions.
+	// rounded to whole units, halves upward). Worked out once: later changes of the logical
+	// positions do not refresh it.
 	const std::vector<FVector2D>& Get2DLogicalPositions();
 
 	// The lookup2 chain over owner, product, role, level and precursor index; the instance id

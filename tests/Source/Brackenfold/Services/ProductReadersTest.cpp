@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Data/Structures/BFProduct.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
 #include "Source/Brackenfold/Data/Structures/BFProductVariant.h"
 #include "Source/Brackenfold/Data/Structures/BFSchemaRecordMakers.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
@@ -392,4 +393,18 @@ TEST(ProductReaders, ColumnOrientationStepsOverTheDistinctHeadingsOfTheDriveDire
 	}
 	Polyline->MarkAsGarbage();
 	Empty->MarkAsGarbage();
+}
+
+TEST(ProductReaders, StyleEntriesOfThePage)
+{
+	const auto Styled = ParseJson(R"({"key":{"instanceId":"00000001000000020000000300000004","levelId":"00000005000000060000000700000008"},"overlayColor":"#FF8000"})");
+	const FBFProductInstanceStyle Style = FBFProductInstanceStyle::FromJson(*Styled);
+	EXPECT_EQ(Style.Key.InstanceId, FGuid(1, 2, 3, 4));
+	EXPECT_EQ(Style.Key.LevelId, FGuid(5, 6, 7, 8));
+	ASSERT_TRUE(Style.OverlayColor.has_value());
+	EXPECT_EQ(*Style.OverlayColor, FColor(255, 128, 0, 255));
+
+	const FBFProductInstanceStyle Plain = FBFProductInstanceStyle::FromJson(*ParseJson(R"({"key":{"instanceId":"nonsense"}})"));
+	EXPECT_FALSE(Plain.OverlayColor.has_value());
+	EXPECT_FALSE(Plain.Key.InstanceId.IsValid());
 }
