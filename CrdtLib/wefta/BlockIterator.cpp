@@ -65,7 +65,7 @@ namespace wefta
 		{
 			return true;
 		}
-		if (item == range_end || (!range_end && at_end))
+		if (item == range_end || (current_move && at_end))
 		{
 			return true;
 		}
@@ -140,7 +140,9 @@ namespace wefta
 		}
 		while (may_advance(item, n))
 		{
-			if (item == range_end || (!range_end && at_end && current_move))
+			// A range ends at its end item, or with the list: one whose end lies before its start
+			// (in the list) holds nothing and ends there too.
+			if (item == range_end || (at_end && current_move))
 			{
 				Item* m = current_move;
 				pop(txn);
@@ -361,6 +363,11 @@ namespace wefta
 	void BlockIterator::exit_range_starts(const Transaction& txn)
 	{
 		if (!next_item)
+		{
+			return;
+		}
+		// A place inside the first item of a range (past its first element) stays in the range.
+		if (offset > 0)
 		{
 			return;
 		}

@@ -392,6 +392,12 @@ namespace wefta
 		Block& right = list[index];
 		if (left.item && right.item)
 		{
+			// Most neighbours in a list cannot join: the right one was not written right after the
+			// left one. Asked first, this leaves the parent and its marker untouched.
+			if (!right.item->has_left_origin || right.item->left_origin != left.item->last_id())
+			{
+				return;
+			}
 			Branch* parent = left.item->parent.branch();
 			const bool marked = parent && parent->marker.item == right.item;
 			const LeftUnits units = marked ? left_units(*left.item) : LeftUnits{};

@@ -262,8 +262,15 @@ namespace wefta
 				defect("Defect: a changed client has no block at its start clock");
 			}
 			const size_t lowest = std::max<size_t>(*first, 1);
+			// The items of a large update are long out of the cache by now: each is fetched a few
+			// steps ahead of its turn.
+			constexpr size_t ahead = 8;
 			for (size_t i = list->size() - 1; i >= lowest && i < list->size(); --i)
 			{
+				if (i >= lowest + ahead)
+				{
+					__builtin_prefetch((*list)[i - ahead].item);
+				}
 				BlockStore::squash_left(*list, i);
 			}
 		}

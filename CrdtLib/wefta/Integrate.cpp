@@ -393,6 +393,13 @@ namespace wefta::block
 					moving::integrate_move(txn, mover);
 				}
 			}
+			// Neighbours owned by moves whose ranges end beside it can both lie inside a weaker move's
+			// range: the item is that move's, as it is where it was placed before the stronger moves
+			// arrived.
+			if (!item->moved_by)
+			{
+				item->moved_by = moving::winning_move_over(txn.store(), item);
+			}
 		}
 
 		// A sub-document joins the parent's transaction as added (and loaded when it asks to be).

@@ -140,6 +140,50 @@ namespace wefta
 			return {resolve_end(store, move.start), resolve_end(store, move.end)};
 		}
 
+		Item* winning_move_over(const Store& store, const Item* item)
+		{
+			const Branch* parent = item->parent.branch();
+			if (!parent)
+			{
+				return nullptr;
+			}
+			Item* winner = nullptr;
+			for (Item* m = parent->start; m; m = m->right)
+			{
+				const Move* move = move_of(m);
+				if (!move || m->is_deleted() || m == item || move->is_collapsed())
+				{
+					continue;
+				}
+				if (winner)
+				{
+					const Move& best = winner->content.move_content();
+					if (move->priority < best.priority || (move->priority == best.priority && id_lower(m->id, winner->id)))
+					{
+						continue;
+					}
+				}
+				// Held when the walk from the start meets the item before the range ends; a range
+				// whose end lies before its start holds nothing.
+				auto [start, end] = resolve_range_ends(store, *move);
+				bool holds = false;
+				const Item* c = start;
+				for (; c && c != end; c = c->right)
+				{
+					if (c == item)
+					{
+						holds = true;
+						break;
+					}
+				}
+				if (holds && (!end || reaches(c, end)))
+				{
+					winner = m;
+				}
+			}
+			return winner;
+		}
+
 		bool find_move_loop(const Store& store, Item* move_item, std::unordered_set<Item*>& visited)
 		{
 			std::vector<Item*> pending{move_item};
@@ -205,10 +249,11 @@ namespace wefta
 							taken_over.push_back(owner);
 						}
 						move.add_override(owner->id);
-						if (c != start)
-						{
-							txn.merge_candidates.push_back(c->id);
-						}
+					}
+					// Held by one move now, the item may join its left neighbour in the range.
+					if (c != start)
+					{
+						txn.merge_candidates.push_back(c->id);
 					}
 					highest = std::max(highest, p);
 					if (owner && txn.previous_movers.find(c) == txn.previous_movers.end() && added_in(txn, owner))

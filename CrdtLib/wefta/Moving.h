@@ -23,6 +23,9 @@ namespace wefta
 		std::pair<Item*, Item*> resolve_range_ends(const Store& store, const Move& move);
 		// Claims the elements of the move item's range (`moving::integrate_move`).
 		void integrate_move(WriteTransaction& txn, Item* move_item);
+		// The live move that wins the item among those whose ranges hold it: the highest priority,
+		// then the highest id. Walks the item's whole list; none when no range holds it.
+		Item* winning_move_over(const Store& store, const Item* item);
 		// Whether following moves from this move's range leads back to a visited item.
 		bool find_move_loop(const Store& store, Item* move_item, std::unordered_set<Item*>& visited);
 		// Releases the claims of a deleted move and re-applies what it overrode.

@@ -221,6 +221,13 @@ namespace wefta
 						auto list = update.blocks.find(target);
 						if (list != update.blocks.end() && !list->second.empty())
 						{
+							// A large update's items are out of the cache: each is fetched a few
+							// blocks ahead of its turn.
+							constexpr size_t ahead = 8;
+							if (list->second.size() > ahead)
+							{
+								__builtin_prefetch(list->second.begin()[ahead].item.get());
+							}
 							out = list->second.pop_front();
 							return;
 						}
@@ -348,8 +355,16 @@ namespace wefta
 			size_t oldest = 0;
 			for (const auto& [client, queue] : update.blocks)
 			{
-				for (const UpdateBlock& block : queue)
+				// The items of a large update are out of the cache: each is fetched a few steps ahead.
+				constexpr ptrdiff_t ahead = 8;
+				const auto last = queue.end();
+				for (auto at = queue.begin(); at != last; ++at)
 				{
+					const UpdateBlock& block = *at;
+					if (last - at > ahead)
+					{
+						__builtin_prefetch(at[ahead].item.get());
+					}
 					if (block.kind != UpdateBlock::Kind::Item)
 					{
 						continue;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace mapbox::detail
@@ -241,6 +242,18 @@ std::int32_t z_order(double X, double Y, double MinX, double MinY, double InvSiz
 	return static_cast<std::int32_t>(Ux | (Uy << 1));
 }
 
+// Twice the area of the ring of points [Start, End), positive for a clockwise ring (y up). Kept
+// apart so that the sum stays in a register.
+[[gnu::noinline]] double signed_area(const double* Coords, std::size_t Start, std::size_t End)
+{
+	double Sum = 0;
+	for (std::size_t I = Start, J = End - 1; I < End; J = I++)
+	{
+		Sum += (Coords[2 * J] - Coords[2 * I]) * (Coords[2 * I + 1] + Coords[2 * J + 1]);
+	}
+	return Sum;
+}
+
 // One node of the z-ordered index, with its code and coordinates at hand so that the search
 // for points inside a candidate ear walks contiguous memory.
 struct ZEntry
@@ -320,19 +333,26 @@ public:
 		Used = 0;
 	}
 
-	Node* make()
+	Node* make(std::uint32_t I, double X, double Y)
 	{
-		if (Used == Sizes[Block])
+		if (Used == Sizes[Block]) [[unlikely]]
 		{
-			if (Block + 1 == Blocks.size())
-			{
-				add_block(std::max<std::size_t>(64, Sizes[Block]));
-			}
-			++Block;
-			Used = 0;
+			next_block();
 		}
 		Node* Made = &Blocks[Block][Used++];
-		*Made = Node{};
+		*Made = Node{.i = I, .x = X, .y = Y};
+		return Made;
+	}
+
+	// Count nodes side by side, left for the caller to fill.
+	Node* make_run(std::size_t Count)
+	{
+		if (Used + Count > Sizes[Block]) [[unlikely]]
+		{
+			next_block(Count);
+		}
+		Node* Made = &Blocks[Block][Used];
+		Used += Count;
 		return Made;
 	}
 
@@ -341,6 +361,22 @@ private:
 	std::vector<std::size_t> Sizes;
 	std::size_t Block = 0;
 	std::size_t Used = 0;
+
+	[[gnu::noinline]] void next_block(std::size_t AtLeast = 1)
+	{
+		if (Block + 1 == Blocks.size())
+		{
+			add_block(std::max({std::size_t(64), Sizes[Block], AtLeast}));
+		}
+		else if (Sizes[Block + 1] < AtLeast)
+		{
+			// No node lives in the blocks after the current one.
+			Blocks[Block + 1] = std::make_unique<Node[]>(AtLeast);
+			Sizes[Block + 1] = AtLeast;
+		}
+		++Block;
+		Used = 0;
+	}
 
 	void add_block(std::size_t Size)
 	{
@@ -417,7 +453,8 @@ private:
 struct Work
 {
 	Node* Ear;
-	int Pass;
+	// As wide as the pointer, so that an entry is read back as it was written.
+	std::size_t Pass;
 };
 
 // What a triangulation needs besides its output, kept per thread and reused by the next call.
@@ -434,7 +471,7 @@ struct Scratch
 class Triangulator
 {
 public:
-	Triangulator(const std::vector<double>& InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices, Scratch& InScratch)
+	Triangulator(std::span<const double> InCoords, std::size_t HoleCount, std::vector<std::uint32_t>& OutIndices, Scratch& InScratch)
 		: Coords(InCoords)
 		, Indices(OutIndices)
 		, Nodes(InScratch.Nodes)
@@ -450,7 +487,7 @@ public:
 		Queue.clear();
 	}
 
-	void run(const std::vector<std::size_t>& HoleStarts)
+	void run(std::span<const std::size_t> HoleStarts)
 	{
 		const std::size_t PointCount = Coords.size() / 2;
 		const std::size_t OuterEnd = HoleStarts.empty() ? PointCount : std::min(HoleStarts.front(), PointCount);
@@ -493,13 +530,14 @@ public:
 			}
 			const double Size = max_or_nan(MaxX - MinX, MaxY - MinY);
 			InvSize = Size != 0 ? 32767 / Size : 0;
+			bIndexOnDemand = Visit != nullptr && is_on(InvSize) && std::isfinite(InvSize) && all_within(MaxX, MaxY);
 		}
 
 		clip_all(Outer);
 	}
 
 private:
-	const std::vector<double>& Coords;
+	std::span<const double> Coords;
 	std::vector<std::uint32_t>& Indices;
 public:
 	TriangleVisitor Visit = nullptr;
@@ -519,6 +557,13 @@ private:
 	BridgeIndex& Bridges;
 	// Whether the bridge index follows the changes of the ring.
 	bool bBridgeIndexing = false;
+	// A search that may stop early tests its first ears by walking the ring and builds the z-order
+	// index of a ring only once those walks have cost about as much. Both tests answer alike when
+	// every point lies in the outline's box (codes then grow with each coordinate), so this is done
+	// only then.
+	bool bIndexOnDemand = false;
+	bool bRingIndexed = false;
+	std::size_t WalkBudget = 0;
 	std::size_t ZRemoved = 0;
 	std::uint32_t ZGeneration = 0;
 
@@ -555,39 +600,7 @@ private:
 
 	Node* new_node(std::uint32_t I, double X, double Y)
 	{
-		Node* Created = Nodes.make();
-		Created->i = I;
-		Created->x = X;
-		Created->y = Y;
-		return Created;
-	}
-
-	Node* insert_node(std::size_t Point, Node* Last)
-	{
-		Node* P = new_node(static_cast<std::uint32_t>(Point), Coords[2 * Point], Coords[2 * Point + 1]);
-		if (!Last)
-		{
-			P->prev = P;
-			P->next = P;
-		}
-		else
-		{
-			P->next = Last->next;
-			P->prev = Last;
-			Last->next->prev = P;
-			Last->next = P;
-		}
-		return P;
-	}
-
-	double signed_area(std::size_t Start, std::size_t End) const
-	{
-		double Sum = 0;
-		for (std::size_t I = Start, J = End - 1; I < End; J = I++)
-		{
-			Sum += (Coords[2 * J] - Coords[2 * I]) * (Coords[2 * I + 1] + Coords[2 * J + 1]);
-		}
-		return Sum;
+		return Nodes.make(I, X, Y);
 	}
 
 	// Links the points [Start, End) into a ring of the wanted winding; a closing point equal to
@@ -598,27 +611,36 @@ private:
 		{
 			return nullptr;
 		}
-		Node* Last = nullptr;
-		if (bClockwise == (signed_area(Start, End) > 0))
+		const bool bForward = bClockwise == (signed_area(Coords.data(), Start, End) > 0);
+		const std::size_t Count = End - Start;
+		Node* const Ring = Nodes.make_run(Count);
+		// The ring in the order its points are taken, linked in place: node K follows node K-1.
+		for (std::size_t K = 0; K < Count; ++K)
 		{
-			for (std::size_t Point = Start; Point < End; ++Point)
-			{
-				Last = insert_node(Point, Last);
-			}
+			const std::size_t Point = bForward ? Start + K : End - 1 - K;
+			Ring[K] = Node{.i = static_cast<std::uint32_t>(Point), .x = Coords[2 * Point], .y = Coords[2 * Point + 1],
+				.prev = &Ring[K == 0 ? Count - 1 : K - 1], .next = &Ring[K + 1 == Count ? 0 : K + 1]};
 		}
-		else
-		{
-			for (std::size_t Point = End; Point-- > Start;)
-			{
-				Last = insert_node(Point, Last);
-			}
-		}
-		if (Last && equals(Last, Last->next))
+		Node* Last = &Ring[Count - 1];
+		if (equals(Last, Last->next))
 		{
 			remove_node(Last);
 			Last = Last->next;
 		}
 		return Last;
+	}
+
+	// Every point lies in the box from (MinX, MinY) to (MaxX, MaxY).
+	bool all_within(double MaxX, double MaxY) const
+	{
+		for (std::size_t K = 0; K + 1 < Coords.size(); K += 2)
+		{
+			if (!(Coords[K] >= MinX && Coords[K] <= MaxX && Coords[K + 1] >= MinY && Coords[K + 1] <= MaxY))
+			{
+				return false;
+			}
+		}
+		return true;
 	}
 
 	// Removes duplicate and collinear points between Start and End.
@@ -675,7 +697,7 @@ private:
 		return B2;
 	}
 
-	Node* eliminate_holes(const std::vector<std::size_t>& HoleStarts, std::size_t PointCount, Node* Outer)
+	Node* eliminate_holes(std::span<const std::size_t> HoleStarts, std::size_t PointCount, Node* Outer)
 	{
 		for (std::size_t Hole = 0; Hole < HoleStarts.size(); ++Hole)
 		{
@@ -985,7 +1007,9 @@ private:
 		}
 	}
 
-	static bool is_ear(const Node* Ear)
+	// Walks the ring; with bCounted, each node walked past takes one from Budget, down to zero.
+	template <bool bCounted = false>
+	static bool is_ear(const Node* Ear, std::size_t* Budget = nullptr)
 	{
 		const Node* A = Ear->prev;
 		const Node* B = Ear;
@@ -1000,14 +1024,25 @@ private:
 		const double X1 = max_of(A->x, B->x, C->x);
 		const double Y1 = max_of(A->y, B->y, C->y);
 
+		std::size_t Walked = 0;
+		bool bEar = true;
 		for (const Node* P = C->next; P != A; P = P->next)
 		{
+			if constexpr (bCounted)
+			{
+				++Walked;
+			}
 			if (blocks(A, B, C, X0, Y0, X1, Y1, P))
 			{
-				return false;
+				bEar = false;
+				break;
 			}
 		}
-		return true;
+		if constexpr (bCounted)
+		{
+			*Budget -= std::min(*Budget, Walked);
+		}
+		return bEar;
 	}
 
 	bool is_ear_hashed(const Node* Ear)
@@ -1121,7 +1156,7 @@ private:
 	// the order the passes hand them on, so the triangles come out as from the nested passes.
 	void clip_all(Node* Outer)
 	{
-		Stack.push_back({Outer, 0});
+		clip(Outer, 0, Stack);
 		while (!Stack.empty() && !bStopped)
 		{
 			const Work Next = Stack.back();
@@ -1130,16 +1165,22 @@ private:
 		}
 	}
 
-	void clip(Node* Ear, int Pass, std::vector<Work>& Stack)
+	void clip(Node* Ear, std::size_t Pass, std::vector<Work>& Stack)
 	{
 		if (!Ear)
 		{
 			return;
 		}
 		const bool bHashing = is_on(InvSize);
-		if (Pass == 0 && bHashing)
+		if (Pass == 0)
+		{
+			bRingIndexed = false;
+			WalkBudget = bIndexOnDemand ? 4 * (Coords.size() / 2) : 0;
+		}
+		if (bHashing && !bRingIndexed && WalkBudget == 0)
 		{
 			index_curve(Ear);
+			bRingIndexed = true;
 		}
 
 		Node* Stop = Ear;
@@ -1148,7 +1189,13 @@ private:
 			Node* Prev = Ear->prev;
 			Node* Next = Ear->next;
 
-			if (bHashing ? is_ear_hashed(Ear) : is_ear(Ear))
+			if (bHashing && !bRingIndexed && WalkBudget == 0)
+			{
+				index_curve(Ear);
+				bRingIndexed = true;
+			}
+			const bool bEar = bRingIndexed ? is_ear_hashed(Ear) : (bHashing ? is_ear<true>(Ear, &WalkBudget) : is_ear(Ear));
+			if (bEar)
 			{
 				emit(Prev, Ear, Next);
 				if (bStopped)
@@ -1206,7 +1253,7 @@ private:
 
 } // namespace
 
-std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts)
+std::vector<std::uint32_t> earcut_flat(std::span<const double> Coords, std::span<const std::size_t> HoleStarts)
 {
 	std::vector<std::uint32_t> Indices;
 	const std::size_t PointCount = Coords.size() / 2;
@@ -1220,7 +1267,7 @@ std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const 
 	return Indices;
 }
 
-bool earcut_flat_until(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts, TriangleVisitor Visit, void* Context)
+bool earcut_flat_until(std::span<const double> Coords, std::span<const std::size_t> HoleStarts, TriangleVisitor Visit, void* Context)
 {
 	thread_local std::vector<std::uint32_t> Indices;
 	thread_local Scratch ThreadScratch;

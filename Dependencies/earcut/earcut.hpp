@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -57,7 +58,7 @@ namespace detail
 // Triangulates the rings held in Coords (x, y per point, all rings one after another);
 // HoleStarts lists the first point of every ring after the outline. More points than 32-bit
 // indices reach give no triangles.
-std::vector<std::uint32_t> earcut_flat(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts);
+std::vector<std::uint32_t> earcut_flat(std::span<const double> Coords, std::span<const std::size_t> HoleStarts);
 
 // Answers true for the triangle (three point indices) at which the search may stop.
 using TriangleVisitor = bool (*)(void* Context, std::uint32_t A, std::uint32_t B, std::uint32_t C);
@@ -65,38 +66,42 @@ using TriangleVisitor = bool (*)(void* Context, std::uint32_t A, std::uint32_t B
 // As earcut_flat, handing each triangle to Visit as soon as it is found (the triangles of
 // earcut_flat, in its order) and stopping at the first one for which Visit answers true.
 // Answers whether there was such a triangle.
-bool earcut_flat_until(const std::vector<double>& Coords, const std::vector<std::size_t>& HoleStarts, TriangleVisitor Visit, void* Context);
+bool earcut_flat_until(std::span<const double> Coords, std::span<const std::size_t> HoleStarts, TriangleVisitor Visit, void* Context);
 
-// The rings as one coordinate array and the starts of the holes, in arrays kept per thread, so
-// that a call no larger than an earlier one allocates nothing here.
+// The rings as one coordinate array and the starts of the holes, in arrays kept per thread that
+// only grow, so that a call no larger than an earlier one neither allocates nor clears here.
+// Answers the coordinates of this call.
 template <typename Polygon>
-void flatten(const Polygon& Rings, std::vector<double>& Coords, std::vector<std::size_t>& HoleStarts)
+std::span<const double> flatten(const Polygon& Rings, std::vector<double>& Coords, std::vector<std::size_t>& HoleStarts)
 {
-	Coords.clear();
 	HoleStarts.clear();
 	std::size_t PointCount = 0;
 	for (const auto& Ring : Rings)
 	{
 		PointCount += std::size(Ring);
 	}
-	Coords.resize(PointCount * 2);
+	if (Coords.size() < PointCount * 2)
+	{
+		Coords.resize(PointCount * 2);
+	}
 
-	std::size_t Next = 0;
+	double* Next = Coords.data();
 	bool bFirst = true;
 	for (const auto& Ring : Rings)
 	{
 		if (!bFirst)
 		{
-			HoleStarts.push_back(Next / 2);
+			HoleStarts.push_back(static_cast<std::size_t>(Next - Coords.data()) / 2);
 		}
 		bFirst = false;
 		for (const auto& Point : Ring)
 		{
 			using PointType = std::remove_cvref_t<decltype(Point)>;
-			Coords[Next++] = util::nth<0, PointType>::get(Point);
-			Coords[Next++] = util::nth<1, PointType>::get(Point);
+			*Next++ = util::nth<0, PointType>::get(Point);
+			*Next++ = util::nth<1, PointType>::get(Point);
 		}
 	}
+	return {Coords.data(), PointCount * 2};
 }
 
 } // namespace detail
@@ -106,8 +111,8 @@ std::vector<N> earcut(const Polygon& Rings)
 {
 	thread_local std::vector<double> Coords;
 	thread_local std::vector<std::size_t> HoleStarts;
-	detail::flatten(Rings, Coords, HoleStarts);
-	std::vector<std::uint32_t> Flat = detail::earcut_flat(Coords, HoleStarts);
+	const std::span<const double> Points = detail::flatten(Rings, Coords, HoleStarts);
+	std::vector<std::uint32_t> Flat = detail::earcut_flat(Points, HoleStarts);
 	if constexpr (std::is_same_v<N, std::uint32_t>)
 	{
 		return Flat;
@@ -125,10 +130,10 @@ bool earcut_until(const Polygon& Rings, Visitor&& Visit)
 {
 	thread_local std::vector<double> Coords;
 	thread_local std::vector<std::size_t> HoleStarts;
-	detail::flatten(Rings, Coords, HoleStarts);
+	const std::span<const double> Flat = detail::flatten(Rings, Coords, HoleStarts);
 	using VisitorType = std::remove_reference_t<Visitor>;
 	return detail::earcut_flat_until(
-		Coords, HoleStarts,
+		Flat, HoleStarts,
 		[](void* Context, std::uint32_t A, std::uint32_t B, std::uint32_t C) -> bool {
 			return (*static_cast<VisitorType*>(Context))(A, B, C);
 		},

@@ -148,28 +148,34 @@ void measure(benchmark::State& State, double NpmNanoseconds, Call&& Body)
 	}
 }
 
-// Seconds per call: repeated until a quarter of a second has passed (at least twice).
+// Seconds per call, timed over batches of calls (no clock read between calls, which would
+// weigh on the smallest shapes): the batch doubles until it runs for a quarter of a second, as
+// the npm timing does.
 template <typename Call>
 double seconds_per_call(Call&& Body)
 {
 	using Clock = std::chrono::steady_clock;
-	int Calls = 0;
-	const Clock::time_point Start = Clock::now();
-	double Elapsed = 0.0;
-	do
+	Body();
+	for (long Calls = 1;; Calls *= 2)
 	{
-		Body();
-		++Calls;
-		Elapsed = std::chrono::duration<double>(Clock::now() - Start).count();
-	} while (Elapsed < 0.25 || Calls < 2);
-	return Elapsed / Calls;
+		const Clock::time_point Start = Clock::now();
+		for (long K = 0; K < Calls; ++K)
+		{
+			Body();
+		}
+		const double Elapsed = std::chrono::duration<double>(Clock::now() - Start).count();
+		if (Elapsed >= 0.25 || Calls >= (1L << 24))
+		{
+			return Elapsed / static_cast<double>(Calls);
+		}
+	}
 }
 
 // The earcut shapes side by side with npm: both times, the ratio, and how each time grows per
 // decade of the point count (the factor, and the exponent e of n^e) from the size before.
 void print_earcut_table(const std::vector<Shape>& Shapes, const std::map<std::string, double>& Npm)
 {
-	std::printf("%-32s %12s %12s %9s %14s %14s\n", "earcut", "ours_us", "npm_us", "ours/npm", "ours/decade", "npm/decade");
+	std::printf("%-32s %13s %13s %9s %14s %14s\n", "earcut", "ours_us", "npm_us", "ours/npm", "ours/decade", "npm/decade");
 	double PreviousOurs = 0.0;
 	double PreviousNpm = 0.0;
 	double PreviousCount = 0.0;
@@ -195,7 +201,7 @@ void print_earcut_table(const std::vector<Shape>& Shapes, const std::map<std::st
 			std::snprintf(NpmGrowth, sizeof(NpmGrowth), "x%.1f n^%.2f", std::pow(Theirs / PreviousNpm, 1.0 / Decades),
 				std::log10(Theirs / PreviousNpm) / Decades);
 		}
-		std::printf("%-32s %12.1f %12.1f %9.2f %14s %14s\n", S.Name.c_str(), Ours * 1e6, Theirs * 1e6, Theirs > 0 ? Ours / Theirs : 0.0,
+		std::printf("%-32s %13.3f %13.3f %9.2f %14s %14s\n", S.Name.c_str(), Ours * 1e6, Theirs * 1e6, Theirs > 0 ? Ours / Theirs : 0.0,
 			OursGrowth, NpmGrowth);
 		if (bStar)
 		{

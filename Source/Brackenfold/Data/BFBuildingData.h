@@ -100,6 +100,9 @@ public:
 	// Puts the level whose top is the first at or above the wall face's height in place of every
 	// level among the key's parents; false for other keys and above the stack.
 	bool RefineWallFaceKey(float FaceHeight, FBFSelectionKey& Key);
+	// A wall face by the height where the cursor ray meets it (RefineWallFaceKey); false for other
+	// keys and when the ray misses the wall.
+	bool RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key) override;
 	// True at the first level that answers true.
 	bool ContainsPoint(const FVector2D& Point) const override;
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;

@@ -4,6 +4,7 @@
 
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Utils/Cursor/BFWallFaceHit.h"
 
 #include <algorithm>
 
@@ -99,6 +100,23 @@ bool UBFBuildingData::RefineWallFaceKey(float FaceHeight, FBFSelectionKey& Key)
 		Below += LevelHeight;
 	}
 	return false;
+}
+
+bool UBFBuildingData::RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
+{
+	if (Key.KeyType != EBFSelectionKeyType::WallFace)
+	{
+		return false;
+	}
+	float Along = 0.0f;
+	float Length = 0.0f;
+	const std::optional<FPlane> Plane = BFEdgeUtils::GetWallFaceHit(CursorContext, Key, Along, Length);
+	if (!Plane.has_value())
+	{
+		return false;
+	}
+	const double Height = Plane->W * (Plane->X * Plane->X + Plane->Y * Plane->Y + Plane->Z * Plane->Z);
+	return RefineWallFaceKey(static_cast<float>(Height), Key);
 }
 
 bool UBFBuildingData::ContainsPoint(const FVector2D& Point) const

@@ -155,6 +155,17 @@ bool UBFBuildingPlacementData::GatherSelectionCandidates(TSet<FBFSelectionKey>& 
 	return Keys.Num() > 0;
 }
 
+bool UBFBuildingPlacementData::RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
+{
+	const auto FirstPlacement = std::find_if(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end(),
+		[](const TObjectPtr<UObject>& Parent) { return Cast<UBFBuildingPlacementData>(Parent.Get()) != nullptr; });
+	if (FirstPlacement == Key.ParentHierarchy.end() || FirstPlacement->Get() != this || BuildingDesign == nullptr)
+	{
+		return false;
+	}
+	return BuildingDesign->RefineHoverKey(CursorContext, Key);
+}
+
 bool UBFBuildingPlacementData::ContainsPoint(const FVector2D& Point) const
 {
 	const FVector2D Local = InverseTransformPointFromCanvas(Point);

@@ -54,6 +54,8 @@ public:
 	void SelectionStateChanged(FBFSelectionKey Key, EBFSelectionState State) override;
 	// The design's keys, with the placement added to their parents.
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
+	// The design's answer when the key's first building placement is this one; else false.
+	bool RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key) override;
 	// In local space: the design first, then the selectable polylines among the canvas items.
 	bool ContainsPoint(const FVector2D& Point) const override;
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;

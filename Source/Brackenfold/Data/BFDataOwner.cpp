@@ -16,6 +16,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectEventGroup.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -31,6 +32,7 @@
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
 
 #include <algorithm>
 #include <iterator>
@@ -183,6 +185,18 @@ EBFCameraMode UBFDataOwner::GetCameraMode() const
 	return Control != nullptr ? Control->GetCameraMode() : EBFCameraMode::Perspective;
 }
 
+void UBFDataOwner::ResetCamera()
+{
+	const ABFPlayerControllerV2* Controller = Cast<ABFPlayerControllerV2>(GetOuter());
+	ABFCameraPawn* Pawn = Controller != nullptr ? Controller->GetPawn<ABFCameraPawn>() : nullptr;
+	if (Pawn == nullptr)
+	{
+		return;
+	}
+	Pawn->SetCameraViews(BFWorldAccess::GetTuneablesOfObject(this)->DefaultCameraSettings);
+	Pawn->AddToCameraHistory();
+}
+
 void UBFDataOwner::SetGravityVisualizationMode(int32 Mode)
 {
 	if (Mode < 0 || Mode >= static_cast<int32>(EBFGravityVisualizationMode::Count))
@@ -232,26 +246,22 @@ std::vector<FBFCrdtChangePath> UBFDataOwner::TakeOutgoingChanges()
 	return std::exchange(OutgoingChanges, {});
 }
 
-void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry)
+void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry, bool bClearHistory)
 {
 	if (Entry.EntryProjectData == nullptr)
 	{
 		Entry.RestoreKeyPlan(ProjectData);
 		return;
 	}
-	FBFChangeBrokerBatchScope Batch(Broker);
+	// The history keeps its snapshot, which a redo may need again: a copy becomes the project.
 	UBFProjectData* Restored = DuplicateObject<UBFProjectData>(Entry.EntryProjectData.Get(), this);
 	// A snapshot carries the flag of its time; the project now differs from its file all the same.
 	Restored->bDirty = true;
-	ProjectData = Restored;
-	// The registry is not copied with the project: its objects register again, then restore.
+	// The registry is not copied with the project: its objects register before it takes over.
 	std::vector<UObject*> Inners;
 	GetObjectsWithOuter(Restored, Inners, /*bIncludeNestedObjects=*/true);
-	BFHistoryRestore::RegisterAndRestore(Restored, Inners);
-	if (Broker != nullptr)
-	{
-		Broker->RequestSnapshotUpdate();
-	}
+	BFHistoryRestore::RegisterAll(Restored, Inners);
+	SetProjectData(Restored, /*bConvertFromPrevious=*/true, bClearHistory);
 }
 
 IMPLEMENT_CLASS(UBFDataOwner, "/Script/Brackenfold")

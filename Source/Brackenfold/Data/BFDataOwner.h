@@ -101,14 +101,18 @@ public:
 	// The camera mode of the control component of the controller's camera pawn; Perspective (the
 	// control component's own start) while the controller has no camera pawn.
 	EBFCameraMode GetCameraMode() const;
+	// With a camera pawn: the tuneables' default camera views applied to it, then pushed onto its
+	// camera history.
+	void ResetCamera();
 
 	// The names of the services this data owner installed, in the order it installed them.
 	std::vector<std::string> GetInstalledServiceNames() const;
 
-	// Makes the entry's snapshot the current project: a copy of the project snapshot becomes the
-	// project data, its objects registered and restored; an entry with only a key-plan snapshot
-	// swaps that key plan in the current project. Either way the project counts as changed.
-	void RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry);
+	// Makes the entry's snapshot current: a copy of a project snapshot, its objects registered, is
+	// set as the project with the selection and focus converted to it; an entry with only a
+	// key-plan snapshot swaps that key plan in the current project. Either way the project counts
+	// as changed.
+	void RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry, bool bClearHistory = false);
 
 	TObjectPtr<UBFProjectData> ProjectData;
 	TObjectPtr<UBFProjectHistoryData> ProjectHistory;

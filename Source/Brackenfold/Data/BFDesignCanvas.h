@@ -74,7 +74,7 @@ public:
 	// containers of every key in the set. Whether any placed object answered true.
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
 	// Whether any selectable placed object refines the key.
-	bool ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key) override;
+	bool RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key) override;
 
 	// The records of every snappable placed object; then the canvas joins the containers of every
 	// record of the array. Whether the array holds any.

@@ -23,14 +23,14 @@ bool UBFDesignCanvas::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandid
 	return bAny;
 }
 
-bool UBFDesignCanvas::ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key)
+bool UBFDesignCanvas::RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
 {
 	bool bAny = false;
 	for (const TScriptInterface<IBFPlaceableData>& Placed : std::vector<TScriptInterface<IBFPlaceableData>>(PlacedObjects))
 	{
 		if (IBFSelectableData* Selectable = Cast<IBFSelectableData>(Placed.GetObject()))
 		{
-			bAny = Selectable->ResolveTraceHit(Context, Key) || bAny;
+			bAny = Selectable->RefineHoverKey(CursorContext, Key) || bAny;
 		}
 	}
 	return bAny;
@@ -56,7 +56,7 @@ bool UBFTopLevelDesignOptionData::GatherSelectionCandidates(TSet<FBFSelectionKey
 	return !Fresh.IsEmpty();
 }
 
-bool UBFTopLevelDesignOptionData::ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key)
+bool UBFTopLevelDesignOptionData::RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
 {
 	const auto FirstOption = std::find_if(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end(),
 		[](const TObjectPtr<UObject>& Parent) { return Cast<UBFTopLevelDesignOptionData>(Parent.Get()) != nullptr; });
@@ -64,5 +64,5 @@ bool UBFTopLevelDesignOptionData::ResolveTraceHit(const FBFTraceContext& Context
 	{
 		return false;
 	}
-	return Canvas->ResolveTraceHit(Context, Key);
+	return Canvas->RefineHoverKey(CursorContext, Key);
 }

@@ -5,7 +5,7 @@
 
 namespace BFHistoryRestore
 {
-void RegisterAndRestore(UBFProjectData* Project, const std::vector<UObject*>& Objects)
+void RegisterAll(UBFProjectData* Project, const std::vector<UObject*>& Objects)
 {
 	for (UObject* Object : Objects)
 	{
@@ -14,6 +14,11 @@ void RegisterAndRestore(UBFProjectData* Project, const std::vector<UObject*>& Ob
 			Project->EnsureObjectRegistered(DataObject);
 		}
 	}
+}
+
+void RegisterAndRestore(UBFProjectData* Project, const std::vector<UObject*>& Objects)
+{
+	RegisterAll(Project, Objects);
 	for (UObject* Object : Objects)
 	{
 		if (IBFRestorableData* Restorable = Cast<IBFRestorableData>(Object))

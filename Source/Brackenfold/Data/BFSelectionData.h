@@ -99,6 +99,11 @@ public:
 	bool GetKeysNearCursor(UBFProjectData* Project, const FBFCursorContext& CursorContext, const FBFAppSnapState& SnapState,
 		float PixelRadius, std::vector<FBFSelectionKey>& OutKeys) const;
 
+	// The cursor context of a trace on the work plane: the offset plane of the last key the id
+	// buffer hovered while there is one (a wall taken at some height), else the selection plane.
+	FBFCursorContext MakeCursorContext(const FVector2D& ScreenPosition, const FVector& RayOrigin, const FVector& RayDirection,
+		const FSceneViewProjectionData& ProjectionData, float FOV, float ViewportWidth, float ViewportHeight) const;
+
 	// What a trace works with: the focus chain, its root design option and the pick radius in world units.
 	struct FHoverFocus
 	{

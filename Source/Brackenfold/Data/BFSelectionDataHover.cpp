@@ -5,7 +5,6 @@
 
 #include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/World/World.h"
-#include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -17,7 +16,8 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
-#include "Source/Brackenfold/BFConsoleVariables.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Cursor/BFWallFaceHit.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
@@ -134,14 +134,6 @@ UBFGameViewportClient* FindViewportClient(const UObject* Object)
 	return GameInstance != nullptr ? Cast<UBFGameViewportClient>(GameInstance->GetGameViewportClient()) : nullptr;
 }
 
-float FindPixelSelectionRadius(const UObject* Object)
-{
-	const UWorld* World = Object != nullptr ? Object->GetWorld() : nullptr;
-	const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
-	const UBFTuneables* Tuneables = GameInstance != nullptr ? GameInstance->TuneableDataAsset.Get() : nullptr;
-	return Tuneables != nullptr ? Tuneables->SelectionParams.PixelSelectionRadius : FBFSelectionDefaults().PixelSelectionRadius;
-}
-
 // The wall taken at the height where the ray meets it, or the edge at its end when the hit lies
 // within the pick radius of one; OutWallDistance is how far that height lies from the selection
 // plane. None when the ray misses the wall.
@@ -178,18 +170,20 @@ std::optional<FBFSelectionKey> HoverWallFace(const UBFSelectionData& Selection, 
 	return Hover;
 }
 
-// The id buffer is left out while both the console variable and the feature flag ask for it.
-bool IsSelectionRefactorOn()
-{
-	return CVarSelectionRefactorEnable.GetValueOnGameThread() && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SelectionRefactor);
-}
-
 // Index modulo a positive count, never negative.
 int32 WrapIndex(int32 Index, int32 Count)
 {
 	const int32 Remainder = Index % Count;
 	return Remainder < 0 ? Remainder + Count : Remainder;
 }
+}
+
+FBFCursorContext UBFSelectionData::MakeCursorContext(const FVector2D& ScreenPosition, const FVector& RayOrigin, const FVector& RayDirection,
+	const FSceneViewProjectionData& ProjectionData, float FOV, float ViewportWidth, float ViewportHeight) const
+{
+	const FPlane SelectionPlane = GetSelectionPlane();
+	const FPlane WorkPlane = LastIdBufferHoverKey.has_value() ? LastIdBufferHoverKey->GetOffsetPlane(SelectionPlane) : SelectionPlane;
+	return FBFCursorContext(ScreenPosition, WorkPlane, RayOrigin, RayDirection, ProjectionData, FOV, ViewportWidth, ViewportHeight);
 }
 
 void UBFSelectionData::ReplayLastHoverTrace(UBFProjectData* Project)
@@ -216,7 +210,7 @@ void UBFSelectionData::UpdateHoverFromTrace(UBFProjectData* Project, const FBFCu
 	TSet<FBFProductInstanceKey> ProductsUnderCursor;
 	float WallDistance = -1.0f;
 	std::optional<FBFSelectionKey> IdBufferKey;
-	if (!IsSelectionRefactorOn())
+	if (!BFDataUtils::IsSelectionRefactorEnabled())
 	{
 		IdBufferKey = HoverFromIdBuffer(Focus, Candidates, ProductsUnderCursor, WallDistance);
 	}
@@ -251,7 +245,7 @@ UBFSelectionData::FHoverFocus UBFSelectionData::GatherHoverFocus(UBFProjectData*
 	}
 	const UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
 	const bool bPlan = DataOwner != nullptr && DataOwner->GetCameraMode() == EBFCameraMode::Plan;
-	Focus.PickRadius = LastCursorContext.GetWorldSizePerPixel(bPlan) * FindPixelSelectionRadius(this);
+	Focus.PickRadius = LastCursorContext.GetWorldSizePerPixel(bPlan) * BFWorldAccess::GetTuneablesOfObject(this)->SelectionParams.PixelSelectionRadius;
 	return Focus;
 }
 

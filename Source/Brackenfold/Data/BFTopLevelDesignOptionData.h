@@ -43,7 +43,7 @@ public:
 	// whether the canvas gave any.
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
 	// Forwarded to the canvas when the key's first design option is this one.
-	bool ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key) override;
+	bool RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key) override;
 
 	// The canvas's records and the option's own, each with the option among its containers.
 	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;

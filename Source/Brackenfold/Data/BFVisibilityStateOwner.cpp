@@ -2,24 +2,17 @@
 
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/Async.h"
-#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 namespace
 {
-// The focus manager of the data owner's tools manager; null outside a player controller.
-UBFFocusManager* FindFocusManager(const UBFDataOwner* DataOwner)
-{
-	const UBFToolsManagerComponent* ToolsManager = DataOwner != nullptr ? DataOwner->GetToolsManager() : nullptr;
-	return ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
-}
-
 // The task the binding queues: re-applies the owner's stored layers with every handler forced.
 void ApplyStoredState(const TWeakObjectPtr<UBFDataOwner>& WeakDataOwner, bool bHadDataOwner, const FBFDataObjectKey& OwnerKey)
 {
@@ -47,7 +40,7 @@ void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
 {
 	Super::BindDataEvents(Project);
 	UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
-	UBFFocusManager* FocusManager = FindFocusManager(DataOwner);
+	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(DataOwner);
 	// Bound once, however often the owner joins a project.
 	if (DataOwner != nullptr)
 	{
@@ -81,7 +74,7 @@ void UBFVisibilityStateOwner::UnbindDataEvents()
 	{
 		DataOwner->OnCameraModeChanged.RemoveAll(this);
 	}
-	if (UBFFocusManager* FocusManager = FindFocusManager(DataOwner))
+	if (UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(DataOwner))
 	{
 		FocusManager->OnFocusChanged.RemoveAll(this);
 	}
@@ -135,7 +128,7 @@ void UBFVisibilityStateOwner::HandleCameraModeChanged(int32 CameraMode)
 
 void UBFVisibilityStateOwner::HandleFocusChanged()
 {
-	UBFFocusManager* FocusManager = FindFocusManager(GetDataOwner());
+	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(GetDataOwner());
 	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
 	if (FocusManager == nullptr || Project == nullptr)
 	{

@@ -31,8 +31,10 @@ namespace BFWorldAccess
 
 	const UBFTuneables* GetTuneablesOfObject(const UObject* Object)
 	{
-		(void)Object;
-		return GetDefault<UBFTuneables>();
+		const UWorld* World = Object != nullptr ? Object->GetWorld() : nullptr;
+		const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
+		const UBFTuneables* Asset = GameInstance != nullptr ? GameInstance->TuneableDataAsset.Get() : nullptr;
+		return Asset != nullptr ? Asset : GetDefault<UBFTuneables>();
 	}
 
 	UBFDataOwner* GetDataOwner(const UObject* WorldContext)

@@ -1,7 +1,9 @@
 // Documents with fixed client ids, their recorded updates, and helpers to read their content.
 #pragma once
 
+#include "CrdtLib/wefta/BlockIterator.h"
 #include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/Moving.h"
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/Update.h"
 #include "CrdtLib/wefta/types/ArrayRef.h"
@@ -47,6 +49,18 @@ namespace wefta::test
 	{
 		ReadTransaction txn = doc::begin_read(doc);
 		return store::encode_state_as_update_v1(txn.store(), StateVector());
+	}
+
+	// Moves the array's elements `from` to `from + count - 1` so that they stand before the element at
+	// `to` (indexes before the move), as one range move.
+	inline void move_range(WriteTransaction& txn, Branch* array, uint32_t from, uint32_t count, uint32_t to)
+	{
+		std::optional<StickyIndex> start = moving::sticky_index_at(txn, array, from, Assoc::After);
+		std::optional<StickyIndex> end = moving::sticky_index_at(txn, array, from + count, Assoc::Before);
+		ASSERT_TRUE(start && end);
+		BlockIterator at(array);
+		ASSERT_TRUE(at.try_forward(txn, to));
+		at.insert_move_item(txn, std::move(*start), std::move(*end));
 	}
 
 	// The encoded state as a fresh document that applied it writes it again. Replicas with the same

@@ -273,3 +273,139 @@ TEST(Moves, AMoveInsideItsOwnRangeIsDeleted)
 	ASSERT_TRUE(move && move->content.is(ContentKind::Move));
 	EXPECT_TRUE(move->is_deleted());
 }
+
+namespace
+{
+	// One range move in a transaction of its own.
+	void move_range(const Doc& d, uint32_t from, uint32_t count, uint32_t to)
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		test::move_range(txn, list_of(txn).branch(), from, count, to);
+	}
+
+	std::vector<Any> letters_of(std::string_view text)
+	{
+		std::vector<Any> values;
+		for (char c : text)
+		{
+			values.push_back(Any::string(std::string(1, c)));
+		}
+		return values;
+	}
+}
+
+// Elements next to each other in the array can lie the other way round in the item list (one was
+// moved): a range from the first to the second ends before it starts there and moves nothing, and
+// the array keeps every element reachable by index.
+TEST(Moves, ARangeThatEndsBeforeItStartsMovesNothing)
+{
+	Doc d = test::doc_with_client(1);
+	fill(d, letters_of("abcd"));
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 4));
+	}
+	ASSERT_EQ(letters(d), "bcda");
+	// "d" and "a" as a range.
+	move_range(d, 2, 2, 0);
+	EXPECT_EQ(letters(d), "bcda");
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		EXPECT_EQ(list_of(txn).len(), 4u);
+		ASSERT_TRUE(list_of(txn).insert_range(txn, 0, {Any::string("x")}));
+		ASSERT_TRUE(list_of(txn).remove_range(txn, 4, 1));
+	}
+	EXPECT_EQ(letters(d), "xbcd");
+}
+
+// A place inside the first item of a moved range, past its first element, is inside the range: an
+// element inserted there stands in the range, and nothing outside the array is cut.
+TEST(Moves, InsertingInsideTheFirstItemOfARangeStaysInTheRange)
+{
+	Doc d = test::doc_with_client(1);
+	fill(d, letters_of("abcd"));
+	move_range(d, 1, 2, 4);
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		// The clock after the move item, written in another shared type.
+		MapRef(txn.get_or_create_type("map", TypeRef(TypeTag::Map))).insert_any(txn, "k", Any::number(1));
+	}
+	ASSERT_EQ(letters(d), "adbc");
+	{
+		WriteTransaction txn = doc::begin_write(d);
+		ASSERT_TRUE(list_of(txn).insert_range(txn, 3, {Any::string("x")}));
+	}
+	EXPECT_EQ(letters(d), "adbxc");
+	ReadTransaction txn = doc::begin_read(d);
+	const Item* entry = txn.store().blocks.find_item({1, 5});
+	ASSERT_TRUE(entry);
+	EXPECT_EQ(entry->length, 1u);
+	EXPECT_EQ(entry->right, nullptr);
+}
+
+// An element inserted inside a moved range belongs to that move, also where its neighbours have
+// since been taken by stronger one-element moves whose ranges end beside it: a document that
+// receives the moves first places it in the range too.
+TEST(Moves, AnElementBetweenTwoTakenNeighboursStaysInItsRange)
+{
+	test::RecordingDoc a(1);
+	test::RecordingDoc b(2);
+	fill(a.doc, letters_of("abcde"));
+	move_range(a.doc, 1, 3, 5);
+	for (const std::vector<uint8_t>& update : *a.updates)
+	{
+		test::apply_bytes(b.doc, update);
+	}
+	ASSERT_EQ(letters(a.doc), "aebcd");
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(list_of(txn).insert_range(txn, 3, {Any::string("x")}));
+	}
+	ASSERT_EQ(letters(a.doc), "aebxcd");
+	{
+		WriteTransaction txn = doc::begin_write(b.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 2, 0));
+		ASSERT_TRUE(list_of(txn).move_to(txn, 3, 0));
+	}
+	ASSERT_EQ(letters(b.doc), "cbaed");
+	const std::vector<uint8_t> insert = a.updates->back();
+	for (const std::vector<uint8_t>& update : *b.updates)
+	{
+		test::apply_bytes(a.doc, update);
+	}
+	test::apply_bytes(b.doc, insert);
+	EXPECT_EQ(letters(a.doc), "cbaexd");
+	EXPECT_EQ(letters(b.doc), letters(a.doc));
+	EXPECT_EQ(test::to_hex(test::canonical_state(b.doc)), test::to_hex(test::canonical_state(a.doc)));
+}
+
+// Elements a received range takes are held by one move and join their neighbours in the range,
+// whether a one-element move held them before or none did: a copy opened from the encoding, which
+// integrates everything at once, joins them too.
+TEST(Moves, ElementsTakenByAReceivedRangeJoinAsInACopy)
+{
+	test::RecordingDoc a(1);
+	fill(a.doc, abc());
+	{
+		WriteTransaction txn = doc::begin_write(a.doc);
+		ASSERT_TRUE(list_of(txn).move_to(txn, 0, 3));
+	}
+	ASSERT_EQ(letters(a.doc), "bca");
+	test::RecordingDoc b(2);
+	for (const std::vector<uint8_t>& update : *a.updates)
+	{
+		test::apply_bytes(b.doc, update);
+	}
+	{
+		WriteTransaction txn = doc::begin_write(b.doc);
+		BlockIterator it(list_of(txn).branch());
+		ASSERT_TRUE(it.try_forward(txn, 3));
+		it.insert_move_item(txn, {IndexScope::relative({1, 0}), Assoc::After}, {IndexScope::relative({1, 1}), Assoc::Before});
+	}
+	test::apply_bytes(a.doc, b.updates->back());
+	EXPECT_EQ(letters(a.doc), "cab");
+	const std::vector<uint8_t> state = test::full_state(a.doc);
+	Doc copy = test::doc_with_client(3);
+	test::apply_bytes(copy, state);
+	EXPECT_EQ(test::to_hex(test::full_state(copy)), test::to_hex(state));
+}

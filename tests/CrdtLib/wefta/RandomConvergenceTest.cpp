@@ -193,12 +193,25 @@ namespace
 					}
 					break;
 				case 6:
-				case 7:
 					if (list.len() > 1)
 					{
 						const uint32_t from = static_cast<uint32_t>(rng() % list.len());
 						const uint32_t to = static_cast<uint32_t>(rng() % (list.len() + 1));
 						ASSERT_TRUE(list.move_to(txn, from, to));
+					}
+					break;
+				case 7:
+					if (list.len() > 1)
+					{
+						// A range of up to three elements put elsewhere: ranges that overlap others,
+						// and moves inside other moves' ranges, which can form loops.
+						const uint32_t from = static_cast<uint32_t>(rng() % list.len());
+						const uint32_t count = 1 + static_cast<uint32_t>(rng() % std::min<uint32_t>(3, list.len() - from));
+						const uint32_t to = static_cast<uint32_t>(rng() % (list.len() + 1));
+						if (to < from || to > from + count)
+						{
+							test::move_range(txn, list.branch(), from, count, to);
+						}
 					}
 					break;
 				case 8:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -170,6 +172,30 @@ TEST(Earcut, DegenerateInputAnswersWithoutTriangles)
 	// Empty holes are skipped.
 	const Polygon EmptyHole = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, {}};
 	EXPECT_EQ(mapbox::earcut(EmptyHole).size(), 6u);
+}
+
+// A search that stops at a triangle has met the triangles of the full triangulation before it, in
+// their order; one that never stops meets all of them.
+TEST(Earcut, SearchMeetsTheTrianglesOfTheFullTriangulationInOrder)
+{
+	for (const earcut_tests::EarcutCase& Case : earcut_tests::make_earcut_cases())
+	{
+		const std::vector<std::uint32_t> Full = mapbox::earcut<std::uint32_t>(Case.Rings);
+		const std::size_t Count = Full.size() / 3;
+		const std::size_t Stops[] = {0, 1, Count / 2, Count == 0 ? 0 : Count - 1, Count};
+		for (const std::size_t Stop : Stops)
+		{
+			std::vector<std::uint32_t> Met;
+			const bool bStopped = mapbox::earcut_until(Case.Rings, [&Met, Stop](std::uint32_t A, std::uint32_t B, std::uint32_t C) {
+				Met.insert(Met.end(), {A, B, C});
+				return Met.size() / 3 == Stop + 1;
+			});
+			const std::size_t Expected = std::min(Stop + 1, Count);
+			EXPECT_EQ(bStopped, Stop < Count) << Case.Name << ", stop " << Stop;
+			EXPECT_EQ(Met, std::vector<std::uint32_t>(Full.begin(), Full.begin() + static_cast<std::ptrdiff_t>(3 * Expected)))
+				<< Case.Name << ", stop " << Stop;
+		}
+	}
 }
 
 } // namespace

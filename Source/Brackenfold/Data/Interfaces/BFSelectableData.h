@@ -13,7 +13,6 @@
 class UObject;
 struct FBFCursorContext;
 struct FBFFocusChain;
-struct FBFTraceContext;
 
 class UBFSelectableData : public UInterface
 {
@@ -36,13 +35,6 @@ public:
 	{
 		(void)OutCandidates;
 		(void)FocusChain;
-		return false;
-	}
-	// Lets the object correct the containers of a key made from a hit.
-	virtual bool ResolveTraceHit(const FBFTraceContext& Context, FBFSelectionKey& Key)
-	{
-		(void)Context;
-		(void)Key;
 		return false;
 	}
 	virtual bool ContainsPoint(const FVector2D& Point) const

@@ -47,3 +47,13 @@ FBFKeyedLineSegment FBFKeyedLineSegment::FromNodes(UBFNodeData* First, UBFNodeDa
 	Segment.Key->KeyType = EBFSelectionKeyType::Unknown;
 	return Segment;
 }
+
+bool FBFKeyedLineSegment::HasEndNode(const UObject* Object) const
+{
+	if (Object == nullptr || Key == nullptr)
+	{
+		return false;
+	}
+	const auto IsEndNode = [Object](const TObjectPtr<UBFBaseDataObject>& SubObject) { return SubObject.Get() == Object && Cast<UBFNodeData>(SubObject.Get()) != nullptr; };
+	return IsEndNode(Key->SubObject1) || IsEndNode(Key->SubObject2);
+}

@@ -9,6 +9,7 @@
 #include <memory>
 
 class UBFNodeData;
+class UObject;
 
 struct FBFKeyedLineSegment
 {
@@ -19,6 +20,9 @@ struct FBFKeyedLineSegment
 	static FBFKeyedLineSegment FromPoints(const FVector2D& InStart, const FVector2D& InEnd, const FBFSelectionKey& Key);
 	// A key of the first node's polyline naming both nodes, without indices.
 	static FBFKeyedLineSegment FromNodes(UBFNodeData* First, UBFNodeData* Second);
+
+	// Whether the object is one of the key's two sub-objects and node data.
+	bool HasEndNode(const UObject* Object) const;
 
 	FVector2D Start;
 	FVector2D End;

@@ -43,6 +43,9 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	// rounded to whole units, halves upward). Worked out once: later changes of the logical
 	// positions do not refresh it.
 	const std::vector<FVector2D>& Get2DLogicalPositions();
+	// Forgets the worked-out plan positions, so the next Get2DLogicalPositions reads the logical
+	// positions again.
+	void Reset2DLogicalPositions() { LogicalPositions2D.clear(); }
 
 	// The lookup2 chain over owner, product, role, level and precursor index; the instance id
 	// does not enter it.

@@ -18,6 +18,24 @@ FTransform FBFProjectCameraViews::GetCameraTransform(EBFCameraMode Mode) const
 	}
 }
 
+namespace
+{
+bool SameSettings(const FMinimalViewInfo& A, const FMinimalViewInfo& B)
+{
+	return A.Location == B.Location && A.Rotation == B.Rotation && A.FOV == B.FOV && A.OrthoWidth == B.OrthoWidth
+		&& A.OrthoNearClipPlane == B.OrthoNearClipPlane && A.OrthoFarClipPlane == B.OrthoFarClipPlane && A.AspectRatio == B.AspectRatio
+		&& A.bConstrainAspectRatio == B.bConstrainAspectRatio && A.bUseFieldOfViewForLOD == B.bUseFieldOfViewForLOD
+		&& A.PostProcessBlendWeight == B.PostProcessBlendWeight;
+}
+}
+
+bool FBFProjectCameraViews::Equals(const FBFProjectCameraViews& Other) const
+{
+	constexpr double Tolerance = 1e-4;
+	return SameSettings(CameraSettings, Other.CameraSettings) && PerspectiveCameraTransform.Equals(Other.PerspectiveCameraTransform, Tolerance)
+		&& PlanCameraTransform.Equals(Other.PlanCameraTransform, Tolerance) && ParallelCameraTransform.Equals(Other.ParallelCameraTransform, Tolerance);
+}
+
 IMPLEMENT_STRUCT(FBFProjectCameraViews, "/Script/Brackenfold")
 {
 	Struct.Property("CameraSettings", &ThisStruct::CameraSettings);

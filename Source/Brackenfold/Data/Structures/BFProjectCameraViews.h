@@ -12,6 +12,9 @@ struct FBFProjectCameraViews
 
 	// A copy of the mode's transform; the identity for a value that names no mode.
 	FTransform GetCameraTransform(EBFCameraMode Mode) const;
+	// Equal settings and each transform within 1e-4 per component (a rotation and its negation
+	// count as equal).
+	bool Equals(const FBFProjectCameraViews& Other) const;
 
 	FMinimalViewInfo CameraSettings;
 	FTransform PerspectiveCameraTransform = FTransform::Identity;

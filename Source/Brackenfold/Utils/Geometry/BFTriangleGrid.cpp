@@ -38,10 +38,7 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 		Triangles.push_back(FTriangle{Points[Indices[First]], Points[Indices[First + 1]], Points[Indices[First + 2]]});
 	}
 
-	struct FBounds
-	{
-		double Left, Bottom, Right, Top;
-	};
+	const FBounds NoBox{1.0, 0.0, 0.0, 0.0};
 	std::vector<int32> Placed;
 	std::vector<FBounds> PlacedBounds;
 	Placed.reserve(Triangles.size());
@@ -51,16 +48,18 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 	for (int32 Index = 0; Index < static_cast<int32>(Triangles.size()); ++Index)
 	{
 		const FTriangle& Triangle = Triangles[static_cast<std::size_t>(Index)];
-		if (!bWithCells || Triangles.size() < MinTrianglesForGrid || !IsFinite(Triangle.A) || !IsFinite(Triangle.B) || !IsFinite(Triangle.C)
-			|| IsFlat(Triangle.A, Triangle.B, Triangle.C))
-		{
-			Everywhere.push_back(Index);
-			continue;
-		}
+		const bool bHasBox =
+			IsFinite(Triangle.A) && IsFinite(Triangle.B) && IsFinite(Triangle.C) && !IsFlat(Triangle.A, Triangle.B, Triangle.C);
 		const double Left = std::min({Triangle.A.X, Triangle.B.X, Triangle.C.X});
 		const double Bottom = std::min({Triangle.A.Y, Triangle.B.Y, Triangle.C.Y});
 		const double Right = std::max({Triangle.A.X, Triangle.B.X, Triangle.C.X});
 		const double Top = std::max({Triangle.A.Y, Triangle.B.Y, Triangle.C.Y});
+		if (!bWithCells || Triangles.size() < MinTrianglesForGrid || !bHasBox)
+		{
+			Everywhere.push_back(Index);
+			EverywhereBounds.push_back(bHasBox ? FBounds{Left, Bottom, Right, Top} : NoBox);
+			continue;
+		}
 		if (Placed.empty())
 		{
 			MinX = Left;
@@ -108,6 +107,7 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 		if ((Span.X1 - Span.X0 + 1) * (Span.Y1 - Span.Y0 + 1) > MaxCellsPerTriangle)
 		{
 			Everywhere.push_back(Index);
+			EverywhereBounds.push_back(Box);
 			continue;
 		}
 		for (int32 Y = Span.Y0; Y <= Span.Y1; ++Y)
@@ -139,7 +139,18 @@ FBFTriangleGrid::FBFTriangleGrid(const std::vector<FVector2D>& Points, const std
 		}
 	}
 	// Triangles tested everywhere keep their triangulation order.
-	std::sort(Everywhere.begin(), Everywhere.end());
+	std::vector<std::pair<int32, FBounds>> Ordered;
+	Ordered.reserve(Everywhere.size());
+	for (std::size_t Entry = 0; Entry < Everywhere.size(); ++Entry)
+	{
+		Ordered.emplace_back(Everywhere[Entry], EverywhereBounds[Entry]);
+	}
+	std::sort(Ordered.begin(), Ordered.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
+	for (std::size_t Entry = 0; Entry < Ordered.size(); ++Entry)
+	{
+		Everywhere[Entry] = Ordered[Entry].first;
+		EverywhereBounds[Entry] = Ordered[Entry].second;
+	}
 }
 
 int32 FBFTriangleGrid::CellX(double X) const
@@ -202,9 +213,14 @@ bool FBFTriangleGrid::AnyContains(const FVector2D& Point) const
 			}
 		}
 	}
-	for (const int32 Triangle : Everywhere)
+	// A triangle with a box holds no point beyond the test's reach of it: the cells rest on that.
+	const double Reach = BFUtils2D::PointInTriangleReach(Point);
+	for (std::size_t Entry = 0; Entry < Everywhere.size(); ++Entry)
 	{
-		if (Contains(Triangle, Point))
+		const FBounds& Box = EverywhereBounds[Entry];
+		const bool bBeyond = Box.Left <= Box.Right
+			&& (Point.X < Box.Left - Reach || Point.X > Box.Right + Reach || Point.Y < Box.Bottom - Reach || Point.Y > Box.Top + Reach);
+		if (!bBeyond && Contains(Everywhere[Entry], Point))
 		{
 			return true;
 		}

@@ -32,9 +32,20 @@ private:
 	[[nodiscard]] int32 CellY(double Y) const;
 	[[nodiscard]] bool Contains(int32 Triangle, const FVector2D& Point) const;
 
+	// A triangle's box, empty (Left > Right) when the triangle has no box that bounds its test.
+	struct FBounds
+	{
+		double Left;
+		double Bottom;
+		double Right;
+		double Top;
+	};
+
 	std::vector<FTriangle> Triangles;
-	// Triangles tested for every point.
+	// Triangles tested for every point, and their boxes: a point farther than the test's reach
+	// from a triangle's box skips it.
 	std::vector<int32> Everywhere;
+	std::vector<FBounds> EverywhereBounds;
 	// The grid: cells row by row, each a range of CellTriangles.
 	double MinX = 0.0;
 	double MinY = 0.0;

@@ -143,12 +143,45 @@ public:
 		return Found;
 	}
 
+	// A tree of the same shape whose items carry MapPayload(payload) in place of each payload, so
+	// a copy answers every query with the same items in the same order. MapPayload returns the
+	// new payload, or none to leave the item out.
+	template <typename NewPayloadType, typename FuncType>
+	std::unique_ptr<FBFQuadtreeNode<NewPayloadType, InlineItems>> CloneMapped(FuncType&& MapPayload) const
+	{
+		auto Copy = std::make_unique<FBFQuadtreeNode<NewPayloadType, InlineItems>>(Box, MinimumSize);
+		CloneInto(*Copy, MapPayload);
+		return Copy;
+	}
+
 	const std::vector<FItem>& GetItems() const { return Items; }
 	const FBFQuadtreeNode* GetChild(EChild Child) const { return Children[Child].get(); }
 	bool IsSubdivided() const { return bSubdivided; }
 	const FBox2D& GetBox() const { return Box; }
 
 private:
+	template <typename OtherPayloadType, int32 OtherInlineItems> friend class FBFQuadtreeNode;
+
+	template <typename NewNodeType, typename FuncType> void CloneInto(NewNodeType& Copy, FuncType& MapPayload) const
+	{
+		for (const FItem& Item : Items)
+		{
+			if (auto Payload = MapPayload(Item.Payload))
+			{
+				Copy.Items.push_back({Item.Box, std::move(*Payload)});
+			}
+		}
+		if (bSubdivided)
+		{
+			for (int32 Child = 0; Child < 4; ++Child)
+			{
+				Copy.Children[Child] = std::make_unique<NewNodeType>(Children[Child]->Box, MinimumSize);
+				Children[Child]->CloneInto(*Copy.Children[Child], MapPayload);
+			}
+			Copy.bSubdivided = true;
+		}
+	}
+
 	// A leaf that is full and whose diagonal is longer than the minimum size.
 	bool CanSubdivide() const
 	{

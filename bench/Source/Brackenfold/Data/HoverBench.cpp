@@ -150,11 +150,12 @@ void BM_UpdateHoverFromTraceWithTheIdBuffer(benchmark::State& State)
 {
 	RunTraces(State, "");
 }
-BENCHMARK(BM_UpdateHoverFromTraceWithTheIdBuffer)->Arg(50)->Arg(500)->Complexity()->Unit(benchmark::kMillisecond);
+// The scene takes far longer to build than a trace takes: fixed iterations build it once per size.
+BENCHMARK(BM_UpdateHoverFromTraceWithTheIdBuffer)->Arg(50)->Arg(500)->Iterations(5)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_UpdateHoverFromTraceWithTheSelectionRefactor(benchmark::State& State)
 {
 	RunTraces(State, "-enablefeatures=SelectionRefactor");
 }
-BENCHMARK(BM_UpdateHoverFromTraceWithTheSelectionRefactor)->Arg(50)->Arg(500)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateHoverFromTraceWithTheSelectionRefactor)->Arg(50)->Arg(500)->Iterations(2000)->Complexity()->Unit(benchmark::kMicrosecond);
 }

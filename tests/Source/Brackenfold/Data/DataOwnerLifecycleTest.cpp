@@ -1,4 +1,5 @@
 #include "Platform/Framework/Engine/EngineClock.h"
+#include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/Actors/BFRepresentationManagerActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFTopLevelDesignOptionDataActor.h"
@@ -9,6 +10,8 @@
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "tests/Support/ModelTestFixture.h"
@@ -207,5 +210,90 @@ TEST_F(DataOwnerLifecycle, ANewLocalProjectIsTheOneAcreSquareWithOneDesignOption
 	EXPECT_EQ(Chain.Entries[0].GetId(), Project->DesignOptions[0]->GetObjectId());
 	EXPECT_NE(Project->AppState->VisibilityStateOwner, nullptr);
 	EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(DataOwnerLifecycle, RestoringAProjectEntrySetsACopyAndCarriesTheSelectionOver)
+{
+	UseFeatureFlags("-disablefeatures=ClearSelectionDriversOnFocusChange");
+	UBFProjectData* Current = MakeProject();
+	Owner()->SetProjectData(Current, false, true);
+	UBFBaseDataObject* Selected = MakeRegistered<UBFBaseDataObject>(Current);
+	FBFSelectionKey Key;
+	Key.MainObject = Selected;
+	Selection()->AddSelectedDriverObject(Key, false);
+	Owner()->ProjectHistory->SaveStateBeforeModification("Edit", nullptr, Current, nullptr, /*bClearRedo=*/true);
+	const FBFProjectHistoryEntry Entry = Owner()->ProjectHistory->HistoryStack.back();
+	Announced.clear();
+
+	Owner()->RestoreFromHistoryEntry(Entry, /*bClearHistory=*/false);
+	UBFProjectData* Restored = Owner()->ProjectData;
+	ASSERT_NE(Restored, nullptr);
+	EXPECT_NE(Restored, Entry.EntryProjectData.Get()) << "the history keeps its snapshot";
+	EXPECT_EQ(Restored->GetOuter(), Owner());
+	EXPECT_TRUE(Restored->bDirty);
+	ASSERT_EQ(Announced.size(), 1u);
+	EXPECT_EQ(Announced[0], std::make_pair(Restored, Current));
+	const std::vector<FBFSelectionKey> Keys = Selection()->GetSelectedKeys();
+	ASSERT_EQ(Keys.size(), 1u);
+	ASSERT_NE(Keys[0].MainObject, nullptr);
+	EXPECT_NE(Keys[0].MainObject, Selected);
+	EXPECT_EQ(Keys[0].MainObject->GetObjectId(), Selected->GetObjectId());
+	EXPECT_EQ(Restored->FindObjectByGuid(Selected->GetObjectId()), Keys[0].MainObject);
+	const FBFFocusChain& Chain = Focus()->GetFocusChain(Restored);
+	ASSERT_EQ(Chain.Entries.size(), 1u);
+	EXPECT_EQ(Chain.Entries[0].GetId(), Restored->DesignOptions.front()->GetObjectId());
+	EXPECT_EQ(Owner()->ProjectHistory->HistoryStack.size(), 1u);
+
+	Owner()->RestoreFromHistoryEntry(Entry, /*bClearHistory=*/true);
+	EXPECT_TRUE(Owner()->ProjectHistory->HistoryStack.empty());
+}
+
+TEST_F(DataOwnerLifecycle, ResetCameraAppliesTheDefaultViewsAndRecordsThemOnce)
+{
+	Owner()->ResetCamera();
+	ABFCameraPawn* Pawn = NewObject<ABFCameraPawn>();
+	Controller()->Possess(Pawn);
+	FBFProjectCameraViews Moved;
+	Moved.PlanCameraTransform.SetTranslation(FVector(1.0, 2.0, 3.0));
+	Pawn->SetCameraViews(Moved);
+
+	Owner()->ResetCamera();
+	Owner()->ResetCamera();
+	FBFProjectCameraViews Views;
+	Pawn->GetCameraViews(Views);
+	EXPECT_TRUE(Views.Equals(GetDefault<UBFTuneables>()->DefaultCameraSettings));
+	ASSERT_EQ(Pawn->GetCameraHistory().size(), 1u) << "the same camera twice is one entry";
+	Pawn->ControlComponent->SetCameraMode(EBFCameraMode::Plan);
+	Owner()->ResetCamera();
+	ASSERT_EQ(Pawn->GetCameraHistory().size(), 2u);
+	EXPECT_EQ(Pawn->GetCameraHistory().back().CameraMode, EBFCameraMode::Plan);
+}
+
+TEST(CameraHistory, KeepsTheNewestEntriesAndViewsEqualWithinTheTolerance)
+{
+	ABFCameraPawn* Pawn = NewObject<ABFCameraPawn>();
+	for (int32 Step = 0; Step < 40; ++Step)
+	{
+		FBFProjectCameraViews Views;
+		Views.PerspectiveCameraTransform.SetTranslation(FVector(Step, 0.0, 0.0));
+		Pawn->SetCameraViews(Views);
+		Pawn->AddToCameraHistory();
+	}
+	// Trimmed to 32 before each append, so 33 stay.
+	ASSERT_EQ(Pawn->GetCameraHistory().size(), 33u);
+	EXPECT_EQ(Pawn->GetCameraHistory().front().Views.PerspectiveCameraTransform.GetTranslation().X, 7.0);
+
+	FBFProjectCameraViews Base;
+	Base.PlanCameraTransform.SetRotation(FQuat(0.0, 0.0, 0.6, 0.8));
+	FBFProjectCameraViews Near = Base;
+	Near.PlanCameraTransform.SetTranslation(FVector(0.00005, 0.0, 0.0));
+	Near.PlanCameraTransform.SetRotation(FQuat(0.0, 0.0, -0.6, -0.8));
+	EXPECT_TRUE(Base.Equals(Near));
+	FBFProjectCameraViews Far = Base;
+	Far.PlanCameraTransform.SetTranslation(FVector(0.001, 0.0, 0.0));
+	EXPECT_FALSE(Base.Equals(Far));
+	FBFProjectCameraViews Wider = Base;
+	Wider.CameraSettings.FOV = 60.0f;
+	EXPECT_FALSE(Base.Equals(Wider));
 }
 }

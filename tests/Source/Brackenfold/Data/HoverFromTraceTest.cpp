@@ -230,6 +230,33 @@ TEST_F(HoverFromTrace, NearAWallEndTheEdgeKeyIsHovered)
 	EXPECT_FLOAT_EQ(*Hovered()->Elevation, 300.0f);
 }
 
+TEST_F(HoverFromTrace, AfterAWallHitTheNextTraceWorksAtItsHeight)
+{
+	const FSceneViewProjectionData Projection;
+	// Looking down at 45 degrees from 1000 above the origin.
+	const FVector Origin(0.0, 0.0, 1000.0);
+	const FVector Down = FVector(0.0, 1.0, -1.0).GetSafeNormal();
+	const FBFCursorContext OnTheSelectionPlane = Selection()->MakeCursorContext(FVector2D(10.0, 20.0), Origin, Down, Projection, 60.0f, 800.0f, 600.0f);
+	ASSERT_TRUE(OnTheSelectionPlane.HasCursorHit());
+	// The plane is met in single precision.
+	EXPECT_NEAR(OnTheSelectionPlane.Point.WorldLocation.Y, 1000.0, 1e-3);
+	EXPECT_NEAR(OnTheSelectionPlane.Point.WorldLocation.Z, 0.0, 1e-3);
+	EXPECT_FALSE(OnTheSelectionPlane.HasSnappedPoint());
+	EXPECT_EQ(OnTheSelectionPlane.ScreenPosition, FVector2D(10.0, 20.0));
+	EXPECT_EQ(OnTheSelectionPlane.FOV, 60.0f);
+	EXPECT_EQ(OnTheSelectionPlane.ViewportHeight, 600.0f);
+
+	PointAtWall();
+	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 300.0), FBFAppSnapState());
+	ASSERT_TRUE(Selection()->LastIdBufferHoverKey.has_value());
+	const FBFCursorContext AtTheWallHeight = Selection()->MakeCursorContext(FVector2D(10.0, 20.0), Origin, Down, Projection, 60.0f, 800.0f, 600.0f);
+	EXPECT_NEAR(AtTheWallHeight.Point.WorldLocation.Z, 300.0, 1e-3);
+	EXPECT_NEAR(AtTheWallHeight.Point.WorldLocation.Y, 700.0, 1e-3);
+
+	const FBFCursorContext Parallel = Selection()->MakeCursorContext(FVector2D(), Origin, FVector(0.0, 1.0, 0.0), Projection, 60.0f, 800.0f, 600.0f);
+	EXPECT_FALSE(Parallel.HasCursorHit()) << "a ray along the work plane meets it nowhere";
+}
+
 TEST_F(HoverFromTrace, TheCandidateIndexWrapsBothWays)
 {
 	FBFAppSnapState Snap;

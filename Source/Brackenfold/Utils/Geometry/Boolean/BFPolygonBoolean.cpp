@@ -4,6 +4,7 @@
 
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFStableSortByKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,7 +260,7 @@ void SplitEdgesAtVertices(FBFBooleanArena& Arena)
 		{
 			ByDistance.emplace_back(FVector2D::Distance(Start, Arena.PositionOf(Vertex)), Vertex);
 		}
-		std::stable_sort(ByDistance.begin(), ByDistance.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
+		BFStableSortByKey::SortAscending(ByDistance);
 
 		FEdge Current = Split.Edge;
 		for (const auto& [Distance, Vertex] : ByDistance)
@@ -292,7 +293,7 @@ void SortEdgesAroundNodes(FBFBooleanArena& Arena)
 			ByAngle.emplace_back(BFPolygonBoolean::GetDirectionAngle(Position, Arena.PositionOf(Edge.A == Vertex ? Edge.B : Edge.A)), Edge);
 		});
 		Node.Edges.Clear();
-		std::stable_sort(ByAngle.begin(), ByAngle.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
+		BFStableSortByKey::SortAscending(ByAngle);
 		Node.Sorted.clear();
 		for (const auto& [Angle, Edge] : ByAngle)
 		{

@@ -1,6 +1,6 @@
-// The triangle grid against a plain scan of every triangle with the same point-in-triangle test:
-// both must give the same answer for every point, near edges, far away, and for triangles and
-// points the grid cannot place.
+// The triangle grid, with cells and without, against a plain scan of every triangle with the same
+// point-in-triangle test: all must give the same answer for every point, near edges, far away,
+// and for triangles and points the grid cannot place.
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFTriangleGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -42,10 +42,14 @@ std::vector<FVector2D> WavyRing(case_random::CaseRandom& Random, int32 Count, do
 
 void ExpectSameAsScan(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, const std::vector<FVector2D>& Queries)
 {
+	// With cells, and without, where each triangle is passed over by its box alone.
 	const FBFTriangleGrid Grid(Points, Indices);
+	const FBFTriangleGrid Boxes(Points, Indices, /*bWithCells=*/false);
 	for (const FVector2D& Query : Queries)
 	{
-		EXPECT_EQ(Grid.AnyContains(Query), ScanContains(Points, Indices, Query)) << Query.X << ", " << Query.Y;
+		const bool bScan = ScanContains(Points, Indices, Query);
+		EXPECT_EQ(Grid.AnyContains(Query), bScan) << Query.X << ", " << Query.Y;
+		EXPECT_EQ(Boxes.AnyContains(Query), bScan) << "without cells: " << Query.X << ", " << Query.Y;
 	}
 }
 
