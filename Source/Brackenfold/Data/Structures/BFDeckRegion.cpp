@@ -2,7 +2,7 @@
 
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
+#include "Source/Brackenfold/Data/Structures/BFFaceSelectionKeys.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
@@ -140,21 +140,7 @@ int32 UBFDeckRegion::StepPanelizationIndex(const std::vector<float>& Angles, int
 
 bool UBFDeckRegion::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
 {
-	if (EdgeLoops.empty())
-	{
-		return false;
-	}
-	const std::vector<UBFBaseDataObject*> Focusables = FocusChain.GetFocusables(GetProjectData(/*bThroughDataOwner=*/false));
-	if (Focusables.empty())
-	{
-		return false;
-	}
-	FBFSelectionKey Key;
-	Key.MainObject = Focusables.back();
-	Key.SubObject1 = this;
-	Key.KeyType = EBFSelectionKeyType::DeckFace;
-	OutCandidates.Add(std::move(Key));
-	return true;
+	return !EdgeLoops.empty() && BFFaceSelectionKeys::AddFaceKey(*this, EBFSelectionKeyType::DeckFace, OutCandidates, FocusChain);
 }
 
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")

@@ -7,7 +7,7 @@
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
+#include "Source/Brackenfold/Data/Structures/BFFaceSelectionKeys.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 
 #include <algorithm>
@@ -92,21 +92,7 @@ void UBFSpaceData::HandleAfterSpaceTypeDeleted(UObject* /*SpaceType*/)
 
 bool UBFSpaceData::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
 {
-	if (EdgeLoops.empty())
-	{
-		return false;
-	}
-	const std::vector<UBFBaseDataObject*> Focusables = FocusChain.GetFocusables(GetProjectData(/*bThroughDataOwner=*/false));
-	if (Focusables.empty())
-	{
-		return false;
-	}
-	FBFSelectionKey Key;
-	Key.MainObject = Focusables.back();
-	Key.SubObject1 = this;
-	Key.KeyType = EBFSelectionKeyType::SpaceFace;
-	OutCandidates.Add(std::move(Key));
-	return true;
+	return !EdgeLoops.empty() && BFFaceSelectionKeys::AddFaceKey(*this, EBFSelectionKeyType::SpaceFace, OutCandidates, FocusChain);
 }
 
 bool UBFSpaceData::IsNearOutline(const FVector2D& Point, float Distance) const

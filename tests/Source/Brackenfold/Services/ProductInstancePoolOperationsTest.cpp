@@ -1,38 +1,15 @@
 #include "Source/Brackenfold/Data/Structures/BFProductInstancePool.h"
 
+#include "tests/Support/ProductInstancePoolFigures.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace
 {
-FBFProductInstance MakeInstance(float Area)
-{
-	FBFProductInstance Instance;
-	Instance.InstanceId = FGuid::NewGuid();
-	Instance.Area = Area;
-	return Instance;
-}
-
-std::vector<FGuid> Fill(FBFProductInstancePool& Pool, int32 Count)
-{
-	std::vector<FGuid> Ids;
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		Ids.push_back(Pool.Add(MakeInstance(static_cast<float>(Index)))->InstanceId);
-	}
-	return Ids;
-}
-
-std::vector<int32> Capacities(const FBFProductInstancePool& Pool)
-{
-	std::vector<int32> Result;
-	for (const FBFProductInstancePoolStorageChunk& Chunk : Pool.GetChunks())
-	{
-		Result.push_back(Chunk.GetCapacity());
-	}
-	return Result;
-}
+using BFPoolFigures::Capacities;
+using BFPoolFigures::FillPool;
 
 TBitArray Bits(std::initializer_list<bool> Values)
 {
@@ -61,7 +38,7 @@ TEST(ProductInstancePoolOperations, ReserveAddsAChunkOnlyWhenTheLastHasTooLittle
 	for (const FCase& Case : Cases)
 	{
 		FBFProductInstancePool Pool;
-		Fill(Pool, 2000);
+		FillPool(Pool, 2000);
 		const FBFProductInstance* First = Pool.GetByOrderedIndex(0);
 		Pool.Reserve(Case.Count);
 		EXPECT_EQ(Capacities(Pool), Case.Capacities) << Case.Count;
@@ -72,7 +49,7 @@ TEST(ProductInstancePoolOperations, ReserveAddsAChunkOnlyWhenTheLastHasTooLittle
 TEST(ProductInstancePoolOperations, RemoveTakesTheIdOutOfEveryOrderedPlace)
 {
 	FBFProductInstancePool Pool;
-	const std::vector<FGuid> Ids = Fill(Pool, 3);
+	const std::vector<FGuid> Ids = FillPool(Pool, 3);
 	const FBFProductInstance* Last = Pool.Get(Ids[2]);
 	Pool.AddExternalProductInstanceReference(Ids[1], FGuid::NewGuid());
 	Pool.Remove(Ids[1]);
@@ -83,7 +60,7 @@ TEST(ProductInstancePoolOperations, RemoveTakesTheIdOutOfEveryOrderedPlace)
 
 	// An id that no chunk holds still leaves the order.
 	FBFProductInstancePool Other;
-	Fill(Other, 1);
+	FillPool(Other, 1);
 	const FGuid Stranger = FGuid::NewGuid();
 	Other.Remove(Stranger);
 	EXPECT_EQ(Other.GetOrderedStructIds().size(), 1u);
@@ -94,12 +71,12 @@ TEST(ProductInstancePoolOperations, RemoveTakesTheIdOutOfEveryOrderedPlace)
 TEST(ProductInstancePoolOperations, CopyingAnInstanceKeepsTheAddressOfOneAlreadyThere)
 {
 	FBFProductInstancePool Source;
-	const std::vector<FGuid> SourceIds = Fill(Source, 2);
+	const std::vector<FGuid> SourceIds = FillPool(Source, 2);
 	Source.Get(SourceIds[0])->Area = 42.0f;
 	Source.Get(SourceIds[0])->Mates = {FGuid(1, 1, 1, 1)};
 
 	FBFProductInstancePool Target;
-	const std::vector<FGuid> TargetIds = Fill(Target, 1);
+	const std::vector<FGuid> TargetIds = FillPool(Target, 1);
 	FBFProductInstance Shared = *Source.Get(SourceIds[0]);
 	Shared.Area = 1.0f;
 	const FBFProductInstance* Address = Target.Add(Shared);
@@ -126,7 +103,7 @@ TEST(ProductInstancePoolOperations, CopyingAnInstanceKeepsTheAddressOfOneAlready
 TEST(ProductInstancePoolOperations, KeepingOrderedIndicesKeepsTheirOrderAndClearsExternalReferences)
 {
 	FBFProductInstancePool Pool;
-	const std::vector<FGuid> Ids = Fill(Pool, 5);
+	const std::vector<FGuid> Ids = FillPool(Pool, 5);
 	Pool.AddExternalProductInstanceReference(FGuid::NewGuid(), FGuid::NewGuid());
 	// Bits beyond the ordered ids are ignored.
 	Pool.KeepOrderedIndices(Bits({false, true, false, true, true, false, true}));
