@@ -46,6 +46,9 @@ void UBFBaseDataObject::BindDataEvents(UBFProjectData* Project)
 		Hook->GetHookedSpatialData();
 		Hook->BindHookEvents();
 	}
+	// An object that joins a project also takes up its change subscriptions; subscribing again
+	// replaces the earlier ones, so binding twice leaves one of each.
+	SubscribeToChanges();
 }
 
 UBFBuildingData* UBFBaseDataObject::GetOwningBuilding() const

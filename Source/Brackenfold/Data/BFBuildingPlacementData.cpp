@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 #include <algorithm>
@@ -157,9 +158,7 @@ bool UBFBuildingPlacementData::GatherSelectionCandidates(TSet<FBFSelectionKey>& 
 
 bool UBFBuildingPlacementData::RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
 {
-	const auto FirstPlacement = std::find_if(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end(),
-		[](const TObjectPtr<UObject>& Parent) { return Cast<UBFBuildingPlacementData>(Parent.Get()) != nullptr; });
-	if (FirstPlacement == Key.ParentHierarchy.end() || FirstPlacement->Get() != this || BuildingDesign == nullptr)
+	if (BFSelectionKeys::FindInnermostParent<UBFBuildingPlacementData>(Key) != this || BuildingDesign == nullptr)
 	{
 		return false;
 	}

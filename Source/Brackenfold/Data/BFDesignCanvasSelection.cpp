@@ -2,6 +2,7 @@
 // put themselves among the containers of the keys that come back.
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 
 #include <algorithm>
 
@@ -58,9 +59,7 @@ bool UBFTopLevelDesignOptionData::GatherSelectionCandidates(TSet<FBFSelectionKey
 
 bool UBFTopLevelDesignOptionData::RefineHoverKey(const FBFCursorContext& CursorContext, FBFSelectionKey& Key)
 {
-	const auto FirstOption = std::find_if(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end(),
-		[](const TObjectPtr<UObject>& Parent) { return Cast<UBFTopLevelDesignOptionData>(Parent.Get()) != nullptr; });
-	if (FirstOption == Key.ParentHierarchy.end() || FirstOption->Get() != this || Canvas == nullptr)
+	if (BFSelectionKeys::FindInnermostParent<UBFTopLevelDesignOptionData>(Key) != this || Canvas == nullptr)
 	{
 		return false;
 	}

@@ -5,8 +5,10 @@
 #include "Platform/Core/Time/DateTime.h"
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -29,6 +31,72 @@ namespace
 				Copy->RegisterAsNewObject();
 			}
 		}
+	}
+
+	// The engine's copy of Source under Outer, the seeded sources standing for themselves; what the
+	// copy made (never the seeded objects) gets fresh identities and goes into OutCreated.
+	template <typename T>
+	T* DuplicateWithSeed(T& Source, UObject* Outer, const TMap<UObject*, UObject*>& Seed, TMap<UObject*, UObject*>& OutCreated)
+	{
+		FObjectDuplicationParameters Parameters(&Source, Outer);
+		Parameters.DuplicationSeed = Seed;
+		Parameters.CreatedObjects = &OutCreated;
+		T* Copy = Cast<T>(StaticDuplicateObjectEx(Parameters));
+		if (Copy != nullptr)
+		{
+			RegisterCopiesAsNewObjects(OutCreated);
+		}
+		return Copy;
+	}
+
+	// Pairs every object inside Source with its copy inside Copy: the engine's duplication keeps the
+	// names below the copied root.
+	void PairInners(UObject* Source, UObject* Copy, TMap<UObject*, UObject*>& OutPairs)
+	{
+		std::vector<UObject*> Inners;
+		GetObjectsWithOuter(Source, Inners, /*bIncludeNestedObjects=*/false);
+		for (UObject* Inner : Inners)
+		{
+			UObject* InnerCopy = FUObjectHashTables::Get().FindObjectFast(Copy, Inner->GetFName());
+			if (InnerCopy != nullptr && InnerCopy->GetClass() == Inner->GetClass())
+			{
+				OutPairs.Add(Inner, InnerCopy);
+				PairInners(Inner, InnerCopy, OutPairs);
+			}
+		}
+	}
+
+	// A building's copy under the project: its key plans through the project's key-plan duplication
+	// (fresh identities, new assembly ids, their polylines drawn on top, restored), the rest by the
+	// engine with every reference into those key plans pointed at their copies. OutCopies receives
+	// every source and its copy.
+	UBFBuildingData* DuplicateBuilding(UBFProjectData& Project, UBFBuildingData& Building, TMap<UObject*, UObject*>& OutCopies)
+	{
+		TMap<UObject*, UObject*> KeyPlanCopies;
+		std::vector<UBFKeyPlanData*> CopiedKeyPlans;
+		for (UBFKeyPlanData* KeyPlan : std::vector<TObjectPtr<UBFKeyPlanData>>(Building.GetKeyPlans()))
+		{
+			// Made under the project for now: under the source building the engine would copy them again.
+			if (UBFKeyPlanData* Copy = KeyPlan != nullptr ? Project.DuplicateKeyPlan(KeyPlan, &Project) : nullptr)
+			{
+				KeyPlanCopies.Add(KeyPlan, Copy);
+				PairInners(KeyPlan, Copy, KeyPlanCopies);
+				CopiedKeyPlans.push_back(Copy);
+			}
+		}
+		TMap<UObject*, UObject*> Created;
+		UBFBuildingData* Copy = DuplicateWithSeed(Building, &Project, KeyPlanCopies, Created);
+		if (Copy == nullptr)
+		{
+			return nullptr;
+		}
+		for (UBFKeyPlanData* KeyPlan : CopiedKeyPlans)
+		{
+			KeyPlan->Rename(nullptr, Copy);
+		}
+		OutCopies.Append(KeyPlanCopies);
+		OutCopies.Append(Created);
+		return Copy;
 	}
 
 	std::string CopyName(const std::string& SourceName, size_t NumOptionsBefore)
@@ -96,29 +164,22 @@ UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDe
 			{
 				continue;
 			}
-			TMap<UObject*, UObject*> Created;
-			UBFBuildingData* Copy = DuplicateObject<UBFBuildingData>(Building, this, Created);
+			UBFBuildingData* Copy = DuplicateBuilding(*this, *Building, BuildingCopies);
+			if (Copy == nullptr)
+			{
+				continue;
+			}
 			Copy->CreationTime = static_cast<uint64>(FDateTime::UtcNow().ToUnixTimestamp());
 			BuildingDesigns.emplace_back(Copy);
-			RegisterCopiesAsNewObjects(Created);
-			for (const auto& Pair : Created)
-			{
-				BuildingCopies.Add(Pair.Key, Pair.Value);
-			}
 		}
 	}
 
-	FObjectDuplicationParameters Parameters(Source, Source->GetOuter());
-	Parameters.DuplicationSeed = BuildingCopies;
 	TMap<UObject*, UObject*> Created;
-	Parameters.CreatedObjects = &Created;
-	UBFTopLevelDesignOptionData* Copy = Cast<UBFTopLevelDesignOptionData>(StaticDuplicateObjectEx(Parameters));
+	UBFTopLevelDesignOptionData* Copy = DuplicateWithSeed(*Source, Source->GetOuter(), BuildingCopies, Created);
 	if (Copy == nullptr)
 	{
 		return nullptr;
 	}
-	// Created lists only what this duplication made, not the seeded building copies.
-	RegisterCopiesAsNewObjects(Created);
 
 	Copy->OptionName = CopyName(Source->OptionName, DesignOptions.size());
 	{

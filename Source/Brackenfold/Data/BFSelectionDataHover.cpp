@@ -59,19 +59,6 @@ bool HasIdBufferKind(EBFSelectionKeyType Type)
 	return Type == DeckFace || Type == RoofFace || Type == WallFace || Type == Edge || Type == SpaceFace;
 }
 
-// The first focusable of a key's hierarchy, which is the innermost one.
-const UBFFocusableDataObject* FindOwner(const FBFSelectionKey& Key)
-{
-	for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
-	{
-		if (const UBFFocusableDataObject* Focusable = Cast<UBFFocusableDataObject>(Parent.Get()))
-		{
-			return Focusable;
-		}
-	}
-	return nullptr;
-}
-
 FGuid IdOf(const UObject* Object)
 {
 	const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
@@ -89,7 +76,7 @@ struct FIdTables
 	{
 		for (const FBFSelectionKey& Key : Keys)
 		{
-			const UBFFocusableDataObject* Owner = HasIdBufferKind(Key.KeyType) ? FindOwner(Key) : nullptr;
+			const UBFFocusableDataObject* Owner = HasIdBufferKind(Key.KeyType) ? BFSelectionKeys::FindInnermostParent<UBFFocusableDataObject>(Key) : nullptr;
 			if (Owner == nullptr)
 			{
 				continue;
@@ -154,7 +141,7 @@ std::optional<FBFSelectionKey> HoverWallFace(const UBFSelectionData& Selection, 
 	FBFSelectionKey Hover = Wall;
 	const float EndRadius = Focus.PickRadius / Length;
 	const UObject* EndNode = std::abs(Along) <= EndRadius ? Wall.SubObject1.Get() : std::abs(1.0f - Along) <= EndRadius ? Wall.SubObject2.Get() : nullptr;
-	const UBFFocusableDataObject* Owner = FindOwner(Wall);
+	const UBFFocusableDataObject* Owner = BFSelectionKeys::FindInnermostParent<UBFFocusableDataObject>(Wall);
 	if (EndNode != nullptr && Owner != nullptr)
 	{
 		if (const FBFSelectionKey* Edge = Tables.FindByOwner(Owner->GetObjectId(), IdOf(EndNode), FGuid()))
@@ -369,13 +356,8 @@ bool UBFSelectionData::HoverCandidate(
 void UBFSelectionData::PutContainerInFront(UBFProjectData* Project, const FHoverFocus& Focus, std::vector<FBFSelectionKey>& Candidates) const
 {
 	const FBFSelectionKey& First = Candidates.front();
-	UBFBuildingPlacementData* Placement = nullptr;
-	UBFDesignCanvas* Canvas = nullptr;
-	for (const TObjectPtr<UObject>& Parent : First.ParentHierarchy)
-	{
-		Placement = Placement != nullptr ? Placement : Cast<UBFBuildingPlacementData>(Parent.Get());
-		Canvas = Canvas != nullptr ? Canvas : Cast<UBFDesignCanvas>(Parent.Get());
-	}
+	UBFBuildingPlacementData* Placement = BFSelectionKeys::FindInnermostParent<UBFBuildingPlacementData>(First);
+	UBFDesignCanvas* Canvas = BFSelectionKeys::FindInnermostParent<UBFDesignCanvas>(First);
 	if (!IsValid(Placement) || Focus.Chain.Entries.empty())
 	{
 		return;

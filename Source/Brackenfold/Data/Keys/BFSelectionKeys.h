@@ -1,7 +1,8 @@
-// BFSelectionKeys: turning snap records into selection keys, and the containers above an object in
-// a key's hierarchy.
+// BFSelectionKeys: turning snap records into selection keys, the containers above an object in
+// a key's hierarchy and the innermost one of a class.
 #pragma once
 
+#include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
@@ -19,4 +20,19 @@ FBFSelectionKey KeyFromSnappablePoint(const FBFSnappablePoint& Point);
 // The keys of the containers above Object in the key's hierarchy, root first; all of them when
 // Object is not among them.
 std::vector<FBFDataObjectKey> GetParentKeysAbove(const FBFSelectionKey& Key, const UObject* Object);
+
+// The first container of the class in the key's hierarchy, which is the innermost one; null when
+// there is none.
+template <typename T>
+T* FindInnermostParent(const FBFSelectionKey& Key)
+{
+	for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
+	{
+		if (T* Found = Cast<T>(Parent.Get()))
+		{
+			return Found;
+		}
+	}
+	return nullptr;
+}
 }

@@ -20,12 +20,14 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Support/PerOperation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 // A design option that hands out the keys the bench made for it.
@@ -91,6 +93,9 @@ void RunTraces(benchmark::State& State, const char* Flags)
 
 	const int32 PolylinesPerLevel = static_cast<int32>(State.range(0));
 	FBFSelectionKey Named;
+	// One batch, as a load does it: the broker takes one snapshot of the registry, not one for
+	// every object registered.
+	std::optional<FBFChangeBrokerBatchScope> Batch(std::in_place, Owner->Broker);
 	for (int32 Level = 0; Level < Placements * LevelsPerPlacement; ++Level)
 	{
 		UBFFocusableDataObject* Focusable = NewObject<UBFFocusableDataObject>(Project);
@@ -120,6 +125,7 @@ void RunTraces(benchmark::State& State, const char* Flags)
 			Named = Face;
 		}
 	}
+	Batch.reset();
 	UBFSelectionData* Selection = Controller->ToolsManager->SelectionData;
 	const uint16 Id = Selection->SelectionIdRegistry->GetOrAssignId(
 		Project, FBFSelectionIdKey(Cast<UBFBaseDataObject>(Named.ParentHierarchy[0].Get()), Named.SubObject1, Named.SubObject2, Named.MainObject));

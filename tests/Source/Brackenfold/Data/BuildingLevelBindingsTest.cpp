@@ -45,13 +45,16 @@ TEST_F(BuildingLevelBindings, ALevelDeletedThroughTheBuildingLeavesLevelsFirstAn
 	EXPECT_FALSE(bListedAtPreDeletion);
 	EXPECT_EQ(Building->GetLevels().size(), 1u);
 	EXPECT_TRUE(IsListed(Levels[1]));
+	// The building's own subscription hears the level leave; the deleted level is heard no more.
+	const int32 AreaChangesAfterDeletion = AreaChanges;
+	const int32 AreaRunsAfterDeletion = AreaRuns->Runs;
 
 	Deleted->OnGainedFocus.Broadcast("Test::OnGainedFocus", Deleted, nullptr);
 	Deleted->OnLevelChanged.Broadcast("Test::OnLevelChanged", Deleted);
 	Deleted->SetOverriddenLevelHeight(500.0f);
 	EXPECT_TRUE(Focused.empty());
-	EXPECT_EQ(AreaChanges, 0);
-	EXPECT_EQ(AreaRuns->Runs, 0);
+	EXPECT_EQ(AreaChanges, AreaChangesAfterDeletion);
+	EXPECT_EQ(AreaRuns->Runs, AreaRunsAfterDeletion);
 
 	Levels[1]->OnGainedFocus.Broadcast("Test::OnGainedFocus", Levels[1], nullptr);
 	Levels[1]->OnLostFocus.Broadcast("Test::OnLostFocus", Levels[1], nullptr);

@@ -113,6 +113,7 @@ TEST_F(BuildingFootprint, FootprintFollowsTheUnionOfTheDistinctOutlines)
 	};
 	for (const FCase& Case : Cases)
 	{
+		FBFEventContext Context("Building the case");
 		std::vector<UBFKeyPlanData*> Plans;
 		for (const std::vector<FVector2D>& Outline : Case.Outlines)
 		{
@@ -130,6 +131,7 @@ TEST_F(BuildingFootprint, FootprintFollowsTheUnionOfTheDistinctOutlines)
 
 TEST_F(BuildingFootprint, AKeyPlanWithoutBoundaryIsLeftOut)
 {
+	FBFEventContext Context("Building the case");
 	UBFKeyPlanData* Stub = NewObject<UBFKeyPlanData>(Building);
 	Stub->RegisterAsNewObject();
 	UBFBuildingData* Subject = AddBuilding();

@@ -11,6 +11,14 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 
 #include <vector>
 
@@ -18,6 +26,28 @@ class BuildingStackFixture : public ProjectOwnerFixture
 {
 protected:
 	BuildingStackFixture()
+	{
+		// Built as one action, as a tool would; the pipeline runs the outlines start end before a test.
+		{
+			FBFEventContext Context("Building the stack");
+			Build();
+		}
+		while (HasPendingGameThreadTasks())
+		{
+			ProcessGameThreadTasks();
+		}
+		Owner->TakeOutgoingChanges();
+		// A test builds its pipelines afresh, so stages it adds are linked at their first run.
+		FBFSpacesPipelineManager::Get().PrunePipelines(nullptr);
+		FBFStructuralFramesPipelineManager::Get().PrunePipelines(nullptr);
+		FBFNonStructuralWallsPipelineManager::Get().PrunePipelines(nullptr);
+		FBFDeckRegionsPipelineManager::Get().PrunePipelines(nullptr);
+		FBFBuildingAreaPipelineManager::Get().PrunePipelines(nullptr);
+		FBFGravityPipelineManager::Get().PrunePipelines(nullptr);
+		FBFStructuralProductsPipelineManager::Get().PrunePipelines(nullptr);
+	}
+
+	void Build()
 	{
 		Building = AddBuilding();
 		KeyPlans = {MakeKeyPlan(Square(0, 0, 1000)), MakeKeyPlan(Square(0, 0, 500)), MakeKeyPlan(Square(2000, 2000, 500))};
@@ -32,7 +62,6 @@ protected:
 		}
 		Building->BindDataEvents(Project);
 		Owner->Broker->RequestSnapshotUpdate();
-		Owner->TakeOutgoingChanges();
 	}
 
 	~BuildingStackFixture() override { ProcessGameThreadTasks(); }
@@ -50,8 +79,10 @@ protected:
 		return KeyPlan;
 	}
 
+	// One action, as a tool's edit would be.
 	static void SetOutline(UBFKeyPlanData* KeyPlan, const std::vector<FVector2D>& Outline)
 	{
+		FBFEventContext Context("Drawing the outline");
 		UBFPolyLineData* Boundary = KeyPlan->GetBoundaryPolyline();
 		std::vector<TObjectPtr<UBFNodeData>> Nodes;
 		for (const FVector2D& Point : Outline)

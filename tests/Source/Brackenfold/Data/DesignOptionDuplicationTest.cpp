@@ -1,6 +1,11 @@
 #include "FocusTestFixture.h"
 
 #include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+
+#include <algorithm>
 
 #include <set>
 #include <string>
@@ -25,6 +30,20 @@ namespace
 				}
 			}
 			return Objects;
+		}
+		// The building's levels all show one new key plan holding its boundary and a structural bay.
+		UBFKeyPlanData* GiveKeyPlan(UBFBuildingData* Building)
+		{
+			UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Plan");
+			Building->AddKeyPlan(KeyPlan);
+			UBFPolyLineData* Bay = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), true,
+				{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100)});
+			KeyPlan->KeyplanItems.Add(Bay);
+			for (UBFLevelData* Level : std::vector<TObjectPtr<UBFLevelData>>(Building->GetLevels()))
+			{
+				Level->SetKeyPlan(KeyPlan, false);
+			}
+			return KeyPlan;
 		}
 		static std::set<UBFBuildingData*> BuildingsShownBy(const UBFTopLevelDesignOptionData* Option)
 		{
@@ -80,8 +99,52 @@ namespace
 		}
 	}
 
+	TEST_F(DesignOptionDuplicationTest, ABuildingsKeyPlansAreCopiedWithNewAssembliesAndDrawnOnTop)
+	{
+		UBFKeyPlanData* Source = GiveKeyPlan(BuildingA);
+		int32 HighestSourcePriority = UBFPolyLineData::UnassignedPriority;
+		std::set<std::string> SourceAssemblies;
+		for (const TObjectPtr<UBFBaseDataObject>& Item : Source->KeyplanItems.GetAllItems())
+		{
+			const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+			HighestSourcePriority = std::max(HighestSourcePriority, Polyline->GetPriority());
+			if (const auto* Bay = Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent()))
+			{
+				SourceAssemblies.insert(Bay->GetAssembly().InstanceId.ToString());
+			}
+		}
+		ASSERT_EQ(SourceAssemblies.size(), 1u);
+
+		UBFTopLevelDesignOptionData* Copy = Project()->DuplicateDesignOption(OptionA);
+
+		UBFBuildingData* CopiedBuilding = Copy->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>()[0]->BuildingDesign;
+		ASSERT_EQ(CopiedBuilding->GetKeyPlans().size(), 1u);
+		UBFKeyPlanData* CopiedKeyPlan = CopiedBuilding->GetKeyPlans()[0];
+		EXPECT_NE(CopiedKeyPlan, Source);
+		EXPECT_EQ(CopiedKeyPlan->GetOuter(), CopiedBuilding);
+		for (UBFLevelData* Level : CopiedBuilding->GetLevels())
+		{
+			EXPECT_EQ(Level->KeyPlan, CopiedKeyPlan) << "the copied levels show the copied key plan";
+		}
+		ASSERT_EQ(CopiedKeyPlan->KeyplanItems.Num(), Source->KeyplanItems.Num()) << "each item copied once";
+		for (const TObjectPtr<UBFBaseDataObject>& Item : CopiedKeyPlan->KeyplanItems.GetAllItems())
+		{
+			const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+			ASSERT_NE(Polyline, nullptr);
+			EXPECT_EQ(Polyline->GetOuter(), CopiedKeyPlan);
+			EXPECT_GT(Polyline->GetPriority(), HighestSourcePriority) << "copied polylines are drawn above the source's";
+			if (const auto* Bay = Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent()))
+			{
+				EXPECT_FALSE(SourceAssemblies.contains(Bay->GetAssembly().InstanceId.ToString())) << "a new assembly instance";
+			}
+		}
+		EXPECT_EQ(BuildingA->GetKeyPlans().size(), 1u);
+		EXPECT_EQ(LevelsA[0]->KeyPlan, Source) << "the source keeps its own";
+	}
+
 	TEST_F(DesignOptionDuplicationTest, EveryCopiedObjectHasAnIdentityOfItsOwnThatFindsIt)
 	{
+		GiveKeyPlan(BuildingA);
 		std::set<std::string> SourceIds;
 		std::vector<UBFBaseDataObject*> Sources = DataObjectsOf(OptionA);
 		for (UBFBuildingData* Building : {BuildingA, BuildingB})

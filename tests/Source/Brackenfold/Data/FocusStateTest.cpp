@@ -53,6 +53,35 @@ namespace
 		EXPECT_TRUE(TakeReports().empty());
 	}
 
+	TEST_F(FocusStateTest, LevelsAndPlacementsAnswerForTheirBuildingsAndCanvas)
+	{
+		const struct
+		{
+			const char* Case;
+			std::vector<UBFFocusableDataObject*> Focus;
+			const UObject* Object;
+			EBFFocusState Expected;
+		} Cases[] = {
+			{"the focused level", {OptionA, PlacementA, LevelsA[1]}, LevelsA[1], EBFFocusState::ImmediatelyFocused},
+			{"its placement", {OptionA, PlacementA, LevelsA[1]}, PlacementA, EBFFocusState::AncestorOfFocused},
+			{"its option", {OptionA, PlacementA, LevelsA[1]}, OptionA, EBFFocusState::AncestorOfFocused},
+			{"the level below", {OptionA, PlacementA, LevelsA[1]}, LevelsA[0], EBFFocusState::BeforeFocused},
+			{"the level above", {OptionA, PlacementA, LevelsA[1]}, LevelsA[2], EBFFocusState::AfterFocused},
+			{"a level of another placement's building", {OptionA, PlacementA, LevelsA[1]}, LevelsB[1], EBFFocusState::RelatedToFocused},
+			{"another placement of the option, against a placement tip", {OptionA, PlacementA}, PlacementB, EBFFocusState::SiblingOfFocused},
+			{"a level of the focused placement's building", {OptionA, PlacementA}, LevelsA[2], EBFFocusState::DescendantOfFocused},
+			{"the other option", {OptionA, PlacementA}, OptionB, EBFFocusState::None},
+		};
+		for (const auto& Row : Cases)
+		{
+			SCOPED_TRACE(Row.Case);
+			Manager()->SetNewFocusChain(Project(), Row.Focus);
+			EXPECT_EQ(Chain().GetFocusState(Row.Object), Row.Expected);
+		}
+		EXPECT_EQ(static_cast<uint32>(EBFFocusState::SiblingOfFocused), 24u);
+		EXPECT_TRUE(TakeReports().empty());
+	}
+
 	TEST_F(FocusStateTest, ATipThatDoesNotResolveIsReportedAndRelatesNothing)
 	{
 		TakeReports();

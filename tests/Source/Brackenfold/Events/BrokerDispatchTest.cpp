@@ -1,3 +1,4 @@
+#include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
@@ -134,12 +135,31 @@ TEST(ChangeBroker, ReorderedChildrenAreReported)
 	Test.Broker()->RequestSnapshotUpdate();
 
 	std::swap(Building->Levels[0], Building->Levels[1]);
+	// Asked for, the snapshot is compared even though the registry did not change.
 	Test.Broker()->RequestSnapshotUpdate();
-	// The registry did not change: nothing is compared until someone asks for a fresh snapshot.
-	EXPECT_TRUE(Log.Entries.empty());
+	EXPECT_EQ(Log.Entries, std::vector<std::string>{"children"});
 
+	Log.Entries.clear();
 	Test.AddLevel(Building);
 	EXPECT_EQ(Log.Entries, std::vector<std::string>{"children"});
+}
+
+TEST(ChangeBroker, AnObjectLinkedAfterItsRegistrationIsFoundWhenASnapshotIsAskedFor)
+{
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* PolyLine = Test.AddPolyLine(0);
+	FHeardLog Log;
+	Test.Broker()->Subscribe(Test.Project(), TestKey(1)).WithFilter().WithClassFilter<UBFTestNode>().OnChangeTypes(Geometry).SetDeferToEventEnd(false).SetCallback(Log.Recorder("node")).Done();
+	Test.Broker()->RequestSnapshotUpdate();
+
+	// Registering refreshes the snapshot before the node is linked into its polyline.
+	UBFTestNode* Node = NewObject<UBFTestNode>(PolyLine);
+	Test.Project()->RegisterCreatedObject(Node);
+	PolyLine->Nodes.emplace_back(Node);
+	Test.Broker()->RequestSnapshotUpdate();
+
+	Test.Broker()->PublishChange(Node, Geometry);
+	EXPECT_EQ(Log.Entries.size(), 1u);
 }
 
 TEST(ChangeBroker, ThreeChangesInABatchFlushOnceDispatchThree)

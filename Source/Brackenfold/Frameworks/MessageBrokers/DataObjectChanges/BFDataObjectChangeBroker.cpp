@@ -106,8 +106,10 @@ void UBFDataObjectChangeBroker::RequestSnapshotUpdate()
 		bSnapshotDirty = true;
 		return;
 	}
+	// Forced like the refresh at the end of a batch: an object registered before it was linked
+	// into its container is found only now, while the registry signature stays the same.
 	++ImmediateDepth;
-	DispatchChanges(/*bForce=*/false);
+	DispatchChanges(/*bForce=*/true);
 	--ImmediateDepth;
 	FlushLeftovers();
 }

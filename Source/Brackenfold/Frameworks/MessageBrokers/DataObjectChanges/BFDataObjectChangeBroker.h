@@ -54,7 +54,8 @@ public:
 	// Every report as it arrives, before it is queued or dispatched (for tracing and tests).
 	TMulticastDelegate<void(UBFBaseDataObject*, uint16)> OnChangePublished;
 	void PublishChange(UBFBaseDataObject* Object, EBFDataObjectChangeFlags Flags) { PublishChange(Object, ToMask(Flags)); }
-	// After objects were registered or unregistered: refresh now, or at the next flush while batching.
+	// After objects were registered, unregistered or linked: refresh now, or at the next flush while
+	// batching; either way the snapshot is rebuilt even when the registry looks the same.
 	void RequestSnapshotUpdate();
 	void FlushPendingChanges();
 

@@ -1,0 +1,206 @@
+// What an edit inside a key plan queues: which recalculations and pipeline runs, which key-plan
+// and level notices, in which order, within one action and without one.
+#include "BuildingStackFixture.h"
+
+#include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A game-thread stage that writes its name into the test's record each time it runs.
+class FRecordingStage : public FBFPipelineStage
+{
+public:
+	FRecordingStage(std::vector<std::string>& InHeard, std::string InName)
+		: Heard(InHeard)
+		, Name(std::move(InName))
+	{
+	}
+	void Reset() override {}
+	bool RunsOffGameThread() const override { return false; }
+	bool Execute(UBFBaseDataObject* Owner) override
+	{
+		(void)Owner;
+		Heard.push_back(Name);
+		return true;
+	}
+
+private:
+	std::vector<std::string>& Heard;
+	std::string Name;
+};
+
+class KeyPlanQueueing : public BuildingStackFixture
+{
+protected:
+	// Key plan 0, shown by levels 0 and 1.
+	UBFKeyPlanData* KeyPlan() const { return KeyPlans[0]; }
+
+	// A closed polyline of the role in key plan 0, added as one action whose runs end before it
+	// returns.
+	UBFPolyLineData* AddPolyline(const UClass* RoleClass, const std::function<void(UBFPolylineRole&)>& SetUpRole = {})
+	{
+		UBFPolyLineData* Polyline = nullptr;
+		{
+			FBFEventContext Context("Drawing a polyline");
+			Polyline = UBFPolyLineData::CreatePolyLine(KeyPlan(), RoleClass, true, Square(100, 100, 200));
+			if (SetUpRole)
+			{
+				SetUpRole(*Polyline->GetRoleComponent());
+			}
+			KeyPlan()->KeyplanItems.Add(Polyline);
+			Owner->Broker->RequestSnapshotUpdate();
+		}
+		FinishRuns();
+		return Polyline;
+	}
+
+	UBFPolyLineData* AddWallBay(bool bGravity)
+	{
+		return AddPolyline(UBFStructuralBayPolylineRole::StaticClass(), [bGravity](UBFPolylineRole& Role) {
+			FBFProductAssembly& Assembly = Cast<UBFStructuralBayPolylineRole>(&Role)->GetAssembly();
+			Assembly.AssemblyType.Value = static_cast<uint32>(EBFAssemblyType::WallAssembly);
+			Assembly.bIsGravityStructure = bGravity;
+			Assembly.FramingType = EBFFramingType::Continuous;
+		});
+	}
+
+	static void MoveFirstNode(UBFPolyLineData* Polyline)
+	{
+		UBFNodeData* Node = Polyline->GetNodes().front();
+		Node->SetNodeCoords(Node->GetNodeCoords() + FVector2D(10, 0));
+	}
+
+	static void FinishRuns()
+	{
+		while (HasPendingGameThreadTasks())
+		{
+			ProcessGameThreadTasks();
+		}
+	}
+
+	// From here on the record hears the key plan's four pipelines run (on fresh pipelines), its
+	// deck-region requests, its notices and those of every level.
+	void StartRecording()
+	{
+		Heard.clear();
+		LevelChanges = {0, 0, 0, 0};
+		DeckRegionRequests = 0;
+		AddStage(FBFSpacesPipelineManager::Get(), "spaces run");
+		AddStage(FBFStructuralFramesPipelineManager::Get(), "frames run");
+		AddStage(FBFNonStructuralWallsPipelineManager::Get(), "walls run");
+		AddStage(FBFDeckRegionsPipelineManager::Get(), "deck regions run");
+		if (bListening)
+		{
+			return;
+		}
+		bListening = true;
+		KeyPlan()->OnRecalcDeckRegionsInternal.AddLambda([this](bool) { ++DeckRegionRequests; });
+		KeyPlan()->OnKeyPlanChanged.AddLambda([this](UBFKeyPlanData*) { Heard.push_back("key plan changed"); });
+		KeyPlan()->OnKeyPlanChangedReferenceGeometry.AddLambda([this](UBFKeyPlanData*) { Heard.push_back("reference geometry changed"); });
+		for (std::size_t Index = 0; Index < Levels.size(); ++Index)
+		{
+			Levels[Index]->OnLevelChanged.AddLambda([this, Index](UBFLevelData*) {
+				Heard.push_back("a level changed");
+				++LevelChanges[Index];
+			});
+		}
+	}
+
+	template <typename ManagerType>
+	void AddStage(ManagerType& Manager, const char* Name)
+	{
+		// A new pipeline links the stage at its first run.
+		Manager.PrunePipelines(nullptr);
+		Manager.GetOrCreatePipeline(KeyPlan(), false)->Stages.push_back(std::make_shared<FRecordingStage>(Heard, Name));
+	}
+
+	std::vector<std::string> Heard;
+	std::vector<int32> LevelChanges;
+	int32 DeckRegionRequests = 0;
+	bool bListening = false;
+};
+
+TEST_F(KeyPlanQueueing, AnEditInOneActionQueuesExactlyWhatItsInputFeeds)
+{
+	using FSetUp = std::function<UBFBaseDataObject*()>;
+	using FEdit = std::function<void(UBFBaseDataObject*)>;
+	auto MovesANode = [](UBFBaseDataObject* Object) { MoveFirstNode(Cast<UBFPolyLineData>(Object)); };
+	struct FRow
+	{
+		const char* Case;
+		FSetUp SetUp;
+		FEdit Edit;
+		std::vector<std::string> Expected;
+		// Levels 0 and 1 share the key plan.
+		std::vector<int32> ExpectedLevelChanges;
+	};
+	const FRow Rows[] = {
+		{"a node of a space-input polyline moves",
+			[this] { return AddPolyline(UBFSpatialPolylineRole::StaticClass()); }, MovesANode,
+			{"spaces run", "key plan changed", "a level changed", "a level changed"}, {1, 1, 0, 0}},
+		{"a guide's node moves", [this] { return AddPolyline(UBFGuidePolylineRole::StaticClass()); }, MovesANode,
+			{"reference geometry changed", "a level changed", "a level changed"}, {1, 1, 0, 0}},
+		// The walls results feed no key-plan notice.
+		{"a node of a non-gravity wall bay moves", [this] { return AddWallBay(/*bGravity=*/false); }, MovesANode,
+			{"walls run"}, {0, 0, 0, 0}},
+		{"a space's asset changes",
+			[this]() -> UBFBaseDataObject* {
+				UBFSpaceData* Space = nullptr;
+				{
+					FBFEventContext Context("Adding a space");
+					Space = NewObject<UBFSpaceData>(KeyPlan());
+					KeyPlan()->Spaces.emplace_back(Space);
+					Space->RegisterAsNewObject();
+					Owner->Broker->RequestSnapshotUpdate();
+				}
+				FinishRuns();
+				return Space;
+			},
+			[](UBFBaseDataObject* Space) { Space->MarkAssetChanged(); }, {}, {0, 0, 0, 0}},
+	};
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Case);
+		UBFBaseDataObject* Edited = Row.SetUp();
+		StartRecording();
+		{
+			FBFEventContext Context("Editing");
+			Row.Edit(Edited);
+			EXPECT_TRUE(Heard.empty()) << "everything waits for the end of the action";
+		}
+		FinishRuns();
+		EXPECT_EQ(Heard, Row.Expected);
+		EXPECT_EQ(LevelChanges, Row.ExpectedLevelChanges);
+	}
+}
+
+TEST_F(KeyPlanQueueing, AnInputOfFramesAndDeckRegionsQueuesDeckRegionsOncePerAction)
+{
+	UBFPolyLineData* GravityWall = AddWallBay(/*bGravity=*/true);
+	StartRecording();
+	{
+		FBFEventContext Context("Moving a node");
+		MoveFirstNode(GravityWall);
+	}
+	FinishRuns();
+	EXPECT_EQ(DeckRegionRequests, 1);
+	EXPECT_EQ(std::count(Heard.begin(), Heard.end(), "frames run"), 1);
+	EXPECT_EQ(std::count(Heard.begin(), Heard.end(), "deck regions run"), 1);
+
+	DeckRegionRequests = 0;
+	MoveFirstNode(GravityWall);
+	EXPECT_EQ(DeckRegionRequests, 2) << "without an action each request is heard at once";
+	FinishRuns();
+}
+}
