@@ -32,6 +32,7 @@
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ constexpr FServiceRow ServiceTable[] = {
 	{"FBFStructuralProductsPipelineManager", &InstallDefault<FBFStructuralProductsPipelineManager>},
 	{"FBFDeckRegionsPipelineManager", &InstallDefault<FBFDeckRegionsPipelineManager>},
 	{"FBFBuildingAreaPipelineManager", &InstallDefault<FBFBuildingAreaPipelineManager>},
-	{"FBFUserActivityTracker", nullptr},
+	{"FBFUserActivityTracker", &InstallDefault<FBFUserActivityTracker>},
 };
 }
 

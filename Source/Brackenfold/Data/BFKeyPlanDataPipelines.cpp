@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineUtils.h"
 
 UBFPolyLineData* UBFKeyPlanData::GetBoundaryPolyline() const
 {
@@ -73,32 +74,21 @@ void UBFKeyPlanData::RecalcDeckRegionsInternal(bool bSkipPrune)
 	QueueKeyPlanChanged();
 }
 
-namespace
-{
-// The codes the spaces and deck-regions pipelines take for the start and end of a tool's use.
-constexpr int32 SpacesToolStarted = 1;
-constexpr int32 SpacesToolStopped = 2;
-constexpr int32 DeckRegionsToolStarted = 3;
-constexpr int32 DeckRegionsToolStopped = 4;
-}
-
 void UBFKeyPlanData::StartToolUse()
 {
-	FBFSpacesPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(SpacesToolStarted);
-	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(DeckRegionsToolStarted);
+	BFPipelineUtils::NotifyKeyPlanToolStarted(this);
 }
 
 void UBFKeyPlanData::StopToolUse()
 {
-	FBFSpacesPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(SpacesToolStopped);
-	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, true)->InputQueue.Append(DeckRegionsToolStopped);
+	BFPipelineUtils::NotifyKeyPlanToolEnded(this);
 }
 
 void UBFKeyPlanData::RestorePipelines()
 {
 	FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(this, false)->ClearResultsPublished();
 	FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(this, false)->ClearResultsPublished();
-	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, false)->InputQueue.Append(DeckRegionsToolStopped);
+	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, false)->PostToolEnded();
 	RecalcSpacesInternal(true);
 	RecalcDeckRegionsInternal(true);
 	RecalcStructuralFramesInternal(true);

@@ -1,4 +1,5 @@
-// FBFBuildingAreaPipeline: works out the footprint and area polygons of a building.
+// FBFBuildingAreaPipeline: works out the deck boundaries and the footprint area of a building, in
+// one game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPlanAnalysisPipeline.h"
@@ -8,4 +9,7 @@ class FBFBuildingAreaPipeline : public FBFPlanAnalysisPipeline
 public:
 	static const UClass* StaticOwnerClass();
 	const UClass* GetOwnerClass() const override { return StaticOwnerClass(); }
+
+protected:
+	void BuildStages() override;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFIntegratingPipeline.h"
-#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineInputQueue.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 
 class FBFDeckRegionsPipeline : public FBFIntegratingPipeline
 {
@@ -10,6 +10,13 @@ public:
 	static const UClass* StaticOwnerClass();
 	const UClass* GetOwnerClass() const override { return StaticOwnerClass(); }
 
-	// The key plan's tool-use records.
-	FBFPipelineInputQueue InputQueue;
+	// A tool changing the key plan started or ended: the next run's seed stage freezes or
+	// releases the deck-region seeds. Game thread; starts no run.
+	void PostToolStarted() { Data.SeedFreezeQueue.Post(EBFSeedFreezeMessageKind::DeckRegionsToolStarted); }
+	void PostToolEnded() { Data.SeedFreezeQueue.Post(EBFSeedFreezeMessageKind::DeckRegionsToolEnded); }
+
+	FBFDeckRegionsAnalysisData Data;
+
+protected:
+	void BuildStages() override;
 };

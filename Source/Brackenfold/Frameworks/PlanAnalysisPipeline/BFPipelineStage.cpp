@@ -2,8 +2,20 @@
 
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
-#include "Platform/Tasks/TaskSwitches.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPlanAnalysisPipeline.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineUtils.h"
+
+namespace
+{
+	FBFPipelineStage::FRunHook& RunHook()
+	{
+		static FBFPipelineStage::FRunHook* Hook = new FBFPipelineStage::FRunHook();
+		return *Hook;
+	}
+}
 
 FBFPipelineStage::~FBFPipelineStage()
 {
@@ -11,21 +23,29 @@ FBFPipelineStage::~FBFPipelineStage()
 	OnAborted.Unbind();
 }
 
-bool FBFPipelineStage::ShouldRunOffGameThread() const
-{
-	return FTaskSwitches::ShouldRunOffGameThread(RunsOffGameThread());
-}
+void FBFPipelineStage::SetRunHook(FRunHook Hook) { RunHook() = std::move(Hook); }
 
-void FBFPipelineStage::Run(TWeakObjectPtr<UBFBaseDataObject> Owner)
+bool FBFPipelineStage::ShouldRunOffGameThread() const { return RunsOffGameThread() && !BFPipelineUtils::ShouldRunPipelinesOnGameThread(); }
+
+void FBFPipelineStage::Run(TWeakObjectPtr<UBFBaseDataObject> Owner) { RunStep(Owner, /*bEnteredByHop=*/false); }
+
+void FBFPipelineStage::RunStep(const TWeakObjectPtr<UBFBaseDataObject>& Owner, bool bEnteredByHop)
 {
 	bAborted = false;
-	const bool bOnGameThread = IsInGameThread();
-	if (!ShouldRunOffGameThread() && !IsValid(Owner.Get()))
+	if (!ShouldRunOffGameThread())
 	{
-		OnAborted.ExecuteIfBound();
-		return;
+		FBFUserActivityTracker::MarkActivityIfInstalled();
+		if (!BFDataUtils::IsValidAndNotDeleted(Owner.Get()))
+		{
+			OnAborted.ExecuteIfBound();
+			return;
+		}
 	}
-	Execute(bOnGameThread ? Owner.Get() : nullptr);
+	if (const FRunHook& Hook = RunHook())
+	{
+		Hook(*this, bEnteredByHop);
+	}
+	Execute(IsInGameThread() ? Owner.Get() : nullptr);
 	if (bAborted)
 	{
 		OnAborted.ExecuteIfBound();
@@ -33,18 +53,20 @@ void FBFPipelineStage::Run(TWeakObjectPtr<UBFBaseDataObject> Owner)
 	}
 	if (Next != nullptr)
 	{
-		const bool bHere = ShouldRunOffGameThread();
-		const bool bThere = Next->ShouldRunOffGameThread();
-		if (bHere == bThere)
-		{
-			Next->Run(Owner);
-		}
-		else
-		{
-			FBFPipelineStage* Following = Next;
-			AsyncTask(bThere ? ENamedThreads::AnyBackgroundThreadNormalTask : ENamedThreads::GameThread,
-				[Following, Owner]() { Following->Run(Owner); });
-		}
+		HandOver(Owner);
 	}
 	OnCompleted.ExecuteIfBound();
+}
+
+// The next stage runs inline on this side, or through one task on the other.
+void FBFPipelineStage::HandOver(const TWeakObjectPtr<UBFBaseDataObject>& Owner)
+{
+	const bool bThere = Next->ShouldRunOffGameThread();
+	if (ShouldRunOffGameThread() == bThere)
+	{
+		Next->RunStep(Owner, /*bEnteredByHop=*/false);
+		return;
+	}
+	AsyncTask(bThere ? ENamedThreads::AnyBackgroundThreadNormalTask : ENamedThreads::GameThread,
+		[Following = Next, Owner, Holder = Pipeline.lock()]() { Following->RunStep(Owner, /*bEnteredByHop=*/true); });
 }

@@ -7,11 +7,20 @@
 #include "Platform/Core/Delegates/Delegate.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
+#include <functional>
+#include <memory>
+
+class FBFPlanAnalysisPipeline;
 class UBFBaseDataObject;
 
 class FBFPipelineStage
 {
 public:
+	// Sees every stage just before it executes: whether a hop brought it there (else it runs
+	// inline, inside the call of the stage before it, or is the first of its run). Tests and
+	// benchmarks follow the runner through it.
+	using FRunHook = std::function<void(const FBFPipelineStage& Stage, bool bEnteredByHop)>;
+
 	virtual ~FBFPipelineStage();
 
 	virtual void Reset() = 0;
@@ -24,6 +33,9 @@ public:
 	// A worker stage runs on the game thread while bf.Debug.PipelinesOnGameThread is set.
 	bool ShouldRunOffGameThread() const;
 
+	// One hook for the process; an empty one removes it. Set it while no pipeline runs.
+	static void SetRunHook(FRunHook Hook);
+
 	// Bound by the pipeline on the last stage only.
 	TDelegate<void()> OnCompleted;
 	// Bound by the pipeline on every stage.
@@ -32,4 +44,11 @@ public:
 	FBFPipelineStage* Next = nullptr;
 	// Cleared before each execution; an Execute that cannot continue sets it.
 	bool bAborted = false;
+	// The pipeline whose list holds the stage. Each hop holds it, so a pipeline that its manager
+	// dropped during a run lives until the run has ended.
+	std::weak_ptr<FBFPlanAnalysisPipeline> Pipeline;
+
+private:
+	void RunStep(const TWeakObjectPtr<UBFBaseDataObject>& Owner, bool bEnteredByHop);
+	void HandOver(const TWeakObjectPtr<UBFBaseDataObject>& Owner);
 };

@@ -8,7 +8,7 @@
 UBFBaseDataObject* FBFPlanAnalysisPipeline::ResolveOwner() const
 {
 	UBFProjectData* Project = ProjectData.Get();
-	if (!IsValid(Project) || !OwnerKey.IsValid())
+	if (!BFDataUtils::IsValidAndNotDeleted(Project) || !OwnerKey.IsValid())
 	{
 		return nullptr;
 	}
@@ -29,19 +29,18 @@ bool FBFPlanAnalysisPipeline::Run(UBFProjectData* Project)
 	}
 	bRerunRequested = false;
 	bRunning = true;
-	SelfWhileRunning = shared_from_this();
 	if (bResetRequested)
 	{
 		ResetData();
-		for (const std::shared_ptr<FBFPipelineStage>& Stage : std::vector(Stages))
-		{
-			Stage->Reset();
-		}
+		ResetStages();
 		bResetRequested = false;
 	}
 	if (!bStagesBuilt)
 	{
-		BuildStages();
+		if (Stages.empty())
+		{
+			BuildStages();
+		}
 		LinkStages();
 		bStagesBuilt = true;
 	}
@@ -54,13 +53,23 @@ bool FBFPlanAnalysisPipeline::Run(UBFProjectData* Project)
 	return true;
 }
 
+void FBFPlanAnalysisPipeline::ResetStages()
+{
+	for (const std::shared_ptr<FBFPipelineStage>& Stage : Stages)
+	{
+		const std::shared_ptr<FBFPipelineStage> Held = Stage;
+		Held->Reset();
+	}
+}
+
 void FBFPlanAnalysisPipeline::LinkStages()
 {
 	for (std::size_t Index = 0; Index < Stages.size(); ++Index)
 	{
 		FBFPipelineStage& Stage = *Stages[Index];
 		Stage.Next = Index + 1 < Stages.size() ? Stages[Index + 1].get() : nullptr;
-		// The stages live inside the pipeline, which a running guard keeps alive during a run.
+		Stage.Pipeline = weak_from_this();
+		// A stage runs only while a task of its run or the caller of Run holds the pipeline.
 		Stage.OnAborted.BindLambda([this]() {
 			HandleAbort();
 			FinishRun(false);
@@ -82,7 +91,6 @@ void FBFPlanAnalysisPipeline::FinishRun(bool bSucceeded)
 
 void FBFPlanAnalysisPipeline::CompleteOnGameThread(bool bSucceeded)
 {
-	const std::shared_ptr<FBFPlanAnalysisPipeline> Guard = std::move(SelfWhileRunning);
 	UBFProjectData* Project = ProjectData.Get();
 	if (!IsValid(Project))
 	{

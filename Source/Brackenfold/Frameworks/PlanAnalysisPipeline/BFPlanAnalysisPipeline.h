@@ -1,7 +1,10 @@
 // FBFPlanAnalysisPipeline: the analysis of one owner (a key plan or a building) as an ordered list
 // of stages. Pipelines are long-lived: every relevant edit calls Run on the same object, which
-// reuses the stages of the previous run. A Run during a run only asks for one more run, which
-// starts on the game thread after the current run's errors were integrated.
+// reuses the stages and the data of the previous run. A Run during a run only asks for one more
+// run, which starts on the game thread after the current run's errors were integrated.
+//
+// Always made as a shared object: the tasks of a run (each hop between the game thread and the
+// workers, and the completion) hold a reference, so a run outlives its manager's entry.
 #pragma once
 
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
@@ -29,7 +32,7 @@ public:
 
 	// Starts a run for the owner found in the project, or, while one runs, asks for one more.
 	// False when the project is not valid or the owner is not found in it; either way the project
-	// is kept for the next run.
+	// is kept for the next run. Game thread only.
 	bool Run(UBFProjectData* Project);
 	// Ends a run, on the thread of the last or the aborting stage: integrating the errors and the
 	// rerun are handed to the game thread.
@@ -37,22 +40,28 @@ public:
 
 	bool IsRunning() const { return bRunning; }
 	bool IsRerunRequested() const { return bRerunRequested; }
+	bool AreStagesBuilt() const { return bStagesBuilt; }
+	bool IsResetRequested() const { return bResetRequested; }
 	const TWeakObjectPtr<UBFProjectData>& GetProjectData() const { return ProjectData; }
 	// The class of the owners of this kind of pipeline.
 	virtual const UClass* GetOwnerClass() const = 0;
 
 	FBFDataObjectKey OwnerKey;
+	// The stages in run order. Stages put here before the first run stand in for the kind's list
+	// (tests watch a run through them); otherwise the first run builds the list.
 	std::vector<std::shared_ptr<FBFPipelineStage>> Stages;
 	// Collects the errors of a run; null when the pipeline integrates none.
 	FBFPipelineErrorList* ErrorList = nullptr;
 
 protected:
-	// Appends the stages in run order and may set ErrorList.
-	virtual void BuildStages() {}
+	// Appends the kind's stages in run order, handing each its part of the pipeline's data, and
+	// may set ErrorList.
+	virtual void BuildStages() = 0;
 	virtual void ResetData() {}
 
 private:
 	UBFBaseDataObject* ResolveOwner() const;
+	void ResetStages();
 	void LinkStages();
 	void CompleteOnGameThread(bool bSucceeded);
 
@@ -60,9 +69,7 @@ private:
 	bool bStagesBuilt = false;
 	bool bResetRequested = false;
 	bool bRerunRequested = false;
-	// Read by Run and by pruning while a finishing stage may be on a worker.
+	// Read by Run and by pruning; set from the start of a run until its completion ran on the game
+	// thread.
 	std::atomic<bool> bRunning = false;
-	// Keeps the pipeline, its stages and its data alive from the start of a run until its
-	// completion ran on the game thread, whatever its manager does meanwhile.
-	std::shared_ptr<FBFPlanAnalysisPipeline> SelfWhileRunning;
 };

@@ -8,6 +8,12 @@
 
 namespace BFHash
 {
+// The analysis's chained combination: the platform's lookup2 mix.
+inline uint32 CombineHashes(uint32 A, uint32 C)
+{
+	return HashCombine(A, C);
+}
+
 // The hash that goes with FBFGuidPairKey::Equals: the same for both orders of the pair.
 inline uint32 GetUnorderedGuidPairHash(const FBFGuidPairKey& Key)
 {

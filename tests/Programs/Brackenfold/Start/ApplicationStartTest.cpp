@@ -73,7 +73,7 @@ TEST(ApplicationStart, ThreeFramesLeaveOneControllerWithTheDefaultProject)
 			(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager",
 				"FBFSpacesPipelineManager", "FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager",
 				"FBFNonStructuralWallsPipelineManager", "FBFStructuralProductsPipelineManager",
-				"FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager"}));
+				"FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager", "FBFUserActivityTracker"}));
 		Loop.Exit();
 	}
 	Modules.UnloadModulesAtShutdown();

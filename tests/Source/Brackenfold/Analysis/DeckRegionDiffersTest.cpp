@@ -1,6 +1,6 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
-#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFIntegrateDeckRegionsStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFIntegrateDeckRegionsStage.h"
 
 #include <gtest/gtest.h>
 

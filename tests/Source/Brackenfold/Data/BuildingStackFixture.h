@@ -6,6 +6,7 @@
 #include "ProjectOwnerFixture.h"
 
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -32,10 +33,11 @@ protected:
 			FBFEventContext Context("Building the stack");
 			Build();
 		}
-		while (HasPendingGameThreadTasks())
+		// The runs hop to the workers and back: both sides run out.
+		do
 		{
-			ProcessGameThreadTasks();
-		}
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0 || HasPendingGameThreadTasks());
 		Owner->TakeOutgoingChanges();
 		// A test builds its pipelines afresh, so stages it adds are linked at their first run.
 		FBFSpacesPipelineManager::Get().PrunePipelines(nullptr);
@@ -55,7 +57,8 @@ protected:
 		const int32 KeyPlanOfLevel[] = {0, 0, 1, 2};
 		for (int32 Index = 0; Index < 4; ++Index)
 		{
-			UBFLevelData* Level = UBFLevelData::CreateLevel(Project, Building, KeyPlans[KeyPlanOfLevel[Index]], "Level " + std::to_string(Index));
+			UBFLevelData* Level =
+				UBFLevelData::CreateLevel(Project, Building, KeyPlans[KeyPlanOfLevel[Index]], "Level " + std::to_string(Index));
 			Building->AddLevel(Level);
 			Level->SetOverriddenLevelHeight(Heights[Index]);
 			Levels.push_back(Level);
@@ -64,7 +67,14 @@ protected:
 		Owner->Broker->RequestSnapshotUpdate();
 	}
 
-	~BuildingStackFixture() override { ProcessGameThreadTasks(); }
+	// Pipeline runs started by a test end with it: their worker stages and game-thread hops run out.
+	~BuildingStackFixture() override
+	{
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0);
+	}
 
 	static std::vector<FVector2D> Square(double X, double Y, double Size)
 	{

@@ -81,12 +81,13 @@ protected:
 		Node->SetNodeCoords(Node->GetNodeCoords() + FVector2D(10, 0));
 	}
 
+	// The runs hop to the workers and back: both sides run out.
 	static void FinishRuns()
 	{
-		while (HasPendingGameThreadTasks())
+		do
 		{
-			ProcessGameThreadTasks();
-		}
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0 || HasPendingGameThreadTasks());
 	}
 
 	// From here on the record hears the key plan's four pipelines run (on fresh pipelines), its

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 
 #include <string>
 #include <vector>
@@ -91,8 +92,9 @@ TEST_F(DataOwnerServices, InitializeMakesTheOwnedObjectsAndInstallsTheServicesUn
 	EXPECT_EQ(Owner->GetInstalledServiceNames(),
 		(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager", "FBFSpacesPipelineManager",
 			"FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager", "FBFNonStructuralWallsPipelineManager",
-			"FBFStructuralProductsPipelineManager", "FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager"}));
+			"FBFStructuralProductsPipelineManager", "FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager", "FBFUserActivityTracker"}));
 	EXPECT_NE(BFInitializedSingleton<FBFOverlayManager>::Pin(), nullptr);
+	EXPECT_NE(BFInitializedSingleton<FBFUserActivityTracker>::Pin(), nullptr);
 	EXPECT_EQ(BFInitializedSingleton<FBFVisibilityManager>::Pin()->GetDataOwner(), Owner);
 	EXPECT_NE(BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin(), nullptr);
 	EXPECT_NE(BFInitializedSingleton<FBFBuildingAreaPipelineManager>::Pin(), nullptr);
@@ -105,6 +107,7 @@ TEST_F(DataOwnerServices, InitializeMakesTheOwnedObjectsAndInstallsTheServicesUn
 	EXPECT_EQ(BFInitializedSingleton<FBFLocalhubUpdateQueue>::Pin(), nullptr);
 	EXPECT_EQ(BFInitializedSingleton<FBFBuildingAreaPipelineManager>::Pin(), nullptr);
 	EXPECT_EQ(BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin(), nullptr);
+	EXPECT_EQ(BFInitializedSingleton<FBFUserActivityTracker>::Pin(), nullptr);
 }
 
 TEST_F(DataOwnerServices, ASecondDataOwnerDiesAtItsFirstService)

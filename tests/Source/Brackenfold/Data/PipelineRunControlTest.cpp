@@ -26,6 +26,15 @@ class PipelineRunControl : public BuildingStackFixture
 {
 protected:
 	UBFKeyPlanData* KeyPlan() const { return KeyPlans[0]; }
+
+	// Until the workers and the game thread have nothing left of any run.
+	static void RunAllPipelineTasks()
+	{
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0);
+	}
 };
 
 TEST_F(PipelineRunControl, OneOwnerHasOnePipelinePerKind)
@@ -45,12 +54,12 @@ TEST_F(PipelineRunControl, OneOwnerHasOnePipelinePerKind)
 	EXPECT_EQ(Walls->InputAttributeMask, 0x100000u);
 }
 
-TEST_F(PipelineRunControl, APipelineWithoutStagesCompletesAtTheNextGameThreadPump)
+TEST_F(PipelineRunControl, ARunOfTheKindsListCompletesOnTheGameThread)
 {
 	const auto Pipeline = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan(), false);
 	EXPECT_TRUE(Pipeline->Run(Project));
 	EXPECT_TRUE(Pipeline->IsRunning());
-	ProcessGameThreadTasks();
+	RunAllPipelineTasks();
 	EXPECT_FALSE(Pipeline->IsRunning());
 }
 
@@ -172,7 +181,7 @@ TEST_F(PipelineRunControl, PruningKeepsARunningOrphanAndDropsAnIdleOne)
 	EXPECT_EQ(Spaces.FindPipeline(KeyPlans[2]), nullptr);
 	EXPECT_EQ(Spaces.FindPipeline(KeyPlan()), Kept);
 
-	ProcessGameThreadTasks();
+	RunAllPipelineTasks();
 	Spaces.PrunePipelines(Project);
 	EXPECT_EQ(Spaces.FindPipeline(KeyPlans[1]), nullptr) << "dropped once a prune finds it idle";
 }

@@ -1,0 +1,48 @@
+// FBFKeyplanAnalysisData: the data shared by the stages of one key-plan pipeline (deck regions,
+// spaces, structural frames and non-structural walls). It lives as long as its pipeline, so a run
+// compares with and updates what the previous run left. The stages of a run never overlap, so the
+// data needs no lock of its own, except where noted.
+#pragma once
+
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Tasks/CriticalSection.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanInputSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeedFreezeQueue.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
+
+#include <memory>
+
+class FBFKeyplanAnalysisData
+{
+public:
+	FBFKeyplanAnalysisData(const FBFKeyplanAnalysisData&) = delete;
+	FBFKeyplanAnalysisData& operator=(const FBFKeyplanAnalysisData&) = delete;
+	virtual ~FBFKeyplanAnalysisData() = default;
+
+	// Empties both input sets. No run calls it so far.
+	virtual void ResetData();
+
+	// The current run's input set, and the one the next run fills.
+	FBFKeyplanInputSet& GetCurrentInputSet() const { return *InputSets[CurrentInputIndex]; }
+	FBFKeyplanInputSet& GetBackInputSet() const { return *InputSets[1 - CurrentInputIndex]; }
+
+	// The double buffer of input sets, made by the derived data's constructor.
+	std::shared_ptr<FBFKeyplanInputSet> InputSets[2];
+	int32 CurrentInputIndex = 0;
+
+	bool bTopologyChanged = false;
+	bool bIntersectionsChanged = false;
+	bool bForceRebuild = false;
+	TSet<FGuid> MovedNodes;
+
+	// Guards what the parallel loops of a stage write into the data.
+	FCriticalSection CriticalSection;
+	// Reached by the game thread while a run is in flight; it has a lock of its own.
+	FBFSeedFreezeQueue SeedFreezeQueue;
+	FBFPipelineErrorList ErrorList;
+
+protected:
+	FBFKeyplanAnalysisData() = default;
+};

@@ -1,0 +1,22 @@
+// FBFStructuralBayAreasStage: the area of every collected structural bay outline. Worker stage; so
+// far it holds its place in the list and executes nothing.
+#pragma once
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+
+class FBFStructuralFramesAnalysisData;
+
+class FBFStructuralBayAreasStage : public FBFPipelineStage
+{
+public:
+	explicit FBFStructuralBayAreasStage(FBFStructuralFramesAnalysisData* InData)
+		: Data(InData)
+	{
+	}
+
+	void Reset() override {}
+	bool RunsOffGameThread() const override { return true; }
+	bool Execute(UBFBaseDataObject*) override { return true; }
+
+	FBFStructuralFramesAnalysisData* Data = nullptr;
+};

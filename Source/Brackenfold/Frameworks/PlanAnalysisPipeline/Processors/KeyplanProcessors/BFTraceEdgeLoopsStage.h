@@ -1,0 +1,22 @@
+// FBFTraceEdgeLoopsStage: traces the closed loops of half-edges. Worker stage; so far it holds its
+// place in the list and executes nothing.
+#pragma once
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+
+class FBFKeyplanAnalysisData;
+
+class FBFTraceEdgeLoopsStage : public FBFPipelineStage
+{
+public:
+	explicit FBFTraceEdgeLoopsStage(FBFKeyplanAnalysisData* InData)
+		: Data(InData)
+	{
+	}
+
+	void Reset() override {}
+	bool RunsOffGameThread() const override { return true; }
+	bool Execute(UBFBaseDataObject*) override { return true; }
+
+	FBFKeyplanAnalysisData* Data = nullptr;
+};

@@ -1,0 +1,22 @@
+// FBFMergeProductInstancesStage: merges the new instances into the previous pools. Worker stage; so
+// far it holds its place in the list and executes nothing.
+#pragma once
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+
+class FBFStructuralProductsPipelineData;
+
+class FBFMergeProductInstancesStage : public FBFPipelineStage
+{
+public:
+	explicit FBFMergeProductInstancesStage(FBFStructuralProductsPipelineData* InData)
+		: Data(InData)
+	{
+	}
+
+	void Reset() override {}
+	bool RunsOffGameThread() const override { return true; }
+	bool Execute(UBFBaseDataObject*) override { return true; }
+
+	FBFStructuralProductsPipelineData* Data = nullptr;
+};

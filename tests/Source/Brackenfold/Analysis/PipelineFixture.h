@@ -1,0 +1,25 @@
+// The building of the model tests (four levels over three key plans) with an app state, so runs
+// can integrate their errors; every task of a run is done before and after each test.
+#pragma once
+
+#include "PipelineTestSupport.h"
+
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
+#include "tests/Source/Brackenfold/Data/BuildingStackFixture.h"
+
+class FPipelineFixture : public BuildingStackFixture
+{
+protected:
+	FPipelineFixture()
+	{
+		Project->AppState = NewObject<UBFAppState>(Project);
+		RunAllPipelineTasks();
+	}
+
+	~FPipelineFixture() override
+	{
+		RunAllPipelineTasks();
+		SetPipelinesOnGameThread(false);
+	}
+};
