@@ -1,4 +1,4 @@
-// The writer of the current selection, and the applier of its page changes.
+// The writer of the current selection.
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
@@ -73,10 +73,4 @@ std::shared_ptr<BFSchema::selectionState> FBFCrdtMapping::WriteSelectionState(co
 		Object->HoveredProductInstances.push_back(WriteProductKey(Id, Key, 1));
 	}
 	return Object;
-}
-
-void UBFCurrentSelection::UpdateFromCrdt(std::shared_ptr<BFSchema::selectionState> State, std::vector<FBFCrdtPathSegment> RelativeSegments)
-{
-	(void)State;
-	(void)RelativeSegments;
 }

@@ -60,6 +60,10 @@ public:
 	// The level's place in the shared document: its building's path and its index among the levels.
 	FBFCrdtChangePath GetChangePath() const;
 	std::shared_ptr<BFSchema::level> WriteCrdtObject() const;
+	// A page change of one of the level's product instances: the instance on the path replaces the
+	// pool's (at the end of the order) and the level publishes a level change. Any other change is
+	// reported and refused.
+	void UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 	// A copy of the current key plan for this level alone; the other levels stay on the old one.
 	void AssignNewKeyPlan();
 	// Queues the level's place in the shared document as an outgoing change.

@@ -1,16 +1,20 @@
-// The level in the shared document: its writer and its change path.
+// The level in the shared document: its writer, its change path and the applier of page changes
+// of its product instances.
 #include "Source/Brackenfold/Data/BFLevelData.h"
 
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaPathVisitor.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <algorithm>
 
 namespace
 {
+constexpr uint16 InstancesChanged = 128;
+
 int32 IndexAmongLevels(UBFBuildingData& Building, const UBFLevelData* Level)
 {
 	const auto& Levels = Building.GetLevels();
@@ -72,4 +76,30 @@ std::shared_ptr<BFSchema::level> UBFLevelData::WriteCrdtObject() const
 		BF_REPORT_FAILED_ASSERTION("UBFLevelData::WriteCrdtObject: level %s has no key plan; \"keyPlan\" is not written", GetObjectId().ToString().c_str());
 	}
 	return Object;
+}
+
+void UBFLevelData::UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::vector<FBFCrdtPathSegment> RelativeSegments)
+{
+	if (Object == nullptr)
+	{
+		return;
+	}
+	FBFSchemaPathVisitor Finder(std::move(RelativeSegments), BFSchema::productInstance::StaticTypeId);
+	Object->VisitFields(Finder);
+	if (!Finder.HasFound() || Finder.GetFound()->GetTypeId() != BFSchema::productInstance::StaticTypeId)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		return;
+	}
+	if (CalculatedStructuralPlan == nullptr)
+	{
+		return;
+	}
+	const auto& Changed = static_cast<const BFSchema::productInstance&>(*Finder.GetFound());
+	FBFProductInstancePool& Pool = CalculatedStructuralPlan->Instances;
+	Pool.Remove(Changed.Id);
+	FBFProductInstance Instance;
+	Instance.InitFromCrdt(Changed);
+	Pool.Add(Instance);
+	PublishChange(InstancesChanged);
 }

@@ -118,6 +118,10 @@ public:
 	// The polyline's whole schema object: nodes, priority, closed flag, role and, for a bay, its
 	// column orientation, heading and assembly.
 	std::shared_ptr<BFSchema::polyline> WriteCrdtObject() const;
+	// A page change of a bay's data: its column orientation, heading and assembly. A change of the
+	// polyline's own fields is refused (and reported) unless its nodes are where they are here;
+	// nodes, priority, closed flag and role are never taken.
+	void UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project);
 
 	// Replaces the purlins of a closed frame bay of a key plan by two-point bays across it, each
 	// with the bay's assembly less its columns and primary beams; the bay keeps no purlins. Does

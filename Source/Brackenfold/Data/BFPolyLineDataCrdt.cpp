@@ -1,4 +1,5 @@
-// The polyline in the shared document: its writer and its change path.
+// The polyline in the shared document: its writer, its change path and the applier of the page's
+// changes of a bay.
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -10,12 +11,17 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaPathVisitor.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
+constexpr uint16 AssemblyChanged = 256;
+// The single-precision number nearest to 0.0001, compared in double precision.
+constexpr double NodeTolerance = static_cast<double>(0.0001f);
 // Bay (1) has no schema role of its own number: DeckPartition (2) to DepthWidthMeasure (11) are
 // written one lower, and Bay is the schema's 0.
 BFSchema::EPolylineRole ToSchemaRole(EBFPolylineRoleType RoleType)
@@ -134,4 +140,84 @@ FBFCrdtChangePath UBFPolyLineData::GetChangePath() const
 	Path.AddKeyAndId(ItemsKey, Id, BFCrdtPathParts::MakeWriter(this),
 		BFCrdtPathParts::MakeResolver([Id](UBFProjectData& Project) { return Project.FindObjectByGuid(Id) != nullptr; }));
 	return Path;
+}
+
+namespace
+{
+// Every node of the polyline has a schema node at its index within the tolerance on both axes.
+bool HasSameNodes(const UBFPolyLineData& Polyline, const BFSchema::polyline& Object)
+{
+	const auto& Nodes = Polyline.GetNodes();
+	if (Object.Nodes.size() < Nodes.size())
+	{
+		return false;
+	}
+	for (std::size_t Index = 0; Index < Nodes.size(); ++Index)
+	{
+		const std::shared_ptr<BFSchema::node>& Schema = Object.Nodes[Index];
+		if (Nodes[Index] == nullptr || Schema == nullptr)
+		{
+			return false;
+		}
+		const FVector2D Here = Nodes[Index]->GetNodeCoords();
+		if (std::abs(Schema->Coords.X - Here.X) > NodeTolerance || std::abs(Schema->Coords.Y - Here.Y) > NodeTolerance)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+// The bay takes the document's assembly (with an instance id of its own) and publishes the change.
+void TakeAssembly(UBFStructuralBayPolylineRole& Bay, const BFSchema::polyline& Object)
+{
+	FBFProductAssembly Assembly;
+	if (Object.Assembly != nullptr)
+	{
+		Assembly.InitFromCrdt(*Object.Assembly);
+	}
+	Bay.SetAssembly(Assembly);
+	Bay.PublishChange(AssemblyChanged);
+}
+}
+
+void UBFPolyLineData::UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project)
+{
+	(void)Project;
+	if (Object == nullptr)
+	{
+		return;
+	}
+	UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get());
+	if (RelativeSegments.empty())
+	{
+		if (Object->GetTypeId() != BFSchema::polyline::StaticTypeId)
+		{
+			BF_REPORT_ASSERTION_FAILED();
+			return;
+		}
+		if (Bay == nullptr || !HasSameNodes(*this, *Object))
+		{
+			BF_REPORT_FAILED_ASSERTION("CRDT polyline update attempted without a valid assembly update path");
+			return;
+		}
+		Bay->ColumnOrientationIndex = Object->PointOrientationIndex;
+		TakeAssembly(*Bay, *Object);
+		return;
+	}
+	// The assembly on the path only confirms the kind of change; the polyline's own is read.
+	FBFSchemaPathVisitor Finder(std::move(RelativeSegments), BFSchema::productAssembly::StaticTypeId);
+	Object->VisitFields(Finder);
+	if (!Finder.HasFound() || Finder.GetFound()->GetTypeId() != BFSchema::productAssembly::StaticTypeId)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		return;
+	}
+	if (Object->Role != BFSchema::EPolylineRole::Bay || Bay == nullptr)
+	{
+		return;
+	}
+	Bay->ColumnOrientationIndex = Object->PointOrientationIndex;
+	Bay->BayHeading = Object->PointHeading;
+	TakeAssembly(*Bay, *Object);
 }

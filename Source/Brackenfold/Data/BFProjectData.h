@@ -105,6 +105,16 @@ public:
 	// for its id (moved under Outer and no longer a stub), else a new image under Outer with the
 	// image's id, registered.
 	UBFReferenceUnderlayImageData* FindStubOrCreateUnderlayImage(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image, UObject* Outer);
+	// The object of a document reference: the registered object of the id when it is of the class,
+	// else a new stub of the class in the project with that id, registered and kept among the stubs
+	// until its own document object fills it. Null for a zero id or an object of another class.
+	UBFBaseDataObject* FindOrCreateStubFromCrdt(const FGuid& Id, const UClass* Class);
+	template <typename T>
+	T* FindOrCreateStubFromCrdt(const FGuid& Id)
+	{
+		return Cast<T>(FindOrCreateStubFromCrdt(Id, T::StaticClass()));
+	}
+	bool IsStubFromCrdt(const FGuid& Id) const { return StubbedObjectsFromCrdt.Contains(Id); }
 
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.

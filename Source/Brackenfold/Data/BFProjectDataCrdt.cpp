@@ -35,3 +35,20 @@ UBFReferenceUnderlayImageData* UBFProjectData::FindStubOrCreateUnderlayImage(con
 	RegisterCreatedObject(Created);
 	return Created;
 }
+
+UBFBaseDataObject* UBFProjectData::FindOrCreateStubFromCrdt(const FGuid& Id, const UClass* Class)
+{
+	if (!Id.IsValid() || Class == nullptr)
+	{
+		return nullptr;
+	}
+	if (UBFBaseDataObject* Found = FindObjectByGuid(Id))
+	{
+		return Found->IsA(Class) ? Found : nullptr;
+	}
+	UBFBaseDataObject* Stub = NewObject<UBFBaseDataObject>(this, Class);
+	Stub->SetObjectId(Id);
+	RegisterCreatedObject(Stub);
+	StubbedObjectsFromCrdt.Add(Id, Stub);
+	return Stub;
+}

@@ -5,6 +5,7 @@
 #include "Platform/Core/Math/LinearColor.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <string>
 
@@ -16,6 +17,12 @@ public:
 	UBFSpaceTypeData();
 
 	std::string GetFriendlyName() const override { return Name; }
+
+	// Name, colour (a hexadecimal text, sRGB) and the four flags of the document's space type.
+	void InitFromCrdt(const BFSchema::spaceType& Object);
+	// Reads the page's JSON form, then tells the bound spaces (OnSpaceTypeDataChanged) and the
+	// type's own listeners (OnChanged).
+	void UpdateFromJSONObject(std::shared_ptr<FJsonObject> Json, UBFProjectData* Project);
 
 	std::string Name;
 	// Blue desaturated by a quarter toward its luminance, alpha included.

@@ -5,6 +5,8 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 
+class UBFPolyLineData;
+
 class UBFStructuralBayPolylineRole : public UBFPolylineRole
 {
 	DECLARE_CLASS(UBFStructuralBayPolylineRole, UBFPolylineRole)
@@ -15,6 +17,12 @@ public:
 
 	int32 ColumnOrientationIndex = 0;
 	FVector2D BayHeading = FVector2D(0.0, 1.0);
+
+	// The role's assembly becomes a copy of the given one with an instance id of its own.
+	void SetAssembly(const FBFProductAssembly& NewAssembly);
+	// Steps the column orientation to the next (or, clockwise, the previous) distinct heading among
+	// the polyline's drive directions; a polyline without directions keeps its orientation.
+	void RotateColumnOrientation(const UBFPolyLineData& Polyline, bool bRotateClockwise);
 
 	const FBFProductAssembly& GetAssembly() const { return Assembly; }
 	FBFProductAssembly& GetAssembly() { return Assembly; }

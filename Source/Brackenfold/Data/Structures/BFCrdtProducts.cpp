@@ -8,7 +8,9 @@
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaTypeFactory.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace BFCrdtProducts
 {
@@ -36,6 +38,23 @@ bool HoldsEntryOfType(const FBFSchemaParameterMap& Properties, int32 Field, int3
 {
 	const std::shared_ptr<FBFSchemaObject>* Entry = Properties.Find(static_cast<EBFStructuralParameter>(Field));
 	return Entry != nullptr && *Entry != nullptr && (*Entry)->GetTypeId() == TypeId;
+}
+
+template <typename ValueObjectType>
+const ValueObjectType* FindEntryOfType(const FBFSchemaParameterMap& Properties, int32 Field)
+{
+	if (!HoldsEntryOfType(Properties, Field, ValueObjectType::StaticTypeId))
+	{
+		return nullptr;
+	}
+	return static_cast<const ValueObjectType*>(Properties.Find(static_cast<EBFStructuralParameter>(Field))->get());
+}
+
+template <typename ValueObjectType>
+auto FindValue(const FBFSchemaParameterMap& Properties, int32 Field) -> std::optional<decltype(ValueObjectType::Value)>
+{
+	const ValueObjectType* Entry = FindEntryOfType<ValueObjectType>(Properties, Field);
+	return Entry != nullptr ? std::optional(Entry->Value) : std::nullopt;
 }
 }
 
@@ -91,6 +110,40 @@ bool HoldsNumericEntry(const FBFSchemaParameterMap& Properties, int32 Field)
 	return HoldsEntryOfType(Properties, Field, BFSchema::properties::numeric::StaticTypeId);
 }
 
+std::optional<bool> FindBoolEntry(const FBFSchemaParameterMap& Properties, int32 Field)
+{
+	return FindValue<BFSchema::properties::bool_>(Properties, Field);
+}
+
+std::optional<std::string> FindEnumEntry(const FBFSchemaParameterMap& Properties, int32 Field)
+{
+	return FindValue<BFSchema::properties::enum_>(Properties, Field);
+}
+
+std::optional<float> FindNumericEntry(const FBFSchemaParameterMap& Properties, int32 Field)
+{
+	return FindValue<BFSchema::properties::numeric>(Properties, Field);
+}
+
+std::optional<std::string> FindStringEntry(const FBFSchemaParameterMap& Properties, int32 Field)
+{
+	return FindValue<BFSchema::properties::string>(Properties, Field);
+}
+
+std::optional<int32> FindIntegerEntry(const FBFSchemaParameterMap& Properties, int32 Field)
+{
+	if (const std::optional<int32> Value = FindValue<BFSchema::properties::int_>(Properties, Field))
+	{
+		return Value;
+	}
+	if (const std::optional<float> Value = FindNumericEntry(Properties, Field))
+	{
+		// Out-of-range numbers would make the conversion undefined; they clamp instead.
+		return static_cast<int32>(std::clamp(static_cast<double>(*Value), -2147483648.0, 2147483647.0));
+	}
+	return std::nullopt;
+}
+
 FGuid MakePrecursorRecordId(const FGuid& AssemblyInstanceId, int32 Position)
 {
 	return FBFGuidUtils::HashString(FBFGuidUtils::MixSeed(AssemblyInstanceId, static_cast<uint32>(Position)), std::string_view("productPrecursor"));
@@ -103,7 +156,8 @@ int32 ParseFramingType(std::string_view Text)
 
 EBFStructuralRole RoleFromIndex(int32 Index)
 {
-	return Index >= 0 && Index <= 23 ? static_cast<EBFStructuralRole>(Index + 1) : EBFStructuralRole::Undefined;
+	constexpr int32 LastDocumentRole = static_cast<int32>(EBFStructuralRole::FloorToContinuousWallConnector) - 1;
+	return Index >= 0 && Index <= LastDocumentRole ? static_cast<EBFStructuralRole>(Index + 1) : EBFStructuralRole::Undefined;
 }
 
 int32 RoleToIndex(EBFStructuralRole Role)
@@ -112,7 +166,7 @@ int32 RoleToIndex(EBFStructuralRole Role)
 	return Value >= static_cast<int32>(EBFStructuralRole::PrimaryBeam) && Value <= static_cast<int32>(EBFStructuralRole::Count) ? Value - 1 : 0;
 }
 
-uint8 ParseBracingPattern(std::string& Text)
+std::optional<EBFBracingPattern> ParseBracingPattern(std::string& Text)
 {
 	if (!Text.empty())
 	{
@@ -120,6 +174,28 @@ uint8 ParseBracingPattern(std::string& Text)
 	}
 	const UEnum& Enum = *StaticEnum<EBFBracingPattern>();
 	const int32 Index = Enum.GetIndexByNameString(Text);
-	return Index == INDEX_NONE ? uint8{255} : static_cast<uint8>(Enum.GetValueByIndex(Index));
+	if (Index == INDEX_NONE)
+	{
+		return std::nullopt;
+	}
+	return static_cast<EBFBracingPattern>(Enum.GetValueByIndex(Index));
+}
+
+EBFBracingPattern BracingPatternFromDocumentText(std::string_view Text)
+{
+	constexpr std::pair<std::string_view, EBFBracingPattern> Named[] = {
+		{"invertedV", EBFBracingPattern::InvertedV},
+		{"diagonal", EBFBracingPattern::Diagonal},
+		{"cross", EBFBracingPattern::Cross},
+		{"eccentric", EBFBracingPattern::Eccentric},
+	};
+	for (const auto& [Name, Pattern] : Named)
+	{
+		if (FStringUtils::Equals(Text, Name, ESearchCase::IgnoreCase))
+		{
+			return Pattern;
+		}
+	}
+	return EBFBracingPattern::V;
 }
 }

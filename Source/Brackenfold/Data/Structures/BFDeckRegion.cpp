@@ -2,6 +2,7 @@
 
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/Structures/BFFaceSelectionKeys.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
@@ -93,6 +94,53 @@ void UBFDeckRegion::SnapPanelizationDirection()
 		PanelizationDirection = Snapped;
 		PublishChange(DirectionChangeFlags);
 	}
+}
+
+void UBFDeckRegion::SetPanelizationDirection(const FVector2D& Direction)
+{
+	if (Direction.X != PanelizationDirection.X || Direction.Y != PanelizationDirection.Y)
+	{
+		PanelizationDirection = Direction;
+		PublishChange(DirectionChangeFlags);
+	}
+}
+
+void UBFDeckRegion::SetCalculatedLabelLocation(const FVector2D& Location)
+{
+	if (Location.X != CalculatedLabelLocation.X || Location.Y != CalculatedLabelLocation.Y)
+	{
+		CalculatedLabelLocation = Location;
+		PublishChange(DirectionChangeFlags);
+	}
+}
+
+void UBFDeckRegion::RotatePanelizationDirection(bool bRotateClockwise)
+{
+	PanelizationIndex = StepPanelizationIndex(GetPanelizationOptions(), PanelizationIndex, bRotateClockwise);
+}
+
+int32 UBFDeckRegion::StepPanelizationIndex(const std::vector<float>& Angles, int32 Index, bool bRotateClockwise)
+{
+	const int32 Count = static_cast<int32>(Angles.size());
+	if (Count == 0)
+	{
+		return Index;
+	}
+	// The index is not kept in the document, so it may name no candidate of the present outline.
+	const int32 Start = Index >= 0 && Index < Count ? Index : 0;
+	const float StartAngle = Angles[static_cast<std::size_t>(Start)];
+	const int32 Step = bRotateClockwise ? -1 : 1;
+	int32 Next = Start;
+	do
+	{
+		Next = ((Next + Step) % Count + Count) % Count;
+	} while (std::abs(Angles[static_cast<std::size_t>(Next)] - StartAngle) <= 0.001f && Next != Start);
+	return Next;
+}
+
+bool UBFDeckRegion::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
+{
+	return !EdgeLoops.empty() && BFFaceSelectionKeys::AddFaceKey(*this, EBFSelectionKeyType::DeckFace, OutCandidates, FocusChain);
 }
 
 IMPLEMENT_CLASS(UBFDeckRegion, "/Script/Brackenfold")

@@ -24,4 +24,7 @@ struct FBFLocalhubCadAssembly
 
 	// The message "cadAssembly", its precursors nested.
 	std::shared_ptr<FJsonObject> ToJson() const;
+	// Decodes the page's message: a field that is missing or of another kind keeps its default, and
+	// an enumeration name (first letter upper-cased) that names no enumerator reads as Undefined.
+	static FBFLocalhubCadAssembly FromJson(const FJsonObject& Json);
 };

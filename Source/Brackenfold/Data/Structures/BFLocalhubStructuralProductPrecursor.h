@@ -21,4 +21,7 @@ struct FBFLocalhubStructuralProductPrecursor
 
 	// The message "structuralProductPrecursor", its properties nested.
 	std::shared_ptr<FJsonObject> ToJson() const;
+	// Decodes the page's message: a field that is missing or of another kind keeps its default, and
+	// an enumeration name (first letter upper-cased) that names no enumerator reads as Undefined.
+	static FBFLocalhubStructuralProductPrecursor FromJson(const FJsonObject& Json);
 };

@@ -1,9 +1,13 @@
 #include "Source/Brackenfold/Data/Structures/BFPrecursorPropertyValue.h"
 
 #include "Platform/Core/String/StringUtils.h"
+#include "Source/Brackenfold/Data/Structures/BFCrdtProducts.h"
 #include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursorProperty.h"
 #include "Source/Brackenfold/Enums/BFEnumPageText.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+
+#include <algorithm>
+#include <optional>
 
 FBFPrecursorPropertyValue FBFPrecursorPropertyValue::MakeFloat(float Value)
 {
@@ -26,6 +30,49 @@ FBFPrecursorPropertyValue FBFPrecursorPropertyValue::MakeBracing(EBFBracingPatte
 	FBFPrecursorPropertyValue Result;
 	Result.ValueType = EPropertyTypeInternal::Bracing;
 	Result.BracingPatternValue = Pattern;
+	return Result;
+}
+
+FBFPrecursorPropertyValue FBFPrecursorPropertyValue::FromPropertyRecord(const FBFLocalhubStructuralProductPrecursorProperty& Record)
+{
+	FBFPrecursorPropertyValue Result;
+	switch (Record.propertyType)
+	{
+	case EBFStructuralPropertyType::Boolean:
+		Result = MakeBool(FStringUtils::Equals(Record.value, "true", ESearchCase::IgnoreCase));
+		break;
+	case EBFStructuralPropertyType::Decimal:
+		Result = MakeFloat(static_cast<float>(std::clamp(FStringUtils::Atof(Record.value), -3.4028234663852886e38, 3.4028234663852886e38)));
+		break;
+	case EBFStructuralPropertyType::String:
+	case EBFStructuralPropertyType::Select:
+		if (Record.selectType != EBFStructuralPropertySelectType::BracingPattern)
+		{
+			BF_REPORT_UNEXPECTED_CODE_ENTRY();
+			break;
+		}
+		{
+			std::string Text = Record.value;
+			// A text that names no pattern stays Unset rather than holding a value outside the enumeration.
+			if (const std::optional<EBFBracingPattern> Pattern = BFCrdtProducts::ParseBracingPattern(Text))
+			{
+				Result = MakeBracing(*Pattern);
+			}
+			else
+			{
+				BF_REPORT_UNEXPECTED_CODE_ENTRY();
+			}
+		}
+		break;
+	default:
+		BF_REPORT_UNEXPECTED_CODE_ENTRY();
+		break;
+	}
+	const int32 Key = static_cast<int32>(Record.propertyKey);
+	if (Key < static_cast<int32>(EBFStructuralPropertyKey::Interval) || Key > static_cast<int32>(EBFStructuralPropertyKey::IsDouble))
+	{
+		BF_REPORT_UNEXPECTED_CODE_ENTRY();
+	}
 	return Result;
 }
 

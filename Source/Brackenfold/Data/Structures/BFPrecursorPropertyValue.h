@@ -25,6 +25,12 @@ struct FBFPrecursorPropertyValue
 	bool GetBoolValue() const { return bBoolValue; }
 	EBFBracingPattern GetBracingPatternValue() const { return BracingPatternValue; }
 
+	// The value of a page property record: a boolean, a decimal, or a bracing pattern of a select or
+	// string record whose select type is BracingPattern. Anything else is reported and stays
+	// Unset, a bracing text that names no pattern included; a key outside Interval to IsDouble is
+	// reported too.
+	static FBFPrecursorPropertyValue FromPropertyRecord(const FBFLocalhubStructuralProductPrecursorProperty& Record);
+
 	// The page record of the value under Key; none for an Unset value.
 	static std::shared_ptr<FBFLocalhubStructuralProductPrecursorProperty> ToPropertyRecord(
 		const FBFPrecursorPropertyValue& Value, EBFStructuralPropertyKey Key);

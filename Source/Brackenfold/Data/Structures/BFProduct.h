@@ -4,12 +4,16 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/ObjectMacros.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaValueWrappers.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 struct FBFProduct
 {
 	DECLARE_STRUCT(FBFProduct)
 
 	virtual ~FBFProduct() = default;
+
+	// Id, dimensionality and the panel flag (false unless the document says otherwise).
+	void InitFromCrdt(const BFSchema::product& Object);
 
 	FGuid ProductId;
 	DimensionalityWrapper Dimensionality{1};

@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Enums/BFFramingType.h"
 #include "Source/Brackenfold/Enums/BFStructuralRole.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaValueWrappers.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <memory>
 #include <optional>
@@ -34,9 +35,18 @@ struct FBFProductAssembly : public FBFSerializableStructLegacy
 	AssemblyTypeWrapper AssemblyType;
 	EBFFramingType FramingType = EBFFramingType::Undefined;
 
+	// Reads the document's assembly into this one. Its precursors are appended to those already
+	// here, so it is meant for a new assembly. Without "originalAssemblyId" the assembly id is drawn
+	// anew on every read.
+	void InitFromCrdt(const BFSchema::productAssembly& Object);
+	// Reads a page message "cadAssembly": id, purlins, flags, framing type and precursors (appended),
+	// and the assembly type the precursors' roles make (deck over wall over frame).
+	void InitFromLocalhubJson(const FJsonObject& Json);
+	void InitFromLocalhubCadAssembly(const FBFLocalhubCadAssembly& Message);
+
 	// The page message "cadAssembly".
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
-	// Reading the page message back belongs to the message decoders; until then nothing is read.
+	// Reads the page message "cadAssembly" (as InitFromLocalhubJson).
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 
 	// The page record: the precursors that name a product, in order, then the assembly's id,

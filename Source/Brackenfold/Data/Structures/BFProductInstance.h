@@ -27,6 +27,10 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	// The instance's shared-document object, with the parameters its role and shape call for.
 	virtual std::shared_ptr<BFSchema::productInstance> WriteCrdtObject() const;
 
+	// Reads the document's instance into this one; arrays the Parts append to (additional levels,
+	// holes) grow, so it is meant for a new instance.
+	void InitFromCrdt(const BFSchema::productInstance& Object);
+
 	// The shared-state form belongs to the document writers and readers; until they exist the
 	// instance writes an empty object and reads nothing.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;

@@ -190,3 +190,93 @@ void FBFProductInstancePool::Compact()
 	Chunks.clear();
 	Chunks.push_back(std::move(Compacted));
 }
+
+void FBFProductInstancePool::Remove(const FGuid& Id)
+{
+	for (FBFProductInstancePoolStorageChunk& Chunk : Chunks)
+	{
+		if (Chunk.Remove(Id) > 0)
+		{
+			break;
+		}
+	}
+	std::erase(OrderedStructIds, Id);
+}
+
+void FBFProductInstancePool::Reserve(int32 Count)
+{
+	BF_CHECK(Count >= 0);
+	if (Chunks.empty())
+	{
+		Reset(0);
+	}
+	const FBFProductInstancePoolStorageChunk& Last = Chunks.back();
+	const int32 Free = Last.GetCapacity() - Last.Num();
+	if (Free > Count)
+	{
+		return;
+	}
+	const int32 Shortfall = Count - Free;
+	const int32 Capacity = std::max(Shortfall < 1 ? 1024 : RoomFor(Shortfall), Last.GetCapacity());
+	Chunks.emplace_back(Capacity);
+}
+
+int32 FBFProductInstancePool::CopyInstanceFrom(const FBFProductInstancePool& Other, const FGuid& Id)
+{
+	const FBFProductInstance* Source = Other.Get(Id);
+	if (FBFProductInstance* Stored = Get(Id))
+	{
+		if (Source != nullptr)
+		{
+			*Stored = *Source;
+		}
+		return -1;
+	}
+	if (Source == nullptr)
+	{
+		return -1;
+	}
+	Add(*Source);
+	return static_cast<int32>(OrderedStructIds.size()) - 1;
+}
+
+int32 FBFProductInstancePool::CopyOrderedInstanceFrom(const FBFProductInstancePool& Other, int32 Index)
+{
+	const std::vector<FGuid>& OtherIds = Other.OrderedStructIds;
+	if (Index < 0 || Index >= static_cast<int32>(OtherIds.size()))
+	{
+		BF_REPORT_FAILED_ASSERTION("Ordered instance index %d outside the %d instances of the pool", Index, static_cast<int32>(OtherIds.size()));
+		return -1;
+	}
+	return CopyInstanceFrom(Other, OtherIds[static_cast<std::size_t>(Index)]);
+}
+
+void FBFProductInstancePool::CopyExternalReferencesFrom(const FBFProductInstancePool& Other)
+{
+	ExternalProductInstanceReferences = Other.ExternalProductInstanceReferences;
+}
+
+void FBFProductInstancePool::KeepOrderedIndices(const TBitArray& Keep)
+{
+	const int32 NumBits = std::min(Keep.Num(), static_cast<int32>(OrderedStructIds.size()));
+	std::vector<FGuid> Ids;
+	Ids.reserve(static_cast<std::size_t>(Keep.CountSetBits(0, NumBits)));
+	for (int32 Index = 0; Index < NumBits; ++Index)
+	{
+		if (Keep[Index])
+		{
+			Ids.push_back(OrderedStructIds[static_cast<std::size_t>(Index)]);
+		}
+	}
+	FBFProductInstancePool Kept;
+	Kept.Reset(static_cast<int32>(Ids.size()));
+	Kept.OwnerSet = OwnerSet;
+	for (const FGuid& Id : Ids)
+	{
+		if (const FBFProductInstance* Instance = Get(Id))
+		{
+			Kept.Add(*Instance);
+		}
+	}
+	*this = std::move(Kept);
+}

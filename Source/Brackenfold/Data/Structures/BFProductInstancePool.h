@@ -3,6 +3,7 @@
 // the pool is reset. A new pool holds no chunks; the first addition resets it.
 #pragma once
 
+#include "Platform/Core/Containers/BitArray.h"
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
@@ -48,6 +49,21 @@ struct FBFProductInstancePool
 	// Every instance into one chunk of max(1024, the count rounded up to a power of two), in the
 	// order they were added; the ordered ids and external references stay.
 	void Compact();
+
+	// Removes the instance from the first chunk that holds it, and every entry of the id from the
+	// ordered ids. External references stay.
+	void Remove(const FGuid& Id);
+	// Room for Count more instances without moving any: a new chunk unless the last has more than
+	// Count places free.
+	void Reserve(int32 Count);
+	// An id this pool holds takes the other pool's instance member by member, keeping its address
+	// and place (-1); an id only the other holds is added (its place in the order); else -1.
+	int32 CopyInstanceFrom(const FBFProductInstancePool& Other, const FGuid& Id);
+	int32 CopyOrderedInstanceFrom(const FBFProductInstancePool& Other, int32 Index);
+	void CopyExternalReferencesFrom(const FBFProductInstancePool& Other);
+	// Keeps the instances at the ordered positions whose bit is set, in their order, in a new chunk;
+	// every instance moves and the external references are cleared.
+	void KeepOrderedIndices(const TBitArray& Keep);
 
 	bool HasChunks() const { return !Chunks.empty(); }
 	const std::vector<FBFProductInstancePoolStorageChunk>& GetChunks() const { return Chunks; }

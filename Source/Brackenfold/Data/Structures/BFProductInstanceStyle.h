@@ -7,9 +7,15 @@
 
 #include <optional>
 
+class FJsonObject;
+
 struct FBFProductInstanceStyle
 {
 	DECLARE_STRUCT(FBFProductInstanceStyle)
+
+	// One entry of the page's "productInstanceSetStyle": {"key": {"instanceId", "levelId"},
+	// "overlayColor" (optional, a hexadecimal colour)}. Ids that are missing or no GUID read as zero.
+	static FBFProductInstanceStyle FromJson(const FJsonObject& Entry);
 
 	FBFProductInstanceKey Key;
 	std::optional<FColor> OverlayColor;

@@ -7,12 +7,16 @@
 #include "Source/Brackenfold/Data/Structures/BFProductVariantNotchedProperties.h"
 #include "Source/Brackenfold/Data/Structures/BFProductVariantPanelProperties.h"
 #include "Source/Brackenfold/Enums/BFProductDisplayMaterial.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 struct FBFProductVariant
 {
 	DECLARE_STRUCT(FBFProductVariant)
 
 	virtual ~FBFProductVariant() = default;
+
+	// Sizes (the thickness is the depth), notch and panel properties, ids and display material.
+	void InitFromCrdt(const BFSchema::productVariant& Object);
 
 	float Length = 0.0f;
 	float Width = 0.0f;

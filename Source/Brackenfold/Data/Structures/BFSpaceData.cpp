@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/Structures/BFFaceSelectionKeys.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 
 #include <algorithm>
 
@@ -38,8 +40,80 @@ UBFSpaceTypeData* UBFSpaceData::GetSpaceType() const
 
 void UBFSpaceData::SetSpaceType(UBFSpaceTypeData* NewSpaceType)
 {
-	SpaceTypeData = NewSpaceType;
-	OnSpaceTypeChanged.Broadcast("UBFSpaceData::SetSpaceType::OnSpaceTypeChanged");
+	if (SpaceTypeData != nullptr)
+	{
+		SpaceTypeData->OnSpaceTypeDataChanged.RemoveAll(static_cast<const UObject*>(this));
+		SpaceTypeData->OnPostDeletion.RemoveAll(static_cast<const UObject*>(this));
+	}
+	if (NewSpaceType != SpaceTypeData.Get())
+	{
+		SpaceTypeData = NewSpaceType;
+		HandleSpaceTypeChanged(NewSpaceType);
+	}
+	if (SpaceTypeData != nullptr)
+	{
+		SpaceTypeData->OnSpaceTypeDataChanged.AddUObject(this, &UBFSpaceData::HandleSpaceTypeChanged);
+		SpaceTypeData->OnPostDeletion.AddUObject(this, &UBFSpaceData::HandleAfterSpaceTypeDeleted);
+	}
+	QueueOutgoingChange();
+}
+
+FLinearColor UBFSpaceData::GetSpaceColor() const
+{
+	return SpaceTypeData != nullptr ? SpaceTypeData->Color : FLinearColor::White;
+}
+
+void UBFSpaceData::SetPipelineData(const TSet<FGuid>& NodeIds, const std::vector<FBFEdgeLoop>& Loops, const FGuid& Owner)
+{
+	Nodes.clear();
+	for (const FGuid& Node : NodeIds)
+	{
+		Nodes.push_back(Node);
+	}
+	if (&Loops != &EdgeLoops)
+	{
+		EdgeLoops = Loops;
+	}
+	OwnerGuid = Owner;
+	QueueOutgoingChange();
+	OnChanged.Broadcast("UBFSpaceData::SetPipelineData::OnChanged", this);
+}
+
+void UBFSpaceData::HandleSpaceTypeChanged(UBFSpaceTypeData* /*SpaceType*/)
+{
+	OnSpaceTypeChanged.Broadcast("UBFSpaceData::HandleSpaceTypeChanged::OnSpaceTypeChanged");
+}
+
+void UBFSpaceData::HandleAfterSpaceTypeDeleted(UObject* /*SpaceType*/)
+{
+	SetSpaceType(nullptr);
+	OnSpaceTypeChanged.Broadcast("UBFSpaceData::HandleAfterSpaceTypeDeleted::OnSpaceTypeChanged");
+}
+
+bool UBFSpaceData::GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain)
+{
+	return !EdgeLoops.empty() && BFFaceSelectionKeys::AddFaceKey(*this, EBFSelectionKeyType::SpaceFace, OutCandidates, FocusChain);
+}
+
+bool UBFSpaceData::IsNearOutline(const FVector2D& Point, float Distance) const
+{
+	return !EdgeLoops.empty() && FBFPolygonView(EdgeLoops.front().Points).IsPointNearEdge(Point, Distance);
+}
+
+bool UBFSpaceData::IsInsideBounds(const FVector2D& Point) const
+{
+	if (EdgeLoops.empty() || EdgeLoops.front().Points.empty())
+	{
+		return false;
+	}
+	FVector2D Min = EdgeLoops.front().Points.front();
+	FVector2D Max = Min;
+	for (const FVector2D& Corner : EdgeLoops.front().Points)
+	{
+		Min = FVector2D(std::min(Min.X, Corner.X), std::min(Min.Y, Corner.Y));
+		Max = FVector2D(std::max(Max.X, Corner.X), std::max(Max.Y, Corner.Y));
+	}
+	return Point.X > Min.X && Point.X < Max.X && Point.Y > Min.Y && Point.Y < Max.Y;
 }
 
 bool UBFSpaceData::ContributesTo(EBFSpaceTypeContributionsFlags Flags) const

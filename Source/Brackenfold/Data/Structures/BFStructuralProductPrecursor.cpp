@@ -19,6 +19,12 @@ std::shared_ptr<FBFLocalhubStructuralProductPrecursor> FBFStructuralProductPrecu
 	return Record;
 }
 
+bool FBFStructuralProductPrecursor::HasProperty(EBFStructuralPropertyKey Key) const
+{
+	const FBFPrecursorPropertyValue* Value = FindProperty(Key);
+	return Value != nullptr && Value->GetValueType() != EPropertyTypeInternal::Unset;
+}
+
 bool operator==(const FBFStructuralProductPrecursor& A, const FBFStructuralProductPrecursor& B)
 {
 	if (A.ProductId != B.ProductId || A.Role != B.Role || A.Properties.Num() != B.Properties.Num())

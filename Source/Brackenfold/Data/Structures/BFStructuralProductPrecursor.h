@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Enums/BFFramingType.h"
 #include "Source/Brackenfold/Enums/BFStructuralPropertyKey.h"
 #include "Source/Brackenfold/Enums/BFStructuralRole.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <memory>
 
@@ -30,6 +31,12 @@ struct FBFStructuralProductPrecursor
 	// A value already stored under the key is replaced.
 	void SetProperty(EBFStructuralPropertyKey Key, const FBFPrecursorPropertyValue& Value) { Properties.Add(Key, Value); }
 	const FBFPrecursorPropertyValue* FindProperty(EBFStructuralPropertyKey Key) const { return Properties.Find(Key); }
+	// A value is stored under the key and it is not Unset.
+	bool HasProperty(EBFStructuralPropertyKey Key) const;
+
+	// Ids, index and role of the document's precursor, and the properties of the expected types:
+	// bracing pattern, the three flags and the interval.
+	void InitFromCrdt(const BFSchema::productPrecursor& Object);
 
 	// The page record: one property record per set value, in the map's order; dimensionality
 	// Undefined.

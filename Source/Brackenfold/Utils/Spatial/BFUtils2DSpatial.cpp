@@ -25,6 +25,17 @@ namespace BFUtils2D
 		}
 	} // namespace
 
+	float GetHeadingDegrees(const FVector2D& Direction)
+	{
+		double Degrees = std::fmod(std::atan2(Direction.Y, Direction.X) * (180.0 / 3.14159265358979323846), 180.0);
+		if (Degrees < 0.0)
+		{
+			Degrees += 180.0;
+		}
+		const float Heading = static_cast<float>(Degrees);
+		return Heading > 179.9999f ? 0.0f : Heading;
+	}
+
 	FVector2D RotateByDegrees(const FVector2D& Vector, double Degrees)
 	{
 		const double Radians = Degrees * (3.14159265358979323846 / 180.0);

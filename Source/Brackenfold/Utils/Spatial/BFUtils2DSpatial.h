@@ -23,6 +23,10 @@ namespace BFUtils2D
 	[[nodiscard]] std::vector<FVector2D> GetDriverDirections(
 		const std::vector<FVector2D>& Points, const FVector2D& Reference, bool bClosed);
 
+	// The heading of the direction in degrees, folded into [0, 180): a direction and its opposite
+	// share one heading, and headings above 179.9999 read as 0.
+	[[nodiscard]] float GetHeadingDegrees(const FVector2D& Direction);
+
 	// The vector turned by the angle with the double-precision cosine and sine (so a quarter turn
 	// leaves the residue of cos 90 degrees, 6.123233995736766e-17).
 	[[nodiscard]] FVector2D RotateByDegrees(const FVector2D& Vector, double Degrees);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace
@@ -54,14 +55,15 @@ TEST(PrecursorProperties, RecordsShowEachTypeOfValue)
 
 TEST(PrecursorProperties, TextsOfFramingBracingAndRoles)
 {
-	const uint8 InvertedV = static_cast<uint8>(EBFBracingPattern::InvertedV);
+	using enum EBFBracingPattern;
 	struct FBracingCase
 	{
 		const char* Text;
-		uint8 Value;
+		std::optional<EBFBracingPattern> Value;
 	};
 	for (const FBracingCase& Case : {FBracingCase{"invertedV", InvertedV}, FBracingCase{"InvertedV", InvertedV},
-			 FBracingCase{"v", 1}, FBracingCase{"eccentric", 5}, FBracingCase{"unknown", 255}, FBracingCase{"", 255}})
+			 FBracingCase{"v", V}, FBracingCase{"eccentric", Eccentric}, FBracingCase{"unknown", std::nullopt},
+			 FBracingCase{"", std::nullopt}})
 	{
 		std::string Text = Case.Text;
 		EXPECT_EQ(BFCrdtProducts::ParseBracingPattern(Text), Case.Value) << Case.Text;
@@ -81,7 +83,10 @@ TEST(PrecursorProperties, TextsOfFramingBracingAndRoles)
 	EXPECT_EQ(BFCrdtProducts::RoleToIndex(EBFStructuralRole::FloorToContinuousWallConnector), 22);
 	EXPECT_EQ(BFCrdtProducts::RoleToIndex(EBFStructuralRole::Count), 23);
 	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(0), EBFStructuralRole::Column);
-	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(23), EBFStructuralRole::Count);
+	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(22), EBFStructuralRole::FloorToContinuousWallConnector);
+	// The document has 23 roles: 23 names none, and Count is no role.
+	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(23), EBFStructuralRole::Undefined);
+	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(255), EBFStructuralRole::Undefined);
 	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(24), EBFStructuralRole::Undefined);
 	EXPECT_EQ(BFCrdtProducts::RoleFromIndex(-1), EBFStructuralRole::Undefined);
 }

@@ -4,41 +4,15 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "tests/Source/Brackenfold/Analysis/AnalysisTestSupport.h"
+#include "tests/Support/ProductInstancePoolFigures.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace
-{
-FBFProductInstance MakeInstance(float Area = 0.0f)
-{
-	FBFProductInstance Instance;
-	Instance.InstanceId = FGuid::NewGuid();
-	Instance.Area = Area;
-	return Instance;
-}
-
-std::vector<FGuid> FillPool(FBFProductInstancePool& Pool, int32 Count)
-{
-	std::vector<FGuid> Ids;
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		Ids.push_back(Pool.Add(MakeInstance(static_cast<float>(Index)))->InstanceId);
-	}
-	return Ids;
-}
-
-std::vector<int32> Capacities(const FBFProductInstancePool& Pool)
-{
-	std::vector<int32> Result;
-	for (const FBFProductInstancePoolStorageChunk& Chunk : Pool.GetChunks())
-	{
-		Result.push_back(Chunk.GetCapacity());
-	}
-	return Result;
-}
-}
+using BFPoolFigures::Capacities;
+using BFPoolFigures::FillPool;
+using BFPoolFigures::MakeInstance;
 
 TEST(ProductInstancePool, ResetMakesOneChunkOfTwiceTheRoundedSlack)
 {

@@ -1,0 +1,186 @@
+// The appliers of page changes to levels (their product instances) and to polylines (a bay's data).
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "tests/Support/DataSampleProject.h"
+#include "tests/Support/ModelTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const Refusal = "CRDT polyline update attempted without a valid assembly update path";
+
+FBFCrdtPathSegment Key(const std::string& Name)
+{
+	return FBFCrdtPathSegment::MakeKey(Name);
+}
+
+class Appliers : public FBFModelTestFixture
+{
+protected:
+	Appliers()
+	{
+		BFDataSample::MakeScriptedProject(*Project());
+		Level = Project()->BuildingDesigns.front()->GetLevels().front();
+		for (const TObjectPtr<UBFBaseDataObject>& Item : Level->KeyPlan->KeyplanItems.GetAllItems())
+		{
+			UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+			if (Polyline != nullptr && Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent()) != nullptr)
+			{
+				Bay = Polyline;
+			}
+		}
+		Role = Cast<UBFStructuralBayPolylineRole>(Bay->GetRoleComponent());
+		Broker()->RequestSnapshotUpdate();
+		Count(Level, 128, LevelChanges);
+		Count(Role, 256, RoleChanges);
+	}
+
+	void Count(UBFBaseDataObject* Object, uint16 Flags, int32& Counter)
+	{
+		Broker()->Subscribe(Project(), FGuid::NewGuid())
+			.WithObjectFilter(Object)
+			.OnChangeTypes(Flags)
+			.SetDeferToEventEnd(false)
+			.SetCallback([&Counter](UBFBaseDataObject*) { ++Counter; })
+			.Done();
+	}
+
+	// The bay's document object with a third precursor in its assembly and another orientation.
+	std::shared_ptr<BFSchema::polyline> WriteEditedBay() const
+	{
+		auto Written = Bay->WriteCrdtObject();
+		Written->Assembly->Products.push_back(BFSchema::productPrecursor::Create());
+		Written->PointOrientationIndex = 3;
+		Written->PointHeading = FVector2D(0.0, -1.0);
+		return Written;
+	}
+
+	bool ReportsContain(const std::string& Text)
+	{
+		for (const std::string& Report : TakeReports())
+		{
+			if (Report.find(Text) != std::string::npos)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	UBFLevelData* Level = nullptr;
+	UBFPolyLineData* Bay = nullptr;
+	UBFStructuralBayPolylineRole* Role = nullptr;
+	int32 LevelChanges = 0;
+	int32 RoleChanges = 0;
+};
+}
+
+TEST_F(Appliers, AChangedInstanceTakesTheLastPlaceOfThePool)
+{
+	FBFProductInstancePool& Pool = Level->CalculatedStructuralPlan->Instances;
+	const std::vector<FGuid> Before = Pool.GetOrderedStructIds();
+	ASSERT_EQ(Before.size(), 2u);
+	auto Written = Level->WriteCrdtObject();
+	const std::shared_ptr<BFSchema::productInstance> Changed = Written->ProductInstances.Find(Before.front());
+	ASSERT_NE(Changed, nullptr);
+	Changed->bIsValid = false;
+	Changed->PrecursorIndex = 9;
+
+	Level->UpdateFromCrdt(Written, {Key("productInstances"), Key(Before.front().ToString()), Key("isValid")});
+	EXPECT_EQ(Pool.GetOrderedStructIds(), (std::vector<FGuid>{Before[1], Before[0]}));
+	EXPECT_FALSE(Pool.Get(Before[0])->bIsValid);
+	EXPECT_EQ(Pool.Get(Before[0])->PrecursorIndex, 9);
+	EXPECT_EQ(LevelChanges, 1);
+
+	// An instance the pool does not hold is added at the end.
+	auto Stranger = BFSchema::productInstance::Create();
+	Written->ProductInstances.Add(Stranger);
+	Level->UpdateFromCrdt(Written, {Key("productInstances"), Key(Stranger->GetId().ToString())});
+	EXPECT_EQ(Pool.GetOrderedStructIds().back(), Stranger->GetId());
+	EXPECT_EQ(Pool.GetOrderedStructIds().size(), 3u);
+	EXPECT_EQ(LevelChanges, 2);
+	EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(Appliers, ALevelChangeWithoutAnInstanceIsReportedAndRefused)
+{
+	auto Written = Level->WriteCrdtObject();
+	Written->Name = "Renamed";
+	Level->UpdateFromCrdt(Written, {Key("name")});
+	EXPECT_TRUE(ReportsContain("Assertion Failed"));
+	EXPECT_NE(Level->LevelName, "Renamed");
+	EXPECT_EQ(LevelChanges, 0);
+	Level->UpdateFromCrdt(nullptr, {Key("name")});
+	EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(Appliers, APageEditBelowABayReplacesItsAssembly)
+{
+	auto Written = WriteEditedBay();
+	const FGuid DocumentAssemblyId = Written->Assembly->GetId();
+	Bay->UpdateFromCrdt(Written, {Key("assembly"), Key("products"), FBFCrdtPathSegment::MakeIndex(2)}, Project());
+	EXPECT_EQ(Role->GetAssembly().Products.size(), 3u);
+	EXPECT_NE(Role->GetAssembly().InstanceId, DocumentAssemblyId);
+	EXPECT_EQ(Role->ColumnOrientationIndex, 3);
+	EXPECT_EQ(Role->BayHeading, FVector2D(0.0, -1.0));
+	EXPECT_EQ(RoleChanges, 1);
+	// Read again into a fresh assembly: the precursors do not double.
+	Bay->UpdateFromCrdt(Written, {Key("assembly")}, Project());
+	EXPECT_EQ(Role->GetAssembly().Products.size(), 3u);
+	EXPECT_EQ(RoleChanges, 2);
+	EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(Appliers, AWholeBayChangeIsTakenOnlyWhileItsNodesStayPut)
+{
+	struct FCase
+	{
+		double Offset;
+		bool bTaken;
+	};
+	for (const FCase& Case : {FCase{0.00005, true}, FCase{0.01, false}, FCase{-0.01, false}})
+	{
+		Role->ColumnOrientationIndex = 1;
+		RoleChanges = 0;
+		auto Written = WriteEditedBay();
+		Written->Nodes[1]->Coords.Y += Case.Offset;
+		Bay->UpdateFromCrdt(Written, {}, Project());
+		EXPECT_EQ(Role->ColumnOrientationIndex, Case.bTaken ? 3 : 1) << Case.Offset;
+		EXPECT_EQ(Role->GetAssembly().Products.size(), Case.bTaken ? 3u : 2u) << Case.Offset;
+		// The heading is taken only from changes below the polyline.
+		EXPECT_EQ(Role->BayHeading, FVector2D(1.0, 0.0));
+		EXPECT_EQ(RoleChanges, Case.bTaken ? 1 : 0);
+		EXPECT_EQ(ReportsContain(Refusal), !Case.bTaken) << Case.Offset;
+		// The nodes stay the polyline's.
+		EXPECT_EQ(Bay->GetNodes()[1]->GetNodeCoords(), FVector2D(600.0, 0.0));
+		Role->SetAssembly(FBFProductAssembly());
+		Role->GetAssembly().Products.resize(2);
+	}
+
+	auto Fewer = WriteEditedBay();
+	Fewer->Nodes.pop_back();
+	Bay->UpdateFromCrdt(Fewer, {}, Project());
+	EXPECT_TRUE(ReportsContain(Refusal));
+}
+
+TEST_F(Appliers, APolylineThatIsNoBayIsRefusedOrIgnored)
+{
+	UBFPolyLineData* Spatial = MakePolyline(Level->KeyPlan, UBFSpatialPolylineRole::StaticClass(), 3);
+	auto Written = Spatial->WriteCrdtObject();
+	Spatial->UpdateFromCrdt(Written, {}, Project());
+	EXPECT_TRUE(ReportsContain(Refusal));
+	Spatial->UpdateFromCrdt(Written, {Key("assembly")}, Project());
+	EXPECT_TRUE(TakeReports().empty());
+
+	// A path below the bay that does not pass its assembly is reported.
+	Bay->UpdateFromCrdt(WriteEditedBay(), {Key("nodes"), FBFCrdtPathSegment::MakeIndex(0)}, Project());
+	EXPECT_TRUE(ReportsContain("Assertion Failed"));
+	EXPECT_EQ(RoleChanges, 0);
+}
