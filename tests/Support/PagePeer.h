@@ -78,6 +78,14 @@ public:
 		Edit(Txn, Root);
 	}
 
+	// The page builds a document from a saved file's bytes (one update of the whole document).
+	bool load(const std::string& DocumentId, const std::vector<std::uint8_t>& Update)
+	{
+		const kor_crdt::AwarenessLock Connection = served(DocumentId).CallerFacing;
+		const std::unique_lock Lock(Connection->Lock);
+		return static_cast<bool>(wefta::doc::apply_update_v1(Connection->Document->doc(), Update));
+	}
+
 	// Updates applied to the caller-facing copy that did not come from the primary one: the
 	// page's own edits and what arrived from the application.
 	int updates_seen(const std::string& DocumentId)

@@ -24,6 +24,15 @@ void ABFPlayerControllerV2::BeginPlay()
 	Super::BeginPlay();
 }
 
+void ABFPlayerControllerV2::PlayerTick(float DeltaTime)
+{
+	if (ProjectDataOwner != nullptr)
+	{
+		ProjectDataOwner->TickSharedStateDocument(bIsInSuspense);
+	}
+	Super::PlayerTick(DeltaTime);
+}
+
 IMPLEMENT_CLASS(ABFPlayerControllerV2, "/Script/Brackenfold")
 {
 	constexpr uint64 ReadOnly = CPF_BlueprintVisible | CPF_BlueprintReadOnly;

@@ -21,6 +21,8 @@ public:
 
 	// Interaction waits for the HTML application from the start when IoSuspense is on.
 	void BeginPlay() override;
+	// The shared document takes its turn first in every tick.
+	void PlayerTick(float DeltaTime) override;
 
 	TObjectPtr<UBFDataOwner> ProjectDataOwner;
 	TObjectPtr<UBFToolsManagerComponent> ToolsManager;

@@ -35,6 +35,10 @@ public:
 	// Queues the app state's error list, List, as an outgoing change of the data owner.
 	static void QueueErrorListChange(const FBFErrorList& List, UBFDataOwner* DataOwner);
 	// A page change of the app state: only a change of "currentSelection" is taken over.
+	// The whole app state from the document: priorities, camera views, a visibility state owner of
+	// its own, the default space type (kept when the library has none of its id) and the current
+	// selection (kept as an object while its id stays).
+	void InitFromCrdt(const std::shared_ptr<BFSchema::appState>& Object);
 	void ApplyCrdtUpdate(std::shared_ptr<BFSchema::appState> Object, std::vector<FBFCrdtPathSegment> RemainingPath);
 
 	int32 LowestPriority = 0;

@@ -140,3 +140,74 @@ void UBFAppState::ApplyCrdtUpdate(std::shared_ptr<BFSchema::appState> Object, st
 		CurrentSelection->UpdateFromCrdt(std::static_pointer_cast<BFSchema::selectionState>(Finder.GetFound()), {});
 	}
 }
+
+namespace
+{
+FBFProjectCameraViews ReadProjectCameraViews(const BFSchema::projectCameraViews& Object)
+{
+	FBFProjectCameraViews Views;
+	if (Object.CameraSettings != nullptr)
+	{
+		const BFSchema::minimalViewInfo& Source = *Object.CameraSettings;
+		FMinimalViewInfo& Settings = Views.CameraSettings;
+		Settings.Location = Source.Location;
+		Settings.Rotation = FRotator::MakeFromEuler(Source.Rotation);
+		// Written with the others, so read back with them.
+		Settings.FOV = Source.Fov;
+		Settings.OrthoWidth = Source.OrthoWidth;
+		Settings.OrthoNearClipPlane = Source.OrthoNearClippingPlane;
+		Settings.OrthoFarClipPlane = Source.OrthoFarClippingPlane;
+		Settings.AspectRatio = Source.AspectRatio;
+		Settings.bConstrainAspectRatio = Source.bConstrainAspectRatio;
+		Settings.bUseFieldOfViewForLOD = Source.bUseFieldOfViewForLOD;
+		Settings.PostProcessBlendWeight = Source.PostProcessBlendWeight;
+	}
+	Views.PerspectiveCameraTransform = BFSchema::transform::ToTransform(Object.PerspectiveCameraTransform);
+	Views.PlanCameraTransform = BFSchema::transform::ToTransform(Object.PlanCameraTransform);
+	Views.ParallelCameraTransform = BFSchema::transform::ToTransform(Object.ParallelCameraTransform);
+	return Views;
+}
+}
+
+void UBFAppState::InitFromCrdt(const std::shared_ptr<BFSchema::appState>& Object)
+{
+	if (Object == nullptr)
+	{
+		return;
+	}
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	if (Project == nullptr)
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		return;
+	}
+	LowestPriority = Object->LowestPriority;
+	HighestPriority = Object->HighestPriority;
+	if (Object->CameraViews != nullptr)
+	{
+		CameraViews = ReadProjectCameraViews(*Object->CameraViews);
+	}
+	if (Object->VisibilityManager != nullptr)
+	{
+		VisibilityStateOwner = Project->AdoptOrCreateFromCrdt<UBFVisibilityStateOwner>(*Object->VisibilityManager, this);
+		VisibilityStateOwner->InitFromCrdt(Object->VisibilityManager);
+	}
+	if (Project->Library != nullptr)
+	{
+		for (UBFSpaceTypeData* SpaceType : Project->Library->ProjectSpaceTypes)
+		{
+			if (SpaceType != nullptr && SpaceType->GetObjectId() == Object->DefaultSpaceType.Target)
+			{
+				DefaultProjectSpaceType = SpaceType;
+			}
+		}
+	}
+	if (Object->CurrentSelection != nullptr)
+	{
+		if (CurrentSelection == nullptr || CurrentSelection->GetObjectId() != Object->CurrentSelection->Id)
+		{
+			CurrentSelection = Project->AdoptOrCreateFromCrdt<UBFCurrentSelection>(*Object->CurrentSelection, this);
+		}
+		CurrentSelection->UpdateFromCrdt(Object->CurrentSelection, {});
+	}
+}

@@ -222,7 +222,7 @@ void UBFBuildingData::UpdateSharedState()
 {
 	if (UBFDataOwner* Owner = GetDataOwner())
 	{
-		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+		Owner->QueueOutgoingChange(GetChangePath());
 	}
 }
 

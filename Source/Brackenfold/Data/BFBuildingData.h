@@ -81,6 +81,12 @@ public:
 	FBFCrdtChangePath GetChangePath() const;
 	// A stashed building writes the object kept with its stash entry.
 	std::shared_ptr<BFSchema::building> WriteCrdtObject() const;
+	// The whole building from the document: its members, its calculated data, then its key plans
+	// and its levels (a repeated id is reported once and read only the first time).
+	void InitFromCrdt(const std::shared_ptr<BFSchema::building>& Object, UBFProjectData* Project);
+	// A page change of the building: only the gravity settings' double-beam distance is taken; the
+	// structural products are recalculated.
+	void UpdateFromCrdt(const std::shared_ptr<BFSchema::building>& Object, const std::vector<FBFCrdtPathSegment>& RelativeSegments);
 	// The lifecycle hook of the base, then every level bound, lowest first.
 	void BindDataEvents(UBFProjectData* Project) override;
 	// Binds the building's four handlers to the level's focus, change and height events (replacing
@@ -144,8 +150,9 @@ protected:
 
 private:
 	const FBFStashedBuildingData* FindStashRecord() const;
-	// The building's shared-state record as the stash keeps it; null while the building's writer
-	// of the shared document is missing, which keeps the building from being stashed.
+	// Appends the key plans, then the levels, of the document object, each id once.
+	void ReadKeyPlansAndLevels(const BFSchema::building& Object, UBFProjectData* Project, bool bReportRepeats);
+	// The building's shared-state record as the stash keeps it: its whole schema object.
 	std::shared_ptr<FBFSchemaObject> WriteStashedSharedState() const;
 	// Rebuilds the key plans and levels from the record's shared-state object.
 	void ReadStashedSharedState(const FBFStashedBuildingData& Record);

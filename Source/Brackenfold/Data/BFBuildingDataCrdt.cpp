@@ -1,6 +1,11 @@
-// The building design in the shared document: its writer and its change path.
+// The building design in the shared document: its writer, its change path, its reader and its
+// applier.
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 
+#include "Platform/Core/Containers/Set.h"
+#include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -67,4 +72,94 @@ std::shared_ptr<BFSchema::building> UBFBuildingData::WriteCrdtObject() const
 void UBFBuildingData::RemoveKeyPlan(UBFKeyPlanData* KeyPlan)
 {
 	std::erase(KeyPlans, KeyPlan);
+}
+
+void UBFBuildingData::InitFromCrdt(const std::shared_ptr<BFSchema::building>& Object, UBFProjectData* Project)
+{
+	if (Object == nullptr || Project == nullptr)
+	{
+		return;
+	}
+	BuildingDescription = Object->Description;
+	LowestFloorNumber = Object->LowestFloorNumber;
+	DefaultLevelHeight = Object->DefaultLevelHeight;
+	LastGravityResultsHash = Object->GravitySolutionHash;
+	ProductInstancesLastUpdatedAt = Object->ProductInstancesLastUpdatedAt;
+	CreationTime = static_cast<uint64>(static_cast<int64>(Object->CreationTime));
+	if (Object->CalculatedData != nullptr)
+	{
+		CalculatedData = Project->AdoptOrCreateFromCrdt<UBFCalculatedBuildingData>(*Object->CalculatedData, this);
+		CalculatedData->BuildingFootprintArea = Object->CalculatedData->FootprintArea;
+	}
+	ReadKeyPlansAndLevels(*Object, Project, /*bReportRepeats=*/true);
+	if (Object->GravitySolverSettings != nullptr && Object->GravitySolverSettings->MinimumDoubleBeamDistance != nullptr)
+	{
+		MinimumDoubleBeamDistance = Object->GravitySolverSettings->MinimumDoubleBeamDistance->Value;
+	}
+}
+
+void UBFBuildingData::ReadKeyPlansAndLevels(const BFSchema::building& Object, UBFProjectData* Project, bool bReportRepeats)
+{
+	TSet<FGuid> KeyPlanIds;
+	TSet<FGuid> LevelIds;
+	bool bRepeated = false;
+	for (const auto& [Id, KeyPlanObject] : Object.KeyPlans.Objects)
+	{
+		if (KeyPlanObject != nullptr)
+		{
+			bRepeated |= KeyPlanIds.Contains(KeyPlanObject->Id);
+			KeyPlanIds.Add(KeyPlanObject->Id);
+		}
+	}
+	for (const std::shared_ptr<BFSchema::level>& LevelObject : Object.Levels)
+	{
+		if (LevelObject != nullptr)
+		{
+			bRepeated |= LevelIds.Contains(LevelObject->Id);
+			LevelIds.Add(LevelObject->Id);
+		}
+	}
+	if (bRepeated && bReportRepeats)
+	{
+		BF_REPORT_FAILED_ASSERTION("A building containeed leveled up keyplans or levels. This is indicitive of a bug but has been dynamically patched.");
+	}
+	KeyPlanIds.Empty();
+	KeyPlans.reserve(KeyPlans.size() + static_cast<std::size_t>(Object.KeyPlans.Num()));
+	for (const auto& [Id, KeyPlanObject] : Object.KeyPlans.Objects)
+	{
+		if (KeyPlanObject == nullptr || KeyPlanIds.Contains(KeyPlanObject->Id))
+		{
+			continue;
+		}
+		KeyPlanIds.Add(KeyPlanObject->Id);
+		UBFKeyPlanData* KeyPlan = Project->AdoptOrCreateFromCrdt<UBFKeyPlanData>(*KeyPlanObject, this);
+		KeyPlan->InitFromCrdt(*KeyPlanObject, Project);
+		KeyPlans.emplace_back(KeyPlan);
+	}
+	LevelIds.Empty();
+	Levels.reserve(Levels.size() + Object.Levels.size());
+	for (const std::shared_ptr<BFSchema::level>& LevelObject : Object.Levels)
+	{
+		if (LevelObject == nullptr || LevelIds.Contains(LevelObject->Id))
+		{
+			continue;
+		}
+		LevelIds.Add(LevelObject->Id);
+		UBFLevelData* Level = Project->AdoptOrCreateFromCrdt<UBFLevelData>(*LevelObject, this);
+		Level->InitFromCrdt(*LevelObject, Project);
+		Levels.emplace_back(Level);
+	}
+}
+
+void UBFBuildingData::UpdateFromCrdt(const std::shared_ptr<BFSchema::building>& Object, const std::vector<FBFCrdtPathSegment>& RelativeSegments)
+{
+	(void)RelativeSegments;
+	EnsureUnstashed();
+	if (Object != nullptr && Object->GravitySolverSettings != nullptr && Object->GravitySolverSettings->MinimumDoubleBeamDistance != nullptr)
+	{
+		MinimumDoubleBeamDistance = Object->GravitySolverSettings->MinimumDoubleBeamDistance->Value;
+	}
+	QueueStructuralProductsPipeline();
+	(void)GetLevels();
+	(void)GetKeyPlans();
 }

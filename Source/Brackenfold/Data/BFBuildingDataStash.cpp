@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <memory>
 #include <optional>
@@ -35,7 +36,7 @@ bool UBFBuildingData::IsStashed() const
 
 std::shared_ptr<FBFSchemaObject> UBFBuildingData::WriteStashedSharedState() const
 {
-	return nullptr;
+	return WriteCrdtObject();
 }
 
 void UBFBuildingData::Stash()
@@ -115,7 +116,14 @@ void UBFBuildingData::Unstash()
 
 void UBFBuildingData::ReadStashedSharedState(const FBFStashedBuildingData& Record)
 {
-	(void)Record;
+	const auto Object = std::dynamic_pointer_cast<BFSchema::building>(Record.SharedStateObject);
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	if (Object == nullptr || Project == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("A stashed building %s has no record to come back from", GetObjectId().ToString().c_str());
+		return;
+	}
+	ReadKeyPlansAndLevels(*Object, Project, /*bReportRepeats=*/false);
 }
 
 void UBFBuildingData::RestoreProductInstanceOverrides(const FBFStashedBuildingData& Record)

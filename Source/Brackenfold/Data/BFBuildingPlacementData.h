@@ -19,6 +19,11 @@
 
 #include <string>
 #include <vector>
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+#include <memory>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFToolsManagerComponent;
 
@@ -32,6 +37,10 @@ class UBFBuildingPlacementData : public UBFFocusableDataObject,
 	DECLARE_CLASS(UBFBuildingPlacementData, UBFFocusableDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFBuildingPlacementData();
 
 	std::string GetFriendlyName() const override { return BuildingName; }
@@ -43,6 +52,9 @@ public:
 	void SubscribeToChanges() override;
 	// The focusable binding, then the design's area changes, the reference flags and the focus.
 	void BindDataEvents(UBFProjectData* Project) override;
+	// The placement from the document: name, transform, building, reference levels (stubs until
+	// they are read) and annotation polylines.
+	void InitFromCrdt(const BFSchema::buildingPlacement& Object, UBFProjectData* Project);
 	// Moves the placement by the offset, whatever the keys; always true.
 	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
 	using IBFMoveableData::OffsetObjectPosition;

@@ -1,11 +1,12 @@
 // UBFCalculatedStructuralPlan: the product instances the structural pipeline places on a level,
-// with the working sets it keeps between runs.
+// the wall lines of its plan view, and the working sets it keeps between runs.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Guid.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/Structures/BFPlanViewWallLine.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstancePool.h"
 
 #include <vector>
@@ -16,6 +17,7 @@ class UBFCalculatedStructuralPlan : public UBFBaseDataObject
 
 public:
 	FBFProductInstancePool Instances;
+	std::vector<FBFPlanViewWallLine> PlanViewWallLines;
 
 	std::vector<FGuid> PlacedInstanceIds;
 	TSet<FGuid> StaleInstanceIds;

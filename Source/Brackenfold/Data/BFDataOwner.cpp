@@ -34,6 +34,7 @@
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
+#include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 
 #include <algorithm>
 #include <iterator>
@@ -106,6 +107,10 @@ void UBFDataOwner::InitializeComponent()
 	StyleManager = NewObject<UBFStyleManager>(this, "StyleManager");
 	CommonRenderGlobals = NewObject<UBFCommonRenderGlobals>(GetTransientPackage(), NAME_None);
 	StyleManager->OnModelDisplayModeChanged.AddUObject(this, &UBFDataOwner::HandleModelDisplayModeChanged);
+	if (FBrackenfoldCrdtModule* SharedState = FBrackenfoldCrdtModule::Get())
+	{
+		SharedState->OnDocumentBytesReady.BindUObject(this, &UBFDataOwner::OnSavedDocumentBytes);
+	}
 	InstallServices();
 }
 

@@ -12,9 +12,13 @@
 #include "Source/Brackenfold/Data/Structures/BFVisibilitySettings.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
 #include "Source/Brackenfold/Enums/BFModelDisplayMode.h"
+#include "Source/Brackenfold/Enums/BFProjectFileDialogMode.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/BrackenfoldCrdt/Public/BFSharedStateDataOwner.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +42,7 @@ class UBFStyleManager;
 class UBFToolsManagerComponent;
 struct FBFProjectHistoryEntry;
 
-class UBFDataOwner : public UActorComponent
+class UBFDataOwner : public UActorComponent, public IBFSharedStateDataOwner
 {
 	DECLARE_CLASS(UBFDataOwner, UActorComponent)
 
@@ -74,9 +78,57 @@ public:
 	// The canvas actor again, in the new display mode.
 	void HandleModelDisplayModeChanged(EBFModelDisplayMode Mode);
 
+	// New, open and save. The page builds and encodes the documents; the data owner asks about
+	// unsaved changes, shows the file dialogs, reads and writes the file's bytes and raises the
+	// requests for the page. Every flow that ends without a request asks the page to lift its IO
+	// suspension.
+	void RequestNewSharedDocument();
+	// True when the caller may go on (the answer was No).
+	bool PromptSaveUnsavedChanges();
+	void OpenProject();
+	// The file's bytes go to the page Base64-encoded under "fileBase64"; false, with nothing
+	// changed, when the file cannot be read.
+	bool LoadProjectDataFromFile(const std::string& Path);
+	bool RequestSave();
+	bool RequestSaveAs();
+	bool ShowProjectFileDialog(EBFProjectFileDialogMode Mode, std::string& OutPath);
+	// False, with nothing sent, for a project without a file. The file of this save is the one
+	// current now, wherever the path points when the bytes arrive.
+	bool SaveProjectData();
+	// The page's answer to a save request: the shared document is saved with that time.
+	void SaveSharedDocument(int32 SaveTime);
+	// Replaces the save's file whole; empty bytes or a failed write leave the file as it was and
+	// tell the user.
+	void OnSavedDocumentBytes(const std::vector<uint8>& Bytes);
+
 	// Appends a change path to be written into the shared document.
 	void QueueOutgoingChange(FBFCrdtChangePath Path);
-	std::vector<FBFCrdtChangePath> TakeOutgoingChanges();
+	std::vector<FBFCrdtChangePath> TakeOutgoingChanges() override;
+
+	// The shared document's side.
+	UObject* GetOwnerObject() override { return this; }
+	UObject* GetCurrentProject() override;
+	// A completely new project read from the adopted document, made current inside the event
+	// context "Loading a document from the CRDT", then OnNewOrLoadedProject.
+	void SetCurrentProjectFromSharedDocument() override;
+	// The same from the document's project object; a null object is reported and changes nothing.
+	void SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSchema::project>& Object);
+	// Every page change applied to its data object inside "Processing incoming changes".
+	void ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, const std::optional<FBFSchemaSnapshot>& Snapshot) override;
+	// One page change, dispatched on its data object's class; a change that names no data object
+	// of the project is skipped.
+	void ApplyIncomingChange(const FBFChangedPath& Change, const FBFSchemaSnapshot& Snapshot);
+	// The change paths of both objects while both are in the project and alive, else two empty
+	// paths.
+	std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetChangePathsForPair(const FGuid& Source, const FGuid& Copy);
+	std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetDuplicatePairChangePaths(const FGuid& Source, const FGuid& Copy) override;
+	// The shared document's turn of the frame, run by the player controller first in its tick.
+	void TickSharedStateDocument(bool& bIsInSuspense);
+	// After a duplication: the copy takes the source's document-only data at the document's next
+	// turn.
+	static void QueueDuplicatePair(const FGuid& Source, const FGuid& Copy);
+	// Waits while the shared document is in a phase.
+	bool IsReadyForFinishDestroy() override;
 	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges; }
 
 	const FBFVisibilitySettings& GetVisibilitySettings() const { return VisibilitySettings; }
@@ -152,7 +204,14 @@ private:
 	void KeepCameraViewsThroughHistoryClear(UBFProjectData* NewProject, bool bClearHistory);
 	static void DestroySceneActor(AActor* Actor);
 
+	void SaveOrRelease();
+	bool SaveThroughDialog(EBFProjectFileDialogMode Mode);
+	// The player controller's interaction suspension.
+	void SetInSuspense(bool bSuspended);
+
 	std::vector<FBFCrdtChangePath> OutgoingChanges;
+	// The files of the saves whose bytes have not arrived yet, oldest first.
+	std::deque<std::string> PendingSavePaths;
 	// The only strong references to the shared services, one per row of the service table (null
 	// for a row that installs nothing); their singleton slots hold weak ones.
 	std::vector<std::shared_ptr<void>> Services;

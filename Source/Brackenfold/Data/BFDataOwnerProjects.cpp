@@ -63,6 +63,7 @@ void UBFDataOwner::SetProjectData(UBFProjectData* NewProject, bool bConvertFromP
 	if (NewProject != nullptr)
 	{
 		NewProject->RestoreObjects();
+		NewProject->BindDataEvents(NewProject);
 	}
 	if (FocusManager != nullptr)
 	{

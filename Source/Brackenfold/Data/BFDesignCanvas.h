@@ -15,6 +15,11 @@
 
 #include <string>
 #include <vector>
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+#include <memory>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFInferencePoint;
 struct FBFPlanePoint;
@@ -29,6 +34,10 @@ class UBFDesignCanvas : public UBFBaseDataObject,
 	DECLARE_CLASS(UBFDesignCanvas, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFDesignCanvas();
 
 	std::string GetFriendlyName() const override { return Name; }
@@ -83,6 +92,9 @@ public:
 
 	// The common binding; then deleting any placed object takes it off this canvas first.
 	void BindDataEvents(UBFProjectData* Project) override;
+	// The canvas from the document: its name, its building placements, then its site placements
+	// (each site a stub until the site is read).
+	void InitFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project);
 	// Registers the canvas when absent, restores what is placed, rebinds.
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
 

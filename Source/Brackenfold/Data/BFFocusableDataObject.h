@@ -16,7 +16,11 @@
 #include "Source/Brackenfold/Enums/BFFocusState.h"
 
 #include <optional>
+#include <memory>
 #include <vector>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFFocusManager;
 class UBFPolyLineData;
@@ -26,6 +30,10 @@ class UBFFocusableDataObject : public UBFBaseDataObject, public IBFRestorableDat
 	DECLARE_CLASS(UBFFocusableDataObject, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFFocusableDataObject();
 
 	// The canvas items this object works on: its own unless a subclass (a level: its key plan's)

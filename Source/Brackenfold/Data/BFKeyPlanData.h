@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+class FJsonObject;
+class UBFProjectData;
+
 class UBFPolyLineData;
 
 class UBFKeyPlanData : public UBFBaseDataObject,
@@ -37,6 +40,10 @@ class UBFKeyPlanData : public UBFBaseDataObject,
 	DECLARE_CLASS(UBFKeyPlanData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFKeyPlanData();
 
 	std::string GetFriendlyName() const override { return Name; }
@@ -73,6 +80,9 @@ public:
 	FBFCrdtChangePath GetChangePath() const;
 	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
 	// A page change of the key plan: only its underlay image is taken over.
+	// The whole key plan from the document: name, polylines, spaces, deck regions, underlay image
+	// and creation time.
+	void InitFromCrdt(const BFSchema::keyPlan& Object, UBFProjectData* Project);
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 	// Queues the key plan's place in the shared document as an outgoing change.
 	void QueueSharedStateUpdate();

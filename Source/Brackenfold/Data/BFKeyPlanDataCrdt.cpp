@@ -1,6 +1,10 @@
-// The key plan in the shared document: its writer, its change path and its applier.
+// The key plan in the shared document: its writer, its change path, its reader and its applier.
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
+#include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
@@ -85,4 +89,49 @@ void UBFKeyPlanData::UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, s
 	{
 		PublishChange(UnderlayImageChanged);
 	}
+}
+
+void UBFKeyPlanData::InitFromCrdt(const BFSchema::keyPlan& Object, UBFProjectData* Project)
+{
+	if (Project == nullptr)
+	{
+		return;
+	}
+	Name = Object.Name;
+	for (const auto& [Id, PolylineObject] : Object.CanvasItems.Objects)
+	{
+		if (PolylineObject == nullptr)
+		{
+			continue;
+		}
+		UBFPolyLineData* Polyline = Project->AdoptOrCreateFromCrdt<UBFPolyLineData>(*PolylineObject, this);
+		Polyline->InitFromCrdt(*PolylineObject, Project);
+		KeyplanItems.Add(Polyline);
+	}
+	for (const auto& [Id, SpaceObject] : Object.Spaces.Objects)
+	{
+		if (SpaceObject == nullptr)
+		{
+			continue;
+		}
+		UBFSpaceData* Space = Project->AdoptOrCreateFromCrdt<UBFSpaceData>(*SpaceObject, this);
+		Space->InitFromCrdt(*SpaceObject, Project);
+		Spaces.emplace_back(Space);
+	}
+	for (const auto& [Id, RegionObject] : Object.DeckRegions.Objects)
+	{
+		if (RegionObject == nullptr)
+		{
+			continue;
+		}
+		UBFDeckRegion* Region = Project->AdoptOrCreateFromCrdt<UBFDeckRegion>(*RegionObject, this);
+		Region->InitFromCrdt(*RegionObject);
+		DeckRegions.emplace_back(Region);
+	}
+	if (Object.UnderlayImage != nullptr)
+	{
+		UnderlayImageData = Project->AdoptOrCreateFromCrdt<UBFReferenceUnderlayImageData>(*Object.UnderlayImage, this);
+		UnderlayImageData->InitFromCrdt(Object.UnderlayImage);
+	}
+	CreationTime = static_cast<uint64>(static_cast<int64>(Object.CreationTime));
 }

@@ -225,7 +225,7 @@ void UBFLevelData::QueueSharedStateUpdate()
 {
 	if (UBFDataOwner* Owner = GetDataOwner())
 	{
-		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+		Owner->QueueOutgoingChange(GetChangePath());
 	}
 }
 

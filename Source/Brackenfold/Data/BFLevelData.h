@@ -13,8 +13,11 @@
 #include "Source/Brackenfold/Data/Structures/BFDataSourceValue.h"
 #include "Source/Brackenfold/Enums/BFSpaceTypeContributionsFlags.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class FJsonObject;
 
 class UBFBuildingData;
 class UBFProjectData;
@@ -24,6 +27,10 @@ class UBFLevelData : public UBFFocusableDataObject, public IBFDeleteableData, pu
 	DECLARE_CLASS(UBFLevelData, UBFFocusableDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFLevelData();
 
 	std::string GetFriendlyName() const override { return LevelName; }
@@ -63,6 +70,9 @@ public:
 	// A page change of one of the level's product instances: the instance on the path replaces the
 	// pool's (at the end of the order) and the level publishes a level change. Any other change is
 	// reported and refused.
+	// The whole level from the document: its calculated plan's product instances and wall lines,
+	// name, overridden height and key plan (a stub until the key plan is read).
+	void InitFromCrdt(const BFSchema::level& Object, UBFProjectData* Project);
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 	// A copy of the current key plan for this level alone; the other levels stay on the old one.
 	void AssignNewKeyPlan();

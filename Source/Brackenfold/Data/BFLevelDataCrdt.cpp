@@ -1,7 +1,8 @@
-// The level in the shared document: its writer, its change path and the applier of page changes
-// of its product instances.
+// The level in the shared document: its writer, its change path, its reader and the applier of
+// page changes of its product instances.
 #include "Source/Brackenfold/Data/BFLevelData.h"
 
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
@@ -67,6 +68,15 @@ std::shared_ptr<BFSchema::level> UBFLevelData::WriteCrdtObject() const
 	}
 	Object->Name = LevelName;
 	Object->OverriddenLevelHeight = OverriddenLevelHeight;
+	if (CalculatedStructuralPlan != nullptr)
+	{
+		Object->CalculatedPlanViewWallLines.reserve(2 * CalculatedStructuralPlan->PlanViewWallLines.size());
+		for (const FBFPlanViewWallLine& Line : CalculatedStructuralPlan->PlanViewWallLines)
+		{
+			Object->CalculatedPlanViewWallLines.push_back(Line.Start);
+			Object->CalculatedPlanViewWallLines.push_back(Line.End);
+		}
+	}
 	if (KeyPlan != nullptr)
 	{
 		Object->KeyPlan = FBFSchemaWeakRef(KeyPlan->GetObjectId(), "keyPlan");
@@ -102,4 +112,37 @@ void UBFLevelData::UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::
 	Instance.InitFromCrdt(Changed);
 	Pool.Add(Instance);
 	PublishChange(InstancesChanged);
+}
+
+void UBFLevelData::InitFromCrdt(const BFSchema::level& Object, UBFProjectData* Project)
+{
+	if (Project == nullptr)
+	{
+		return;
+	}
+	if (CalculatedStructuralPlan == nullptr)
+	{
+		CalculatedStructuralPlan = Cast<UBFCalculatedStructuralPlan>(Project->CreateAndRegisterObject(UBFCalculatedStructuralPlan::StaticClass(), this));
+	}
+	for (const auto& [Id, InstanceObject] : Object.ProductInstances.Objects)
+	{
+		if (InstanceObject == nullptr)
+		{
+			continue;
+		}
+		FBFProductInstance Instance;
+		Instance.InitFromCrdt(*InstanceObject);
+		CalculatedStructuralPlan->Instances.Add(Instance);
+	}
+	LevelName = Object.Name;
+	OverriddenLevelHeight = Object.OverriddenLevelHeight;
+	if (Object.KeyPlan.IsSet())
+	{
+		KeyPlan = Project->FindOrCreateStubFromCrdt<UBFKeyPlanData>(Object.KeyPlan.Target);
+	}
+	const std::vector<FVector2D>& Points = Object.CalculatedPlanViewWallLines;
+	for (std::size_t Index = 0; Index + 1 < Points.size(); Index += 2)
+	{
+		CalculatedStructuralPlan->PlanViewWallLines.push_back(FBFPlanViewWallLine{Points[Index], Points[Index + 1]});
+	}
 }

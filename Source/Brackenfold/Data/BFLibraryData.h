@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAndVariantPool.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <vector>
 
@@ -13,6 +14,10 @@ class UBFLibraryData : public UBFBaseDataObject
 	DECLARE_CLASS(UBFLibraryData, UBFBaseDataObject)
 
 public:
+	// Products and variants as the document has them; its space types updated in place or added
+	// (none is removed here).
+	void UpdateFromCrdt(const BFSchema::library& Object);
+
 	FBFProductAndVariantPool ProductPool;
 	std::vector<TObjectPtr<UBFSpaceTypeData>> ProjectSpaceTypes;
 };

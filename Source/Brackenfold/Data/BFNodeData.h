@@ -6,13 +6,21 @@
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 
+#include <memory>
 #include <vector>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFNodeData : public UBFBaseDataObject, public IBFDeleteableData
 {
 	DECLARE_CLASS(UBFNodeData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	// A node counts as moved when X or Y changes by more than this (1e-4 in single precision).
 	static constexpr double CoordinateTolerance = static_cast<double>(1e-4f);
 

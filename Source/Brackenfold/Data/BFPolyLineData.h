@@ -27,7 +27,11 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <memory>
 #include <vector>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFAppState;
 
@@ -45,6 +49,10 @@ class UBFPolyLineData : public UBFBaseDataObject,
 	DECLARE_CLASS(UBFPolyLineData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	// The priority of a polyline that has none yet.
 	static constexpr int32 UnassignedPriority = std::numeric_limits<int32>::min();
 
@@ -121,6 +129,10 @@ public:
 	// A page change of a bay's data: its column orientation, heading and assembly. A change of the
 	// polyline's own fields is refused (and reported) unless its nodes are where they are here;
 	// nodes, priority, closed flag and role are never taken.
+	// The whole polyline from the document: nodes, priority, closed flag and the role of the
+	// document's role index (none for an index out of range, reported); a bay also takes its
+	// column orientation, heading and assembly.
+	void InitFromCrdt(const BFSchema::polyline& Object, UBFProjectData* Project);
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project);
 
 	// Replaces the purlins of a closed frame bay of a key plan by two-point bays across it, each

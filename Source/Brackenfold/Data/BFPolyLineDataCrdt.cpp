@@ -1,5 +1,5 @@
-// The polyline in the shared document: its writer, its change path and the applier of the page's
-// changes of a bay.
+// The polyline in the shared document: its writer, its change path, its reader and the applier of
+// the page's changes of a bay.
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -220,4 +222,47 @@ void UBFPolyLineData::UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object,
 	Bay->ColumnOrientationIndex = Object->PointOrientationIndex;
 	Bay->BayHeading = Object->PointHeading;
 	TakeAssembly(*Bay, *Object);
+}
+
+void UBFPolyLineData::InitFromCrdt(const BFSchema::polyline& Object, UBFProjectData* Project)
+{
+	if (Project == nullptr)
+	{
+		return;
+	}
+	for (const std::shared_ptr<BFSchema::node>& NodeObject : Object.Nodes)
+	{
+		if (NodeObject == nullptr)
+		{
+			continue;
+		}
+		UBFNodeData* Node = Project->AdoptOrCreateFromCrdt<UBFNodeData>(*NodeObject, this);
+		Node->SetNodeCoords(NodeObject->Coords);
+		Nodes.emplace_back(Node);
+	}
+	Priority = Object.Priority;
+	bIsClosed = Object.bIsClosed;
+	const int32 RoleIndex = static_cast<int32>(Object.Role);
+	if (RoleIndex < 0 || RoleIndex > static_cast<int32>(BFSchema::EPolylineRole::DepthWidthMeasure))
+	{
+		BF_REPORT_FAILED_ASSERTION("Polyline %s has the unknown role %d and is read without a role", GetObjectId().ToString().c_str(), RoleIndex);
+		return;
+	}
+	const UClass* const* RoleClass = UBFPolylineRole::GetRoleClassMap().Find(static_cast<EBFPolylineRoleType>(RoleIndex + 1));
+	if (RoleClass == nullptr)
+	{
+		return;
+	}
+	RoleComponent = Cast<UBFPolylineRole>(Project->CreateAndRegisterObject(*RoleClass, this));
+	if (UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get()))
+	{
+		Bay->ColumnOrientationIndex = Object.PointOrientationIndex;
+		Bay->BayHeading = Object.PointHeading;
+		FBFProductAssembly Assembly;
+		if (Object.Assembly != nullptr)
+		{
+			Assembly.InitFromCrdt(*Object.Assembly);
+		}
+		Bay->SetAssembly(Assembly);
+	}
 }

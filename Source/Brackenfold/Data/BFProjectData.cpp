@@ -224,7 +224,7 @@ void UBFProjectData::UpdateSharedState()
 {
 	if (UBFDataOwner* Owner = GetDataOwner())
 	{
-		Owner->QueueOutgoingChange(FBFCrdtChangePath());
+		Owner->QueueOutgoingChange(GetChangePath());
 	}
 }
 

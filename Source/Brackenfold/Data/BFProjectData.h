@@ -19,6 +19,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaObject.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <string>
@@ -115,6 +116,26 @@ public:
 		return Cast<T>(FindOrCreateStubFromCrdt(Id, T::StaticClass()));
 	}
 	bool IsStubFromCrdt(const FGuid& Id) const { return StubbedObjectsFromCrdt.Contains(Id); }
+	int32 NumStubsFromCrdt() const { return StubbedObjectsFromCrdt.Num(); }
+	// The data object of a document object: the stub waiting under its id, moved into Outer and no
+	// longer a stub, else a new object of the class in Outer with that id, registered. The object's
+	// fields are left to the caller's reader.
+	UBFBaseDataObject* AdoptOrCreateFromCrdt(const FGuid& Id, const UClass* Class, UObject* Outer);
+	template <typename T>
+	T* AdoptOrCreateFromCrdt(const FBFSchemaObject& Object, UObject* Outer)
+	{
+		return Cast<T>(AdoptOrCreateFromCrdt(Object.GetId(), T::StaticClass(), Outer));
+	}
+	// A new data object of the class in Outer, registered.
+	UBFBaseDataObject* CreateAndRegisterObject(const UClass* Class, UObject* Outer);
+
+	// Fills this empty project from the document's project object: assets, library, buildings
+	// (key plans before levels), design options, the site and the app state; a never-saved
+	// document gets the default priorities, focus and camera views.
+	void InitFromCrdt(const std::shared_ptr<BFSchema::project>& Object);
+	// The asset kinds by id and the snappable vector lines of images; an image whose lines became
+	// empty keeps its earlier lines.
+	void UpdateAssetsFromCrdt(const BFSchema::project& Object);
 
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.
@@ -185,6 +206,11 @@ protected:
 	TMap<FGuid, std::string> InitializedObjectDescriptions;
 
 private:
+	// The site, its image (when it names an asset) and its perimeter (when it has nodes).
+	void ReadSiteFromCrdt(const std::shared_ptr<BFSchema::site>& SiteObject);
+	// A never-saved document: priorities 0 and 1, the first design option in focus, the tuneables'
+	// camera views.
+	void ApplyFirstLoadDefaults();
 	// Unregisters the object and the data objects nested in it that are not deletable themselves;
 	// nested deletable objects unregister when their own deletion starts.
 	void HandleObjectPreDeletion(UObject* Object);

@@ -1,12 +1,20 @@
-// The project in the shared document: the root of the change paths and the underlay images the
-// appliers take over.
+// The project in the shared document: the root of the change paths, the underlay images the
+// appliers take over, and the reading of a whole project from the document.
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 FBFCrdtChangePath UBFProjectData::GetChangePath() const
 {
@@ -51,4 +59,186 @@ UBFBaseDataObject* UBFProjectData::FindOrCreateStubFromCrdt(const FGuid& Id, con
 	RegisterCreatedObject(Stub);
 	StubbedObjectsFromCrdt.Add(Id, Stub);
 	return Stub;
+}
+
+// Reading the project from the shared document ----------------------------------------------------
+
+UBFBaseDataObject* UBFProjectData::AdoptOrCreateFromCrdt(const FGuid& Id, const UClass* Class, UObject* Outer)
+{
+	UObject* ObjectOuter = Outer != nullptr ? Outer : this;
+	if (const TObjectPtr<UBFBaseDataObject>* Waiting = StubbedObjectsFromCrdt.Find(Id))
+	{
+		UBFBaseDataObject* Stub = Waiting->Get();
+		StubbedObjectsFromCrdt.Remove(Id);
+		if (Stub != nullptr && Stub->IsA(Class))
+		{
+			if (Stub->GetOuter() != ObjectOuter)
+			{
+				Stub->Rename(nullptr, ObjectOuter);
+			}
+			return Stub;
+		}
+		// A reference named the id as another kind of object: the object itself takes the id over.
+		BF_REPORT_FAILED_ASSERTION("A document reference to %s expected another class than %s", Id.ToString().c_str(), Class->GetName().c_str());
+		if (Stub != nullptr)
+		{
+			UnregisterCreatedObject(Stub);
+		}
+	}
+	UBFBaseDataObject* Created = NewObject<UBFBaseDataObject>(ObjectOuter, Class);
+	Created->SetObjectId(Id);
+	RegisterCreatedObject(Created);
+	return Created;
+}
+
+UBFBaseDataObject* UBFProjectData::CreateAndRegisterObject(const UClass* Class, UObject* Outer)
+{
+	UBFBaseDataObject* Created = NewObject<UBFBaseDataObject>(Outer != nullptr ? Outer : this, Class);
+	RegisterCreatedObject(Created);
+	return Created;
+}
+
+void UBFProjectData::UpdateAssetsFromCrdt(const BFSchema::project& Object)
+{
+	const auto& Images = Object.Assets.Get<BFSchema::assets::imageAsset>();
+	const auto& Meshes = Object.Assets.Get<BFSchema::assets::gltfAsset>();
+	ProjectAssetTypes.Empty(Images.Num() + Meshes.Num());
+	for (const auto& [Id, Image] : Images.Objects)
+	{
+		ProjectAssetTypes.Add(Id, EBFProjectAssetType::Image);
+		if (Image == nullptr || Image->Lines.empty())
+		{
+			continue;
+		}
+		FBFFlatSegmentCollection Points;
+		Points.Points.reserve(Image->Lines.size() / 2);
+		for (std::size_t Index = 0; Index + 1 < Image->Lines.size(); Index += 2)
+		{
+			// The page lists each point as (Y, X).
+			Points.Points.emplace_back(Image->Lines[Index + 1], Image->Lines[Index]);
+		}
+		SnappableImageVectorAssets.Add(Id, std::move(Points));
+	}
+	for (const auto& Pair : Meshes.Objects)
+	{
+		ProjectAssetTypes.Add(Pair.Key, EBFProjectAssetType::Mesh);
+	}
+}
+
+void UBFProjectData::InitFromCrdt(const std::shared_ptr<BFSchema::project>& Object)
+{
+	if (Object == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFProjectData::InitFromCrdt: no project object");
+		return;
+	}
+	SetObjectId(Object->Id);
+	UpdateAssetsFromCrdt(*Object);
+	if (Object->Library != nullptr)
+	{
+		if (Library == nullptr || Library->GetObjectId() != Object->Library->Id)
+		{
+			Library = AdoptOrCreateFromCrdt<UBFLibraryData>(*Object->Library, this);
+		}
+		Library->UpdateFromCrdt(*Object->Library);
+	}
+	if (Object->AppState != nullptr)
+	{
+		AppState = AdoptOrCreateFromCrdt<UBFAppState>(*Object->AppState, this);
+	}
+	for (const auto& [Id, BuildingObject] : Object->BuildingDesigns.Objects)
+	{
+		if (BuildingObject == nullptr)
+		{
+			continue;
+		}
+		UBFBuildingData* Building = AdoptOrCreateFromCrdt<UBFBuildingData>(*BuildingObject, this);
+		Building->InitFromCrdt(BuildingObject, this);
+		BuildingDesigns.emplace_back(Building);
+	}
+	for (const std::shared_ptr<BFSchema::designOption>& OptionObject : Object->DesignOptions)
+	{
+		if (OptionObject == nullptr)
+		{
+			continue;
+		}
+		UBFTopLevelDesignOptionData* Option = AdoptOrCreateFromCrdt<UBFTopLevelDesignOptionData>(*OptionObject, this);
+		Option->InitFromCrdt(*OptionObject, this);
+		DesignOptions.emplace_back(Option);
+	}
+	ReadSiteFromCrdt(Object->Site);
+	if (DesignOptions.empty())
+	{
+		// A project is always worked on in a design option: a document without one gets one.
+		BF_REPORT_FAILED_ASSERTION("The document holds no design option; a new unnamed design option was made");
+		DesignOptions.emplace_back(CreateDesignOption(SitesData.empty() ? nullptr : SitesData.front().Get(), std::string()));
+	}
+	if (AppState != nullptr && Object->AppState != nullptr)
+	{
+		AppState->InitFromCrdt(Object->AppState);
+	}
+	if (Object->LastSaveTimestamp == 0)
+	{
+		ApplyFirstLoadDefaults();
+	}
+	if (StubbedObjectsFromCrdt.Num() > 0)
+	{
+		BF_REPORT_FAILED_ASSERTION("There were weak references in the CRDT document which were never found!");
+	}
+	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::BuildingStash))
+	{
+		if (UBFDataOwner* Owner = GetDataOwner())
+		{
+			Owner->ScheduleStashInactiveBuildings();
+			if (Owner->ProjectHistory != nullptr)
+			{
+				Owner->ProjectHistory->Clear();
+			}
+		}
+	}
+}
+
+void UBFProjectData::ReadSiteFromCrdt(const std::shared_ptr<BFSchema::site>& SiteObject)
+{
+	if (SiteObject == nullptr)
+	{
+		return;
+	}
+	UBFSiteData* Site = AdoptOrCreateFromCrdt<UBFSiteData>(*SiteObject, this);
+	if (SiteObject->SiteImage != nullptr && SiteObject->SiteImage->Asset.Target.IsValid())
+	{
+		Site->SiteImage = AdoptOrCreateFromCrdt<UBFReferenceUnderlayImageData>(*SiteObject->SiteImage, Site);
+		Site->SiteImage->InitFromCrdt(SiteObject->SiteImage);
+	}
+	if (SiteObject->Perimeter != nullptr && !SiteObject->Perimeter->Nodes.empty())
+	{
+		Site->PerimeterData = AdoptOrCreateFromCrdt<UBFPolyLineData>(*SiteObject->Perimeter, Site);
+		Site->PerimeterData->InitFromCrdt(*SiteObject->Perimeter, this);
+	}
+	SitesData.emplace_back(Site);
+}
+
+void UBFProjectData::ApplyFirstLoadDefaults()
+{
+	if (AppState != nullptr)
+	{
+		AppState->LowestPriority = 0;
+		AppState->HighestPriority = 1;
+	}
+	UBFDataOwner* Owner = GetDataOwner();
+	UBFFocusManager* FocusManager = Owner != nullptr ? Owner->GetFocusManager() : nullptr;
+	if (FocusManager != nullptr)
+	{
+		FocusManager->ResetFocusForDefaultProject(this);
+		const FBFFocusChain& Chain = FocusManager->GetFocusChain(this);
+		const UBFBaseDataObject* Tip = Chain.Entries.empty() ? nullptr : FindObjectByGuid(Chain.Entries.back().GetId());
+		if (DesignOptions.empty() || Tip != DesignOptions.front().Get())
+		{
+			BF_REPORT_ASSERTION_FAILED();
+		}
+	}
+	if (AppState != nullptr)
+	{
+		AppState->CameraViews = BFWorldAccess::GetTuneablesOfObject(this)->DefaultCameraSettings;
+	}
 }

@@ -171,6 +171,9 @@ UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDe
 			}
 			Copy->CreationTime = static_cast<uint64>(FDateTime::UtcNow().ToUnixTimestamp());
 			BuildingDesigns.emplace_back(Copy);
+			// The document keeps the gravity solver settings beside the building: the copy takes the
+			// source's.
+			UBFDataOwner::QueueDuplicatePair(Building->GetObjectId(), Copy->GetObjectId());
 		}
 	}
 

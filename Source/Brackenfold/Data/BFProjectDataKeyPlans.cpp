@@ -2,7 +2,9 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
 #include "Platform/Object/ObjectDuplication.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 
@@ -35,6 +37,17 @@ UBFKeyPlanData* UBFProjectData::DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObjec
 		}
 	}
 	UBFPolyLineData::ReassignPriorities(Polylines);
+	// The document keeps the underlay image beside the key plan: the copy takes the source's.
+	Copies.Add(KeyPlan, Copy);
+	for (const auto& Pair : Copies)
+	{
+		const UBFKeyPlanData* Source = Cast<UBFKeyPlanData>(Pair.Key);
+		const UBFKeyPlanData* Copied = Cast<UBFKeyPlanData>(Pair.Value);
+		if (Source != nullptr && Copied != nullptr && Source->UnderlayImageData != nullptr)
+		{
+			UBFDataOwner::QueueDuplicatePair(Source->GetObjectId(), Copied->GetObjectId());
+		}
+	}
 	Copy->RestoreAfterHistoryStep(this);
 	return Copy;
 }

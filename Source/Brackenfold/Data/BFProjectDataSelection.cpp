@@ -24,7 +24,7 @@ void UBFProjectData::HandleAnySelectionStateChanged()
 	{
 		return;
 	}
-	// Writing the current selection into the shared document comes with the document's writers.
+	AppState->CurrentSelection->QueueOutgoingChange();
 }
 
 void UBFProjectData::UnbindDataEvents()

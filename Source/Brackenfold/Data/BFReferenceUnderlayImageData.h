@@ -15,6 +15,9 @@
 #include <optional>
 #include <vector>
 
+class FJsonObject;
+class UBFProjectData;
+
 struct FBFSnapQuery;
 
 class UBFReferenceUnderlayImageData : public UBFBaseDataObject, public IBFRestorableData, public IBFDeleteableData, public IBFSnappableData
@@ -22,6 +25,10 @@ class UBFReferenceUnderlayImageData : public UBFBaseDataObject, public IBFRestor
 	DECLARE_CLASS(UBFReferenceUnderlayImageData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	// Its owner deletes it.
 	bool CanBeDeleted() const override { return false; }
 	// Registers the image when the project does not hold it yet.
@@ -47,6 +54,8 @@ public:
 
 	// Takes every field of the document's image; the 32-bit floats are widened.
 	void UpdateFromCrdt(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image);
+	// The same fields, read when the image is built from the document.
+	void InitFromCrdt(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image);
 
 private:
 	// The vector segments, two points each, in the query's space; empty when the feature is off,

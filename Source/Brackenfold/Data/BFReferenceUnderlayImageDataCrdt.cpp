@@ -1,3 +1,4 @@
+// The underlay image read from the shared document.
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
@@ -16,4 +17,9 @@ void UBFReferenceUnderlayImageData::UpdateFromCrdt(const std::shared_ptr<BFSchem
 	ScaleReferenceLineStart = Image->ScaleReferenceLineStart;
 	ScaleReferenceLineEnd = Image->ScaleReferenceLineEnd;
 	ImageAsssetId = Image->Asset.Target;
+}
+
+void UBFReferenceUnderlayImageData::InitFromCrdt(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image)
+{
+	UpdateFromCrdt(Image);
 }

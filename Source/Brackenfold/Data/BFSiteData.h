@@ -15,11 +15,18 @@
 #include <memory>
 #include <vector>
 
+class FJsonObject;
+class UBFProjectData;
+
 class UBFSiteData : public UBFBaseDataObject, public IBFRestorableData, public IBFSelectableData, public IBFSnappableData
 {
 	DECLARE_CLASS(UBFSiteData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFSiteData();
 
 	// The area enclosed by the perimeter, never negative; 0 with fewer than three nodes.

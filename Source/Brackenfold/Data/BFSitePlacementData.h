@@ -10,6 +10,10 @@
 #include "Source/Brackenfold/Data/Interfaces/BFRestorableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
+#include <memory>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFSitePlacementData : public UBFBaseDataObject,
 							 public IBFPlaceableData,
@@ -20,6 +24,10 @@ class UBFSitePlacementData : public UBFBaseDataObject,
 	DECLARE_CLASS(UBFSitePlacementData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFSitePlacementData();
 
 	// Ignores a transform within 1e-4 of the current one in every component (a negated quaternion

@@ -7,13 +7,21 @@
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
+#include <memory>
 #include <string>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFSpaceTypeData : public UBFBaseDataObject, public IBFDeleteableData
 {
 	DECLARE_CLASS(UBFSpaceTypeData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFSpaceTypeData();
 
 	std::string GetFriendlyName() const override { return Name; }

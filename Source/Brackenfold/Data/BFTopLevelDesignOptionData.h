@@ -12,6 +12,11 @@
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
 #include <string>
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
+#include <memory>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFTopLevelDesignOptionData : public UBFFocusableDataObject,
 									public IBFDeleteableData,
@@ -21,6 +26,10 @@ class UBFTopLevelDesignOptionData : public UBFFocusableDataObject,
 	DECLARE_CLASS(UBFTopLevelDesignOptionData, UBFFocusableDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFTopLevelDesignOptionData();
 
 	std::string GetFriendlyName() const override { return OptionName; }
@@ -53,6 +62,9 @@ public:
 	void UnstashBuildings();
 	// The project's path and the option's index among the project's design options.
 	FBFCrdtChangePath GetChangePath() const;
+	// The option from the document: name, description, its canvas with its placements (the site
+	// its canvas places becomes the option's site) and its annotation polylines.
+	void InitFromCrdt(const BFSchema::designOption& Object, UBFProjectData* Project);
 
 	std::string OptionName;
 	std::string OptionDescription;

@@ -1,6 +1,9 @@
-// The design option's place in the shared document.
+// The design option's place in the shared document, and its reader.
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFSchemaReading.h"
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -28,4 +31,26 @@ FBFCrdtChangePath UBFTopLevelDesignOptionData::GetChangePath() const
 				Options[Index] != nullptr && Options[Index]->GetObjectId() == Id;
 		}));
 	return Path;
+}
+
+void UBFTopLevelDesignOptionData::InitFromCrdt(const BFSchema::designOption& Object, UBFProjectData* Project)
+{
+	if (Project == nullptr)
+	{
+		return;
+	}
+	OptionName = Object.Name;
+	OptionDescription = Object.Description;
+	if (Object.Canvas != nullptr)
+	{
+		Canvas = Project->AdoptOrCreateFromCrdt<UBFDesignCanvas>(*Object.Canvas, this);
+		Canvas->InitFromCrdt(*Object.Canvas, Project);
+		// The option works on the site its canvas places.
+		const std::vector<UBFSitePlacementData*> SitePlacements = Canvas->GetPlaceableDataOfType<UBFSitePlacementData>();
+		if (!SitePlacements.empty() && SitePlacements.front() != nullptr)
+		{
+			SiteData = SitePlacements.front()->SiteData;
+		}
+	}
+	BFSchemaReading::ReadAnnotationItems(Object.AnnotationItems, *Project, this, CanvasArray);
 }

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class FJsonObject;
+class UBFProjectData;
+
 namespace BFSchema
 {
 struct visibilityState;
@@ -19,6 +22,10 @@ class UBFVisibilityStateOwner : public UBFBaseDataObject, public IBFRestorableDa
 	DECLARE_CLASS(UBFVisibilityStateOwner, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	void BindDataEvents(UBFProjectData* Project) override;
 	void UnbindDataEvents() override;
 

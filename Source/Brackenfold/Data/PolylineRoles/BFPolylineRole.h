@@ -14,6 +14,7 @@
 #include <vector>
 
 class FJsonObject;
+class UBFProjectData;
 class UBFNodeData;
 class UBFPolyLineData;
 class UClass;
@@ -24,6 +25,10 @@ class UBFPolylineRole : public UBFBaseDataObject
 	DECLARE_CLASS(UBFPolylineRole, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	virtual EBFPolylineRoleType GetRoleType() const { return EBFPolylineRoleType::None; }
 	// Whether the node editing of the select tool may insert a node into the hovered segment.
 	virtual bool CanInsertNode(const UBFPolyLineData* Polyline, const FBFSelectionKey& Key) const;

@@ -4,6 +4,10 @@
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
+#include <memory>
+
+class FJsonObject;
+class UBFProjectData;
 
 class UBFPolyLineData;
 
@@ -12,6 +16,10 @@ class UBFStructuralBayPolylineRole : public UBFPolylineRole
 	DECLARE_CLASS(UBFStructuralBayPolylineRole, UBFPolylineRole)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	EBFPolylineRoleType GetRoleType() const override { return EBFPolylineRoleType::Bay; }
 	int32 GetRequiredNodeCount() const override { return 3; }
 

@@ -14,6 +14,7 @@
 
 class FJsonObject;
 class UBFBaseDataObject;
+class UBFProjectData;
 class UClass;
 
 struct FCanvasBinWrapper
@@ -58,6 +59,9 @@ struct FBFCanvasArray
 	// {"items": [{"type": "polyline", "object": the item's own form}, ...]}, every item in order but
 	// the polylines that are not to be stored (DoNotSerialize).
 	std::shared_ptr<FJsonObject> GetJSONObject() const;
+	// Each entry of "items" read as a polyline under the project, registered under its form's
+	// GUID, and added; entries without a usable form are skipped.
+	void InitFromJSONObject(const std::shared_ptr<FJsonObject>& JsonObject, UBFProjectData* Project);
 	const TMap<TSubclassOf<UBFBaseDataObject>, FCanvasBinWrapper>& GetPrimaryBin() const { return PrimaryBin; }
 	int32 Num() const { return static_cast<int32>(AllItems.Bin.size()); }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 class FBFSchemaObject;
+class FJsonObject;
 class UBFProjectData;
 
 class UBFDeckRegion : public UBFBaseDataObject, public IBFRestorableData, public IBFDeleteableData, public IBFSelectableData
@@ -25,6 +26,10 @@ class UBFDeckRegion : public UBFBaseDataObject, public IBFRestorableData, public
 	DECLARE_CLASS(UBFDeckRegion, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFDeckRegion();
 
 	bool CanBeDeleted() const override { return false; }

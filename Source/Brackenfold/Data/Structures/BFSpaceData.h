@@ -14,7 +14,10 @@
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
+#include <memory>
 #include <vector>
+
+class FJsonObject;
 
 class UBFProjectData;
 
@@ -23,6 +26,10 @@ class UBFSpaceData : public UBFBaseDataObject, public IBFRestorableData, public 
 	DECLARE_CLASS(UBFSpaceData, UBFBaseDataObject)
 
 public:
+	// The JSON form.
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
+
 	UBFSpaceData();
 
 	bool CanBeDeleted() const override { return false; }

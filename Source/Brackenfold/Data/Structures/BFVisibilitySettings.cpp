@@ -4,6 +4,10 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/Reflection/Registration.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace
 {
 void ReadNested(const std::shared_ptr<FJsonObject>& JsonObject, std::string_view Field, IBFSerializableLegacy& Record,
@@ -53,9 +57,17 @@ void FBFGridSnapSettings::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonOb
 	{
 		return;
 	}
-	JsonObject->TryGetNumberField("GridLineSpacing", GridLineSpacing);
-	JsonObject->TryGetNumberField("GridExtent", GridExtent);
-	JsonObject->TryGetNumberField("GridMajorInterval", GridMajorInterval);
+	// The page may send anything: integers saturate into their range, and a spacing that is not a
+	// positive finite number, or a negative extent or interval, keeps the default, so that no grid
+	// builder meets a grid it cannot draw.
+	const FBFGridSnapSettings Defaults;
+	const double Spacing = JsonObject->GetNumberField("GridLineSpacing");
+	GridLineSpacing = std::isfinite(Spacing) && Spacing > 0.0 ? static_cast<float>(std::min(Spacing, static_cast<double>(std::numeric_limits<float>::max())))
+															   : Defaults.GridLineSpacing;
+	const int32 Extent = JsonObject->GetIntegerField("GridExtent");
+	GridExtent = Extent >= 0 ? Extent : Defaults.GridExtent;
+	const int32 Interval = JsonObject->GetIntegerField("GridMajorInterval");
+	GridMajorInterval = Interval >= 0 ? Interval : Defaults.GridMajorInterval;
 }
 
 std::shared_ptr<FJsonObject> FBFVisibilitySettings::GetJSONObject() const
@@ -71,7 +83,10 @@ void FBFVisibilitySettings::InitFromJSONObject(std::shared_ptr<FJsonObject> Json
 {
 	ReadNested(JsonObject, "GridSettings", GridSettings, Project);
 	ReadNested(JsonObject, "OverlaySettings", OverlaySettings, Project);
-	ReadNested(JsonObject, "VisibleLayers", VisibleLayers, Project);
+	// Layers the form does not name come back visible, opaque, editable and not on top.
+	FBFVisibleLayers Layers;
+	ReadNested(JsonObject, "VisibleLayers", Layers, Project);
+	VisibleLayers = Layers;
 }
 
 IMPLEMENT_STRUCT(FBFOverlaySettings, "/Script/Brackenfold")

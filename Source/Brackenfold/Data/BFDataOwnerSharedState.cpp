@@ -1,0 +1,284 @@
+// The data owner as the owner of the shared document: the project built from an adopted document,
+// the page's changes applied to their data objects, the change paths of a copied object and its
+// source, and the document's turn in every frame.
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+
+#include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFCurrentSelection.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFLibraryData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSiteData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
+#include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/BFDesktopUtils.h"
+#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
+#include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+namespace
+{
+template <typename SchemaType>
+std::shared_ptr<SchemaType> As(const std::shared_ptr<FBFSchemaObject>& Object)
+{
+	return Object != nullptr && Object->GetTypeId() == SchemaType::StaticTypeId ? std::static_pointer_cast<SchemaType>(Object) : nullptr;
+}
+
+// The change path of every kind of data object the document mirrors; empty for any other.
+FBFCrdtChangePath ChangePathOf(const UBFBaseDataObject* Object)
+{
+	if (const auto* Project = Cast<UBFProjectData>(Object))
+	{
+		return Project->GetChangePath();
+	}
+	if (const auto* Building = Cast<UBFBuildingData>(Object))
+	{
+		return Building->GetChangePath();
+	}
+	if (const auto* KeyPlan = Cast<UBFKeyPlanData>(Object))
+	{
+		return KeyPlan->GetChangePath();
+	}
+	if (const auto* Level = Cast<UBFLevelData>(Object))
+	{
+		return Level->GetChangePath();
+	}
+	if (const auto* Polyline = Cast<UBFPolyLineData>(Object))
+	{
+		return Polyline->GetChangePath();
+	}
+	if (const auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Object))
+	{
+		return DesignOption->GetChangePath();
+	}
+	if (const auto* Site = Cast<UBFSiteData>(Object))
+	{
+		return Site->GetChangePath();
+	}
+	if (const auto* AppState = Cast<UBFAppState>(Object))
+	{
+		return AppState->GetChangePath();
+	}
+	if (const auto* Space = Cast<UBFSpaceData>(Object))
+	{
+		return Space->GetChangePath();
+	}
+	if (const auto* Region = Cast<UBFDeckRegion>(Object))
+	{
+		return Region->GetChangePath();
+	}
+	return FBFCrdtChangePath();
+}
+
+void RepairPriorities(UBFProjectData& Project)
+{
+	UBFAppState* AppState = Project.AppState;
+	if (AppState == nullptr)
+	{
+		return;
+	}
+	const bool bDuplicates = UBFPolyLineData::HasDuplicatePriorities(&Project);
+	if (AppState->HasSanePriorities() && !bDuplicates)
+	{
+		return;
+	}
+	UBFPolyLineData::ReassignAllPriorities(AppState);
+	if (bDuplicates && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::HideWarningMessageDialogs))
+	{
+		BFDesktopUtils::ShowMessage(NSLOCTEXT("Brackenfold", "RenormalizationWarningTitle", "Duplicate Polyline Priorities"),
+			NSLOCTEXT("Brackenfold", "PrioritiesRenormalizedMessage",
+				"Duplicate polyline priorities were detected while loading this file! This has been corrected, but check the structure "
+				"carefully. \nYou may also lose overrides; re-save this file to prevent this in the future.\nThis is only an error if it "
+				"persists on subsequent saves."));
+	}
+}
+}
+
+UObject* UBFDataOwner::GetCurrentProject()
+{
+	return ProjectData.Get();
+}
+
+void UBFDataOwner::SetCurrentProjectFromSharedDocument()
+{
+	FSharedStateDocument* Document = FSharedStateDocument::Get();
+	SetCurrentProjectFromProjectObject(Document != nullptr ? As<BFSchema::project>(Document->ReadProjectSnapshot()) : nullptr);
+}
+
+void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSchema::project>& Object)
+{
+	if (Object == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("The shared document could not be read as a project; the current project stays");
+		return;
+	}
+	StashedBuildings.Empty();
+	FBFEventContext Context("Loading a document from the CRDT");
+	UBFProjectData* Project = CreateEmptyProjectData();
+	{
+		FBFChangeBrokerBatchScope Batch(Broker);
+		Project->InitFromCrdt(Object);
+	}
+	RepairPriorities(*Project);
+	SetProjectData(Project, /*bConvertFromPrevious=*/true, /*bClearHistory=*/true);
+	if (const std::shared_ptr<FBFStructuralProductsPipelineManager> Pipelines = BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin())
+	{
+		for (UBFBuildingData* Building : Project->BuildingDesigns)
+		{
+			if (Building != nullptr)
+			{
+				Pipelines->GetOrCreatePipeline(Building, /*bPrune=*/true)->MarkProjectJustLoaded();
+			}
+		}
+	}
+	OnNewOrLoadedProject.Broadcast("UBFDataOwner::SetCurrentProjectFromSharedDocument::OnNewOrLoadedProject");
+}
+
+void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, const std::optional<FBFSchemaSnapshot>& Snapshot)
+{
+	{
+		FBFEventContext Context("Processing incoming changes");
+		if (Snapshot.has_value())
+		{
+			for (const FBFChangedPath& Change : ChangedPaths)
+			{
+				ApplyIncomingChange(Change, *Snapshot);
+			}
+		}
+	}
+	ChangedPaths.Empty();
+}
+
+void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSchemaSnapshot& Snapshot)
+{
+	UBFProjectData* Project = ProjectData;
+	if (Project == nullptr)
+	{
+		return;
+	}
+	FBFChangedPath Resolved = Change;
+	Resolved.ResolveAgainstProject(Project->GetObjectId(), [Project](const FGuid& Id) { return Project->FindObjectByGuid(Id) != nullptr; });
+	if (!Resolved.ResolvedObjectId.has_value() || !Resolved.ResolvedObjectId->IsValid())
+	{
+		return;
+	}
+	const FGuid TargetId = *Resolved.ResolvedObjectId;
+	UBFBaseDataObject* Target = Project->FindObjectByGuid(TargetId);
+	if (Target == nullptr && TargetId == Project->GetObjectId())
+	{
+		Target = Project;
+	}
+	if (Target == nullptr)
+	{
+		return;
+	}
+	const std::shared_ptr<FBFSchemaObject> Object = Snapshot.FindObjectById(TargetId);
+	const std::vector<FBFCrdtPathSegment>& Segments = Resolved.RelativeSegments;
+	if (auto* TargetProject = Cast<UBFProjectData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::project>(Object))
+		{
+			TargetProject->UpdateAssetsFromCrdt(*Schema);
+		}
+	}
+	else if (auto* Library = Cast<UBFLibraryData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::library>(Object))
+		{
+			Library->UpdateFromCrdt(*Schema);
+		}
+	}
+	else if (auto* Building = Cast<UBFBuildingData>(Target))
+	{
+		Building->UpdateFromCrdt(As<BFSchema::building>(Object), Segments);
+	}
+	else if (auto* Level = Cast<UBFLevelData>(Target))
+	{
+		Level->UpdateFromCrdt(As<BFSchema::level>(Object), Segments);
+	}
+	else if (auto* Site = Cast<UBFSiteData>(Target))
+	{
+		Site->UpdateFromCrdt(As<BFSchema::site>(Object), Segments);
+	}
+	else if (auto* KeyPlan = Cast<UBFKeyPlanData>(Target))
+	{
+		KeyPlan->UpdateFromCrdt(As<BFSchema::keyPlan>(Object), Segments);
+	}
+	else if (Cast<UBFVisibilityStateOwner>(Target) != nullptr)
+	{
+		// The visibility state is the application's own: the page's copy is not taken.
+	}
+	else if (auto* AppState = Cast<UBFAppState>(Target))
+	{
+		AppState->ApplyCrdtUpdate(As<BFSchema::appState>(Object), Segments);
+	}
+	else if (auto* Selection = Cast<UBFCurrentSelection>(Target))
+	{
+		Selection->UpdateFromCrdt(As<BFSchema::selectionState>(Object), Segments);
+	}
+	else if (auto* Polyline = Cast<UBFPolyLineData>(Target))
+	{
+		Polyline->UpdateFromCrdt(As<BFSchema::polyline>(Object), Segments, Project);
+	}
+	else if (auto* Region = Cast<UBFDeckRegion>(Target))
+	{
+		Region->ApplyCrdtUpdate(Object, Segments, Project);
+	}
+	else
+	{
+		BF_REPORT_UNEXPECTED_CODE_ENTRY();
+	}
+}
+
+std::pair<FBFCrdtChangePath, FBFCrdtChangePath> UBFDataOwner::GetChangePathsForPair(const FGuid& Source, const FGuid& Copy)
+{
+	UBFProjectData* Project = ProjectData;
+	const UBFBaseDataObject* SourceObject = Project != nullptr ? Project->FindObjectByGuid(Source) : nullptr;
+	const UBFBaseDataObject* CopyObject = Project != nullptr ? Project->FindObjectByGuid(Copy) : nullptr;
+	if (!IsValid(SourceObject) || !IsValid(CopyObject) || SourceObject->HasAnyFlags(RF_BeginDestroyed) || CopyObject->HasAnyFlags(RF_BeginDestroyed))
+	{
+		return {};
+	}
+	return {ChangePathOf(SourceObject), ChangePathOf(CopyObject)};
+}
+
+std::pair<FBFCrdtChangePath, FBFCrdtChangePath> UBFDataOwner::GetDuplicatePairChangePaths(const FGuid& Source, const FGuid& Copy)
+{
+	return GetChangePathsForPair(Source, Copy);
+}
+
+bool UBFDataOwner::IsReadyForFinishDestroy()
+{
+	const FSharedStateDocument* Document = FSharedStateDocument::Get();
+	return Document == nullptr || Document->IsShuttingDown() || !Document->IsBusy();
+}
+
+void UBFDataOwner::TickSharedStateDocument(bool& bIsInSuspense)
+{
+	FSharedStateDocument* Document = FSharedStateDocument::Get();
+	if (Document == nullptr)
+	{
+		return;
+	}
+	const std::shared_ptr<FBFUserActivityTracker> Tracker = BFInitializedSingleton<FBFUserActivityTracker>::Pin();
+	Document->Tick(this, bIsInSuspense, Tracker != nullptr ? Tracker->GetTimeSinceLastActivity() : FTimespan());
+}
+
+void UBFDataOwner::QueueDuplicatePair(const FGuid& Source, const FGuid& Copy)
+{
+	if (FSharedStateDocument* Document = FSharedStateDocument::Get())
+	{
+		Document->QueueDuplicatePair(Source, Copy);
+	}
+}

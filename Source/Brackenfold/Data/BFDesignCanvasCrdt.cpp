@@ -1,0 +1,40 @@
+// The design canvas read from the shared document: its building and site placements.
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+
+void UBFDesignCanvas::InitFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project)
+{
+	if (Project == nullptr)
+	{
+		return;
+	}
+	Name = Object.Name;
+	for (const auto& [Id, PlacementObject] : Object.CanvasItems.Get<BFSchema::buildingPlacement>().Objects)
+	{
+		if (PlacementObject == nullptr)
+		{
+			continue;
+		}
+		UBFBuildingPlacementData* Placement = Project->AdoptOrCreateFromCrdt<UBFBuildingPlacementData>(*PlacementObject, this);
+		Placement->InitFromCrdt(*PlacementObject, Project);
+		AddPlaceableData(Placement);
+	}
+	for (const auto& [Id, PlacementObject] : Object.CanvasItems.Get<BFSchema::sitePlacement>().Objects)
+	{
+		if (PlacementObject == nullptr)
+		{
+			continue;
+		}
+		UBFSitePlacementData* Placement = Project->AdoptOrCreateFromCrdt<UBFSitePlacementData>(*PlacementObject, this);
+		if (PlacementObject->Site.IsSet())
+		{
+			Placement->SiteData = Project->FindOrCreateStubFromCrdt<UBFSiteData>(PlacementObject->Site.Target);
+		}
+		Placement->Transform = BFSchema::transform::ToTransform(PlacementObject->Transform);
+		AddPlaceableData(Placement);
+	}
+}

@@ -1,0 +1,254 @@
+// The data owner as the owner of the shared document, end to end: the module's relay, a page peer
+// on our engine, the world's own ticks. The page's new document is adopted, a native building
+// reaches the page once the user is idle, the page's edits reach the model and are not written
+// back, and a saved file opened in a fresh world gives the same project.
+#include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
+
+#include "Platform/Json/Base64.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFCrdtMapping.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFProjectFile.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
+#include "Source/Brackenfold/Data/BFSiteData.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
+#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "tests/Support/ModelTestFixture.h"
+
+#include <filesystem>
+
+namespace
+{
+// A world of the model tests whose ticks run the shared document's turn.
+struct FWorld final : FBFModelTestFixture
+{
+	void TestBody() override {}
+	using FBFModelTestFixture::Owner;
+	using FBFModelTestFixture::Project;
+	using FBFModelTestFixture::Tick;
+};
+
+class SharedDocumentRoundTrip : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		BFSharedDocTest::RegisterModuleOnce();
+		ASSERT_NE(FModuleManager::Get().LoadModule(FBrackenfoldCrdtModule::ModuleName), nullptr);
+		ASSERT_FALSE(GCrdtServerUrl.empty());
+		Page = std::make_unique<PagePeer>(GCrdtServerUrl, std::string(BFSchema::SchemaVersion));
+		ASSERT_TRUE(wait_until([&] { return Page->registration_json().find("registeredClients") != nullptr; }));
+		File = std::filesystem::temp_directory_path() / ("bf-round-trip-" + FGuid::NewGuid().ToString(EGuidFormats::Digits) + ".korvexal");
+	}
+
+	void TearDown() override
+	{
+		World.reset();
+		Page.reset();
+		FModuleManager::Get().UnloadModule(FBrackenfoldCrdtModule::ModuleName);
+		std::error_code Error;
+		std::filesystem::remove(File, Error);
+	}
+
+	// A new world whose data owner has adopted the page's document of that id.
+	void StartWorldOn(const std::string& DocumentId)
+	{
+		World = std::make_unique<FWorld>();
+		AdoptOn(DocumentId);
+	}
+
+	// The world's data owner adopts the page's document of that id, which the page builds from a
+	// file's bytes when there are some.
+	void AdoptOn(const std::string& DocumentId, const std::vector<uint8>* FileBytes = nullptr)
+	{
+		Announced = 0;
+		World->Owner()->OnNewOrLoadedProject.AddLambda([this] { ++Announced; });
+		Page->serve(DocumentId);
+		if (FileBytes != nullptr)
+		{
+			ASSERT_TRUE(Page->load(DocumentId, *FileBytes));
+		}
+		else
+		{
+			// The page's new document: its library and its site.
+			Page->edit(DocumentId,
+				[](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
+				{
+					const wefta::MapRef Library = Root.insert_new_map(Txn, "library",
+						{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("library")}});
+					Library.insert_new_map(Txn, "spaceTypes");
+					Root.insert_new_map(Txn, "site",
+						{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("site")}});
+				});
+		}
+		Page->announce(wefta::Any::string(DocumentId));
+		ASSERT_TRUE(TickUntil([&] { return Announced > 0; }));
+		// A few more turns: nothing else is adopted.
+		for (int32 Index = 0; Index < 5; ++Index)
+		{
+			World->Tick();
+		}
+		EXPECT_EQ(Announced, 1);
+	}
+
+	template <typename ConditionType>
+	bool TickUntil(ConditionType&& Condition)
+	{
+		return wait_until([&] {
+			World->Tick();
+			return Condition();
+		});
+	}
+
+	static void MarkActivity() { BFInitializedSingleton<FBFUserActivityTracker>::Get().MarkActivity(); }
+
+	// A building of two levels on one key plan with a bay, placed on the first design option.
+	UBFBuildingData* AddNativeBuilding()
+	{
+		UBFProjectData* Project = World->Project();
+		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
+		Project->RegisterCreatedObject(Building);
+		Building->SetDefaultLevelHeight(350.0f);
+		UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Plan");
+		Building->AddKeyPlan(KeyPlan);
+		KeyPlan->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), false, {{0.0, 0.0}, {600.0, 0.0}}));
+		for (const char* Name : {"Ground", "First"})
+		{
+			Building->AddLevel(UBFLevelData::CreateLevel(Project, Building, KeyPlan, Name));
+		}
+		Building->BindDataEvents(Project);
+		Project->BuildingDesigns.emplace_back(Building);
+		UBFDesignCanvas* Canvas = Project->DesignOptions.front()->Canvas;
+		UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Canvas);
+		Project->RegisterCreatedObject(Placement);
+		Placement->BuildingName = "Tower";
+		Placement->BuildingDesign = Building;
+		Canvas->AddPlaceableData(Placement);
+		Project->UpdateSharedState();
+		return Building;
+	}
+
+	const wefta::Any* PageBuilding(const wefta::Any& Root, const FGuid& Id) const
+	{
+		const wefta::Any* Buildings = Root.find("buildingDesigns");
+		return Buildings != nullptr ? Buildings->find(Id.ToString()) : nullptr;
+	}
+
+	// The forms of the project's design options, buildings and sites, and its schema object with
+	// the build number and the save stamp left out.
+	std::string ProjectForms() const
+	{
+		UBFProjectData* Project = World->Project();
+		std::string Forms;
+		for (const UBFTopLevelDesignOptionData* Option : Project->DesignOptions)
+		{
+			Forms += BFJsonUtils::ToJsonString(*Option) + "\n";
+		}
+		for (const UBFBuildingData* Building : Project->BuildingDesigns)
+		{
+			Forms += BFJsonUtils::ToJsonString(*Building) + "\n";
+		}
+		for (const UBFSiteData* Site : Project->SitesData)
+		{
+			Forms += BFJsonUtils::ToJsonString(*Site) + "\n";
+		}
+		std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(*Project);
+		Object->LastSaveTimestamp = 0;
+		Object->CadBuildNumber.reset();
+		Object->CurrentFilename.reset();
+		// The selection's keys are made anew by every write.
+		Object->AppState->CurrentSelection->Id = FGuid();
+		return Forms + BFJsonUtils::ObjectToString(BFSchema::ToJsonObject(Object));
+	}
+
+	std::unique_ptr<PagePeer> Page;
+	std::unique_ptr<FWorld> World;
+	int32 Announced = 0;
+	std::filesystem::path File;
+};
+
+TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOpensTheSameProject)
+{
+	StartWorldOn("project-1");
+	ASSERT_EQ(World->Project()->DesignOptions.size(), 1u);
+
+	// Native: the building reaches the page only once the user has been idle.
+	MarkActivity();
+	UBFBuildingData* Building = AddNativeBuilding();
+	World->Tick();
+	EXPECT_EQ(PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()), nullptr);
+	ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
+	{
+		const wefta::Any Root = Page->caller_facing_json("project-1");
+		const wefta::Any* Written = PageBuilding(Root, Building->GetObjectId());
+		ASSERT_NE(Written->find("defaultLevelHeight"), nullptr);
+		EXPECT_EQ(Written->find("defaultLevelHeight")->as_number(), 350.0);
+		ASSERT_NE(Written->find("levels"), nullptr);
+		EXPECT_EQ(Written->find("levels")->as_array().size(), 2u);
+	}
+
+	// Page: a space type in the library and an image on the site.
+	const FGuid SpaceTypeId = FGuid::NewGuid();
+	const FGuid ImageId = FGuid::NewGuid();
+	const FGuid AssetId = FGuid::NewGuid();
+	Page->edit("project-1",
+		[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
+		{
+			const wefta::MapRef Library(Root.get("library")->as_branch());
+			const wefta::MapRef SpaceTypes(Library.get("spaceTypes")->as_branch());
+			SpaceTypes.insert_new_map(Txn, SpaceTypeId.ToString(),
+				{{wefta::SharedString("_id"), wefta::Any::string(SpaceTypeId.ToString())}, {wefta::SharedString("_type"), wefta::Any::string("spaceType")},
+					{wefta::SharedString("name"), wefta::Any::string("Office")}});
+			const wefta::MapRef Site(Root.get("site")->as_branch());
+			const wefta::MapRef Image = Site.insert_new_map(Txn, "siteImage",
+				{{wefta::SharedString("_id"), wefta::Any::string(ImageId.ToString())},
+					{wefta::SharedString("_type"), wefta::Any::string("referenceUnderlayImage")}});
+			Image.insert_new_map(Txn, "asset",
+				{{wefta::SharedString("_weakType"), wefta::Any::string("assets::imageAsset")},
+					{wefta::SharedString("_weakTarget"), wefta::Any::string(AssetId.ToString())}});
+		});
+	ASSERT_TRUE(TickUntil([&] {
+		const UBFSiteData* Site = World->Project()->SitesData.empty() ? nullptr : World->Project()->SitesData.front().Get();
+		return World->Project()->FindObjectByGuid<UBFSpaceTypeData>(SpaceTypeId) != nullptr && Site != nullptr && Site->SiteImage != nullptr;
+	}));
+	EXPECT_EQ(World->Project()->FindObjectByGuid<UBFSpaceTypeData>(SpaceTypeId)->Name, "Office");
+	EXPECT_EQ(World->Project()->SitesData.front()->SiteImage->GetObjectId(), ImageId);
+	EXPECT_EQ(World->Project()->SitesData.front()->SiteImage->ImageAsssetId, AssetId);
+	// Nothing of the page's comes back to it, however many turns go by.
+	const int32 PageUpdates = Page->updates_seen("project-1");
+	for (int32 Index = 0; Index < 30; ++Index)
+	{
+		World->Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	}
+	EXPECT_EQ(Page->updates_seen("project-1"), PageUpdates);
+
+	// Save, answered as the page would.
+	World->Owner()->CurrentProjectFilePath = File.string();
+	World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
+	ASSERT_TRUE(World->Owner()->SaveProjectData());
+	ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(File); }));
+	const std::string Saved = ProjectForms();
+	World.reset();
+
+	// A fresh world opens the file; the page builds the document from what it was sent.
+	World = std::make_unique<FWorld>();
+	std::string FileBase64;
+	World->Owner()->OnProjectLoadFromFileRequestedCrdt.AddLambda([&](std::shared_ptr<FJsonObject> Request) { FileBase64 = Request->GetStringField("fileBase64"); });
+	ASSERT_TRUE(World->Owner()->LoadProjectDataFromFile(File.string()));
+	const std::optional<std::vector<uint8>> Bytes = FBase64::Decode(FileBase64);
+	ASSERT_TRUE(Bytes.has_value());
+	EXPECT_EQ(*Bytes, BFProjectFile::ReadAll(File.string()).value());
+	AdoptOn("project-2", &*Bytes);
+	EXPECT_EQ(ProjectForms(), Saved);
+}
+}
