@@ -53,13 +53,33 @@ TEST_F(BuildingForm, FloorNumbersAreTruncatedTowardZero)
 
 using BuildingStash = BuildingStackFixture;
 
-TEST_F(BuildingStash, StashingWithoutASharedStateRecordReportsAndLeavesTheBuildingWhole)
+TEST_F(BuildingStash, StashAndUnstashGiveBackTheLevelsAndKeyPlansWithTheirIdsAndOrder)
 {
+	std::vector<FGuid> LevelIds;
+	std::vector<FGuid> KeyPlanIdsOfLevels;
+	for (const UBFLevelData* Level : Levels)
+	{
+		LevelIds.push_back(Level->GetObjectId());
+		KeyPlanIdsOfLevels.push_back(Level->KeyPlan->GetObjectId());
+	}
 	Building->Stash();
-	EXPECT_FALSE(Building->IsStashed());
-	EXPECT_EQ(Building->GetLevelCount(), 4);
+	ASSERT_TRUE(Building->IsStashed());
+	EXPECT_EQ(Building->GetLevelCount(), 0);
+	EXPECT_EQ(Project->FindObjectByGuid(LevelIds[0]), nullptr);
+	Building->Unstash();
+	ASSERT_FALSE(Building->IsStashed());
+	ASSERT_EQ(Building->GetLevels().size(), LevelIds.size());
 	EXPECT_EQ(Building->GetKeyPlans().size(), 3u);
-	EXPECT_TRUE(IsValid(Levels[0]));
+	for (std::size_t Index = 0; Index < LevelIds.size(); ++Index)
+	{
+		const UBFLevelData* Level = Building->GetLevels()[Index];
+		EXPECT_EQ(Level->GetObjectId(), LevelIds[Index]);
+		ASSERT_NE(Level->KeyPlan, nullptr);
+		EXPECT_EQ(Level->KeyPlan->GetObjectId(), KeyPlanIdsOfLevels[Index]);
+		EXPECT_EQ(Level->KeyPlan->GetOuter(), Building);
+	}
+	// The lower two levels share their key plan again.
+	EXPECT_EQ(Building->GetLevels()[0]->KeyPlan, Building->GetLevels()[1]->KeyPlan);
 }
 
 TEST_F(BuildingStash, AStashedBuildingServesItsFormAndComesBackWhenReached)

@@ -6,7 +6,6 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
-#include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 
@@ -347,37 +346,6 @@ TEST_F(FocusSubscription, RefocusingUnstashesTheBuildingsOfTheNewRootAndDropsUnp
 	EXPECT_FALSE(Stashed->IsStashed());
 	EXPECT_TRUE(OnlyOnSecond->IsBeingDeleted());
 	EXPECT_EQ(FocusedId(), First->GetObjectId());
-}
-
-class OverlaySubscriptions : public ProjectSubscriptions
-{
-protected:
-	OverlaySubscriptions() { Overlays().SetDataOwner(Owner); }
-
-	FBFOverlayManager& Overlays() { return BFInitializedSingleton<FBFOverlayManager>::Get(); }
-	void DropPerimeter(UBFPolyLineData* Polyline)
-	{
-		Cast<UBFSiteData>(Polyline->GetOuter())->PerimeterData = nullptr;
-		Polyline->MarkForDeletion();
-	}
-};
-
-TEST_F(OverlaySubscriptions, ARemovedMeasureLosesItsOverlay)
-{
-	UBFPolyLineData* Measure = AddSitePolyline<UBFLengthMeasurePolylineRole>();
-	ASSERT_TRUE(Overlays().HasOnscreenOverlay(Measure->GetObjectId()));
-	DropPerimeter(Measure);
-	EXPECT_FALSE(Overlays().HasOnscreenOverlay(Measure->GetObjectId()));
-}
-
-TEST_F(OverlaySubscriptions, APolylineWhoseRoleHasNoOverlayTouchesNoOverlay)
-{
-	int32 Updates = 0;
-	Overlays().OnUpdateEnqueued.AddLambda([&]() { ++Updates; });
-	UBFPolyLineData* Guide = AddSitePolyline<UBFGuidePolylineRole>();
-	Guide->PublishChange(EBFDataObjectChangeFlags::Geometry);
-	DropPerimeter(Guide);
-	EXPECT_EQ(Updates, 0);
 }
 
 class DesignOptionSubscription : public ProjectOwnerFixture

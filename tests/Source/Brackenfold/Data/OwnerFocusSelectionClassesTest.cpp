@@ -5,7 +5,7 @@
 #include "Source/Brackenfold/Data/BFProjectEventGroup.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
-#include "Source/Brackenfold/Frameworks/Overlays/BFOverlayManager.h"
+#include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"

@@ -208,13 +208,19 @@ TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOp
 			SpaceTypes.insert_new_map(Txn, SpaceTypeId.ToString(),
 				{{wefta::SharedString("_id"), wefta::Any::string(SpaceTypeId.ToString())}, {wefta::SharedString("_type"), wefta::Any::string("spaceType")},
 					{wefta::SharedString("name"), wefta::Any::string("Office")}});
+			// The whole image, as the page writes it.
+			const auto Number = [](double Value) { return wefta::InsertableValue(wefta::Any::number(Value)); };
+			const auto Vector = [&](double X, double Y) { return wefta::InsertableValue::array({Number(X), Number(Y)}); };
 			const wefta::MapRef Site(Root.get("site")->as_branch());
-			const wefta::MapRef Image = Site.insert_new_map(Txn, "siteImage",
+			Site.insert_new_map(Txn, "siteImage",
 				{{wefta::SharedString("_id"), wefta::Any::string(ImageId.ToString())},
-					{wefta::SharedString("_type"), wefta::Any::string("referenceUnderlayImage")}});
-			Image.insert_new_map(Txn, "asset",
-				{{wefta::SharedString("_weakType"), wefta::Any::string("assets::imageAsset")},
-					{wefta::SharedString("_weakTarget"), wefta::Any::string(AssetId.ToString())}});
+					{wefta::SharedString("_type"), wefta::Any::string("referenceUnderlayImage")}, {wefta::SharedString("height"), Number(480)},
+					{wefta::SharedString("width"), Number(640)}, {wefta::SharedString("pixelsPerMeter"), Number(20)},
+					{wefta::SharedString("rotationAngle"), Number(0)}, {wefta::SharedString("origin"), Vector(0, 0)},
+					{wefta::SharedString("scaleReferenceLineStart"), Vector(0, 0)}, {wefta::SharedString("scaleReferenceLineEnd"), Vector(100, 0)},
+					{wefta::SharedString("asset"),
+						wefta::InsertableValue::map({{wefta::SharedString("_weakType"), wefta::Any::string("assets::imageAsset")},
+							{wefta::SharedString("_weakTarget"), wefta::Any::string(AssetId.ToString())}})}});
 		});
 	ASSERT_TRUE(TickUntil([&] {
 		const UBFSiteData* Site = World->Project()->SitesData.empty() ? nullptr : World->Project()->SitesData.front().Get();
