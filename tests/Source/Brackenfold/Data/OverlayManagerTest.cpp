@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "Platform/Json/JsonObject.h"
 #include "tests/Support/ModelTestFixture.h"
 
 namespace

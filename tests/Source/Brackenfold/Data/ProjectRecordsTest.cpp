@@ -74,7 +74,7 @@ TEST(ProjectRecords, SettingsWriteAndReadTheirKeys)
 	EXPECT_NE(Text.find("\"GridSettings\":{\"GridLineSpacing\":304.799987792968"), std::string::npos) << Text;
 	EXPECT_NE(Text.find("\"OverlaySettings\":{\"bOverlaysVisible\":true,\"bGuidesVisible\":false,\"bDimensionsVisible\":true}"),
 		std::string::npos);
-	EXPECT_NE(Text.find("{\"visible\":false,\"drawOnTop\":true,\"opacity\":1,\"editable\":true}"), std::string::npos);
+	EXPECT_NE(Text.find("\"layerName\":\"structuralSkeleton\",\"visible\":false,\"drawOnTop\":true,\"opacity\":1,\"editable\":true}"), std::string::npos);
 
 	FBFVisibilitySettings Read;
 	Read.InitFromJSONObject(BFJsonUtils::StringToObject(Text), nullptr);

@@ -1,0 +1,64 @@
+// A project built from a document of 50 buildings, 1000 key plans, 10^5 polylines and 10^6 nodes
+// (the time, and the process's peak resident memory after it); and a project file written whole
+// and read for the page, Base64 included (megabytes per second).
+#include "Platform/Json/Base64.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFProjectFile.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Support/SchemaSampleProject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace
+{
+double PeakResidentMegabytes()
+{
+	rusage Usage{};
+	getrusage(RUSAGE_SELF, &Usage);
+	return static_cast<double>(Usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ProjectFromDocument(benchmark::State& State)
+{
+	static FBFScopedFeatureFlags Flags("-disablefeatures=BuildingStash");
+	BFSchemaSample::FProjectSize Size;
+	Size.Buildings = 50;
+	Size.LevelsPerBuilding = 20;
+	Size.PolylinesPerKeyPlan = 100;
+	Size.NodesPerPolyline = 10;
+	const std::shared_ptr<BFSchema::project> Document = BFSchemaSample::MakeProject(Size);
+	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
+	Owner->AddToRoot();
+	Owner->InitializeComponent();
+	for (auto _ : State)
+	{
+		Owner->SetCurrentProjectFromProjectObject(Document);
+		benchmark::DoNotOptimize(Owner->ProjectData.Get());
+	}
+	State.counters["polylines"] = static_cast<double>(Size.Buildings * Size.LevelsPerBuilding * Size.PolylinesPerKeyPlan);
+	State.counters["peak_MB"] = PeakResidentMegabytes();
+	Owner->UninitializeComponent();
+	Owner->RemoveFromRoot();
+}
+BENCHMARK(BM_ProjectFromDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SaveAndOpenFile(benchmark::State& State)
+{
+	const std::vector<uint8> Bytes(static_cast<std::size_t>(State.range(0)) << 20, 0x5A);
+	const std::string Path = (std::filesystem::temp_directory_path() / "bf-bench-save.korvexal").string();
+	for (auto _ : State)
+	{
+		benchmark::DoNotOptimize(BFProjectFile::WriteAll(Path, Bytes));
+		const std::optional<std::vector<uint8>> Read = BFProjectFile::ReadAll(Path);
+		benchmark::DoNotOptimize(FBase64::Encode(*Read));
+	}
+	State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Bytes.size()) * 2);
+	std::filesystem::remove(Path);
+}
+BENCHMARK(BM_SaveAndOpenFile)->Arg(64)->Unit(benchmark::kMillisecond);
+}
