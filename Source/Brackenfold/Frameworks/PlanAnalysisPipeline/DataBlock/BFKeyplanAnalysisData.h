@@ -10,6 +10,8 @@
 #include "Platform/Tasks/CriticalSection.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanInputSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeedFreezeQueue.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSegmentSplit.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
 #include <memory>
@@ -34,8 +36,14 @@ public:
 
 	bool bTopologyChanged = false;
 	bool bIntersectionsChanged = false;
+	// Set when a run found the plan it built unusable: the next run rebuilds everything.
 	bool bForceRebuild = false;
 	TSet<FGuid> MovedNodes;
+
+	// The nodes at which segments are split (nodes lying inside them, crossing vertices), and the
+	// groups of nodes that coincide; both kept from run to run and replaced when they change.
+	FBFSegmentSplitSet SegmentSplits;
+	FBFConnectedGroups CoincidentNodes;
 
 	// Guards what the parallel loops of a stage write into the data.
 	FCriticalSection CriticalSection;

@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyPlanDataBlock.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralFramesAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,7 +33,16 @@ bool FBFCollectFrameInputsStage::Execute(UBFBaseDataObject* Owner)
 	UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(Owner);
 	const UBFBuildingData* Building = KeyPlan != nullptr ? Cast<UBFBuildingData>(KeyPlan->GetOuter()) : nullptr;
 	Data->ErrorList.SetUp(FramesErrorSourceKind, Building, KeyPlan);
+	Data->ErrorList.SetOnIntegrated(&FBFCollectFrameInputsStage::MarkInvalidSegments);
+	// A key plan being deleted is still collected; the run ends after this stage.
+	if (KeyPlan == nullptr || KeyPlan->IsBeingDeleted())
+	{
+		bAborted = true;
+	}
 	StampRun();
+	FBFKeyplanInputSet& InputSet = Data->GetBackInputSet();
+	InputSet.Reset();
+	BFKeyplanUtils::CollectPlanInput(KeyPlan, InputSet, InputMask);
 	Data->bBayResultFlag = AreResultsPublished && AreResultsPublished();
 	return true;
 }

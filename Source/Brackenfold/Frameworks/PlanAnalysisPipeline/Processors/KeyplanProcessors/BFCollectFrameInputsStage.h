@@ -1,7 +1,8 @@
 // FBFCollectFrameInputsStage: the first stage of a structural-frames or non-structural-walls run.
-// It sets up the run's error list, stamps the run, and records whether the pipeline's results
-// were published when the run collected its inputs; the collection of the input polylines and
-// structural bays is still to come. Game-thread stage.
+// It sets up the run's error list (whose integration marks the crossing segments on their
+// polylines), stamps the run, collects the input polylines into the back input set, and records
+// whether the pipeline's results were published when the run collected its inputs. Game-thread
+// stage.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <functional>
 
+class FBFPipelineErrorList;
 class FBFStructuralFramesAnalysisData;
 struct FBFKeyPlanDataBlock;
 
@@ -29,6 +31,11 @@ public:
 	uint64 InputMask = 0;
 	std::atomic<int64>* LatestRunStamp = nullptr;
 	std::function<bool()> AreResultsPublished;
+
+	// Writes into every polyline of the key plan the end nodes of its segments that the list's
+	// crossing errors name (entry 1 of its invalid segments; empty for a polyline without any).
+	// Game thread, while the list's errors are integrated.
+	static void MarkInvalidSegments(FBFPipelineErrorList& List, UBFBaseDataObject* KeyPlan);
 
 private:
 	// Gives the working results a stamp no earlier run had and makes it the latest.
