@@ -8,13 +8,17 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Tasks/CriticalSection.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanInputSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFLoopComponentSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeedFreezeQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSegmentSplit.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFTracedLoopSet.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
 #include <memory>
+#include <vector>
 
 class FBFKeyplanAnalysisData
 {
@@ -44,6 +48,14 @@ public:
 	// groups of nodes that coincide; both kept from run to run and replaced when they change.
 	FBFSegmentSplitSet SegmentSplits;
 	FBFConnectedGroups CoincidentNodes;
+
+	// The faces of the plan, rebuilt on every topology change: the half-edges of the simplified
+	// plan, their closed walks, the connected pieces of those walks, and the regions: each a
+	// boundary loop followed by the outer loops of the pieces directly inside it (its holes).
+	FBFHalfEdgeSet HalfEdges;
+	FBFTracedLoopSet TracedLoops;
+	FBFLoopComponentSet LoopComponents;
+	std::vector<std::vector<FBFPlanarEdgeLoop>> Regions;
 
 	// Guards what the parallel loops of a stage write into the data.
 	FCriticalSection CriticalSection;

@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

@@ -1,10 +1,14 @@
-// FBFHalfEdgeExtractor: two half-edges per edge of the simplified plan, each with its next
-// half-edge. Worker stage; so far it holds its place in the list and executes nothing.
+// FBFHalfEdgeExtractor: two half-edges per edge of the simplified plan, each with the half-edge
+// that follows it around its face: the next edge counter-clockwise at its target. Optionally checks
+// that the next relation is one-to-one; with KeyplanAnalyisAbortOnBadTopo a failed check ends the
+// run and makes the next one rebuild. Worker stage.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 class FBFKeyplanAnalysisData;
+struct FBFPlanEdge;
 
 class FBFHalfEdgeExtractor : public FBFPipelineStage
 {
@@ -16,7 +20,15 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
+
+	// Adds the half-edge of the edge in the direction (1: from VertexA), with its origin and next.
+	void AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA);
 
 	FBFKeyplanAnalysisData* Data = nullptr;
+
+private:
+	// Whether every half-edge names another existing half-edge as next, none named twice. Failures
+	// are reported unless the run is to end on them.
+	bool CheckHalfEdges(bool bReport) const;
 };
