@@ -6,9 +6,15 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFBuildLoopHierarchyStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFBuildSimplifiedPlanStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCollectFacesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDetectPlanChangesStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFExtractEdgeLoopsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindCoincidentNodesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindIntersectionsStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFHalfEdgeExtractor.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFTraceEdgeLoopsStage.h"
 
 #include <initializer_list>
 #include <utility>
@@ -117,5 +123,45 @@ public:
 	FBFDetectPlanChangesStage Detect;
 	FBFFindCoincidentNodesStage Coincident;
 	FBFFindIntersectionsStage Intersections;
+};
+
+// The plan changes, then the simplified plan, half-edges, loops, components, face tree and regions,
+// each run by hand; a stage that aborts ends the run as the runner would.
+class FFaceStages : public FPlanChangeStages
+{
+public:
+	explicit FFaceStages(FBFKeyplanAnalysisData& InData)
+		: FPlanChangeStages(InData)
+		, Plan(&InData)
+		, HalfEdges(&InData)
+		, Trace(&InData)
+		, Extract(&InData)
+		, Hierarchy(&InData)
+		, Faces(&InData)
+	{
+	}
+
+	// The stage that ended the run, or null when the run went through.
+	const FBFPipelineStage* Run(const FPlanDraft& Draft)
+	{
+		FPlanChangeStages::Run(Draft);
+		for (FBFPipelineStage* Stage : std::initializer_list<FBFPipelineStage*>{&Plan, &HalfEdges, &Trace, &Extract, &Hierarchy, &Faces})
+		{
+			Stage->bAborted = false;
+			Stage->Execute(nullptr);
+			if (Stage->bAborted)
+			{
+				return Stage;
+			}
+		}
+		return nullptr;
+	}
+
+	FBFBuildSimplifiedPlanStage Plan;
+	FBFHalfEdgeExtractor HalfEdges;
+	FBFTraceEdgeLoopsStage Trace;
+	FBFExtractEdgeLoopsStage Extract;
+	FBFBuildLoopHierarchyStage Hierarchy;
+	FBFCollectFacesStage Faces;
 };
 }

@@ -55,7 +55,7 @@ void FBFHalfEdgeExtractor::AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA)
 	Data->HalfEdges.Add(FBFHalfEdge{Key, Origin, Next});
 }
 
-bool FBFHalfEdgeExtractor::CheckHalfEdges(bool bReport) const
+bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool bReport)
 {
 	const auto Fail = [bReport](const char* Text) {
 		if (bReport)
@@ -65,14 +65,14 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(bool bReport) const
 	};
 	bool bPassed = true;
 	TMap<FBFHalfEdgeKey, FBFHalfEdgeKey> NamedBy;
-	for (const FBFHalfEdge& Record : Data->HalfEdges.Records)
+	for (const FBFHalfEdge& Record : HalfEdges.Records)
 	{
 		if (Record.Next == Record.Key)
 		{
 			Fail("A Half-Edge is determined to be connected to itself!");
 			bPassed = false;
 		}
-		if (Data->HalfEdges.Find(Record.Next) == nullptr)
+		if (HalfEdges.Find(Record.Next) == nullptr)
 		{
 			Fail("A Half-Edge's calculated next edge does not exist among half-edges");
 			bPassed = false;
@@ -104,7 +104,7 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	{
 		return true;
 	}
-	if (!CheckHalfEdges(/*bReport=*/!bAbortOnBadTopology) && bAbortOnBadTopology)
+	if (!CheckHalfEdges(Data->HalfEdges, /*bReport=*/!bAbortOnBadTopology) && bAbortOnBadTopology)
 	{
 		bAborted = true;
 		Data->bForceRebuild = true;

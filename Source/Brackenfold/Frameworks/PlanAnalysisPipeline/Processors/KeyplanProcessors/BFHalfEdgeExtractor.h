@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 class FBFKeyplanAnalysisData;
+struct FBFHalfEdgeSet;
 struct FBFPlanEdge;
 
 class FBFHalfEdgeExtractor : public FBFPipelineStage
@@ -25,10 +26,9 @@ public:
 	// Adds the half-edge of the edge in the direction (1: from VertexA), with its origin and next.
 	void AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA);
 
-	FBFKeyplanAnalysisData* Data = nullptr;
+	// Whether every half-edge names another existing half-edge as next, none named twice; each
+	// failure is reported with its text when asked.
+	static bool CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool bReport);
 
-private:
-	// Whether every half-edge names another existing half-edge as next, none named twice. Failures
-	// are reported unless the run is to end on them.
-	bool CheckHalfEdges(bool bReport) const;
+	FBFKeyplanAnalysisData* Data = nullptr;
 };
