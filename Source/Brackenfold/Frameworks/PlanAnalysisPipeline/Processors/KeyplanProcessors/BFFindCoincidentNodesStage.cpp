@@ -58,9 +58,14 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		{
 			Groups.AddConnection(Segment.NodeA, Segment.NodeB);
 		}
+		// A node outside the segment's box grown by more than the tolerance is not near it.
+		FBox2D Near;
+		Near += Graph.GetPoint(Segment.NodeA);
+		Near += Graph.GetPoint(Segment.NodeB);
+		Near = Near.ExpandBy(2.0);
 		for (const FGuid& Node : Graph.VertexIds)
 		{
-			if (Node != Segment.NodeA && Node != Segment.NodeB)
+			if (Node != Segment.NodeA && Node != Segment.NodeB && Near.IsInside(Graph.GetPoint(Node)))
 			{
 				TestNodeAgainstSegment(Node, Segment, Splits, Groups);
 			}

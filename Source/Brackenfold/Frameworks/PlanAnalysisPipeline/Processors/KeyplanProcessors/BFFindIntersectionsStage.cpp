@@ -45,6 +45,17 @@ namespace
 	{
 		const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
 		std::vector<FCrossing> Crossings;
+		// Segments whose boxes are apart cannot cross: testing the boxes first changes no answer. The
+		// margin covers parameters that single precision rounds into the segment.
+		std::vector<FBox2D> Boxes;
+		Boxes.reserve(Segments.size());
+		for (const FBFPlanSegment* Segment : Segments)
+		{
+			FBox2D Box;
+			Box += Graph.GetPoint(Segment->NodeA);
+			Box += Graph.GetPoint(Segment->NodeB);
+			Boxes.push_back(Box.ExpandBy(1.0));
+		}
 		for (std::size_t I = 0; I < Segments.size(); ++I)
 		{
 			const FBFPlanSegment& First = *Segments[I];
@@ -53,7 +64,7 @@ namespace
 			for (std::size_t J = I + 1; J < Segments.size(); ++J)
 			{
 				const FBFPlanSegment& Second = *Segments[J];
-				if (MeetAtNode(Data, First, Second))
+				if (!Boxes[I].Intersect(Boxes[J]) || MeetAtNode(Data, First, Second))
 				{
 					continue;
 				}
