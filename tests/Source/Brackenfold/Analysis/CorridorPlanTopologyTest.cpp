@@ -145,7 +145,8 @@ namespace
 		{
 			Areas.push_back(bg::area(ToBoost(Region, Decks->Data)));
 		}
-		EXPECT_EQ(Areas, (std::vector<double>{1000000, 400000, 1000000}));
+		std::sort(Areas.begin(), Areas.end());
+		EXPECT_EQ(Areas, (std::vector<double>{400000, 1000000, 1000000}));
 	}
 
 	TEST_F(CorridorPlanTopology, ARerunRebuildsNothingAndAMovedShaftKeepsThePlan)

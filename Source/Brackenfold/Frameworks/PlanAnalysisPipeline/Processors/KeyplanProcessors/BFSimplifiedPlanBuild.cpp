@@ -1,6 +1,5 @@
 // The simplified plan's build operations: merging coincident nodes, crossing vertices, splitting
 // edges at the nodes and crossings that lie inside them, and sorting each vertex's edges by angle.
-#include "Platform/Core/Math/UnrealMathUtility.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
 
