@@ -70,6 +70,19 @@ namespace
 		EXPECT_TRUE(CrossingMarks(PartitionBelow).empty());
 	}
 
+	TEST_F(CorridorPlanFrames, TheBaysChangeWithTheRunThatSeesThemAddedOrTheirAssemblyEdited)
+	{
+		auto Frames = RunPipeline<FBFStructuralFramesPipelineManager>();
+		EXPECT_TRUE(Frames->Data.bBaysChanged);
+		EXPECT_EQ(Frames->Data.BayChanges.NumBays(), 5) << "every wall of the key plan";
+		EXPECT_TRUE(Frames->Data.GetCurrentInputSet().Graph.HasVertex(NodeOf(PartitionBelow, 0)->GetObjectId())) << "registered with the bays";
+		RunPipeline<FBFStructuralFramesPipelineManager>();
+		EXPECT_FALSE(Frames->Data.bBaysChanged);
+		Cast<UBFStructuralBayPolylineRole>(PartitionLeft->GetRoleComponent())->GetAssembly().NumPurlins = 3;
+		RunPipeline<FBFStructuralFramesPipelineManager>();
+		EXPECT_TRUE(Frames->Data.bBaysChanged);
+	}
+
 	TEST_F(CorridorPlanFrames, TheCrossingMarksIgnoreOtherCodesAndCrossingsWithAPolylineThatIsGone)
 	{
 		FBFPipelineErrorList List;

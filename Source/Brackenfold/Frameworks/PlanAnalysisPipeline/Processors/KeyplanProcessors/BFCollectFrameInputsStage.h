@@ -1,8 +1,8 @@
 // FBFCollectFrameInputsStage: the first stage of a structural-frames or non-structural-walls run.
 // It sets up the run's error list (whose integration marks the crossing segments on their
-// polylines), stamps the run, collects the input polylines into the back input set, and records
-// whether the pipeline's results were published when the run collected its inputs. Game-thread
-// stage.
+// polylines), stamps the run, collects the input polylines and the structural bays (noting whether
+// the bays changed), and records whether the pipeline's results were published when the run
+// collected its inputs. Game-thread stage.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -11,8 +11,10 @@
 #include <atomic>
 #include <functional>
 
+class FBFKeyplanInputSet;
 class FBFPipelineErrorList;
 class FBFStructuralFramesAnalysisData;
+class UBFKeyPlanData;
 struct FBFKeyPlanDataBlock;
 
 class FBFCollectFrameInputsStage : public FBFPipelineStage
@@ -40,4 +42,7 @@ public:
 private:
 	// Gives the working results a stamp no earlier run had and makes it the latest.
 	void StampRun();
+	// Refills the bay index from the key plan's structural bays, their nodes registered in the
+	// input set; whether any bay was added, removed or differs from the previous run's.
+	bool CollectBays(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet);
 };
