@@ -15,6 +15,8 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSegmentSplit.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFTracedLoopSet.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
 #include <memory>
@@ -43,6 +45,9 @@ public:
 	// Set when a run found the plan it built unusable: the next run rebuilds everything.
 	bool bForceRebuild = false;
 	TSet<FGuid> MovedNodes;
+	FBFSimplifiedPlan SimplifiedPlan;
+	// The root of the face tree: a node without a face.
+	std::shared_ptr<FBFFaceTreeNode> ComponentTree = std::make_shared<FBFFaceTreeNode>();
 
 	// The nodes at which segments are split (nodes lying inside them, crossing vertices), and the
 	// groups of nodes that coincide; both kept from run to run and replaced when they change.
