@@ -4,6 +4,7 @@
 // crossing searches apart. The times are per run (ms); the two plan sizes give the growth per
 // decade.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "tests/Source/Brackenfold/Analysis/KeyplanTopologySupport.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,7 @@ namespace
 
 	void BM_SpacesFirstRun(benchmark::State& State)
 	{
+		FBFScopedFeatureFlags Flags;
 		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
 		for (auto _ : State)
 		{
@@ -53,6 +55,7 @@ namespace
 
 	void BM_SpacesShaftMoved(benchmark::State& State)
 	{
+		FBFScopedFeatureFlags Flags;
 		FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
 		FBFSpacesAnalysisData Data;
 		FFaceStages Stages(Data);
@@ -71,6 +74,7 @@ namespace
 
 	void BM_SpacesUnchangedRerun(benchmark::State& State)
 	{
+		FBFScopedFeatureFlags Flags;
 		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
 		FBFSpacesAnalysisData Data;
 		FFaceStages Stages(Data);
@@ -84,6 +88,7 @@ namespace
 	// The coincident-node and crossing searches alone, as on a topology change.
 	void BM_PlanSearches(benchmark::State& State)
 	{
+		FBFScopedFeatureFlags Flags;
 		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
 		FBFSpacesAnalysisData Data;
 		FPlanChangeStages Stages(Data);

@@ -5,6 +5,7 @@
 #include "Platform/Framework/Desktop/DesktopService.h"
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ namespace
 
 	TEST(EdgeLoops, ShapesGiveTheirLoopsComponentsTreeAndRegions)
 	{
+		FBFScopedFeatureFlags Flags;
 		for (const FShape& Shape : Shapes())
 		{
 			SCOPED_TRACE(Shape.Name);
@@ -89,6 +91,7 @@ namespace
 
 	TEST(EdgeLoops, ASquaresTwoLoopsHaveEqualAreasAndTheFirstBecomesTheOuterOne)
 	{
+		FBFScopedFeatureFlags Flags;
 		FPlanDraft Draft;
 		FBFSpacesAnalysisData Data;
 		FFaceStages Stages(Data);

@@ -59,6 +59,7 @@ namespace
 			return Data.HalfEdges;
 		}
 
+		FBFScopedFeatureFlags DefaultFlags;
 		FBFSpacesAnalysisData Data;
 		FFaceStages Stages{Data};
 	};

@@ -36,6 +36,8 @@ namespace
 
 		static std::pair<FGuid, FGuid> Pair(uint32 A, uint32 B) { return std::minmax(PlanId(A), PlanId(B)); }
 
+		// The defaults; a test that needs other flags scopes its own.
+		FBFScopedFeatureFlags DefaultFlags;
 		FBFSpacesAnalysisData Data;
 		FFaceStages Stages{Data};
 	};
@@ -58,11 +60,17 @@ namespace
 		Draft.Node(1, 0, 0).Node(2, 100, 0).Node(3, 100.5, 0).Node(4, 200, 0);
 		Draft.Segment(1, 2, 11).Segment(3, 4, 12).Segment(2, 3, 13);
 		Stages.Run(Draft);
-		ASSERT_FALSE(Plan().Vertices.Contains(PlanId(3)));
-		const FBFPlanVertex& Kept = Plan().Vertices.FindChecked(PlanId(2));
-		EXPECT_EQ(Kept.MergedNodeIds, (std::vector<FGuid>{PlanId(3)}));
-		EXPECT_EQ(Plan().NodeToVertex.FindChecked(PlanId(3)), PlanId(2));
-		EXPECT_EQ(EdgePairs(), (std::set{Pair(1, 2), Pair(2, 4)}));
+		// Node 3 lies near the first segment, next to its end 2: it joins first.
+		ASSERT_EQ(Data.CoincidentNodes.NumGroups(), 1);
+		const TSet<FGuid>& Group = Data.CoincidentNodes.GetGroup(0);
+		ASSERT_EQ(Group.Num(), 2);
+		const FGuid First = *Group.begin();
+		const FGuid Second = *(++Group.begin());
+		EXPECT_EQ(First, PlanId(3));
+		ASSERT_FALSE(Plan().Vertices.Contains(Second));
+		EXPECT_EQ(Plan().Vertices.FindChecked(First).MergedNodeIds, (std::vector<FGuid>{Second}));
+		EXPECT_EQ(Plan().NodeToVertex.FindChecked(Second), First);
+		EXPECT_EQ(EdgePairs(), (std::set{Pair(1, 3), Pair(3, 4)}));
 	}
 
 	TEST_F(SimplifiedPlanBuild, NodesInsideASegmentSplitItInTheOrderOfTheirDistanceFromItsFirstVertex)
