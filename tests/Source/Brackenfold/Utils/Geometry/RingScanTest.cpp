@@ -1,0 +1,155 @@
+// The tagging's scan of a moved ring against the test of the ring's triangles it stands for, and
+// the clearance that lets a ring be scanned: where the scan answers, the triangles give the same.
+#include "BooleanTestSupport.h"
+
+#include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFRingScan.h"
+#include "tests/Dependencies/CaseRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace BooleanTest;
+using EAnswer = FBFRingScan::EAnswer;
+
+bool AnyTriangleContains(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, const FVector2D& Point)
+{
+	for (std::size_t First = 0; First + 2 < Indices.size(); First += 3)
+	{
+		if (BFUtils2D::IsPointInTriangle(Point, Points[Indices[First]], Points[Indices[First + 1]], Points[Indices[First + 2]]))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+std::vector<FVector2D> WavyRing(case_random::CaseRandom& Random, int32 Count, double Radius)
+{
+	std::vector<FVector2D> Points;
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const double Angle = 2.0 * std::numbers::pi * Index / Count;
+		const double Length = Radius * (1.0 + 0.3 * std::sin(5.0 * Angle) + Random.uniform(-0.05, 0.05));
+		Points.emplace_back(Length * std::cos(Angle), Length * std::sin(Angle));
+	}
+	return Points;
+}
+
+TEST(RingScanTest, AnswersAsTheRingsTriangles)
+{
+	case_random::CaseRandom Random(0x5CA7);
+	for (const int32 Count : {4, 40, 300, 3000})
+	{
+		const double Radius = 10.0 * Count;
+		std::vector<FVector2D> Ring = WavyRing(Random, Count, Radius);
+		if (Count == 4)
+		{
+			Ring = Rectangle(0.0, 0.0, 40.0, 25.0);
+		}
+		const std::vector<uint32> Indices = FBFPolygonView(Ring).Triangulate();
+		std::vector<FVector2D> Queries;
+		for (int32 Query = 0; Query < 2000; ++Query)
+		{
+			Queries.emplace_back(Random.uniform(-1.6, 1.6) * Radius, Random.uniform(-1.6, 1.6) * Radius);
+		}
+		// Points on the outline and around it, where the margin of the triangle test decides.
+		for (std::size_t Index = 0; Index < Ring.size(); ++Index)
+		{
+			const FVector2D& A = Ring[Index];
+			const FVector2D& B = Ring[(Index + 1) % Ring.size()];
+			const FVector2D Along = A + (B - A) * Random.uniform(0.0, 1.0);
+			Queries.push_back(Along);
+			Queries.emplace_back(Along.X + Random.uniform(-2.0, 2.0), Along.Y + Random.uniform(-2.0, 2.0));
+			Queries.emplace_back(A.X + Random.uniform(-1.5, 1.5), A.Y + Random.uniform(-1.5, 1.5));
+		}
+		for (const bool bWithRows : {false, true})
+		{
+			const FBFRingScan Scan(Ring, bWithRows);
+			int32 Undecided = 0;
+			for (const FVector2D& Query : Queries)
+			{
+				const EAnswer Answer = Scan.Test(Query);
+				if (Answer == EAnswer::Undecided)
+				{
+					++Undecided;
+					continue;
+				}
+				EXPECT_EQ(Answer == EAnswer::Inside, AnyTriangleContains(Ring, Indices, Query))
+					<< Count << " points, rows " << bWithRows << ": " << Query.X << ", " << Query.Y;
+			}
+			// Only points at about the margin's distance are left to the triangles.
+			EXPECT_LT(Undecided, 5) << Count << " points, rows " << bWithRows;
+		}
+	}
+}
+
+TEST(RingScanTest, LeavesPointsThatAreNotFiniteAndTheMarginItselfUndecided)
+{
+	const FBFRingScan Scan(Rectangle(0.0, 0.0, 100.0, 100.0), /*bWithRows=*/false);
+	EXPECT_EQ(Scan.Test(FVector2D(std::numeric_limits<double>::quiet_NaN(), 5.0)), EAnswer::Undecided);
+	EXPECT_EQ(Scan.Test(FVector2D(5.0, std::numeric_limits<double>::infinity())), EAnswer::Undecided);
+	EXPECT_EQ(Scan.Test(FVector2D(101.0, 50.0)), EAnswer::Undecided);
+	EXPECT_EQ(Scan.Test(FVector2D(100.99, 50.0)), EAnswer::Inside);
+	EXPECT_EQ(Scan.Test(FVector2D(101.01, 50.0)), EAnswer::Outside);
+	EXPECT_EQ(Scan.Test(FVector2D(50.0, 50.0)), EAnswer::Inside);
+	EXPECT_EQ(Scan.Test(FVector2D(-5000.0, 50.0)), EAnswer::Outside);
+}
+
+// The clearance flags of the rings of one polygon, after the connectivity phase that completes them.
+std::vector<uint8> ClearanceOf(const std::vector<FBFPolygon2D>& Polygons)
+{
+	FBFBooleanArena Arena;
+	Arena.Reset();
+	FBFBooleanEngine::AddPolygons(Polygons, Arena);
+	FBFBooleanEngine::BuildConnectivity(Arena);
+	return Arena.bRingHasClearance;
+}
+
+TEST(RingScanTest, RingsKeepTheirClearanceUnlessTheyComeCloseToThemselves)
+{
+	const std::vector<FVector2D> Square = Rectangle(0.0, 0.0, 100.0, 100.0);
+	struct FCase
+	{
+		std::string Name;
+		std::vector<std::vector<FVector2D>> Rings;
+		std::vector<uint8> Expected;
+	};
+	const std::vector<FCase> Cases = {
+		{"square", {Square}, {1}},
+		{"square with a hole", {Square, Rectangle(20.0, 20.0, 40.0, 40.0)}, {1, 1}},
+		{"hole narrower than the clearance", {Square, Rectangle(20.0, 20.0, 21.5, 40.0)}, {1, 0}},
+		// A U whose slot is 1.5 wide: the slot's sides do not share an end.
+		{"narrow slot",
+			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(50.75, 100), FVector2D(50.75, 10), FVector2D(49.25, 10),
+				FVector2D(49.25, 100), FVector2D(0, 100)}},
+			{0}},
+		{"slot of 3 units",
+			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(51.5, 100), FVector2D(51.5, 10), FVector2D(48.5, 10),
+				FVector2D(48.5, 100), FVector2D(0, 100)}},
+			{1}},
+		{"thin spike",
+			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(51, 100), FVector2D(50, 1000), FVector2D(49, 100),
+				FVector2D(0, 100)}},
+			{0}},
+		{"short edge", {{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(99, 100.5), FVector2D(0, 100)}}, {0}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(ClearanceOf({MakePolygon(Case.Rings, 1)}), Case.Expected) << Case.Name;
+	}
+	// Inputs that share a GUID share their vertices: no ring is then its own.
+	EXPECT_EQ(ClearanceOf({MakePolygon({Square}, 1), MakePolygon({Rectangle(10.0, 10.0, 50.0, 50.0)}, 1)}), (std::vector<uint8>{0, 0}));
+	EXPECT_EQ(ClearanceOf({MakePolygon({Square}, 1), MakePolygon({Rectangle(10.0, 10.0, 50.0, 50.0)}, 2)}), (std::vector<uint8>{1, 1}));
+}
+}
