@@ -224,14 +224,24 @@ void ConnectEndPointToEdge(FBFBooleanArena& Arena, int32 Vertex, int32 EdgeIndex
 void LoseClearanceWhenNear(FBFBooleanArena& Arena, int32 I, int32 J)
 {
 	const int32 Ring = Arena.EdgeRing[static_cast<std::size_t>(I)];
-	if (Ring == INDEX_NONE || Ring != Arena.EdgeRing[static_cast<std::size_t>(J)] || Arena.bRingHasClearance[static_cast<std::size_t>(Ring)] == 0)
+	if (Ring == INDEX_NONE || Ring != Arena.EdgeRing[static_cast<std::size_t>(J)]
+		|| Arena.bRingHasClearance[static_cast<std::size_t>(Ring)] == 0)
 	{
 		return;
 	}
 	const FEdge& P = Arena.Edges[static_cast<std::size_t>(I)];
 	const FEdge& Q = Arena.Edges[static_cast<std::size_t>(J)];
-	if (!(SegmentDistanceSquared(Arena.PositionOf(P.A), Arena.PositionOf(P.B), Arena.PositionOf(Q.A), Arena.PositionOf(Q.B))
-			> ClearanceDistance * ClearanceDistance))
+	const FVector2D& PA = Arena.PositionOf(P.A);
+	const FVector2D& PB = Arena.PositionOf(P.B);
+	const FVector2D& QA = Arena.PositionOf(Q.A);
+	const FVector2D& QB = Arena.PositionOf(Q.B);
+	// Boxes apart by more than the clearance along an axis hold edges at least that far apart.
+	if (std::max(QA.X, QB.X) + ClearanceDistance < std::min(PA.X, PB.X) || std::max(PA.X, PB.X) + ClearanceDistance < std::min(QA.X, QB.X)
+		|| std::max(QA.Y, QB.Y) + ClearanceDistance < std::min(PA.Y, PB.Y) || std::max(PA.Y, PB.Y) + ClearanceDistance < std::min(QA.Y, QB.Y))
+	{
+		return;
+	}
+	if (!(SegmentDistanceSquared(PA, PB, QA, QB) > ClearanceDistance * ClearanceDistance))
 	{
 		Arena.bRingHasClearance[static_cast<std::size_t>(Ring)] = 0;
 	}
