@@ -1,6 +1,7 @@
 // The tagging's scan of a moved ring against the test of the ring's triangles it stands for, and
 // the clearance that lets a ring be scanned: where the scan answers, the triangles give the same.
 #include "BooleanTestSupport.h"
+#include "TriangleTestSupport.h"
 
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -13,38 +14,14 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 #include <vector>
 
 namespace
 {
 using namespace BooleanTest;
+using namespace TriangleTest;
 using EAnswer = FBFRingScan::EAnswer;
-
-bool AnyTriangleContains(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, const FVector2D& Point)
-{
-	for (std::size_t First = 0; First + 2 < Indices.size(); First += 3)
-	{
-		if (BFUtils2D::IsPointInTriangle(Point, Points[Indices[First]], Points[Indices[First + 1]], Points[Indices[First + 2]]))
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
-std::vector<FVector2D> WavyRing(case_random::CaseRandom& Random, int32 Count, double Radius)
-{
-	std::vector<FVector2D> Points;
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		const double Angle = 2.0 * std::numbers::pi * Index / Count;
-		const double Length = Radius * (1.0 + 0.3 * std::sin(5.0 * Angle) + Random.uniform(-0.05, 0.05));
-		Points.emplace_back(Length * std::cos(Angle), Length * std::sin(Angle));
-	}
-	return Points;
-}
 
 TEST(RingScanTest, AnswersAsTheRingsTriangles)
 {
@@ -85,7 +62,7 @@ TEST(RingScanTest, AnswersAsTheRingsTriangles)
 					++Undecided;
 					continue;
 				}
-				EXPECT_EQ(Answer == EAnswer::Inside, AnyTriangleContains(Ring, Indices, Query))
+				EXPECT_EQ(Answer == EAnswer::Inside, ScanContains(Ring, Indices, Query))
 					<< Count << " points, rows " << bWithRows << ": " << Query.X << ", " << Query.Y;
 			}
 			// Only points at about the margin's distance are left to the triangles.
