@@ -35,21 +35,7 @@ TEST(RingScanTest, AnswersAsTheRingsTriangles)
 			Ring = Rectangle(0.0, 0.0, 40.0, 25.0);
 		}
 		const std::vector<uint32> Indices = FBFPolygonView(Ring).Triangulate();
-		std::vector<FVector2D> Queries;
-		for (int32 Query = 0; Query < 2000; ++Query)
-		{
-			Queries.emplace_back(Random.uniform(-1.6, 1.6) * Radius, Random.uniform(-1.6, 1.6) * Radius);
-		}
-		// Points on the outline and around it, where the margin of the triangle test decides.
-		for (std::size_t Index = 0; Index < Ring.size(); ++Index)
-		{
-			const FVector2D& A = Ring[Index];
-			const FVector2D& B = Ring[(Index + 1) % Ring.size()];
-			const FVector2D Along = A + (B - A) * Random.uniform(0.0, 1.0);
-			Queries.push_back(Along);
-			Queries.emplace_back(Along.X + Random.uniform(-2.0, 2.0), Along.Y + Random.uniform(-2.0, 2.0));
-			Queries.emplace_back(A.X + Random.uniform(-1.5, 1.5), A.Y + Random.uniform(-1.5, 1.5));
-		}
+		const std::vector<FVector2D> Queries = QueriesAround(Random, Ring, Radius);
 		for (const bool bWithRows : {false, true})
 		{
 			const FBFRingScan Scan(Ring, bWithRows);

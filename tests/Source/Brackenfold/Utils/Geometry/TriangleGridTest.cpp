@@ -39,20 +39,7 @@ TEST(TriangleGridTest, AnswersAsAScanOfEveryTriangle)
 		const double Radius = 10.0 * Count;
 		const std::vector<FVector2D> Ring = WavyRing(Random, Count, Radius);
 		const std::vector<uint32> Indices = FBFPolygonView(Ring).Triangulate();
-		std::vector<FVector2D> Queries;
-		for (int32 Query = 0; Query < 2000; ++Query)
-		{
-			Queries.emplace_back(Random.uniform(-1.6, 1.6) * Radius, Random.uniform(-1.6, 1.6) * Radius);
-		}
-		// Points on and within about a unit of the outline, where the test's edge margin decides.
-		for (std::size_t Index = 0; Index < Ring.size(); ++Index)
-		{
-			const FVector2D& A = Ring[Index];
-			const FVector2D& B = Ring[(Index + 1) % Ring.size()];
-			const FVector2D Along = A + (B - A) * Random.uniform(0.0, 1.0);
-			Queries.push_back(Along);
-			Queries.emplace_back(Along.X + Random.uniform(-1.5, 1.5), Along.Y + Random.uniform(-1.5, 1.5));
-		}
+		const std::vector<FVector2D> Queries = QueriesAround(Random, Ring, Radius);
 		ExpectSameAsScan(Ring, Indices, Queries);
 	}
 }

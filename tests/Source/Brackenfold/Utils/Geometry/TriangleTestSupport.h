@@ -39,4 +39,25 @@ inline std::vector<FVector2D> WavyRing(case_random::CaseRandom& Random, int32 Co
 	}
 	return Points;
 }
+
+// Points spread over the ring's box grown by 60 %, and points on the outline, near it and near its
+// corners, where the triangle test's edge margin decides.
+inline std::vector<FVector2D> QueriesAround(case_random::CaseRandom& Random, const std::vector<FVector2D>& Ring, double Radius)
+{
+	std::vector<FVector2D> Queries;
+	for (int32 Query = 0; Query < 2000; ++Query)
+	{
+		Queries.emplace_back(Random.uniform(-1.6, 1.6) * Radius, Random.uniform(-1.6, 1.6) * Radius);
+	}
+	for (std::size_t Index = 0; Index < Ring.size(); ++Index)
+	{
+		const FVector2D& A = Ring[Index];
+		const FVector2D& B = Ring[(Index + 1) % Ring.size()];
+		const FVector2D Along = A + (B - A) * Random.uniform(0.0, 1.0);
+		Queries.push_back(Along);
+		Queries.emplace_back(Along.X + Random.uniform(-2.0, 2.0), Along.Y + Random.uniform(-2.0, 2.0));
+		Queries.emplace_back(A.X + Random.uniform(-1.5, 1.5), A.Y + Random.uniform(-1.5, 1.5));
+	}
+	return Queries;
+}
 }
