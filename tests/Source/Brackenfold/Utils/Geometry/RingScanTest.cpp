@@ -101,8 +101,14 @@ TEST(RingScanTest, RingsKeepTheirClearanceUnlessTheyComeCloseToThemselves)
 			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(51.5, 100), FVector2D(51.5, 10), FVector2D(48.5, 10),
 				FVector2D(48.5, 100), FVector2D(0, 100)}},
 			{1}},
-		{"thin spike",
-			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(51, 100), FVector2D(50, 1000), FVector2D(49, 100),
+		// A spike 4 wide at its foot stays simple when moved, however sharp; one whose sides are
+		// shorter than the clearance may fold.
+		{"long sharp spike",
+			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(52, 100), FVector2D(50, 200), FVector2D(48, 100),
+				FVector2D(0, 100)}},
+			{1}},
+		{"short spike",
+			{{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(53, 100), FVector2D(52, 103), FVector2D(51, 100),
 				FVector2D(0, 100)}},
 			{0}},
 		{"short edge", {{FVector2D(0, 0), FVector2D(100, 0), FVector2D(100, 100), FVector2D(99, 100.5), FVector2D(0, 100)}}, {0}},
