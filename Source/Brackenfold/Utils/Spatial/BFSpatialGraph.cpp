@@ -3,8 +3,6 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Object.h"
-#include "Platform/Object/ObjectHash.h"
-#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
 
@@ -61,26 +59,6 @@ bool FBFSpatialGraph::IsInChain(int32 NodeIndex, int32 Ancestor) const
 	return false;
 }
 
-namespace
-{
-	// An object that keeps no list of spatial children has as children its direct inner objects
-	// with spatial data that are not being deleted, in the order the object table finds them.
-	void GatherDefaultChildren(const UObject* Object, std::vector<IBFHasSpatialData*>& OutChildren)
-	{
-		ForEachObjectWithOuter(
-			Object,
-			[&OutChildren](UObject* Inner) {
-				IBFHasSpatialData* Spatial = Cast<IBFHasSpatialData>(Inner);
-				const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Inner);
-				if (Spatial != nullptr && (Deleteable == nullptr || !Deleteable->IsBeingDeleted()))
-				{
-					OutChildren.push_back(Spatial);
-				}
-			},
-			/*bIncludeNestedObjects=*/false);
-	}
-} // namespace
-
 namespace BFSpatialGraph
 {
 
@@ -105,13 +83,9 @@ namespace BFSpatialGraph
 			}
 			IBFHasSpatialData* Spatial = Graph.GetSpatialData(Index);
 			Children.clear();
-			if (Spatial == nullptr)
+			if (Spatial == nullptr || Spatial->GetSpatialChildren(Children) != IBFHasSpatialData::HasSpatialChildren)
 			{
 				continue;
-			}
-			if (Spatial->GetSpatialChildren(Children) != IBFHasSpatialData::HasSpatialChildren)
-			{
-				GatherDefaultChildren(Graph.Nodes[Index].Object.Get(), Children);
 			}
 			for (IBFHasSpatialData* Child : Children)
 			{

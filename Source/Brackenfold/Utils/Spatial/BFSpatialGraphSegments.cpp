@@ -1,5 +1,8 @@
 // The segments and points of the polylines below a root, as the key-plan analysis collects them.
 #include "Platform/Object/Casts.h"
+#include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
@@ -10,13 +13,38 @@ namespace BFSpatialGraph
 
 	namespace
 	{
+		// The graph below the root. A root that keeps no list of spatial children (a key plan) has
+		// its direct inner objects with spatial data that are not being deleted, in object order.
+		FBFSpatialGraph BuildBelow(IBFHasSpatialData* Root, int32 DepthLimit)
+		{
+			FBFSpatialGraph Graph = Build(Root, DepthLimit);
+			std::vector<IBFHasSpatialData*> Listed;
+			if (Graph.IsEmpty() || DepthLimit == 0 || Root->GetSpatialChildren(Listed) == IBFHasSpatialData::HasSpatialChildren)
+			{
+				return Graph;
+			}
+			ForEachObjectWithOuter(
+				Graph.Nodes[0].Object.Get(),
+				[&Graph](UObject* Inner) {
+					const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Inner);
+					if (Cast<IBFHasSpatialData>(Inner) != nullptr && (Deleteable == nullptr || !Deleteable->IsBeingDeleted()))
+					{
+						Graph.Nodes.push_back(FBFSpatialGraphNode{Inner, -1, 0, 0});
+					}
+				},
+				/*bIncludeNestedObjects=*/false);
+			Graph.Nodes[0].ChildCount = static_cast<int32>(Graph.Nodes.size()) - 1;
+			Graph.Nodes[0].FirstChild = Graph.Nodes[0].ChildCount > 0 ? 1 : -1;
+			return Graph;
+		}
+
 		std::vector<FBFSpatialCacheResult> GatherRecords(IBFHasSpatialData* Root, int32 DepthLimit, uint64 IncludeMask, uint64 ExcludeMask)
 		{
 			FGatherOptions Options;
 			Options.IncludeMask = IncludeMask;
 			Options.ExcludeMask = ExcludeMask;
 			std::vector<FBFSpatialCacheResult> Records;
-			GatherSpatialResults(Build(Root, DepthLimit), Options, Records);
+			GatherSpatialResults(BuildBelow(Root, DepthLimit), Options, Records);
 			return Records;
 		}
 	} // namespace
