@@ -15,25 +15,12 @@
 #include <string>
 
 using namespace BF::BuildingAnalysis;
+using GravityTest::PieceArea;
 
 namespace
 {
 const GravityTest::FFrameShape Shape{3, 4, 600.0, 300.0};
 const double Extent = (Shape.ColumnsPerSide - 1) * Shape.Spacing;
-
-double PieceArea(const FTributaryPiece& Piece)
-{
-	std::vector<std::vector<FVector2D>> Rings;
-	for (const std::vector<FVector>& Ring : Piece.Rings)
-	{
-		Rings.emplace_back();
-		for (const FVector& Point : Ring)
-		{
-			Rings.back().emplace_back(Point.X, Point.Y);
-		}
-	}
-	return FBFPolygon2D(Rings).GetArea();
-}
 
 // A building of framed levels whose floors stand on one deck each, with a space over each floor.
 struct FBuilding

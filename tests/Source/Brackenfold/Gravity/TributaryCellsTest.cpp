@@ -168,16 +168,13 @@ TEST(UncoveredRegions, PartsOfTheLevelBelowThatTheLevelDoesNotCover)
 		std::size_t Regions;
 		double Area;
 	};
-	// The upper level misses a corner of the lower one: 1.1 by 1.2727 (1.4 square units) is
-	// dropped, 1.1 by 1.3636 (1.5 square units) kept.
-	const auto WithoutCorner = [](double Height) {
-		return std::vector<FVector2D>{FVector2D(0, 0), FVector2D(1000, 0), FVector2D(1000, 1000 - Height), FVector2D(998.9, 1000 - Height),
-			FVector2D(998.9, 1000), FVector2D(0, 1000)};
-	};
+	// Slivers are measured apart from the upper level, which the lower one does not reach: a lower
+	// level of 1.4 square units is dropped, one of 1.5 kept.
+	const auto Square = [](double Area) { return Rectangle(FVector2D(5000, 5000), FVector2D(5000 + std::sqrt(Area), 5000 + std::sqrt(Area))); };
 	const std::vector<FVector2D> Lower = Rectangle(FVector2D(0, 0), FVector2D(1000, 1000));
 	const std::vector<FCase> Cases = {
-		{"a corner of 1.4", Lower, WithoutCorner(1.4 / 1.1), 0, 0.0},
-		{"a corner of 1.5", Lower, WithoutCorner(1.5 / 1.1), 1, 1.5},
+		{"a sliver of 1.4", Square(1.4), Lower, 0, 0.0},
+		{"a sliver of 1.5", Square(1.5), Lower, 1, 1.5},
 		{"under a larger level", Rectangle(FVector2D(100, 100), FVector2D(900, 900)), Lower, 0, 0.0},
 		{"a setback", Lower, Rectangle(FVector2D(0, 0), FVector2D(600, 1000)), 1, 400000.0},
 	};

@@ -1,5 +1,7 @@
 // The tributary areas of seeded random floors checked against Boost.Geometry: together they cover
 // the floor, they do not overlap, and none reaches outside it.
+// Boost.Geometry still includes a header that Boost marks deprecated.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryCells.h"
@@ -83,7 +85,8 @@ FFloor MakeFloor(uint32 Seed, bool bLShaped)
 		return true;
 	};
 	const auto RandomPoint = [&] { return FPoint(Uniform(Box.min_corner().x(), Box.max_corner().x()), Uniform(Box.min_corner().y(), Box.max_corner().y())); };
-	const auto WellInside = [&Outline](const auto& Geometry) { return bg::within(Geometry, Outline) && bg::distance(Geometry, Outline.outer()) >= 50.0; };
+	const bg::model::linestring<FPoint> Boundary(Outline.outer().begin(), Outline.outer().end());
+	const auto WellInside = [&](const auto& Geometry) { return bg::within(Geometry, Outline) && bg::distance(Geometry, Boundary) >= 50.0; };
 	for (int32 Attempt = 0; Attempt < 200 && Floor.Walls.size() < 3; ++Attempt)
 	{
 		const FPoint Start = RandomPoint();

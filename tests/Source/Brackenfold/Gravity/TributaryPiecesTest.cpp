@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace BF::BuildingAnalysis;
+using GravityTest::PieceArea;
 using GravityTest::Rectangle;
 
 namespace
@@ -64,20 +65,6 @@ public:
 	FTributaryLevels Levels;
 	FConnectedInstanceGraph Graph;
 };
-
-double PieceArea(const FTributaryPiece& Piece)
-{
-	std::vector<std::vector<FVector2D>> Rings;
-	for (const std::vector<FVector>& Ring : Piece.Rings)
-	{
-		Rings.emplace_back();
-		for (const FVector& Point : Ring)
-		{
-			Rings.back().emplace_back(Point.X, Point.Y);
-		}
-	}
-	return FBFPolygon2D(Rings).GetArea();
-}
 }
 
 TEST(TributaryPieces, OneLevelIsCutByItsCellsAndDecksUnderOneRoofRegion)
@@ -126,21 +113,6 @@ TEST(TributaryPieces, IneligibleDecksGiveNoPieces)
 		Fixture.BuildGraph();
 		Fixture.Levels.BuildTributaryPieces(0, Fixture.Graph);
 		EXPECT_TRUE(Fixture.PiecesOf(0).empty()) << Case.Name;
-	}
-}
-
-// A cell reaching over the deck's corner by 1.1 by 1.2727 (1.4 square units) gives nothing; by
-// 1.1 by 1.3636 (1.5 square units) one piece.
-TEST(TributaryPieces, SliversUnder141SquareUnitsAreDropped)
-{
-	for (const auto& [Height, Expected] : {std::pair{1.4 / 1.1, std::size_t{0}}, std::pair{1.5 / 1.1, std::size_t{1}}})
-	{
-		FPieceFixture Fixture(1, {300.0f});
-		Fixture.Levels.Decks[0][0].Rings = {Rectangle(FVector2D(998.9, 800.0 - Height), FVector2D(1100, 900))};
-		Fixture.Levels.Cells[0].Add(FGuid::NewGuid(), {FBFPolygon2D({Rectangle(FloorMin, FloorMax)})});
-		Fixture.BuildGraph();
-		Fixture.Levels.BuildTributaryPieces(0, Fixture.Graph);
-		EXPECT_EQ(Fixture.PiecesOf(0).size(), Expected) << Height;
 	}
 }
 

@@ -1,10 +1,11 @@
-// Shared figures of the tributary tests: plan rectangles, and the switch that turns the parallel
+// Shared figures of the tributary tests: plan rectangles, areas, and the switch that turns the parallel
 // loops into plain ones for the life of a scope.
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryItems.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryPiece.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,21 @@ inline double TotalArea(const BF::BuildingAnalysis::FTributaryCellMap& Cells)
 		Total += TotalArea(Polygons);
 	}
 	return Total;
+}
+
+// The plan area of a piece hung on a topping.
+inline double PieceArea(const BF::BuildingAnalysis::FTributaryPiece& Piece)
+{
+	std::vector<std::vector<FVector2D>> Rings;
+	for (const std::vector<FVector>& Ring : Piece.Rings)
+	{
+		Rings.emplace_back();
+		for (const FVector& Point : Ring)
+		{
+			Rings.back().emplace_back(Point.X, Point.Y);
+		}
+	}
+	return FBFPolygon2D(Rings).GetArea();
 }
 
 // bf.Debug.RunParallelForInSequence set for the life of the object.
