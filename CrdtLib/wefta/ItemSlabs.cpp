@@ -3,6 +3,7 @@
 #include "CrdtLib/wefta/Item.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <vector>

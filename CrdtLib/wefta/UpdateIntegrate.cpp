@@ -12,6 +12,11 @@ namespace wefta
 {
 	namespace
 	{
+		ReadError plain_parent_error()
+		{
+			return ReadError::custom("parent points to a block which is not a shared type");
+		}
+
 		// The first dependency of a block on another client's clock that the local state lacks.
 		std::optional<Id> missing_dependency(const UpdateBlock& block, const StateVector& local)
 		{
@@ -358,7 +363,6 @@ namespace wefta
 
 		Status<ReadError> validate(const Update& update, const Store& store)
 		{
-			auto plain_parent = [] { return ReadError::custom("parent points to a block which is not a shared type"); };
 			const PendingUpdate* pending = store.pending_blocks.get();
 			if (update.named_parents)
 			{
@@ -371,14 +375,14 @@ namespace wefta
 				{
 					if (plain_outside(parent))
 					{
-						return fail(plain_parent());
+						return fail(plain_parent_error());
 					}
 				}
 				for (Id parent : update.named_parents->elsewhere)
 				{
 					if (plain_outside(parent) || names_a_plain_parent(item_in_update(update, parent)))
 					{
-						return fail(plain_parent());
+						return fail(plain_parent_error());
 					}
 				}
 			}
@@ -396,14 +400,13 @@ namespace wefta
 			// The other way round: a pending item whose parent this update would supply as a plain item.
 			if (pending->names_plain_parent_in(update))
 			{
-				return fail(plain_parent());
+				return fail(plain_parent_error());
 			}
 			return Ok{};
 		}
 
 		Status<ReadError> validate_by_walk(const Update& update, const Store& store)
 		{
-			auto plain_parent = [] { return ReadError::custom("parent points to a block which is not a shared type"); };
 			const PendingUpdate* pending = store.pending_blocks.get();
 			// Siblings name the same parent one after another, often alternating with their
 			// parent's own parent: the last two answers are kept.
@@ -442,7 +445,7 @@ namespace wefta
 					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block))
 						|| (pending && names_a_plain_parent(pending->find_item(*parent))))
 					{
-						return fail(plain_parent());
+						return fail(plain_parent_error());
 					}
 					checked[oldest] = *parent;
 					oldest ^= 1;
@@ -748,6 +751,8 @@ namespace wefta
 		{
 			return valid;
 		}
+		// What decoding noted has served; blocks that wait do not keep it.
+		update.named_parents.reset();
 		apply_update_unchecked(*this, std::move(update));
 		return Ok{};
 	}
