@@ -115,6 +115,20 @@ FPieces OverlapLinePieces(const FBFProductInstance& Element, const std::vector<F
 	return Result;
 }
 
+// The distinct heights of the element's logical positions, in order of first appearance.
+std::vector<double> DistinctHeights(const FBFProductInstance& Element)
+{
+	std::vector<double> Heights;
+	for (const FVector& Point : Element.GetLogicalPositions())
+	{
+		if (std::find(Heights.begin(), Heights.end(), Point.Z) == Heights.end())
+		{
+			Heights.push_back(Point.Z);
+		}
+	}
+	return Heights;
+}
+
 bool IsPlanarTakedownPair(const FBFProductInstance& Horizontal, FBFProductInstance& Vertical)
 {
 	const FVector UpDifference = Horizontal.UpVector - ZAxis;
@@ -126,15 +140,7 @@ bool IsPlanarTakedownPair(const FBFProductInstance& Horizontal, FBFProductInstan
 	{
 		return false;
 	}
-	std::vector<double> Heights;
-	for (const FVector& Point : Vertical.GetLogicalPositions())
-	{
-		if (std::find(Heights.begin(), Heights.end(), Point.Z) == Heights.end())
-		{
-			Heights.push_back(Point.Z);
-		}
-	}
-	return Heights.size() == 2;
+	return DistinctHeights(Vertical).size() == 2;
 }
 }
 
@@ -170,14 +176,7 @@ void FStructuralElementLink::CalculatePolygonPolygonInterfaces()
 void FStructuralElementLink::CalculatePlanarTakedownInterfaces(
 	FBFProductInstance& Horizontal, FInterfaces& HorizontalInterfaces, FBFProductInstance& Vertical, FInterfaces& VerticalInterfaces)
 {
-	std::vector<double> Heights;
-	for (const FVector& Point : Vertical.GetLogicalPositions())
-	{
-		if (std::find(Heights.begin(), Heights.end(), Point.Z) == Heights.end())
-		{
-			Heights.push_back(Point.Z);
-		}
-	}
+	const std::vector<double> Heights = DistinctHeights(Vertical);
 	const double FloorHeight = Horizontal.GetLogicalPositions()[0].Z;
 	const double WallHeight = std::abs(Heights[0] - FloorHeight) < std::abs(Heights[1] - FloorHeight) ? Heights[0] : Heights[1];
 	const std::vector<FVector2D>& Floor = Horizontal.Get2DLogicalPositions();
