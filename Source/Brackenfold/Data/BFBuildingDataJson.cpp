@@ -4,45 +4,9 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Json/JsonValue.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFJsonFormFields.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
-#include <cmath>
-#include <limits>
-
-namespace
-{
-// A JSON number as the int32 it names: truncated toward zero, clamped to the range (NaN gives 0).
-int32 TruncateToInt32(double Value)
-{
-	if (std::isnan(Value))
-	{
-		return 0;
-	}
-	constexpr double Lowest = std::numeric_limits<int32>::min();
-	constexpr double Highest = std::numeric_limits<int32>::max();
-	return static_cast<int32>(std::trunc(std::clamp(Value, Lowest, Highest)));
-}
-
-double NumberOr0(const FJsonObject& Json, std::string_view Name)
-{
-	double Value = 0.0;
-	return Json.TryGetNumberField(Name, Value) ? Value : 0.0;
-}
-
-template <typename T>
-FJsonValueArrayType FormsOf(const std::vector<TObjectPtr<T>>& Objects)
-{
-	FJsonValueArrayType Forms;
-	for (const T* Object : Objects)
-	{
-		if (Object != nullptr)
-		{
-			Forms.push_back(std::make_shared<FJsonValueObject>(Object->GetJSONObject()));
-		}
-	}
-	return Forms;
-}
-}
 
 std::shared_ptr<FJsonObject> UBFBuildingData::GetJSONObject() const
 {
@@ -54,8 +18,8 @@ std::shared_ptr<FJsonObject> UBFBuildingData::GetJSONObject() const
 	Json->SetStringField("BuildingDescription", BuildingDescription);
 	Json->SetNumberField("LowestFloorNumber", LowestFloorNumber);
 	Json->SetNumberField("DefaultLevelHeight", DefaultLevelHeight);
-	Json->SetArrayField("KeyPlans", FormsOf(KeyPlans));
-	Json->SetArrayField("Levels", FormsOf(Levels));
+	Json->SetArrayField("KeyPlans", BFJsonFormFields::FormsOf(KeyPlans));
+	Json->SetArrayField("Levels", BFJsonFormFields::FormsOf(Levels));
 	Json->SetNumberField("GravitySolutionHash", LastGravityResultsHash);
 	Json->SetNumberField("ProductInstancesLastUpdatedAt", ProductInstancesLastUpdatedAt);
 	Json->SetNumberField("CreationTime", static_cast<double>(CreationTime));
@@ -71,8 +35,8 @@ void UBFBuildingData::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject
 	}
 	const FJsonObject& Json = *JsonObject;
 	JsonObject->TryGetStringField("BuildingDescription", BuildingDescription);
-	LowestFloorNumber = TruncateToInt32(NumberOr0(Json, "LowestFloorNumber"));
-	DefaultLevelHeight = static_cast<float>(NumberOr0(Json, "DefaultLevelHeight"));
+	LowestFloorNumber = BFJsonFormFields::ReadInt32(Json, "LowestFloorNumber");
+	DefaultLevelHeight = static_cast<float>(BFJsonFormFields::ReadNumber(Json, "DefaultLevelHeight"));
 	const FJsonValueArrayType* Forms = nullptr;
 	if (Project != nullptr && Json.TryGetArrayField("KeyPlans", Forms))
 	{
@@ -96,7 +60,7 @@ void UBFBuildingData::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject
 			}
 		}
 	}
-	LastGravityResultsHash = TruncateToInt32(NumberOr0(Json, "GravitySolutionHash"));
-	ProductInstancesLastUpdatedAt = TruncateToInt32(NumberOr0(Json, "ProductInstancesLastUpdatedAt"));
+	LastGravityResultsHash = BFJsonFormFields::ReadInt32(Json, "GravitySolutionHash");
+	ProductInstancesLastUpdatedAt = BFJsonFormFields::ReadInt32(Json, "ProductInstancesLastUpdatedAt");
 	BindDataEvents(Project);
 }
