@@ -10,6 +10,8 @@
 #include "Platform/Tasks/CriticalSection.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanInputSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeedFreezeQueue.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
 #include <memory>
@@ -36,6 +38,9 @@ public:
 	bool bIntersectionsChanged = false;
 	bool bForceRebuild = false;
 	TSet<FGuid> MovedNodes;
+	FBFSimplifiedPlan SimplifiedPlan;
+	// The root of the face tree: a node without a face.
+	std::shared_ptr<FBFFaceTreeNode> ComponentTree = std::make_shared<FBFFaceTreeNode>();
 
 	// Guards what the parallel loops of a stage write into the data.
 	FCriticalSection CriticalSection;
