@@ -1,0 +1,28 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFPipelineChangeSet.h"
+
+#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+
+#include <limits>
+
+void FBFPipelineChangeSet::AddPolyline(const UBFPolyLineData& Polyline)
+{
+	PolylineIds.push_back(Polyline.GetObjectId());
+	Priorities.push_back(Polyline.GetPriority());
+}
+
+void FBFPipelineChangeSet::Clear()
+{
+	PolylineIds.clear();
+	Priorities.clear();
+}
+
+int32 FBFPipelineChangeSet::GetPriority(int32 PolylineIndex) const
+{
+	if (!BF_ENSURE_ALWAYS_MSGF(PolylineIndex >= 0 && PolylineIndex < static_cast<int32>(Priorities.size()),
+			"Polyline index %d is outside the change set's %d polylines", PolylineIndex, static_cast<int32>(Priorities.size())))
+	{
+		return std::numeric_limits<int32>::min();
+	}
+	return Priorities[static_cast<std::size_t>(PolylineIndex)];
+}
