@@ -7,10 +7,10 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Hash/TypeHash.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Platform/Object/Reflection/Class.h"
 
 #include <vector>
 
-class UClass;
 class UObject;
 
 struct FBFTypedObjectRoleKey

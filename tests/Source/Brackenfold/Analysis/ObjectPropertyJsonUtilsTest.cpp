@@ -89,10 +89,16 @@ TEST_F(ObjectPropertyJsonUtilsTest, RenewingAnAssemblyInstanceKeepsTheAssembly)
 
 TEST_F(ObjectPropertyJsonUtilsTest, GatheredPropertiesKeepEachNameOnce)
 {
+	auto Named = [](const char* DisplayName, const char* Type) {
+		FBFPropertyRecord Record;
+		Record.DisplayName = DisplayName;
+		Record.Type = Type;
+		return Record;
+	};
 	FBFPropertyRecordSet Records;
-	Records.Add(FBFPropertyRecord{"Level Height", nullptr, "float"});
-	Records.Add(FBFPropertyRecord{"LEVEL height", nullptr, "FLOAT"});
-	Records.Add(FBFPropertyRecord{"Level Height", nullptr, "int32"});
+	Records.Add(Named("Level Height", "float"));
+	Records.Add(Named("LEVEL height", "FLOAT"));
+	Records.Add(Named("Level Height", "int32"));
 	EXPECT_EQ(Records.Num(), 2);
 
 	UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Project);

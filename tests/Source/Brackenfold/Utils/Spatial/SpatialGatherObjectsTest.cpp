@@ -72,7 +72,7 @@ TEST_F(FGatherObjectsTest, VisitsTheRootThenItsChildrenDepthFirstThroughTheMasks
 
 TEST_F(FGatherObjectsTest, ARootWithoutRecordsAddsNothing)
 {
-	EXPECT_EQ(Gather(), std::vector<FVector2D>{{-1, -1}});
+	EXPECT_EQ(Gather(), (std::vector<FVector2D>{{-1, -1}}));
 	std::vector<FVector2D> Coords;
 	BFSpatialGraph::GatherObjects(nullptr, Coords, -1, {});
 	EXPECT_TRUE(Coords.empty());
