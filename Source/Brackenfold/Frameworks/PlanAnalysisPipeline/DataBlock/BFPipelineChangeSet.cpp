@@ -1,7 +1,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFPipelineChangeSet.h"
 
-#include "Platform/Core/Misc/AssertionMacros.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <limits>
 
@@ -19,9 +19,10 @@ void FBFPipelineChangeSet::Clear()
 
 int32 FBFPipelineChangeSet::GetPriority(int32 PolylineIndex) const
 {
-	if (!BF_ENSURE_ALWAYS_MSGF(PolylineIndex >= 0 && PolylineIndex < static_cast<int32>(Priorities.size()),
-			"Polyline index %d is outside the change set's %d polylines", PolylineIndex, static_cast<int32>(Priorities.size())))
+	if (PolylineIndex < 0 || PolylineIndex >= static_cast<int32>(Priorities.size()))
 	{
+		BF::ReportFailedAssertion(ESentryLevel::Error, __FILE__, __LINE__, "Polyline index %d is outside the change set's %d polylines",
+			PolylineIndex, static_cast<int32>(Priorities.size()));
 		return std::numeric_limits<int32>::min();
 	}
 	return Priorities[static_cast<std::size_t>(PolylineIndex)];

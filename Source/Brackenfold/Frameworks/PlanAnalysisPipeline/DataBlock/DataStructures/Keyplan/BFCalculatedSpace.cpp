@@ -1,9 +1,9 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFCalculatedSpace.h"
 
 #include "Platform/Core/Containers/Map.h"
-#include "Platform/Core/Misc/AssertionMacros.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <algorithm>
 
@@ -15,10 +15,12 @@ std::vector<FGuid> NodesAt(const FGuid& PerimeterNode, const FBFSimplifiedPlan& 
 {
 	std::vector<FGuid> Ids{PerimeterNode};
 	const FBFPlanVertex* Vertex = Plan.Vertices.Find(PerimeterNode);
-	if (BF_ENSURE_ALWAYS_MSGF(Vertex != nullptr, "Perimeter node ID is missing from the simplified plan"))
+	if (Vertex == nullptr)
 	{
-		Ids.insert(Ids.end(), Vertex->MergedNodeIds.begin(), Vertex->MergedNodeIds.end());
+		BF::ReportFailedAssertion(ESentryLevel::Error, __FILE__, __LINE__, "Perimeter node ID is missing from the simplified plan");
+		return Ids;
 	}
+	Ids.insert(Ids.end(), Vertex->MergedNodeIds.begin(), Vertex->MergedNodeIds.end());
 	return Ids;
 }
 

@@ -1,6 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
 
-#include "Platform/Core/Misc/AssertionMacros.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 void FBFSimplifiedPlan::Clear()
 {
@@ -14,8 +14,9 @@ void FBFSimplifiedPlan::Clear()
 void FBFSimplifiedPlan::MergeNode(const FGuid& NodeId, const TMap<FGuid, FVector2D>& NodePositions)
 {
 	const FVector2D* Position = NodePositions.Find(NodeId);
-	if (!BF_ENSURE_ALWAYS_MSGF(Position != nullptr, "A merged node has no plan position"))
+	if (Position == nullptr)
 	{
+		BF::ReportFailedAssertion(ESentryLevel::Error, __FILE__, __LINE__, "A merged node has no plan position");
 		return;
 	}
 	const int32 Representative = FindRepresentative(*Position);
