@@ -12,6 +12,8 @@
 #include <vector>
 
 class IBFHasSpatialData;
+class UBFNodeData;
+class UBFPolyLineData;
 class UObject;
 struct FBFSpatialCacheResult;
 
@@ -77,5 +79,21 @@ namespace BFSpatialGraph
 	// masks, node by node depth first: per node in record and entry order, a node repeated back to
 	// back once, and a chain that ends where it began without its last point.
 	void GatherObjects(IBFHasSpatialData* Root, std::vector<FVector2D>& OutCoords, int32 DepthLimit, const FGatherParameters& Parameters);
+
+	// One segment of a polyline: its first and its second node.
+	struct FSegmentRecord
+	{
+		UBFPolyLineData* Polyline = nullptr;
+		UBFNodeData* First = nullptr;
+		UBFNodeData* Second = nullptr;
+	};
+
+	// Every segment of every polyline below the root (down to the depth limit, -1 for all) whose
+	// attributes share a bit with the include mask and none with the exclude mask, in the graph's
+	// order; segments with a node that is gone are left out.
+	[[nodiscard]] std::vector<FSegmentRecord> GatherSegments(
+		IBFHasSpatialData* Root, int32 DepthLimit, uint64 IncludeMask, uint64 ExcludeMask = 0);
+	// The node positions of the same polylines' records, each record's nodes in order.
+	[[nodiscard]] std::vector<FVector2D> GatherPoints(IBFHasSpatialData* Root, int32 DepthLimit, uint64 IncludeMask, uint64 ExcludeMask = 0);
 
 } // namespace BFSpatialGraph

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+struct FBFPlanarGraph;
+
 struct FBFPlanVertex
 {
 	FBFPlanVertex() = default;
@@ -20,4 +22,8 @@ struct FBFPlanVertex
 	// The nodes and crossing vertices merged into this one, in merge order; never the vertex itself.
 	std::vector<FGuid> MergedNodeIds;
 	bool bFinalized = false;
+
+	// Moves the pending edges into Edges sorted by their angle at this vertex (equal angles in set
+	// order), positions from the graph; sets bFinalized.
+	void Finalize(const FBFPlanarGraph& Graph);
 };
