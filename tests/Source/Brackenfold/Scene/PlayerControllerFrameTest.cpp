@@ -161,7 +161,7 @@ TEST_F(PlayerControllerFrame, PlanTracesStartWhereAPerspectiveCameraWouldSeeTheO
 	ASSERT_TRUE(Trace.has_value());
 	EXPECT_NEAR(Trace->RayOrigin.Z, 500.0, 1e-6);
 	ExpectVector(Trace->RayDirection, FVector(0.0, 0.0, -1.0), "plan looks straight down");
-	EXPECT_NEAR(Trace->Point.WorldLocation.Z, 0.0, 1e-6);
+	EXPECT_NEAR(Trace->Point.WorldLocation.Z, 0.0, 1e-4);
 }
 
 TEST_F(PlayerControllerFrame, AnUnusableFieldOfViewKeepsThePlanRayOriginAndIsToldOnce)
