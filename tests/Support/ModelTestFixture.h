@@ -9,6 +9,7 @@
 #include "Platform/Framework/Engine/EngineClock.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
@@ -48,6 +49,12 @@ protected:
 
 	~FBFModelTestFixture() override
 	{
+		// Work a test started on the workers finishes first, with what it hands back to the game
+		// thread, so no queued task outlives the test.
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0);
 		TestWorld->DestroyWorld();
 		TestWorld->RemoveFromRoot();
 	}
