@@ -189,8 +189,11 @@ namespace wefta
 				return cached;
 			}
 		}
-		// The list is gap-free, so the holder is the last block starting at or before the clock.
-		auto chunk = std::upper_bound(chunks.begin(), chunks.end(), clock, [](uint32_t c, const std::vector<Block>& blocks) { return c < blocks.front().start; });
+		// The list is gap-free, so the holder is the last block starting at or before the clock. Most
+		// searches ask for a block written shortly before: the last chunk is tried first.
+		auto chunk = clock >= chunks.back().front().start
+			? chunks.end()
+			: std::upper_bound(chunks.begin(), chunks.end(), clock, [](uint32_t c, const std::vector<Block>& blocks) { return c < blocks.front().start; });
 		if (chunk == chunks.begin())
 		{
 			return std::nullopt;
@@ -390,14 +393,13 @@ namespace wefta
 		}
 		Block& left = list[index - 1];
 		Block& right = list[index];
+		// Asked first, this leaves the parent and its marker untouched.
+		if (!may_join(left, right))
+		{
+			return;
+		}
 		if (left.item && right.item)
 		{
-			// Most neighbours in a list cannot join: the right one was not written right after the
-			// left one. Asked first, this leaves the parent and its marker untouched.
-			if (!right.item->has_left_origin || right.item->left_origin != left.item->last_id())
-			{
-				return;
-			}
 			Branch* parent = left.item->parent.branch();
 			const bool marked = parent && parent->marker.item == right.item;
 			const LeftUnits units = marked ? left_units(*left.item) : LeftUnits{};
@@ -414,7 +416,7 @@ namespace wefta
 			list.erase(index, index + 1);
 			drop_item(gone);
 		}
-		else if (!left.item && !right.item)
+		else
 		{
 			left.gc_end = right.gc_end;
 			list.erase(index, index + 1);

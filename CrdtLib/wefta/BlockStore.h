@@ -230,6 +230,16 @@ namespace wefta
 
 		// Joins the block at the index into its left neighbour where the two can join.
 		static void squash_left(ClientBlockList& list, size_t index);
+		// The first question `squash_left` asks: two collected runs, or an item written right after
+		// the left item. Most neighbours are neither.
+		static bool may_join(const Block& left, const Block& right)
+		{
+			if (left.item && right.item)
+			{
+				return right.item->has_left_origin && right.item->left_origin == left.item->last_id();
+			}
+			return !left.item && !right.item;
+		}
 
 		// Every deleted item and collected run, squashed (`id_set::delete_set_of_store`).
 		DeleteSet delete_set() const;

@@ -9,6 +9,8 @@
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/Transaction.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -262,16 +264,25 @@ namespace wefta
 				defect("Defect: a changed client has no block at its start clock");
 			}
 			const size_t lowest = std::max<size_t>(*first, 1);
-			// The items of a large update are long out of the cache by now: each is fetched a few
-			// steps ahead of its turn.
-			constexpr size_t ahead = 8;
-			for (size_t i = list->size() - 1; i >= lowest && i < list->size(); --i)
+			// Whether a block may join its left neighbour depends on neither one's length, so joins
+			// made right to left leave the question as it was: the neighbours that may join are found
+			// in one walk front to back, in the order the items lie in memory, then joined from the back.
+			boost::container::small_vector<size_t, 16> joinable;
+			auto at = list->at(lowest - 1);
+			const Block* left = &*at;
+			for (size_t i = lowest; i < list->size(); ++i)
 			{
-				if (i >= lowest + ahead)
+				++at;
+				const Block* right = &*at;
+				if (BlockStore::may_join(*left, *right))
 				{
-					__builtin_prefetch((*list)[i - ahead].item);
+					joinable.push_back(i);
 				}
-				BlockStore::squash_left(*list, i);
+				left = right;
+			}
+			for (auto i = joinable.rbegin(); i != joinable.rend(); ++i)
+			{
+				BlockStore::squash_left(*list, *i);
 			}
 		}
 		// A candidate may now join either neighbour: the right one first, so that the index still

@@ -241,6 +241,10 @@ namespace wefta::block
 				candidate = parent.start;
 			}
 			Item* new_left = left;
+			if (!candidate || candidate == right)
+			{
+				return new_left;
+			}
 			ItemSet before_origin;
 			ItemSet conflicting;
 			for (Item* c = candidate; c && c != right; c = c->right)

@@ -1,55 +1,18 @@
 #include "CrdtLib/wefta/Item.h"
 
 #include "CrdtLib/wefta/Branch.h"
-
-#include <vector>
+#include "CrdtLib/wefta/ItemSlabs.h"
 
 namespace wefta
 {
-	namespace
-	{
-		struct ItemPool
-		{
-			static constexpr size_t limit = 4096;
-			std::vector<void*> free;
-
-			~ItemPool()
-			{
-				for (void* memory : free)
-				{
-					::operator delete(memory);
-				}
-			}
-		};
-
-		ItemPool& pool()
-		{
-			thread_local ItemPool items;
-			return items;
-		}
-	}
-
 	void* Item::operator new(size_t size)
 	{
-		ItemPool& items = pool();
-		if (size == sizeof(Item) && !items.free.empty())
-		{
-			void* memory = items.free.back();
-			items.free.pop_back();
-			return memory;
-		}
-		return ::operator new(size);
+		return item_slabs::allocate(size);
 	}
 
-	void Item::operator delete(void* memory)
+	void Item::operator delete(void* memory, size_t size)
 	{
-		ItemPool& items = pool();
-		if (memory && items.free.size() < ItemPool::limit)
-		{
-			items.free.push_back(memory);
-			return;
-		}
-		::operator delete(memory);
+		item_slabs::release(memory, size);
 	}
 }
 

@@ -43,10 +43,11 @@ namespace wefta
 
 	struct Item
 	{
-		// Items come and go at every edit (a typed character is created, then joined into its left
-		// neighbour at commit): each thread keeps a few freed ones for reuse.
+		// Items live in slabs (`item_slabs`): opening a document lays them out in order, and the
+		// items that come and go at every edit (a typed character is created, then joined into its
+		// left neighbour at commit) reuse freed slots.
 		static void* operator new(size_t size);
-		static void operator delete(void* memory);
+		static void operator delete(void* memory, size_t size);
 
 		Item() = default;
 		explicit Item(ItemContent&& c) : content(std::move(c)) {}

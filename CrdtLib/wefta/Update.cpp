@@ -4,6 +4,7 @@
 #include "CrdtLib/wefta/Slice.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace wefta
@@ -47,6 +48,88 @@ namespace wefta
 
 	namespace
 	{
+		// Keys and root names repeat throughout an update: each distinct text is allocated once. The
+		// few keys of a document's maps come round again and again, so the last ones met are asked
+		// before the table.
+		class DecodedTexts
+		{
+		public:
+			SharedString shared(std::string_view text)
+			{
+				for (const SharedString& seen : recent)
+				{
+					if (!seen.is_null() && seen.view() == text)
+					{
+						return seen;
+					}
+				}
+				auto found = texts.find(text);
+				const SharedString& known = found != texts.end() ? *found : *texts.emplace(text).first;
+				recent[next] = known;
+				next = (next + 1) % recent.size();
+				return known;
+			}
+
+		private:
+			std::unordered_set<SharedString, SharedStringHash, SharedStringEqual> texts;
+			std::array<SharedString, 8> recent;
+			size_t next = 0;
+		};
+
+		// Notes, item by item as they are decoded, what `update::validate` asks of the parents named.
+		class ParentNotes
+		{
+		public:
+			// Before the item joins the end of its client's list.
+			void note(const Item& item, const BlockQueue& queue)
+			{
+				const Id* parent = item.parent.item_id();
+				if ((item.has_left_origin && item.contains(item.left_origin)) || (item.has_right_origin && item.contains(item.right_origin))
+					|| (parent && item.contains(*parent)))
+				{
+					walk_needed = true;
+					return;
+				}
+				if (!parent || recent[0] == *parent || recent[1] == *parent)
+				{
+					return;
+				}
+				recent[oldest] = *parent;
+				oldest ^= 1;
+				// Where a map entry's parent usually stands: the blocks just before it.
+				size_t back = 0;
+				for (auto at = queue.end(); at != queue.begin() && back < 8; ++back)
+				{
+					--at;
+					if (at->id.client == parent->client && at->id.clock <= parent->clock && parent->clock < at->end())
+					{
+						if (at->kind == UpdateBlock::Kind::Item && update::names_a_plain_parent(at->item.get()))
+						{
+							walk_needed = true;
+						}
+						notes.found_near.push_back(*parent);
+						return;
+					}
+				}
+				notes.elsewhere.push_back(*parent);
+			}
+
+			std::optional<Update::NamedParents> take() &&
+			{
+				if (walk_needed)
+				{
+					return std::nullopt;
+				}
+				return std::move(notes);
+			}
+
+		private:
+			Update::NamedParents notes;
+			std::optional<Id> recent[2];
+			size_t oldest = 0;
+			bool walk_needed = false;
+		};
+
 		// One piece of a client's section as written: a block from `offset` on, or a run of clocks
 		// between two blocks that the update does not describe.
 		struct SectionPiece
@@ -138,18 +221,11 @@ namespace wefta
 	Update Update::decode(Cursor& in)
 	{
 		Update update;
-		// Keys and root names repeat throughout an update: each distinct text is allocated once.
-		std::unordered_set<SharedString, SharedStringHash, SharedStringEqual> texts;
-		auto shared_text = [&texts](std::string_view text) {
-			auto found = texts.find(text);
-			if (found != texts.end())
-			{
-				return *found;
-			}
-			return *texts.emplace(text).first;
-		};
+		DecodedTexts texts;
+		auto shared_text = [&texts](std::string_view text) { return texts.shared(text); };
 		// Per client, the clock after its last section.
 		std::unordered_map<ClientId, uint32_t, ClientIdHash> next_clocks;
+		ParentNotes parents;
 		const uint32_t sections = in.read_var_u32();
 		for (uint32_t s = 0; s < sections && !in.failed(); ++s)
 		{
@@ -229,7 +305,8 @@ namespace wefta
 						parent_key = shared_text(in.read_string());
 					}
 				}
-				auto item = std::make_unique<Item>();
+				// Default-initialized: every member has its initializer, and the slot needs no zeroing first.
+				std::unique_ptr<Item> item(new Item);
 				item->content.decode_into(in, info);
 				if (in.failed())
 				{
@@ -262,6 +339,7 @@ namespace wefta
 					break;
 				}
 				clock += item->length;
+				parents.note(*item, queue);
 				queue.push_back(UpdateBlock::of_item(std::move(item)));
 			}
 			next->second = clock;
@@ -274,6 +352,7 @@ namespace wefta
 		{
 			return Update();
 		}
+		update.named_parents = std::move(parents).take();
 		return update;
 	}
 

@@ -31,9 +31,10 @@ namespace wefta
 			Skip,
 		};
 
-		Kind kind = Kind::Gc;
+		// In this order the kind fits beside the length: a large update holds millions of blocks.
 		Id id;
 		uint32_t length = 0;
+		Kind kind = Kind::Gc;
 		std::unique_ptr<Item> item;
 
 		static UpdateBlock of_item(std::unique_ptr<Item> item)
@@ -45,8 +46,8 @@ namespace wefta
 			b.item = std::move(item);
 			return b;
 		}
-		static UpdateBlock of_gc(Id id, uint32_t length) { return {Kind::Gc, id, length, nullptr}; }
-		static UpdateBlock of_skip(Id id, uint32_t length) { return {Kind::Skip, id, length, nullptr}; }
+		static UpdateBlock of_gc(Id id, uint32_t length) { return {id, length, Kind::Gc, nullptr}; }
+		static UpdateBlock of_skip(Id id, uint32_t length) { return {id, length, Kind::Skip, nullptr}; }
 
 		uint32_t end() const { return id.clock + length; }
 		bool is_skip() const { return kind == Kind::Skip; }
@@ -88,11 +89,27 @@ namespace wefta
 	public:
 		using Blocks = std::unordered_map<ClientId, BlockQueue, ClientIdHash>;
 
+		// What decoding learnt of the parents that items name by id, so that `update::validate` need not
+		// walk every item again: each parent id named (repeats in a row left out), split by whether it
+		// was found among the few blocks decoded just before its child. Left out when an item refers
+		// to itself or names a plain item found there, which the walk reports. It describes the blocks
+		// as decoded: whatever changes them before validation drops it.
+		struct NamedParents
+		{
+			std::vector<Id> found_near;
+			std::vector<Id> elsewhere;
+		};
+
 		Blocks blocks;
 		DeleteSet delete_set;
+		std::optional<NamedParents> named_parents;
 
 		bool has_blocks() const;
-		void add_block(UpdateBlock block) { blocks[block.id.client].push_back(std::move(block)); }
+		void add_block(UpdateBlock block)
+		{
+			named_parents.reset();
+			blocks[block.id.client].push_back(std::move(block));
+		}
 		// The clients in descending id order.
 		std::vector<ClientId> sorted_clients() const;
 		// Per client, the clock after its last block.
@@ -214,6 +231,8 @@ namespace wefta
 		// Rejects an update whose item names as parent an item that is neither a shared type nor
 		// deleted content, in the store or in the update itself.
 		Status<ReadError> validate(const Update& update, const Store& store);
+		// Its checks of the update's own items, walking every one (when decoding noted nothing).
+		Status<ReadError> validate_by_walk(const Update& update, const Store& store);
 		// One update holding the content of all (`update::merge_updates`).
 		Update merge_updates(std::vector<Update> updates);
 		// The item of the update holding the id; the blocks just before `near` (in the same list) are

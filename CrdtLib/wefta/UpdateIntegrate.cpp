@@ -12,6 +12,11 @@ namespace wefta
 {
 	namespace
 	{
+		ReadError plain_parent_error()
+		{
+			return ReadError::custom("parent points to a block which is not a shared type");
+		}
+
 		// The first dependency of a block on another client's clock that the local state lacks.
 		std::optional<Id> missing_dependency(const UpdateBlock& block, const StateVector& local)
 		{
@@ -214,21 +219,27 @@ namespace wefta
 				size_t next_target = clients.size();
 				bool has_target = false;
 				ClientId target = 0;
+				// The target's list, found again after lists were moved out of the update.
+				BlockQueue* target_list = nullptr;
 				// The next block of the current target's list, else of the highest remaining client.
 				auto next_block = [&](std::optional<UpdateBlock>& out) {
 					if (has_target)
 					{
-						auto list = update.blocks.find(target);
-						if (list != update.blocks.end() && !list->second.empty())
+						if (!target_list)
+						{
+							auto list = update.blocks.find(target);
+							target_list = list != update.blocks.end() ? &list->second : nullptr;
+						}
+						if (target_list && !target_list->empty())
 						{
 							// A large update's items are out of the cache: each is fetched a few
 							// blocks ahead of its turn.
 							constexpr size_t ahead = 8;
-							if (list->second.size() > ahead)
+							if (target_list->size() > ahead)
 							{
-								__builtin_prefetch(list->second.begin()[ahead].item.get());
+								__builtin_prefetch(target_list->begin()[ahead].item.get());
 							}
-							out = list->second.pop_front();
+							out = target_list->pop_front();
 							return;
 						}
 					}
@@ -237,13 +248,18 @@ namespace wefta
 						target = clients[--next_target];
 						has_target = true;
 						auto candidate = update.blocks.find(target);
-						if (candidate != update.blocks.end() && !candidate->second.empty())
+						target_list = candidate != update.blocks.end() ? &candidate->second : nullptr;
+						if (target_list && !target_list->empty())
 						{
-							out = candidate->second.pop_front();
+							out = target_list->pop_front();
 							return;
 						}
 					}
 					out.reset();
+				};
+				auto keep_back = [&] {
+					return_stack(stack, update, kept);
+					target_list = nullptr;
 				};
 
 				block::ParentCache parents;
@@ -270,7 +286,7 @@ namespace wefta
 						{
 							missing.set_min(client, block.id.clock - 1);
 							stack.push_back(std::move(block));
-							return_stack(stack, update, kept);
+							keep_back();
 						}
 						else if (std::optional<Id> dependency = missing_dependency(block, local))
 						{
@@ -284,7 +300,7 @@ namespace wefta
 							else
 							{
 								missing.set_min(dependency->client, local.get(dependency->client));
-								return_stack(stack, update, kept);
+								keep_back();
 							}
 						}
 						else
@@ -347,7 +363,50 @@ namespace wefta
 
 		Status<ReadError> validate(const Update& update, const Store& store)
 		{
-			auto plain_parent = [] { return ReadError::custom("parent points to a block which is not a shared type"); };
+			const PendingUpdate* pending = store.pending_blocks.get();
+			if (update.named_parents)
+			{
+				// Pending blocks are saved and sent together with the store, so a parent among them
+				// counts like one in the store.
+				auto plain_outside = [&](Id parent) {
+					return names_a_plain_parent(store.blocks.find_item(parent)) || (pending && names_a_plain_parent(pending->find_item(parent)));
+				};
+				for (Id parent : update.named_parents->found_near)
+				{
+					if (plain_outside(parent))
+					{
+						return fail(plain_parent_error());
+					}
+				}
+				for (Id parent : update.named_parents->elsewhere)
+				{
+					if (plain_outside(parent) || names_a_plain_parent(item_in_update(update, parent)))
+					{
+						return fail(plain_parent_error());
+					}
+				}
+			}
+			else
+			{
+				if (Status<ReadError> walked = validate_by_walk(update, store); !walked)
+				{
+					return walked;
+				}
+			}
+			if (!pending)
+			{
+				return Ok{};
+			}
+			// The other way round: a pending item whose parent this update would supply as a plain item.
+			if (pending->names_plain_parent_in(update))
+			{
+				return fail(plain_parent_error());
+			}
+			return Ok{};
+		}
+
+		Status<ReadError> validate_by_walk(const Update& update, const Store& store)
+		{
 			const PendingUpdate* pending = store.pending_blocks.get();
 			// Siblings name the same parent one after another, often alternating with their
 			// parent's own parent: the last two answers are kept.
@@ -386,20 +445,11 @@ namespace wefta
 					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block))
 						|| (pending && names_a_plain_parent(pending->find_item(*parent))))
 					{
-						return fail(plain_parent());
+						return fail(plain_parent_error());
 					}
 					checked[oldest] = *parent;
 					oldest ^= 1;
 				}
-			}
-			if (!pending)
-			{
-				return Ok{};
-			}
-			// The other way round: a pending item whose parent this update would supply as a plain item.
-			if (pending->names_plain_parent_in(update))
-			{
-				return fail(plain_parent());
 			}
 			return Ok{};
 		}
@@ -701,6 +751,8 @@ namespace wefta
 		{
 			return valid;
 		}
+		// What decoding noted has served; blocks that wait do not keep it.
+		update.named_parents.reset();
 		apply_update_unchecked(*this, std::move(update));
 		return Ok{};
 	}

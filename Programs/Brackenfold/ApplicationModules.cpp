@@ -4,6 +4,8 @@ DECLARE_MODULE_FACTORY(BrackenfoldFeatureFlags);
 DECLARE_MODULE_FACTORY(UESparkle);
 DECLARE_MODULE_FACTORY(BrackenfoldAutoUpdate);
 DECLARE_MODULE_FACTORY(BrackenfoldCrdt);
+DECLARE_MODULE_FACTORY(UEVoronoiLibrary);
+DECLARE_MODULE_FACTORY(UEVoronoi);
 DECLARE_MODULE_FACTORY(Brackenfold);
 DECLARE_MODULE_FACTORY(RuntimeDesktopPlatform);
 
@@ -18,6 +20,9 @@ std::span<const FStaticModule> GetApplicationModules()
 		BF_STATIC_MODULE(UESparkle, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(BrackenfoldAutoUpdate, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(BrackenfoldCrdt, EModuleStartup::AtLaunch),
+		// The Voronoi plug-in, which the main module's tributary areas use; no start-up code.
+		BF_STATIC_MODULE(UEVoronoiLibrary, EModuleStartup::AtLaunch),
+		BF_STATIC_MODULE(UEVoronoi, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(Brackenfold, EModuleStartup::AtLaunch),
 		// Loaded by name when the first file dialog opens.
 		BF_STATIC_MODULE(RuntimeDesktopPlatform, EModuleStartup::OnDemand),

@@ -430,6 +430,69 @@ TEST(UpdateValidation, PendingBlocksCountWithTheIncomingOnes)
 	}
 }
 
+TEST(UpdateValidation, AParentWithinTheUpdateIsCheckedWhereverItStands)
+{
+	// Client 3 writes root entries (each its own item); one of them is the parent that a child of
+	// client `child_client` names. As a plain value it makes the update unreadable, as a map it does
+	// not, whether the parent stands right before its child, further back, after it, or in another
+	// client's list.
+	struct Case
+	{
+		const char* name;
+		ClientId child_client;
+		uint32_t parent_clock;
+		uint32_t child_clock;
+		// The last clock of client 3.
+		uint32_t entries;
+	};
+	const Case cases[] = {
+		{"right before", 3, 0, 1, 1},
+		{"far before", 3, 0, 12, 12},
+		{"after", 3, 5, 0, 8},
+		{"in another list", 4, 3, 0, 6},
+	};
+	for (const Case& c : cases)
+	{
+		for (const bool plain : {true, false})
+		{
+			auto child = [&] {
+				return block::create_item({c.child_client, c.child_clock}, nullptr, std::nullopt, nullptr, std::nullopt, ParentRef(Id{3, c.parent_clock}),
+					SharedString("k"), ItemContent::any({Any::number(1)}));
+			};
+			Update update;
+			for (uint32_t clock = 0; clock <= c.entries; ++clock)
+			{
+				if (c.child_client == 3 && clock == c.child_clock)
+				{
+					update.add_block(UpdateBlock::of_item(child()));
+					continue;
+				}
+				ItemContent content = plain || clock != c.parent_clock ? ItemContent::any({Any::number(clock)}) : ItemContent::type(std::make_unique<Branch>(TypeRef(TypeTag::Map)));
+				update.add_block(UpdateBlock::of_item(block::create_item({3, clock}, nullptr, std::nullopt, nullptr, std::nullopt, ParentRef(SharedString("root")),
+					SharedString("e" + std::to_string(clock)), std::move(content))));
+			}
+			if (c.child_client != 3)
+			{
+				update.add_block(UpdateBlock::of_item(child()));
+			}
+			Doc d = test::doc_with_client(1);
+			const std::vector<uint8_t> before = test::full_state(d);
+			Status<ReadError> applied = doc::apply_update_v1(d, update.encode_v1());
+			if (plain)
+			{
+				ASSERT_FALSE(applied) << c.name;
+				EXPECT_EQ(applied.error(), ReadError::custom("parent points to a block which is not a shared type")) << c.name;
+				EXPECT_EQ(to_hex(test::full_state(d)), to_hex(before)) << c.name;
+			}
+			else
+			{
+				EXPECT_TRUE(applied) << c.name << ": " << applied.error().to_string();
+				expect_state_reopens(d);
+			}
+		}
+	}
+}
+
 TEST(UpdateValidation, SectionsOfAClientThatDoNotJoinAreRefused)
 {
 	struct Case

@@ -3,10 +3,8 @@
 #include "Platform/Core/Hash/TypeHash.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
-#include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 FGuid FBFKeyPlanNodeTable::GetOrAddNodeId(const UBFNodeData* Node)
@@ -39,9 +37,7 @@ FGuid FBFKeyPlanNodeTable::AddNode(const UBFNodeData* Node)
 
 FGuid FBFKeyPlanNodeTable::AddCrossingNode(const FGuid& A1, const FGuid& A2, const FGuid& B1, const FGuid& B2, const FVector2D& Position)
 {
-	std::array<FGuid, 4> Ends{A1, A2, B1, B2};
-	std::sort(Ends.begin(), Ends.end(), [](const FGuid& X, const FGuid& Y) { return GetTypeHash(X) < GetTypeHash(Y); });
-	const FGuid Id = FBFGuidUtils::Combine(FBFGuidUtils::Combine(FBFGuidUtils::Combine(Ends[0], Ends[1]), Ends[2]), Ends[3]);
+	const FGuid Id = FBFPlanarGraph::MakeCrossingVertexId(FBFGuidPairKey(A1, A2), FBFGuidPairKey(B1, B2));
 	NodePositions.Add(Id, Position);
 	CrossingNodes.Add(Id);
 	return Id;

@@ -129,6 +129,8 @@ inline constexpr int32 PointOnOutline = 2;
 {
 	return ClassifyPointAgainstPolygon(Point, View, Tolerance, Cache);
 }
+// The margin of IsPointInTriangle: a point this close to a triangle's edge counts as inside it.
+inline constexpr float PointInTriangleMargin = 1.0f;
 // Whether the corners' signs agree (inside for either winding), or the point lies within 1 unit
 // of an edge.
 [[nodiscard]] bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector2D& B, const FVector2D& C);

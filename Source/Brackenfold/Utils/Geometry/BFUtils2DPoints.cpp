@@ -7,14 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
-
-// The margin of the point-in-triangle test: a point this close to an edge counts as inside.
-constexpr float TriangleEdgeMargin = 1.0f;
-
-} // namespace
-
 namespace BFUtils2D
 {
 
@@ -221,7 +213,7 @@ FVector ClosestPointOnPlanarPolygon(const FVector& Point, std::vector<FVector> P
 double PointInTriangleReach(const FVector2D& Point)
 {
 	// Twice the margin keeps rounding of large coordinates out.
-	return 2.0 * TriangleEdgeMargin + 1e-9 * (FMath::Abs(Point.X) + FMath::Abs(Point.Y));
+	return 2.0 * PointInTriangleMargin + 1e-9 * (FMath::Abs(Point.X) + FMath::Abs(Point.Y));
 }
 
 bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector2D& B, const FVector2D& C)
@@ -241,8 +233,8 @@ bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector
 	{
 		return false;
 	}
-	return IsPointWithinDistanceOfSegment(Point, A, B, TriangleEdgeMargin) || IsPointWithinDistanceOfSegment(Point, B, C, TriangleEdgeMargin)
-		|| IsPointWithinDistanceOfSegment(Point, C, A, TriangleEdgeMargin);
+	return IsPointWithinDistanceOfSegment(Point, A, B, PointInTriangleMargin) || IsPointWithinDistanceOfSegment(Point, B, C, PointInTriangleMargin)
+		|| IsPointWithinDistanceOfSegment(Point, C, A, PointInTriangleMargin);
 }
 
 bool IsPointInTriangle(const FVector2D& Point, const FBFPolygonView& Triangle)

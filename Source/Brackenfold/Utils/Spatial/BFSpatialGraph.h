@@ -5,11 +5,14 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Transform.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
 #include <vector>
 
 class IBFHasSpatialData;
+class UBFNodeData;
+class UBFPolyLineData;
 class UObject;
 struct FBFSpatialCacheResult;
 
@@ -59,5 +62,21 @@ namespace BFSpatialGraph
 	// Each node's own records, filtered by the masks and stamped with the node's index and world
 	// transform, depth first from the root.
 	void GatherSpatialResults(const FBFSpatialGraph& Graph, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults);
+
+	// One segment of a polyline: its first and its second node.
+	struct FSegmentRecord
+	{
+		UBFPolyLineData* Polyline = nullptr;
+		UBFNodeData* First = nullptr;
+		UBFNodeData* Second = nullptr;
+	};
+
+	// Every segment of every polyline below the root (down to the depth limit, -1 for all) whose
+	// attributes share a bit with the include mask and none with the exclude mask, in the graph's
+	// order; segments with a node that is gone are left out.
+	[[nodiscard]] std::vector<FSegmentRecord> GatherSegments(
+		IBFHasSpatialData* Root, int32 DepthLimit, uint64 IncludeMask, uint64 ExcludeMask = 0);
+	// The node positions of the same polylines' records, each record's nodes in order.
+	[[nodiscard]] std::vector<FVector2D> GatherPoints(IBFHasSpatialData* Root, int32 DepthLimit, uint64 IncludeMask, uint64 ExcludeMask = 0);
 
 } // namespace BFSpatialGraph

@@ -42,6 +42,7 @@ namespace
 			{"structural products", [] { return std::make_shared<FBFStructuralProductsPipeline>(); },
 				typeid(FBFIntegrateProductInstancesStage), true},
 		};
+		AddDeckBoundary(KeyPlans[0]);
 		for (const FCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Name);

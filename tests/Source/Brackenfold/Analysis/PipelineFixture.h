@@ -6,6 +6,7 @@
 
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFDeckBoundaryPolylineRole.h"
 #include "tests/Source/Brackenfold/Data/BuildingStackFixture.h"
 
 class FPipelineFixture : public BuildingStackFixture
@@ -14,6 +15,15 @@ protected:
 	FPipelineFixture()
 	{
 		Project->AppState = NewObject<UBFAppState>(Project);
+		RunAllPipelineTasks();
+	}
+
+	// The deck regions run only on a key plan that defines its building envelope. The runs the new
+	// polyline starts end before this returns.
+	static void AddDeckBoundary(UBFKeyPlanData* KeyPlan)
+	{
+		KeyPlan->KeyplanItems.Add(
+			UBFPolyLineData::CreatePolyLine(KeyPlan, UBFDeckBoundaryPolylineRole::StaticClass(), true, Square(0, 0, 1000)));
 		RunAllPipelineTasks();
 	}
 

@@ -23,6 +23,8 @@ namespace
 	class PipelineNotifications : public FPipelineFixture
 	{
 	protected:
+		PipelineNotifications() { AddDeckBoundary(KeyPlans[0]); }
+
 		// Posts the notices to the key plan's pipeline of that kind, runs it, and answers whether its
 		// seeds are frozen afterwards.
 		template <typename ManagerType> bool FrozenAfter(const std::vector<ENotice>& Notices, EBFSeedFreezeMessageKind OtherKind)

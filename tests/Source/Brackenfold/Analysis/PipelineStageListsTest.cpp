@@ -107,6 +107,8 @@ namespace
 	class PipelineStageLists : public FPipelineFixture
 	{
 	protected:
+		PipelineStageLists() { AddDeckBoundary(KeyPlans[0]); }
+
 		std::vector<FListRow> Rows() const
 		{
 			return {

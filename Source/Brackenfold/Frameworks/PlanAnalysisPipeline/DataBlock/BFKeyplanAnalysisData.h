@@ -8,11 +8,19 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Tasks/CriticalSection.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanInputSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFLoopComponentSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeedFreezeQueue.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSegmentSplit.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFTracedLoopSet.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
 #include <memory>
+#include <vector>
 
 class FBFKeyplanAnalysisData
 {
@@ -34,8 +42,25 @@ public:
 
 	bool bTopologyChanged = false;
 	bool bIntersectionsChanged = false;
+	// Set when a run found the plan it built unusable: the next run rebuilds everything.
 	bool bForceRebuild = false;
 	TSet<FGuid> MovedNodes;
+	FBFSimplifiedPlan SimplifiedPlan;
+	// The root of the face tree: a node without a face.
+	std::shared_ptr<FBFFaceTreeNode> ComponentTree = std::make_shared<FBFFaceTreeNode>();
+
+	// The nodes at which segments are split (nodes lying inside them, crossing vertices), and the
+	// groups of nodes that coincide; both kept from run to run and replaced when they change.
+	FBFSegmentSplitSet SegmentSplits;
+	FBFConnectedGroups CoincidentNodes;
+
+	// The faces of the plan, rebuilt on every topology change: the half-edges of the simplified
+	// plan, their closed walks, the connected pieces of those walks, and the regions: each a
+	// boundary loop followed by the outer loops of the pieces directly inside it (its holes).
+	FBFHalfEdgeSet HalfEdges;
+	FBFTracedLoopSet TracedLoops;
+	FBFLoopComponentSet LoopComponents;
+	std::vector<std::vector<FBFPlanarEdgeLoop>> Regions;
 
 	// Guards what the parallel loops of a stage write into the data.
 	FCriticalSection CriticalSection;

@@ -3,6 +3,9 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpaceSeed.h"
+
+#include <vector>
 
 class FBFSpacesAnalysisData : public FBFKeyplanAnalysisData
 {
@@ -15,4 +18,7 @@ public:
 
 	// While set, new spaces keep the identities and types of the seeds taken when a tool started.
 	bool bSeedsFrozen = false;
+	// The seeds of the spaces that new spaces are matched against: taken over from the input set
+	// on every run but while a tool freezes them.
+	std::vector<FBFSpaceSeed> SpaceSeeds;
 };

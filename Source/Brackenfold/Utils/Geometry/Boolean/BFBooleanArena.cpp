@@ -18,7 +18,10 @@ void FBFBooleanArena::Reset()
 	Bounds = FBox2D();
 
 	Edges.clear();
+	EdgeRing.clear();
 	EdgeOfPair.Clear();
+	bRingHasClearance.clear();
+	bInputsShareVertices = false;
 	HoleVertices.clear();
 	HoleStarts.assign(1, 0);
 

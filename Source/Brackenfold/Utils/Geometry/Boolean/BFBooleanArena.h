@@ -94,9 +94,18 @@ struct FBFBooleanArena
 	int32 NumInputVertices = 0;
 	FBox2D Bounds;
 
-	// Input edges, ordered pairs in the order first added.
+	// Input edges, ordered pairs in the order first added, and the ring each came from
+	// (INDEX_NONE for edges entered by hand).
 	std::vector<FEdge> Edges;
+	std::vector<int32> EdgeRing;
 	FBFIndexHashMap EdgeOfPair;
+	// Per input ring (outline, then holes, of each polygon in turn): whether the ring keeps a
+	// clearance of more than twice the tagging tolerance, edges that do not share an end farther
+	// apart than that, and each corner's end points that far from the other edge, with every
+	// vertex its own and at the ring's own position. Such a ring stays simple when its vertices
+	// move by up to the tolerance.
+	std::vector<uint8> bRingHasClearance;
+	bool bInputsShareVertices = false;
 	// Hole loops: vertex indices, a range per input hole.
 	std::vector<int32> HoleVertices;
 	std::vector<int32> HoleStarts;

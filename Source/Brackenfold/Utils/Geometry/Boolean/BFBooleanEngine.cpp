@@ -5,9 +5,11 @@
 #include "Source/Brackenfold/Utils/Geometry/BFTriangleGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFRingScan.h"
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -20,11 +22,6 @@ struct FMovedRing
 {
 	FBFTriangleGrid Grid;
 
-	FMovedRing(const std::vector<FVector2D>& RingPoints, float Tolerance, bool bWithCells)
-		: FMovedRing(BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr), bWithCells)
-	{
-	}
-
 	FMovedRing(const std::vector<FVector2D>& Moved, bool bWithCells)
 		: Grid(Moved, FBFPolygonView(Moved).Triangulate(nullptr), bWithCells)
 	{
@@ -34,21 +31,68 @@ struct FMovedRing
 	[[nodiscard]] bool Contains(const FVector2D& Point) const { return Grid.AnyContains(Point); }
 };
 
+// One ring of an input. A ring that keeps its clearance stays simple when moved, and its moved
+// outline's triangles cover it, so a scan of its edges answers for them; only points the scan
+// leaves undecided build the triangles, once.
+class FRingContainment
+{
+public:
+	FRingContainment(const std::vector<FVector2D>& RingPoints, float Tolerance, bool bHasClearance, bool bInWithCells)
+		: bWithCells(bInWithCells)
+	{
+		std::vector<FVector2D> Moved = BFUtils2D::ComputeOffsetPoints(FBFPolygonView(RingPoints), -Tolerance, nullptr);
+		if (bHasClearance)
+		{
+			Scan.emplace(std::move(Moved), bWithCells);
+		}
+		else
+		{
+			Triangles.emplace(Moved, bWithCells);
+		}
+	}
+
+	[[nodiscard]] bool Contains(const FVector2D& Point) const
+	{
+		if (Scan.has_value())
+		{
+			const FBFRingScan::EAnswer Answer = Scan->Test(Point);
+			if (Answer != FBFRingScan::EAnswer::Undecided)
+			{
+				return Answer == FBFRingScan::EAnswer::Inside;
+			}
+			std::call_once(TrianglesBuilt, [this] { Triangles.emplace(Scan->GetPoints(), bWithCells); });
+		}
+		return Triangles->Contains(Point);
+	}
+
+private:
+	bool bWithCells;
+	std::optional<FBFRingScan> Scan;
+	mutable std::optional<FMovedRing> Triangles;
+	mutable std::once_flag TrianglesBuilt;
+};
+
 // The moved rings of all inputs, outline then holes of each input in turn.
 class FInputContainment
 {
 public:
 	// NumPoints: how many points will be tested; for a few the rings are scanned without cells.
-	FInputContainment(const std::vector<FBFPolygon2D>& Inputs, std::size_t NumPoints)
+	// RingsWithClearance: one flag per ring in the same order, or none.
+	FInputContainment(const std::vector<FBFPolygon2D>& Inputs, std::size_t NumPoints, const std::vector<uint8>* RingsWithClearance)
 	{
 		const bool bWithCells = NumPoints >= MinPointsForCells;
+		auto HasClearance = [&](std::size_t Ring) {
+			return RingsWithClearance != nullptr && Ring < RingsWithClearance->size() && (*RingsWithClearance)[Ring] != 0;
+		};
 		for (const FBFPolygon2D& Input : Inputs)
 		{
 			FirstRing.push_back(static_cast<int32>(Rings.size()));
-			Rings.emplace_back(Input.Points, FBFBooleanEngine::ContainmentTolerance, bWithCells);
+			Rings.push_back(std::make_unique<FRingContainment>(
+				Input.Points, FBFBooleanEngine::ContainmentTolerance, HasClearance(Rings.size()), bWithCells));
 			for (const FBFHoleRing2D& Hole : Input.Holes)
 			{
-				Rings.emplace_back(Hole.Points, -FBFBooleanEngine::ContainmentTolerance, bWithCells);
+				Rings.push_back(std::make_unique<FRingContainment>(
+					Hole.Points, -FBFBooleanEngine::ContainmentTolerance, HasClearance(Rings.size()), bWithCells));
 			}
 		}
 		FirstRing.push_back(static_cast<int32>(Rings.size()));
@@ -58,13 +102,13 @@ public:
 	[[nodiscard]] bool Contains(std::size_t Input, const FVector2D& Point) const
 	{
 		const int32 Outline = FirstRing[Input];
-		if (!Rings[static_cast<std::size_t>(Outline)].Contains(Point))
+		if (!Rings[static_cast<std::size_t>(Outline)]->Contains(Point))
 		{
 			return false;
 		}
 		for (int32 Hole = Outline + 1; Hole < FirstRing[Input + 1]; ++Hole)
 		{
-			if (Rings[static_cast<std::size_t>(Hole)].Contains(Point))
+			if (Rings[static_cast<std::size_t>(Hole)]->Contains(Point))
 			{
 				return false;
 			}
@@ -76,7 +120,7 @@ private:
 	// Below this many tested points a scan of the triangles costs less than building the cells.
 	static constexpr std::size_t MinPointsForCells = 8;
 
-	std::vector<FMovedRing> Rings;
+	std::vector<std::unique_ptr<FRingContainment>> Rings;
 	std::vector<int32> FirstRing;
 };
 
@@ -134,26 +178,24 @@ FBFBooleanResult FBFBooleanEngine::Compute(const std::vector<FBFPolygon2D>& Poly
 	std::vector<FBFPolygon2D> Results;
 	std::vector<uint8> RepeatsInputHole;
 	const bool bLinked = CollectResults(Inputs, bOuterBoundariesOnly, *Arena, Results, RepeatsInputHole);
+	// A copy: tagging may run other calls on this thread, and they reuse the arena.
+	const std::vector<uint8> RingsWithClearance = Arena->bRingHasClearance;
 	Arena->bInUse = false;
 	if (!bLinked)
 	{
 		return {};
 	}
-	if (bOuterBoundariesOnly)
-	{
-		return TagResults(std::move(Results), Inputs);
-	}
 	// A face that repeats a hole of one input is still a face of any other input that covers it.
-	return TagResults(std::move(Results), Inputs, &RepeatsInputHole);
+	return TagResults(std::move(Results), Inputs, bOuterBoundariesOnly ? nullptr : &RepeatsInputHole, &RingsWithClearance);
 }
 
 FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results, const std::vector<FBFPolygon2D>& Inputs,
-	const std::vector<uint8>* DropWhenUncovered)
+	const std::vector<uint8>* DropWhenUncovered, const std::vector<uint8>* RingsWithClearance)
 {
 	std::optional<FInputContainment> Containment;
 	if (!Results.empty())
 	{
-		Containment.emplace(Inputs, Results.size());
+		Containment.emplace(Inputs, Results.size(), RingsWithClearance);
 	}
 
 	const int32 NumResults = static_cast<int32>(Results.size());

@@ -72,9 +72,10 @@ public:
 	[[nodiscard]] static std::vector<FBFPolygon2D> CollectFacesWithHoles(FBFBooleanArena& Arena, std::vector<uint8>& OutRepeatsInputHole);
 
 	// The GUIDs of the inputs that contain each polygon's interior point. Results marked in
-	// DropWhenUncovered are left out when no input contains them.
+	// DropWhenUncovered are left out when no input contains them. RingsWithClearance (the arena's
+	// flags for these inputs) lets the rings that keep their clearance be tested by a scan.
 	[[nodiscard]] static FBFBooleanResult TagResults(std::vector<FBFPolygon2D> Results, const std::vector<FBFPolygon2D>& Inputs,
-		const std::vector<uint8>* DropWhenUncovered = nullptr);
+		const std::vector<uint8>* DropWhenUncovered = nullptr, const std::vector<uint8>* RingsWithClearance = nullptr);
 
 	// The tail positions of a loop, in loop order, into Out.
 	static void GetLoopPoints(const FBFBooleanArena& Arena, int32 Loop, std::vector<FVector2D>& Out);

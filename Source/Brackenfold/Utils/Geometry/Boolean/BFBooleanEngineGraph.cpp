@@ -23,6 +23,10 @@ using FEdge = FBFBooleanArena::FEdge;
 // to run.
 constexpr std::string_view HoleRingText = "BooleanHoleRing";
 
+// Edges of one ring this close, or a corner this sharp, may meet once the tagging moves the ring's
+// vertices by its tolerance: twice the tolerance, and a little more for rounding.
+constexpr double ClearanceDistance = 2.0 * FBFBooleanEngine::ContainmentTolerance + 1e-3;
+
 // The vertex of a ring point: known GUIDs keep their first position.
 int32 FindOrAddInputVertex(FBFBooleanArena& Arena, const FGuid& Guid, const FVector2D& Point)
 {
@@ -30,6 +34,7 @@ int32 FindOrAddInputVertex(FBFBooleanArena& Arena, const FGuid& Guid, const FVec
 	const int32 Known = Arena.VertexOfGuid.Find(Guid, Hash, Arena.Guids);
 	if (Known != INDEX_NONE)
 	{
+		Arena.bInputsShareVertices = true;
 		return Known;
 	}
 	Arena.Bounds += Point;
@@ -37,19 +42,65 @@ int32 FindOrAddInputVertex(FBFBooleanArena& Arena, const FGuid& Guid, const FVec
 	return Arena.AddVertex(Guid, Hash, Point);
 }
 
-int32 FindOrAddEdge(FBFBooleanArena& Arena, int32 Start, int32 End)
+int32 FindOrAddEdge(FBFBooleanArena& Arena, int32 Start, int32 End, int32 Ring)
 {
 	const int32 EdgeIndex = static_cast<int32>(Arena.Edges.size());
 	const int32 Found = Arena.EdgeOfPair.FindOrAdd(FBFIndexHashMap::PackPair(Start, End), EdgeIndex);
 	if (Found == EdgeIndex)
 	{
 		Arena.Edges.push_back(FEdge{Start, End});
+		Arena.EdgeRing.push_back(Ring);
 	}
 	return Found;
 }
 
-void AddRing(FBFBooleanArena& Arena, const FGuid& RingGuid, const std::vector<FVector2D>& Points, bool bHole)
+[[nodiscard]] double DistanceSquaredToSegment(const FVector2D& Point, const FVector2D& Start, const FVector2D& End)
 {
+	return FVector2D::DistSquared(Point, FMath::ClosestPointOnSegment2D(Point, Start, End));
+}
+
+// Zero when the segments touch, cross or lie on one line.
+[[nodiscard]] double SegmentDistanceSquared(const FVector2D& A, const FVector2D& B, const FVector2D& C, const FVector2D& D)
+{
+	const double SideC = (B - A) ^ (C - A);
+	const double SideD = (B - A) ^ (D - A);
+	const double SideA = (D - C) ^ (A - C);
+	const double SideB = (D - C) ^ (B - C);
+	if (!(SideC * SideD > 0.0) && !(SideA * SideB > 0.0))
+	{
+		return 0.0;
+	}
+	return std::min({DistanceSquaredToSegment(A, C, D), DistanceSquaredToSegment(B, C, D), DistanceSquaredToSegment(C, A, B),
+		DistanceSquaredToSegment(D, A, B)});
+}
+
+// Every corner's end points lie farther than the clearance from the corner's other edge; false for
+// fewer than 3 points and for points that are not finite.
+[[nodiscard]] bool CornersHaveClearance(const std::vector<FVector2D>& Points)
+{
+	const std::size_t Num = Points.size();
+	if (Num < 3)
+	{
+		return false;
+	}
+	constexpr double Squared = ClearanceDistance * ClearanceDistance;
+	for (std::size_t Index = 0; Index < Num; ++Index)
+	{
+		const FVector2D& Before = Points[(Index + Num - 1) % Num];
+		const FVector2D& Corner = Points[Index];
+		const FVector2D& After = Points[(Index + 1) % Num];
+		if (!(DistanceSquaredToSegment(Before, Corner, After) > Squared) || !(DistanceSquaredToSegment(After, Corner, Before) > Squared))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void AddRing(FBFBooleanArena& Arena, const FGuid& RingGuid, const std::vector<FVector2D>& Points, bool bHole, bool bAsGiven)
+{
+	const int32 Ring = static_cast<int32>(Arena.bRingHasClearance.size());
+	Arena.bRingHasClearance.push_back(bAsGiven && CornersHaveClearance(Points) ? 1 : 0);
 	const uint32 Num = static_cast<uint32>(Points.size());
 	if (Num == 0)
 	{
@@ -61,7 +112,7 @@ void AddRing(FBFBooleanArena& Arena, const FGuid& RingGuid, const std::vector<FV
 	{
 		const uint32 NextIndex = (Index + 1) % Num;
 		const int32 End = NextIndex == 0 ? First : FindOrAddInputVertex(Arena, FBFGuidUtils::MixSeed(RingGuid, NextIndex), Points[NextIndex]);
-		FindOrAddEdge(Arena, Start, End);
+		FindOrAddEdge(Arena, Start, End, Ring);
 		if (bHole)
 		{
 			Arena.HoleVertices.push_back(Start);
@@ -168,6 +219,34 @@ void ConnectEndPointToEdge(FBFBooleanArena& Arena, int32 Vertex, int32 EdgeIndex
 	}
 }
 
+// Two edges of one ring that may meet once the ring is moved: the ring loses its clearance. The
+// candidate pairs hold every pair of edges that close.
+void LoseClearanceWhenNear(FBFBooleanArena& Arena, int32 I, int32 J)
+{
+	const int32 Ring = Arena.EdgeRing[static_cast<std::size_t>(I)];
+	if (Ring == INDEX_NONE || Ring != Arena.EdgeRing[static_cast<std::size_t>(J)]
+		|| Arena.bRingHasClearance[static_cast<std::size_t>(Ring)] == 0)
+	{
+		return;
+	}
+	const FEdge& P = Arena.Edges[static_cast<std::size_t>(I)];
+	const FEdge& Q = Arena.Edges[static_cast<std::size_t>(J)];
+	const FVector2D& PA = Arena.PositionOf(P.A);
+	const FVector2D& PB = Arena.PositionOf(P.B);
+	const FVector2D& QA = Arena.PositionOf(Q.A);
+	const FVector2D& QB = Arena.PositionOf(Q.B);
+	// Boxes apart by more than the clearance along an axis hold edges at least that far apart.
+	if (std::max(QA.X, QB.X) + ClearanceDistance < std::min(PA.X, PB.X) || std::max(PA.X, PB.X) + ClearanceDistance < std::min(QA.X, QB.X)
+		|| std::max(QA.Y, QB.Y) + ClearanceDistance < std::min(PA.Y, PB.Y) || std::max(PA.Y, PB.Y) + ClearanceDistance < std::min(QA.Y, QB.Y))
+	{
+		return;
+	}
+	if (!(SegmentDistanceSquared(PA, PB, QA, QB) > ClearanceDistance * ClearanceDistance))
+	{
+		Arena.bRingHasClearance[static_cast<std::size_t>(Ring)] = 0;
+	}
+}
+
 // The pairs of edges (i < j, ascending by i, then j) whose boxes, grown by the margin the pair
 // tests need, overlap, found once for both pair phases by a sweep along x. A pair left out can
 // neither touch nor cross, so the phases give what testing every pair gives. Edges with a
@@ -222,15 +301,19 @@ void FBFBooleanEngine::AddPolygons(const std::vector<FBFPolygon2D>& Polygons, FB
 {
 	for (const FBFPolygon2D& Polygon : Polygons)
 	{
-		AddRing(Arena, Polygon.Guid, Polygon.Points, /*bHole=*/false);
+		AddRing(Arena, Polygon.Guid, Polygon.Points, /*bHole=*/false, /*bAsGiven=*/true);
 		uint32 HoleIndex = 0;
 		for (const FBFHoleRing2D& Hole : Polygon.Holes)
 		{
 			FBFRing2D Cleaned(Hole.Points);
 			Cleaned.Guid = FBFGuidUtils::HashString(Polygon.Guid, HoleRingText, HoleIndex++);
-			AddRing(Arena, Cleaned.Guid, Cleaned.Points, /*bHole=*/true);
+			AddRing(Arena, Cleaned.Guid, Cleaned.Points, /*bHole=*/true, /*bAsGiven=*/Cleaned.Points == Hole.Points);
 			Arena.HoleStarts.push_back(static_cast<int32>(Arena.HoleVertices.size()));
 		}
+	}
+	if (Arena.bInputsShareVertices)
+	{
+		std::fill(Arena.bRingHasClearance.begin(), Arena.bRingHasClearance.end(), 0);
 	}
 }
 
@@ -255,6 +338,7 @@ void FBFBooleanEngine::BuildConnectivity(FBFBooleanArena& Arena)
 			{
 				continue;
 			}
+			LoseClearanceWhenNear(Arena, I, J);
 			ConnectEndPointToEdge(Arena, P.A, J);
 			ConnectEndPointToEdge(Arena, P.B, J);
 			ConnectEndPointToEdge(Arena, Q.A, I);
@@ -338,7 +422,7 @@ int32 FBFBooleanEngine::AddEdge(FBFBooleanArena& Arena, const FGuid& A, const FG
 	const int32 Start = Arena.FindVertex(A);
 	const int32 End = Arena.FindVertex(B);
 	BF_CHECK(Start != INDEX_NONE && End != INDEX_NONE);
-	return FindOrAddEdge(Arena, Start, End);
+	return FindOrAddEdge(Arena, Start, End, INDEX_NONE);
 }
 
 int32 FBFBooleanEngine::AddCrossingVertex(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point)

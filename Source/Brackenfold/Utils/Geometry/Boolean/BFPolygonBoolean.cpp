@@ -276,9 +276,74 @@ void SplitEdgesAtVertices(FBFBooleanArena& Arena)
 	}
 }
 
+// Directions closer than this in angle (radians; some twenty times the rounding of the
+// single-precision angles), or this close above or below the +x axis where the angles wrap, are
+// ordered by their angles themselves. So are directions too short to normalise.
+constexpr double NearAngle = 1e-5;
+constexpr double MinDirectionSquared = 1e-6;
+
+struct FDirectedEdge
+{
+	FVector2D Direction;
+	FEdge Edge;
+};
+
+// On the half-turn of angles [0, 180) degrees.
+bool IsOnUpperHalf(const FVector2D& Direction)
+{
+	return Direction.Y > 0.0 || (Direction.Y == 0.0 && Direction.X > 0.0);
+}
+
+bool IsAngleBelow(const FVector2D& A, const FVector2D& B)
+{
+	const bool bUpperA = IsOnUpperHalf(A);
+	return bUpperA != IsOnUpperHalf(B) ? bUpperA : (A ^ B) > 0.0;
+}
+
+// The edges in ascending angle by their directions, without computing the angles, when no two
+// directions lie near each other and none lies near the +x axis or is too short: the angles
+// would then order them alike, each apart from the others. False, the edges left as they were,
+// otherwise.
+bool SortByDirections(std::vector<FDirectedEdge>& Edges)
+{
+	constexpr double NearSquared = NearAngle * NearAngle;
+	for (std::size_t Index = 0; Index < Edges.size(); ++Index)
+	{
+		const FVector2D& A = Edges[Index].Direction;
+		const double LengthSquared = A.SizeSquared();
+		if (!(LengthSquared > MinDirectionSquared) || !std::isfinite(LengthSquared) || (A.X > 0.0 && A.Y * A.Y <= NearSquared * LengthSquared))
+		{
+			return false;
+		}
+		for (std::size_t Other = 0; Other < Index; ++Other)
+		{
+			const FVector2D& B = Edges[Other].Direction;
+			const double Cross = A ^ B;
+			if ((A | B) > 0.0 && Cross * Cross <= NearSquared * LengthSquared * B.SizeSquared())
+			{
+				return false;
+			}
+		}
+	}
+	for (std::size_t Index = 1; Index < Edges.size(); ++Index)
+	{
+		const FDirectedEdge Moving = Edges[Index];
+		std::size_t Hole = Index;
+		for (; Hole > 0 && IsAngleBelow(Moving.Direction, Edges[Hole - 1].Direction); --Hole)
+		{
+			Edges[Hole] = Edges[Hole - 1];
+		}
+		Edges[Hole] = Moving;
+	}
+	return true;
+}
+
 void SortEdgesAroundNodes(FBFBooleanArena& Arena)
 {
+	// Below this many edges the insertion sort by direction is cheaper than the angles.
+	constexpr std::size_t MaxEdgesByDirection = 16;
 	std::vector<std::pair<float, FEdge>> ByAngle;
+	std::vector<FDirectedEdge> ByDirection;
 	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
 	{
 		if (!Arena.NodeOrder.IsUsed(Slot))
@@ -288,13 +353,27 @@ void SortEdgesAroundNodes(FBFBooleanArena& Arena)
 		const int32 Vertex = Arena.NodeOrder[Slot];
 		FBFBooleanArena::FNode& Node = NodeOf(Arena, Vertex);
 		const FVector2D& Position = Arena.PositionOf(Vertex);
-		ByAngle.clear();
+		ByDirection.clear();
 		Node.Edges.ForEach([&](const FEdge& Edge) {
-			ByAngle.emplace_back(BFPolygonBoolean::GetDirectionAngle(Position, Arena.PositionOf(Edge.A == Vertex ? Edge.B : Edge.A)), Edge);
+			ByDirection.push_back(FDirectedEdge{Arena.PositionOf(Edge.A == Vertex ? Edge.B : Edge.A) - Position, Edge});
 		});
 		Node.Edges.Clear();
-		BFStableSortByKey::SortAscending(ByAngle);
 		Node.Sorted.clear();
+		if (ByDirection.size() <= MaxEdgesByDirection && SortByDirections(ByDirection))
+		{
+			for (const FDirectedEdge& Item : ByDirection)
+			{
+				Node.Sorted.push_back(Item.Edge);
+			}
+			continue;
+		}
+		ByAngle.clear();
+		for (const FDirectedEdge& Item : ByDirection)
+		{
+			const int32 FarEnd = Item.Edge.A == Vertex ? Item.Edge.B : Item.Edge.A;
+			ByAngle.emplace_back(BFPolygonBoolean::GetDirectionAngle(Position, Arena.PositionOf(FarEnd)), Item.Edge);
+		}
+		BFStableSortByKey::SortAscending(ByAngle);
 		for (const auto& [Angle, Edge] : ByAngle)
 		{
 			Node.Sorted.push_back(Edge);

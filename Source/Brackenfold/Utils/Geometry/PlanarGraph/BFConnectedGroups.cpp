@@ -54,3 +54,26 @@ void FBFConnectedGroups::Reset()
 	GroupOfVertex.Empty();
 	Groups.clear();
 }
+
+bool operator==(const FBFConnectedGroups& A, const FBFConnectedGroups& B)
+{
+	if (A.GroupOfVertex.Num() != B.GroupOfVertex.Num() || A.Groups.size() != B.Groups.size())
+	{
+		return false;
+	}
+	for (const auto& Entry : A.GroupOfVertex)
+	{
+		if (!B.GroupOfVertex.Contains(Entry.Key))
+		{
+			return false;
+		}
+	}
+	for (std::size_t Index = 0; Index < A.Groups.size(); ++Index)
+	{
+		if (!A.Groups[Index].OrderIndependentCompareEqual(B.Groups[Index]))
+		{
+			return false;
+		}
+	}
+	return true;
+}

@@ -37,6 +37,9 @@ public:
 
 	void Reset();
 
+	// The same vertices, and the same number of groups with the same members at each index.
+	friend bool operator==(const FBFConnectedGroups& A, const FBFConnectedGroups& B);
+
 private:
 	TMap<FGuid, uint16> GroupOfVertex;
 	std::vector<TSet<FGuid>> Groups;

@@ -41,6 +41,16 @@ struct FBFPlanarGraph
 	// Adds the ordered edge, its incidence at both ends and its undirected hash.
 	void AddUndirectedEdge(const FBFGuidPairKey& Edge);
 
+	// A plan node: the first registration of an id keeps its point and owner, later ones change
+	// nothing. A zero owner id (the owner is gone) is recorded but not counted.
+	const FGuid& RegisterVertex(const FGuid& VertexId, const FVector2D& Point, const FGuid& OwnerId);
+	// The id of the vertex where two edges cross: their four end ids sorted by GUID hash (equal
+	// hashes in GUID order) and folded from the first with FBFGuidUtils::Combine.
+	[[nodiscard]] static FGuid MakeCrossingVertexId(const FBFGuidPairKey& EdgeA, const FBFGuidPairKey& EdgeB);
+	// Records the crossing vertex of two edges at the point (replacing an earlier point) among the
+	// intersection vertices, not among VertexIds, and returns its id.
+	FGuid AddCrossingVertex(const FBFGuidPairKey& EdgeA, const FBFGuidPairKey& EdgeB, const FVector2D& Point);
+
 	// The owner of a vertex, or the zero GUID.
 	[[nodiscard]] FGuid GetVertexOwner(const FGuid& VertexId) const;
 	// How many vertices an owner has, or 0.

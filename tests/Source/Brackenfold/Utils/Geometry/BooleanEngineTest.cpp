@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
+#include "tests/Dependencies/CaseRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,52 @@ TEST_F(BooleanResolveGraphTest, EdgesRunCounterClockwiseFromPositiveX)
 	BFPolygonBoolean::ResolveGraph(Arena);
 	EXPECT_EQ(NeighboursOf(1), (std::vector<FGuid>{Id(4), Id(6), Id(5), Id(3), Id(2)}));
 	EXPECT_EQ(NeighboursOf(5), (std::vector<FGuid>{Id(1)}));
+}
+
+// However a node's edges are put in order, it is the order of their single-precision angles, equal
+// angles in the order the edges came: directions a hair apart, on both sides of the +x axis where
+// the angles wrap, shorter than the normalisation guard, and in no particular pattern.
+TEST_F(BooleanResolveGraphTest, NodesOrderTheirEdgesAsTheirAnglesDo)
+{
+	const double Hair = 1e-7;
+	std::vector<std::vector<FVector2D>> Stars = {
+		{FVector2D(100, 100 * Hair), FVector2D(-50, 30), FVector2D(100, 0), FVector2D(0, -70)},
+		{FVector2D(100, -100 * Hair), FVector2D(0, 80), FVector2D(100, 100 * Hair), FVector2D(100, 0)},
+		{FVector2D(60, 60), FVector2D(60, 60 + 60 * Hair), FVector2D(-60, -60 + 60 * Hair), FVector2D(-60, -60)},
+		{FVector2D(1e-5, 1e-5), FVector2D(40, 3), FVector2D(-3, 40)},
+		{FVector2D(-80, 1e-9), FVector2D(-80, -1e-9), FVector2D(-80, 0), FVector2D(5, 90)},
+	};
+	case_random::CaseRandom Random(0xA461);
+	for (int32 Star = 0; Star < 20; ++Star)
+	{
+		std::vector<FVector2D> Ends;
+		for (int64 End = Random.integer(2, 20); End > 0; --End)
+		{
+			Ends.emplace_back(Random.uniform(-100, 100), Random.uniform(-100, 100));
+		}
+		Stars.push_back(Ends);
+	}
+	for (const std::vector<FVector2D>& Ends : Stars)
+	{
+		Arena.Reset();
+		AddVertex(1, 0, 0);
+		std::vector<std::pair<float, uint32>> ByAngle;
+		for (std::size_t Index = 0; Index < Ends.size(); ++Index)
+		{
+			const uint32 Number = static_cast<uint32>(Index) + 2;
+			AddVertex(Number, Ends[Index].X, Ends[Index].Y);
+			AddEdge(1, Number);
+			ByAngle.emplace_back(BFPolygonBoolean::GetDirectionAngle(FVector2D(0, 0), Ends[Index]), Number);
+		}
+		std::stable_sort(ByAngle.begin(), ByAngle.end(), [](const auto& X, const auto& Y) { return X.first < Y.first; });
+		std::vector<FGuid> Expected;
+		for (const auto& [Angle, Number] : ByAngle)
+		{
+			Expected.push_back(Id(Number));
+		}
+		BFPolygonBoolean::ResolveGraph(Arena);
+		EXPECT_EQ(NeighboursOf(1), Expected) << Ends.size() << " edges, the first to " << Ends[0].X << ", " << Ends[0].Y;
+	}
 }
 
 TEST(BooleanEngineTest, DirectionAnglesAndNearness)

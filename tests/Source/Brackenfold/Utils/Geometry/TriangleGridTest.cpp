@@ -1,6 +1,8 @@
 // The triangle grid, with cells and without, against a plain scan of every triangle with the same
 // point-in-triangle test: all must give the same answer for every point, near edges, far away,
 // and for triangles and points the grid cannot place.
+#include "TriangleTestSupport.h"
+
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFTriangleGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -10,35 +12,11 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 namespace
 {
-bool ScanContains(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, const FVector2D& Point)
-{
-	for (std::size_t First = 0; First + 2 < Indices.size(); First += 3)
-	{
-		if (Indices[First] < Points.size() && Indices[First + 1] < Points.size() && Indices[First + 2] < Points.size()
-			&& BFUtils2D::IsPointInTriangle(Point, Points[Indices[First]], Points[Indices[First + 1]], Points[Indices[First + 2]]))
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
-std::vector<FVector2D> WavyRing(case_random::CaseRandom& Random, int32 Count, double Radius)
-{
-	std::vector<FVector2D> Points;
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		const double Angle = 2.0 * std::numbers::pi * Index / Count;
-		const double Length = Radius * (1.0 + 0.3 * std::sin(5.0 * Angle) + Random.uniform(-0.05, 0.05));
-		Points.emplace_back(Length * std::cos(Angle), Length * std::sin(Angle));
-	}
-	return Points;
-}
+using namespace TriangleTest;
 
 void ExpectSameAsScan(const std::vector<FVector2D>& Points, const std::vector<uint32>& Indices, const std::vector<FVector2D>& Queries)
 {
@@ -61,20 +39,7 @@ TEST(TriangleGridTest, AnswersAsAScanOfEveryTriangle)
 		const double Radius = 10.0 * Count;
 		const std::vector<FVector2D> Ring = WavyRing(Random, Count, Radius);
 		const std::vector<uint32> Indices = FBFPolygonView(Ring).Triangulate();
-		std::vector<FVector2D> Queries;
-		for (int32 Query = 0; Query < 2000; ++Query)
-		{
-			Queries.emplace_back(Random.uniform(-1.6, 1.6) * Radius, Random.uniform(-1.6, 1.6) * Radius);
-		}
-		// Points on and within about a unit of the outline, where the test's edge margin decides.
-		for (std::size_t Index = 0; Index < Ring.size(); ++Index)
-		{
-			const FVector2D& A = Ring[Index];
-			const FVector2D& B = Ring[(Index + 1) % Ring.size()];
-			const FVector2D Along = A + (B - A) * Random.uniform(0.0, 1.0);
-			Queries.push_back(Along);
-			Queries.emplace_back(Along.X + Random.uniform(-1.5, 1.5), Along.Y + Random.uniform(-1.5, 1.5));
-		}
+		const std::vector<FVector2D> Queries = QueriesAround(Random, Ring, Radius);
 		ExpectSameAsScan(Ring, Indices, Queries);
 	}
 }

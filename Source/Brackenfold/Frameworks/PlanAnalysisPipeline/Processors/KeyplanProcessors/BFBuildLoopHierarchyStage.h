@@ -1,5 +1,5 @@
-// FBFBuildLoopHierarchyStage: builds the containment tree of the loops. Worker stage; so far it
-// holds its place in the list and executes nothing.
+// FBFBuildLoopHierarchyStage: nests the loop components into the face tree: a component lying
+// inside another becomes its child. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

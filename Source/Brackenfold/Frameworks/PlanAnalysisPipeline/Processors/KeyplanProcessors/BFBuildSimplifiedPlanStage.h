@@ -1,5 +1,8 @@
-// FBFBuildSimplifiedPlanStage: builds the simplified plan of the current input set. Worker stage;
-// so far it holds its place in the list and executes nothing.
+// FBFBuildSimplifiedPlanStage: rebuilds the simplified plan of the current input set when the
+// topology changed: a vertex per node, an edge per segment, coincident nodes merged, crossing
+// vertices added, edges split at the nodes and crossings inside them, each vertex's edges sorted by
+// angle. A degenerate split ends the run under SimplifiedPlanAbortOnDegenerateSplits; the plan is
+// then not built, and the next run rebuilds it. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +19,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

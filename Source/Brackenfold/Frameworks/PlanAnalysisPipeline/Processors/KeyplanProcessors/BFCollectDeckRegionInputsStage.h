@@ -1,12 +1,12 @@
 // FBFCollectDeckRegionInputsStage: stops the run while the key plan is being deleted or has no
 // polyline defining the building envelope; refreshes the deck regions' panelization options and
-// collects the deck-region input polylines into the back input set. Game-thread stage; so far it
-// holds its place in the list and executes nothing.
+// collects the deck-region input polylines into the back input set. Game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 class FBFDeckRegionsAnalysisData;
+class UBFKeyPlanData;
 
 class FBFCollectDeckRegionInputsStage : public FBFPipelineStage
 {
@@ -18,7 +18,11 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFDeckRegionsAnalysisData* Data = nullptr;
+
+private:
+	// Brings each deck region's panelization direction in line with its current options.
+	static void RefreshPanelization(UBFKeyPlanData* KeyPlan);
 };

@@ -1,5 +1,5 @@
-// FBFCollectFacesStage: collects the faces: each an outer loop with its holes. Worker stage; so far
-// it holds its place in the list and executes nothing.
+// FBFCollectFacesStage: turns every inner loop of every component into a region: the loop as its
+// boundary and, as its holes, the outer loops of the components directly inside it. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

@@ -1,7 +1,8 @@
 // FBFCollectFrameInputsStage: the first stage of a structural-frames or non-structural-walls run.
-// It sets up the run's error list, stamps the run, and records whether the pipeline's results
-// were published when the run collected its inputs; the collection of the input polylines and
-// structural bays is still to come. Game-thread stage.
+// It sets up the run's error list (whose integration marks the crossing segments on their
+// polylines), stamps the run, collects the input polylines and the structural bays (noting whether
+// the bays changed), and records whether the pipeline's results were published when the run
+// collected its inputs. Game-thread stage.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -10,7 +11,10 @@
 #include <atomic>
 #include <functional>
 
+class FBFKeyplanInputSet;
+class FBFPipelineErrorList;
 class FBFStructuralFramesAnalysisData;
+class UBFKeyPlanData;
 struct FBFKeyPlanDataBlock;
 
 class FBFCollectFrameInputsStage : public FBFPipelineStage
@@ -30,7 +34,15 @@ public:
 	std::atomic<int64>* LatestRunStamp = nullptr;
 	std::function<bool()> AreResultsPublished;
 
+	// Writes into every polyline of the key plan the end nodes of its segments that the list's
+	// crossing errors name (entry 1 of its invalid segments; empty for a polyline without any).
+	// Game thread, while the list's errors are integrated.
+	static void MarkInvalidSegments(FBFPipelineErrorList& List, UBFBaseDataObject* KeyPlan);
+
 private:
 	// Gives the working results a stamp no earlier run had and makes it the latest.
 	void StampRun();
+	// Refills the bay index from the key plan's structural bays, their nodes registered in the
+	// input set; whether any bay was added, removed or differs from the previous run's.
+	bool CollectBays(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet);
 };

@@ -1,6 +1,5 @@
 // FBFCollectSpaceInputsStage: stops the run while the key plan is being deleted; collects the space
-// input polylines into the back input set and records the current spaces as seeds. Game-thread
-// stage; so far it holds its place in the list and executes nothing.
+// input polylines into the back input set and records the current spaces as seeds. Game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -17,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFSpacesAnalysisData* Data = nullptr;
 };

@@ -1,6 +1,6 @@
 // FBFDetectPlanChangesStage: makes the back input set current and compares it with the previous
-// one: whether the topology changed and which nodes moved. Worker stage; so far it holds its place
-// in the list and executes nothing.
+// one: whether the topology changed and which nodes moved. When neither, the previous run's
+// crossings are carried over, as the crossing search will not run. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -17,7 +17,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

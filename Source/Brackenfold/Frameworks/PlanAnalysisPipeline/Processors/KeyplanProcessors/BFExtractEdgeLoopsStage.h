@@ -1,5 +1,6 @@
-// FBFExtractEdgeLoopsStage: orients the traced loops and keys them by their half-edges. Worker
-// stage; so far it holds its place in the list and executes nothing.
+// FBFExtractEdgeLoopsStage: groups the traced loops that share full edges into loop components,
+// one connected piece of the plan each, and picks each component's outer loop (the largest).
+// Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +17,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

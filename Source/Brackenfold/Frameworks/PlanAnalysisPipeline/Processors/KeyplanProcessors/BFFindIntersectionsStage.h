@@ -1,5 +1,6 @@
-// FBFFindIntersectionsStage: splits crossing segments at their crossing points. Worker stage; so
-// far it holds its place in the list and executes nothing.
+// FBFFindIntersectionsStage: finds the drawn segments that cross, makes a crossing vertex for each
+// pair and splits both segments there. The frames pipeline reports every crossing pair of the
+// current input set as a pipeline error, on every run. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -17,7 +18,10 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
+
+	// The crossing search, run only when something moved or the topology changed.
+	void FindCrossings();
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 	// The frames pipeline reports one pipeline error per pair of crossing segments.

@@ -1,5 +1,4 @@
-// FBFStructuralBayAreasStage: the area of every collected structural bay outline. Worker stage; so
-// far it holds its place in the list and executes nothing.
+// FBFStructuralBayAreasStage: the area of every collected structural bay outline. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +15,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFStructuralFramesAnalysisData* Data = nullptr;
 };

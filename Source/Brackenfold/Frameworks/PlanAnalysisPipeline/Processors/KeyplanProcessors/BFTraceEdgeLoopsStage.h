@@ -1,5 +1,7 @@
-// FBFTraceEdgeLoopsStage: traces the closed loops of half-edges. Worker stage; so far it holds its
-// place in the list and executes nothing.
+// FBFTraceEdgeLoopsStage: walks the next relation of the half-edges and records every closed walk
+// as an edge loop with its bounds. A relation that is not one-to-one would keep a walk from
+// returning: each walk is bounded by the number of half-edges, and a walk that does not close ends
+// the run, reported, and makes the next run rebuild. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +18,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

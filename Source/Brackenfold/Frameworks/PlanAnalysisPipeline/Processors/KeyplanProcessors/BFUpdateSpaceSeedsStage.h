@@ -1,6 +1,6 @@
-// FBFUpdateSpaceSeedsStage: takes the space seed-freeze messages posted since the last run; while
-// no tool freezes them, the current space seeds are copied into the data (that copy is still to
-// come). Worker stage.
+// FBFUpdateSpaceSeedsStage: takes the space seed-freeze messages posted since the last run and
+// takes the collected space seeds over, except while a tool that started before this run keeps
+// them frozen. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"

@@ -1,0 +1,25 @@
+// FBFTracedLoopSet: the closed walks of a key plan's half-edges, and the walk each half-edge
+// belongs to.
+#pragma once
+
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
+
+#include <functional>
+
+struct FBFHalfEdgeSet;
+
+struct FBFTracedLoopSet
+{
+	using FPositionLookup = std::function<FVector2D(const FGuid& Vertex)>;
+
+	// Grows the loop's bounds over its half-edges' origins, adds it and maps each of its half-edges
+	// to a copy of it.
+	void AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& HalfEdges, const FPositionLookup& PositionOf);
+	void Reset();
+
+	FBFPlanarEdgeLoopSet Loops;
+	TMap<FBFHalfEdgeKey, FBFPlanarEdgeLoop> LoopByHalfEdge;
+};

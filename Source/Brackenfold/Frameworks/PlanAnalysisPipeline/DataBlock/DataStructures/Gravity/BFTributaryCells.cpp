@@ -1,0 +1,259 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryCells.h"
+
+#include "Platform/Core/Math/IntPoint.h"
+#include "Platform/Tasks/ParallelFor.h"
+#include "Plugins/Voronoi/UEVoronoi/VoronoiCellBuilder.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryCellClip.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace
+{
+using namespace BF::BuildingAnalysis;
+
+// How far both ends of a segment item are pulled in before sampling.
+constexpr double EndShrink = 2.0;
+// One sample of a segment item per this many units of its length.
+constexpr int32 SampleSpacing = 32;
+
+// v divided by its length, or zero when its squared length is at most 1e-8.
+FVector2D UnitOrZero(const FVector2D& Vector)
+{
+	const double SquaredLength = Vector | Vector;
+	return SquaredLength > 1e-8 ? Vector / std::sqrt(SquaredLength) : FVector2D(0.0, 0.0);
+}
+
+// Nearest integer per axis, halves upward.
+FIntPoint RoundToGrid(const FVector2D& Point)
+{
+	return FIntPoint(static_cast<int32>(std::floor(Point.X + 0.5)), static_cast<int32>(std::floor(Point.Y + 0.5)));
+}
+
+int32 TruncatedLength(double X, double Y)
+{
+	return static_cast<int32>(std::sqrt(X * X + Y * Y));
+}
+
+// The sample points of a segment between its rounded shrunk ends A and B: the count follows the
+// length less about 4 units, one sample per 32 units and never fewer than 2.
+std::vector<FIntPoint> SampleSegment(const FIntPoint& A, const FIntPoint& B)
+{
+	const int32 DX = B.X - A.X;
+	const int32 DY = B.Y - A.Y;
+	const int32 Length = TruncatedLength(DX, DY);
+	int32 CX = 0;
+	int32 CY = 0;
+	if (Length != 0)
+	{
+		const float Q = 2.0f / static_cast<float>(Length);
+		CX = static_cast<int32>(static_cast<float>(DX) * Q);
+		CY = static_cast<int32>(static_cast<float>(DY) * Q);
+	}
+	const int32 Shortened = TruncatedLength(DX - 2 * CX, DY - 2 * CY);
+	const int32 Count = std::max(2, Shortened / SampleSpacing);
+	const float Step = 1.0f / static_cast<float>(Count - 1);
+	std::vector<FIntPoint> Samples;
+	Samples.reserve(static_cast<std::size_t>(Count));
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const float T = static_cast<float>(Index) * Step;
+		Samples.emplace_back(static_cast<int32>(static_cast<float>(DX) * T + static_cast<float>(A.X)),
+			static_cast<int32>(static_cast<float>(DY) * T + static_cast<float>(A.Y)));
+	}
+	return Samples;
+}
+
+struct FIntPointLess
+{
+	bool operator()(const FIntPoint& A, const FIntPoint& B) const { return A.X != B.X ? A.X < B.X : A.Y < B.Y; }
+};
+
+struct FSiteRange
+{
+	uint64 First = 0;
+	uint64 Last = 0;
+};
+
+// The working data of one call: the sites of every item and, once computed, their cells.
+class FTributaryCellComputation
+{
+public:
+	FTributaryCellComputation(const std::vector<FVector2D>& OutlinePoints, FTributaryCellMap& InCells, FTributaryRawOutput* InRaw)
+		: Outline(std::vector<std::vector<FVector2D>>{OutlinePoints}), OutlineBoxPoints(OutlinePoints), Cells(InCells), Raw(InRaw)
+	{
+	}
+
+	void AddSegmentSites(const std::vector<FTributarySegmentItem>& Items)
+	{
+		SegmentSites.reserve(Items.size());
+		for (const FTributarySegmentItem& Item : Items)
+		{
+			const FVector2D Middle = (Item.Start + Item.End) * 0.5;
+			const FIntPoint A = RoundToGrid(Item.Start + UnitOrZero(Middle - Item.Start) * EndShrink);
+			const FIntPoint B = RoundToGrid(Item.End + UnitOrZero(Middle - Item.End) * EndShrink);
+			FSiteRange Range;
+			const std::vector<FIntPoint> Samples = SampleSegment(A, B);
+			for (std::size_t Index = 0; Index < Samples.size(); ++Index)
+			{
+				const uint64 Site = Builder.AddPoint(Samples[Index]);
+				RecordSite(Item.ItemId, Samples[Index]);
+				Range.First = Index == 0 ? Site : std::min(Range.First, Site);
+				Range.Last = Index == 0 ? Site : std::max(Range.Last, Site);
+			}
+			SegmentSites.push_back(Range);
+			SegmentEnds.insert(A);
+			SegmentEnds.insert(B);
+		}
+	}
+
+	void AddPointSites(const std::vector<FTributaryPointItem>& Items)
+	{
+		PointSites.reserve(Items.size());
+		for (const FTributaryPointItem& Item : Items)
+		{
+			const FIntPoint Point = RoundToGrid(Item.Position);
+			RecordSite(Item.ItemId, Point);
+			// A column standing on a wall's end shares the wall's site and gets no area of its own.
+			if (SegmentEnds.count(Point) != 0)
+			{
+				PointSites.emplace_back();
+				continue;
+			}
+			PointSites.emplace_back(Builder.AddPoint(Point));
+		}
+	}
+
+	void ComputeCells()
+	{
+		Builder.ComputeCells(OutlineBoxPoints, SiteCells, 0.01f);
+		SegmentResults.resize(SegmentSites.size());
+		PointResults.resize(PointSites.size());
+	}
+
+	// The union of the item's sample cells, clipped to the outline, into the item's own slot.
+	void ComputeSegmentItemArea(int32 ItemIndex)
+	{
+		FItemResult& Result = SegmentResults[ItemIndex];
+		std::vector<FBFPolygon2D> ItemCells;
+		for (uint64 Site = SegmentSites[ItemIndex].First; Site <= SegmentSites[ItemIndex].Last; ++Site)
+		{
+			if (std::optional<FBFPolygon2D> Cell = MakeCell(Site))
+			{
+				ItemCells.push_back(std::move(*Cell));
+			}
+		}
+		if (Raw != nullptr)
+		{
+			Result.RawCells = ItemCells;
+		}
+		if (ItemCells.empty())
+		{
+			return;
+		}
+		const std::vector<FBFPolygon2D> Merged = ItemCells.size() == 1 ? std::move(ItemCells) : BFUtils2D::UnionPolygons(ItemCells);
+		for (const FBFPolygon2D& Polygon : Merged)
+		{
+			std::vector<FBFPolygon2D> Pieces = ClipCellToOutline(Polygon, Outline);
+			std::move(Pieces.begin(), Pieces.end(), std::back_inserter(Result.Area));
+		}
+	}
+
+	void ComputePointItemArea(int32 ItemIndex)
+	{
+		if (!PointSites[ItemIndex])
+		{
+			return;
+		}
+		if (std::optional<FBFPolygon2D> Cell = MakeCell(*PointSites[ItemIndex]))
+		{
+			PointResults[ItemIndex].Area = ClipCellToOutline(*Cell, Outline);
+		}
+	}
+
+	// On the calling thread, in item order: segment items, then point items.
+	void MergeResults(const std::vector<FTributarySegmentItem>& SegmentItems, const std::vector<FTributaryPointItem>& PointItems)
+	{
+		for (std::size_t Index = 0; Index < SegmentItems.size(); ++Index)
+		{
+			if (Raw != nullptr && !SegmentResults[Index].RawCells.empty())
+			{
+				Append(Raw->Cells, SegmentItems[Index].ItemId, std::move(SegmentResults[Index].RawCells));
+			}
+			Append(Cells, SegmentItems[Index].ItemId, std::move(SegmentResults[Index].Area));
+		}
+		for (std::size_t Index = 0; Index < PointItems.size(); ++Index)
+		{
+			Append(Cells, PointItems[Index].ItemId, std::move(PointResults[Index].Area));
+		}
+	}
+
+private:
+	void RecordSite(const FGuid& ItemId, const FIntPoint& Point)
+	{
+		if (Raw != nullptr)
+		{
+			Raw->Sites.push_back({ItemId, static_cast<double>(Point.X), static_cast<double>(Point.Y)});
+		}
+	}
+
+	std::optional<FBFPolygon2D> MakeCell(uint64 Site) const
+	{
+		const std::vector<FVector2D>* Points = SiteCells.Find(Site);
+		if (Points == nullptr || Points->empty())
+		{
+			return std::nullopt;
+		}
+		return FBFPolygon2D(std::vector<std::vector<FVector2D>>{*Points});
+	}
+
+	static void Append(FTributaryCellMap& Map, const FGuid& ItemId, std::vector<FBFPolygon2D> Polygons)
+	{
+		if (!Polygons.empty())
+		{
+			std::vector<FBFPolygon2D>& Entry = Map.FindOrAdd(ItemId);
+			std::move(Polygons.begin(), Polygons.end(), std::back_inserter(Entry));
+		}
+	}
+
+	struct FItemResult
+	{
+		std::vector<FBFPolygon2D> Area;
+		std::vector<FBFPolygon2D> RawCells;
+	};
+
+	FBFPolygon2D Outline;
+	const std::vector<FVector2D>& OutlineBoxPoints;
+	FTributaryCellMap& Cells;
+	FTributaryRawOutput* Raw;
+	FVoronoiCellBuilder Builder;
+	FVoronoiCellMap SiteCells;
+	std::set<FIntPoint, FIntPointLess> SegmentEnds;
+	std::vector<FSiteRange> SegmentSites;
+	std::vector<std::optional<uint64>> PointSites;
+	// One slot per item, written only by the item's task.
+	std::vector<FItemResult> SegmentResults;
+	std::vector<FItemResult> PointResults;
+};
+}
+
+void BF::BuildingAnalysis::ComputeTributaryCells(const std::vector<FTributaryPointItem>& PointItems,
+	const std::vector<FTributarySegmentItem>& SegmentItems, const std::vector<FVector2D>& OutlinePoints, FTributaryCellMap& Cells,
+	FTributaryRawOutput* Raw)
+{
+	if (OutlinePoints.empty())
+	{
+		return;
+	}
+	FTributaryCellComputation Computation(OutlinePoints, Cells, Raw);
+	Computation.AddSegmentSites(SegmentItems);
+	Computation.AddPointSites(PointItems);
+	Computation.ComputeCells();
+	ParallelFor("ParallelFor Task", static_cast<int32>(SegmentItems.size()), 1, [&](int32 Index) { Computation.ComputeSegmentItemArea(Index); });
+	ParallelFor("ParallelFor Task", static_cast<int32>(PointItems.size()), 1, [&](int32 Index) { Computation.ComputePointItemArea(Index); });
+	Computation.MergeResults(SegmentItems, PointItems);
+}

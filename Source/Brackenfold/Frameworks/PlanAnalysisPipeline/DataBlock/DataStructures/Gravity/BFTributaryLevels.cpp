@@ -1,0 +1,248 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryLevels.h"
+
+#include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceGraph.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
+
+#include <map>
+
+namespace
+{
+using namespace BF::BuildingAnalysis;
+
+// A cell cut by a deck, then by a region.
+struct FCellPiece
+{
+	FBFPolygon2D Polygon;
+	FGuid ItemId;
+	int32 DeckIndex = 0;
+};
+
+struct FRegionPiece
+{
+	FBFPolygon2D Polygon;
+	FGuid ItemId;
+	int32 DeckIndex = 0;
+	const FTributaryRegion* Region = nullptr;
+};
+
+// The first ring cleaned as the outline, the others as holes.
+FBFPolygon2D MakeRingsPolygon(const std::vector<std::vector<FVector2D>>& Rings)
+{
+	return Rings.empty() ? FBFPolygon2D() : FBFPolygon2D(Rings);
+}
+
+template <typename TKeep>
+void ForEachKeptIntersection(const FBFPolygon2D& A, const FBFPolygon2D& B, const TKeep& Keep)
+{
+	for (FBFPolygon2D& Result : BFUtils2D::IntersectPolygons(A, B))
+	{
+		if (Result.GetArea() >= FTributaryLevels::MinPieceArea)
+		{
+			Keep(std::move(Result));
+		}
+	}
+}
+
+// The topping nodes of the level that own its decks: the owner of each unflagged deck (the last
+// one found when several name it), and the toppings of flagged decks.
+struct FDeckOwners
+{
+	std::map<int32, FConnectedInstanceNodeRef> OwnerByDeck;
+	std::vector<FConnectedInstanceNodeRef> FlaggedToppings;
+};
+
+FDeckOwners FindDeckOwners(const FConnectedInstanceGraph& Graph, int32 LevelIndex, const std::vector<FTributaryDeckRecord>& Decks)
+{
+	FDeckOwners Owners;
+	if (LevelIndex >= static_cast<int32>(Graph.NodesByInstanceId.size()))
+	{
+		return Owners;
+	}
+	for (const auto& [InstanceId, Node] : Graph.NodesByInstanceId[LevelIndex])
+	{
+		if (Node->Instance == nullptr || Node->GetRole() != EBFStructuralRole::StructuralTopping)
+		{
+			continue;
+		}
+		for (int32 DeckIndex = 0; DeckIndex < static_cast<int32>(Decks.size()); ++DeckIndex)
+		{
+			if (Decks[DeckIndex].Id != Node->Instance->OwnerId)
+			{
+				continue;
+			}
+			if (Decks[DeckIndex].Flags == 0)
+			{
+				Owners.OwnerByDeck[DeckIndex] = Node;
+			}
+			else
+			{
+				Owners.FlaggedToppings.push_back(Node);
+			}
+		}
+	}
+	return Owners;
+}
+
+FTributaryPiece MakePiece(double Elevation, const FBFPolygon2D& Polygon, const FTributaryRegion& Region, const FGuid& ItemId)
+{
+	FTributaryPiece Piece;
+	Piece.Rings = FTributaryLevels::ToElevatedRings(Elevation, Polygon);
+	Piece.RegionKind = Region.Kind;
+	Piece.RegionId = Region.RegionId;
+	Piece.ItemId = ItemId;
+	return Piece;
+}
+
+// A flagged deck's planar topping: its own outline with its openings, cut by each region it meets.
+void AddDirectPieces(FConnectedInstanceNode& Topping, const std::vector<FTributaryRegion>& Regions, double Elevation)
+{
+	const std::vector<FVector2D>& Outline = Topping.GetPlanPositions();
+	FBFPolygon2D ToppingPolygon(std::vector<std::vector<FVector2D>>{Outline});
+	for (const FBFPlanarHole& Hole : Topping.Instance->Holes)
+	{
+		std::vector<FVector2D> HolePoints;
+		HolePoints.reserve(Hole.Points.size());
+		for (const FVector& Point : Hole.Points)
+		{
+			HolePoints.emplace_back(Point.X, Point.Y);
+		}
+		ToppingPolygon.AddHoleRaw(std::move(HolePoints));
+	}
+	for (const FTributaryRegion& Region : Regions)
+	{
+		if (Region.Rings.empty()
+			|| !BFUtils2D::LoopsIntersect(FBFPolygonView(Region.Rings.front()), FBFPolygonView(Outline), 1.0f,
+				/*bAllowCollinear=*/true, /*bSeparateFlags=*/true))
+		{
+			continue;
+		}
+		ForEachKeptIntersection(ToppingPolygon, MakeRingsPolygon(Region.Rings),
+			[&](FBFPolygon2D Result) { Topping.TributaryPieces.push_back(MakePiece(Elevation, Result, Region, Topping.InstanceId)); });
+	}
+}
+}
+
+void FTributaryLevels::ComputeUncoveredRegions(int32 LevelIndex)
+{
+	if (LevelIndex < 1 || LevelIndex >= static_cast<int32>(LevelOutlines.size()) || LevelIndex >= static_cast<int32>(Regions.size()))
+	{
+		return;
+	}
+	const FBFPolygon2D Lower(std::vector<std::vector<FVector2D>>{LevelOutlines[LevelIndex - 1]});
+	const FBFPolygon2D Upper(std::vector<std::vector<FVector2D>>{LevelOutlines[LevelIndex]});
+	for (const FBFPolygon2D& Uncovered : BFUtils2D::SubtractPolygon(Lower, Upper))
+	{
+		if (Uncovered.GetArea() >= MinPieceArea)
+		{
+			Regions[LevelIndex].push_back({FTributaryRegion::RoofKind, FGuid(), Uncovered.ToPointArrays()});
+		}
+	}
+}
+
+double FTributaryLevels::GetElevation(int32 LevelIndex) const
+{
+	double Elevation = 0.0;
+	for (int32 Index = 0; Index <= LevelIndex && Index < static_cast<int32>(LevelHeights.size()); ++Index)
+	{
+		Elevation += static_cast<double>(LevelHeights[Index]);
+	}
+	return Elevation;
+}
+
+std::vector<std::vector<FVector>> FTributaryLevels::ToElevatedRings(double Elevation, const FBFPolygon2D& Polygon)
+{
+	const auto Lift = [Elevation](const std::vector<FVector2D>& Points) {
+		std::vector<FVector> Ring;
+		Ring.reserve(Points.size());
+		for (const FVector2D& Point : Points)
+		{
+			Ring.emplace_back(Point.X, Point.Y, Elevation);
+		}
+		return Ring;
+	};
+	std::vector<std::vector<FVector>> Rings = {Lift(Polygon.Points)};
+	for (const FBFHoleRing2D& Hole : Polygon.Holes)
+	{
+		Rings.push_back(Lift(FBFRing2D(Hole.Points).Points));
+	}
+	return Rings;
+}
+
+void FTributaryLevels::BuildTributaryPieces(int32 LevelIndex, FConnectedInstanceGraph& Graph) const
+{
+	const int32 NumLevels = static_cast<int32>(LevelOutlines.size());
+	if (LevelIndex < 0 || LevelIndex >= NumLevels || LevelIndex >= static_cast<int32>(Cells.size()) || LevelIndex >= static_cast<int32>(Decks.size()))
+	{
+		BF_REPORT_ASSERTION_FAILED();
+		return;
+	}
+	const std::vector<FTributaryDeckRecord>& LevelDecks = Decks[LevelIndex];
+	std::vector<FBFPolygon2D> DeckPolygons;
+	DeckPolygons.reserve(LevelDecks.size());
+	for (const FTributaryDeckRecord& Deck : LevelDecks)
+	{
+		DeckPolygons.push_back(MakeRingsPolygon(Deck.Rings));
+	}
+
+	std::vector<FCellPiece> CellPieces;
+	for (const auto& [ItemId, ItemCells] : Cells[LevelIndex])
+	{
+		for (const FBFPolygon2D& Cell : ItemCells)
+		{
+			for (int32 DeckIndex = 0; DeckIndex < static_cast<int32>(LevelDecks.size()); ++DeckIndex)
+			{
+				if (LevelDecks[DeckIndex].IsEligible())
+				{
+					ForEachKeptIntersection(Cell, DeckPolygons[DeckIndex],
+						[&](FBFPolygon2D Result) { CellPieces.push_back({std::move(Result), ItemId, DeckIndex}); });
+				}
+			}
+		}
+	}
+
+	const bool bTopLevel = LevelIndex == NumLevels - 1;
+	const std::vector<FTributaryRegion> TopRegions = {{FTributaryRegion::RoofKind, FGuid(), {LevelOutlines[LevelIndex]}}};
+	static const std::vector<FTributaryRegion> NoRegions;
+	const std::vector<FTributaryRegion>& LevelRegions =
+		bTopLevel ? TopRegions : (LevelIndex + 1 < static_cast<int32>(Regions.size()) ? Regions[LevelIndex + 1] : NoRegions);
+	std::vector<FBFPolygon2D> RegionPolygons;
+	RegionPolygons.reserve(LevelRegions.size());
+	for (const FTributaryRegion& Region : LevelRegions)
+	{
+		RegionPolygons.push_back(MakeRingsPolygon(Region.Rings));
+	}
+
+	std::vector<FRegionPiece> RegionPieces;
+	for (const FCellPiece& CellPiece : CellPieces)
+	{
+		for (std::size_t RegionIndex = 0; RegionIndex < LevelRegions.size(); ++RegionIndex)
+		{
+			ForEachKeptIntersection(CellPiece.Polygon, RegionPolygons[RegionIndex], [&](FBFPolygon2D Result) {
+				RegionPieces.push_back({std::move(Result), CellPiece.ItemId, CellPiece.DeckIndex, &LevelRegions[RegionIndex]});
+			});
+		}
+	}
+
+	const FDeckOwners Owners = FindDeckOwners(Graph, LevelIndex, LevelDecks);
+	const double Elevation = GetElevation(LevelIndex);
+	for (const FRegionPiece& Piece : RegionPieces)
+	{
+		const auto Owner = Owners.OwnerByDeck.find(Piece.DeckIndex);
+		if (Owner != Owners.OwnerByDeck.end())
+		{
+			Owner->second->TributaryPieces.push_back(MakePiece(Elevation, Piece.Polygon, *Piece.Region, Piece.ItemId));
+		}
+	}
+	for (const FConnectedInstanceNodeRef& Topping : Owners.FlaggedToppings)
+	{
+		if (Topping->Instance->Dimensionality.Value == 2)
+		{
+			AddDirectPieces(*Topping, LevelRegions, Elevation);
+		}
+	}
+}

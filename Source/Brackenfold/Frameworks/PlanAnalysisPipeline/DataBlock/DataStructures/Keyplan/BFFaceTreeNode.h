@@ -1,0 +1,29 @@
+// FBFFaceTreeNode: one face of a key plan in the tree that nests faces by containment: an island
+// under the region around it, a room under its core. The root holds no face. Children own their
+// nodes; the parent link is weak, so a dropped tree frees itself.
+#pragma once
+
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFLoopComponent.h"
+
+#include <memory>
+#include <vector>
+
+class FBFKeyplanAnalysisData;
+
+struct FBFFaceTreeNode
+{
+	FBFFaceTreeNode() = default;
+	explicit FBFFaceTreeNode(const FBFLoopComponent& InFace) : Face(InFace) {}
+
+	std::weak_ptr<FBFFaceTreeNode> Parent;
+	std::vector<std::shared_ptr<FBFFaceTreeNode>> Children;
+	FBFLoopComponent Face;
+};
+
+namespace BFKeyplanUtils
+{
+// Inserts a copy of Face into the data's face tree: it takes in the faces already there that lie
+// inside it, or descends into the face that holds it. Inside means bounds strictly inside and every
+// outer-loop vertex inside the other's outer loop, so faces that share an edge stay siblings.
+void InsertFace(FBFKeyplanAnalysisData& Data, const FBFLoopComponent& Face);
+}

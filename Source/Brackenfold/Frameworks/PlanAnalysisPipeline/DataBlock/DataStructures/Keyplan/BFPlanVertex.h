@@ -1,0 +1,29 @@
+// FBFPlanVertex: one vertex of the simplified plan: a surviving node or crossing vertex, the edges
+// that meet at it and the nodes merged into it. While the plan is built its edges collect in
+// PendingEdges; finalisation moves them into Edges, sorted by angle, and sets bFinalized.
+#pragma once
+
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/Guid.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanEdge.h"
+
+#include <vector>
+
+struct FBFPlanarGraph;
+
+struct FBFPlanVertex
+{
+	FBFPlanVertex() = default;
+	explicit FBFPlanVertex(const FGuid& InId) : Id(InId) {}
+
+	FGuid Id;
+	TSet<FBFPlanEdge> PendingEdges;
+	std::vector<FBFPlanEdge> Edges;
+	// The nodes and crossing vertices merged into this one, in merge order; never the vertex itself.
+	std::vector<FGuid> MergedNodeIds;
+	bool bFinalized = false;
+
+	// Moves the pending edges into Edges sorted by their angle at this vertex (equal angles in set
+	// order), positions from the graph; sets bFinalized.
+	void Finalize(const FBFPlanarGraph& Graph);
+};

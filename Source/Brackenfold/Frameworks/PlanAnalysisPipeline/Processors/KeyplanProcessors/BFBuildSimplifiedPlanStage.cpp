@@ -1,0 +1,67 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFBuildSimplifiedPlanStage.h"
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+namespace
+{
+	// A vertex for every node and an edge for every drawn segment at both its ends.
+	void AddNodesAndSegments(FBFSimplifiedPlan& Plan, const FBFKeyplanInputSet& InputSet)
+	{
+		for (const FGuid& Node : InputSet.Graph.VertexIds)
+		{
+			Plan.Vertices.FindOrAdd(Node, FBFPlanVertex(Node));
+		}
+		for (const FBFPlanSegment& Segment : InputSet.Segments)
+		{
+			FBFPlanEdge Edge(Segment.NodeA, Segment.NodeB);
+			Edge.SourceNodeA = Segment.NodeA;
+			Edge.SourceNodeB = Segment.NodeB;
+			Edge.PolylineId = Segment.PolylineId;
+			for (const FGuid& End : {Segment.NodeA, Segment.NodeB})
+			{
+				TSet<FBFPlanEdge>& Pending = Plan.Vertices.FindOrAdd(End, FBFPlanVertex(End)).PendingEdges;
+				if (!Pending.Contains(Edge))
+				{
+					Pending.Add(Edge);
+				}
+			}
+		}
+	}
+}
+
+bool FBFBuildSimplifiedPlanStage::Execute(UBFBaseDataObject*)
+{
+	if (!Data->bTopologyChanged)
+	{
+		return true;
+	}
+	FBFSimplifiedPlan& Plan = Data->SimplifiedPlan;
+	const FBFKeyplanInputSet& InputSet = Data->GetCurrentInputSet();
+	Plan.Clear();
+	// Until this build completes the plan is not one to publish.
+	Plan.bBuilt = false;
+	AddNodesAndSegments(Plan, InputSet);
+	for (const TSet<FGuid>& Group : Data->CoincidentNodes.GetGroups())
+	{
+		Plan.MergeGroup(Group);
+	}
+	for (const FGuid& Crossing : InputSet.Graph.IntersectionVertexIds)
+	{
+		Plan.AddSplitVertex(Crossing, InputSet.Graph);
+	}
+	FBFSimplifiedPlan::FSplitLists Splits;
+	if (Plan.CollectSplits(Data->SegmentSplits, Splits) && !Plan.ApplySplits(Splits, InputSet.Graph)
+		&& FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SimplifiedPlanAbortOnDegenerateSplits))
+	{
+		bAborted = true;
+		Data->bForceRebuild = true;
+		return true;
+	}
+	for (auto& Entry : Plan.Vertices)
+	{
+		Entry.Value.Finalize(InputSet.Graph);
+	}
+	Plan.bBuilt = true;
+	return true;
+}

@@ -1,0 +1,75 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCollectFacesStage.h"
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Utils/Geometry/BFEdgeLoopContains.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+	// The node, then its descendants, depth first in child order.
+	void CollectDescendants(const std::shared_ptr<FBFFaceTreeNode>& Node, std::vector<const FBFFaceTreeNode*>& OutNodes)
+	{
+		OutNodes.push_back(Node.get());
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node->Children)
+		{
+			CollectDescendants(Child, OutNodes);
+		}
+	}
+
+	bool BoundsStrictlyInside(const FBox2D& Inner, const FBox2D& Outer)
+	{
+		return Inner.Min.X > Outer.Min.X && Inner.Min.X < Outer.Max.X && Inner.Max.X > Outer.Min.X && Inner.Max.X < Outer.Max.X
+			&& Inner.Min.Y > Outer.Min.Y && Inner.Min.Y < Outer.Max.Y && Inner.Max.Y > Outer.Min.Y && Inner.Max.Y < Outer.Max.Y;
+	}
+
+	// The regions of one component: each inner loop with the outer loops of the children it holds
+	// (the last holding loop wins; a child no loop holds is dropped).
+	void AppendRegions(const FBFFaceTreeNode& Node, const FBFKeyplanAnalysisData& Data, std::vector<std::vector<FBFPlanarEdgeLoop>>& OutRegions)
+	{
+		const std::vector<FBFPlanarEdgeLoop>& Loops = Node.Face.Loops;
+		std::vector<std::vector<FBFPlanarEdgeLoop>> Holes(Loops.size());
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node.Children)
+		{
+			const FBFPlanarEdgeLoop& ChildOuter = Child->Face.Outer;
+			int32 Holder = -1;
+			for (std::size_t Index = 0; Index < Loops.size(); ++Index)
+			{
+				if (BoundsStrictlyInside(ChildOuter.Bounds, Loops[Index].Bounds) && BFKeyplanUtils::EdgeLoopContains(Loops[Index], ChildOuter, Data))
+				{
+					Holder = static_cast<int32>(Index);
+				}
+			}
+			if (Holder >= 0)
+			{
+				Holes[static_cast<std::size_t>(Holder)].push_back(ChildOuter);
+			}
+		}
+		for (std::size_t Index = 0; Index < Loops.size(); ++Index)
+		{
+			std::vector<FBFPlanarEdgeLoop>& Region = OutRegions.emplace_back();
+			Region.push_back(Loops[Index]);
+			Region.insert(Region.end(), Holes[Index].begin(), Holes[Index].end());
+		}
+	}
+}
+
+bool FBFCollectFacesStage::Execute(UBFBaseDataObject*)
+{
+	if (!Data->bTopologyChanged)
+	{
+		return true;
+	}
+	Data->Regions.clear();
+	std::vector<const FBFFaceTreeNode*> Nodes;
+	for (const std::shared_ptr<FBFFaceTreeNode>& Child : Data->ComponentTree->Children)
+	{
+		CollectDescendants(Child, Nodes);
+	}
+	for (const FBFFaceTreeNode* Node : Nodes)
+	{
+		AppendRegions(*Node, *Data, Data->Regions);
+	}
+	return true;
+}

@@ -1,0 +1,26 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCollectSpaceInputsStage.h"
+
+#include "Platform/Object/Casts.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
+
+bool FBFCollectSpaceInputsStage::Execute(UBFBaseDataObject* Owner)
+{
+	const auto* KeyPlan = Cast<UBFKeyPlanData>(Owner);
+	// A key plan being deleted is still collected; the run ends after this stage.
+	if (KeyPlan == nullptr || KeyPlan->IsBeingDeleted())
+	{
+		bAborted = true;
+	}
+	auto& InputSet = static_cast<FBFSeededKeyplanInputSet&>(Data->GetBackInputSet());
+	if (!BFKeyplanUtils::CollectSpaceInput(KeyPlan, InputSet))
+	{
+		// The change detection recomputes all three.
+		Data->bTopologyChanged = false;
+		Data->bIntersectionsChanged = false;
+		Data->MovedNodes.Empty();
+	}
+	return true;
+}

@@ -1,0 +1,102 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindCoincidentNodesStage.h"
+
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
+
+#include <vector>
+
+bool FBFFindCoincidentNodesStage::AreCoincident(const FGuid& A, const FGuid& B) const
+{
+	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
+	return FVector2D::DistSquared(Graph.GetPoint(A), Graph.GetPoint(B)) < 1.0;
+}
+
+bool FBFFindCoincidentNodesStage::TestNodeAgainstSegment(
+	const FGuid& Node, const FBFPlanSegment& Segment, FBFSegmentSplitSet& Splits, FBFConnectedGroups& Groups) const
+{
+	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
+	if (!BFKeyplanUtils::IsPointNearSegment(Graph.GetPoint(Node), Segment, Graph))
+	{
+		return false;
+	}
+	const bool bAtA = AreCoincident(Node, Segment.NodeA);
+	const bool bAtB = AreCoincident(Node, Segment.NodeB);
+	if (bAtA)
+	{
+		Groups.AddConnection(Node, Segment.NodeA);
+	}
+	if (bAtB)
+	{
+		Groups.AddConnection(Node, Segment.NodeB);
+	}
+	if (!bAtA && !bAtB)
+	{
+		Splits.Add(FBFSegmentSplit{Segment, Node});
+	}
+	return true;
+}
+
+bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
+{
+	if (Data->MovedNodes.IsEmpty() && !Data->bTopologyChanged)
+	{
+		return true;
+	}
+	const FBFKeyplanInputSet& InputSet = Data->GetCurrentInputSet();
+	const FBFPlanarGraph& Graph = InputSet.Graph;
+	TSet<FGuid> Ends;
+	FBFSegmentSplitSet Splits;
+	FBFConnectedGroups Groups;
+
+	// Every node against every segment.
+	for (const FBFPlanSegment& Segment : InputSet.Segments)
+	{
+		Ends.Add(Segment.NodeA);
+		Ends.Add(Segment.NodeB);
+		if (FVector2D::DistSquared(Graph.GetPoint(Segment.NodeA), Graph.GetPoint(Segment.NodeB)) < 1.0)
+		{
+			Groups.AddConnection(Segment.NodeA, Segment.NodeB);
+		}
+		// A node outside the segment's box grown by more than the tolerance is not near it.
+		FBox2D Near;
+		Near += Graph.GetPoint(Segment.NodeA);
+		Near += Graph.GetPoint(Segment.NodeB);
+		Near = Near.ExpandBy(2.0);
+		for (const FGuid& Node : Graph.VertexIds)
+		{
+			if (Node != Segment.NodeA && Node != Segment.NodeB && Near.IsInside(Graph.GetPoint(Node)))
+			{
+				TestNodeAgainstSegment(Node, Segment, Splits, Groups);
+			}
+		}
+	}
+
+	// Nodes of polylines without segments, pair by pair.
+	std::vector<FGuid> Isolated;
+	for (const FGuid& Node : Graph.VertexIds)
+	{
+		if (!Ends.Contains(Node))
+		{
+			Isolated.push_back(Node);
+		}
+	}
+	for (std::size_t J = 0; J < Isolated.size(); ++J)
+	{
+		for (std::size_t K = J + 1; K < Isolated.size(); ++K)
+		{
+			if (AreCoincident(Isolated[J], Isolated[K]))
+			{
+				Groups.AddConnection(Isolated[J], Isolated[K]);
+			}
+		}
+	}
+
+	if (!Splits.OrderIndependentCompareEqual(Data->SegmentSplits) || !(Groups == Data->CoincidentNodes))
+	{
+		Data->SegmentSplits = std::move(Splits);
+		Data->CoincidentNodes = std::move(Groups);
+		Data->bTopologyChanged = true;
+	}
+	return true;
+}

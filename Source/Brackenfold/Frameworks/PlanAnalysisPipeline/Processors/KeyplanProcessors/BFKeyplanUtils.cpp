@@ -1,0 +1,116 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
+
+#include "Platform/Object/Casts.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
+
+namespace BFKeyplanUtils
+{
+	namespace
+	{
+		bool HasEveryBit(const UBFPolyLineData* Polyline, uint64 Mask)
+		{
+			return (static_cast<uint64>(Polyline->GetAttributes()) & Mask) == Mask;
+		}
+
+		void CollectNodes(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 Mask)
+		{
+			for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetByClass(UBFPolyLineData::StaticClass()))
+			{
+				const auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+				if (Polyline == nullptr || !HasEveryBit(Polyline, Mask))
+				{
+					continue;
+				}
+				for (const TObjectPtr<UBFNodeData>& Node : Polyline->GetNodes())
+				{
+					RegisterNode(InputSet.Graph, Node.Get());
+				}
+			}
+		}
+
+		void CollectSegments(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 Mask)
+		{
+			auto* Root = const_cast<UBFKeyPlanData*>(KeyPlan);
+			for (const BFSpatialGraph::FSegmentRecord& Record : BFSpatialGraph::GatherSegments(Root, -1, Mask))
+			{
+				if (!HasEveryBit(Record.Polyline, Mask) || !RegisterNode(InputSet.Graph, Record.First)
+					|| !RegisterNode(InputSet.Graph, Record.Second))
+				{
+					continue;
+				}
+				InputSet.AddSegment(FBFPlanSegment{Record.First->GetObjectId(), Record.Second->GetObjectId(), Record.Polyline->GetObjectId()});
+			}
+		}
+	} // namespace
+
+	bool RegisterNode(FBFPlanarGraph& Graph, const UBFNodeData* Node)
+	{
+		if (Node == nullptr)
+		{
+			return false;
+		}
+		const FGuid Id = Node->GetObjectId();
+		if (Graph.HasVertex(Id))
+		{
+			return true;
+		}
+		const FVector2D Point = Node->GetNodeCoords();
+		if (Point.ContainsNaN())
+		{
+			BF_REPORT_FAILED_ASSERTION("Plan node %s has a position that is not finite; it is left out", Id.ToString().c_str());
+			return false;
+		}
+		const auto* Owner = Cast<UBFBaseDataObject>(Node->GetOuter());
+		Graph.RegisterVertex(Id, Point, IsValid(Owner) ? Owner->GetObjectId() : FGuid());
+		return true;
+	}
+
+	bool CollectPlanInput(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 AttributeMask)
+	{
+		if (KeyPlan != nullptr)
+		{
+			CollectNodes(KeyPlan, InputSet, AttributeMask);
+			CollectSegments(KeyPlan, InputSet, AttributeMask);
+		}
+		return true;
+	}
+
+	bool CollectSpaceInput(const UBFKeyPlanData* KeyPlan, FBFSeededKeyplanInputSet& InputSet)
+	{
+		InputSet.Reset();
+		CollectPlanInput(KeyPlan, InputSet, static_cast<uint64>(EBFPolylineAttributes::SpacePipelineInput));
+		bool bEverySpaceHashed = true;
+		if (KeyPlan != nullptr)
+		{
+			for (const TObjectPtr<UBFSpaceData>& Space : KeyPlan->Spaces)
+			{
+				if (Space == nullptr)
+				{
+					continue;
+				}
+				if (Space->TopologyHash == 0)
+				{
+					bEverySpaceHashed = false;
+					continue;
+				}
+				InputSet.CollectedSpaceSeeds.push_back(
+					FBFSpaceSeed{Space->GetObjectId(), Space->EdgeLoops, Space->TopologyHash, FBFDataObjectKey(Space->GetSpaceType())});
+			}
+		}
+		return bEverySpaceHashed && InputSet.Segments.Num() >= 3;
+	}
+
+	bool IsPointNearSegment(const FVector2D& Point, const FBFPlanSegment& Segment, const FBFPlanarGraph& Graph)
+	{
+		return BFUtils2D::DistanceToSegment(Point, Graph.GetPoint(Segment.NodeA), Graph.GetPoint(Segment.NodeB)) < 1.0f;
+	}
+}

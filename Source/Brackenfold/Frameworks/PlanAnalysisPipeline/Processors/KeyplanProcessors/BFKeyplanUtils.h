@@ -1,0 +1,34 @@
+// BFKeyplanUtils: the collection of a key plan's input polylines into an input set, and the plan
+// queries the key-plan stages share.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Vector2D.h"
+
+class FBFKeyplanInputSet;
+class FBFSeededKeyplanInputSet;
+class UBFKeyPlanData;
+class UBFNodeData;
+struct FBFPlanSegment;
+struct FBFPlanarGraph;
+
+namespace BFKeyplanUtils
+{
+	// Registers the nodes and segments of the key plan's polylines whose attributes hold every bit of
+	// the mask: nodes polyline by polyline in item order (a node's first registration wins), then
+	// the segments in the spatial graph's order. A node whose position is not finite is reported and
+	// left out, with its segments. Always true.
+	bool CollectPlanInput(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 AttributeMask);
+
+	// Resets the input set, collects the space input polylines and appends a seed for every space
+	// that has a topology hash. False when a space had none or fewer than 3 segments were collected.
+	bool CollectSpaceInput(const UBFKeyPlanData* KeyPlan, FBFSeededKeyplanInputSet& InputSet);
+
+	// Registers the node in the graph under its polyline (or zero when that is gone); false, with a
+	// report, for a node whose position is not finite.
+	bool RegisterNode(FBFPlanarGraph& Graph, const UBFNodeData* Node);
+
+	// The distance from the point to the segment between its nodes' positions, in single precision,
+	// is below 1.
+	[[nodiscard]] bool IsPointNearSegment(const FVector2D& Point, const FBFPlanSegment& Segment, const FBFPlanarGraph& Graph);
+}

@@ -1,0 +1,246 @@
+// The simplified plan's build operations: merging coincident nodes, crossing vertices, splitting
+// edges at the nodes and crossings that lie inside them, and sorting each vertex's edges by angle.
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	// The edge with the old end replaced by the new one.
+	FBFPlanEdge Retargeted(FBFPlanEdge Edge, const FGuid& OldId, const FGuid& NewId)
+	{
+		if (Edge.VertexA == OldId)
+		{
+			Edge.VertexA = NewId;
+		}
+		if (Edge.VertexB == OldId)
+		{
+			Edge.VertexB = NewId;
+		}
+		return Edge;
+	}
+
+	// Adds the edge unless an equal one is there: the first keeps its source fields.
+	void AddIfAbsent(TSet<FBFPlanEdge>& Edges, const FBFPlanEdge& Edge)
+	{
+		if (!Edges.Contains(Edge))
+		{
+			Edges.Add(Edge);
+		}
+	}
+
+	// The set with Edge replaced by Replacement at its place, dropped when that is a loop.
+	TSet<FBFPlanEdge> Replaced(const TSet<FBFPlanEdge>& Edges, const FBFPlanEdge& Edge, const FBFPlanEdge& Replacement)
+	{
+		TSet<FBFPlanEdge> Result;
+		for (const FBFPlanEdge& Entry : Edges)
+		{
+			if (!(Entry == Edge))
+			{
+				AddIfAbsent(Result, Entry);
+			}
+			else if (Replacement.VertexA != Replacement.VertexB)
+			{
+				AddIfAbsent(Result, Replacement);
+			}
+		}
+		return Result;
+	}
+
+	// Degrees counter-clockwise from +x in [0, 360), in single precision.
+	float EdgeAngle(const FBFPlanEdge& Edge, const FGuid& Vertex, const FBFPlanarGraph& Graph)
+	{
+		const FGuid& Other = Edge.VertexA == Vertex ? Edge.VertexB : Edge.VertexA;
+		FVector2D Direction = Graph.GetPoint(Other) - Graph.GetPoint(Vertex);
+		Direction = Direction.SizeSquared() > 1e-8 ? Direction / Direction.Size() : FVector2D(0.0, 0.0);
+		const float Degrees = std::atan2(static_cast<float>(Direction.Y), static_cast<float>(Direction.X)) * 57.295776f;
+		return std::fmod(Degrees + 360.0f, 360.0f);
+	}
+}
+
+void FBFSimplifiedPlan::RetargetEdges(FBFPlanVertex& Vertex, const FGuid& OldId, const FGuid& NewId, FBFSimplifiedPlan* Plan)
+{
+	TSet<FBFPlanEdge> Result;
+	for (const FBFPlanEdge& Edge : Vertex.PendingEdges)
+	{
+		const FBFPlanEdge Changed = Retargeted(Edge, OldId, NewId);
+		if (Plan != nullptr)
+		{
+			const FGuid& FarEnd = Edge.VertexA == OldId ? Edge.VertexB : Edge.VertexA;
+			if (FBFPlanVertex* Far = Plan->Vertices.Find(FarEnd); Far != nullptr && Far != &Vertex)
+			{
+				Far->PendingEdges = Replaced(Far->PendingEdges, Edge, Changed);
+			}
+		}
+		if (Changed.VertexA != Changed.VertexB)
+		{
+			AddIfAbsent(Result, Changed);
+		}
+	}
+	Vertex.PendingEdges = std::move(Result);
+}
+
+void FBFSimplifiedPlan::RedirectEdge(FBFPlanVertex& Vertex, const FGuid& Neighbour, FBFPlanVertex& Split)
+{
+	for (const FBFPlanEdge& Edge : Vertex.PendingEdges)
+	{
+		if (Edge.Touches(Neighbour))
+		{
+			const FBFPlanEdge Changed = Retargeted(Edge, Neighbour, Split.Id);
+			Vertex.PendingEdges = Replaced(Vertex.PendingEdges, FBFPlanEdge(Edge), Changed);
+			AddIfAbsent(Split.PendingEdges, Changed);
+			return;
+		}
+	}
+}
+
+void FBFSimplifiedPlan::MergeGroup(const TSet<FGuid>& Group)
+{
+	std::vector<FGuid> Others(Group.begin(), Group.end());
+	if (Others.empty())
+	{
+		return;
+	}
+	const FGuid Representative = Others.front();
+	Others.erase(Others.begin());
+	for (const FGuid& Other : Others)
+	{
+		if (FBFPlanVertex* Vertex = Vertices.Find(Other))
+		{
+			RetargetEdges(*Vertex, Other, Representative, this);
+		}
+	}
+	FBFPlanVertex& Kept = Vertices.FindOrAdd(Representative, FBFPlanVertex(Representative));
+	for (const FGuid& Other : Others)
+	{
+		if (const FBFPlanVertex* Vertex = Vertices.Find(Other))
+		{
+			for (const FBFPlanEdge& Edge : Vertex->PendingEdges)
+			{
+				AddIfAbsent(Kept.PendingEdges, Edge);
+			}
+		}
+	}
+	TSet<FBFPlanEdge> Remaining;
+	for (const FBFPlanEdge& Edge : Kept.PendingEdges)
+	{
+		const bool bTouchesOther =
+			std::find(Others.begin(), Others.end(), Edge.VertexA) != Others.end() || std::find(Others.begin(), Others.end(), Edge.VertexB) != Others.end();
+		if (!bTouchesOther)
+		{
+			Remaining.Add(Edge);
+		}
+	}
+	Kept.PendingEdges = std::move(Remaining);
+	for (const FGuid& Other : Others)
+	{
+		Vertices.Remove(Other);
+	}
+	FBFPlanVertex& Merged = Vertices.FindChecked(Representative);
+	for (const FGuid& Other : Others)
+	{
+		NodeToVertex.Add(Other, Representative);
+		Merged.MergedNodeIds.push_back(Other);
+	}
+}
+
+void FBFSimplifiedPlan::AddSplitVertex(const FGuid& VertexId, const FBFPlanarGraph& Graph)
+{
+	const FVector2D Point = Graph.GetPoint(VertexId);
+	for (const auto& Entry : SplitVertexPositions)
+	{
+		if (FVector2D::DistSquared(Entry.Value, Point) < 1.0)
+		{
+			Vertices.FindOrAdd(Entry.Key, FBFPlanVertex(Entry.Key)).MergedNodeIds.push_back(VertexId);
+			NodeToVertex.Add(VertexId, Entry.Key);
+			return;
+		}
+	}
+	Vertices.FindOrAdd(VertexId, FBFPlanVertex(VertexId));
+	SplitVertexPositions.Add(VertexId, Point);
+}
+
+bool FBFSimplifiedPlan::CollectSplits(const FBFSegmentSplitSet& SegmentSplits, FSplitLists& OutSplits) const
+{
+	OutSplits.Empty();
+	for (const FBFSegmentSplit& Split : SegmentSplits)
+	{
+		const FBFGuidPairKey Key(ResolveVertex(Split.Segment.NodeA), ResolveVertex(Split.Segment.NodeB));
+		OutSplits.FindOrAdd(Key).Add(ResolveVertex(Split.NodeId));
+	}
+	return OutSplits.Num() > 0;
+}
+
+bool FBFSimplifiedPlan::ApplySplits(const FSplitLists& Splits, const FBFPlanarGraph& Graph)
+{
+	std::vector<const TPair<FBFGuidPairKey, TSet<FGuid>>*> Keys;
+	for (const auto& Entry : Splits)
+	{
+		Keys.push_back(&Entry);
+	}
+	std::stable_sort(Keys.begin(), Keys.end(), [](const auto* A, const auto* B) { return A->Value.Num() < B->Value.Num(); });
+	bool bFailed = false;
+	for (const auto* Entry : Keys)
+	{
+		const FGuid& From = Entry->Key.First;
+		const FGuid& To = Entry->Key.Second;
+		const FVector2D Start = Graph.GetPoint(From);
+		std::vector<FGuid> Along(Entry->Value.begin(), Entry->Value.end());
+		std::stable_sort(Along.begin(), Along.end(), [&](const FGuid& A, const FGuid& B) {
+			return FVector2D::DistSquared(Graph.GetPoint(A), Start) < FVector2D::DistSquared(Graph.GetPoint(B), Start);
+		});
+		FBFPlanEdge Current(From, To);
+		for (const FGuid& Split : Along)
+		{
+			bFailed |= SplitEdge(Graph, Current, Split, /*bForce=*/false) == DegenerateSplit;
+			Current = FBFPlanEdge(Split, To);
+		}
+	}
+	return !bFailed;
+}
+
+uint8 FBFSimplifiedPlan::SplitEdge(const FBFPlanarGraph& Graph, const FBFPlanEdge& Edge, const FGuid& SplitVertex, bool)
+{
+	FBFPlanVertex* A = Vertices.Find(Edge.VertexA);
+	if (A == nullptr || !A->PendingEdges.Contains(Edge))
+	{
+		return 0;
+	}
+	const FVector2D Split = Graph.GetPoint(SplitVertex);
+	if (FVector2D::DistSquared(Split, Graph.GetPoint(Edge.VertexA)) <= 1.0 || FVector2D::DistSquared(Split, Graph.GetPoint(Edge.VertexB)) <= 1.0)
+	{
+		return DegenerateSplit;
+	}
+	FBFPlanVertex& S = Vertices.FindOrAdd(SplitVertex, FBFPlanVertex(SplitVertex));
+	// FindOrAdd may have moved the vertices: look them up again.
+	A = Vertices.Find(Edge.VertexA);
+	RedirectEdge(*A, Edge.VertexB, S);
+	if (FBFPlanVertex* B = Vertices.Find(Edge.VertexB))
+	{
+		RedirectEdge(*B, Edge.VertexA, S);
+	}
+	return 1;
+}
+
+void FBFPlanVertex::Finalize(const FBFPlanarGraph& Graph)
+{
+	bFinalized = true;
+	Edges.assign(PendingEdges.begin(), PendingEdges.end());
+	PendingEdges.Empty();
+	// Equal angles keep the set's order, so the plan is the same on every run and platform.
+	std::vector<std::pair<float, FBFPlanEdge>> Sorted;
+	Sorted.reserve(Edges.size());
+	for (const FBFPlanEdge& Edge : Edges)
+	{
+		Sorted.emplace_back(EdgeAngle(Edge, Id, Graph), Edge);
+	}
+	std::stable_sort(Sorted.begin(), Sorted.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+	for (std::size_t Index = 0; Index < Sorted.size(); ++Index)
+	{
+		Edges[Index] = Sorted[Index].second;
+	}
+}
