@@ -10,6 +10,7 @@
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <cmath>
 
@@ -104,4 +105,48 @@ std::shared_ptr<FJsonValue> BFJsonUtils::DataObjectReferenceToJson(const UObject
 	Reference->SetStringField("Type", DataObject->GetClass()->GetName());
 	Reference->SetStringField("FriendlyName", DataObject->GetFriendlyName());
 	return std::make_shared<FJsonValueObject>(Reference);
+}
+
+FVector2D BFJsonUtils::ReadVector2D(std::shared_ptr<FJsonObject> Json)
+{
+	return Json ? FVector2D(Json->GetNumberField("X"), Json->GetNumberField("Y")) : FVector2D(0, 0);
+}
+
+FVector BFJsonUtils::ReadVector(std::shared_ptr<FJsonObject> Json)
+{
+	return Json ? FVector(Json->GetNumberField("X"), Json->GetNumberField("Y"), Json->GetNumberField("Z")) : FVector(0, 0, 0);
+}
+
+namespace
+{
+// The object field, or null after a report naming what the transform keeps instead.
+std::shared_ptr<FJsonObject> TransformPart(const FJsonObject* Json, const char* Name)
+{
+	std::shared_ptr<FJsonObject> Part;
+	if (Json == nullptr || !Json->TryGetObjectField(Name, Part) || Part == nullptr)
+	{
+		BF::ReportFailedAssertion(ESentryLevel::Warning, __FILE__, __LINE__, "Transform without a \"%s\" object: the identity's is kept", Name);
+		return nullptr;
+	}
+	return Part;
+}
+}
+
+FTransform BFJsonUtils::ReadTransform(std::shared_ptr<FJsonObject> Json)
+{
+	FTransform Transform;
+	if (const std::shared_ptr<FJsonObject> Rotation = TransformPart(Json.get(), "Rotation"))
+	{
+		Transform.SetRotation(FQuat(Rotation->GetNumberField("X"), Rotation->GetNumberField("Y"), Rotation->GetNumberField("Z"),
+			Rotation->GetNumberField("W")));
+	}
+	if (const std::shared_ptr<FJsonObject> Translation = TransformPart(Json.get(), "Translation"))
+	{
+		Transform.SetTranslation(ReadVector(Translation));
+	}
+	if (const std::shared_ptr<FJsonObject> Scale = TransformPart(Json.get(), "Scale"))
+	{
+		Transform.SetScale3D(ReadVector(Scale));
+	}
+	return Transform;
 }

@@ -41,6 +41,14 @@ std::shared_ptr<FJsonObject> TransformToJson(const FTransform& Transform);
 // "#RRGGBB" in upper-case hexadecimal; alpha is dropped.
 std::string ColorToHex(const FColor& Color);
 
+// (X, Y) and (X, Y, Z) of an object's number fields, 0 for a missing one (and for no object).
+[[nodiscard]] FVector2D ReadVector2D(std::shared_ptr<FJsonObject> Json);
+[[nodiscard]] FVector ReadVector(std::shared_ptr<FJsonObject> Json);
+// The transform of TransformToJson's form. A "Rotation", "Translation" or "Scale" that is missing
+// or not an object keeps the identity's part, and is reported: a zero rotation or scale would
+// misplace what the transform places.
+[[nodiscard]] FTransform ReadTransform(std::shared_ptr<FJsonObject> Json);
+
 // The integer part of a number field; 0 when the field is missing, not a number or out of range.
 int64 GetIntegerPart(const FJsonObject& Json, std::string_view Name);
 

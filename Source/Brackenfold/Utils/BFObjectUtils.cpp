@@ -1,7 +1,10 @@
 #include "Source/Brackenfold/Utils/BFObjectUtils.h"
 
 #include "Platform/Object/GC/ReferenceFinder.h"
+#include "Platform/Object/Casts.h"
 #include "Platform/Object/Object.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 
 #include <vector>
 
@@ -35,4 +38,13 @@ UObject* FindInOuterChainOrReferences(UObject* Start, const UObject* LimitOuter,
 	}
 	return nullptr;
 }
+}
+
+bool BFObjectUtils::IsBuildingOrKeyPlanWithUnderlay(const UObject* Object)
+{
+	if (const UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(Object))
+	{
+		return KeyPlan->UnderlayImageData != nullptr;
+	}
+	return Cast<UBFBuildingData>(Object) != nullptr;
 }

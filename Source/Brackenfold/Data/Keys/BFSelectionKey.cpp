@@ -167,3 +167,26 @@ IMPLEMENT_STRUCT(FBFSelectionKey, "/Script/Brackenfold")
 	Struct.Property("bIsExtendedKey", &ThisStruct::bIsExtendedKey);
 	Struct.Property("ParentHierarchy", &ThisStruct::ParentHierarchy);
 }
+
+bool FBFSelectionKey::IsHierarchicalFaceKey() const
+{
+	if (ParentHierarchy.empty())
+	{
+		return false;
+	}
+	return KeyType == EBFSelectionKeyType::RoofFace ||
+		(KeyType == EBFSelectionKeyType::WallFace && SubObject1 != nullptr && SubObject2 != nullptr);
+}
+
+bool FBFSelectionKey::SharesSubObject(const FBFSelectionKey& Other) const
+{
+	if (MainObject != Other.MainObject)
+	{
+		return false;
+	}
+	auto IsSubObjectOf = [](const UBFBaseDataObject* Object, const FBFSelectionKey& Key) {
+		return Object != nullptr && (Object == Key.SubObject1 || Object == Key.SubObject2);
+	};
+	return IsSubObjectOf(SubObject1, Other) || IsSubObjectOf(SubObject2, Other) || IsSubObjectOf(Other.SubObject1, *this) ||
+		IsSubObjectOf(Other.SubObject2, *this);
+}

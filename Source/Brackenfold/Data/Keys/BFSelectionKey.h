@@ -55,6 +55,11 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	void GetRelatedPointKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
 	void GetRelatedSegmentKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
 
+	// A roof-face key, or a wall-face key naming both sub-objects, with at least one container.
+	[[nodiscard]] bool IsHierarchicalFaceKey() const;
+	// Both keys name the same main object and a set sub-object of one is a sub-object of the other.
+	[[nodiscard]] bool SharesSubObject(const FBFSelectionKey& Other) const;
+
 	friend bool operator==(const FBFSelectionKey& A, const FBFSelectionKey& B)
 	{
 		return A.MainObject == B.MainObject && A.SubObject1 == B.SubObject1 && A.SubObject2 == B.SubObject2 &&

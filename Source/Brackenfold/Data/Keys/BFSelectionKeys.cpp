@@ -62,3 +62,9 @@ std::vector<FBFDataObjectKey> BFSelectionKeys::GetParentKeysAbove(const FBFSelec
 	}
 	return Keys;
 }
+
+FBFWeakRefSelectionKey BFSelectionKeys::MakeLineSegmentKey(const FGuid& FirstNodeId, const FGuid& SecondNodeId, const FGuid& PolylineId)
+{
+	return FBFWeakRefSelectionKey(EBFSelectionKeyType::LineSegment, FBFDataObjectKey(PolylineId), FBFDataObjectKey(FirstNodeId),
+		FBFDataObjectKey(SecondNodeId));
+}

@@ -4,6 +4,7 @@
 
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+#include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKey.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <vector>
@@ -20,6 +21,9 @@ FBFSelectionKey KeyFromSnappablePoint(const FBFSnappablePoint& Point);
 // The keys of the containers above Object in the key's hierarchy, root first; all of them when
 // Object is not among them.
 std::vector<FBFDataObjectKey> GetParentKeysAbove(const FBFSelectionKey& Key, const UObject* Object);
+// The unresolved line-segment key of a plan segment: the polyline as main object, its first and
+// second node as the sub-objects, in that order.
+[[nodiscard]] FBFWeakRefSelectionKey MakeLineSegmentKey(const FGuid& FirstNodeId, const FGuid& SecondNodeId, const FGuid& PolylineId);
 
 // The first container of the class in the key's hierarchy, which is the innermost one; null when
 // there is none.

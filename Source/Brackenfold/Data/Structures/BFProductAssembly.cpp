@@ -104,3 +104,11 @@ bool operator==(const FBFProductAssembly& A, const FBFProductAssembly& B)
 {
 	return A.AssemblyId == B.AssemblyId && A.NumPurlins == B.NumPurlins && A.Products == B.Products;
 }
+
+int32 FBFProductAssembly::GetFramingMemberCount() const
+{
+	auto HasRole = [this](EBFStructuralRole Role) {
+		return std::any_of(Products.begin(), Products.end(), [Role](const FBFStructuralProductPrecursor& Precursor) { return Precursor.Role == Role; });
+	};
+	return NumPurlins + (HasRole(EBFStructuralRole::PrimaryBeam) ? 2 : 0) + (HasRole(EBFStructuralRole::SecondaryBeam) ? 2 : 0);
+}

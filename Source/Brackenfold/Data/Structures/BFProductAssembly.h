@@ -35,6 +35,10 @@ struct FBFProductAssembly : public FBFSerializableStructLegacy
 	AssemblyTypeWrapper AssemblyType;
 	EBFFramingType FramingType = EBFFramingType::Undefined;
 
+	// The purlins, plus two for primary beams and two for secondary beams when any precursor has
+	// that role.
+	[[nodiscard]] int32 GetFramingMemberCount() const;
+
 	// Reads the document's assembly into this one. Its precursors are appended to those already
 	// here, so it is meant for a new assembly. Without "originalAssemblyId" the assembly id is drawn
 	// anew on every read.

@@ -38,6 +38,11 @@ UBFSpaceTypeData* UBFSpaceData::GetSpaceType() const
 	return SpaceTypeData != nullptr ? SpaceTypeData.Get() : GetDefaultSpaceType();
 }
 
+bool UBFSpaceData::IsVoidSpace() const
+{
+	return SpaceTypeData != nullptr && SpaceTypeData->bIsVoidSpace;
+}
+
 void UBFSpaceData::SetSpaceType(UBFSpaceTypeData* NewSpaceType)
 {
 	if (SpaceTypeData != nullptr)

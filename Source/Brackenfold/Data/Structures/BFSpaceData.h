@@ -31,6 +31,8 @@ public:
 	std::vector<TObjectPtr<UBFSpaceTypeData>> GetAssignableSpaceTypes() const;
 	// The assigned type, else the project's default space type.
 	UBFSpaceTypeData* GetSpaceType() const;
+	// The void flag of the space's own type; false without one (no default type stands in).
+	[[nodiscard]] bool IsVoidSpace() const;
 	// Binds the space to the type's change and deletion (once each), broadcasts OnSpaceTypeChanged
 	// when the type differs, and always queues the space's outgoing change.
 	void SetSpaceType(UBFSpaceTypeData* NewSpaceType);

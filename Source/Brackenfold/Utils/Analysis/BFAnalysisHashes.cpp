@@ -3,6 +3,7 @@
 #include "Source/Brackenfold/Utils/Analysis/BFHash.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace BF::BuildingAnalysis
 {
@@ -24,6 +25,24 @@ namespace BF::BuildingAnalysis
 		{
 			const std::size_t Index = bForward ? (Start + Step) % Count : (Start + Count - Step) % Count;
 			Result = BFHash::CombineHashes(Result, Hashes[Index]);
+		}
+		return Result;
+	}
+
+	uint32 HashSpaceLoops(const std::vector<std::vector<FGuid>>& Loops)
+	{
+		if (Loops.empty() || Loops.front().empty())
+		{
+			return 0;
+		}
+		std::vector<uint32> HoleHashes;
+		HoleHashes.reserve(Loops.size() - 1);
+		std::transform(Loops.begin() + 1, Loops.end(), std::back_inserter(HoleHashes), HashNodeLoop);
+		std::sort(HoleHashes.begin(), HoleHashes.end());
+		uint32 Result = HashNodeLoop(Loops.front());
+		for (const uint32 HoleHash : HoleHashes)
+		{
+			Result = BFHash::CombineHashes(Result, HoleHash);
 		}
 		return Result;
 	}

@@ -13,6 +13,9 @@ namespace BF::BuildingAnalysis
 	// A closed loop of node ids (0 for none): from the smallest GUID hash (the first of equal ones),
 	// towards its neighbour with the smaller hash (backwards on a tie), chained with CombineHashes.
 	uint32 HashNodeLoop(const std::vector<FGuid>& Loop);
+	// The topology of a space's loops (outer first): 0 without loops or with an empty outer loop,
+	// else the outer loop's hash combined with the hashes of the others in ascending order.
+	uint32 HashSpaceLoops(const std::vector<std::vector<FGuid>>& Loops);
 	// The count of lists, then each list's count and its ids' GUID hashes, chained with CombineHashes.
 	uint32 HashNodeLists(const std::vector<std::vector<FGuid>>& Lists);
 	// Four bytes in memory order: Combine(Combine(b0, b1), Combine(b2, b3)) with the cheap combination.

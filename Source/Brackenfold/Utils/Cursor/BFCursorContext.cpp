@@ -214,3 +214,16 @@ FBFCursorContext FBFCursorContext::ConstrainToAngle(const FBFCursorContext& Anch
 	Result.TranslatePointTo(BFUtils2D::ProjectPointOnLine(Result.Point.Point2D, A, Direction));
 	return Result;
 }
+
+std::optional<FVector2D> FBFCursorContext::ProjectWorldToScreen(const FVector& WorldPoint) const
+{
+	const FVector4 Clip = GetViewProjectionMatrix().TransformPosition(WorldPoint);
+	if (!(Clip.W > 0.0))
+	{
+		return std::nullopt;
+	}
+	const float InverseW = static_cast<float>(1.0 / Clip.W);
+	const float ScreenX = static_cast<float>((InverseW * Clip.X + 1.0) * 0.5) * ViewportWidth;
+	const float ScreenY = static_cast<float>(0.5 - InverseW * Clip.Y * 0.5) * ViewportHeight;
+	return FVector2D(ScreenX, ScreenY);
+}

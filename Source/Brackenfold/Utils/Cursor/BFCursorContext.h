@@ -55,6 +55,9 @@ struct FBFCursorContext
 	float GetWorldSizePerPixel(bool bFromCameraHeight) const;
 
 	FMatrix GetViewProjectionMatrix() const { return ProjectionData.ComputeViewProjectionMatrix(); }
+	// The viewport pixel (from the top-left, y down) of a world point; unset for a point at or
+	// behind the camera plane (W <= 0 or not a number).
+	[[nodiscard]] std::optional<FVector2D> ProjectWorldToScreen(const FVector& WorldPoint) const;
 	// The world point on the near plane under a screen position.
 	FVector DeprojectScreenPoint(const FVector2D& ScreenPoint) const;
 	// The volume seen through the screen rectangle (outward normals); the rectangle is clamped to

@@ -116,37 +116,69 @@ namespace BFSpatialGraph
 
 	namespace
 	{
-		void GatherAt(
-			const FBFSpatialGraph& Graph, int32 NodeIndex, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults)
+		// The node's own records that pass the masks, stamped with the node's index and Transform.
+		FBFSpatialCacheResultSet GatherNodeRecords(
+			const FBFSpatialGraph& Graph, int32 NodeIndex, uint64 IncludeMask, uint64 ExcludeMask, const FTransform& Transform)
 		{
+			FBFSpatialCacheResultSet Own;
 			if (const IBFHasSpatialData* Spatial = Graph.GetSpatialData(NodeIndex))
 			{
-				FBFSpatialCacheResultSet Own;
 				Spatial->GetSpatialGeometry(Own.Records);
-				Own.FilterByAttributes(Options.IncludeMask, Options.ExcludeMask);
-				Own.SetPlacement(NodeIndex, Graph.GetWorldTransform(NodeIndex));
-				const int32 Count = Options.RecordLimit < 0 ? Own.Num() : std::min(Options.RecordLimit, Own.Num());
-				if (Options.bReserve)
-				{
-					OutResults.reserve(OutResults.size() + Count);
-				}
-				OutResults.insert(
-					OutResults.end(), std::make_move_iterator(Own.Records.begin()), std::make_move_iterator(Own.Records.begin() + Count));
+				Own.FilterByAttributes(IncludeMask, ExcludeMask);
+				Own.SetPlacement(NodeIndex, Transform);
 			}
-			const FBFSpatialGraphNode& Node = Graph.Nodes[NodeIndex];
-			for (int32 Child = 0; Child < Node.ChildCount; ++Child)
-			{
-				GatherAt(Graph, Node.FirstChild + Child, Options, OutResults);
-			}
+			return Own;
 		}
 	} // namespace
 
+	bool VisitRecursive(const FBFSpatialGraph& Graph, int32 NodeIndex, const std::function<bool(int32 NodeIndex)>& Visit)
+	{
+		if (!Visit(NodeIndex))
+		{
+			return false;
+		}
+		const FBFSpatialGraphNode& Node = Graph.Nodes[NodeIndex];
+		for (int32 Child = 0; Child < Node.ChildCount; ++Child)
+		{
+			if (!VisitRecursive(Graph, Node.FirstChild + Child, Visit))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	void GatherSpatialResults(const FBFSpatialGraph& Graph, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults)
 	{
-		if (!Graph.IsEmpty())
+		if (Graph.IsEmpty())
 		{
-			GatherAt(Graph, 0, Options, OutResults);
+			return;
 		}
+		VisitRecursive(Graph, 0, [&](int32 NodeIndex) {
+			FBFSpatialCacheResultSet Own =
+				GatherNodeRecords(Graph, NodeIndex, Options.IncludeMask, Options.ExcludeMask, Graph.GetWorldTransform(NodeIndex));
+			const int32 Count = Options.RecordLimit < 0 ? Own.Num() : std::min(Options.RecordLimit, Own.Num());
+			if (Options.bReserve)
+			{
+				OutResults.reserve(OutResults.size() + Count);
+			}
+			OutResults.insert(OutResults.end(), std::make_move_iterator(Own.Records.begin()), std::make_move_iterator(Own.Records.begin() + Count));
+			return true;
+		});
+	}
+
+	void GatherObjects(IBFHasSpatialData* Root, std::vector<FVector2D>& OutCoords, int32 DepthLimit, const FGatherParameters& Parameters)
+	{
+		const FBFSpatialGraph Built = Parameters.Graph != nullptr ? FBFSpatialGraph() : Build(Root, DepthLimit);
+		const FBFSpatialGraph& Graph = Parameters.Graph != nullptr ? *Parameters.Graph : Built;
+		if (Graph.IsEmpty())
+		{
+			return;
+		}
+		VisitRecursive(Graph, 0, [&](int32 NodeIndex) {
+			GatherNodeRecords(Graph, NodeIndex, Parameters.IncludeMask, Parameters.ExcludeMask, FTransform()).CollectNodeCoords(OutCoords);
+			return true;
+		});
 	}
 
 } // namespace BFSpatialGraph

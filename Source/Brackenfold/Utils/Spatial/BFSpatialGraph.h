@@ -8,6 +8,7 @@
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
+#include <functional>
 #include <vector>
 
 class IBFHasSpatialData;
@@ -59,9 +60,25 @@ namespace BFSpatialGraph
 		bool bReserve = false;
 	};
 
+	// Calls Visit on the node, then on its children depth first, until Visit answers false.
+	bool VisitRecursive(const FBFSpatialGraph& Graph, int32 NodeIndex, const std::function<bool(int32 NodeIndex)>& Visit);
+
 	// Each node's own records, filtered by the masks and stamped with the node's index and world
 	// transform, depth first from the root.
 	void GatherSpatialResults(const FBFSpatialGraph& Graph, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults);
+
+	struct FGatherParameters
+	{
+		uint64 IncludeMask = ~0ull;
+		uint64 ExcludeMask = 0;
+		// A graph built beforehand; null to build one below the root.
+		const FBFSpatialGraph* Graph = nullptr;
+	};
+
+	// Appends the node coordinates of the records below the root (and of its own) that pass the
+	// masks, node by node depth first: per node in record and entry order, a node repeated back to
+	// back once, and a chain that ends where it began without its last point.
+	void GatherObjects(IBFHasSpatialData* Root, std::vector<FVector2D>& OutCoords, int32 DepthLimit, const FGatherParameters& Parameters);
 
 	// One segment of a polyline: its first and its second node.
 	struct FSegmentRecord

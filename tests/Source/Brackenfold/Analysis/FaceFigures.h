@@ -44,16 +44,22 @@ inline FBFPlanarEdgeLoop MakeLoop(FBFHalfEdgeGraph& HalfEdges, const FBFPlanarGr
 	return Loop;
 }
 
-inline FBFLoopComponent MakeFace(FBFKeyplanAnalysisData& Data, uint32 Tag, const std::vector<FVector2D>& Corners)
+// A face whose outer loop runs through vertices already in the graph.
+inline FBFLoopComponent MakeFaceThrough(const FBFPlanarGraph& Graph, const std::vector<FGuid>& OuterIds)
 {
-	FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
 	FBFHalfEdgeGraph HalfEdges;
 	FBFLoopComponent Face;
-	Face.Outer = MakeLoop(HalfEdges, Graph, AddOutline(Graph, Tag, Corners));
+	Face.Outer = MakeLoop(HalfEdges, Graph, OuterIds);
 	Face.Loops.push_back(Face.Outer);
 	Face.Bounds = Face.Outer.Bounds;
 	Face.bFinalized = true;
 	return Face;
+}
+
+inline FBFLoopComponent MakeFace(FBFKeyplanAnalysisData& Data, uint32 Tag, const std::vector<FVector2D>& Corners)
+{
+	FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
+	return MakeFaceThrough(Graph, AddOutline(Graph, Tag, Corners));
 }
 
 inline std::vector<FVector2D> Square(double MinX, double MinY, double Size)

@@ -107,6 +107,10 @@ public:
 		, Coincident(&InData)
 		, Intersections(&InData, bReportErrors)
 	{
+		// As the frames input stage sets the list up: errors of kind 1 from the key plan.
+		InData.ErrorList.SourceKind = 1;
+		InData.ErrorList.OwnerKey = FBFDataObjectKey(PlanId(9000));
+		InData.ErrorList.SourceId = PlanId(9001);
 	}
 
 	// One run's worth: the draft as the new input, then change detection, coincident nodes and

@@ -1,0 +1,93 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFCalculatedSpace.h"
+
+#include "Platform/Core/Containers/Map.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+
+#include <algorithm>
+
+namespace
+{
+// A perimeter node and the nodes merged into it. A node the plan does not know is reported and
+// stands for itself alone.
+std::vector<FGuid> NodesAt(const FGuid& PerimeterNode, const FBFSimplifiedPlan& Plan)
+{
+	std::vector<FGuid> Ids{PerimeterNode};
+	const FBFPlanVertex* Vertex = Plan.Vertices.Find(PerimeterNode);
+	if (Vertex == nullptr)
+	{
+		BF::ReportFailedAssertion(ESentryLevel::Error, __FILE__, __LINE__, "Perimeter node ID is missing from the simplified plan");
+		return Ids;
+	}
+	Ids.insert(Ids.end(), Vertex->MergedNodeIds.begin(), Vertex->MergedNodeIds.end());
+	return Ids;
+}
+
+// The owner with most nodes among those whose every node is on the perimeter; the first of equal
+// counts, in the order the owners were met. The zero GUID when there is none.
+FGuid PickOwner(const std::vector<TSet<FGuid>>& OwnerSets, const FBFPlanarGraph& Graph)
+{
+	TMap<FGuid, int32> Counts;
+	for (const TSet<FGuid>& Owners : OwnerSets)
+	{
+		for (const FGuid& Owner : Owners)
+		{
+			++Counts.FindOrAdd(Owner, 0);
+		}
+	}
+	FGuid Best;
+	int32 BestCount = 0;
+	for (const auto& [Owner, Count] : Counts)
+	{
+		if (Count == Graph.GetOwnerVertexCount(Owner) && Count > BestCount)
+		{
+			Best = Owner;
+			BestCount = Count;
+		}
+	}
+	return Best;
+}
+}
+
+void FBFCalculatedSpace::Calculate(const FBFKeyplanAnalysisData& Data)
+{
+	const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
+	NodeIds.Empty();
+	bCalculated = true;
+
+	std::vector<TSet<FGuid>> OwnerSets;
+	for (const std::vector<FGuid>& Perimeter : Perimeters)
+	{
+		for (const FGuid& PerimeterNode : Perimeter)
+		{
+			const std::vector<FGuid> Ids = NodesAt(PerimeterNode, Data.SimplifiedPlan);
+			NodeIds.Reserve(NodeIds.Num() + static_cast<int32>(Ids.size()));
+			TSet<FGuid> Owners;
+			for (const FGuid& Id : Ids)
+			{
+				NodeIds.Add(Id);
+				const FGuid Owner = Graph.GetVertexOwner(Id);
+				if (Owner.IsValid())
+				{
+					Owners.Add(Owner);
+				}
+			}
+			OwnerSets.push_back(std::move(Owners));
+		}
+	}
+
+	if (Perimeters.size() == 1)
+	{
+		const FGuid Owner = PickOwner(OwnerSets, Graph);
+		if (Owner.IsValid())
+		{
+			OwnerId = Owner;
+		}
+	}
+}
+
+uint32 GetTypeHash(const FBFCalculatedSpace& Space)
+{
+	return BF::BuildingAnalysis::HashSpaceLoops(Space.Perimeters);
+}

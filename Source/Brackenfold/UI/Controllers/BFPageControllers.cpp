@@ -1,0 +1,48 @@
+// The unbinding of the controllers whose callbacks the page binds.
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
+#include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
+#include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
+
+namespace
+{
+template <typename RangeType>
+void UnbindAll(RangeType& Callbacks)
+{
+	for (TDelegate<void()>& Callback : Callbacks)
+	{
+		if (Callback.IsBound())
+		{
+			Callback.Unbind();
+		}
+	}
+}
+}
+
+IMPLEMENT_CLASS(FBFTitlebarController, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(FBFRadialMenuController, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(FBFVisibilitySettingsController, "/Script/Brackenfold")
+{
+}
+
+void FBFTitlebarController::UnbindDataEvents()
+{
+	UnbindAll(PageCallbacks);
+}
+
+void FBFRadialMenuController::UnbindDataEvents()
+{
+	UnbindAll(MenuCallbacks);
+	std::vector<TDelegate<void()>>().swap(MenuCallbacks);
+}
+
+void FBFVisibilitySettingsController::UnbindDataEvents()
+{
+	UnbindAll(PageCallbacks);
+}

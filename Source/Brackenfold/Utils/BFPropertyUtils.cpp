@@ -1,0 +1,40 @@
+#include "Source/Brackenfold/Utils/BFPropertyUtils.h"
+
+#include "Platform/Object/Object.h"
+#include "Platform/Object/Reflection/Class.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasProperties.h"
+
+namespace BFPropertyUtils
+{
+FBFPropertyCollection GatherProperties(IBFHasProperties* Object, bool bFlag, int32 Priority)
+{
+	FBFPropertiesDataObject Own(Object);
+	FBFPropertyCollection Collection;
+	Collection.bFlag = bFlag;
+	Collection.Owners.Add(FBFPropertyOwner{Own.Object, Priority});
+	Collection.Properties = std::move(Own.Properties);
+	if (const UObject* Shown = Own.Object.Get())
+	{
+		Collection.TypeName = Shown->GetClass()->GetName();
+	}
+	if (Object == nullptr)
+	{
+		return Collection;
+	}
+	for (IBFHasProperties* SubObject : Object->GetSubPropertyObjects())
+	{
+		if (SubObject == nullptr)
+		{
+			continue;
+		}
+		for (const FBFPropertyRecord& Record : FBFPropertiesDataObject(SubObject).Properties)
+		{
+			if (!Collection.Properties.Contains(Record))
+			{
+				Collection.Properties.Add(Record);
+			}
+		}
+	}
+	return Collection;
+}
+}
