@@ -1,5 +1,6 @@
-// UBFGameInstance: the application's game instance. It holds the running application's tuneables
-// and the class the data owner spawns to show a design option's canvas.
+// UBFGameInstance: the application's game instance. It holds the running application's tuneables,
+// the class the data owner spawns to show a design option's canvas and the class of the snap
+// indicator the tools manager shows (none: no indicator).
 #pragma once
 
 #include "Platform/Framework/Engine/GameInstance.h"
@@ -7,6 +8,7 @@
 #include "Platform/Object/Pointers/SubclassOf.h"
 
 class ABFDesignCanvasActor;
+class UBFSnapIndicatorWidget;
 class UBFTuneables;
 
 class UBFGameInstance : public UGameInstance
@@ -19,4 +21,5 @@ public:
 
 	TObjectPtr<UBFTuneables> TuneableDataAsset;
 	TSubclassOf<ABFDesignCanvasActor> DesignCanvasActorClass;
+	TSubclassOf<UBFSnapIndicatorWidget> SnapIndicatorWidgetClass;
 };

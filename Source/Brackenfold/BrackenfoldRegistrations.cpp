@@ -13,6 +13,21 @@
 	X(UBFToolsManagerComponent) \
 	X(ABFCameraPawn) \
 	X(UBFCameraControlComponent) \
+	X(UQXFSMComponent) \
+	X(UFSM) \
+	X(UBFTool) \
+	X(UBFAbstractMouseFilter) \
+	X(UBFSnapIndicatorWidget) \
+	X(ABrackenfoldGameModeBase) \
+	X(ABFBaseDataActor) \
+	X(ABFRenderSettingsActor) \
+	X(ABFSelectionPlane) \
+	X(UBFLineBatchComponent) \
+	X(UBFPolyLineRenderComponent) \
+	X(UBFPolyLineArcRenderComponent) \
+	X(UBFEndPointComponent) \
+	X(UBFStreamedInstancedStaticMeshComponent) \
+	X(UBFStreamedMeshGroupComponent) \
 	X(UBFGameInstance) \
 	X(UBFGameViewportClient) \
 	X(ABFDesignCanvasActor) \

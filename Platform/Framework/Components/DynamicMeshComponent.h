@@ -1,20 +1,9 @@
-// UDynamicMeshComponent: the component that draws an actor's dynamic mesh. It holds, for now, the
-// custom-depth stencil value the renderer marks the mesh with, kept within 0..255 as the engine
-// keeps it.
+// UDynamicMeshComponent: the component that draws an actor's dynamic mesh.
 #pragma once
 
-#include "Platform/Core/CoreTypes.h"
-#include "Platform/Framework/Components/SceneComponent.h"
+#include "Platform/Framework/Components/PrimitiveComponent.h"
 
-class UDynamicMeshComponent : public USceneComponent
+class UDynamicMeshComponent : public UPrimitiveComponent
 {
-	DECLARE_CLASS(UDynamicMeshComponent, USceneComponent)
-
-public:
-	// Clamped to 0..255.
-	void SetCustomDepthStencilValue(int32 Value);
-	int32 GetCustomDepthStencilValue() const { return CustomDepthStencilValue; }
-
-private:
-	int32 CustomDepthStencilValue = 0;
+	DECLARE_CLASS(UDynamicMeshComponent, UPrimitiveComponent)
 };

@@ -60,7 +60,8 @@ void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
 void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
 {
 	RelativeLocation = NewTransform.GetTranslation();
-	RelativeRotation = NewTransform.Rotator();
+	// Kept as a rotator, so a quaternion of not quite unit length is normalised first.
+	RelativeRotation = NewTransform.GetRotation().GetNormalized().Rotator();
 	RelativeScale3D = NewTransform.GetScale3D();
 	UpdateComponentToWorld();
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/GameViewportClient.h"
+#include "Platform/Framework/Engine/LocalPlayer.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 #include "Platform/Framework/GameFramework/PlayerController.h"
 #include "Platform/Framework/World/World.h"
@@ -12,6 +13,7 @@ IMPLEMENT_CLASS(UGameInstance, "/Script/Engine")
 	Class.Flags(CLASS_Transient);
 	Class.Property("GameModeClass", &ThisClass::GameModeClass, CPF_Edit);
 	Class.Property("World", &ThisClass::World, CPF_Transient);
+	Class.Property("LocalPlayers", &ThisClass::LocalPlayers, CPF_Transient);
 }
 
 UGameInstance::UGameInstance()
@@ -30,6 +32,7 @@ void UGameInstance::InitializeStandalone()
 void UGameInstance::StartGameInstance()
 {
 	InitializeStandalone();
+	CreateInitialPlayer();
 	UClass* ModeClass = GameModeClass.Get() ? GameModeClass.Get() : AGameModeBase::StaticClass();
 	AGameModeBase* GameMode = World->SpawnActor<AGameModeBase>(ModeClass);
 	World->SetGameMode(GameMode);
@@ -72,4 +75,16 @@ UGameViewportClient* UGameInstance::GetGameViewportClient() const
 APlayerController* UGameInstance::GetFirstLocalPlayerController() const
 {
 	return World ? World->GetFirstPlayerController() : nullptr;
+}
+
+ULocalPlayer* UGameInstance::CreateInitialPlayer()
+{
+	if (ULocalPlayer* Existing = GetFirstGamePlayer())
+	{
+		return Existing;
+	}
+	ULocalPlayer* Player = NewObject<ULocalPlayer>(this, "LocalPlayer");
+	Player->ViewportClient = GetGameViewportClient();
+	LocalPlayers.push_back(Player);
+	return Player;
 }

@@ -7,10 +7,13 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Platform/Object/Pointers/SubclassOf.h"
 
+#include <vector>
+
 class AGameModeBase;
 class APlayerController;
 class UEngine;
 class UGameViewportClient;
+class ULocalPlayer;
 
 class UGameInstance : public UObject
 {
@@ -35,7 +38,11 @@ class UGameInstance : public UObject
 	UEngine* GetEngine() const;
 	UGameViewportClient* GetGameViewportClient() const;
 	APlayerController* GetFirstLocalPlayerController() const;
+	// The player at this machine, made with the game's viewport client when the game starts.
+	ULocalPlayer* GetFirstGamePlayer() const { return LocalPlayers.empty() ? nullptr : LocalPlayers.front().Get(); }
+	ULocalPlayer* CreateInitialPlayer();
 
 	TSubclassOf<AGameModeBase> GameModeClass;
 	TObjectPtr<UWorld> World;
+	std::vector<TObjectPtr<ULocalPlayer>> LocalPlayers;
 };

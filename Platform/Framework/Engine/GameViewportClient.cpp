@@ -4,6 +4,7 @@
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/UMG/UserWidget.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/Reflection/Registration.h"
 
@@ -13,6 +14,7 @@ IMPLEMENT_CLASS(UGameViewportClient, "/Script/Engine")
 {
 	Class.Flags(CLASS_Config | CLASS_Transient).Config("Engine").Within<UEngine>();
 	Class.Property("GameInstance", &ThisClass::GameInstance, CPF_Transient);
+	Class.Property("ViewportWidgets", &ThisClass::ViewportWidgets, CPF_Transient);
 }
 
 UGameViewportClient::UGameViewportClient()
@@ -88,4 +90,22 @@ void UGameViewportClient::CloseRequested(FViewport* InViewport)
 {
 	(void)InViewport;
 	RequestEngineExit("window_close");
+}
+
+void UGameViewportClient::AddViewportWidgetContent(UUserWidget* Widget, int32 ZOrder)
+{
+	if (Widget == nullptr)
+	{
+		return;
+	}
+	RemoveViewportWidgetContent(Widget);
+	Widget->ViewportZOrder = ZOrder;
+	const auto Above = std::find_if(ViewportWidgets.begin(), ViewportWidgets.end(),
+		[ZOrder](const TObjectPtr<UUserWidget>& Shown) { return Shown && Shown->ViewportZOrder > ZOrder; });
+	ViewportWidgets.insert(Above, Widget);
+}
+
+void UGameViewportClient::RemoveViewportWidgetContent(UUserWidget* Widget)
+{
+	std::erase_if(ViewportWidgets, [Widget](const TObjectPtr<UUserWidget>& Shown) { return Shown.Get() == Widget; });
 }

@@ -12,8 +12,10 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 
 #include <memory>
+#include <vector>
 
 class UGameInstance;
+class UUserWidget;
 
 class UGameViewportClient : public UObject
 {
@@ -42,6 +44,12 @@ class UGameViewportClient : public UObject
 	// The viewport's window was closed: the engine ends ("window_close").
 	virtual void CloseRequested(FViewport* InViewport);
 
+	// The widgets shown over the viewport, from the lowest Z-order up; equal orders keep the order
+	// they were added in. Adding a shown widget again moves it.
+	void AddViewportWidgetContent(UUserWidget* Widget, int32 ZOrder);
+	void RemoveViewportWidgetContent(UUserWidget* Widget);
+	const std::vector<TObjectPtr<UUserWidget>>& GetViewportWidgets() const { return ViewportWidgets; }
+
 	UGameInstance* GetGameInstance() const { return GameInstance; }
 	UWorld* GetWorld() const override;
 
@@ -49,4 +57,5 @@ class UGameViewportClient : public UObject
 
 private:
 	std::unique_ptr<FViewport> Viewport;
+	std::vector<TObjectPtr<UUserWidget>> ViewportWidgets;
 };

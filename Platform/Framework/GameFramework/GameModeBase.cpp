@@ -1,5 +1,6 @@
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 
+#include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/GameFramework/Pawn.h"
 #include "Platform/Framework/GameFramework/PlayerController.h"
 #include "Platform/Framework/World/World.h"
@@ -24,6 +25,10 @@ APlayerController* AGameModeBase::Login()
 	APlayerController* Controller = World ? World->SpawnActor<APlayerController>(ControllerClass) : nullptr;
 	if (Controller)
 	{
+		if (const UGameInstance* GameInstance = World->GetGameInstance())
+		{
+			Controller->SetPlayer(GameInstance->GetFirstGamePlayer());
+		}
 		Controller->InitInputSystem();
 		World->AddController(Controller);
 	}

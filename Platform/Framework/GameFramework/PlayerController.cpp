@@ -1,6 +1,10 @@
 #include "Platform/Framework/GameFramework/PlayerController.h"
 
 #include "Platform/Framework/Components/InputComponent.h"
+#include "Platform/Framework/Engine/GameViewportClient.h"
+#include "Platform/Framework/Engine/LocalPlayer.h"
+#include "Platform/Framework/Engine/Viewport.h"
+#include "Platform/Framework/Engine/SceneView.h"
 #include "Platform/Framework/GameFramework/Pawn.h"
 #include "Platform/Framework/Input/PlayerInput.h"
 #include "Platform/Framework/World/World.h"
@@ -13,6 +17,7 @@ IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 {
 	Class.Config("Game");
 	Class.Property("PlayerInput", &ThisClass::PlayerInput, CPF_Transient);
+	Class.Property("Player", &ThisClass::Player, CPF_Transient);
 	Class.Property("bShowMouseCursor", &ThisClass::bShowMouseCursor);
 }
 
@@ -84,9 +89,59 @@ std::vector<UInputComponent*> APlayerController::BuildInputStack() const
 	return Stack;
 }
 
-bool APlayerController::InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed)
+bool APlayerController::InputKey(const FInputKeyParams& Params)
 {
-	return PlayerInput && PlayerInput->InputKey(Key, Event, AmountDepressed);
+	return PlayerInput && PlayerInput->InputKey(Params.Key, Params.Event, Params.GetAmountDepressed());
+}
+
+void APlayerController::SetPlayer(ULocalPlayer* InPlayer)
+{
+	Player = InPlayer;
+	if (InPlayer != nullptr)
+	{
+		InPlayer->PlayerController = this;
+	}
+}
+
+bool APlayerController::GetMousePosition(float& LocationX, float& LocationY) const
+{
+	const UGameViewportClient* ViewportClient = Player ? Player->ViewportClient.Get() : nullptr;
+	FVector2D Position;
+	if (ViewportClient == nullptr || !ViewportClient->GetMousePosition(Position))
+	{
+		return false;
+	}
+	LocationX = static_cast<float>(Position.X);
+	LocationY = static_cast<float>(Position.Y);
+	return true;
+}
+
+void APlayerController::GetViewportSize(int32& SizeX, int32& SizeY) const
+{
+	SizeX = 0;
+	SizeY = 0;
+	if (const UGameViewportClient* ViewportClient = Player ? Player->ViewportClient.Get() : nullptr)
+	{
+		FVector2D Size;
+		ViewportClient->GetViewportSize(Size);
+		SizeX = static_cast<int32>(Size.X);
+		SizeY = static_cast<int32>(Size.Y);
+	}
+}
+
+bool APlayerController::DeprojectScreenPositionToWorld(double ScreenX, double ScreenY, FVector& WorldLocation, FVector& WorldDirection) const
+{
+	WorldLocation = FVector(0.0, 0.0, 0.0);
+	WorldDirection = FVector(0.0, 0.0, 0.0);
+	const UGameViewportClient* ViewportClient = Player ? Player->ViewportClient.Get() : nullptr;
+	FSceneViewProjectionData ProjectionData;
+	if (ViewportClient == nullptr || !Player->GetProjectionData(ViewportClient->GetGameViewport(), ProjectionData))
+	{
+		return false;
+	}
+	FSceneView::DeprojectScreenToWorld(FVector2D(ScreenX, ScreenY), ProjectionData.ViewRect,
+		ProjectionData.ComputeViewProjectionMatrix().Inverse(), WorldLocation, WorldDirection);
+	return true;
 }
 
 bool APlayerController::InputAxis(const FKey& Key, float Delta)

@@ -3,13 +3,17 @@
 // its tick before Tick runs, shows or hides the mouse cursor and keeps the input mode.
 #pragma once
 
+#include "Platform/Core/Math/Vector.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Framework/Engine/MouseCursor.h"
 #include "Platform/Framework/GameFramework/Controller.h"
 #include "Platform/Framework/Input/InputCoreTypes.h"
+#include "Platform/Framework/Input/InputKeyParams.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
 #include <vector>
 
+class ULocalPlayer;
 class UPlayerInput;
 
 enum class EInputMode : uint8
@@ -42,7 +46,9 @@ class APlayerController : public AController
 	std::vector<UInputComponent*> BuildInputStack() const;
 
 	// Input arriving from the viewport or a test: keys, axis keys, and actions and axes by name.
-	bool InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed = 1.0f);
+	// Every key and mouse-button event goes through the virtual InputKey.
+	virtual bool InputKey(const FInputKeyParams& Params);
+	bool InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed = 1.0f) { return InputKey(FInputKeyParams(Key, Event, AmountDepressed)); }
 	bool InputAxis(const FKey& Key, float Delta);
 	void InjectInputAction(FName ActionName, EInputEvent Event = IE_Pressed);
 	void InjectInputAxis(FName AxisName, float Value);
@@ -54,6 +60,18 @@ class APlayerController : public AController
 	bool ShouldShowMouseCursor() const { return bShowMouseCursor; }
 	EMouseCursor::Type GetMouseCursor() const { return ShouldShowMouseCursor() ? CurrentMouseCursor : EMouseCursor::None; }
 
+	// The local player this controller plays for; null for a controller spawned without one.
+	ULocalPlayer* GetLocalPlayer() const { return Player.Get(); }
+	void SetPlayer(ULocalPlayer* InPlayer);
+	// The mouse over the local player's viewport; false without a viewport or while the mouse is
+	// outside it (the outputs are then left alone).
+	bool GetMousePosition(float& LocationX, float& LocationY) const;
+	// (0, 0) without a local player or viewport client.
+	void GetViewportSize(int32& SizeX, int32& SizeY) const;
+	// A ray from the near plane of the view through the screen position, its direction of unit
+	// length. False without a viewport (the outputs are then zero).
+	bool DeprojectScreenPositionToWorld(double ScreenX, double ScreenY, FVector& WorldLocation, FVector& WorldDirection) const;
+
 	void Possess(APawn* InPawn) override;
 	void UnPossess() override;
 
@@ -63,6 +81,7 @@ class APlayerController : public AController
 	void EndPlay(EEndPlayReason Reason) override;
 
 	TObjectPtr<UPlayerInput> PlayerInput;
+	TObjectPtr<ULocalPlayer> Player;
 
 private:
 	std::vector<TWeakObjectPtr<UInputComponent>> CurrentInputStack;

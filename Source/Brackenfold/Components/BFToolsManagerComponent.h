@@ -1,14 +1,35 @@
-// UBFToolsManagerComponent: the player controller's component "ToolsManagerComp", the path by which
-// tools and states reach the data owner, the project, the change broker and the project history;
-// it owns the selection data ("SelectionDataObject") and the focus manager ("FocusManager") and
-// holds the drawing options the tools share.
+// UBFToolsManagerComponent: the player controller's component "ToolsManagerComp". It runs the
+// active tool: every changed mouse trace of the controller is snapped, shown through the snap
+// indicator and then handed to the tool; every mouse move is forwarded to it. It owns the selection
+// data ("SelectionDataObject") and the focus manager ("FocusManager"), the tool overlays, the
+// snapping options and the snap registry, and it is the path by which tools and states reach the
+// data owner, the project, the change broker and the project history.
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Math/Vector.h"
+#include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Core/String/Text.h"
 #include "Platform/Framework/Components/ActorComponent.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Platform/Object/Pointers/SubclassOf.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeyFilterSet.h"
+#include "Source/Brackenfold/Data/Structures/BFLineSnapMap.h"
+#include "Source/Brackenfold/Data/Structures/BFPointSnapMap.h"
+#include "Source/Brackenfold/Enums/BFAssemblyTool.h"
 #include "Source/Brackenfold/Enums/BFLevelReferenceModeFlags.h"
+#include "Source/Brackenfold/Enums/BFSnappablePointType.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
+#include "Source/Brackenfold/Tools/BFOverlayDrawingManager.h"
+#include "Source/Brackenfold/Tools/BFStatusTextDelegate.h"
+#include "Source/Brackenfold/Utils/Cursor/BFAppSnapState.h"
+#include "Source/Brackenfold/Utils/Cursor/BFCursorSnapping.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
+#include <optional>
+
+class UBFBaseDataObject;
 class UBFDataObjectChangeBroker;
 class UBFDataOwner;
 class UBFDesignCanvas;
@@ -16,15 +37,19 @@ class UBFFocusManager;
 class UBFProjectData;
 class UBFProjectHistoryData;
 class UBFSelectionData;
+class UBFSnapIndicatorWidget;
+class UBFTool;
+struct FBFCursorContext;
 
-class UBFToolsManagerComponent : public UActorComponent
+class UBFToolsManagerComponent : public UActorComponent, public IBFCursorSnapping
 {
 	DECLARE_CLASS(UBFToolsManagerComponent, UActorComponent)
 
 public:
 	UBFToolsManagerComponent();
 
-	// Hands the focus manager its data owner.
+	// Binds the controller's mouse events, makes the snap indicator and hands the focus manager
+	// its data owner.
 	void BeginPlay() override;
 
 	// Each reaches the owning player controller's data owner; null when the owner is not the
@@ -36,8 +61,45 @@ public:
 	// The design canvas of the root of the project's focus chain; null without one.
 	UBFDesignCanvas* GetActiveCanvas() const;
 
+	// The new active tool, made but not started; null when the active tool already is of the
+	// class (or a subclass of it). A tool name that is not empty becomes the tool's display name.
+	UBFTool* BeginUsingTool(TSubclassOf<UBFTool> ToolClass, const FText& ToolName);
+	// Broadcasts OnActiveToolChanged only for a different tool; refreshes every overlay always.
+	void SetActiveTool(UBFTool* NewTool);
+	void StartActiveTool(const FBFCursorContext& Cursor);
+	// Every binding of the listener leaves the snap events but OnDisplaySnapWidget.
+	void UnbindSnapEvents(const UObject* Listener);
+	// The selection data's ignored objects emptied, its hover options as its class default has them.
+	void ResetSelectionOptions();
+	// The snap filters emptied, the snapping option flags as the class default has them.
+	void ResetSnappingOptions();
+
+	// A wheel zoom happened now, at the current mouse position.
+	void SetCameraZooming();
+	// Forced, or within half a second (world time) of the last wheel zoom.
+	bool GetIsCameraZooming() const;
+
+	// The page's snapping distance; a negative or non-finite value is refused (reported), keeping
+	// the old one. 0 turns the length step off.
+	void SetSnappingDistance(float NewDistance);
+
+	// The snap registry and indicator follow the state of the last snap evaluation.
+	void SetAppSnapState(const FBFAppSnapState& State);
+	const FBFAppSnapState& GetAppSnapState() const { return AppSnapState; }
+
+	// Snapping of a cursor context: the plane the tool works on and the candidate chosen. Until
+	// snapping candidates exist here, the cursor's own plane and no snap.
+	FBFSelectionPlaneState GetSelectionPlaneState(const FBFCursorContext& Context) override;
+	FBFCursorSnapResult EvaluateSnapCandidates(const FBFCursorContext& Context, const FBFSelectionPlaneState& State) override;
+
+	// The controller's events: every changed trace (snapped here in place), every mouse move.
+	void HandleMouseTraceMove(FBFCursorContext& Cursor);
+	void HandleMouseMove(FVector2D ScreenPosition);
+
+	TObjectPtr<UBFTool> ActiveTool;
 	TObjectPtr<UBFSelectionData> SelectionData;
 	TObjectPtr<UBFFocusManager> FocusManager;
+	FBFOverlayDrawingManager Overlays;
 
 	// Whether a polyline that receives its first priority goes on top (else to the bottom).
 	bool bNewPolyLinesWithHighestPriority = true;
@@ -45,4 +107,47 @@ public:
 	// workspace state, which then broadcasts OnLineReferenceFlagsChanged.
 	EBFLevelReferenceModeFlags CurrentLineReferenceFlags = EBFLevelReferenceModeFlags::None;
 	TBFNamedEvent<> OnLineReferenceFlagsChanged;
+	// A snap was found: world location, screen position, offset, kind and an optional label.
+	TBFNamedEvent<FVector, FVector2D, FVector2D, EBFSnappablePointType, std::optional<FText>> OnDisplaySnapWidget;
+	// Snapping ended.
+	TBFNamedEvent<> OnRemoveSnapWidget;
+	TBFNamedEvent<> OnSnapToggleChanged;
+	TBFNamedEvent<FBFSnappableLineSegment> OnSnappedToLineSegmentGlobal;
+	TBFNamedEvent<FBFSnappableLineSegment> OnUnsnappedFromLineSegmentGlobal;
+	TBFNamedEvent<FBFSnappablePoint> OnSnappedToPointGlobal;
+	TBFNamedEvent<FBFSnappablePoint> OnUnsnappedFromPointGlobal;
+	TBFNamedEvent<EBFAssemblyTool, int32> OnRequestStartDefaultAssemblyTool;
+
+	// Objects and key kinds that take no part in snapping.
+	FBFSelectionKeyFilterSet SnappableFilters;
+	// The snapping options, reset together from the class default.
+	bool bExcludeSelectionFromSnapping = false;
+	bool bExcludeRelatedToSelection = true;
+	bool bSnappingSuspended = false;
+	bool bNoSnapWhileSelection = false;
+	bool bIgnoreOutOfFocusSnaps = true;
+
+	bool bForceCameraZooming = false;
+	// World seconds.
+	double LastZoomTime = 0.0;
+	FVector2D ZoomMousePosition = FVector2D(0.0, 0.0);
+	FVector2D CurrentMousePosition = FVector2D(0.0, 0.0);
+
+	// Length-step snapping and the grid-point candidate.
+	bool bSnappingEnabled = true;
+	float SnappingDistance = 2.54f;
+
+	FBFStatusTextDelegate LeftStatusTextDelegate;
+	FBFStatusTextDelegate ToolTipTextDelegate;
+	FBFStatusTextDelegate RightStatusTextDelegate;
+	TMulticastDelegate<void(UBFTool*)> OnActiveToolChanged;
+
+	UBFSnapIndicatorWidget* GetSnapIndicatorWidget() const { return SnapIndicatorWidget.Get(); }
+
+private:
+	TObjectPtr<UBFSnapIndicatorWidget> SnapIndicatorWidget;
+	TObjectPtr<UObject> CurrentlySnappedToObj;
+	TMap<TObjectPtr<UBFBaseDataObject>, FBFLineSnapMap> ActiveSnapLines;
+	TMap<TObjectPtr<UBFBaseDataObject>, FBFPointSnapMap> ActiveSnapPoints;
+	FBFAppSnapState AppSnapState;
 };

@@ -122,8 +122,6 @@ public:
 	// paths.
 	std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetChangePathsForPair(const FGuid& Source, const FGuid& Copy);
 	std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetDuplicatePairChangePaths(const FGuid& Source, const FGuid& Copy) override;
-	// The shared document's turn of the frame, run by the player controller first in its tick.
-	void TickSharedStateDocument(bool& bIsInSuspense);
 	// After a duplication: the copy takes the source's document-only data at the document's next
 	// turn.
 	static void QueueDuplicatePair(const FGuid& Source, const FGuid& Copy);

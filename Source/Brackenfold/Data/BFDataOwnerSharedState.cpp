@@ -264,17 +264,6 @@ bool UBFDataOwner::IsReadyForFinishDestroy()
 	return Document == nullptr || Document->IsShuttingDown() || !Document->IsBusy();
 }
 
-void UBFDataOwner::TickSharedStateDocument(bool& bIsInSuspense)
-{
-	FSharedStateDocument* Document = FSharedStateDocument::Get();
-	if (Document == nullptr)
-	{
-		return;
-	}
-	const std::shared_ptr<FBFUserActivityTracker> Tracker = BFInitializedSingleton<FBFUserActivityTracker>::Pin();
-	Document->Tick(this, bIsInSuspense, Tracker != nullptr ? Tracker->GetTimeSinceLastActivity() : FTimespan());
-}
-
 void UBFDataOwner::QueueDuplicatePair(const FGuid& Source, const FGuid& Copy)
 {
 	if (FSharedStateDocument* Document = FSharedStateDocument::Get())

@@ -100,3 +100,12 @@ IMPLEMENT_CLASS(UBFDesignCanvas, "/Script/Brackenfold")
 	Class.Property("CanvasSelectionPlaneZ", &ThisClass::CanvasSelectionPlaneZ);
 	Class.Property("PlacedObjects", &ThisClass::PlacedObjects, CPF_NativeAccessSpecifierProtected);
 }
+
+void UBFDesignCanvas::ClearPlacedObjects()
+{
+	const std::vector<TScriptInterface<IBFPlaceableData>> Placed = PlacedObjects;
+	for (const TScriptInterface<IBFPlaceableData>& Object : Placed)
+	{
+		RemovePlaceableData(Object.GetObject());
+	}
+}

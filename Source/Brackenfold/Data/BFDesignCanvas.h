@@ -49,6 +49,8 @@ public:
 	// Takes every entry of the object off the canvas with one notice; a building or site placement
 	// also queues the project's own change, as the project's lists changed.
 	void RemovePlaceableData(UObject* Object);
+	// Removes every placed object, one RemovePlaceableData each.
+	void ClearPlacedObjects();
 	const std::vector<TScriptInterface<IBFPlaceableData>>& GetPlacedObjects() const { return PlacedObjects; }
 	// The placed objects of the class, in canvas order.
 	template <typename T> std::vector<T*> GetPlaceableDataOfType() const

@@ -22,10 +22,7 @@ namespace
 {
 bool SameSettings(const FMinimalViewInfo& A, const FMinimalViewInfo& B)
 {
-	return A.Location == B.Location && A.Rotation == B.Rotation && A.FOV == B.FOV && A.OrthoWidth == B.OrthoWidth
-		&& A.OrthoNearClipPlane == B.OrthoNearClipPlane && A.OrthoFarClipPlane == B.OrthoFarClipPlane && A.AspectRatio == B.AspectRatio
-		&& A.bConstrainAspectRatio == B.bConstrainAspectRatio && A.bUseFieldOfViewForLOD == B.bUseFieldOfViewForLOD
-		&& A.PostProcessBlendWeight == B.PostProcessBlendWeight;
+	return A.Equals(B) && A.PostProcessBlendWeight == B.PostProcessBlendWeight;
 }
 }
 

@@ -264,9 +264,12 @@ TEST_F(DataOwnerLifecycle, ResetCameraAppliesTheDefaultViewsAndRecordsThemOnce)
 	EXPECT_TRUE(Views.Equals(GetDefault<UBFTuneables>()->DefaultCameraSettings));
 	ASSERT_EQ(Pawn->GetCameraHistory().size(), 1u) << "the same camera twice is one entry";
 	Pawn->ControlComponent->SetCameraMode(EBFCameraMode::Plan);
-	Owner()->ResetCamera();
+	Pawn->AddToCameraHistory();
 	ASSERT_EQ(Pawn->GetCameraHistory().size(), 2u);
 	EXPECT_EQ(Pawn->GetCameraHistory().back().CameraMode, EBFCameraMode::Plan);
+	Owner()->ResetCamera();
+	ASSERT_EQ(Pawn->GetCameraHistory().size(), 3u) << "applied views leave the camera in Perspective";
+	EXPECT_EQ(Pawn->GetCameraHistory().back().CameraMode, EBFCameraMode::Perspective);
 }
 
 TEST(CameraHistory, KeepsTheNewestEntriesAndViewsEqualWithinTheTolerance)
