@@ -193,7 +193,7 @@ void ABFPlayerControllerV2::TickSharedStateDocument()
 	}
 	const std::shared_ptr<FBFUserActivityTracker> Tracker = BFInitializedSingleton<FBFUserActivityTracker>::Pin();
 	const FTimespan SinceActivity = Tracker != nullptr ? Tracker->GetTimeSinceLastActivity() : FTimespan(0);
-	Document->Tick(dynamic_cast<IBFSharedStateDataOwner*>(ProjectDataOwner.Get()), bIsInSuspense, SinceActivity);
+	Document->Tick(ProjectDataOwner.Get(), bIsInSuspense, SinceActivity);
 }
 
 bool ABFPlayerControllerV2::ReportUnusableFieldOfView(float FOV)

@@ -1,6 +1,6 @@
 // The data owner as the owner of the shared document: the project built from an adopted document,
 // the page's changes applied to their data objects, the change paths of a copied object and its
-// source, and the document's turn in every frame.
+// source.
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 
 #include "Source/Brackenfold/Data/BFAppState.h"
@@ -22,7 +22,6 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDesktopUtils.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
-#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 #include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
