@@ -98,7 +98,7 @@ public:
 	void SubscribeToChanges() override;
 
 	// The levels, lowest first.
-	uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const override;
+	uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren, bool bFollowReferences) const override;
 	// The focused level's keys alone (at its elevation), or every level's (at their elevations, a
 	// higher level's copy of a shared key winning), then the roof key on the top level; the
 	// building is added to every key's parents.

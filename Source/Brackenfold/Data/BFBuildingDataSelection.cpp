@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-uint8 UBFBuildingData::GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const
+uint8 UBFBuildingData::GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren, bool /*bFollowReferences*/) const
 {
 	for (UBFLevelData* Level : const_cast<UBFBuildingData*>(this)->GetLevels())
 	{

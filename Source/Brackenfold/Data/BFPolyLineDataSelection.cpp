@@ -33,7 +33,7 @@ bool UBFPolyLineData::GetSpatialGeometry(std::vector<FBFSpatialCacheResult>& Out
 std::vector<UBFNodeData*> UBFPolyLineData::GatherSegmentNodes(uint64 LayerMask) const
 {
 	FBFSpatialCacheResultSet Segments;
-	BFSpatialGraph::FGatherOptions Options;
+	BFSpatialGraph::FQuerySettings Options;
 	Options.IncludeMask = LayerMask;
 	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), Options, Segments.Records);
 	std::vector<UBFNodeData*> Gathered;
@@ -55,7 +55,7 @@ std::vector<UBFNodeData*> UBFPolyLineData::GatherSegmentNodes(uint64 LayerMask) 
 std::vector<FVector2D> UBFPolyLineData::GatherNodeSequence() const
 {
 	FBFSpatialCacheResultSet Segments;
-	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), BFSpatialGraph::FGatherOptions(), Segments.Records);
+	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), BFSpatialGraph::FQuerySettings(), Segments.Records);
 	std::vector<FVector2D> Points;
 	Segments.CollectNodeCoords(Points);
 	return Points;

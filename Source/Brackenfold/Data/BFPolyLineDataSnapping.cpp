@@ -106,7 +106,7 @@ bool UBFPolyLineData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegme
 	}
 	const bool bTopOfLevel = (static_cast<uint64>(Attributes) & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) != 0;
 	std::vector<FBFSpatialCacheResult> Segments;
-	BFSpatialGraph::FGatherOptions Options;
+	BFSpatialGraph::FQuerySettings Options;
 	Options.IncludeMask = Query.Visibility.GetVisibleLayers();
 	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), Options, Segments);
 	const FVector2D Cursor = Query.CursorPoint.Point2D;

@@ -29,9 +29,12 @@ public:
 		(void)OutGeometry;
 		return true;
 	}
-	virtual uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const
+	// NoSpatialChildren: the object keeps no list, and the spatial graph gathers its default
+	// children (its inner objects, or with references followed the objects it references).
+	virtual uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren, bool bFollowReferences) const
 	{
 		(void)OutChildren;
+		(void)bFollowReferences;
 		return NoSpatialChildren;
 	}
 	virtual bool GetSpatialTransform(FTransform& OutTransform) const

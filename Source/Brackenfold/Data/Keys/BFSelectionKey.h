@@ -47,6 +47,9 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	// root, with the design option's canvas put before the last entry. False, and nothing changed,
 	// when the two have nothing in common.
 	bool GraftOntoFocusChain(std::vector<UObject*> FocusChain);
+	// The focusable containers among the key's parents as a focus chain, root first (the parents
+	// run from the innermost outwards); empty when there are none.
+	[[nodiscard]] FBFFocusChain GetFocusChain() const;
 	// The keys implied by this one, from the first of SubObject2, SubObject1 and MainObject that is
 	// valid, selectable and answers; each gets this key's parent hierarchy appended.
 	void GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const;

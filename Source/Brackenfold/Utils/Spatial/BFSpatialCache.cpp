@@ -2,14 +2,20 @@
 
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
 
 namespace
 {
+	constexpr uint64 TopOfLevel = static_cast<uint64>(EBFPolylineAttributes::TopOfLevel);
+	constexpr uint64 IgnoredBySpatialQuery = static_cast<uint64>(EBFPolylineAttributes::IgnoredBySpatialQuery);
+
 	FVector2f ToWorldPlan(const FTransform& Transform, const UBFNodeData* Node)
 	{
 		const FVector2D Coords = Node->GetNodeCoords();
@@ -17,31 +23,85 @@ namespace
 		return FVector2f(static_cast<float>(World.X), static_cast<float>(World.Y));
 	}
 
-	FBFSpatialCacheElement MakeElement(const FBFSpatialCacheResult& Record, int32 StartEntry, int32 EndEntry)
+	FBFSpatialCacheElement MakeElement(const UBFBaseDataObject* Owner, const FBFSpatialCacheEntry& Start, const FBFSpatialCacheEntry& End,
+		int32 PlacementIndex, const FTransform& Transform, uint64 Attributes)
 	{
-		const UBFBaseDataObject* Owner = Record.Owner.Get();
-		const UBFNodeData* StartNode = Record.Entries[StartEntry].Node.Get();
-		const UBFNodeData* EndNode = Record.Entries[EndEntry].Node.Get();
+		const UBFNodeData* StartNode = Start.Node.Get();
+		const UBFNodeData* EndNode = End.Node.Get();
 		FBFSpatialCacheElement Element;
-		Element.ObjectId = Owner != nullptr ? Owner->GetObjectId() : Record.OwnerId;
-		Element.ObjectClass = Owner != nullptr ? Owner->GetClass() : nullptr;
+		Element.ObjectId = Owner->GetObjectId();
+		Element.ObjectClass = Owner->GetClass();
 		Element.StartNodeId = StartNode->GetObjectId();
 		Element.EndNodeId = EndNode->GetObjectId();
-		Element.Attributes = Record.Attributes;
-		Element.Transform = Record.Transform;
-		Element.PlacementIndex = Record.PlacementIndex;
-		Element.OwnerIndex = Record.PlacementIndex;
-		Element.StartIndex = Record.Entries[StartEntry].Index;
-		Element.EndIndex = Record.Entries[EndEntry].Index;
-		Element.Start = ToWorldPlan(Record.Transform, StartNode);
-		Element.End = ToWorldPlan(Record.Transform, EndNode);
+		Element.Attributes = Attributes;
+		Element.Transform = Transform;
+		Element.PlacementIndex = PlacementIndex;
+		Element.OwnerIndex = PlacementIndex;
+		Element.StartIndex = Start.Index;
+		Element.EndIndex = End.Index;
+		Element.Start = ToWorldPlan(Transform, StartNode);
+		Element.End = ToWorldPlan(Transform, EndNode);
 		return Element;
+	}
+
+	// One element per consecutive node pair of the record; fewer than two nodes give none, and a
+	// pair with a node that is gone is left out.
+	void AppendRecordElements(const FBFSpatialCacheResult& Record, std::vector<FBFSpatialCacheElement>& OutElements)
+	{
+		const UBFBaseDataObject* Owner = Record.Owner.Get();
+		if (Owner == nullptr)
+		{
+			return;
+		}
+		for (size_t Entry = 0; Entry + 1 < Record.Entries.size(); ++Entry)
+		{
+			const FBFSpatialCacheEntry& Start = Record.Entries[Entry];
+			const FBFSpatialCacheEntry& End = Record.Entries[Entry + 1];
+			if (Start.Node.Get() != nullptr && End.Node.Get() != nullptr)
+			{
+				OutElements.push_back(MakeElement(Owner, Start, End, Record.PlacementIndex, Record.Transform, Record.Attributes));
+			}
+		}
+	}
+
+	// A single-node polyline has no segment: under a building root, those filed in its levels' key
+	// plans become point elements placed by their level's node (-1 and the identity when the level
+	// is not a node of the graph).
+	void AppendSingleNodePoints(const FBFSpatialGraph& Graph, std::vector<FBFSpatialCacheElement>& OutElements)
+	{
+		UBFBuildingData* Building = Graph.IsEmpty() ? nullptr : Cast<UBFBuildingData>(Graph.Nodes[0].Object.Get());
+		if (Building == nullptr)
+		{
+			return;
+		}
+		Building->EnsureUnstashed();
+		for (const UBFLevelData* Level : Building->GetLevels())
+		{
+			const UBFKeyPlanData* KeyPlan = Level != nullptr ? Level->KeyPlan.Get() : nullptr;
+			if (KeyPlan == nullptr)
+			{
+				continue;
+			}
+			const int32 LevelNode = Graph.FindNode(Level);
+			const FTransform Transform = Graph.GetWorldTransform(LevelNode);
+			for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetByClass(UBFPolyLineData::StaticClass()))
+			{
+				const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+				const uint64 Attributes = Polyline != nullptr ? static_cast<uint64>(Polyline->GetAttributes()) : 0;
+				if (Polyline == nullptr || Polyline->NumNodes() != 1 || Polyline->GetNodes()[0] == nullptr || (Attributes & IgnoredBySpatialQuery) != 0)
+				{
+					continue;
+				}
+				const FBFSpatialCacheEntry Node{Polyline->GetNodes()[0].Get(), 0};
+				OutElements.push_back(MakeElement(Polyline, Node, Node, LevelNode, Transform, Attributes));
+			}
+		}
 	}
 
 	// The nearest level at or above the node.
 	const UBFLevelData* FindLevel(const FBFSpatialGraph& Graph, int32 NodeIndex)
 	{
-		for (int32 Index = NodeIndex; Index >= 0 && Index < static_cast<int32>(Graph.Nodes.size()); Index = Graph.Nodes[Index].Parent)
+		for (int32 Index = NodeIndex; Graph.IsValidIndex(Index); Index = Graph.Nodes[Index].Parent)
 		{
 			if (const UBFLevelData* Level = Cast<UBFLevelData>(Graph.Nodes[Index].Object.Get()))
 			{
@@ -53,7 +113,7 @@ namespace
 
 	void RaiseTopOfLevel(const FBFSpatialGraph& Graph, FBFSpatialCacheElement& Element)
 	{
-		if ((Element.Attributes & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) == 0)
+		if ((Element.Attributes & TopOfLevel) == 0)
 		{
 			return;
 		}
@@ -75,7 +135,7 @@ IBFHasSpatialData* FBFSpatialCache::GetSpatialData() const { return Cast<IBFHasS
 
 void FBFSpatialCache::Rebuild()
 {
-	auto NewGraph = std::make_shared<FBFSpatialGraph>(BFSpatialGraph::Build(GetSpatialData()));
+	auto NewGraph = std::make_shared<FBFSpatialGraph>(BFSpatialGraph::Build(GetSpatialData(), -1, /*bFollowReferences=*/true));
 	Elements = BuildElementTree(GatherElements(*NewGraph, false));
 	TopOfLevelElements = BuildElementTree(GatherElements(*NewGraph, true));
 	Graph = std::move(NewGraph);
@@ -83,27 +143,19 @@ void FBFSpatialCache::Rebuild()
 
 std::vector<FBFSpatialCacheElement> FBFSpatialCache::GatherElements(const FBFSpatialGraph& Graph, bool bRaiseTopOfLevel)
 {
-	BFSpatialGraph::FGatherOptions Options;
-	Options.ExcludeMask = static_cast<uint64>(EBFPolylineAttributes::IgnoredBySpatialQuery);
-	std::vector<FBFSpatialCacheResult> Records;
-	BFSpatialGraph::GatherSpatialResults(Graph, Options, Records);
+	BFSpatialGraph::FQuerySettings Settings;
+	Settings.ExcludeMask = IgnoredBySpatialQuery;
+	Settings.bWorldTransforms = true;
 	std::vector<FBFSpatialCacheElement> Result;
-	for (const FBFSpatialCacheResult& Record : Records)
-	{
-		const int32 Count = static_cast<int32>(Record.Entries.size());
-		auto IsLive = [&Record](int32 Entry) { return Record.Entries[Entry].Node.Get() != nullptr; };
-		if (Count == 1 && IsLive(0))
+	Result.reserve(BFSpatialGraph::CountMatches(Graph, Settings));
+	BFSpatialGraph::CollectMatches(Graph, Settings, [&Result](int32, std::vector<FBFSpatialCacheResult>& Kept) {
+		for (const FBFSpatialCacheResult& Record : Kept)
 		{
-			Result.push_back(MakeElement(Record, 0, 0));
+			AppendRecordElements(Record, Result);
 		}
-		for (int32 Entry = 0; Entry + 1 < Count; ++Entry)
-		{
-			if (IsLive(Entry) && IsLive(Entry + 1))
-			{
-				Result.push_back(MakeElement(Record, Entry, Entry + 1));
-			}
-		}
-	}
+		return true;
+	});
+	AppendSingleNodePoints(Graph, Result);
 	if (bRaiseTopOfLevel)
 	{
 		for (FBFSpatialCacheElement& Element : Result)

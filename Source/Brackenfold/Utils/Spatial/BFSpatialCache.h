@@ -22,9 +22,11 @@ public:
 
 	void Rebuild();
 
-	// The elements of the graph's objects: one per consecutive node pair of each record (no
-	// closing pair: a closed chain's record ends with its first node), a point element for a
-	// record of one node. Objects marked IgnoredBySpatialQuery give none.
+	// The elements of the graph's objects, each placed by its node's root-space transform: one per
+	// consecutive node pair of each record (a closed chain's record ends with its first node; no
+	// closing pair is added). Under a building root, a point element for each single-node polyline
+	// of its levels' key plans. Objects marked IgnoredBySpatialQuery give none. Gathering a stashed
+	// building unstashes it.
 	static std::vector<FBFSpatialCacheElement> GatherElements(const FBFSpatialGraph& Graph, bool bRaiseTopOfLevel);
 	// A tree over the elements: a cube on the box of their end points with its largest half-extent.
 	static std::shared_ptr<FBFSpatialCacheElementTree> BuildElementTree(const std::vector<FBFSpatialCacheElement>& InElements);

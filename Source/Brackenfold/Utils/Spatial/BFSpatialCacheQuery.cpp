@@ -76,8 +76,7 @@ FBFSpatialCacheQuery::FBFSpatialCacheQuery(
 	: Source(InSource ? std::move(InSource) : std::make_shared<FBFSpatialGraph>())
 	, Elements(InElements ? std::move(InElements) : std::make_shared<FBFSpatialCacheElementTree>())
 {
-	const int32 Node = Source->FindNode(Object);
-	Placement = Node < 0 ? FTransform() : Source->GetWorldTransform(Node);
+	Placement = BFSpatialGraph::GetRootSpaceTransform(*Source, Object);
 }
 
 FBFSpatialCacheQuery FBFSpatialCacheQuery::FromElements(

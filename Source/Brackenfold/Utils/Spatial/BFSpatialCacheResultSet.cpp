@@ -34,18 +34,29 @@ void FBFSpatialCacheResultSet::SetPlacement(int32 PlacementIndex, const FTransfo
 
 bool FBFSpatialCacheResultSet::CollectNodeCoords(std::vector<FVector2D>& OutCoords, const FCollectOptions& Options) const
 {
-	if (Records.empty())
-	{
-		return false;
-	}
 	if (Options.bReserve)
 	{
 		OutCoords.reserve(OutCoords.size() + CountEntries());
 	}
-	const size_t FirstAppended = OutCoords.size();
+	std::vector<const UBFNodeData*> Nodes;
+	const bool bHadRecords = CollectNodes(Nodes, Options.RecordLimit);
+	for (const UBFNodeData* Node : Nodes)
+	{
+		OutCoords.push_back(Node->GetNodeCoords());
+	}
+	return bHadRecords;
+}
+
+bool FBFSpatialCacheResultSet::CollectNodes(std::vector<const UBFNodeData*>& OutNodes, int32 RecordLimit) const
+{
+	if (Records.empty())
+	{
+		return false;
+	}
+	const size_t FirstAppended = OutNodes.size();
 	const UBFNodeData* FirstNode = nullptr;
 	const UBFNodeData* LastNode = nullptr;
-	const int32 RecordCount = Options.RecordLimit < 0 ? Num() : std::min(Options.RecordLimit, Num());
+	const int32 RecordCount = RecordLimit < 0 ? Num() : std::min(RecordLimit, Num());
 	for (int32 RecordIndex = 0; RecordIndex < RecordCount; ++RecordIndex)
 	{
 		for (const FBFSpatialCacheEntry& Entry : Records[RecordIndex].Entries)
@@ -55,14 +66,14 @@ bool FBFSpatialCacheResultSet::CollectNodeCoords(std::vector<FVector2D>& OutCoor
 			{
 				continue;
 			}
-			OutCoords.push_back(Node->GetNodeCoords());
+			OutNodes.push_back(Node);
 			FirstNode = FirstNode ? FirstNode : Node;
 			LastNode = Node;
 		}
 	}
-	if (OutCoords.size() > FirstAppended + 1 && LastNode == FirstNode)
+	if (OutNodes.size() > FirstAppended + 1 && LastNode == FirstNode)
 	{
-		OutCoords.pop_back();
+		OutNodes.pop_back();
 	}
 	return true;
 }

@@ -4,11 +4,14 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Object/FunctionRef.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+class UBFNodeData;
 struct FBFSpatialGraph;
 
 struct FBFSpatialCacheResultSet
@@ -38,4 +41,16 @@ struct FBFSpatialCacheResultSet
 	// its corners once). False when there are no records.
 	bool CollectNodeCoords(std::vector<FVector2D>& OutCoords, const FCollectOptions& Options) const;
 	bool CollectNodeCoords(std::vector<FVector2D>& OutCoords) const { return CollectNodeCoords(OutCoords, FCollectOptions()); }
+	// The record nearest to the point, each record taken as the segment from its first entry's node
+	// to its last's. Among records equally near, those that start or end at the nearest point found
+	// first are compared one unit along themselves from that point (the line leaving the shared end
+	// towards the point wins); else, and on further ties, the first. Unset for an empty set.
+	std::optional<FBFSpatialCacheResult> FindClosestToPoint(const FVector2D& Point) const;
+	// The same with the record's ends given by EndPoints (false: the record is passed over); false
+	// when no record was taken.
+	bool FindClosestRecord(const FVector2D& Point, FBFSpatialCacheResult& OutRecord,
+		TFunctionRef<bool(const FBFSpatialCacheResult& Record, FVector2D& OutStart, FVector2D& OutEnd)> EndPoints) const;
+
+	// The nodes under the same rules (entries whose node is gone are passed over).
+	bool CollectNodes(std::vector<const UBFNodeData*>& OutNodes, int32 RecordLimit = -1) const;
 };

@@ -2,9 +2,13 @@
 
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Object/Casts.h"
+#include "Platform/Object/GC/ReferenceFinder.h"
 #include "Platform/Object/Object.h"
+#include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
 
@@ -14,7 +18,7 @@ int32 FBFSpatialGraph::FindNode(const UObject* Object) const
 	{
 		return -1;
 	}
-	for (int32 Index = 0; Index < static_cast<int32>(Nodes.size()); ++Index)
+	for (int32 Index = 0; Index < Num(); ++Index)
 	{
 		if (Nodes[Index].Object.Get() == Object)
 		{
@@ -26,17 +30,13 @@ int32 FBFSpatialGraph::FindNode(const UObject* Object) const
 
 IBFHasSpatialData* FBFSpatialGraph::GetSpatialData(int32 NodeIndex) const
 {
-	if (NodeIndex < 0 || NodeIndex >= static_cast<int32>(Nodes.size()))
-	{
-		return nullptr;
-	}
-	return Cast<IBFHasSpatialData>(Nodes[NodeIndex].Object.Get());
+	return IsValidIndex(NodeIndex) ? Cast<IBFHasSpatialData>(Nodes[NodeIndex].Object.Get()) : nullptr;
 }
 
 FTransform FBFSpatialGraph::GetWorldTransform(int32 NodeIndex) const
 {
 	FTransform World;
-	for (int32 Index = NodeIndex; Index >= 0 && Index < static_cast<int32>(Nodes.size()); Index = Nodes[Index].Parent)
+	for (int32 Index = NodeIndex; IsValidIndex(Index); Index = Nodes[Index].Parent)
 	{
 		FTransform Local;
 		if (const IBFHasSpatialData* Spatial = GetSpatialData(Index); Spatial != nullptr && Spatial->GetSpatialTransform(Local))
@@ -49,7 +49,7 @@ FTransform FBFSpatialGraph::GetWorldTransform(int32 NodeIndex) const
 
 bool FBFSpatialGraph::IsInChain(int32 NodeIndex, int32 Ancestor) const
 {
-	for (int32 Index = NodeIndex; Index >= 0 && Index < static_cast<int32>(Nodes.size()); Index = Nodes[Index].Parent)
+	for (int32 Index = NodeIndex; IsValidIndex(Index); Index = Nodes[Index].Parent)
 	{
 		if (Index == Ancestor)
 		{
@@ -62,7 +62,23 @@ bool FBFSpatialGraph::IsInChain(int32 NodeIndex, int32 Ancestor) const
 namespace BFSpatialGraph
 {
 
-	FBFSpatialGraph Build(IBFHasSpatialData* Root, int32 DepthLimit)
+	namespace
+	{
+		bool IsBeingDeleted(const UObject* Object)
+		{
+			const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Object);
+			return Deleteable != nullptr && Deleteable->IsBeingDeleted();
+		}
+
+		// The flag is on by default; without the feature-flag module (tools, tests) its default holds.
+		bool AvoidsOuters()
+		{
+			return !FBrackenfoldFeatureFlagsModule::IsAvailable() ||
+				FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugAvoidOutersSpatialGraph);
+		}
+	} // namespace
+
+	FBFSpatialGraph Build(IBFHasSpatialData* Root, int32 NodeLimit, bool bFollowReferences)
 	{
 		FBFSpatialGraph Graph;
 		UObject* RootObject = CastDetail::ToObject(Root);
@@ -70,77 +86,139 @@ namespace BFSpatialGraph
 		{
 			return Graph;
 		}
-		TSet<const UObject*> Listed;
-		Listed.Add(RootObject);
-		Graph.Nodes.push_back(FBFSpatialGraphNode{RootObject, -1, 0, -1});
-		std::vector<int32> Depths{0};
-		std::vector<IBFHasSpatialData*> Children;
-		for (int32 Index = 0; Index < static_cast<int32>(Graph.Nodes.size()); ++Index)
+		// Seeded with the root's outer, so that following references never climbs into the container.
+		TSet<const UObject*> Visited;
+		UObject* Outer = RootObject->GetOuter();
+		if (!AvoidsOuters() || (bFollowReferences && Outer != nullptr))
 		{
-			if (DepthLimit >= 0 && Depths[Index] >= DepthLimit)
+			Visited.Add(Outer);
+		}
+		Graph.Nodes.push_back(FBFSpatialGraphNode{RootObject, -1, -1, -1});
+		for (int32 Index = 0; Index < Graph.Num(); ++Index)
+		{
+			if (NodeLimit != -1 && Index > 0 && Index >= NodeLimit)
 			{
-				continue;
+				break;
 			}
-			IBFHasSpatialData* Spatial = Graph.GetSpatialData(Index);
-			Children.clear();
-			if (Spatial == nullptr || Spatial->GetSpatialChildren(Children) != IBFHasSpatialData::HasSpatialChildren)
-			{
-				continue;
-			}
-			for (IBFHasSpatialData* Child : Children)
-			{
-				UObject* ChildObject = CastDetail::ToObject(Child);
-				if (ChildObject == nullptr || Listed.Contains(ChildObject))
-				{
-					continue;
-				}
-				Listed.Add(ChildObject);
-				if (Graph.Nodes[Index].FirstChild < 0)
-				{
-					Graph.Nodes[Index].FirstChild = static_cast<int32>(Graph.Nodes.size());
-				}
-				++Graph.Nodes[Index].ChildCount;
-				Graph.Nodes.push_back(FBFSpatialGraphNode{ChildObject, -1, 0, Index});
-				Depths.push_back(Depths[Index] + 1);
-			}
+			UObject* Object = Graph.Nodes[Index].Object.Get();
+			Visited.Add(Object);
+			std::vector<IBFHasSpatialData*> Children = GetSpatialChildren(Cast<IBFHasSpatialData>(Object), bFollowReferences);
+			std::erase_if(Children, [&Visited](IBFHasSpatialData* Child) {
+				const UObject* ChildObject = CastDetail::ToObject(Child);
+				return ChildObject == nullptr || Visited.Contains(ChildObject);
+			});
+			AppendChildren(Graph, Index, Children);
 		}
 		return Graph;
 	}
 
-	FTransform FindObjectTransform(IBFHasSpatialData* Root, const UObject* Object)
+	std::vector<IBFHasSpatialData*> GetSpatialChildren(IBFHasSpatialData* Node, bool bFollowReferences)
 	{
-		const FBFSpatialGraph Graph = Build(Root);
-		const int32 Node = Graph.FindNode(Object);
-		return Node < 0 ? FTransform() : Graph.GetWorldTransform(Node);
+		std::vector<IBFHasSpatialData*> Children;
+		if (Node == nullptr || Node->GetSpatialChildren(Children, bFollowReferences) != IBFHasSpatialData::NoSpatialChildren)
+		{
+			return Children;
+		}
+		Children.clear();
+		for (UObject* Found : GatherDefaultChildren(CastDetail::ToObject(Node), UBFHasSpatialData::StaticClass(), bFollowReferences))
+		{
+			Children.push_back(Cast<IBFHasSpatialData>(Found));
+		}
+		return Children;
 	}
 
-	namespace
+	std::vector<UObject*> GatherDefaultChildren(UObject* Node, const UClass* InterfaceClass, bool bFollowReferences)
 	{
-		// The node's own records that pass the masks, stamped with the node's index and Transform.
-		FBFSpatialCacheResultSet GatherNodeRecords(
-			const FBFSpatialGraph& Graph, int32 NodeIndex, uint64 IncludeMask, uint64 ExcludeMask, const FTransform& Transform)
+		std::vector<UObject*> Found;
+		if (Node == nullptr)
 		{
-			FBFSpatialCacheResultSet Own;
-			if (const IBFHasSpatialData* Spatial = Graph.GetSpatialData(NodeIndex))
-			{
-				Spatial->GetSpatialGeometry(Own.Records);
-				Own.FilterByAttributes(IncludeMask, ExcludeMask);
-				Own.SetPlacement(NodeIndex, Transform);
-			}
-			return Own;
+			return Found;
 		}
-	} // namespace
+		if (bFollowReferences)
+		{
+			FReferenceFinder Finder(Found);
+			Finder.FindReferences(Node);
+		}
+		else
+		{
+			ForEachObjectWithOuter(Node, [&Found](UObject* Inner) { Found.push_back(Inner); }, /*bIncludeNestedObjects=*/false);
+		}
+		std::erase_if(Found, [InterfaceClass](const UObject* Object) {
+			return !IsValid(Object) || !CastDetail::ImplementsInterface(Object, InterfaceClass) || IsBeingDeleted(Object);
+		});
+		return Found;
+	}
 
-	bool VisitRecursive(const FBFSpatialGraph& Graph, int32 NodeIndex, const std::function<bool(int32 NodeIndex)>& Visit)
+	void AppendChildren(FBFSpatialGraph& Graph, int32 ParentIndex, const std::vector<IBFHasSpatialData*>& Children)
 	{
-		if (!Visit(NodeIndex))
+		if (Children.empty())
+		{
+			return;
+		}
+		Graph.Nodes[ParentIndex].FirstChild = Graph.Num();
+		Graph.Nodes[ParentIndex].ChildCount = static_cast<int32>(Children.size());
+		for (IBFHasSpatialData* Child : Children)
+		{
+			Graph.Nodes.push_back(FBFSpatialGraphNode{CastDetail::ToObject(Child), ParentIndex, -1, -1});
+		}
+	}
+
+	FTransform GetRootSpaceTransform(IBFHasSpatialData* Root, const UObject* Target)
+	{
+		return GetRootSpaceTransform(Build(Root, -1, /*bFollowReferences=*/true), Target);
+	}
+
+	FTransform GetRootSpaceTransform(const FBFSpatialGraph& Graph, const UObject* Target)
+	{
+		FTransform Output;
+		if (Graph.IsEmpty() || Target == nullptr)
+		{
+			return Output;
+		}
+		std::vector<FTransform> Stack;
+		WalkDepthFirst(Graph, 0, 0, [&](int32 NodeIndex, int32 Depth) {
+			const FTransform Transform = AccumulateNodeTransform(Graph.GetSpatialData(NodeIndex), Depth, Stack);
+			if (Graph.Nodes[NodeIndex].Object.Get() != Target)
+			{
+				return true;
+			}
+			Output = Transform;
+			return false;
+		});
+		return Output;
+	}
+
+	FTransform AccumulateNodeTransform(const IBFHasSpatialData* Node, int32 Depth, std::vector<FTransform>& TransformStack)
+	{
+		const bool bHasParentEntry = Depth >= 1 && Depth - 1 < static_cast<int32>(TransformStack.size());
+		FTransform Local;
+		FTransform Result;
+		if (Node != nullptr && Node->GetSpatialTransform(Local))
+		{
+			Result = bHasParentEntry ? Local * TransformStack[Depth - 1] : Local;
+		}
+		else if (bHasParentEntry)
+		{
+			Result = TransformStack[Depth - 1];
+		}
+		if (static_cast<int32>(TransformStack.size()) < Depth + 1)
+		{
+			TransformStack.resize(Depth + 1);
+		}
+		TransformStack[Depth] = Result;
+		return Result;
+	}
+
+	bool WalkDepthFirst(const FBFSpatialGraph& Graph, int32 NodeIndex, int32 Depth, TFunctionRef<bool(int32 NodeIndex, int32 Depth)> Visit)
+	{
+		if (!Graph.IsValidIndex(NodeIndex) || !Visit(NodeIndex, Depth))
 		{
 			return false;
 		}
 		const FBFSpatialGraphNode& Node = Graph.Nodes[NodeIndex];
 		for (int32 Child = 0; Child < Node.ChildCount; ++Child)
 		{
-			if (!VisitRecursive(Graph, Node.FirstChild + Child, Visit))
+			if (!WalkDepthFirst(Graph, Node.FirstChild + Child, Depth + 1, Visit))
 			{
 				return false;
 			}
@@ -148,35 +226,73 @@ namespace BFSpatialGraph
 		return true;
 	}
 
-	void GatherSpatialResults(const FBFSpatialGraph& Graph, const FGatherOptions& Options, std::vector<FBFSpatialCacheResult>& OutResults)
+	std::vector<FBFSpatialCacheResult> QueryNode(const FBFSpatialGraph& Graph, int32 NodeIndex, const FQuerySettings& Settings, const FTransform& Placement)
 	{
-		if (Graph.IsEmpty())
+		FBFSpatialCacheResultSet Own;
+		if (const IBFHasSpatialData* Spatial = Graph.GetSpatialData(NodeIndex))
 		{
-			return;
-		}
-		VisitRecursive(Graph, 0, [&](int32 NodeIndex) {
-			FBFSpatialCacheResultSet Own =
-				GatherNodeRecords(Graph, NodeIndex, Options.IncludeMask, Options.ExcludeMask, Graph.GetWorldTransform(NodeIndex));
-			const int32 Count = Options.RecordLimit < 0 ? Own.Num() : std::min(Options.RecordLimit, Own.Num());
-			if (Options.bReserve)
+			Spatial->GetSpatialGeometry(Own.Records);
+			Own.FilterByAttributes(Settings.IncludeMask, Settings.ExcludeMask);
+			Own.SetPlacement(NodeIndex, Placement);
+			if (Settings.ResultLimit >= 0 && Own.Num() > Settings.ResultLimit)
 			{
-				OutResults.reserve(OutResults.size() + Count);
+				Own.Records.resize(Settings.ResultLimit);
 			}
-			OutResults.insert(OutResults.end(), std::make_move_iterator(Own.Records.begin()), std::make_move_iterator(Own.Records.begin() + Count));
+		}
+		return std::move(Own.Records);
+	}
+
+	bool CollectMatches(const FBFSpatialGraph& Graph, const FQuerySettings& Settings,
+		TFunctionRef<bool(int32 NodeIndex, std::vector<FBFSpatialCacheResult>& Kept)> Collect)
+	{
+		std::vector<FTransform> Stack;
+		return WalkDepthFirst(Graph, 0, 0, [&](int32 NodeIndex, int32 Depth) {
+			const FTransform Placement =
+				Settings.bWorldTransforms ? AccumulateNodeTransform(Graph.GetSpatialData(NodeIndex), Depth, Stack) : FTransform();
+			std::vector<FBFSpatialCacheResult> Kept = QueryNode(Graph, NodeIndex, Settings, Placement);
+			return Collect(NodeIndex, Kept);
+		});
+	}
+
+	int32 CountMatches(const FBFSpatialGraph& Graph, const FQuerySettings& Settings)
+	{
+		FQuerySettings Counting = Settings;
+		Counting.bWorldTransforms = false;
+		int32 Count = 0;
+		CollectMatches(Graph, Counting, [&Count](int32, std::vector<FBFSpatialCacheResult>& Kept) {
+			for (const FBFSpatialCacheResult& Record : Kept)
+			{
+				Count += static_cast<int32>(Record.Entries.size());
+			}
+			return true;
+		});
+		return Count;
+	}
+
+	void GatherSpatialResults(const FBFSpatialGraph& Graph, const FQuerySettings& Settings, std::vector<FBFSpatialCacheResult>& OutResults)
+	{
+		if (Settings.bReserve)
+		{
+			OutResults.reserve(OutResults.size() + CountMatches(Graph, Settings));
+		}
+		CollectMatches(Graph, Settings, [&OutResults](int32, std::vector<FBFSpatialCacheResult>& Kept) {
+			OutResults.insert(OutResults.end(), std::make_move_iterator(Kept.begin()), std::make_move_iterator(Kept.end()));
 			return true;
 		});
 	}
 
-	void GatherObjects(IBFHasSpatialData* Root, std::vector<FVector2D>& OutCoords, int32 DepthLimit, const FGatherParameters& Parameters)
+	void GatherObjects(IBFHasSpatialData* Root, std::vector<FVector2D>& OutCoords, int32 NodeLimit, const FGatherParameters& Parameters)
 	{
-		const FBFSpatialGraph Built = Parameters.Graph != nullptr ? FBFSpatialGraph() : Build(Root, DepthLimit);
+		const FBFSpatialGraph Built = Parameters.Graph != nullptr ? FBFSpatialGraph() : Build(Root, NodeLimit);
 		const FBFSpatialGraph& Graph = Parameters.Graph != nullptr ? *Parameters.Graph : Built;
-		if (Graph.IsEmpty())
-		{
-			return;
-		}
-		VisitRecursive(Graph, 0, [&](int32 NodeIndex) {
-			GatherNodeRecords(Graph, NodeIndex, Parameters.IncludeMask, Parameters.ExcludeMask, FTransform()).CollectNodeCoords(OutCoords);
+		FQuerySettings Settings;
+		Settings.IncludeMask = Parameters.IncludeMask;
+		Settings.ExcludeMask = Parameters.ExcludeMask;
+		OutCoords.reserve(OutCoords.size() + CountMatches(Graph, Settings));
+		CollectMatches(Graph, Settings, [&OutCoords](int32, std::vector<FBFSpatialCacheResult>& Kept) {
+			FBFSpatialCacheResultSet Visit;
+			Visit.Records = std::move(Kept);
+			Visit.CollectNodeCoords(OutCoords);
 			return true;
 		});
 	}

@@ -47,8 +47,9 @@ namespace
 		EXPECT_EQ(Cache.Graph->Nodes[0].FirstChild, 1);
 		const FBFSpatialCacheQuery Query(Cache.Graph, Root, Cache.Elements);
 		// Four sides of the closed square (its record ends with its first node), two of the open
-		// polyline, one point, one of the child's; nothing of the ignored polyline.
-		EXPECT_EQ(Query.Num(), 8);
+		// polyline, one of the child's; nothing of the ignored polyline, and no point for the
+		// one-node record (points come from the key plans of a building's levels).
+		EXPECT_EQ(Query.Num(), 7);
 		int32 Points = 0;
 		for (const FBFSpatialCacheElement& Element : Query.GetElements())
 		{
@@ -60,7 +61,7 @@ namespace
 				EXPECT_EQ(Element.GetElevation(), 300.0f);
 			}
 		}
-		EXPECT_EQ(Points, 1);
+		EXPECT_EQ(Points, 0);
 	}
 
 	TEST_F(FSpatialCacheTest, TopOfLevelElementsAreRaisedByTheirLevelsHeight)

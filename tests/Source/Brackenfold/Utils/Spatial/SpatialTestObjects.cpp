@@ -31,7 +31,7 @@ bool UBFTestSpatialObject::GetSpatialGeometry(std::vector<FBFSpatialCacheResult>
 	return true;
 }
 
-uint8 UBFTestSpatialObject::GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const
+uint8 UBFTestSpatialObject::GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren, bool /*bFollowReferences*/) const
 {
 	OutChildren.insert(OutChildren.end(), Children.begin(), Children.end());
 	return Children.empty() ? NoSpatialChildren : HasSpatialChildren;

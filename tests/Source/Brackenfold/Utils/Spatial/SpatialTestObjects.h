@@ -26,7 +26,7 @@ public:
 	};
 
 	bool GetSpatialGeometry(std::vector<FBFSpatialCacheResult>& OutGeometry) const override;
-	uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren) const override;
+	uint8 GetSpatialChildren(std::vector<IBFHasSpatialData*>& OutChildren, bool /*bFollowReferences*/) const override;
 	bool GetSpatialTransform(FTransform& OutTransform) const override;
 
 	std::vector<FPolyline> Polylines;
