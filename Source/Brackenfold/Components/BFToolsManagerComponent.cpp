@@ -107,14 +107,7 @@ UBFTool* UBFToolsManagerComponent::BeginUsingTool(TSubclassOf<UBFTool> ToolClass
 	{
 		return nullptr;
 	}
-	if (bHasActiveTool)
-	{
-		if (UBFDesignCanvas* Canvas = GetActiveCanvas())
-		{
-			Canvas->ClearPlacedObjects();
-		}
-		ActiveTool->EndUsingTool();
-	}
+	EndToolInUse();
 	UBFTool* NewTool = Class != nullptr ? NewObject<UBFTool>(this, Class) : nullptr;
 	SetActiveTool(NewTool);
 	if (NewTool != nullptr && IsValid(NewTool))

@@ -17,6 +17,7 @@
 #include "Source/Brackenfold/Data/Structures/BFLineSnapMap.h"
 #include "Source/Brackenfold/Data/Structures/BFPointSnapMap.h"
 #include "Source/Brackenfold/Enums/BFAssemblyTool.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Enums/BFLevelReferenceModeFlags.h"
 #include "Source/Brackenfold/Enums/BFSnappablePointType.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
@@ -67,6 +68,11 @@ public:
 	// Broadcasts OnActiveToolChanged only for a different tool; refreshes every overlay always.
 	void SetActiveTool(UBFTool* NewTool);
 	void StartActiveTool(const FBFCursorContext& Cursor);
+	// Ends the active tool (the active canvas's inference points go first) and leaves no tool
+	// active; OnActiveToolChanged is broadcast with null, also when no tool was active.
+	void EndActiveTool();
+	// Asks the page to start its default tool of the kind for the assembly type.
+	void RequestStartDefaultAssemblyTool(EBFAssemblyTool Tool, EBFAssemblyType Type);
 	// Every binding of the listener leaves the snap events but OnDisplaySnapWidget.
 	void UnbindSnapEvents(const UObject* Listener);
 	// The selection data's ignored objects emptied, its hover options as its class default has them.
@@ -116,7 +122,7 @@ public:
 	TBFNamedEvent<FBFSnappableLineSegment> OnUnsnappedFromLineSegmentGlobal;
 	TBFNamedEvent<FBFSnappablePoint> OnSnappedToPointGlobal;
 	TBFNamedEvent<FBFSnappablePoint> OnUnsnappedFromPointGlobal;
-	TBFNamedEvent<EBFAssemblyTool, int32> OnRequestStartDefaultAssemblyTool;
+	TBFNamedEvent<EBFAssemblyTool, EBFAssemblyType> OnRequestStartDefaultAssemblyTool;
 
 	// Objects and key kinds that take no part in snapping.
 	FBFSelectionKeyFilterSet SnappableFilters;
@@ -145,6 +151,9 @@ public:
 	UBFSnapIndicatorWidget* GetSnapIndicatorWidget() const { return SnapIndicatorWidget.Get(); }
 
 private:
+	// A valid active tool ends, after the active canvas's inference points are cleared.
+	void EndToolInUse();
+
 	TObjectPtr<UBFSnapIndicatorWidget> SnapIndicatorWidget;
 	TObjectPtr<UObject> CurrentlySnappedToObj;
 	TMap<TObjectPtr<UBFBaseDataObject>, FBFLineSnapMap> ActiveSnapLines;

@@ -122,6 +122,14 @@ public:
 	const std::vector<TObjectPtr<UBFLevelData>>& GetLevels();
 	const std::vector<TObjectPtr<UBFKeyPlanData>>& GetKeyPlans();
 	void AddLevel(UBFLevelData* Level);
+	// A new level of the key plan in the building's project, put on top; returned.
+	UBFLevelData* AddLevel(const std::string& Name, UBFKeyPlanData* KeyPlan);
+	// A new level put at the index (a negative one counts as 0), or on top for an index past the
+	// top; returned.
+	UBFLevelData* InsertLevel(const std::string& Name, UBFKeyPlanData* KeyPlan, int32 Index);
+	// Moves one of the building's levels by the offset, kept within the list, in one batch of the
+	// broker that then takes a snapshot. A level of another building is reported and nothing moves.
+	void MoveLevel(UBFLevelData* Level, int32 Offset);
 	// Returns whether the level was one of the building's.
 	bool RemoveLevel(UBFLevelData* Level);
 	void AddKeyPlan(UBFKeyPlanData* KeyPlan);

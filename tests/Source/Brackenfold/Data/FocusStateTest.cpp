@@ -2,6 +2,9 @@
 
 #include "FocusTestFixture.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 
@@ -115,6 +118,53 @@ namespace
 			}
 		}
 	};
+
+	// The first building stands on a key plan whose boundary is a square of the side from the origin
+	// (no nodes for side 0); its placement is moved by (5000, 0).
+	class FocusedBuildingBoundsTest : public FocusedBoundsTest
+	{
+	protected:
+		void PlaceSquareBuilding(double Side)
+		{
+			UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), BuildingA, "Plan");
+			BuildingA->AddKeyPlan(KeyPlan);
+			std::vector<TObjectPtr<UBFNodeData>> Nodes;
+			if (Side > 0.0)
+			{
+				for (const FVector2D& Corner : {FVector2D(0.0, 0.0), FVector2D(Side, 0.0), FVector2D(Side, Side), FVector2D(0.0, Side)})
+				{
+					UBFNodeData* Node = MakeRegistered<UBFNodeData>(KeyPlan->GetBoundaryPolyline());
+					Node->SetNodeCoords(Corner);
+					Nodes.emplace_back(Node);
+				}
+			}
+			KeyPlan->GetBoundaryPolyline()->SetNodes(Nodes);
+			for (UBFLevelData* Level : LevelsA)
+			{
+				Level->SetKeyPlan(KeyPlan, false);
+			}
+			PlacementA->SetTransform(FTransform(FVector(5000.0, 0.0, 0.0)));
+			Manager()->SetNewFocusChain(Project(), {OptionA, PlacementA});
+		}
+	};
+
+	TEST_F(FocusedBuildingBoundsTest, AFocusedPlacementIsFramedByItsBuildingsFacadesWhereItStands)
+	{
+		PlaceSquareBuilding(1000.0);
+		FBox Box;
+		ASSERT_TRUE(Chain().GetFocusedBounds(Project(), Box));
+		EXPECT_EQ(Box.Min.X, 5000.0);
+		EXPECT_EQ(Box.Max.X, 6000.0);
+		EXPECT_EQ(Box.Min.Y, 0.0);
+		EXPECT_EQ(Box.Max.Y, 1000.0);
+	}
+
+	TEST_F(FocusedBuildingBoundsTest, BoundariesWithoutNodesFrameNothing)
+	{
+		PlaceSquareBuilding(0.0);
+		FBox Box;
+		EXPECT_FALSE(Chain().GetFocusedBounds(Project(), Box));
+	}
 
 	// A site placement answers the identity transform, so its site stays where it was drawn.
 	TEST_F(FocusedBoundsTest, TheOptionInFocusIsFramedByItsSitesPerimeter)
