@@ -87,7 +87,9 @@ TEST_F(PageCommands, AControllerWithoutAWrapperReportsAndKeepsItsCommand)
 {
 	FBFLevelController Orphan(nullptr, "bforphan");
 	Orphan.QueueCommand(Command("update"));
-	EXPECT_EQ(TakeReports().size(), 1u);
+	const std::vector<std::string> Reports = TakeReports();
+	ASSERT_EQ(Reports.size(), 1u);
+	EXPECT_TRUE(Reports[0].ends_with(":Assertion Failed")) << Reports[0];
 	EXPECT_FALSE(Orphan.IsFlushPending());
 	EXPECT_EQ(Orphan.FlushCommandQueue().Object, R"({"Commands":[{"Signature":"update","Data":{}}]})");
 	EXPECT_EQ(Orphan.GetProjectData(), nullptr);
