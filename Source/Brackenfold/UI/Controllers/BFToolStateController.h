@@ -1,8 +1,10 @@
-// FBFToolStateController: the page's view of the active tool and its state. Its handlers come
-// with the page's controllers; until then it refuses what it does not serve.
+// FBFToolStateController ("bftoolstatecontroller"): tells the page at once when the active tool
+// changes. Its page events come with the page's controllers; until then it refuses them.
 #pragma once
 
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
+
+class UBFTool;
 
 class FBFToolStateController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
@@ -10,4 +12,9 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFToolStateController"; }
+	// Only the tools manager's active-tool event, with an immediate "update".
+	void BindDataEvents() override;
+	void UnbindDataEvents() override;
+
+	void HandleActiveToolChanged(UBFTool* NewTool);
 };

@@ -6,6 +6,9 @@
 #include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFSelectionController.h"
 #include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
+#include "Source/Brackenfold/UI/Controllers/BFToolStateController.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Tools/BFTool.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
 #include "tests/Support/ModelTestFixture.h"
 
@@ -143,4 +146,25 @@ TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
 
 	Titlebar->HandleDataEvent();
 	EXPECT_EQ(Titlebar->NumQueuedCommands(), 1u);
+}
+
+TEST_F(UiCallbacksTest, TheToolStateControllerSendsAnUpdateWhenTheActiveToolChanges)
+{
+	FBFToolStateController* ToolState = MakeController<FBFToolStateController>();
+	UBFToolsManagerComponent* Tools = Owner()->GetToolsManager();
+	UBFTool* Tool = NewObject<UBFTool>(Tools);
+	Tools->SetActiveTool(Tool);
+	EXPECT_EQ(ToolState->NumQueuedCommands(), 1u);
+	Tools->SetActiveTool(Tool);
+	EXPECT_EQ(ToolState->NumQueuedCommands(), 1u) << "the same tool again changes nothing";
+	EXPECT_EQ(ToolState->GetPendingDebouncedUpdates(), 0) << "the update is immediate";
+
+	ToolState->UnbindDataEvents();
+	Tools->SetActiveTool(nullptr);
+	EXPECT_EQ(ToolState->NumQueuedCommands(), 1u);
+
+	FBFToolStateController* Gone = MakeController<FBFToolStateController>();
+	Gone->GetWrapper()->MarkAsGarbage();
+	Tools->SetActiveTool(Tool);
+	EXPECT_EQ(Gone->NumQueuedCommands(), 0u) << "a controller whose wrapper is gone does nothing";
 }
