@@ -5,6 +5,7 @@
 #include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
 
 #include "Source/Brackenfold/Data/BFProjectFile.h"
+#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
@@ -59,6 +60,8 @@ protected:
 		Peer->edit(BFSharedDocTest::DocumentId,
 			[](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
 			{
+				Root.insert_any(Txn, "_type", wefta::Any::string("project"));
+				Root.insert_any(Txn, "_id", wefta::Any::string(FGuid::NewGuid().ToString()));
 				const wefta::MapRef Library = Root.insert_new_map(Txn, "library",
 					{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("library")}});
 				Library.insert_new_map(Txn, "spaceTypes");
@@ -96,6 +99,8 @@ TEST_F(PageLocalhubSave, TheSaveRequestSuspendsThePagesAnswerWritesTheFileAndThe
 	AdoptNewDocument();
 	UBFBindingsController& Localhub = *Screen->LocalhubController->Controller;
 	World->Owner()->CurrentProjectFilePath = File.string();
+	// The adopted project's update goes first.
+	Localhub.FlushCommandQueue();
 	World->Page->Scripts.clear();
 	ASSERT_TRUE(World->Owner()->SaveProjectData());
 
