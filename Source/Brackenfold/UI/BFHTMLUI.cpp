@@ -16,14 +16,11 @@ IMPLEMENT_CLASS(UBFHTMLUI, "/Script/Brackenfold")
 
 void UBFHTMLUI::BindToBrowser(ULocalWebBrowserWidget* Browser)
 {
-	if (bIsBound)
+	if (bIsBound || Browser == nullptr)
 	{
 		return;
 	}
-	if (Browser != nullptr)
-	{
-		Browser->BindUObject(FStringUtils::ToLower(GetBindName()), this, /*bIsPermanent=*/true);
-	}
+	Browser->BindUObject(FStringUtils::ToLower(GetBindName()), this, /*bIsPermanent=*/true);
 	bIsBound = true;
 }
 

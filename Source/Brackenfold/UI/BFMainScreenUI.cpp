@@ -93,11 +93,6 @@ constexpr std::array<FEntry, 21> ControllerTable{{
 }};
 }
 
-std::span<const UBFMainScreenUI::FControllerEntry> UBFMainScreenUI::GetControllerTable()
-{
-	return ControllerTable;
-}
-
 template <typename ServiceType>
 ServiceType* UBFMainScreenUI::CreateService(ULocalWebBrowserWidget* Browser)
 {

@@ -6,8 +6,6 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/UI/BFTopLevelHTMLUI.h"
 
-#include <span>
-
 class UBFBindingsControllerWrapper;
 class UBFHTMLCoreAppBindings;
 class UBFHTMLUtilBindings;
@@ -18,6 +16,7 @@ class UBFMainScreenUI : public UBFTopLevelHTMLUI
 	DECLARE_CLASS(UBFMainScreenUI, UBFTopLevelHTMLUI)
 
 public:
+	// One row of the controller table, in the order the controllers are created and bound.
 	struct FControllerEntry
 	{
 		const char* BindName;
@@ -25,8 +24,6 @@ public:
 		// Makes the controller class of the entry for the wrapper.
 		void (*CreateController)(UBFBindingsControllerWrapper& Wrapper);
 	};
-	// The controllers in the order they are created and bound.
-	static std::span<const FControllerEntry> GetControllerTable();
 
 	void BindToBrowser(ULocalWebBrowserWidget* Browser) override;
 	// Unbinds the three service objects, then removes every wrapper's binding.

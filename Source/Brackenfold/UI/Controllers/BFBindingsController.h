@@ -17,8 +17,8 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -92,6 +92,9 @@ public:
 	int32 GetPendingDebouncedUpdates() const { return PendingDebouncedUpdates; }
 	std::size_t NumQueuedCommands() const { return CommandQueue.size(); }
 
+	// Which objects the controller's change callback watches.
+	std::shared_ptr<IBFWatchedObjectBinding> WatchedObjects;
+
 protected:
 	UWorld* GetWorld() const;
 	// The world's timer manager's next-tick timer, skipped once the wrapper is gone; an invalid
@@ -101,10 +104,6 @@ protected:
 	UBFSelectionData* GetSelectionData() const;
 	// Points the controller's change callback at the objects of the keys.
 	void RebindWatchedObjects(const std::vector<FBFSelectionKey>& Keys);
-
-public:
-	// Which objects the controller's change callback watches.
-	std::shared_ptr<IBFWatchedObjectBinding> WatchedObjects;
 
 private:
 	void CallPageFlushAndClear();

@@ -3,7 +3,7 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 
-namespace BFBindingsLookup
+namespace BFBindingsAdapter
 {
 UBFBaseDataObject* FindRegistered(const UBFProjectData& Project, const std::string& Text, const UClass* Expected)
 {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace BFBindingsLookup
+namespace BFBindingsAdapter
 {
 // The object registered under the text's GUID; null for the all-zero GUID and a GUID not
 // registered. An object of another class is refused and reported, naming both classes.
@@ -56,7 +56,7 @@ struct TBFObjectId
 		{
 			return std::nullopt;
 		}
-		ClassType* Found = BFBindingsLookup::FindRegistered<ClassType>(*Project, Text);
+		ClassType* Found = BFBindingsAdapter::FindRegistered<ClassType>(*Project, Text);
 		return Found != nullptr ? std::optional<FHeld>(Found) : std::nullopt;
 	}
 };
@@ -76,7 +76,7 @@ public:
 
 	FBFBindingCallbackResponse InternalHandleReceiveEvent(const std::string& EventName, const std::string& EventData) final
 	{
-		BFBindingsLookup::MarkPageEvent();
+		BFBindingsAdapter::MarkPageEvent();
 		return HandleReceiveEvent(EventName, EventData);
 	}
 

@@ -58,6 +58,14 @@ std::vector<std::shared_ptr<FJsonObject>> ReadObjects(const FJsonObject& Data, c
 	return Objects;
 }
 
+// {"saveTimestamp": the time stamp}, the data of the save requests.
+std::shared_ptr<FJsonObject> SaveRequest(int32 SaveTime)
+{
+	auto Data = std::make_shared<FJsonObject>();
+	Data->SetNumberField("saveTimestamp", SaveTime);
+	return Data;
+}
+
 // A save time stamp is a whole number of seconds that the document's 32-bit field can hold.
 std::optional<uint32> ReadSaveTimestamp(const FJsonObject& Data)
 {
@@ -88,16 +96,10 @@ void FBFLocalhubController::BindDataEvents()
 
 	TBFGenericBindingsController::BindDataEvents();
 
-	const auto SaveRequest = [this](int32 SaveTime)
-	{
-		auto Data = std::make_shared<FJsonObject>();
-		Data->SetNumberField("saveTimestamp", SaveTime);
-		return Data;
-	};
 	Owner->OnProjectSaveRequestedCrdt.AddWeakLambda(Bound,
-		[this, SaveRequest](int32 SaveTime) { QueueProjectCommand("project.requestSaveCrdt", SaveRequest(SaveTime), /*bSuspend=*/true); });
+		[this](int32 SaveTime) { QueueProjectCommand("project.requestSaveCrdt", SaveRequest(SaveTime), /*bSuspend=*/true); });
 	Owner->OnProjectSaveAsRequestedCrdt.AddWeakLambda(Bound,
-		[this, SaveRequest](int32 SaveTime) { QueueProjectCommand("project.requestSaveAsCrdt", SaveRequest(SaveTime), /*bSuspend=*/true); });
+		[this](int32 SaveTime) { QueueProjectCommand("project.requestSaveAsCrdt", SaveRequest(SaveTime), /*bSuspend=*/true); });
 	Owner->OnProjectLoadNewRequestedCrdt.AddWeakLambda(Bound,
 		[this] { QueueProjectCommand("project.requestLoadNewCrdt", std::make_shared<FJsonObject>(), /*bSuspend=*/true); });
 	Owner->OnProjectLoadFromFileRequestedCrdt.AddWeakLambda(Bound,

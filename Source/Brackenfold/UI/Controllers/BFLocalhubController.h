@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
-#include "Platform/Framework/Timers/TimerHandle.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 #include <memory>
@@ -48,5 +47,4 @@ private:
 	void RecordUndoStep(const char* Description) const;
 
 	bool bAwaitingInitialize = true;
-	FTimerHandle UpdateQueueTimerHandle;
 };

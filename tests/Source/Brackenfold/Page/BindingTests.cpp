@@ -108,6 +108,22 @@ TEST_F(PageBinding, AReplacedScreenIsCollectedWithItsWrappersAndControllers)
 	EXPECT_EQ(Embed->GetActiveUI(), Next);
 }
 
+TEST_F(PageBinding, ThePageReachesEveryBoundObject)
+{
+	ShowMainScreen();
+	for (std::size_t Index = 3; Index < BindNames.size(); ++Index)
+	{
+		const FBFBindingCallbackResponse Pulled = Page->Request(BindNames[Index], "RequestFlushCommandQueue", "[]");
+		EXPECT_TRUE(Pulled.bSuccess) << BindNames[Index];
+		EXPECT_EQ(Pulled.Object, R"({"Commands":[]})") << BindNames[Index];
+		// Requests a controller has no handler for are refused, never failed calls.
+		EXPECT_EQ(Page->Request(BindNames[Index], "RequestAdd", R"([""])"), FBFBindingCallbackResponse::Failed()) << BindNames[Index];
+	}
+	EXPECT_TRUE(Page->Request("bfoutliner", "GetProjectRootData", "[]").bSuccess);
+	EXPECT_TRUE(Page->Call("bfutil", "Info", R"(["hello"])").Succeeded());
+	EXPECT_TRUE(Page->Request("bfcoreapp", "GetAppConfig", "[]").bSuccess);
+}
+
 TEST_F(PageBinding, AServiceObjectIsBoundOnce)
 {
 	UBFOutlinerUI* Outliner = NewObject<UBFOutlinerUI>(World());
