@@ -2,14 +2,12 @@
 // holding the document, the world's own ticks. The data owner's save request reaches the page as
 // "project.requestSaveCrdt" with interaction suspended; the page's answer saves the document, the
 // file is written and interaction resumes as the feature flag says.
-#include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
-
 #include "Source/Brackenfold/Data/BFProjectFile.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
-#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
 #include "tests/Source/Brackenfold/Page/PageTestFixture.h"
+#include "tests/Support/PageProjectDocument.h"
 
 #include <filesystem>
 
@@ -31,11 +29,8 @@ class PageLocalhubSave : public testing::Test
 protected:
 	void SetUp() override
 	{
-		BFSharedDocTest::RegisterModuleOnce();
-		ASSERT_NE(FModuleManager::Get().LoadModule(FBrackenfoldCrdtModule::ModuleName), nullptr);
-		ASSERT_FALSE(GCrdtServerUrl.empty());
-		Peer = std::make_unique<PagePeer>(GCrdtServerUrl, std::string(BFSchema::SchemaVersion));
-		ASSERT_TRUE(wait_until([&] { return Peer->registration_json().find("registeredClients") != nullptr; }));
+		Peer = BFPageProjectDocument::StartModuleWithPagePeer();
+		ASSERT_NE(Peer, nullptr);
 		File = std::filesystem::temp_directory_path() / ("bf-page-save-" + FGuid::NewGuid().ToString(EGuidFormats::Digits) + ".korvexal");
 		World = std::make_unique<FWorld>();
 		Screen = World->ShowMainScreen();
@@ -57,17 +52,7 @@ protected:
 		int32 Announced = 0;
 		World->Owner()->OnNewOrLoadedProject.AddLambda([&Announced] { ++Announced; });
 		Peer->serve(BFSharedDocTest::DocumentId);
-		Peer->edit(BFSharedDocTest::DocumentId,
-			[](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
-			{
-				Root.insert_any(Txn, "_type", wefta::Any::string("project"));
-				Root.insert_any(Txn, "_id", wefta::Any::string(FGuid::NewGuid().ToString()));
-				const wefta::MapRef Library = Root.insert_new_map(Txn, "library",
-					{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("library")}});
-				Library.insert_new_map(Txn, "spaceTypes");
-				Root.insert_new_map(Txn, "site",
-					{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("site")}});
-			});
+		BFPageProjectDocument::WriteNewProject(*Peer, BFSharedDocTest::DocumentId);
 		Peer->announce(wefta::Any::string(BFSharedDocTest::DocumentId));
 		ASSERT_TRUE(TickUntil([&] { return Announced > 0; }));
 	}
