@@ -14,8 +14,6 @@
 #include "Source/Brackenfold/UI/BFHTMLUI.h"
 #include "Source/Brackenfold/Utils/BFDesktopUtils.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
-#include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
-#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <array>
 #include <cmath>
@@ -215,13 +213,11 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleSaveCrdt(const FJsonObje
 		SetInSuspense(false);
 		return FBFBindingCallbackResponse::Failed();
 	}
-	if (FBrackenfoldCrdtModule* SharedState = FBrackenfoldCrdtModule::Get())
+	// The data owner saves through the shared-state module and resumes unless the block is kept.
+	// The stamp travels as the owner's 32 bits and is read back unsigned.
+	if (UBFDataOwner* Owner = GetDataOwner())
 	{
-		SharedState->SaveDocument(*SaveTimestamp);
-	}
-	if (!FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeepInteractionBlockAfterSave))
-	{
-		SetInSuspense(false);
+		Owner->SaveSharedDocument(static_cast<int32>(*SaveTimestamp));
 	}
 	return FBFBindingCallbackResponse::SucceededEmpty();
 }
