@@ -289,6 +289,6 @@ namespace
 		EXPECT_EQ(Spaces->ErrorList, nullptr);
 		EXPECT_EQ(Area->ErrorList, nullptr);
 		EXPECT_EQ(Gravity->ErrorList, &Gravity->Data.Report.Errors);
-		EXPECT_EQ(Products->ErrorList, &Products->Data.ErrorList);
+		EXPECT_EQ(Products->ErrorList, &Products->Data.Errors);
 	}
 }
