@@ -1,5 +1,7 @@
 #include "Source/Brackenfold/Utils/Analysis/BFProductAssemblyIndex.h"
 
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/Analysis/BFKeyPlanNodeTable.h"
@@ -99,16 +101,53 @@ FVector2D FBFProductAssemblyIndex::GetBayHeading(int32 BayIndex) const
 	return IsBayIndex(BayIndex) ? BayHeadings[static_cast<std::size_t>(BayIndex)] : FVector2D(0.0, 0.0);
 }
 
-std::optional<FBFStructuralProductPrecursor> FBFProductAssemblyIndex::GetPrecursorForEdge(int32 BayIndex, int32 EdgeIndex) const
+std::optional<FBFStructuralProductPrecursor> FBFProductAssemblyIndex::GetBeamPrecursor(int32 BayIndex, int32 EdgeIndex) const
 {
 	if (!IsBayIndex(BayIndex))
 	{
 		return std::nullopt;
 	}
 	const FBFProductAssembly& Assembly = Assemblies[static_cast<std::size_t>(BayIndex)];
-	const bool bRegular = IrregularFlags[static_cast<std::size_t>(BayIndex)] == 0;
+	if (IrregularFlags[static_cast<std::size_t>(BayIndex)] != 0)
+	{
+		std::optional<FBFStructuralProductPrecursor> Primary = Assembly.GetPrecursorByRole(EBFStructuralRole::PrimaryBeam);
+		return Primary.has_value() ? Primary : Assembly.GetPrecursorByRole(EBFStructuralRole::SecondaryBeam);
+	}
 	const bool bOddEdge = EdgeIndex % 2 != 0;
-	return Assembly.GetPrecursorByRole(!bRegular || bOddEdge ? EBFStructuralRole::PrimaryBeam : EBFStructuralRole::SecondaryBeam);
+	return Assembly.GetPrecursorByRole(bOddEdge ? EBFStructuralRole::PrimaryBeam : EBFStructuralRole::SecondaryBeam);
+}
+
+std::vector<FVector2D> FBFProductAssemblyIndex::GetColumnOrientations(const std::vector<FVector2D>& Points, const FVector2D& Heading, bool bClosed)
+{
+	const auto TurnLeft = [](const FVector2D& V) { return FVector2D(-V.Y, V.X); };
+	std::vector<FVector2D> Orientations;
+	if (Points.size() == 1)
+	{
+		if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SinglePointDrivers))
+		{
+			FVector2D Turned = Heading;
+			for (int32 Turn = 0; Turn < 4; ++Turn, Turned = TurnLeft(Turned))
+			{
+				Orientations.push_back(Turned);
+			}
+		}
+		return Orientations;
+	}
+	const auto AddEdge = [&](const FVector2D& From, const FVector2D& To) {
+		const FVector2D Delta = To - From;
+		const FVector2D Unit = Delta.SizeSquared() > 1e-8 ? Delta / Delta.Size() : FVector2D(0.0, 0.0);
+		Orientations.push_back(Unit);
+		Orientations.push_back(TurnLeft(Unit));
+	};
+	for (std::size_t Index = 0; Index + 1 < Points.size(); ++Index)
+	{
+		AddEdge(Points[Index], Points[Index + 1]);
+	}
+	if (bClosed && Points.size() > 2)
+	{
+		AddEdge(Points.front(), Points.back());
+	}
+	return Orientations;
 }
 
 TSet<FBFOwnerPriority> FBFProductAssemblyIndex::MakeOwnerPrioritySet() const

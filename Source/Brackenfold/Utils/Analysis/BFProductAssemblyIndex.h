@@ -37,8 +37,16 @@ struct FBFProductAssemblyIndex
 	FVector2D GetBayHeading(int32 BayIndex) const;
 
 	// A regular bay frames odd edges with its primary beam and even edges with its secondary beam;
-	// an irregular bay frames every edge with its primary beam.
-	std::optional<FBFStructuralProductPrecursor> GetPrecursorForEdge(int32 BayIndex, int32 EdgeIndex) const;
+	// an irregular bay (a frame line) frames every edge with its primary beam, else with its
+	// secondary beam.
+	std::optional<FBFStructuralProductPrecursor> GetBeamPrecursor(int32 BayIndex, int32 EdgeIndex) const;
+
+	// The directions a column at a frame line's nodes may face: per edge between consecutive
+	// points (and, closed with more than two points, from the first point to the last) its unit
+	// vector, then that turned by +90 degrees (zero for an edge whose squared length is not above 1e-8). A single
+	// point offers the heading turned by 0, 90, 180 and 270 degrees when single-point drivers are
+	// on, else nothing.
+	[[nodiscard]] static std::vector<FVector2D> GetColumnOrientations(const std::vector<FVector2D>& Points, const FVector2D& Heading, bool bClosed);
 
 	TSet<FBFOwnerPriority> MakeOwnerPrioritySet() const;
 	// The area of every outline, whatever the direction its points run in.

@@ -1,5 +1,6 @@
 #include "PipelineFixture.h"
 
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipeline.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFPublishFrameResultsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSkipUnchangedFramesStage.h"
@@ -92,19 +93,18 @@ namespace
 			while (!bDone)
 			{
 				Frames->CopyPublishedResults(Copy);
-				// Every record the test publishes has as many vertices as its count says.
-				Torn += Copy.InputSet.Graph.VertexIds.Num() == Copy.CrossingSegmentCount ? 0 : 1;
+				// Every record the test publishes has a column direction at both nodes of each of
+				// its frame lines.
+				Torn += Copy.NodeColumnDirections.Num() == 2 * Copy.AssembliesByOwner.NumBays() ? 0 : 1;
 				++Copies;
 			}
 		});
 		for (int32 Record = 1; Record <= 40; ++Record)
 		{
-			Frames->WorkingResults.InputSet.Reset();
-			for (int32 Vertex = 0; Vertex < Record * 25; ++Vertex)
-			{
-				Frames->WorkingResults.InputSet.Graph.AddVertex(FGuid::NewGuid(), FVector2D(Vertex, Record));
-			}
-			Frames->WorkingResults.CrossingSegmentCount = Record * 25;
+			const double X = 10.0 * Record;
+			KeyPlans[0]->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(
+				KeyPlans[0], UBFStructuralBayPolylineRole::StaticClass(), false, {FVector2D(X, 100), FVector2D(X, 200)}));
+			RunAllPipelineTasks();
 			Frames->ClearResultsPublished();
 			RunFrames();
 		}
@@ -113,7 +113,7 @@ namespace
 		EXPECT_GT(Copies.load(), 0);
 		EXPECT_EQ(Torn.load(), 0);
 		FBFKeyPlanDataBlock Last;
-		EXPECT_EQ(Frames->CopyPublishedResults(Last).CrossingSegmentCount, 1000);
+		EXPECT_EQ(Frames->CopyPublishedResults(Last).AssembliesByOwner.NumBays(), 40);
 		EXPECT_EQ(Last.RunStamp, Frames->GetLatestRunStamp());
 	}
 }

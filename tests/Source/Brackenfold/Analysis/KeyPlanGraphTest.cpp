@@ -201,16 +201,16 @@ TEST_F(KeyPlanGraph, TheAssemblyIndexCopiesBaysAndFramesTheirEdges)
 	for (int32 Edge = 0; Edge < 4; ++Edge)
 	{
 		const EBFStructuralRole Expected = Edge % 2 == 1 ? EBFStructuralRole::PrimaryBeam : EBFStructuralRole::SecondaryBeam;
-		EXPECT_EQ(Index.GetPrecursorForEdge(0, Edge)->Role, Expected) << Edge;
-		EXPECT_EQ(Index.GetPrecursorForEdge(1, Edge)->Role, EBFStructuralRole::PrimaryBeam) << Edge;
+		EXPECT_EQ(Index.GetBeamPrecursor(0, Edge)->Role, Expected) << Edge;
+		EXPECT_EQ(Index.GetBeamPrecursor(1, Edge)->Role, EBFStructuralRole::PrimaryBeam) << Edge;
 	}
 	AssemblyOf(Square).Products.clear();
-	EXPECT_TRUE(Index.GetPrecursorForEdge(0, 0).has_value());
+	EXPECT_TRUE(Index.GetBeamPrecursor(0, 0).has_value());
 
 	EXPECT_FALSE(Index.HasAssembly(FGuid::NewGuid()));
 	EXPECT_EQ(Reports.Num(), 0);
 	EXPECT_TRUE(Index.GetAssembly(FGuid::NewGuid()).Products.empty());
-	EXPECT_FALSE(Index.GetPrecursorForEdge(7, 0).has_value());
+	EXPECT_FALSE(Index.GetBeamPrecursor(7, 0).has_value());
 	EXPECT_EQ(Reports.Num(), 2);
 }
 

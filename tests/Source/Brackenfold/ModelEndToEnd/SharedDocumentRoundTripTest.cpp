@@ -25,6 +25,7 @@
 #include "tests/Support/ModelTestFixture.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace
 {
@@ -83,6 +84,8 @@ protected:
 			Page->edit(DocumentId,
 				[](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
 				{
+					Root.insert_any(Txn, "_type", wefta::Any::string("project"));
+					Root.insert_any(Txn, "_id", wefta::Any::string(FGuid::NewGuid().ToString()));
 					const wefta::MapRef Library = Root.insert_new_map(Txn, "library",
 						{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("library")}});
 					Library.insert_new_map(Txn, "spaceTypes");
@@ -167,7 +170,34 @@ protected:
 		Object->CurrentFilename.reset();
 		const std::shared_ptr<FJsonObject> Json = BFSchema::ToJsonObject(Object);
 		DropPageOwnedFields(*Json);
-		return Forms + BFJsonUtils::ObjectToString(Json);
+		return BlankIdsTheFileDoesNotKeep(Forms + BFJsonUtils::ObjectToString(Json));
+	}
+
+	// Ids that no file keeps: a role component has none in the document, a bay's assembly takes a
+	// new instance id (and the ids of its properties with it) each time it is read, and the error
+	// list is made anew by the next analysis.
+	static std::string BlankIdsTheFileDoesNotKeep(std::string Forms)
+	{
+		constexpr std::size_t IdLength = 32;
+		// The id right after each of these.
+		for (const std::string_view Before : {R"("RoleComponent":{"Guid":")", R"("assembly":{"_id":")", R"("errorList":{"_id":")"})
+		{
+			for (std::size_t At = Forms.find(Before); At != std::string::npos; At = Forms.find(Before, At + 1))
+			{
+				Forms.erase(At + Before.size(), IdLength);
+			}
+		}
+		// The id right before this.
+		const std::string_view After = R"(","_type":"properties::)";
+		for (std::size_t At = Forms.find(After); At != std::string::npos; At = Forms.find(After, At + 1))
+		{
+			if (At >= IdLength)
+			{
+				Forms.erase(At - IdLength, IdLength);
+				At -= IdLength;
+			}
+		}
+		return Forms;
 	}
 
 	// What the application never writes into the document (the page's own parts) is made anew by
@@ -206,8 +236,7 @@ protected:
 	std::filesystem::path File;
 };
 
-// Disabled until the controller's turn adopts the page's document in the test world.
-TEST_F(SharedDocumentRoundTrip, DISABLED_TheModelAndThePageFollowEachOtherAndASavedFileOpensTheSameProject)
+TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOpensTheSameProject)
 {
 	StartWorldOn("project-1");
 	ASSERT_EQ(World->Project()->DesignOptions.size(), 1u);
