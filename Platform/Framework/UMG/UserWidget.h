@@ -24,7 +24,8 @@ public:
 	// Where the viewport keeps the widget among the others while it is shown.
 	int32 ViewportZOrder = 0;
 
-private:
+protected:
+	// The game viewport of the widget's world; null without one.
 	UGameViewportClient* FindViewportClient() const;
 };
 

@@ -1,10 +1,14 @@
 // UWidget: one piece of the on-screen user interface. It holds what the renderer needs to show it:
-// its visibility and its translation from its layout position, in viewport pixels.
+// its visibility, its translation from its layout position, in viewport pixels, the slot of the
+// panel it sits in, and its size as the last layout pass measured it.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Object.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+
+class UPanelSlot;
 
 enum class ESlateVisibility : uint8
 {
@@ -28,7 +32,19 @@ public:
 	void SetRenderTranslation(FVector2D Translation) { RenderTranslation = Translation; }
 	FVector2D GetRenderTranslation() const { return RenderTranslation; }
 
+	// Lays the widget out now instead of before the next frame; the headless viewport keeps the
+	// sizes the last layout gave.
+	virtual void ForceLayoutPrepass() {}
+	// The widget's size in absolute (viewport pixel) space, through its render transform, as the
+	// last layout pass measured it.
+	FVector2D GetCachedAbsoluteSize() const { return CachedAbsoluteSize; }
+	void SetCachedAbsoluteSize(FVector2D Size) { CachedAbsoluteSize = Size; }
+
+	// The slot of the panel holding the widget; null while it is in none.
+	TObjectPtr<UPanelSlot> Slot;
+
 private:
 	ESlateVisibility Visibility = ESlateVisibility::Visible;
 	FVector2D RenderTranslation = FVector2D(0.0, 0.0);
+	FVector2D CachedAbsoluteSize = FVector2D(0.0, 0.0);
 };

@@ -1,5 +1,6 @@
 // Registration of the user-interface widgets.
 #include "Platform/Framework/UMG/Border.h"
+#include "Platform/Framework/UMG/CanvasPanelSlot.h"
 #include "Platform/Framework/UMG/Image.h"
 #include "Platform/Framework/UMG/UserWidget.h"
 #include "Platform/Framework/UMG/Widget.h"
@@ -8,6 +9,16 @@
 
 IMPLEMENT_CLASS(UWidget, "/Script/UMG")
 {
+	Class.Property("Slot", &ThisClass::Slot);
+}
+
+IMPLEMENT_CLASS(UPanelSlot, "/Script/UMG")
+{
+}
+
+IMPLEMENT_CLASS(UCanvasPanelSlot, "/Script/UMG")
+{
+	Class.Property("Position", &ThisClass::Position);
 }
 
 IMPLEMENT_CLASS(UUserWidget, "/Script/UMG")

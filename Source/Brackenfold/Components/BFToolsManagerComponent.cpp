@@ -54,6 +54,7 @@ void UBFToolsManagerComponent::BeginPlay()
 	{
 		SnapIndicatorWidget->AddToViewport(0);
 		SnapIndicatorWidget->SetVisibility(ESlateVisibility::Collapsed);
+		SnapIndicatorWidget->BindToToolsManager(this);
 	}
 	if (FocusManager != nullptr)
 	{

@@ -25,13 +25,18 @@ public:
 	void BindToToolsManager(UBFToolsManagerComponent* ToolsManager);
 
 	// The snap was found: the dot and the tooltip go to the screen position with the kind's
-	// picture and text (or the label, when given). The world location is not used.
-	void HandleDisplaySnap(FVector WorldLocation, FVector2D ScreenPosition, FVector2D Offset, EBFSnappablePointType Kind,
+	// picture and text (or the label, when given); a kind without settings collapses the widget.
+	// The world location and the offset are not used.
+	void ShowSnapIndicator(FVector WorldLocation, FVector2D ScreenPosition, FVector2D Offset, EBFSnappablePointType Kind,
 		std::optional<FText> Label);
 	// The snap ended: the widget collapses.
-	void HandleRemoveSnap();
+	void HideSnapIndicator();
 
 	TObjectPtr<UBorder> Tooltip;
 	TObjectPtr<UImage> DotIndicator;
 	FText IndicatorLabelText;
+
+private:
+	// A screen position (viewport pixels) in the viewport's local space.
+	FVector2D ToViewportLocal(FVector2D ScreenPosition) const;
 };

@@ -6,6 +6,9 @@
 #include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFSelectionController.h"
 #include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
+#include "Source/Brackenfold/UI/Controllers/BFToolStateController.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Tools/BFTool.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
 #include "tests/Support/ModelTestFixture.h"
 
@@ -41,6 +44,7 @@ protected:
 	{
 		ControllerType* Controller = NewObject<ControllerType>(World());
 		Controller->SelectionData = Selection();
+		Controller->ToolsManager = Owner()->GetToolsManager();
 		Controller->Updates = Page;
 		Controller->WatchedObjects = Page;
 		Controller->BindDataEvents();
@@ -171,4 +175,25 @@ TEST_F(UiCallbacksTest, BindIntoPageBindsTheMarkedObjectThenTheQueue)
 
 	Ui->BindIntoPage();
 	EXPECT_EQ(Page->Bound.size(), 2u);
+}
+
+TEST_F(UiCallbacksTest, TheToolStateControllerSendsAnUpdateWhenTheActiveToolChanges)
+{
+	FBFToolStateController* ToolState = MakeController<FBFToolStateController>();
+	UBFToolsManagerComponent* Tools = Owner()->GetToolsManager();
+	UBFTool* Tool = NewObject<UBFTool>(Tools);
+	Tools->SetActiveTool(Tool);
+	EXPECT_EQ(Page->Updates, 1);
+	Tools->SetActiveTool(Tool);
+	EXPECT_EQ(Page->Updates, 1) << "the same tool again changes nothing";
+	EXPECT_EQ(Page->DebouncedUpdates, 0) << "the update is immediate";
+
+	ToolState->UnbindDataEvents();
+	Tools->SetActiveTool(nullptr);
+	EXPECT_EQ(Page->Updates, 1);
+
+	FBFToolStateController* Gone = MakeController<FBFToolStateController>();
+	Gone->MarkAsGarbage();
+	Tools->SetActiveTool(Tool);
+	EXPECT_EQ(Page->Updates, 1) << "a destroyed controller's callback does nothing";
 }
