@@ -1,5 +1,7 @@
 #include "tests/Source/Brackenfold/Scene/CameraSceneFixture.h"
 
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
+#include "tests/Support/DataSampleProject.h"
 #include "tests/Support/RecordedReports.h"
 
 #include <cmath>
@@ -218,4 +220,77 @@ TEST_F(CameraPan, ThePanPlaneWithoutFocusedContent)
 		Control()->UpdatePanPlane(Bad);
 		EXPECT_EQ(Control()->PanPlane, Plane);
 	}
+}
+
+TEST_F(CameraPan, APointSeenFromTheSideIsDrawnOntoTheFocusedContent)
+{
+	// A site of 2000 square placed on the canvas: the focused bounds are centred on (1000, 1000).
+	BFDataSample::FBuilder Build(*Project);
+	UBFSiteData* Site = Build.Make<UBFSiteData>(Project);
+	Site->PerimeterData = Build.MakePolyline(Site, UBFSitePolylineRole::StaticClass(), BFDataSample::FBuilder::Square(0.0, 0.0, 2000.0), true, 0);
+	UBFDesignCanvas* Canvas = Project->DesignOptions.front()->Canvas;
+	UBFSitePlacementData* Placement = Build.Make<UBFSitePlacementData>(Canvas);
+	Placement->SiteData = Site;
+	Canvas->AddPlaceableData(Placement);
+	Tuneables()->RangeFromGeometricCenter = FVector2D(1e6, 1e6);
+
+	struct FCase
+	{
+		const char* What;
+		FRotator View;
+		double Threshold;
+		double PointZ;
+		FVector Expected;
+	};
+	// The camera stands at (0, 0, 500); the point is (400, -300, PointZ).
+	const FCase Cases[] = {
+		{"from the side at the camera's height: onto the centre", FRotator(0, 0, 0), 1000.0, 500.0, FVector(1000, 1000, 500)},
+		{"from the side, 500 below with threshold 1000: half way", FRotator(0, 0, 0), 1000.0, 0.0, FVector(700, 350, 0)},
+		{"from above: kept", FRotator(-90, 0, 0), 1000.0, 500.0, FVector(400, -300, 500)},
+		{"threshold 0, heights equal: onto the centre", FRotator(0, 0, 0), 0.0, 500.0, FVector(1000, 1000, 500)},
+		{"threshold 0, heights differ: kept", FRotator(0, 0, 0), 0.0, 499.0, FVector(400, -300, 499)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Place(FVector(0.0, 0.0, 500.0), Case.View);
+		Tuneables()->HeightOffPlaneThreshold = static_cast<float>(Case.Threshold);
+		FVector Point(400.0, -300.0, Case.PointZ);
+		Control()->UpdatePanPlane(Point);
+		ExpectVectorNear(Point, Case.Expected, 1e-3, Case.What);
+	}
+}
+
+TEST_F(CameraModes, TheDemoCameraCirclesThePivotAndDrifts)
+{
+	FCountedNotices Notices(*this);
+	Frame();
+	EXPECT_EQ(Notices.Moves, 0) << "an idle tick tells nothing";
+	EXPECT_EQ(Notices.Changes, 0);
+
+	Place(FVector(-1000.0, 0.0, 0.0), FRotator(0.0, 0.0, 0.0));
+	Control()->SetCameraState(EBFCameraInteraction::Demo);
+	Control()->SetDemoVelocity(FVector(60.0, 0.0, 0.0));
+	Notices.Changes = 0;
+	Frame();
+	ExpectVectorNear(Pawn()->GetActorLocation(), FVector(-999.0, 0.0, 0.0), 1e-6, "a zero rate only drifts, in the camera's frame");
+	ExpectRotatorNear(Pawn()->GetActorRotation(), FRotator(0.0, 0.0, 0.0), 1e-9, "unturned");
+	EXPECT_EQ(Notices.Changes, 1);
+	EXPECT_EQ(Notices.Moves, 0) << "the demo camera does not broadcast moves";
+
+	Control()->SetDemoVelocity(FVector(0.0, 0.0, 0.0));
+	FBFCameraControlState State = Control()->GetControlState();
+	State.OrbitPivot = FVector(0.0, 0.0, 0.0);
+	State.OrbitDistance = 1000.0f;
+	Control()->ResetControlState(State);
+	Place(FVector(-1000.0, 0.0, 0.0), FRotator(0.0, 0.0, 0.0));
+	Control()->SetDemoRotationRate(FRotator(0.0, 540.0, 0.0));
+	for (int32 Step = 0; Step < 10; ++Step)
+	{
+		Frame();
+	}
+	// 540 normalises to 180 degrees a second: a sixth of a turn in ten frames.
+	const FVector Location = Pawn()->GetActorLocation();
+	EXPECT_NEAR(Location.Size(), 1000.0, 1e-3);
+	EXPECT_NEAR(std::atan2(Location.Y, Location.X) * 180.0 / 3.14159265358979, -150.0, 1e-3);
+	ExpectVectorNear(Pawn()->GetActorForwardVector(), -Location.GetSafeNormal(), 1e-6, "still looking at the pivot");
 }
