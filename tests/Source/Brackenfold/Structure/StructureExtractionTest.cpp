@@ -13,22 +13,22 @@
 
 namespace
 {
-class StructureExtraction : public FStructuralCorridorFixture
-{
-protected:
-	// Whether the stage lets the run go on.
-	bool Extract()
+	class StructureExtraction : public FStructuralCorridorFixture
 	{
-		Stage.bAborted = false;
-		Stage.Execute(Building);
-		return !Stage.bAborted;
-	}
+	protected:
+		// Whether the stage lets the run go on.
+		bool Extract()
+		{
+			Stage.bAborted = false;
+			Stage.Execute(Building);
+			return !Stage.bAborted;
+		}
 
-	FBFStructuralProductsWorkingData& Working() { return *Data.GetWorkingData(); }
+		FBFStructuralProductsWorkingData& Working() { return *Data.GetWorkingData(); }
 
-	FBFStructuralProductsPipelineData Data;
-	FBFExtractBuildingStructureStage Stage{&Data};
-};
+		FBFStructuralProductsPipelineData Data;
+		FBFExtractBuildingStructureStage Stage{&Data};
+	};
 }
 
 TEST_F(StructureExtraction, AResetForThreeLevelsHoldsThreeBlocksAndNothingElse)
