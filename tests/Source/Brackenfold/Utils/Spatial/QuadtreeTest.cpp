@@ -81,10 +81,10 @@ namespace
 		EXPECT_EQ(Near[0], FVector2D(10, 0));
 		const auto Sorted = BFUtils2D::SortPointsAroundCenter({{0, -10}, {0, 10}, {-10, 0}, {0, 0}}, FVector2D(0, 0));
 		ASSERT_EQ(Sorted.size(), 4u);
-		EXPECT_EQ(Sorted[0], FVector2D(0, 0)) << "a point at the centre has the angle 0";
-		EXPECT_EQ(Sorted[1], FVector2D(0, 10));
-		EXPECT_EQ(Sorted[2], FVector2D(-10, 0));
-		EXPECT_EQ(Sorted[3], FVector2D(0, -10));
+		EXPECT_EQ(Sorted[0], FVector2D(0, -10)) << "clockwise, the largest angle first";
+		EXPECT_EQ(Sorted[1], FVector2D(-10, 0));
+		EXPECT_EQ(Sorted[2], FVector2D(0, 10));
+		EXPECT_EQ(Sorted[3], FVector2D(0, 0)) << "a point at the centre has the angle 0";
 	}
 
 } // namespace
