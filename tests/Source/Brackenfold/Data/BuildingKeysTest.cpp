@@ -24,6 +24,11 @@ FGathered Sort(const TSet<FBFSelectionKey>& Keys, const UBFBuildingData* Buildin
 			Gathered.Roof = &Key;
 			continue;
 		}
+		// The spaces the pipelines found in the outlines come as faces of the focused level.
+		if (Key.KeyType == EBFSelectionKeyType::SpaceFace)
+		{
+			continue;
+		}
 		Gathered.ElevationByKeyPlan[Key.MainObject->GetOuter()] = Key.Elevation.value_or(-1.0f);
 	}
 	return Gathered;

@@ -1,5 +1,5 @@
-// FBFCalculateSpacesStage: rebuilds the calculated spaces when the topology changed. Worker stage;
-// so far it holds its place in the list and executes nothing.
+// FBFCalculateSpacesStage: rebuilds the calculated spaces from the regions when the topology
+// changed; otherwise they stay, with the space types they inherited. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFSpacesAnalysisData* Data = nullptr;
 };

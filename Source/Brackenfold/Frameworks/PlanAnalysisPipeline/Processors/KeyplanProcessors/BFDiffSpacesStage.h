@@ -1,5 +1,5 @@
-// FBFDiffSpacesStage: lists the spaces to create and to remove, by topology hash. Worker stage; so
-// far it holds its place in the list and executes nothing.
+// FBFDiffSpacesStage: lists the spaces to create and to remove, by topology hash against the spaces
+// the input stage collected (not the frozen seeds). Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFSpacesAnalysisData* Data = nullptr;
 };

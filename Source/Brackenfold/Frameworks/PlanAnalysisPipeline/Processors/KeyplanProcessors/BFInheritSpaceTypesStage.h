@@ -1,5 +1,5 @@
-// FBFInheritSpaceTypesStage: gives each calculated space the type of the seed it overlaps most.
-// Worker stage; so far it holds its place in the list and executes nothing.
+// FBFInheritSpaceTypesStage: gives each calculated space the type of the seed it overlaps most
+// (summed over the pieces of the overlap); one overlapping no seed keeps its type. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFSpacesAnalysisData* Data = nullptr;
 };

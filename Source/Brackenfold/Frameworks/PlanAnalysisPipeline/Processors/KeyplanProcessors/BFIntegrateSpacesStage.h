@@ -1,5 +1,5 @@
 // FBFIntegrateSpacesStage: creates and deletes the key plan's space data objects. Game-thread
-// stage; so far it holds its place in the list and executes nothing.
+// stage; ends the run when a space the input stage saw is gone, so nothing is matched wrongly.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFSpacesAnalysisData* Data = nullptr;
 };

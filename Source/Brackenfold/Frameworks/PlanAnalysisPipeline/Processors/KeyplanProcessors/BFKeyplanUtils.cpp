@@ -7,7 +7,9 @@
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
+#include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
@@ -112,5 +114,34 @@ namespace BFKeyplanUtils
 	bool IsPointNearSegment(const FVector2D& Point, const FBFPlanSegment& Segment, const FBFPlanarGraph& Graph)
 	{
 		return BFUtils2D::DistanceToSegment(Point, Graph.GetPoint(Segment.NodeA), Graph.GetPoint(Segment.NodeB)) < 1.0f;
+	}
+
+	std::vector<FGuid> GetEdgeLoopNodeIds(const FBFPlanarEdgeLoop& Loop, const FBFHalfEdgeSet& HalfEdges)
+	{
+		std::vector<FGuid> Ids;
+		auto Append = [&Ids](const FGuid& Id) {
+			if (Ids.empty() || Ids.back() != Id)
+			{
+				Ids.push_back(Id);
+			}
+		};
+		for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
+		{
+			const FBFHalfEdge* HalfEdge = HalfEdges.Find(Key);
+			const FBFHalfEdge* Next = HalfEdge != nullptr ? HalfEdges.Find(HalfEdge->Next) : nullptr;
+			if (Next == nullptr)
+			{
+				// The half-edge extraction lists every key of a loop and its successor.
+				BF_REPORT_UNEXPECTED_CODE_ENTRY();
+				continue;
+			}
+			Append(HalfEdge->Origin);
+			Append(Next->Origin);
+		}
+		if (Ids.size() > 1 && Ids.front() == Ids.back())
+		{
+			Ids.pop_back();
+		}
+		return Ids;
 	}
 }

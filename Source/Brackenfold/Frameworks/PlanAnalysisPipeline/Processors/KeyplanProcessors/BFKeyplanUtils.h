@@ -3,13 +3,18 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
+
+#include <vector>
 
 class FBFKeyplanInputSet;
 class FBFSeededKeyplanInputSet;
 class UBFKeyPlanData;
 class UBFNodeData;
 struct FBFPlanSegment;
+struct FBFHalfEdgeSet;
+struct FBFPlanarEdgeLoop;
 struct FBFPlanarGraph;
 
 namespace BFKeyplanUtils
@@ -31,4 +36,8 @@ namespace BFKeyplanUtils
 	// The distance from the point to the segment between its nodes' positions, in single precision,
 	// is below 1.
 	[[nodiscard]] bool IsPointNearSegment(const FVector2D& Point, const FBFPlanSegment& Segment, const FBFPlanarGraph& Graph);
+
+	// The node ids around the loop in loop order: each half-edge's origin and its next half-edge's
+	// origin, none repeated after itself, and the closing repeat of the first dropped.
+	[[nodiscard]] std::vector<FGuid> GetEdgeLoopNodeIds(const FBFPlanarEdgeLoop& Loop, const FBFHalfEdgeSet& HalfEdges);
 }

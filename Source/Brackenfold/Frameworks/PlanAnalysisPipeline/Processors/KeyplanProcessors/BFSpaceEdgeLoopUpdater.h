@@ -1,10 +1,15 @@
 // FBFSpaceEdgeLoopUpdater: refreshes the pipeline data, area and space type of new or touched
-// spaces. Game-thread stage; so far it holds its place in the list and executes nothing.
+// spaces: those not computed yet, those on a moved node, and all of them while segments cross.
+// Game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
+#include <vector>
+
 class FBFSpacesAnalysisData;
+class UBFKeyPlanData;
+class UBFSpaceData;
 
 class FBFSpaceEdgeLoopUpdater : public FBFPipelineStage
 {
@@ -16,7 +21,10 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
+
+	// The key plan's spaces that need their calculated space again, in the key plan's order.
+	[[nodiscard]] static std::vector<UBFSpaceData*> CollectSpacesToRefresh(const FBFSpacesAnalysisData& Data, const UBFKeyPlanData& KeyPlan);
 
 	FBFSpacesAnalysisData* Data = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFCalculatedSpace.h"
 
 #include "Platform/Core/Containers/Map.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
@@ -87,7 +91,55 @@ void FBFCalculatedSpace::Calculate(const FBFKeyplanAnalysisData& Data)
 	}
 }
 
+uint32 FBFCalculatedSpace::GetTopologyHash() const
+{
+	return BF::BuildingAnalysis::HashSpaceLoops(Perimeters);
+}
+
+std::vector<std::vector<FVector2D>> FBFCalculatedSpace::GetEdgeLoopPoints(const FBFKeyplanAnalysisData& Data) const
+{
+	const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
+	std::vector<std::vector<FVector2D>> Loops;
+	Loops.reserve(Perimeters.size());
+	for (const std::vector<FGuid>& Perimeter : Perimeters)
+	{
+		std::vector<FVector2D>& Points = Loops.emplace_back();
+		Points.reserve(Perimeter.size());
+		for (const FGuid& NodeId : Perimeter)
+		{
+			Points.push_back(Graph.GetPoint(NodeId));
+		}
+	}
+	return Loops;
+}
+
+void FBFCalculatedSpace::ApplyToSpace(UBFSpaceData& Space, const FBFKeyplanAnalysisData& Data) const
+{
+	const std::vector<std::vector<FVector2D>> Points = GetEdgeLoopPoints(Data);
+	Space.Area = Points.empty() ? 0.0f : BFUtils2D::CalculateAreaWithHoles(Points);
+
+	std::vector<FBFEdgeLoop> Loops(Points.size());
+	for (std::size_t Index = 0; Index < Points.size(); ++Index)
+	{
+		Loops[Index].Points = Points[Index];
+	}
+	Space.SetPipelineData(NodeIds, Loops, OwnerId);
+
+	// The default type stands in for a space without one, so a zero key clears the type each time.
+	const UBFSpaceTypeData* Current = Space.GetSpaceType();
+	if (Current == nullptr || Current->GetObjectId() != SpaceTypeKey.GetId())
+	{
+		UBFSpaceTypeData* SpaceType = nullptr;
+		if (SpaceTypeKey.GetId().IsValid())
+		{
+			SpaceType = Cast<UBFSpaceTypeData>(
+				BFDataUtils::FindObjectByGuid(Space.GetProjectData(/*bThroughDataOwner=*/false), SpaceTypeKey.GetId(), UBFSpaceTypeData::StaticClass()));
+		}
+		Space.SetSpaceType(SpaceType);
+	}
+}
+
 uint32 GetTypeHash(const FBFCalculatedSpace& Space)
 {
-	return BF::BuildingAnalysis::HashSpaceLoops(Space.Perimeters);
+	return Space.GetTopologyHash();
 }

@@ -9,9 +9,12 @@
 #include "Platform/Core/Guid.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
+#include "Platform/Core/Math/Vector2D.h"
+
 #include <vector>
 
 class FBFKeyplanAnalysisData;
+class UBFSpaceData;
 
 struct FBFCalculatedSpace
 {
@@ -29,6 +32,13 @@ struct FBFCalculatedSpace
 	// Fills NodeIds through the data's simplified plan and, for a single perimeter, picks OwnerId
 	// among the owners of the plan graph whose nodes are all on it (the one with most nodes).
 	void Calculate(const FBFKeyplanAnalysisData& Data);
+
+	// The hash the space object keeps to be found again: 0 without an outer perimeter.
+	[[nodiscard]] uint32 GetTopologyHash() const;
+	// The perimeters as positions of the data's current input set, one array per perimeter.
+	[[nodiscard]] std::vector<std::vector<FVector2D>> GetEdgeLoopPoints(const FBFKeyplanAnalysisData& Data) const;
+	// Writes the loops, area, nodes, owner and space type into the space object.
+	void ApplyToSpace(UBFSpaceData& Space, const FBFKeyplanAnalysisData& Data) const;
 
 	friend bool operator==(const FBFCalculatedSpace& A, const FBFCalculatedSpace& B) { return A.Perimeters == B.Perimeters; }
 };

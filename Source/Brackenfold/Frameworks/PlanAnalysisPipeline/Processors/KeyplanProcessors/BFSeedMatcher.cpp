@@ -1,0 +1,84 @@
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
+
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
+
+#include <tuple>
+
+namespace
+{
+	// Seeds touching the outline within this distance are intersected with it.
+	constexpr float TouchTolerance = 1.0f;
+
+	struct FSeedScore
+	{
+		bool bEqualOutline = false;
+		float Area = 0.0f;
+
+		[[nodiscard]] bool Beats(const FSeedScore& Other) const
+		{
+			return std::tie(bEqualOutline, Area) > std::tie(Other.bEqualOutline, Other.Area);
+		}
+	};
+
+	const std::vector<FVector2D>& OuterLoop(const std::vector<std::vector<FVector2D>>& Loops)
+	{
+		static const std::vector<FVector2D> None;
+		return Loops.empty() ? None : Loops.front();
+	}
+}
+
+FBFSeedMatcher::FBFSeedMatcher(std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst)
+	: SeedLoops(std::move(InSeedLoops))
+	, SeedPolygons(SeedLoops.size())
+	, bEqualOutlineFirst(bInEqualOutlineFirst)
+{
+}
+
+FBFPolygon2D FBFSeedMatcher::MakePolygon(const std::vector<std::vector<FVector2D>>& Loops)
+{
+	FBFPolygon2D Polygon(std::vector<std::vector<FVector2D>>{OuterLoop(Loops)});
+	for (std::size_t Index = 1; Index < Loops.size(); ++Index)
+	{
+		Polygon.AddHole(Loops[Index]);
+	}
+	return Polygon;
+}
+
+const FBFPolygon2D& FBFSeedMatcher::GetSeedPolygon(std::size_t Index) const
+{
+	if (!SeedPolygons[Index].has_value())
+	{
+		SeedPolygons[Index] = MakePolygon(SeedLoops[Index]);
+	}
+	return *SeedPolygons[Index];
+}
+
+std::optional<int32> FBFSeedMatcher::FindBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const
+{
+	const FBFPolygon2D Polygon = MakePolygon(Loops);
+	const std::vector<FVector2D>& Outer = OuterLoop(Loops);
+	std::optional<int32> Best;
+	FSeedScore BestScore;
+	for (std::size_t Index = 0; Index < SeedLoops.size(); ++Index)
+	{
+		if (!BFUtils2D::Intersects(FBFPolygonView(Outer), FBFPolygonView(OuterLoop(SeedLoops[Index])), TouchTolerance))
+		{
+			continue;
+		}
+		const FBFPolygon2D& Seed = GetSeedPolygon(Index);
+		FSeedScore Score;
+		Score.bEqualOutline = bEqualOutlineFirst && Seed.IsNearlyEqual(Polygon);
+		for (const FBFPolygon2D& Piece : BFUtils2D::IntersectPolygons(Polygon, Seed))
+		{
+			Score.Area += Piece.GetArea();
+		}
+		const bool bMatches = Score.bEqualOutline || Score.Area > 0.0f;
+		if (bMatches && (!Best.has_value() || Score.Beats(BestScore)))
+		{
+			Best = static_cast<int32>(Index);
+			BestScore = Score;
+		}
+	}
+	return Best;
+}

@@ -1,0 +1,34 @@
+// FBFSeedMatcher: finds the existing object (a space or a deck region, its seed) that a newly
+// computed outline continues, so the new outline takes over its settings. A seed scores the summed
+// area of all pieces where it overlaps the outline; with equal outlines ranking first, a seed with
+// the same outline beats any overlap. Ties go to the earlier seed. The seeds' polygons are built
+// once, when first needed.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
+
+#include <optional>
+#include <vector>
+
+class FBFSeedMatcher
+{
+public:
+	// Each seed as its loops: the outer one first, then the holes.
+	explicit FBFSeedMatcher(std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst);
+
+	// The polygon of loops: the first cleaned and wound as the outline, each further one a hole.
+	[[nodiscard]] static FBFPolygon2D MakePolygon(const std::vector<std::vector<FVector2D>>& Loops);
+
+	// The index of the seed the outline continues; none when no seed overlaps it with an area
+	// (touching along an edge is no overlap) nor has the same outline.
+	[[nodiscard]] std::optional<int32> FindBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const;
+
+private:
+	const FBFPolygon2D& GetSeedPolygon(std::size_t Index) const;
+
+	std::vector<std::vector<std::vector<FVector2D>>> SeedLoops;
+	mutable std::vector<std::optional<FBFPolygon2D>> SeedPolygons;
+	bool bEqualOutlineFirst = false;
+};
