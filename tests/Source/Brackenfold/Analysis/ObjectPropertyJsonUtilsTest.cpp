@@ -200,6 +200,7 @@ TEST_F(ObjectPropertyJsonUtilsTest, TheOuterWalkHandsOnlyLiveObjectsToTheCaller)
 		EXPECT_EQ(Holds(Objects, Deleting), bStrict);
 	}
 
+	FBFScopedFeatureFlags Defaults;
 	int32 Calls = 0;
 	BFUtils::ForEachObjectWithOuter(
 		KeyPlan,
