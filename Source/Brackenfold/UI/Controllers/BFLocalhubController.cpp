@@ -4,18 +4,18 @@
 #include "Platform/Core/String/Text.h"
 #include "Platform/Json/JsonObject.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/BFHTMLUI.h"
 #include "Source/Brackenfold/Utils/BFDesktopUtils.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
-#include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
-#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <array>
 #include <cmath>
@@ -93,6 +93,17 @@ void FBFLocalhubController::BindDataEvents()
 	Owner->OnProjectLoadNewRequestedCrdt.RemoveAll(Bound);
 	Owner->OnProjectLoadFileRequested.RemoveAll(Bound);
 	Owner->OnProjectLoadFromFileRequestedCrdt.RemoveAll(Bound);
+	// The typed messages' senders bind to these; what was bound before goes.
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		Selection->OnSelectionSettingsChanged.RemoveAll(Bound);
+		Selection->OnSelectionProductStateChanged.RemoveAll(Bound);
+	}
+	if (UBFToolsManagerComponent* Tools = Owner->GetToolsManager())
+	{
+		Tools->OnSnapToggleChanged.RemoveAll(Bound);
+		Tools->OnRequestStartDefaultAssemblyTool.RemoveAll(Bound);
+	}
 
 	TBFGenericBindingsController::BindDataEvents();
 
@@ -215,13 +226,11 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleSaveCrdt(const FJsonObje
 		SetInSuspense(false);
 		return FBFBindingCallbackResponse::Failed();
 	}
-	if (FBrackenfoldCrdtModule* SharedState = FBrackenfoldCrdtModule::Get())
+	// The data owner saves through the shared-state module and resumes unless the block is kept.
+	// The stamp travels as the owner's 32 bits and is read back unsigned.
+	if (UBFDataOwner* Owner = GetDataOwner())
 	{
-		SharedState->SaveDocument(*SaveTimestamp);
-	}
-	if (!FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeepInteractionBlockAfterSave))
-	{
-		SetInSuspense(false);
+		Owner->SaveSharedDocument(static_cast<int32>(*SaveTimestamp));
 	}
 	return FBFBindingCallbackResponse::SucceededEmpty();
 }

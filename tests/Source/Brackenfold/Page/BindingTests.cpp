@@ -136,6 +136,12 @@ TEST_F(PageBinding, AServiceObjectIsBoundOnce)
 	EXPECT_FALSE(Outliner->bIsBound);
 }
 
+TEST_F(PageBinding, AnObjectWithoutABindNameStopsTheProgram)
+{
+	UBFHTMLUI* Nameless = NewObject<UBFHTMLUI>(World());
+	EXPECT_DEATH(Nameless->BindToBrowser(Page), "Pure virtual not implemented \\(UBFHTMLUI::GetBindName\\)");
+}
+
 TEST_F(PageBinding, WithoutABrowserWidgetNothingIsMadeActive)
 {
 	Embed->BrowserWidget = nullptr;
