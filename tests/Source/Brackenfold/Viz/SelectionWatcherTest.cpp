@@ -1,9 +1,9 @@
 // The property panel follows the selection: only changes that select or deselect refresh it, once
 // per frame; and the page's object lookup by GUID text.
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 #include "Source/Brackenfold/UI/Controllers/BFPropertiesController.h"
+#include "tests/Support/ControllerTestSupport.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +13,11 @@
 
 namespace
 {
-struct FRecordedRebinds : IBFWatchedObjectBinding
-{
-	std::vector<std::vector<FBFSelectionKey>> Rebinds;
-
-	void RebindWatchedObjects(UBFBindingsController&, const std::vector<FBFSelectionKey>& Keys) override { Rebinds.push_back(Keys); }
-};
-
 class SelectionWatcher : public FBFModelTestFixture
 {
 protected:
 	// The properties controller behind a wrapper of its own in the world, its events not bound yet.
-	FBFPropertiesController* MakeProperties()
-	{
-		UBFBindingsControllerWrapper* Wrapper = NewObject<UBFBindingsControllerWrapper>(World());
-		Wrapper->BindName = "bfpropertiescontroller";
-		auto Controller = std::make_shared<FBFPropertiesController>(Wrapper, Wrapper->BindName);
-		Wrapper->Controller = Controller;
-		Controller->WatchedObjects = Page;
-		return Controller.get();
-	}
+	FBFPropertiesController* MakeProperties() { return MakeWrappedController<FBFPropertiesController>(World(), Page, "bfpropertiescontroller"); }
 
 	UBFSelectionData* Selection() const { return Owner()->GetToolsManager()->SelectionData; }
 
@@ -48,7 +33,7 @@ protected:
 		return Changes;
 	}
 
-	std::shared_ptr<FRecordedRebinds> Page = std::make_shared<FRecordedRebinds>();
+	std::shared_ptr<FBFRecordedWatch> Page = std::make_shared<FBFRecordedWatch>();
 };
 
 TEST_F(SelectionWatcher, HoveringAloneNeverRefreshes)
