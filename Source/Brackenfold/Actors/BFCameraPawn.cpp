@@ -158,12 +158,12 @@ void ABFCameraPawn::PostInitializeComponents()
 	{
 		return;
 	}
-	DataOwner->OnNewOrLoadedProject.AddWeakLambda(this, [WeakPawn = TWeakObjectPtr<ABFCameraPawn>(this), WeakOwner = TWeakObjectPtr<UBFDataOwner>(DataOwner)]() {
-		ABFCameraPawn* Pawn = WeakPawn.Get();
+	// Held weakly: a pawn that is gone is skipped.
+	DataOwner->OnNewOrLoadedProject.AddWeakLambda(this, [this, WeakOwner = TWeakObjectPtr<UBFDataOwner>(DataOwner)]() {
 		const UBFDataOwner* Owner = WeakOwner.Get();
-		if (Pawn != nullptr && Owner != nullptr && Owner->ProjectData != nullptr && Owner->ProjectData->AppState != nullptr)
+		if (Owner != nullptr && Owner->ProjectData != nullptr && Owner->ProjectData->AppState != nullptr)
 		{
-			Pawn->SetCameraViewsFromOutside(Owner->ProjectData->AppState->CameraViews);
+			SetCameraViewsFromOutside(Owner->ProjectData->AppState->CameraViews);
 		}
 	});
 }

@@ -142,3 +142,16 @@ TEST_F(CameraHistory, ThePlanCameraStandsOverTheFocusedLevel)
 	EXPECT_NEAR(Pawn()->GetActorLocation().Z, 1000.0 + 1500.0, 1e-3) << "600 below, 400 of its own, then the default height";
 	EXPECT_NEAR(Control()->GetModeTransform(EBFCameraMode::Plan).GetTranslation().Z, 2500.0, 1e-3);
 }
+
+TEST_F(CameraHistory, APawnThatIsGoneIsSkippedWhenAProjectOpens)
+{
+	ABFCameraPawn* Other = Loop.GetWorld()->SpawnActor<ABFCameraPawn>();
+	ASSERT_NE(Other, nullptr);
+	Other->Destroy();
+	Frame();
+	FBFProjectCameraViews Saved = Tuneables()->DefaultCameraSettings;
+	Saved.PerspectiveCameraTransform.SetTranslation(FVector(7.0, 8.0, 9.0));
+	Project->AppState->CameraViews = Saved;
+	Controller->ProjectDataOwner->OnNewOrLoadedProject.Broadcast("test");
+	ExpectVectorNear(Pawn()->GetActorLocation(), FVector(7.0, 8.0, 9.0), 1e-9, "the live pawn takes the views");
+}
