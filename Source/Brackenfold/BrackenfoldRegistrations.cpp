@@ -138,6 +138,7 @@
 	X(FBFVisibilityState) \
 	X(FBFOverlaySettings) \
 	X(FBFGridSnapSettings) \
+	X(FBFGridLine) \
 	X(FBFVisibilitySettings) \
 	X(FBFErrorList) \
 	X(FBFBaseRenderType) \
