@@ -18,6 +18,14 @@
 	X(UBFTool) \
 	X(UBFAbstractMouseFilter) \
 	X(UBFSnapIndicatorWidget) \
+	X(UBFBindingsControllerWrapper) \
+	X(UBFHTMLUI) \
+	X(UBFHTMLCoreAppBindings) \
+	X(UBFHTMLUtilBindings) \
+	X(UBFOutlinerUI) \
+	X(UBFTopLevelHTMLUI) \
+	X(UBFMainScreenUI) \
+	X(UBFEmbedWebWidget) \
 	X(ABrackenfoldGameModeBase) \
 	X(ABFBaseDataActor) \
 	X(ABFRenderSettingsActor) \
@@ -110,6 +118,7 @@
 
 #define BF_MODULE_STRUCTS(X) \
 	X(FBFDataSourceValue) \
+	X(FBFBindingCallbackResponse) \
 	X(FBFSerializableStructLegacy) \
 	X(FBFProjectHistoryEntry) \
 	X(FBFProductInstanceKey) \

@@ -185,7 +185,11 @@ public:
 	TBFNamedEvent<const FBFOverlaySettings&> OnOverlaySettingsChanged;
 	TBFNamedEvent<> OnNewOrLoadedProject;
 	TBFNamedEvent<int32> OnProjectSaveRequestedCrdt;
+	// The save-as request with its time stamp, and the plain file-load request; the local hub
+	// turns each into its page command.
+	TBFNamedEvent<int32> OnProjectSaveAsRequestedCrdt;
 	TBFNamedEvent<> OnProjectLoadNewRequestedCrdt;
+	TBFNamedEvent<std::shared_ptr<FJsonObject>> OnProjectLoadFileRequested;
 	TBFNamedEvent<std::shared_ptr<FJsonObject>> OnProjectLoadFromFileRequestedCrdt;
 
 protected:

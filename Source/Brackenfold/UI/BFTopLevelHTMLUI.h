@@ -1,32 +1,17 @@
-// UBFTopLevelHTMLUI: the object of the HTML user interface that binds itself and the binding
-// objects queued for it into the page.
+// UBFTopLevelHTMLUI: one screen of the application shown as the HTML page. A state shows a page by
+// naming a class derived from it; the embedded web widget makes it active, which binds what the
+// page calls, and then loads the page. The object itself is never bound under a name.
 #pragma once
 
-#include "Platform/Object/Object.h"
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/UI/BFPageBinding.h"
+#include "Source/Brackenfold/UI/BFHTMLUI.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
-class UBFTopLevelHTMLUI : public UObject
+class UBFTopLevelHTMLUI : public UBFHTMLUI
 {
-	DECLARE_CLASS(UBFTopLevelHTMLUI, UObject)
+	DECLARE_CLASS(UBFTopLevelHTMLUI, UBFHTMLUI)
 
 public:
-	struct FQueuedBinding
-	{
-		TWeakObjectPtr<UObject> Object;
-		std::string Name;
-	};
-
-	// When marked, binds itself under its binding name and clears the mark; then binds every queued
-	// object (those still alive) under its own name and empties the queue. Bindings are permanent.
-	virtual void BindIntoPage();
-
-	bool bMarkedForBinding = false;
-	std::string BindingName;
-	std::vector<FQueuedBinding> BindingQueue;
-	std::shared_ptr<IBFPageBinding> Page;
+	// A setting of the page class; the loaded address is composed by the browser widget.
+	std::string URL;
 };

@@ -17,6 +17,8 @@ public:
 	// Now less the time of the last activity.
 	FTimespan GetTimeSinceLastActivity() const;
 	FDateTime GetLastActivityTime() const { return FDateTime(LastActivityTime.load(std::memory_order_relaxed)); }
+	// For tests that need the user idle for a given time.
+	void SetLastActivityTime(FDateTime Time) { LastActivityTime.store(Time.GetTicks(), std::memory_order_relaxed); }
 
 	// Marks activity on the installed tracker; nothing when no data owner installed one.
 	static void MarkActivityIfInstalled();

@@ -1,5 +1,4 @@
 // The unbinding of the controllers whose callbacks the page binds.
-#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
@@ -17,18 +16,6 @@ void UnbindAll(RangeType& Callbacks)
 		}
 	}
 }
-}
-
-IMPLEMENT_CLASS(FBFTitlebarController, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(FBFRadialMenuController, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(FBFVisibilitySettingsController, "/Script/Brackenfold")
-{
 }
 
 void FBFTitlebarController::UnbindDataEvents()

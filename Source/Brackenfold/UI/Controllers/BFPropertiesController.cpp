@@ -1,45 +1,40 @@
 #include "Source/Brackenfold/UI/Controllers/BFPropertiesController.h"
 
-#include "Platform/Framework/Timers/TimerManager.h"
-#include "Platform/Framework/World/World.h"
-#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-
-IMPLEMENT_CLASS(FBFPropertiesController, "/Script/Brackenfold")
-{
-}
+#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 
 void FBFPropertiesController::BindDataEvents()
 {
-	if (UBFSelectionData* Selection = SelectionData.Get())
+	UBFSelectionData* Selection = GetSelectionData();
+	if (Selection != nullptr && GetWrapper() != nullptr)
 	{
-		Selection->OnSelectionStateChanged.AddUObject(this, &FBFPropertiesController::HandleRefreshRequest);
+		Selection->OnSelectionStateChanged.AddWeakLambda(GetWrapper(),
+			[this](const std::vector<FBFSelectionKeyStateChange>& Changes) { HandleRefreshRequest(Changes); });
 	}
 }
 
 void FBFPropertiesController::UnbindDataEvents()
 {
-	if (UBFSelectionData* Selection = SelectionData.Get())
+	if (UBFSelectionData* Selection = GetSelectionData())
 	{
-		Selection->OnSelectionStateChanged.RemoveAll(this);
+		Selection->OnSelectionStateChanged.RemoveAll(GetWrapper());
 	}
 	RebindWatchedObjects({});
 }
 
 void FBFPropertiesController::HandleRefreshRequest(const std::vector<FBFSelectionKeyStateChange>& Changes)
 {
-	UWorld* World = GetWorld();
-	if (PendingRefresh.IsValid() || Changes.empty() || World == nullptr)
+	if (PendingRefresh.IsValid() || Changes.empty())
 	{
 		return;
 	}
-	PendingRefresh = World->GetTimerManager().SetTimerForNextTick(this, &FBFPropertiesController::RefreshProperties);
+	PendingRefresh = SetTimerForNextTick([this] { RefreshProperties(); });
 }
 
 void FBFPropertiesController::RefreshProperties()
 {
 	QueueDebouncedUpdate();
-	const UBFSelectionData* Selection = SelectionData.Get();
+	const UBFSelectionData* Selection = GetSelectionData();
 	RebindWatchedObjects(Selection ? Selection->GetSelectedKeys() : std::vector<FBFSelectionKey>());
 	PendingRefresh.Invalidate();
 }

@@ -5,15 +5,16 @@
 
 #include "Platform/Framework/Timers/TimerHandle.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeyStateChange.h"
-#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
+#include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 #include <vector>
 
-class FBFPropertiesController : public UBFBindingsController
+class FBFPropertiesController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
-	DECLARE_CLASS(FBFPropertiesController, UBFBindingsController)
-
 public:
+	using TBFGenericBindingsController::TBFGenericBindingsController;
+
+	std::string GetTypeName() const override { return "FBFPropertiesController"; }
 	// Binds the refresh request to the selection data's selection-state event.
 	void BindDataEvents() override;
 	// Removes its handlers from the selection data, and watches nothing.

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
-#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
+#include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 #include <vector>
 
-class FBFRadialMenuController : public UBFBindingsController
+class FBFRadialMenuController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
-	DECLARE_CLASS(FBFRadialMenuController, UBFBindingsController)
-
 public:
+	using TBFGenericBindingsController::TBFGenericBindingsController;
+
+	std::string GetTypeName() const override { return "FBFRadialMenuController"; }
 	// Unbinds every bound callback and frees their storage.
 	void UnbindDataEvents() override;
 

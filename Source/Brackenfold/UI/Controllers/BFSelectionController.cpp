@@ -1,25 +1,23 @@
 #include "Source/Brackenfold/UI/Controllers/BFSelectionController.h"
 
-#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-
-IMPLEMENT_CLASS(FBFSelectionController, "/Script/Brackenfold")
-{
-}
+#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 
 void FBFSelectionController::BindDataEvents()
 {
-	if (UBFSelectionData* Selection = SelectionData.Get())
+	UBFSelectionData* Selection = GetSelectionData();
+	if (Selection != nullptr && GetWrapper() != nullptr)
 	{
-		Selection->OnSelectionStateChanged.AddUObject(this, &FBFSelectionController::HandleSelectionStateChanged);
+		Selection->OnSelectionStateChanged.AddWeakLambda(GetWrapper(),
+			[this](const std::vector<FBFSelectionKeyStateChange>& Changes) { HandleSelectionStateChanged(Changes); });
 	}
 }
 
 void FBFSelectionController::UnbindDataEvents()
 {
-	if (UBFSelectionData* Selection = SelectionData.Get())
+	if (UBFSelectionData* Selection = GetSelectionData())
 	{
-		Selection->OnSelectionStateChanged.RemoveAll(this);
+		Selection->OnSelectionStateChanged.RemoveAll(GetWrapper());
 	}
 }
 

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeyStateChange.h"
-#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
+#include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 #include <vector>
 
-class FBFSelectionController : public UBFBindingsController
+class FBFSelectionController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
-	DECLARE_CLASS(FBFSelectionController, UBFBindingsController)
-
 public:
+	using TBFGenericBindingsController::TBFGenericBindingsController;
+
+	std::string GetTypeName() const override { return "FBFSelectionController"; }
 	void BindDataEvents() override;
 	void UnbindDataEvents() override;
 

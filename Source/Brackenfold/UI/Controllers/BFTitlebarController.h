@@ -3,15 +3,16 @@
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
-#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
+#include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 #include <array>
 
-class FBFTitlebarController : public UBFBindingsController
+class FBFTitlebarController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
-	DECLARE_CLASS(FBFTitlebarController, UBFBindingsController)
-
 public:
+	using TBFGenericBindingsController::TBFGenericBindingsController;
+
+	std::string GetTypeName() const override { return "FBFTitlebarController"; }
 	// Unbinds every bound callback.
 	void UnbindDataEvents() override;
 

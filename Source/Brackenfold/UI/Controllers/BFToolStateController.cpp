@@ -1,25 +1,32 @@
 #include "Source/Brackenfold/UI/Controllers/BFToolStateController.h"
 
-#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 
-IMPLEMENT_CLASS(FBFToolStateController, "/Script/Brackenfold")
+namespace
 {
+UBFToolsManagerComponent* ToolsManagerOf(const UBFBindingsController& Controller)
+{
+	const UBFDataOwner* Owner = Controller.GetDataOwner();
+	return Owner != nullptr ? Owner->GetToolsManager() : nullptr;
+}
 }
 
 void FBFToolStateController::BindDataEvents()
 {
-	if (UBFToolsManagerComponent* Tools = ToolsManager.Get())
+	UBFToolsManagerComponent* Tools = ToolsManagerOf(*this);
+	if (Tools != nullptr && GetWrapper() != nullptr)
 	{
-		Tools->OnActiveToolChanged.AddUObject(this, &FBFToolStateController::HandleActiveToolChanged);
+		Tools->OnActiveToolChanged.AddWeakLambda(GetWrapper(), [this](UBFTool* NewTool) { HandleActiveToolChanged(NewTool); });
 	}
 }
 
 void FBFToolStateController::UnbindDataEvents()
 {
-	if (UBFToolsManagerComponent* Tools = ToolsManager.Get())
+	if (UBFToolsManagerComponent* Tools = ToolsManagerOf(*this))
 	{
-		Tools->OnActiveToolChanged.RemoveAll(this);
+		Tools->OnActiveToolChanged.RemoveAll(GetWrapper());
 	}
 }
 

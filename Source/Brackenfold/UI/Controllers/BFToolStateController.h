@@ -1,15 +1,17 @@
-// FBFToolStateController: tells the page at once when the active tool changes.
+// FBFToolStateController ("bftoolstatecontroller"): tells the page at once when the active tool
+// changes. Its page events come with the page's controllers; until then it refuses them.
 #pragma once
 
-#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
+#include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 class UBFTool;
 
-class FBFToolStateController : public UBFBindingsController
+class FBFToolStateController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
-	DECLARE_CLASS(FBFToolStateController, UBFBindingsController)
-
 public:
+	using TBFGenericBindingsController::TBFGenericBindingsController;
+
+	std::string GetTypeName() const override { return "FBFToolStateController"; }
 	// Only the tools manager's active-tool event, with an immediate "update".
 	void BindDataEvents() override;
 	void UnbindDataEvents() override;

@@ -1,7 +1,7 @@
 // The callbacks the HTML controllers bind weakly to selection events, the deferred properties
-// refresh, the controllers' unbinding and the top-level UI's page binding.
+// refresh and the controllers' unbinding.
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-#include "Source/Brackenfold/UI/BFTopLevelHTMLUI.h"
+#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/Controllers/BFPropertiesController.h"
 #include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFSelectionController.h"
@@ -19,36 +19,30 @@
 
 namespace
 {
-struct FRecordedPage : IBFControllerUpdates, IBFWatchedObjectBinding, IBFPageBinding
+struct FRecordedWatch : IBFWatchedObjectBinding
 {
-	int32 Updates = 0;
-	int32 DebouncedUpdates = 0;
 	std::vector<std::vector<FBFSelectionKey>> Rebinds;
-	std::vector<std::pair<UObject*, std::string>> Bound;
 
-	void SendUpdate(UBFBindingsController&) override { ++Updates; }
-	void QueueDebouncedUpdate(UBFBindingsController&) override { ++DebouncedUpdates; }
 	void RebindWatchedObjects(UBFBindingsController&, const std::vector<FBFSelectionKey>& Keys) override { Rebinds.push_back(Keys); }
-	void BindObject(UObject* Object, const std::string& Name, bool bPermanent) override
-	{
-		EXPECT_TRUE(bPermanent);
-		Bound.emplace_back(Object, Name);
-	}
 };
 
 class UiCallbacksTest : public FBFModelTestFixture
 {
 protected:
+	// A controller behind its own wrapper in the world, subscribed to its data events.
 	template <typename ControllerType>
-	ControllerType* MakeController()
+	ControllerType* MakeController(bool bBindDataEvents = true)
 	{
-		ControllerType* Controller = NewObject<ControllerType>(World());
-		Controller->SelectionData = Selection();
-		Controller->ToolsManager = Owner()->GetToolsManager();
-		Controller->Updates = Page;
+		UBFBindingsControllerWrapper* Wrapper = NewObject<UBFBindingsControllerWrapper>(World());
+		Wrapper->BindName = "bftestcontroller";
+		auto Controller = std::make_shared<ControllerType>(Wrapper, Wrapper->BindName);
+		Wrapper->Controller = Controller;
 		Controller->WatchedObjects = Page;
-		Controller->BindDataEvents();
-		return Controller;
+		if (bBindDataEvents)
+		{
+			Controller->BindDataEvents();
+		}
+		return Controller.get();
 	}
 
 	UBFSelectionData* Selection() const { return Owner()->GetToolsManager()->SelectionData; }
@@ -60,7 +54,7 @@ protected:
 		return Key;
 	}
 
-	std::shared_ptr<FRecordedPage> Page = std::make_shared<FRecordedPage>();
+	std::shared_ptr<FRecordedWatch> Page = std::make_shared<FRecordedWatch>();
 };
 }
 
@@ -73,14 +67,15 @@ TEST_F(UiCallbacksTest, SelectionChangesWithinAFrameCauseOneRefresh)
 	Selection()->AddSelectedDriverObject(KeyOf(Second), /*bWithExtendedKeys=*/false);
 	Selection()->RemoveSelectedObject(KeyOf(First));
 	EXPECT_TRUE(Properties->IsRefreshPending());
-	EXPECT_EQ(Page->DebouncedUpdates, 0);
+	EXPECT_EQ(Properties->GetPendingDebouncedUpdates(), 0);
 
 	Tick();
-	Tick();
 	EXPECT_FALSE(Properties->IsRefreshPending());
-	EXPECT_EQ(Page->DebouncedUpdates, 1);
+	EXPECT_EQ(Properties->GetPendingDebouncedUpdates(), 1);
 	ASSERT_EQ(Page->Rebinds.size(), 1u);
 	EXPECT_EQ(Page->Rebinds[0], std::vector<FBFSelectionKey>{KeyOf(Second)});
+	Tick();
+	EXPECT_EQ(Properties->NumQueuedCommands(), 1u) << "the idle user gets the debounced update";
 
 	// An empty change list asks for nothing.
 	Properties->HandleRefreshRequest({});
@@ -89,30 +84,29 @@ TEST_F(UiCallbacksTest, SelectionChangesWithinAFrameCauseOneRefresh)
 
 TEST_F(UiCallbacksTest, TheSelectionControllerSendsAnUpdatePerChange)
 {
-	MakeController<FBFSelectionController>();
+	FBFSelectionController* Selector = MakeController<FBFSelectionController>();
 	Selection()->AddSelectedDriverObject(KeyOf(MakeRegistered<UBFNodeData>(Project())), /*bWithExtendedKeys=*/false);
-	EXPECT_EQ(Page->Updates, 1);
-	EXPECT_EQ(Page->DebouncedUpdates, 0);
+	EXPECT_EQ(Selector->NumQueuedCommands(), 1u);
+	EXPECT_EQ(Selector->GetPendingDebouncedUpdates(), 0);
 }
 
 TEST_F(UiCallbacksTest, ADestroyedControllersCallbacksDoNothing)
 {
 	FBFSelectionController* Selector = MakeController<FBFSelectionController>();
 	FBFPropertiesController* Properties = MakeController<FBFPropertiesController>();
-	const FTimerDelegate Refresh = FTimerDelegate::CreateUObject(Properties, &FBFPropertiesController::RefreshProperties);
 	Selection()->AddSelectedDriverObject(KeyOf(MakeRegistered<UBFNodeData>(Project())), /*bWithExtendedKeys=*/false);
 	ASSERT_TRUE(Properties->IsRefreshPending());
-	const int32 UpdatesBefore = Page->Updates;
+	const std::size_t UpdatesBefore = Selector->NumQueuedCommands();
 
-	Selector->MarkAsGarbage();
-	Properties->MarkAsGarbage();
+	// The controllers live on with their wrappers until a collection; the wrappers are gone now.
+	Selector->GetWrapper()->MarkAsGarbage();
+	Properties->GetWrapper()->MarkAsGarbage();
 	Selection()->AddSelectedDriverObject(KeyOf(MakeRegistered<UBFNodeData>(Project())), /*bWithExtendedKeys=*/false);
 	Tick();
 	Tick();
-	EXPECT_EQ(Page->Updates, UpdatesBefore);
-	EXPECT_EQ(Page->DebouncedUpdates, 0);
+	EXPECT_EQ(Selector->NumQueuedCommands(), UpdatesBefore);
+	EXPECT_EQ(Properties->GetPendingDebouncedUpdates(), 0);
 	EXPECT_TRUE(Page->Rebinds.empty());
-	EXPECT_FALSE(Refresh.ExecuteIfBound()) << "reports that it did not run";
 }
 
 TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
@@ -125,12 +119,12 @@ TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
 	EXPECT_TRUE(Page->Rebinds[0].empty());
 	Selection()->AddSelectedDriverObject(KeyOf(MakeRegistered<UBFNodeData>(Project())), /*bWithExtendedKeys=*/false);
 	EXPECT_FALSE(Properties->IsRefreshPending());
-	EXPECT_EQ(Page->Updates, 0);
+	EXPECT_EQ(Selector->NumQueuedCommands(), 0u);
 
 	int32 Calls = 0;
-	FBFTitlebarController* Titlebar = NewObject<FBFTitlebarController>(World());
-	FBFVisibilitySettingsController* Visibility = NewObject<FBFVisibilitySettingsController>(World());
-	FBFRadialMenuController* Radial = NewObject<FBFRadialMenuController>(World());
+	FBFTitlebarController* Titlebar = MakeController<FBFTitlebarController>(/*bBindDataEvents=*/false);
+	FBFVisibilitySettingsController* Visibility = MakeController<FBFVisibilitySettingsController>(/*bBindDataEvents=*/false);
+	FBFRadialMenuController* Radial = MakeController<FBFRadialMenuController>(/*bBindDataEvents=*/false);
 	for (TDelegate<void()>& Callback : Titlebar->PageCallbacks)
 	{
 		Callback.BindLambda([&Calls] { ++Calls; });
@@ -150,31 +144,8 @@ TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
 	EXPECT_EQ(Radial->MenuCallbacks.capacity(), 0u);
 	EXPECT_EQ(Calls, 0);
 
-	Titlebar->Updates = Page;
 	Titlebar->HandleDataEvent();
-	EXPECT_EQ(Page->Updates, 1);
-}
-
-TEST_F(UiCallbacksTest, BindIntoPageBindsTheMarkedObjectThenTheQueue)
-{
-	UBFTopLevelHTMLUI* Ui = NewObject<UBFTopLevelHTMLUI>(World());
-	UBFTopLevelHTMLUI* Queued = NewObject<UBFTopLevelHTMLUI>(World());
-	UBFTopLevelHTMLUI* Gone = NewObject<UBFTopLevelHTMLUI>(World());
-	Ui->Page = Page;
-	Ui->bMarkedForBinding = true;
-	Ui->BindingName = "brackenfold";
-	Ui->BindingQueue = {{Queued, "properties"}, {Gone, "gone"}};
-	Gone->MarkAsGarbage();
-
-	Ui->BindIntoPage();
-	ASSERT_EQ(Page->Bound.size(), 2u);
-	EXPECT_EQ(Page->Bound[0], (std::pair<UObject*, std::string>{Ui, "brackenfold"}));
-	EXPECT_EQ(Page->Bound[1], (std::pair<UObject*, std::string>{Queued, "properties"}));
-	EXPECT_FALSE(Ui->bMarkedForBinding);
-	EXPECT_TRUE(Ui->BindingQueue.empty());
-
-	Ui->BindIntoPage();
-	EXPECT_EQ(Page->Bound.size(), 2u);
+	EXPECT_EQ(Titlebar->NumQueuedCommands(), 1u);
 }
 
 TEST_F(UiCallbacksTest, TheToolStateControllerSendsAnUpdateWhenTheActiveToolChanges)
@@ -183,17 +154,17 @@ TEST_F(UiCallbacksTest, TheToolStateControllerSendsAnUpdateWhenTheActiveToolChan
 	UBFToolsManagerComponent* Tools = Owner()->GetToolsManager();
 	UBFTool* Tool = NewObject<UBFTool>(Tools);
 	Tools->SetActiveTool(Tool);
-	EXPECT_EQ(Page->Updates, 1);
+	EXPECT_EQ(ToolState->NumQueuedCommands(), 1u);
 	Tools->SetActiveTool(Tool);
-	EXPECT_EQ(Page->Updates, 1) << "the same tool again changes nothing";
-	EXPECT_EQ(Page->DebouncedUpdates, 0) << "the update is immediate";
+	EXPECT_EQ(ToolState->NumQueuedCommands(), 1u) << "the same tool again changes nothing";
+	EXPECT_EQ(ToolState->GetPendingDebouncedUpdates(), 0) << "the update is immediate";
 
 	ToolState->UnbindDataEvents();
 	Tools->SetActiveTool(nullptr);
-	EXPECT_EQ(Page->Updates, 1);
+	EXPECT_EQ(ToolState->NumQueuedCommands(), 1u);
 
 	FBFToolStateController* Gone = MakeController<FBFToolStateController>();
-	Gone->MarkAsGarbage();
+	Gone->GetWrapper()->MarkAsGarbage();
 	Tools->SetActiveTool(Tool);
-	EXPECT_EQ(Page->Updates, 1) << "a destroyed controller's callback does nothing";
+	EXPECT_EQ(Gone->NumQueuedCommands(), 0u) << "a controller whose wrapper is gone does nothing";
 }

@@ -23,6 +23,7 @@
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "tests/Support/ModelTestFixture.h"
+#include "tests/Support/PageProjectDocument.h"
 
 #include <filesystem>
 #include <string_view>
@@ -43,11 +44,8 @@ class SharedDocumentRoundTrip : public testing::Test
 protected:
 	void SetUp() override
 	{
-		BFSharedDocTest::RegisterModuleOnce();
-		ASSERT_NE(FModuleManager::Get().LoadModule(FBrackenfoldCrdtModule::ModuleName), nullptr);
-		ASSERT_FALSE(GCrdtServerUrl.empty());
-		Page = std::make_unique<PagePeer>(GCrdtServerUrl, std::string(BFSchema::SchemaVersion));
-		ASSERT_TRUE(wait_until([&] { return Page->registration_json().find("registeredClients") != nullptr; }));
+		Page = BFPageProjectDocument::StartModuleWithPagePeer();
+		ASSERT_NE(Page, nullptr);
 		File = std::filesystem::temp_directory_path() / ("bf-round-trip-" + FGuid::NewGuid().ToString(EGuidFormats::Digits) + ".korvexal");
 	}
 
@@ -80,18 +78,7 @@ protected:
 		}
 		else
 		{
-			// The page's new document: its library and its site.
-			Page->edit(DocumentId,
-				[](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
-				{
-					Root.insert_any(Txn, "_type", wefta::Any::string("project"));
-					Root.insert_any(Txn, "_id", wefta::Any::string(FGuid::NewGuid().ToString()));
-					const wefta::MapRef Library = Root.insert_new_map(Txn, "library",
-						{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("library")}});
-					Library.insert_new_map(Txn, "spaceTypes");
-					Root.insert_new_map(Txn, "site",
-						{{wefta::SharedString("_id"), wefta::Any::string(FGuid::NewGuid().ToString())}, {wefta::SharedString("_type"), wefta::Any::string("site")}});
-				});
+			BFPageProjectDocument::WriteNewProject(*Page, DocumentId);
 		}
 		Page->announce(wefta::Any::string(DocumentId));
 		ASSERT_TRUE(TickUntil([&] { return Announced > 0; }));

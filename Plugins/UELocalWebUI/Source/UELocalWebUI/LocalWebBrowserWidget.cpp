@@ -1,0 +1,16 @@
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(ULocalWebBrowserWidget, "/Script/UELocalWebUI")
+{
+}
+
+// The browser view comes with the page's host; until then there is no view to act on.
+void ULocalWebBrowserWidget::BindUObject(const std::string& /*Name*/, UObject* /*Object*/, bool /*bIsPermanent*/) {}
+
+void ULocalWebBrowserWidget::UnbindUObject(const std::string& /*Name*/, UObject* /*Object*/, bool /*bIsPermanent*/) {}
+
+void ULocalWebBrowserWidget::ExecuteJavascript(const std::string& /*Script*/) {}
+
+void ULocalWebBrowserWidget::LoadInitialUrl() {}

@@ -1,0 +1,21 @@
+// ULocalWebBrowserWidget: the widget that hosts the HTML application. Objects bound into it are
+// reached by the page's script under window.ue and their bind name; scripts run in the page. Every
+// operation needs the browser view and does nothing while there is none.
+#pragma once
+
+#include "Platform/Framework/UMG/Widget.h"
+
+#include <string>
+
+class ULocalWebBrowserWidget : public UWidget
+{
+	DECLARE_CLASS(ULocalWebBrowserWidget, UWidget)
+
+public:
+	// A permanent binding stays across page loads.
+	virtual void BindUObject(const std::string& Name, UObject* Object, bool bIsPermanent = true);
+	virtual void UnbindUObject(const std::string& Name, UObject* Object, bool bIsPermanent = true);
+	virtual void ExecuteJavascript(const std::string& Script);
+	// Loads the page into the view.
+	virtual void LoadInitialUrl();
+};

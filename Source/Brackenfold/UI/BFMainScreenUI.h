@@ -1,0 +1,61 @@
+// UBFMainScreenUI: the main screen. Made active, it creates and binds the three service objects
+// ("bfoutliner", "bfutil", "bfcoreapp") and then the 21 controllers, each behind its wrapper and
+// bound under its bind name, all permanently; unbound, it removes all 24 bindings.
+#pragma once
+
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/UI/BFTopLevelHTMLUI.h"
+
+class UBFBindingsControllerWrapper;
+class UBFHTMLCoreAppBindings;
+class UBFHTMLUtilBindings;
+class UBFOutlinerUI;
+
+class UBFMainScreenUI : public UBFTopLevelHTMLUI
+{
+	DECLARE_CLASS(UBFMainScreenUI, UBFTopLevelHTMLUI)
+
+public:
+	// One row of the controller table, in the order the controllers are created and bound.
+	struct FControllerEntry
+	{
+		const char* BindName;
+		TObjectPtr<UBFBindingsControllerWrapper> UBFMainScreenUI::*Member;
+		// Makes the controller class of the entry for the wrapper.
+		void (*CreateController)(UBFBindingsControllerWrapper& Wrapper);
+	};
+
+	void BindToBrowser(ULocalWebBrowserWidget* Browser) override;
+	// Unbinds the three service objects, then removes every wrapper's binding.
+	void UnbindFromBrowser(ULocalWebBrowserWidget* Browser) override;
+
+	TObjectPtr<UBFOutlinerUI> Outliner;
+	TObjectPtr<UBFHTMLUtilBindings> UtilityBindings;
+	TObjectPtr<UBFHTMLCoreAppBindings> CoreAppBindings;
+	TObjectPtr<UBFBindingsControllerWrapper> LevelController;
+	TObjectPtr<UBFBindingsControllerWrapper> DesignOptionController;
+	TObjectPtr<UBFBindingsControllerWrapper> BuildingController;
+	TObjectPtr<UBFBindingsControllerWrapper> BuildingPlacementController;
+	TObjectPtr<UBFBindingsControllerWrapper> SiteController;
+	TObjectPtr<UBFBindingsControllerWrapper> RadialMenuController;
+	TObjectPtr<UBFBindingsControllerWrapper> StatusBarController;
+	TObjectPtr<UBFBindingsControllerWrapper> KeyplanDataController;
+	TObjectPtr<UBFBindingsControllerWrapper> ContextMenuController;
+	TObjectPtr<UBFBindingsControllerWrapper> SelectionController;
+	TObjectPtr<UBFBindingsControllerWrapper> PropertiesController;
+	TObjectPtr<UBFBindingsControllerWrapper> FocusController;
+	TObjectPtr<UBFBindingsControllerWrapper> TitleBarController;
+	TObjectPtr<UBFBindingsControllerWrapper> ViewSelectorController;
+	TObjectPtr<UBFBindingsControllerWrapper> DataSourceController;
+	TObjectPtr<UBFBindingsControllerWrapper> RenderSettingsController;
+	TObjectPtr<UBFBindingsControllerWrapper> ToolStateController;
+	TObjectPtr<UBFBindingsControllerWrapper> OverlayController;
+	TObjectPtr<UBFBindingsControllerWrapper> VisibilitySettingsController;
+	TObjectPtr<UBFBindingsControllerWrapper> UserController;
+	TObjectPtr<UBFBindingsControllerWrapper> LocalhubController;
+
+private:
+	template <typename ServiceType>
+	ServiceType* CreateService(ULocalWebBrowserWidget* Browser);
+	UBFBindingsControllerWrapper* CreateControllerWrapper(const FControllerEntry& Entry, ULocalWebBrowserWidget* Browser);
+};

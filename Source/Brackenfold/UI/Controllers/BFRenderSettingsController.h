@@ -1,0 +1,13 @@
+// FBFRenderSettingsController: the render settings: time of day and display. Its handlers come with the page's controllers; until then it refuses
+// what it does not serve.
+#pragma once
+
+#include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
+
+class FBFRenderSettingsController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
+{
+public:
+	using TBFGenericBindingsController::TBFGenericBindingsController;
+
+	std::string GetTypeName() const override { return "FBFRenderSettingsController"; }
+};

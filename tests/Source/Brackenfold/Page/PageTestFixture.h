@@ -1,0 +1,81 @@
+// The page tests' world: the model fixture's world and player controller, with a test page behind
+// the browser widget that records what is bound, unbound and run, and calls the bound objects'
+// functions as the page's script would.
+#pragma once
+
+#include "Platform/Json/JsonSerializer.h"
+#include "Platform/Object/Json/JsonFunctionCall.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
+#include "Source/Brackenfold/UI/BFBindingCallbackResponse.h"
+#include "Source/Brackenfold/UI/BFEmbedWebWidget.h"
+#include "Source/Brackenfold/UI/BFMainScreenUI.h"
+#include "tests/Support/ModelTestFixture.h"
+
+#include <string>
+#include <vector>
+
+class UBFTestPageWidget : public ULocalWebBrowserWidget
+{
+	DECLARE_CLASS(UBFTestPageWidget, ULocalWebBrowserWidget)
+
+public:
+	struct FBinding
+	{
+		std::string Name;
+		UObject* Object = nullptr;
+		bool bPermanent = false;
+	};
+
+	void BindUObject(const std::string& Name, UObject* Object, bool bIsPermanent) override;
+	void UnbindUObject(const std::string& Name, UObject* Object, bool bIsPermanent) override;
+	void ExecuteJavascript(const std::string& Script) override { Scripts.push_back(Script); }
+	void LoadInitialUrl() override { Log.push_back("load"); }
+
+	// window.ue.<Name>.<Function>(...Arguments), the arguments as a JSON array text.
+	FJsonCallResult Call(const std::string& Name, const std::string& Function, const std::string& ArgumentsJson) const;
+	// The same for a function answering a callback response.
+	FBFBindingCallbackResponse Request(const std::string& Name, const std::string& Function, const std::string& ArgumentsJson) const;
+	UObject* Find(const std::string& Name) const;
+	std::vector<std::string> BoundNames() const;
+
+	std::vector<FBinding> Bindings;
+	// "bind <name>", "unbind <name>" and "load", in order.
+	std::vector<std::string> Log;
+	std::vector<std::string> Scripts;
+};
+
+// An embedded web widget class that may be made (the widget's class is abstract).
+class UBFTestEmbedWebWidget : public UBFEmbedWebWidget
+{
+	DECLARE_CLASS(UBFTestEmbedWebWidget, UBFEmbedWebWidget)
+};
+
+class FBFPageTestFixture : public FBFModelTestFixture
+{
+protected:
+	FBFPageTestFixture()
+	{
+		Page = NewObject<UBFTestPageWidget>(World());
+		Page->AddToRoot();
+		Embed = NewObject<UBFTestEmbedWebWidget>(World());
+		Embed->AddToRoot();
+		Embed->BrowserWidget = Page;
+	}
+
+	~FBFPageTestFixture() override
+	{
+		Embed->RemoveFromRoot();
+		Page->RemoveFromRoot();
+	}
+
+	// A main screen made active in the embedded widget.
+	UBFMainScreenUI* ShowMainScreen()
+	{
+		UBFMainScreenUI* Screen = NewObject<UBFMainScreenUI>(World());
+		Embed->SetActiveUI(Screen);
+		return Screen;
+	}
+
+	UBFTestPageWidget* Page = nullptr;
+	UBFTestEmbedWebWidget* Embed = nullptr;
+};
