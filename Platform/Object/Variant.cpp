@@ -10,7 +10,7 @@ namespace
 template <typename T>
 void AppendLittleEndian(std::vector<uint8>& Bytes, T Number)
 {
-	static_assert(std::endian::native == std::endian::little, "variant bytes are written in native order");
+	static_assert(std::endian::native == std::endian::little, "the bytes are little-endian copies of native values");
 	uint8 Raw[sizeof(T)];
 	std::memcpy(Raw, &Number, sizeof(T));
 	Bytes.insert(Bytes.end(), Raw, Raw + sizeof(T));

@@ -51,6 +51,13 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	// does not enter it.
 	uint32 GetSignatureHash() const;
 
+	// Records each instance among the other's connections, duplicates and all.
+	void ConnectWith(FBFProductInstance& Other)
+	{
+		ConnectedInstanceIds.push_back(Other.InstanceId);
+		Other.ConnectedInstanceIds.push_back(InstanceId);
+	}
+
 	FGuid InstanceId;
 	FGuid ProductId;
 	FGuid VariantId;

@@ -65,6 +65,8 @@ struct FBFProductInstancePool
 	// every instance moves and the external references are cleared.
 	void KeepOrderedIndices(const TBitArray& Keep);
 
+	// Empties the set kept for the pool's owner.
+	void ResetOwnerSet() { OwnerSet.Reset(); }
 	bool HasChunks() const { return !Chunks.empty(); }
 	const std::vector<FBFProductInstancePoolStorageChunk>& GetChunks() const { return Chunks; }
 	const std::vector<FGuid>& GetOrderedStructIds() const { return OrderedStructIds; }

@@ -35,6 +35,12 @@ FBFKeyPlanDataBlock& FBFStructuralFramesPipeline::CopyPublishedResults(FBFKeyPla
 	return Out;
 }
 
+int64 FBFStructuralFramesPipeline::GetPublishedRunStamp() const
+{
+	FScopeLock Lock(&ResultsLock);
+	return PublishedResults.RunStamp;
+}
+
 // Shared with the non-structural walls, which differ only in the input mask and IsStructural.
 void FBFStructuralFramesPipeline::BuildStages()
 {

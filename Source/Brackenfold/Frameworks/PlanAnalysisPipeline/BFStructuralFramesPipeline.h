@@ -31,6 +31,8 @@ public:
 	FBFKeyPlanDataBlock& CopyPublishedResults(FBFKeyPlanDataBlock& Out) const;
 	// The stamp of the newest run started. Any thread.
 	int64 GetLatestRunStamp() const { return LatestRunStamp.load(); }
+	// The stamp of the published record, read under the results lock. Any thread.
+	int64 GetPublishedRunStamp() const;
 
 	std::atomic<int64> LatestRunStamp = 0;
 	FBFStructuralFramesAnalysisData Data;

@@ -59,5 +59,5 @@ void FBFStructuralProductsPipeline::BuildStages()
 	Add<FBFIntegrateProductInstancesStage>(Stages, &Data);
 	Add<FBFUpdateProductRepresentationsStage>(Stages, &Data);
 	Add<FBFEndIntegrationStage>(Stages, &IntegrationContext);
-	ErrorList = &Data.ErrorList;
+	ErrorList = &Data.Errors;
 }

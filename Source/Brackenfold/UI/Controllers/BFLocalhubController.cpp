@@ -4,10 +4,12 @@
 #include "Platform/Core/String/Text.h"
 #include "Platform/Json/JsonObject.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
@@ -91,6 +93,17 @@ void FBFLocalhubController::BindDataEvents()
 	Owner->OnProjectLoadNewRequestedCrdt.RemoveAll(Bound);
 	Owner->OnProjectLoadFileRequested.RemoveAll(Bound);
 	Owner->OnProjectLoadFromFileRequestedCrdt.RemoveAll(Bound);
+	// The typed messages' senders bind to these; what was bound before goes.
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		Selection->OnSelectionSettingsChanged.RemoveAll(Bound);
+		Selection->OnSelectionProductStateChanged.RemoveAll(Bound);
+	}
+	if (UBFToolsManagerComponent* Tools = Owner->GetToolsManager())
+	{
+		Tools->OnSnapToggleChanged.RemoveAll(Bound);
+		Tools->OnRequestStartDefaultAssemblyTool.RemoveAll(Bound);
+	}
 
 	TBFGenericBindingsController::BindDataEvents();
 

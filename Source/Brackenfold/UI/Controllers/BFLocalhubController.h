@@ -19,8 +19,9 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFLocalhubController"; }
-	// Replaces its bindings on the data owner's project-command events, then binds the default
-	// update and the five project-command handlers.
+	// Drops its earlier bindings on the data owner's project-command events and on the selection
+	// and tools events the typed messages follow, then binds the default update and the five
+	// project-command handlers.
 	void BindDataEvents() override;
 
 	// The typed messages; refused until they are written.

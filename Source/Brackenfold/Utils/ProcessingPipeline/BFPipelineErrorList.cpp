@@ -166,3 +166,10 @@ bool FBFPipelineErrorList::RemoveSourceErrors(const FGuid& InSourceId)
 {
 	return Errors.Remove(InSourceId) > 0;
 }
+
+void FBFPipelineErrorList::Reset()
+{
+	FScopeLock Guard(&CriticalSection);
+	Errors.Reset();
+	LastError.reset();
+}

@@ -37,6 +37,8 @@ public:
 	virtual FBFPipelineErrorBuilder MakeErrorBuilder(int32 Code, const FGuid& OwnerId, const FGuid& SourceId, uint8 InSourceKind);
 
 	void SetUp(uint8 InSourceKind, const UBFBaseDataObject* Owner, const UBFBaseDataObject* Source);
+	// Forgets the recorded errors and the last error; the set-up stays.
+	void Reset();
 	// Reports a list that is not set up, and builds the error all the same.
 	FBFPipelineErrorBuilder AddError(int32 Code);
 	// Repeats the last error for the further levels of a product instance: for each index after

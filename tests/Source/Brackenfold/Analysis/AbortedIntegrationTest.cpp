@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipeline.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipeline.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipeline.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipeline.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFIntegrateDeckRegionsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFIntegrateSpacesStage.h"
@@ -43,6 +44,12 @@ namespace
 				typeid(FBFIntegrateProductInstancesStage), true},
 		};
 		AddDeckBoundary(KeyPlans[0]);
+		// The products run on what the frames of every level's key plan published.
+		for (UBFKeyPlanData* Plan : KeyPlans)
+		{
+			FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(Plan, /*bPrune=*/false)->Run(Project);
+		}
+		RunAllPipelineTasks();
 		for (const FCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Name);

@@ -200,6 +200,12 @@ namespace
 
 	TEST_F(PipelineStageLists, EachKindBuildsItsListOnceAndHopsOncePerChangeOfSide)
 	{
+		// The products run on what the frames of every level's key plan published.
+		for (UBFKeyPlanData* Plan : KeyPlans)
+		{
+			FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(Plan, /*bPrune=*/false)->Run(Project);
+		}
+		RunAllPipelineTasks();
 		FStageTrace Trace;
 		for (const FListRow& Row : Rows())
 		{
@@ -289,6 +295,6 @@ namespace
 		EXPECT_EQ(Spaces->ErrorList, nullptr);
 		EXPECT_EQ(Area->ErrorList, nullptr);
 		EXPECT_EQ(Gravity->ErrorList, &Gravity->Data.Report.Errors);
-		EXPECT_EQ(Products->ErrorList, &Products->Data.ErrorList);
+		EXPECT_EQ(Products->ErrorList, &Products->Data.Errors);
 	}
 }

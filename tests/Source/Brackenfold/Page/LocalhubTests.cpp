@@ -4,6 +4,7 @@
 #include "tests/Source/Brackenfold/Page/PageTestFixture.h"
 
 #include "Platform/Object/Json/JsonObjectConverter.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
@@ -139,8 +140,13 @@ TEST_F(PageLocalhub, ProjectRequestsSuspendAndQueueTheirCommandsBeforeThePageIsT
 		EXPECT_EQ(Pull(), Case.Pulled) << Case.What;
 	}
 
-	// Binding again replaces the handlers: one command per request.
+	// Binding again replaces the handlers: one command per request, and what the wrapper had bound
+	// to the events the typed messages follow is gone.
+	int32 Stale = 0;
+	Controller()->ToolsManager->OnSnapToggleChanged.AddWeakLambda(Screen->LocalhubController.Get(), [&Stale] { ++Stale; });
 	Screen->BindControllerDataEvents();
+	Controller()->ToolsManager->OnSnapToggleChanged.Broadcast("test");
+	EXPECT_EQ(Stale, 0);
 	Owner()->OnProjectSaveRequestedCrdt.Broadcast("test", 5);
 	EXPECT_EQ(Pull(), R"({"Commands":[{"Signature":"project.requestSaveCrdt","Data":{"saveTimestamp":5}}]})");
 }

@@ -75,6 +75,11 @@ FBFKeyPlanDataBlock& FBFKeyPlanDataBlock::operator=(const FBFKeyPlanDataBlock& O
 	return *this;
 }
 
+FBFKeyPlanDataBlock::FBFKeyPlanDataBlock(FBFKeyPlanDataBlock&& Other) noexcept
+{
+	*this = std::move(Other);
+}
+
 FBFKeyPlanDataBlock& FBFKeyPlanDataBlock::operator=(FBFKeyPlanDataBlock&& Other) noexcept
 {
 	if (this == &Other)

@@ -44,6 +44,7 @@ struct FBFKeyPlanDataBlock
 	FBFKeyPlanDataBlock(const FBFKeyPlanDataBlock& Other);
 	FBFKeyPlanDataBlock& operator=(const FBFKeyPlanDataBlock& Other);
 	// Takes every member and leaves the source empty; the source keeps its run stamp.
+	FBFKeyPlanDataBlock(FBFKeyPlanDataBlock&& Other) noexcept;
 	FBFKeyPlanDataBlock& operator=(FBFKeyPlanDataBlock&& Other) noexcept;
 
 	// Empties the product members before a products run; the connection index is made anew over
