@@ -86,10 +86,6 @@ namespace
 	protected:
 		CorridorEndToEnd()
 		{
-			if (Project->Library == nullptr)
-			{
-				Project->Library = NewObject<UBFLibraryData>(Project);
-			}
 			Office = AddSpaceType(200, "office");
 			Corridor = AddSpaceType(201, "corridor");
 			{
@@ -117,15 +113,6 @@ namespace
 			Settle();
 		}
 
-		UBFSpaceTypeData* AddSpaceType(uint32 Number, const std::string& Name)
-		{
-			UBFSpaceTypeData* SpaceType = NewObject<UBFSpaceTypeData>(Project->Library);
-			SpaceType->SetObjectId(CorridorId(Number));
-			SpaceType->Name = Name;
-			Project->RegisterCreatedObject(SpaceType);
-			Project->Library->ProjectSpaceTypes.emplace_back(SpaceType);
-			return SpaceType;
-		}
 
 		// The pipelines an edit starts, through their managers, until the pump is empty: the
 		// building area first, as the deck regions need the deck boundary it makes.
