@@ -1,6 +1,7 @@
 // UBFGameInstance: the application's game instance. It holds the running application's tuneables,
-// the class the data owner spawns to show a design option's canvas and the class of the snap
-// indicator the tools manager shows (none: no indicator).
+// the class the data owner spawns to show a design option's canvas, the class of the snap
+// indicator the tools manager shows (none: no indicator), the class of the selection plane the
+// canvas actor spawns, and the one line renderer every overlay line and point goes through.
 #pragma once
 
 #include "Platform/Framework/Engine/GameInstance.h"
@@ -8,6 +9,8 @@
 #include "Platform/Object/Pointers/SubclassOf.h"
 
 class ABFDesignCanvasActor;
+class ABFSelectionPlane;
+class UBFLineBatchComponent;
 class UBFSnapIndicatorWidget;
 class UBFTuneables;
 
@@ -19,7 +22,18 @@ public:
 	// Starts with the tuneables' defaults and the canvas actor class itself.
 	UBFGameInstance();
 
+	// Each makes GlobalLineRenderer when it is missing or being destroyed; once the game has
+	// started it takes part in the game's world. Shutdown destroys it.
+	void Init() override;
+	void OnStart() override;
+	void Shutdown() override;
+
 	TObjectPtr<UBFTuneables> TuneableDataAsset;
 	TSubclassOf<ABFDesignCanvasActor> DesignCanvasActorClass;
 	TSubclassOf<UBFSnapIndicatorWidget> SnapIndicatorWidgetClass;
+	TSubclassOf<ABFSelectionPlane> SelectionPlaneClass;
+	TObjectPtr<UBFLineBatchComponent> GlobalLineRenderer;
+
+private:
+	void EnsureGlobalLineRenderer();
 };

@@ -32,8 +32,15 @@ IMPLEMENT_STRUCT(FMinimalViewInfo, "/Script/Engine")
 	Struct.Property("AspectRatio", &ThisStruct::AspectRatio);
 }
 
+IMPLEMENT_STRUCT(FWeightedBlendable, "/Script/Engine")
+{
+	Struct.Property("Weight", &ThisStruct::Weight);
+	Struct.Property("Object", &ThisStruct::Object);
+}
+
 IMPLEMENT_STRUCT(FWeightedBlendables, "/Script/Engine")
 {
+	Struct.Property("Array", &ThisStruct::Array);
 }
 
 IMPLEMENT_STRUCT(FRuntimeFloatCurve, "/Script/Engine")

@@ -28,3 +28,16 @@ void FSceneView::DeprojectScreenToWorld(const FVector2D& ScreenPosition, const F
 	OutWorldOrigin = RayStart;
 	OutWorldDirection = (RayEnd - RayStart).GetSafeNormal();
 }
+
+std::optional<FVector2D> FSceneView::ProjectWorldToScreen(const FVector& WorldPosition, const FMatrix& ViewProjectionMatrix, double Width, double Height)
+{
+	const FVector4 Clip = ViewProjectionMatrix.TransformPosition(WorldPosition);
+	if (!(Clip.W > 0.0))
+	{
+		return std::nullopt;
+	}
+	const float InverseW = static_cast<float>(1.0 / Clip.W);
+	const float ScreenX = static_cast<float>((InverseW * Clip.X + 1.0) * 0.5) * static_cast<float>(Width);
+	const float ScreenY = static_cast<float>(0.5 - InverseW * Clip.Y * 0.5) * static_cast<float>(Height);
+	return FVector2D(ScreenX, ScreenY);
+}

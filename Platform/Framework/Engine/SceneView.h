@@ -1,11 +1,13 @@
 // FSceneView: what a view does with its matrices beyond drawing: turning a screen position back
-// into a world ray.
+// into a world ray, and a world point into a screen position.
 #pragma once
 
 #include "Platform/Core/Math/IntRect.h"
 #include "Platform/Core/Math/Matrix.h"
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Core/Math/Vector2D.h"
+
+#include <optional>
 
 class FSceneView
 {
@@ -14,4 +16,9 @@ public:
 	// on the near plane (reversed depth 1) and its unit direction.
 	static void DeprojectScreenToWorld(const FVector2D& ScreenPosition, const FIntRect& ViewRect, const FMatrix& InvViewProjectionMatrix,
 		FVector& OutWorldOrigin, FVector& OutWorldDirection);
+	// The pixel of a world point in a view of the size (from the top-left, y down): with the clip
+	// position (X, Y, W), x = (X/W + 1)/2 * Width and y = (1 - Y/W)/2 * Height. Unset for a point at
+	// or behind the camera plane (W <= 0 or not a number); orthographic views always have W = 1.
+	[[nodiscard]] static std::optional<FVector2D> ProjectWorldToScreen(const FVector& WorldPosition, const FMatrix& ViewProjectionMatrix,
+		double Width, double Height);
 };

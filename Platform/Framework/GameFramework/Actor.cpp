@@ -74,6 +74,7 @@ void AActor::BeginPlay()
 
 void AActor::EndPlay(EEndPlayReason Reason)
 {
+	OnEndPlay.Broadcast(this, Reason);
 	RegisterActorTickFunctions(false);
 	const std::vector<TObjectPtr<UActorComponent>> Components = OwnedComponents;
 	for (UActorComponent* Component : Components)
@@ -134,6 +135,32 @@ FVector AActor::GetActorScale3D() const
 FVector AActor::GetActorForwardVector() const
 {
 	return RootComponent ? RootComponent->GetForwardVector() : FVector(1.0, 0.0, 0.0);
+}
+
+FVector AActor::GetActorRightVector() const
+{
+	return RootComponent ? RootComponent->GetRightVector() : FVector(0.0, 1.0, 0.0);
+}
+
+FVector AActor::GetActorUpVector() const
+{
+	return RootComponent ? RootComponent->GetUpVector() : FVector(0.0, 0.0, 1.0);
+}
+
+void AActor::AddActorWorldOffset(const FVector& DeltaLocation)
+{
+	if (RootComponent != nullptr)
+	{
+		RootComponent->SetWorldLocation(RootComponent->GetComponentLocation() + DeltaLocation);
+	}
+}
+
+void AActor::AddActorLocalOffset(const FVector& DeltaLocation)
+{
+	if (RootComponent != nullptr)
+	{
+		RootComponent->SetWorldLocation(RootComponent->GetComponentLocation() + RootComponent->GetComponentQuat().RotateVector(DeltaLocation));
+	}
 }
 
 bool AActor::SetActorTransform(const FTransform& NewTransform)

@@ -4,6 +4,7 @@
 // EndPlay and destruction.
 #pragma once
 
+#include "Platform/Core/Delegates/MulticastDelegate.h"
 #include "Platform/Core/Math/Rotator.h"
 #include "Platform/Core/Math/Transform.h"
 #include "Platform/Core/Math/Vector.h"
@@ -66,10 +67,15 @@ class AActor : public UObject
 	FRotator GetActorRotation() const;
 	FVector GetActorScale3D() const;
 	FVector GetActorForwardVector() const;
+	FVector GetActorRightVector() const;
+	FVector GetActorUpVector() const;
 	bool SetActorTransform(const FTransform& NewTransform);
 	bool SetActorLocation(const FVector& NewLocation);
 	bool SetActorRotation(const FRotator& NewRotation);
 	void SetActorScale3D(const FVector& NewScale);
+	// Moves the actor by a world-space offset, or by one in its own frame (turned by its rotation).
+	void AddActorWorldOffset(const FVector& DeltaLocation);
+	void AddActorLocalOffset(const FVector& DeltaLocation);
 
 	const std::vector<TObjectPtr<UActorComponent>>& GetComponents() const { return OwnedComponents; }
 	UActorComponent* FindComponentByClass(const UClass* ComponentClass) const;
@@ -97,6 +103,9 @@ class AActor : public UObject
 	void UnregisterAllComponents();
 	void InitializeComponents();
 	void UninitializeComponents();
+
+	// Told at the start of EndPlay (the actor, the reason).
+	TMulticastDelegate<void(AActor*, EEndPlayReason)> OnEndPlay;
 
 	AActor* GetOwner() const { return Owner; }
 	void SetOwner(AActor* NewOwner);

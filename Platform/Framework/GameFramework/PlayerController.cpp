@@ -144,6 +144,34 @@ bool APlayerController::DeprojectScreenPositionToWorld(double ScreenX, double Sc
 	return true;
 }
 
+bool APlayerController::ProjectWorldLocationToScreen(const FVector& WorldLocation, FVector2D& ScreenLocation) const
+{
+	const UGameViewportClient* ViewportClient = Player ? Player->ViewportClient.Get() : nullptr;
+	FSceneViewProjectionData ProjectionData;
+	if (ViewportClient == nullptr || !Player->GetProjectionData(ViewportClient->GetGameViewport(), ProjectionData))
+	{
+		return false;
+	}
+	const FIntRect& Rect = ProjectionData.ViewRect;
+	const std::optional<FVector2D> Screen =
+		FSceneView::ProjectWorldToScreen(WorldLocation, ProjectionData.ComputeViewProjectionMatrix(), Rect.Width(), Rect.Height());
+	if (!Screen)
+	{
+		return false;
+	}
+	ScreenLocation = *Screen + FVector2D(Rect.Min.X, Rect.Min.Y);
+	return true;
+}
+
+void APlayerController::SetMouseLocation(int32 X, int32 Y)
+{
+	const UGameViewportClient* ViewportClient = Player ? Player->ViewportClient.Get() : nullptr;
+	if (FViewport* Viewport = ViewportClient != nullptr ? ViewportClient->GetGameViewport() : nullptr)
+	{
+		Viewport->SetMousePosition(FIntPoint(X, Y));
+	}
+}
+
 bool APlayerController::InputAxis(const FKey& Key, float Delta)
 {
 	return PlayerInput && PlayerInput->InputAxis(Key, Delta);

@@ -71,6 +71,11 @@ class APlayerController : public AController
 	// A ray from the near plane of the view through the screen position, its direction of unit
 	// length. False without a viewport (the outputs are then zero).
 	bool DeprojectScreenPositionToWorld(double ScreenX, double ScreenY, FVector& WorldLocation, FVector& WorldDirection) const;
+	// The viewport pixel of a world point; false without a viewport or for a point at or behind
+	// the camera plane in perspective (ScreenLocation is then left alone).
+	bool ProjectWorldLocationToScreen(const FVector& WorldLocation, FVector2D& ScreenLocation) const;
+	// Puts the mouse over the viewport at the pixel; nothing without a viewport.
+	void SetMouseLocation(int32 X, int32 Y);
 
 	void Possess(APawn* InPawn) override;
 	void UnPossess() override;

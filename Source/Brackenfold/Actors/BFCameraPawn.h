@@ -13,7 +13,9 @@
 #include <vector>
 
 class UBFCameraControlComponent;
+class UBFProjectData;
 class UCameraComponent;
+struct FBFFocusChain;
 
 struct FBFCameraHistoryEntry
 {
@@ -39,6 +41,16 @@ public:
 	// Drops the oldest entries while more than MaxCameraHistory are held, then appends the current
 	// mode and views unless the newest entry already shows them.
 	void AddToCameraHistory();
+	// Applies the newest entry's views, then its mode, and drops it; nothing on an empty history.
+	void PopCameraHistory();
+	// The plan camera over the top of the innermost focused level; nothing without one.
+	void SetPlanHeightFromFocus(const FBFFocusChain& FocusChain, const UBFProjectData* ProjectData);
+	// Views a document or the page sent: a transform that is not finite, a field of view outside
+	// (0, 180) or an ortho width of 0 or less is replaced by the tuneables' default (and reported),
+	// then the views are applied.
+	void SetCameraViewsFromOutside(const FBFProjectCameraViews& Views);
+	// Every project made from a shared document brings its own views.
+	void PostInitializeComponents() override;
 	const std::vector<FBFCameraHistoryEntry>& GetCameraHistory() const { return CameraHistory; }
 
 	TObjectPtr<UCameraComponent> CameraComponent;

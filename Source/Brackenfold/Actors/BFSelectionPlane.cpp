@@ -11,6 +11,13 @@ ABFSelectionPlane::ABFSelectionPlane()
 	PlaneCollision->SetBoxExtent(FVector(100.0, 100.0, PlaneThickness));
 }
 
+void ABFSelectionPlane::BeginPlay()
+{
+	Super::BeginPlay();
+	PlaneCollision->SetRelativeScale3D(FVector(PlaneXYScale, PlaneXYScale, 1.0));
+	PlaneCollision->SetBoxExtent(FVector(100.0, 100.0, PlaneThickness), /*bUpdateOverlaps=*/true);
+}
+
 IMPLEMENT_CLASS(ABFSelectionPlane, "/Script/Brackenfold")
 {
 	Class.Property("PlaneCollision", &ThisClass::PlaneCollision, CPF_Edit | CPF_EditConst | CPF_BlueprintVisible);

@@ -13,6 +13,8 @@ class ABFSelectionPlane : public AActor
 
 public:
 	ABFSelectionPlane();
+	// The box spans 100 * PlaneXYScale across and PlaneThickness up and down from the actor.
+	void BeginPlay() override;
 
 	TObjectPtr<UBoxComponent> PlaneCollision;
 	float PlaneXYScale = 100.0f;

@@ -1,13 +1,53 @@
 // UBFLineBatchComponent: the game instance's line renderer. Every overlay line and point of a
-// frame is queued here; the line rendering takes the lines out each frame. It does not tick.
+// frame is queued here as a fixed record; world lines are kept once per frame (the first drawn
+// wins unless a later on-top line of higher priority replaces it). The line rendering takes the
+// lines out each frame, the render settings actor the points. It does not tick.
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Math/LinearColor.h"
+#include "Platform/Core/Math/Vector.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Framework/Components/SceneComponent.h"
+#include "Source/Brackenfold/Components/BFBatchedLine.h"
+#include "Source/Brackenfold/Components/BFBatchedPoint.h"
+#include "Source/Brackenfold/Components/BFLineKey.h"
+
+#include <vector>
 
 class UBFLineBatchComponent : public USceneComponent
 {
 	DECLARE_CLASS(UBFLineBatchComponent, USceneComponent)
 
 public:
+	// A line's priority when it has none: its id is then its 1-based place in the list.
+	static constexpr int32 NoPriority = -1;
+
 	UBFLineBatchComponent();
+
+	// Lines of 0.05 units or less (or not a number) are dropped.
+	void DrawLine(const FVector& Start, const FVector& End, const FLinearColor& Color, uint8 Flags, float Thickness, int32 Priority);
+	// Sizes of 0 or less are dropped; in an orthographic camera mode the size follows the ortho width.
+	void DrawPoint(const FVector& Position, const FLinearColor& Color, float Size, uint8 Flags);
+	// Screen lines are neither measured nor de-duplicated.
+	void DrawScreenLine(const FVector2D& Start, const FVector2D& End, const FLinearColor& Color, uint8 Flags, float Thickness);
+
+	// The frame's world lines; the lists start again with the room of this frame.
+	[[nodiscard]] std::vector<FBFBatchedLine> TakeLines();
+	[[nodiscard]] std::vector<FBFBatchedLine> TakeScreenLines();
+	const std::vector<FBFBatchedLine>& GetLines() const { return Lines; }
+	const std::vector<FBFBatchedLine>& GetScreenLines() const { return ScreenLines; }
+
+	// Taken whole by the render settings actor each frame.
+	std::vector<FBFBatchedPoint> DepthTestedPoints;
+	std::vector<FBFBatchedPoint> ForegroundPoints;
+
+private:
+	// The size factor of the camera's orthographic modes; 1 in perspective or without the camera pawn.
+	float GetPointSizeScale() const;
+
+	std::vector<FBFBatchedLine> ScreenLines;
+	std::vector<FBFBatchedLine> Lines;
+	TMap<FBFLineKey, int32> LineKeyToIndex;
+	std::vector<int32> LinePriorities;
 };

@@ -43,9 +43,9 @@ struct FBFProductAssemblyIndex
 
 	// The directions a column at a frame line's nodes may face: per edge between consecutive
 	// points (and, closed with more than two points, from the first point to the last) its unit
-	// vector, then that turned by +90 degrees (zero for an edge whose squared length is not above 1e-8). A single
-	// point offers the heading turned by 0, 90, 180 and 270 degrees when single-point drivers are
-	// on, else nothing.
+	// vector, then that turned by +90 degrees (zero for an edge whose squared length is not above
+	// 1e-8). A single point offers the heading turned by 0, 90, 180 and 270 degrees when
+	// single-point drivers are on, else nothing.
 	[[nodiscard]] static std::vector<FVector2D> GetColumnOrientations(const std::vector<FVector2D>& Points, const FVector2D& Heading, bool bClosed);
 
 	TSet<FBFOwnerPriority> MakeOwnerPrioritySet() const;

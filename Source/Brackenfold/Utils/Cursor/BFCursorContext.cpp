@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 
 #include "Platform/Core/Math/Vector4.h"
+#include "Platform/Framework/Engine/SceneView.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorSnapping.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Spatial/BFUtils2DSpatial.h"
@@ -217,13 +218,5 @@ FBFCursorContext FBFCursorContext::ConstrainToAngle(const FBFCursorContext& Anch
 
 std::optional<FVector2D> FBFCursorContext::ProjectWorldToScreen(const FVector& WorldPoint) const
 {
-	const FVector4 Clip = GetViewProjectionMatrix().TransformPosition(WorldPoint);
-	if (!(Clip.W > 0.0))
-	{
-		return std::nullopt;
-	}
-	const float InverseW = static_cast<float>(1.0 / Clip.W);
-	const float ScreenX = static_cast<float>((InverseW * Clip.X + 1.0) * 0.5) * ViewportWidth;
-	const float ScreenY = static_cast<float>(0.5 - InverseW * Clip.Y * 0.5) * ViewportHeight;
-	return FVector2D(ScreenX, ScreenY);
+	return FSceneView::ProjectWorldToScreen(WorldPoint, GetViewProjectionMatrix(), ViewportWidth, ViewportHeight);
 }

@@ -11,73 +11,73 @@ using namespace StructureTest;
 
 namespace
 {
-// A vertex V (node 1) at (100, 200) and a node K (node 2) that coincides with it, on the first
-// level's block of a products run.
-class ColumnProducts : public ::testing::Test
-{
-protected:
-	explicit ColumnProducts(int32 NumLevels = 1)
+	// A vertex V (node 1) at (100, 200) and a node K (node 2) that coincides with it, on the first
+	// level's block of a products run.
+	class ColumnProducts : public ::testing::Test
 	{
-		std::vector<int32> Group;
-		for (int32 Level = 0; Level < NumLevels; ++Level)
+	protected:
+		explicit ColumnProducts(int32 NumLevels = 1)
 		{
-			Group.push_back(Level);
+			std::vector<int32> Group;
+			for (int32 Level = 0; Level < NumLevels; ++Level)
+			{
+				Group.push_back(Level);
+			}
+			Data = MakeProductsData(NumLevels, {Group});
+			for (FBFKeyPlanDataBlock& Block : Data->GetWorkingData()->FrameLevelData)
+			{
+				Block.ResetProductResults(FBox2D(FVector2D(0, 0), FVector2D(1000, 1000)));
+			}
+			Block().SimplifiedPlan.Vertices.Add(Id(1), FBFPlanVertex());
+			Block().InputSet.Graph.RegisterVertex(Id(1), FVector2D(100, 200), Id(100));
+			Block().InputSet.Graph.RegisterVertex(Id(2), FVector2D(100.5, 200), Id(200));
+			Block().CoincidentNodes.AddConnection(Id(1), Id(2));
 		}
-		Data = MakeProductsData(NumLevels, {Group});
-		for (FBFKeyPlanDataBlock& Block : Data->GetWorkingData()->FrameLevelData)
+
+		FBFKeyPlanDataBlock& Block() { return Data->GetWorkingData()->FrameLevelData[0]; }
+
+		// A frame through the node with the priority, offering the column of the product (none for 0).
+		void AddFrame(uint32 Node, int32 Priority, uint32 Product, FVector Direction = FVector(0, 1, 0))
 		{
-			Block.ResetProductResults(FBox2D(FVector2D(0, 0), FVector2D(1000, 1000)));
+			std::optional<FBFStructuralProductPrecursor> Candidate;
+			if (Product != 0)
+			{
+				Candidate = Precursor(EBFStructuralRole::Column, Product, static_cast<int32>(Node));
+				Candidate->OwnerId = Id(100 * Node);
+			}
+			Block().NodeColumnCandidates.Add(Id(Node), Candidate);
+			Block().NodeFramePriorities.Add(Id(Node), Priority);
+			Block().NodeColumnDirections.Add(Id(Node), Direction);
 		}
-		Block().SimplifiedPlan.Vertices.Add(Id(1), FBFPlanVertex());
-		Block().InputSet.Graph.RegisterVertex(Id(1), FVector2D(100, 200), Id(100));
-		Block().InputSet.Graph.RegisterVertex(Id(2), FVector2D(100.5, 200), Id(200));
-		Block().CoincidentNodes.AddConnection(Id(1), Id(2));
-	}
 
-	FBFKeyPlanDataBlock& Block() { return Data->GetWorkingData()->FrameLevelData[0]; }
-
-	// A frame through the node with the priority, offering the column of the product (none for 0).
-	void AddFrame(uint32 Node, int32 Priority, uint32 Product, FVector Direction = FVector(0, 1, 0))
-	{
-		std::optional<FBFStructuralProductPrecursor> Candidate;
-		if (Product != 0)
+		std::vector<const FBFProductInstance*> Columns(int32 Level = 0)
 		{
-			Candidate = Precursor(EBFStructuralRole::Column, Product, static_cast<int32>(Node));
-			Candidate->OwnerId = Id(100 * Node);
+			std::vector<const FBFProductInstance*> Found;
+			FBFProductInstancePool& Pool = Data->GetWorkingData()->FrameLevelData[static_cast<std::size_t>(Level)].ProductInstances;
+			for (const FGuid& InstanceId : Pool.GetOrderedStructIds())
+			{
+				Found.push_back(Pool.Get(InstanceId));
+			}
+			return Found;
 		}
-		Block().NodeColumnCandidates.Add(Id(Node), Candidate);
-		Block().NodeFramePriorities.Add(Id(Node), Priority);
-		Block().NodeColumnDirections.Add(Id(Node), Direction);
-	}
 
-	std::vector<const FBFProductInstance*> Columns(int32 Level = 0)
-	{
-		std::vector<const FBFProductInstance*> Found;
-		FBFProductInstancePool& Pool = Data->GetWorkingData()->FrameLevelData[static_cast<std::size_t>(Level)].ProductInstances;
-		for (const FGuid& InstanceId : Pool.GetOrderedStructIds())
+		void Run()
 		{
-			Found.push_back(Pool.Get(InstanceId));
+			FBFColumnProductsStage Stage(Data.get());
+			Stage.Execute(nullptr);
 		}
-		return Found;
-	}
 
-	void Run()
+		std::unique_ptr<FBFStructuralProductsPipelineData> Data;
+	};
+
+	class ColumnProductsOnThreeLevels : public ColumnProducts
 	{
-		FBFColumnProductsStage Stage(Data.get());
-		Stage.Execute(nullptr);
-	}
-
-	std::unique_ptr<FBFStructuralProductsPipelineData> Data;
-};
-
-class ColumnProductsOnThreeLevels : public ColumnProducts
-{
-protected:
-	ColumnProductsOnThreeLevels()
-		: ColumnProducts(3)
-	{
-	}
-};
+	protected:
+		ColumnProductsOnThreeLevels()
+			: ColumnProducts(3)
+		{
+		}
+	};
 }
 
 TEST_F(ColumnProducts, TheCoincidentNodeOfHigherPriorityGivesTheColumnWhichStandsAtTheVertex)

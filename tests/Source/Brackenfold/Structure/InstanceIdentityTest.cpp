@@ -12,12 +12,14 @@ using namespace BF::BuildingAnalysis;
 
 namespace
 {
-// Finalises the instance for the level, in that level's block.
-FBFProductInstance Finalized(FBFStructuralProductsPipelineData& Data, FBFProductInstance Instance, int32 Level, const FGuid& DefaultVariant = Id(2001))
-{
-	FinalizeProductInstance(Instance, Data.GetWorkingData()->FrameLevelData[static_cast<std::size_t>(Level)], Data, Level, DefaultVariant);
-	return Instance;
-}
+	// Finalises the instance for the level, in that level's block.
+	FBFProductInstance Finalized(
+		FBFStructuralProductsPipelineData& Data, FBFProductInstance Instance, int32 Level, const FGuid& DefaultVariant = Id(2001))
+	{
+		FinalizeProductInstance(
+			Instance, Data.GetWorkingData()->FrameLevelData[static_cast<std::size_t>(Level)], Data, Level, DefaultVariant);
+		return Instance;
+	}
 }
 
 TEST(InstanceIdentity, IdsOfFixedGuidsEqualThoseOfAnIndependentDerivation)

@@ -11,15 +11,15 @@ using namespace StructureTest;
 
 namespace
 {
-// The south bay of the structural corridor: corners 1 to 4.
-const std::vector<FVector2D> SouthBay{{0, 0}, {2000, 0}, {2000, 500}, {0, 500}};
+	// The south bay of the structural corridor: corners 1 to 4.
+	const std::vector<FVector2D> SouthBay{{0, 0}, {2000, 0}, {2000, 500}, {0, 500}};
 
-void ExpectNear(const FVector& Actual, const FVector& Expected, const char* What)
-{
-	EXPECT_NEAR(Actual.X, Expected.X, 1e-12) << What;
-	EXPECT_NEAR(Actual.Y, Expected.Y, 1e-12) << What;
-	EXPECT_EQ(Actual.Z, 0.0) << What;
-}
+	void ExpectNear(const FVector& Actual, const FVector& Expected, const char* What)
+	{
+		EXPECT_NEAR(Actual.X, Expected.X, 1e-12) << What;
+		EXPECT_NEAR(Actual.Y, Expected.Y, 1e-12) << What;
+		EXPECT_EQ(Actual.Z, 0.0) << What;
+	}
 }
 
 TEST(PrecursorMaps, AClosedFourNodeBayFramesEvenEdgesWithItsSecondaryBeamAndTurnsItsColumnsAlongThePrimaryEdges)
@@ -91,7 +91,8 @@ TEST(PrecursorMaps, AFrameLineTakesItsColumnDirectionFromTheOrientationIndexWhic
 		FVector Expected;
 	};
 	// Along the line (1, 0), then turned left (0, 1); the stored index may be negative.
-	const FCase Cases[] = {{0, FVector(1, 0, 0)}, {1, FVector(0, 1, 0)}, {2, FVector(1, 0, 0)}, {-1, FVector(0, 1, 0)}, {-4, FVector(1, 0, 0)}};
+	const FCase Cases[] = {
+		{0, FVector(1, 0, 0)}, {1, FVector(0, 1, 0)}, {2, FVector(1, 0, 0)}, {-1, FVector(0, 1, 0)}, {-4, FVector(1, 0, 0)}};
 	for (const FCase& Case : Cases)
 	{
 		FPrecursorPlan Plan;
@@ -161,7 +162,8 @@ TEST(PrecursorMaps, WallLayersArePackedWithTheirRecordTheirPlaceAndWhetherTheyAr
 {
 	FPrecursorPlan Plan;
 	// A closed triangle, so that its third record (j = 2) is its own segment.
-	Plan.AddPolyline(100, {1, 2, 3}, {{0, 0}, {600, 0}, {0, 600}}, /*bClosed=*/true, WallAssembly(/*bGravity=*/true, {Wall, StructuralWall}), 2);
+	Plan.AddPolyline(
+		100, {1, 2, 3}, {{0, 0}, {600, 0}, {0, 600}}, /*bClosed=*/true, WallAssembly(/*bGravity=*/true, {Wall, StructuralWall}), 2);
 	Plan.Run();
 	const std::vector<FBFStructuralProductPrecursor>& Layers = Plan.Block.WallPrecursorsBySegment.FindChecked(FPrecursorPlan::Key(3, 1));
 	ASSERT_EQ(Layers.size(), 2u);
@@ -200,4 +202,17 @@ TEST(PrecursorMaps, APurlinCountBeyondAThousandIsCutToAThousandWithAReport)
 	Assembly.NumPurlins = 1000;
 	EXPECT_EQ(FBFKeyPlanDataBlock::MakePurlins(SouthBay, Assembly, Id(100)).size(), 1000u);
 	EXPECT_TRUE(Reports.Take().empty());
+}
+
+TEST(PrecursorMaps, AFrameLineWithoutAPrimaryBeamIsFramedWithItsSecondaryBeam)
+{
+	FPrecursorPlan Plan;
+	FBFProductAssembly Assembly;
+	Assembly.Products = {Precursor(PrimaryBeam, 0), Precursor(SecondaryBeam, 3)};
+	Plan.AddPolyline(100, {1, 2}, {{0, 0}, {600, 0}}, /*bClosed=*/false, Assembly, 2);
+	Plan.Run();
+	const std::optional<FBFStructuralProductPrecursor>& Beam = Plan.Block.BeamPrecursorsBySegment.FindChecked(FPrecursorPlan::Key(1, 2));
+	ASSERT_TRUE(Beam.has_value());
+	EXPECT_EQ(Beam->Role, SecondaryBeam) << "a primary beam without a product does not count";
+	EXPECT_EQ(Beam->ProductId, Id(1003));
 }

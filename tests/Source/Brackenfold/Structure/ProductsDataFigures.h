@@ -12,28 +12,28 @@
 
 namespace StructureTest
 {
-// Levels numbered from 900 on; one group per listed group.
-inline std::unique_ptr<FBFStructuralProductsPipelineData> MakeProductsData(int32 NumLevels, std::vector<std::vector<int32>> Groups = {})
-{
-	auto Data = std::make_unique<FBFStructuralProductsPipelineData>();
-	Data->ResetWorkingData(NumLevels);
-	FBFStructuralProductsWorkingData& Working = *Data->GetWorkingData();
-	for (int32 Level = 0; Level < NumLevels; ++Level)
+	// Levels numbered from 900 on; one group per listed group.
+	inline std::unique_ptr<FBFStructuralProductsPipelineData> MakeProductsData(int32 NumLevels, std::vector<std::vector<int32>> Groups = {})
 	{
-		Working.LevelIds.push_back(Id(900 + static_cast<uint32>(Level)));
+		auto Data = std::make_unique<FBFStructuralProductsPipelineData>();
+		Data->ResetWorkingData(NumLevels);
+		FBFStructuralProductsWorkingData& Working = *Data->GetWorkingData();
+		for (int32 Level = 0; Level < NumLevels; ++Level)
+		{
+			Working.LevelIds.push_back(Id(900 + static_cast<uint32>(Level)));
+		}
+		Working.KeyPlanLevelGroups = std::move(Groups);
+		return Data;
 	}
-	Working.KeyPlanLevelGroups = std::move(Groups);
-	return Data;
-}
 
-// An instance as a stage builds it before finalising it.
-inline FBFProductInstance Described(uint32 Owner, uint32 Product, EBFStructuralRole Role, int32 PrecursorIndex)
-{
-	FBFProductInstance Instance;
-	Instance.OwnerId = Id(Owner);
-	Instance.ProductId = Id(Product);
-	Instance.Role = Role;
-	Instance.PrecursorIndex = PrecursorIndex;
-	return Instance;
-}
+	// An instance as a stage builds it before finalising it.
+	inline FBFProductInstance Described(uint32 Owner, uint32 Product, EBFStructuralRole Role, int32 PrecursorIndex)
+	{
+		FBFProductInstance Instance;
+		Instance.OwnerId = Id(Owner);
+		Instance.ProductId = Id(Product);
+		Instance.Role = Role;
+		Instance.PrecursorIndex = PrecursorIndex;
+		return Instance;
+	}
 }

@@ -46,13 +46,15 @@ protected:
 		KeyPlanB->SetObjectId(CorridorId(CopyOffset + KeyPlanNumber));
 		Project->RegisterCreatedObject(KeyPlanB);
 		KeyPlan = KeyPlanB;
-		AddPolyline(CopyOffset + BoundaryNumber, UBFBoundaryPolylineRole::StaticClass(), true, {{0, 0}, {2000, 0}, {2000, 1200}, {0, 1200}});
+		AddPolyline(
+			CopyOffset + BoundaryNumber, UBFBoundaryPolylineRole::StaticClass(), true, {{0, 0}, {2000, 0}, {2000, 1200}, {0, 1200}});
 		AddWall(CopyOffset + LowerWallNumber, /*bGravity=*/true, {{0, 500}, {2000, 500}});
 		AddWall(CopyOffset + UpperWallNumber, /*bGravity=*/true, {{0, 700}, {2000, 700}});
 		AddWall(CopyOffset + PartitionBelowNumber, /*bGravity=*/false, {{1000, 0}, {1000, 500}});
 		AddWall(CopyOffset + PartitionLeftNumber, /*bGravity=*/false, {{700, 700}, {700, 1200}});
 		AddWall(CopyOffset + PartitionRightNumber, /*bGravity=*/false, {{1400, 700}, {1400, 1200}});
-		AddPolyline(CopyOffset + ShaftNumber, UBFSpatialPolylineRole::StaticClass(), true, {{300, 150}, {500, 150}, {500, 350}, {300, 350}});
+		AddPolyline(
+			CopyOffset + ShaftNumber, UBFSpatialPolylineRole::StaticClass(), true, {{300, 150}, {500, 150}, {500, 350}, {300, 350}});
 		MakeStructural(CopyOffset);
 		KeyPlan = KeyPlanA;
 

@@ -12,37 +12,37 @@
 
 namespace
 {
-class StructuralCorridor : public FStructuralCorridorFixture
-{
-protected:
-	// Per level, (instance id, suffix, variant) of its columns in pool order.
-	using FColumnIds = std::vector<std::vector<std::tuple<FGuid, int32, FGuid>>>;
-
-	static FColumnIds ColumnIdsOf(FBFStructuralProductsWorkingData& Working)
+	class StructuralCorridor : public FStructuralCorridorFixture
 	{
-		FColumnIds Ids;
-		for (FBFKeyPlanDataBlock& Block : Working.FrameLevelData)
+	protected:
+		// Per level, (instance id, suffix, variant) of its columns in pool order.
+		using FColumnIds = std::vector<std::vector<std::tuple<FGuid, int32, FGuid>>>;
+
+		static FColumnIds ColumnIdsOf(FBFStructuralProductsWorkingData& Working)
 		{
-			Ids.emplace_back();
-			for (const FGuid& Id : Block.ProductInstances.GetOrderedStructIds())
+			FColumnIds Ids;
+			for (FBFKeyPlanDataBlock& Block : Working.FrameLevelData)
 			{
-				const FBFProductInstance* Instance = Block.ProductInstances.Get(Id);
-				if (Instance->Role == EBFStructuralRole::Column)
+				Ids.emplace_back();
+				for (const FGuid& Id : Block.ProductInstances.GetOrderedStructIds())
 				{
-					Ids.back().emplace_back(Instance->InstanceId, Instance->SignatureSuffix, Instance->VariantId);
+					const FBFProductInstance* Instance = Block.ProductInstances.Get(Id);
+					if (Instance->Role == EBFStructuralRole::Column)
+					{
+						Ids.back().emplace_back(Instance->InstanceId, Instance->SignatureSuffix, Instance->VariantId);
+					}
 				}
 			}
+			return Ids;
 		}
-		return Ids;
-	}
 
-	static void SetRunInSequence(bool bOn)
-	{
-		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("bf.Debug.RunParallelForInSequence");
-		ASSERT_NE(Variable, nullptr);
-		Variable->Set(bOn, ECVF_SetByConsole);
-	}
-};
+		static void SetRunInSequence(bool bOn)
+		{
+			IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("bf.Debug.RunParallelForInSequence");
+			ASSERT_NE(Variable, nullptr);
+			Variable->Set(bOn, ECVF_SetByConsole);
+		}
+	};
 }
 
 TEST_F(StructuralCorridor, TheSouthBaysMapsFrameItsEdgesAndLayItsPurlins)

@@ -13,22 +13,22 @@
 
 namespace
 {
-class StructureExtraction : public FStructuralCorridorFixture
-{
-protected:
-	// Whether the stage lets the run go on.
-	bool Extract()
+	class StructureExtraction : public FStructuralCorridorFixture
 	{
-		Stage.bAborted = false;
-		Stage.Execute(Building);
-		return !Stage.bAborted;
-	}
+	protected:
+		// Whether the stage lets the run go on.
+		bool Extract()
+		{
+			Stage.bAborted = false;
+			Stage.Execute(Building);
+			return !Stage.bAborted;
+		}
 
-	FBFStructuralProductsWorkingData& Working() { return *Data.GetWorkingData(); }
+		FBFStructuralProductsWorkingData& Working() { return *Data.GetWorkingData(); }
 
-	FBFStructuralProductsPipelineData Data;
-	FBFExtractBuildingStructureStage Stage{&Data};
-};
+		FBFStructuralProductsPipelineData Data;
+		FBFExtractBuildingStructureStage Stage{&Data};
+	};
 }
 
 TEST_F(StructureExtraction, AResetForThreeLevelsHoldsThreeBlocksAndNothingElse)
@@ -78,6 +78,9 @@ TEST_F(StructureExtraction, FramesWithoutWallsGiveAFullFrameBlockAndAWallBlockOf
 	EXPECT_TRUE(Walls.NodeColumnCandidates.IsEmpty());
 	EXPECT_EQ(Working().KeyPlanLevelGroups, (std::vector<std::vector<int32>>{{0, 1}, {2}}));
 	EXPECT_EQ(Working().ProductPool.Variants.Num(), 4);
+	EXPECT_EQ(Data.BuildingId, Building->GetObjectId());
+	EXPECT_FALSE(Data.bDrawDebugGeometry) << "the draw mode is never the wall joints'";
+	EXPECT_TRUE(Data.LevelDebugGeometry.empty());
 }
 
 TEST_F(StructureExtraction, TheResultsAreCurrentOnlyWhileNoNewerFramesRunHasStarted)

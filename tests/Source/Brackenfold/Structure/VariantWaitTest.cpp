@@ -15,53 +15,53 @@ using namespace StructureTest;
 
 namespace
 {
-class VariantWait : public ::testing::Test
-{
-protected:
-	VariantWait()
+	class VariantWait : public ::testing::Test
 	{
-		ProcessGameThreadTasks();
-		FBFProductAssembly Assembly = FrameAssembly();
-		Working().FrameLevelData[1].AssembliesByOwner.Assemblies.push_back(Assembly);
-		for (const FBFStructuralProductPrecursor& Precursor : Assembly.Products)
+	protected:
+		VariantWait()
 		{
-			AddProduct(Precursor.ProductId, Precursor.DefaultVariant);
+			ProcessGameThreadTasks();
+			FBFProductAssembly Assembly = FrameAssembly();
+			Working().FrameLevelData[1].AssembliesByOwner.Assemblies.push_back(Assembly);
+			for (const FBFStructuralProductPrecursor& Precursor : Assembly.Products)
+			{
+				AddProduct(Precursor.ProductId, Precursor.DefaultVariant);
+			}
 		}
-	}
 
-	~VariantWait() override { ProcessGameThreadTasks(); }
+		~VariantWait() override { ProcessGameThreadTasks(); }
 
-	FBFStructuralProductsWorkingData& Working() { return *Data->GetWorkingData(); }
+		FBFStructuralProductsWorkingData& Working() { return *Data->GetWorkingData(); }
 
-	void AddProduct(const FGuid& ProductId, const FGuid& VariantId)
-	{
-		Working().ProductPool.Products.Add(ProductId, FBFProduct());
-		Working().ProductPool.Variants.Add(VariantId, FBFProductVariant());
-	}
+		void AddProduct(const FGuid& ProductId, const FGuid& VariantId)
+		{
+			Working().ProductPool.Products.Add(ProductId, FBFProduct());
+			Working().ProductPool.Variants.Add(VariantId, FBFProductVariant());
+		}
 
-	// Whether a run at the time goes on; the game thread's queue is pumped afterwards.
-	bool RunsAt(double Seconds)
-	{
-		Now = Seconds;
-		// As the stage runner does before every execution.
-		Stage.bAborted = false;
-		Stage.Execute(nullptr);
-		DialogsBeforePump = Dialogs.GetDialogs().size();
-		ProcessGameThreadTasks();
-		return !Stage.bAborted;
-	}
+		// Whether a run at the time goes on; the game thread's queue is pumped afterwards.
+		bool RunsAt(double Seconds)
+		{
+			Now = Seconds;
+			// As the stage runner does before every execution.
+			Stage.bAborted = false;
+			Stage.Execute(nullptr);
+			DialogsBeforePump = Dialogs.GetDialogs().size();
+			ProcessGameThreadTasks();
+			return !Stage.bAborted;
+		}
 
-	std::unique_ptr<FBFStructuralProductsPipelineData> Data = MakeProductsData(2);
-	double Now = 0.0;
-	FBFWaitForVariantProductsStage Stage{Data.get(), [this] { return Now; }};
-	FRecordingMessageDialogHandler Dialogs;
-	TScopedDesktopService<IMessageDialogHandler> DialogScope{Dialogs};
-	std::size_t DialogsBeforePump = 0;
-};
+		std::unique_ptr<FBFStructuralProductsPipelineData> Data = MakeProductsData(2);
+		double Now = 0.0;
+		FBFWaitForVariantProductsStage Stage{Data.get(), [this] { return Now; }};
+		FRecordingMessageDialogHandler Dialogs;
+		TScopedDesktopService<IMessageDialogHandler> DialogScope{Dialogs};
+		std::size_t DialogsBeforePump = 0;
+	};
 
-const FRecordedMessageDialog HangWarning{EAppMsgType::Ok,
-	"While waiting for products of variants to be present, the app waiting for \n45 seconds and is likely hung. Report to a developer",
-	"Hang while waiting for product"};
+	const FRecordedMessageDialog HangWarning{EAppMsgType::Ok,
+		"While waiting for products of variants to be present, the app waiting for \n45 seconds and is likely hung. Report to a developer",
+		"Hang while waiting for product"};
 }
 
 TEST_F(VariantWait, AssembliesOfZeroIdsAndZeroOverridesPass)

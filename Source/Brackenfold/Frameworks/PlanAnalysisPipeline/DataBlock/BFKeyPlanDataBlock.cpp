@@ -8,8 +8,7 @@
 namespace
 {
 	// Moves Source into Target and leaves Source as a new one.
-	template <typename T>
-	void TakeFrom(T& Target, T& Source)
+	template <typename T> void TakeFrom(T& Target, T& Source)
 	{
 		Target = std::move(Source);
 		Source = T();
@@ -22,10 +21,7 @@ namespace
 	}
 }
 
-FBFKeyPlanDataBlock::FBFKeyPlanDataBlock(const FBFKeyPlanDataBlock& Other)
-{
-	*this = Other;
-}
+FBFKeyPlanDataBlock::FBFKeyPlanDataBlock(const FBFKeyPlanDataBlock& Other) { *this = Other; }
 
 FBFKeyPlanDataBlock& FBFKeyPlanDataBlock::operator=(const FBFKeyPlanDataBlock& Other)
 {
@@ -75,10 +71,7 @@ FBFKeyPlanDataBlock& FBFKeyPlanDataBlock::operator=(const FBFKeyPlanDataBlock& O
 	return *this;
 }
 
-FBFKeyPlanDataBlock::FBFKeyPlanDataBlock(FBFKeyPlanDataBlock&& Other) noexcept
-{
-	*this = std::move(Other);
-}
+FBFKeyPlanDataBlock::FBFKeyPlanDataBlock(FBFKeyPlanDataBlock&& Other) noexcept { *this = std::move(Other); }
 
 FBFKeyPlanDataBlock& FBFKeyPlanDataBlock::operator=(FBFKeyPlanDataBlock&& Other) noexcept
 {

@@ -122,13 +122,14 @@ std::vector<FVector> FBFStructuralPrecursorsStage::MakeColumnDirections(int32 Ba
 	{
 		Points.push_back(Graph.GetPoint(Records.back().EndNodeId));
 	}
-	const std::vector<FVector2D> Orientations =
-		FBFProductAssemblyIndex::GetColumnOrientations(Points, Bays.BayHeadings[static_cast<std::size_t>(BayIndex)], Bays.ClosedFlags[static_cast<std::size_t>(BayIndex)]);
+	const std::vector<FVector2D> Orientations = FBFProductAssemblyIndex::GetColumnOrientations(
+		Points, Bays.BayHeadings[static_cast<std::size_t>(BayIndex)], Bays.ClosedFlags[static_cast<std::size_t>(BayIndex)]);
 	FVector Direction(0.0, 0.0, 0.0);
 	if (!Orientations.empty())
 	{
 		// The index is user data and may be negative: it wraps the way a turn does.
-		const FVector2D& Chosen = Orientations[WrapIndex(Bays.ColumnOrientationIndices[static_cast<std::size_t>(BayIndex)], Orientations.size())];
+		const FVector2D& Chosen =
+			Orientations[WrapIndex(Bays.ColumnOrientationIndices[static_cast<std::size_t>(BayIndex)], Orientations.size())];
 		Direction = FVector(Chosen.X, Chosen.Y, 0.0);
 	}
 	Directions.assign(Count, Direction);
@@ -148,7 +149,8 @@ void FBFStructuralPrecursorsStage::AddBay(int32 BayIndex)
 	AddPurlins(BayIndex, Records);
 }
 
-void FBFStructuralPrecursorsStage::AddSegmentRecord(int32 BayIndex, int32 RecordIndex, const FBFKeyPlanEdge& Record, const FVector& Direction)
+void FBFStructuralPrecursorsStage::AddSegmentRecord(
+	int32 BayIndex, int32 RecordIndex, const FBFKeyPlanEdge& Record, const FVector& Direction)
 {
 	FBFKeyPlanDataBlock& Block = *WorkingResults;
 	const FBFProductAssemblyIndex& Bays = Data->BayChanges;

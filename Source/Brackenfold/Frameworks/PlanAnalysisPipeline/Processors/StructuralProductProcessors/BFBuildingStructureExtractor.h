@@ -16,7 +16,8 @@ struct FBFStructuralProductsWorkingData;
 class FBFBuildingStructureExtractor
 {
 public:
-	FBFBuildingStructureExtractor(FBFStructuralProductsWorkingData& InWorking, const std::vector<std::shared_ptr<FBFStructuralFramesPipeline>>& InFramePipelines,
+	FBFBuildingStructureExtractor(FBFStructuralProductsWorkingData& InWorking,
+		const std::vector<std::shared_ptr<FBFStructuralFramesPipeline>>& InFramePipelines,
 		const std::vector<std::shared_ptr<FBFNonStructuralWallsPipeline>>& InWallPipelines)
 		: Working(InWorking)
 		, FramePipelines(InFramePipelines)

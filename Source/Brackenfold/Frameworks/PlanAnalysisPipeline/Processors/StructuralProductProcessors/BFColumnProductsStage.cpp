@@ -131,7 +131,8 @@ void FBFColumnProductsStage::PlaceColumns(std::vector<int32> LevelGroup)
 			}
 			else
 			{
-				BF::BuildingAnalysis::AddInstanceIdByOwnerAndIndex(Working.InstanceIdsByOwnerAndIndex, Representative, Column.InstanceId, LevelIndex);
+				BF::BuildingAnalysis::AddInstanceIdByOwnerAndIndex(
+					Working.InstanceIdsByOwnerAndIndex, Representative, Column.InstanceId, LevelIndex);
 			}
 			Block.ElementIndex.AddInstance(*Block.ProductInstances.Get(Column.InstanceId));
 			Block.ColumnNodes.Add(Vertex.Key);

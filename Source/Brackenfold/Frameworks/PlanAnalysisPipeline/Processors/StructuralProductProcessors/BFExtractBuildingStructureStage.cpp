@@ -25,8 +25,7 @@ namespace
 	// Developer visualisations are not drawn in this application.
 	EBFDebugDrawMode GetDebugDrawMode() { return EBFDebugDrawMode::Disabled; }
 
-	template <typename BodyType>
-	void ForEachLevel(int32 NumLevels, BodyType&& Body)
+	template <typename BodyType> void ForEachLevel(int32 NumLevels, BodyType&& Body)
 	{
 		ParallelFor("ParallelFor Task", NumLevels, 1, Body);
 	}

@@ -22,8 +22,7 @@ namespace
 	}
 
 	// Zero ids name nothing and are never missing.
-	template <typename ValueType>
-	bool AllPresent(const TSet<FGuid>& Ids, const TMap<FGuid, ValueType>& Pool)
+	template <typename ValueType> bool AllPresent(const TSet<FGuid>& Ids, const TMap<FGuid, ValueType>& Pool)
 	{
 		for (const FGuid& Id : Ids)
 		{
@@ -107,7 +106,6 @@ void FBFWaitForVariantProductsStage::PostHangWarning()
 	// Dialogs belong to the game thread; the stage runs on a worker.
 	const std::string Message = "While waiting for products of variants to be present, the app waiting for \n"
 		+ std::to_string(static_cast<int32>(HangReportSeconds)) + " seconds and is likely hung. Report to a developer";
-	AsyncTask(ENamedThreads::GameThread, [Message] {
-		BFDesktopUtils::ShowMessage(FText::FromString("Hang while waiting for product"), FText::FromString(Message));
-	});
+	AsyncTask(ENamedThreads::GameThread,
+		[Message] { BFDesktopUtils::ShowMessage(FText::FromString("Hang while waiting for product"), FText::FromString(Message)); });
 }
