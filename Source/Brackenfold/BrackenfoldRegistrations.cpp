@@ -144,6 +144,7 @@
 	X(FBFVisibilityState) \
 	X(FBFOverlaySettings) \
 	X(FBFGridSnapSettings) \
+	X(FBFGridLine) \
 	X(FBFVisibilitySettings) \
 	X(FBFErrorList) \
 	X(FBFBaseRenderType) \

@@ -36,8 +36,10 @@ public:
 		return Result ? static_cast<T*>(Result->GetDefaultObject()) : nullptr;
 	}
 
-	friend bool operator==(const TSubclassOf& A, const TSubclassOf& B) { return A.Class == B.Class; }
-	friend uint32 GetTypeHash(const TSubclassOf& Value) { return PointerHash(Value.Class); }
+	// As keys: compared and hashed by the class they resolve to, so every class that is not T or
+	// derived from it is one key, the same as none.
+	friend bool operator==(const TSubclassOf& A, const TSubclassOf& B) { return A.Get() == B.Get(); }
+	friend uint32 GetTypeHash(const TSubclassOf& Value) { return PointerHash(Value.Get()); }
 
 private:
 	UClass* Class = nullptr;

@@ -13,7 +13,7 @@ std::shared_ptr<BFSchema::visibilityState> FBFCrdtMapping::WriteVisibilityState(
 	Object->Id = OwnerId;
 	Object->FocusChain = WriteFocusChain(State.FocusChain, OwnerId);
 	Object->VisibilityLayers.reserve(FBFVisibleLayers::NumLayers);
-	const FBFVisibilityLayer DefaultLayer;
+	const FBFVisibilityLayer DefaultLayer(/*bInVisible=*/true);
 	// Layer 0 (Undefined) has no schema name; a short layer array gives the default for the rest.
 	for (int32 Layer = 1; Layer < FBFVisibleLayers::NumLayers; ++Layer)
 	{

@@ -1,5 +1,8 @@
-// BFUtils::ForEachObjectWithOuter: the engine's walk over the objects inside an outer, which also
-// passes over objects marked as garbage while StrictUObjectDeletion is on.
+// BFUtils::ForEachObjectWithOuter: the engine's walk over the objects inside an outer, handing
+// the caller only objects that are alive: never one marked as garbage, and, unless
+// StrictUObjectDeletion is on, never a deletable object whose deletion has begun. With the flag on
+// the walk itself also passes over objects marked as garbage. The walk stops as soon as the
+// caller's function answers false.
 #pragma once
 
 #include "Platform/Object/FunctionRef.h"
@@ -9,6 +12,6 @@ class UObject;
 
 namespace BFUtils
 {
-void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Operation, bool bIncludeNested,
+void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<bool(UObject*)> Operation, bool bIncludeNested,
 	EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags);
 }

@@ -6,11 +6,11 @@
 
 namespace BFPropertyUtils
 {
-FBFPropertyCollection GatherProperties(IBFHasProperties* Object, bool bFlag, int32 Priority)
+FBFPropertyCollection GatherProperties(IBFHasProperties* Object, uint8 Source, int32 Priority)
 {
 	FBFPropertiesDataObject Own(Object);
 	FBFPropertyCollection Collection;
-	Collection.bFlag = bFlag;
+	Collection.Source = Source;
 	Collection.Owners.Add(FBFPropertyOwner{Own.Object, Priority});
 	Collection.Properties = std::move(Own.Properties);
 	if (const UObject* Shown = Own.Object.Get())

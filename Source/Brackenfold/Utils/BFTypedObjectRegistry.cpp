@@ -2,6 +2,7 @@
 
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Object.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 
@@ -14,6 +15,24 @@ bool Holds(const std::vector<TWeakObjectPtr<UObject>>* Objects, const UObject* O
 	return Objects != nullptr &&
 		std::any_of(Objects->begin(), Objects->end(), [Object](const TWeakObjectPtr<UObject>& Each) { return Each.Get() == Object; });
 }
+}
+
+namespace
+{
+UClass* ResolveDataClass(const TWeakObjectPtr<UClass>& Class)
+{
+	return TSubclassOf<UBFBaseDataObject>(Class.Get()).Get();
+}
+}
+
+bool operator==(const FBFTypedObjectRoleKey& A, const FBFTypedObjectRoleKey& B)
+{
+	return ResolveDataClass(A.ObjectClass) == ResolveDataClass(B.ObjectClass) && ResolveDataClass(A.RoleClass) == ResolveDataClass(B.RoleClass);
+}
+
+uint32 GetTypeHash(const FBFTypedObjectRoleKey& Key)
+{
+	return HashCombine(PointerHash(ResolveDataClass(Key.ObjectClass)), PointerHash(ResolveDataClass(Key.RoleClass)));
 }
 
 bool FBFTypedObjectRegistry::Contains(const UObject* Object) const

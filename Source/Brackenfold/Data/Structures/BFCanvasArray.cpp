@@ -125,6 +125,7 @@ IMPLEMENT_STRUCT(FBFCanvasArrayItemKey, "/Script/Brackenfold")
 
 IMPLEMENT_STRUCT(FBFCanvasArray, "/Script/Brackenfold")
 {
+	Struct.Super<FBFSerializableStructLegacy>();
 	Struct.Property("PrimaryBin", &ThisStruct::PrimaryBin, CPF_NativeAccessSpecifierPrivate);
 	Struct.Property("AllItems", &ThisStruct::AllItems, CPF_NativeAccessSpecifierPrivate);
 	Struct.Property("PrimaryAndSecondaryBin", &ThisStruct::PrimaryAndSecondaryBin, CPF_NativeAccessSpecifierPrivate);

@@ -8,6 +8,7 @@
 #include "Platform/Object/ObjectMacros.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Platform/Object/Pointers/SubclassOf.h"
+#include "Source/Brackenfold/Data/Structures/BFSerializableStructLegacy.h"
 
 #include <memory>
 #include <vector>
@@ -38,11 +39,12 @@ struct FBFCanvasArrayItemKey
 	friend uint32 GetTypeHash(const FBFCanvasArrayItemKey& Key) { return HashCombine(GetTypeHash(Key.TypeA), GetTypeHash(Key.TypeB)); }
 };
 
-struct FBFCanvasArray
+struct FBFCanvasArray : public FBFSerializableStructLegacy
 {
 	DECLARE_STRUCT(FBFCanvasArray)
 
-	// Appends the item to its class's bin, its pair's bin and the list of all items; false for null.
+	// Appends the item to its class's bin, its pair's bin and the list of all items, also when it is
+	// there already (it is then listed twice in each); false for null.
 	bool Add(UBFBaseDataObject* Item);
 	// Takes every occurrence of the item out of the three places; true only when all three held it.
 	// An item whose role changed since it was added is still taken out of the pair bin it sits in.
@@ -58,10 +60,10 @@ struct FBFCanvasArray
 	const std::vector<TObjectPtr<UBFBaseDataObject>>& GetAllItems() const { return AllItems.Bin; }
 	// {"items": [{"type": "polyline", "object": the item's own form}, ...]}, every item in order but
 	// the polylines that are not to be stored (DoNotSerialize).
-	std::shared_ptr<FJsonObject> GetJSONObject() const;
+	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	// Each entry of "items" read as a polyline under the project, registered under its form's
 	// GUID, and added; entries without a usable form are skipped.
-	void InitFromJSONObject(const std::shared_ptr<FJsonObject>& JsonObject, UBFProjectData* Project);
+	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 	const TMap<TSubclassOf<UBFBaseDataObject>, FCanvasBinWrapper>& GetPrimaryBin() const { return PrimaryBin; }
 	int32 Num() const { return static_cast<int32>(AllItems.Bin.size()); }
 

@@ -6,7 +6,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 
-void FBFCanvasArray::InitFromJSONObject(const std::shared_ptr<FJsonObject>& JsonObject, UBFProjectData* Project)
+void FBFCanvasArray::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project)
 {
 	if (JsonObject == nullptr || Project == nullptr)
 	{

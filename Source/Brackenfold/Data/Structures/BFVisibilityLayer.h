@@ -1,5 +1,5 @@
-// FBFVisibilityLayer: the state of one visibility layer. A layer starts visible and editable, as
-// every set of layers is built.
+// FBFVisibilityLayer: the state of one visibility layer. A lone layer starts hidden, opaque,
+// editable and not drawn on top; the layers of a set (FBFVisibleLayers) start visible.
 #pragma once
 
 #include "Platform/Object/ObjectMacros.h"
@@ -30,7 +30,7 @@ struct FBFVisibilityLayer : public FBFSerializableStructLegacy
 	// Same flags, opacities less than 0.0001 apart.
 	bool Matches(const FBFVisibilityLayer& Other) const;
 
-	bool bVisible = true;
+	bool bVisible = false;
 	float Opacity = 1.0f;
 	bool bEditable = true;
 

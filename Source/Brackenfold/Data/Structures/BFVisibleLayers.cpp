@@ -11,7 +11,7 @@
 #include <utility>
 
 FBFVisibleLayers::FBFVisibleLayers()
-	: LayerVisibility(NumLayers)
+	: LayerVisibility(NumLayers, FBFVisibilityLayer(/*bInVisible=*/true))
 {
 }
 
@@ -56,7 +56,7 @@ std::shared_ptr<FJsonObject> FBFVisibleLayers::GetJSONObject() const
 	for (int32 Index = 0; Index < NumLayers; ++Index)
 	{
 		const std::size_t Slot = static_cast<std::size_t>(Index);
-		const FBFVisibilityLayer Layer = Slot < LayerVisibility.size() ? LayerVisibility[Slot] : FBFVisibilityLayer();
+		const FBFVisibilityLayer Layer = Slot < LayerVisibility.size() ? LayerVisibility[Slot] : FBFVisibilityLayer(/*bInVisible=*/true);
 		auto Element = std::make_shared<FJsonObject>();
 		Element->SetStringField("__schemaId", "visibilityLayer_1.0.0");
 		Element->SetStringField("__typename", "visibilityLayer");

@@ -10,6 +10,10 @@ void FBFPropertiesController::BindDataEvents()
 	{
 		Selection->OnSelectionStateChanged.AddWeakLambda(GetWrapper(),
 			[this](const std::vector<FBFSelectionKeyStateChange>& Changes) { HandleRefreshRequest(Changes); });
+		if (!Selection->GetSelectedKeys().empty())
+		{
+			RefreshProperties();
+		}
 	}
 }
 
@@ -24,7 +28,7 @@ void FBFPropertiesController::UnbindDataEvents()
 
 void FBFPropertiesController::HandleRefreshRequest(const std::vector<FBFSelectionKeyStateChange>& Changes)
 {
-	if (PendingRefresh.IsValid() || Changes.empty())
+	if (PendingRefresh.IsValid() || FBFSelectionKeyStateChange::FindFirstSelectedStatusChange(Changes) == nullptr)
 	{
 		return;
 	}

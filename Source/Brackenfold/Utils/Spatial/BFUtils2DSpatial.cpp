@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Math/Box2D.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
 #include "Source/Brackenfold/Utils/Spatial/BFQuadtreeNode.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
@@ -18,11 +19,6 @@ namespace BFUtils2D
 			return FBox2D(Point - FVector2D(Margin, Margin), Point + FVector2D(Margin, Margin));
 		}
 
-		float HeadingDegrees(const FVector2D& Direction)
-		{
-			const float Degrees = std::atan2(static_cast<float>(Direction.Y), static_cast<float>(Direction.X)) * 57.295776f + 360.0f;
-			return std::fmod(Degrees, 360.0f);
-		}
 	} // namespace
 
 	float GetHeadingDegrees(const FVector2D& Direction)
@@ -67,9 +63,10 @@ namespace BFUtils2D
 				continue;
 			}
 			Tree.Insert(Point, Box);
-			Kept.emplace_back(HeadingDegrees(SafeNormal(Point - Center)), Point);
+			Kept.emplace_back(BFPolygonBoolean::GetDirectionAngle(Center, Point), Point);
 		}
-		std::stable_sort(Kept.begin(), Kept.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+		// Clockwise: the largest angle first.
+		std::sort(Kept.begin(), Kept.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
 		std::vector<FVector2D> Result;
 		Result.reserve(Kept.size());
 		for (const auto& [Angle, Point] : Kept)

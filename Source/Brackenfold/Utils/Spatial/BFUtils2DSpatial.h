@@ -12,9 +12,9 @@
 namespace BFUtils2D
 {
 
-	// The points ordered by their heading from the centre (degrees, smallest first), each point
-	// within 2 units of an earlier one on both axes dropped; empty when the centre is not strictly
-	// inside the points' box grown by 1.
+	// The points clockwise around the centre: by their direction angle from it (degrees, largest
+	// first), each point within 2 units of an earlier one on both axes dropped; empty when the
+	// centre is not strictly inside the points' box grown by 1.
 	[[nodiscard]] std::vector<FVector2D> SortPointsAroundCenter(const std::vector<FVector2D>& Points, const FVector2D& Center);
 
 	// For each edge (and, when closed with more than two points, the closing edge last to first):

@@ -107,8 +107,8 @@ TEST_F(ObjectPropertyJsonUtilsTest, GatheredPropertiesKeepEachNameOnce)
 	const FBFPropertiesDataObject BuildingRecords(Placement->BuildingDesign.Get());
 	EXPECT_EQ(PlacementRecords.Index, -1);
 
-	const FBFPropertyCollection Collection = BFPropertyUtils::GatherProperties(Placement, /*bFlag=*/true, 3);
-	EXPECT_TRUE(Collection.bFlag);
+	const FBFPropertyCollection Collection = BFPropertyUtils::GatherProperties(Placement, /*Source=*/7, 3);
+	EXPECT_EQ(Collection.Source, 7);
 	EXPECT_EQ(Collection.TypeName, UBFBuildingPlacementData::StaticClass()->GetName());
 	ASSERT_EQ(Collection.Owners.Num(), 1);
 	EXPECT_EQ(Collection.Owners.begin()->Object.Get(), Placement);
@@ -166,32 +166,50 @@ TEST_F(ObjectPropertyJsonUtilsTest, AMissingTransformPartKeepsTheIdentitysAndIsR
 	EXPECT_NE(Texts[0].find("\"Scale\""), std::string::npos) << Texts[0];
 }
 
-TEST_F(ObjectPropertyJsonUtilsTest, TheOuterWalkPassesOverGarbageOnlyUnderStrictDeletion)
+// Garbage never reaches the caller; an object being deleted reaches it only under strict
+// deletion, where the being-deleted test is not made. A false answer ends the walk.
+TEST_F(ObjectPropertyJsonUtilsTest, TheOuterWalkHandsOnlyLiveObjectsToTheCaller)
 {
 	UBFNodeData* Kept = NewObject<UBFNodeData>(KeyPlan);
 	UBFNodeData* Gone = NewObject<UBFNodeData>(KeyPlan);
 	Gone->MarkAsGarbage();
+	UBFNodeData* Deleting = NewObject<UBFNodeData>(KeyPlan);
+	Deleting->bBeingDeleted = true;
+	UObject* NotDeleteable = NewObject<UObject>(KeyPlan);
 	auto Visited = [this]() {
 		std::vector<UObject*> Objects;
-		BFUtils::ForEachObjectWithOuter(KeyPlan, [&Objects](UObject* Object) { Objects.push_back(Object); }, /*bIncludeNested=*/false,
-			RF_NoFlags, EInternalObjectFlags::None);
+		BFUtils::ForEachObjectWithOuter(
+			KeyPlan,
+			[&Objects](UObject* Object) {
+				Objects.push_back(Object);
+				return true;
+			},
+			/*bIncludeNested=*/false, RF_NoFlags, EInternalObjectFlags::None);
 		return Objects;
 	};
 	auto Holds = [](const std::vector<UObject*>& Objects, const UObject* Object) {
 		return std::find(Objects.begin(), Objects.end(), Object) != Objects.end();
 	};
+	for (const bool bStrict : {false, true})
 	{
-		FBFScopedFeatureFlags Flags("-disablefeatures=StrictUObjectDeletion");
+		FBFScopedFeatureFlags Flags(bStrict ? "-enablefeatures=StrictUObjectDeletion" : "-disablefeatures=StrictUObjectDeletion");
 		const std::vector<UObject*> Objects = Visited();
-		EXPECT_TRUE(Holds(Objects, Kept));
-		EXPECT_TRUE(Holds(Objects, Gone));
+		EXPECT_TRUE(Holds(Objects, Kept)) << bStrict;
+		EXPECT_TRUE(Holds(Objects, NotDeleteable)) << bStrict;
+		EXPECT_FALSE(Holds(Objects, Gone)) << bStrict;
+		EXPECT_EQ(Holds(Objects, Deleting), bStrict);
 	}
-	{
-		FBFScopedFeatureFlags Flags("-enablefeatures=StrictUObjectDeletion");
-		const std::vector<UObject*> Objects = Visited();
-		EXPECT_TRUE(Holds(Objects, Kept));
-		EXPECT_FALSE(Holds(Objects, Gone));
-	}
+
+	FBFScopedFeatureFlags Defaults;
+	int32 Calls = 0;
+	BFUtils::ForEachObjectWithOuter(
+		KeyPlan,
+		[&Calls](UObject*) {
+			++Calls;
+			return false;
+		},
+		/*bIncludeNested=*/false, RF_NoFlags, EInternalObjectFlags::None);
+	EXPECT_EQ(Calls, 1);
 }
 
 TEST_F(ObjectPropertyJsonUtilsTest, ObjectPredicateAndSharedSubObjects)

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
+#include "tests/Support/ControllerTestSupport.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,6 @@
 
 namespace
 {
-struct FRecordedWatch : IBFWatchedObjectBinding
-{
-	std::vector<std::vector<FBFSelectionKey>> Rebinds;
-
-	void RebindWatchedObjects(UBFBindingsController&, const std::vector<FBFSelectionKey>& Keys) override { Rebinds.push_back(Keys); }
-};
-
 class UiCallbacksTest : public FBFModelTestFixture
 {
 protected:
@@ -33,16 +27,12 @@ protected:
 	template <typename ControllerType>
 	ControllerType* MakeController(bool bBindDataEvents = true)
 	{
-		UBFBindingsControllerWrapper* Wrapper = NewObject<UBFBindingsControllerWrapper>(World());
-		Wrapper->BindName = "bftestcontroller";
-		auto Controller = std::make_shared<ControllerType>(Wrapper, Wrapper->BindName);
-		Wrapper->Controller = Controller;
-		Controller->WatchedObjects = Page;
+		ControllerType* Controller = MakeWrappedController<ControllerType>(World(), Page);
 		if (bBindDataEvents)
 		{
 			Controller->BindDataEvents();
 		}
-		return Controller.get();
+		return Controller;
 	}
 
 	UBFSelectionData* Selection() const { return Owner()->GetToolsManager()->SelectionData; }
@@ -54,7 +44,7 @@ protected:
 		return Key;
 	}
 
-	std::shared_ptr<FRecordedWatch> Page = std::make_shared<FRecordedWatch>();
+	std::shared_ptr<FBFRecordedWatch> Page = std::make_shared<FBFRecordedWatch>();
 };
 }
 

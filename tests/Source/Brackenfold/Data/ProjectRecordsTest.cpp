@@ -14,8 +14,9 @@ namespace
 {
 TEST(ProjectRecords, LayersStartVisibleAndEditable)
 {
+	// A lone layer starts hidden; those of a set start visible.
 	const FBFVisibilityLayer Layer;
-	EXPECT_TRUE(Layer.bVisible);
+	EXPECT_FALSE(Layer.bVisible);
 	EXPECT_TRUE(Layer.bEditable);
 	EXPECT_FALSE(Layer.GetDrawOnTop());
 	EXPECT_FLOAT_EQ(Layer.Opacity, 1.0f);

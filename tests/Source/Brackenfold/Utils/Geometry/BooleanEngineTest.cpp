@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace
@@ -421,6 +422,23 @@ TEST_F(BooleanResolveGraphTest, EdgesRunCounterClockwiseFromPositiveX)
 	BFPolygonBoolean::ResolveGraph(Arena);
 	EXPECT_EQ(NeighboursOf(1), (std::vector<FGuid>{Id(4), Id(6), Id(5), Id(3), Id(2)}));
 	EXPECT_EQ(NeighboursOf(5), (std::vector<FGuid>{Id(1)}));
+
+	// An edge to a vertex at the same place has the zero direction, whose angle is 0: it goes
+	// with the edges along +x, in either order.
+	Arena.Reset();
+	AddVertex(1, 0, 0);
+	AddVertex(2, 0, 10);
+	AddVertex(3, 10, 0);
+	AddVertex(4, 0, 0);
+	for (const uint32 Number : {2u, 3u, 4u})
+	{
+		AddEdge(1, Number);
+	}
+	BFPolygonBoolean::ResolveGraph(Arena);
+	const std::vector<FGuid> WithZeroLength = NeighboursOf(1);
+	ASSERT_EQ(WithZeroLength.size(), 3u);
+	EXPECT_EQ(std::set<FGuid>(WithZeroLength.begin(), WithZeroLength.begin() + 2), (std::set<FGuid>{Id(3), Id(4)}));
+	EXPECT_EQ(WithZeroLength[2], Id(2));
 }
 
 // However a node's edges are put in order, it is the order of their single-precision angles, equal

@@ -78,13 +78,13 @@ namespace
 			<< "on the grown box counts as outside";
 		const auto Near = BFUtils2D::SortPointsAroundCenter({{10, 0}, {11.5, 1.5}, {-10, 0}}, FVector2D(0, 0));
 		ASSERT_EQ(Near.size(), 2u) << "points 1.5 apart: the first is kept";
-		EXPECT_EQ(Near[0], FVector2D(10, 0));
+		EXPECT_EQ(Near[1], FVector2D(10, 0));
 		const auto Sorted = BFUtils2D::SortPointsAroundCenter({{0, -10}, {0, 10}, {-10, 0}, {0, 0}}, FVector2D(0, 0));
 		ASSERT_EQ(Sorted.size(), 4u);
-		EXPECT_EQ(Sorted[0], FVector2D(0, 0)) << "a point at the centre has the angle 0";
-		EXPECT_EQ(Sorted[1], FVector2D(0, 10));
-		EXPECT_EQ(Sorted[2], FVector2D(-10, 0));
-		EXPECT_EQ(Sorted[3], FVector2D(0, -10));
+		EXPECT_EQ(Sorted[0], FVector2D(0, -10)) << "clockwise, the largest angle first";
+		EXPECT_EQ(Sorted[1], FVector2D(-10, 0));
+		EXPECT_EQ(Sorted[2], FVector2D(0, 10));
+		EXPECT_EQ(Sorted[3], FVector2D(0, 0)) << "a point at the centre has the angle 0";
 	}
 
 } // namespace
