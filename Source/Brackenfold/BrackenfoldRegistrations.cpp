@@ -15,6 +15,12 @@
 	X(UBFCameraControlComponent) \
 	X(UQXFSMComponent) \
 	X(UFSM) \
+	X(UBaseUIFSMState) \
+	X(UBFFSMFrameStampToolState) \
+	X(UBFFSMPerimeterMassDrawingState) \
+	X(UUBFFSMWallPartitionState) \
+	X(UUBFFSMFramePartitionState) \
+	X(AFSMController) \
 	X(UBFTool) \
 	X(UBFAbstractMouseFilter) \
 	X(UBFSnapIndicatorWidget) \

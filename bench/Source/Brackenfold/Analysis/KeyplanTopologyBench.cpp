@@ -2,8 +2,16 @@
 // polylines each: an outline, two corridor walls, three partitions and a shaft): a first run, a run
 // after a shaft moved, and an unchanged rerun, each in ms per run; and the coincident-node and
 // crossing searches apart. The times are per run (ms); the two plan sizes give the growth per
-// decade.
+// decade. The spaces and deck-regions stages after the regions follow (calculated spaces, their
+// inherited types and the diff; deck regions matched to their seeds): a first run, a drag step with
+// frozen seeds (one node moved) and an unchanged rerun. The game-thread integration stages are not
+// timed here: they need the data objects of a project.
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateSpacesStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDiffSpacesStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "tests/Source/Brackenfold/Analysis/KeyplanTopologySupport.h"
 
@@ -103,6 +111,176 @@ namespace
 	}
 }
 
+namespace
+{
+	// The spaces stages after the regions, over the face stages.
+	struct FSpacesStages
+	{
+		explicit FSpacesStages(FBFSpacesAnalysisData& InData) : Data(InData), Faces(InData), Calculate(&InData), Inherit(&InData), Diff(&InData) {}
+
+		void Run(const FPlanDraft& Draft)
+		{
+			Faces.Run(Draft);
+			Calculate.Execute(nullptr);
+			Inherit.Execute(nullptr);
+			Diff.Execute(nullptr);
+		}
+
+		// Every calculated space becomes a seed, frozen as during a tool's drag.
+		void FreezeSeeds()
+		{
+			Data.SpaceSeeds.clear();
+			for (const FBFCalculatedSpace& Space : Data.CalculatedSpaces)
+			{
+				FBFSpaceSeed& Seed = Data.SpaceSeeds.emplace_back();
+				for (const std::vector<FVector2D>& Loop : Space.GetEdgeLoopPoints(Data))
+				{
+					Seed.EdgeLoops.push_back(FBFEdgeLoop{Loop});
+				}
+				Seed.TopologyHash = Space.GetTopologyHash();
+				Seed.SpaceTypeKey = FBFDataObjectKey(FGuid(7, 7, 7, Seed.TopologyHash));
+			}
+			Data.bSeedsFrozen = true;
+		}
+
+		FBFSpacesAnalysisData& Data;
+		FFaceStages Faces;
+		FBFCalculateSpacesStage Calculate;
+		FBFInheritSpaceTypesStage Inherit;
+		FBFDiffSpacesStage Diff;
+	};
+
+	struct FDeckStages
+	{
+		explicit FDeckStages(FBFDeckRegionsAnalysisData& InData) : Data(InData), Faces(InData), Calculate(&InData) {}
+
+		void Run(const FPlanDraft& Draft)
+		{
+			Faces.Run(Draft);
+			Calculate.Execute(nullptr);
+		}
+
+		// The regions just computed become the seeds, as the seed stage makes them.
+		void TakeSeeds()
+		{
+			Data.DeckRegionSeeds.clear();
+			uint32 Number = 0;
+			for (const auto& [Id, Records] : Data.CalculatedDeckRegions)
+			{
+				for (FBFCalculatedDeckRegion Record : Records)
+				{
+					Record.Id = FGuid(0xDEC, ++Number, 0, 0);
+					Data.DeckRegionSeeds.push_back(std::move(Record));
+				}
+			}
+		}
+
+		FBFDeckRegionsAnalysisData& Data;
+		FFaceStages Faces;
+		FBFCalculateDeckRegionsStage Calculate;
+	};
+
+	// A shaft corner of the first module moves back and forth: the plan keeps its topology.
+	void MoveOneNode(FPlanDraft& Draft, double& Step)
+	{
+		Draft.Move(115, Step, 0);
+		Step = -Step;
+	}
+
+	void BM_SpaceStagesFirstRun(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
+		for (auto _ : State)
+		{
+			auto Data = std::make_unique<FBFSpacesAnalysisData>();
+			FSpacesStages Stages(*Data);
+			Stages.Run(Draft);
+			benchmark::DoNotOptimize(Data->SpacesToCreate.size());
+		}
+	}
+
+	void BM_SpaceStagesDragWithFrozenSeeds(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
+		FBFSpacesAnalysisData Data;
+		FSpacesStages Stages(Data);
+		Stages.Run(Draft);
+		Stages.FreezeSeeds();
+		double Step = 10.0;
+		for (auto _ : State)
+		{
+			MoveOneNode(Draft, Step);
+			Stages.Run(Draft);
+		}
+		State.counters["spaces"] = static_cast<double>(Data.CalculatedSpaces.Num());
+	}
+
+	void BM_SpaceStagesUnchangedRerun(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
+		FBFSpacesAnalysisData Data;
+		FSpacesStages Stages(Data);
+		Stages.Run(Draft);
+		Stages.FreezeSeeds();
+		for (auto _ : State)
+		{
+			Stages.Run(Draft);
+		}
+	}
+
+	void BM_DeckStagesFirstRun(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
+		for (auto _ : State)
+		{
+			auto Data = std::make_unique<FBFDeckRegionsAnalysisData>();
+			FDeckStages Stages(*Data);
+			Stages.Run(Draft);
+			benchmark::DoNotOptimize(Data->CalculatedDeckRegions.Num());
+		}
+	}
+
+	void BM_DeckStagesDragWithFrozenSeeds(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
+		FBFDeckRegionsAnalysisData Data;
+		FDeckStages Stages(Data);
+		Stages.Run(Draft);
+		Stages.TakeSeeds();
+		double Step = 10.0;
+		for (auto _ : State)
+		{
+			MoveOneNode(Draft, Step);
+			Stages.Run(Draft);
+		}
+	}
+
+	void BM_DeckStagesUnchangedRerun(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
+		FBFDeckRegionsAnalysisData Data;
+		FDeckStages Stages(Data);
+		Stages.Run(Draft);
+		Stages.TakeSeeds();
+		for (auto _ : State)
+		{
+			Stages.Run(Draft);
+		}
+	}
+}
+
+BENCHMARK(BM_SpaceStagesFirstRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaceStagesDragWithFrozenSeeds)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaceStagesUnchangedRerun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckStagesFirstRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckStagesDragWithFrozenSeeds)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckStagesUnchangedRerun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpacesFirstRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpacesShaftMoved)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpacesUnchangedRerun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

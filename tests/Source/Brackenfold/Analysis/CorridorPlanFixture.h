@@ -15,8 +15,10 @@
 
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
@@ -29,6 +31,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class FCorridorPlanFixture : public FPipelineFixture
@@ -118,6 +121,21 @@ protected:
 		Pipeline->Run(Project);
 		RunAllPipelineTasks();
 		return Pipeline;
+	}
+
+	// A space type of the project's library with the fixed id of its number.
+	UBFSpaceTypeData* AddSpaceType(uint32 Number, const std::string& Name)
+	{
+		if (Project->Library == nullptr)
+		{
+			Project->Library = NewObject<UBFLibraryData>(Project);
+		}
+		UBFSpaceTypeData* SpaceType = NewObject<UBFSpaceTypeData>(Project->Library);
+		SpaceType->SetObjectId(CorridorId(Number));
+		SpaceType->Name = Name;
+		Project->RegisterCreatedObject(SpaceType);
+		Project->Library->ProjectSpaceTypes.emplace_back(SpaceType);
+		return SpaceType;
 	}
 
 	// The node of a polyline at the index.

@@ -25,23 +25,10 @@ namespace
 	protected:
 		SpacesPipeline()
 		{
-			if (Project->Library == nullptr)
-			{
-				Project->Library = NewObject<UBFLibraryData>(Project);
-			}
 			Office = AddSpaceType(200, "office");
 			Corridor = AddSpaceType(201, "corridor");
 		}
 
-		UBFSpaceTypeData* AddSpaceType(uint32 Number, const std::string& Name)
-		{
-			UBFSpaceTypeData* SpaceType = NewObject<UBFSpaceTypeData>(Project->Library);
-			SpaceType->SetObjectId(CorridorId(Number));
-			SpaceType->Name = Name;
-			Project->RegisterCreatedObject(SpaceType);
-			Project->Library->ProjectSpaceTypes.emplace_back(SpaceType);
-			return SpaceType;
-		}
 
 		std::shared_ptr<FBFSpacesPipeline> RunSpaces() { return RunPipeline<FBFSpacesPipelineManager>(); }
 

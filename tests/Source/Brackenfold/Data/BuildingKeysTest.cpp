@@ -24,8 +24,9 @@ FGathered Sort(const TSet<FBFSelectionKey>& Keys, const UBFBuildingData* Buildin
 			Gathered.Roof = &Key;
 			continue;
 		}
-		// The spaces the pipelines found in the outlines come as faces of the focused level.
-		if (Key.KeyType == EBFSelectionKeyType::SpaceFace)
+		// The spaces and deck regions the pipelines found in the outlines come as faces of the
+		// focused level.
+		if (Key.KeyType == EBFSelectionKeyType::SpaceFace || Key.KeyType == EBFSelectionKeyType::DeckFace)
 		{
 			continue;
 		}

@@ -1,6 +1,7 @@
 #include "FocusTestFixture.h"
 
 #include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
@@ -24,6 +25,12 @@ namespace
 			std::vector<UBFBaseDataObject*> Objects;
 			for (UObject* Inner : Inners)
 			{
+				// A building's calculated figures are made by its building-area pipeline when that
+				// first runs, which here only the copies' do.
+				if (Cast<UBFCalculatedBuildingData>(Inner) != nullptr)
+				{
+					continue;
+				}
 				if (UBFBaseDataObject* Object = Cast<UBFBaseDataObject>(Inner))
 				{
 					Objects.push_back(Object);

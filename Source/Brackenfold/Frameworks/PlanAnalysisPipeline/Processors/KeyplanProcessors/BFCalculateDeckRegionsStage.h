@@ -1,5 +1,5 @@
-// FBFCalculateDeckRegionsStage: works out the deck-region polygons of the faces and matches them to
-// the seeds. Worker stage; so far it holds its place in the list and executes nothing.
+// FBFCalculateDeckRegionsStage: works out the deck-region polygons of the faces and files each under
+// the seed it continues, with that seed's direction and assembly, or under zero. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFDeckRegionsAnalysisData* Data = nullptr;
 };

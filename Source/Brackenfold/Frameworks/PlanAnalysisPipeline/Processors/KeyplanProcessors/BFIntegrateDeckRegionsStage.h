@@ -1,6 +1,7 @@
 // FBFIntegrateDeckRegionsStage: creates, updates or deletes the key plan's deck-region data objects
-// from the computed deck regions. Game-thread stage, inside the integration context; so far only
-// its comparison of a computed region with the stored one is written, and it executes nothing.
+// from the computed deck regions. A region object takes the first record filed under its id; the
+// other records become new regions, those filed under a region's id with its settings. Regions with
+// no record go. Game-thread stage, inside the integration context.
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
@@ -23,7 +24,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	// True when the stored region must be rewritten: other loops (whatever point each loop starts
 	// at), a direction more than 0.001 degrees off, or another assembly.

@@ -1,6 +1,6 @@
 // FBFUpdateDeckRegionSeedsStage: takes the deck-region seed-freeze messages posted since the last
 // run; while no tool freezes them, the deck-region seeds are rebuilt from the key plan's deck
-// regions (that rebuild is still to come). Game-thread stage.
+// regions, and while one does, only their directions follow the regions. Game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
