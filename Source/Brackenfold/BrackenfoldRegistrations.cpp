@@ -21,6 +21,12 @@
 	X(UUBFFSMWallPartitionState) \
 	X(UUBFFSMFramePartitionState) \
 	X(AFSMController) \
+	X(UBFFSMBaseCameraState) \
+	X(UBFFSMOrbitCameraState) \
+	X(UBFFSMPanCameraState) \
+	X(UBFFSMBaseWorkspaceState) \
+	X(UBFFSMWorkspaceSelectState) \
+	X(UBFFSMCrossSectionState) \
 	X(UBFTool) \
 	X(UBFAbstractMouseFilter) \
 	X(UBFSnapIndicatorWidget) \

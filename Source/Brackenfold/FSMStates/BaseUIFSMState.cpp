@@ -52,4 +52,5 @@ UBFDesignCanvas* UBaseUIFSMState::GetFocusedDesignCanvas()
 
 IMPLEMENT_CLASS(UBaseUIFSMState, "/Script/Brackenfold")
 {
+	Class.Property("UIMode", &ThisClass::UIMode, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 }
