@@ -26,6 +26,7 @@
 
 #include <string_view>
 
+// The scene tests' game mode: the player controller and the camera pawn.
 class ACameraSceneGameMode : public ABrackenfoldGameModeBase
 {
 	DECLARE_CLASS(ACameraSceneGameMode, ABrackenfoldGameModeBase)

@@ -10,7 +10,6 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/BFGameViewportClient.h"
-#include "Source/Brackenfold/BrackenfoldGameModeBase.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -21,6 +20,7 @@
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Source/Brackenfold/Scene/CameraSceneFixture.h"
 #include "tests/Support/RecordedReports.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +30,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-class ASceneFrameGameMode : public ABrackenfoldGameModeBase
-{
-	DECLARE_CLASS(ASceneFrameGameMode, ABrackenfoldGameModeBase)
-
-public:
-	ASceneFrameGameMode()
-	{
-		PlayerControllerClass = ABFPlayerControllerV2::StaticClass();
-		DefaultPawnClass = ABFCameraPawn::StaticClass();
-	}
-};
-
-IMPLEMENT_CLASS(ASceneFrameGameMode, "/Script/BrackenfoldTests")
-{
-}
 
 // A tool that keeps the contexts it is handed.
 class USceneFrameTool : public UBFTool
@@ -79,7 +63,7 @@ public:
 		ABFPlayerControllerV2::GetPreviousBroadcastTrace() = FBFCursorContext();
 		FEngineLoopSettings Settings;
 		Settings.GameInstanceClass = UBFGameInstance::StaticClass();
-		Settings.GameModeClass = ASceneFrameGameMode::StaticClass();
+		Settings.GameModeClass = ACameraSceneGameMode::StaticClass();
 		Settings.ViewportClientClass = UBFGameViewportClient::StaticClass();
 		Settings.Clock = &Clock;
 		Loop.Init(Settings);

@@ -13,11 +13,11 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/BFGameViewportClient.h"
-#include "Source/Brackenfold/BrackenfoldGameModeBase.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/UI/BFSnapIndicatorWidget.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Source/Brackenfold/Scene/CameraSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +36,6 @@ IMPLEMENT_CLASS(USnapIndicatorGameInstance, "/Script/BrackenfoldTests")
 {
 }
 
-class ASnapIndicatorGameMode : public ABrackenfoldGameModeBase
-{
-	DECLARE_CLASS(ASnapIndicatorGameMode, ABrackenfoldGameModeBase)
-
-public:
-	ASnapIndicatorGameMode() { PlayerControllerClass = ABFPlayerControllerV2::StaticClass(); }
-};
-
-IMPLEMENT_CLASS(ASnapIndicatorGameMode, "/Script/BrackenfoldTests")
-{
-}
-
 namespace
 {
 class SnapIndicatorWidget : public ::testing::Test
@@ -57,7 +45,7 @@ protected:
 	{
 		FEngineLoopSettings Settings;
 		Settings.GameInstanceClass = USnapIndicatorGameInstance::StaticClass();
-		Settings.GameModeClass = ASnapIndicatorGameMode::StaticClass();
+		Settings.GameModeClass = ACameraSceneGameMode::StaticClass();
 		Settings.ViewportClientClass = UBFGameViewportClient::StaticClass();
 		Settings.Clock = &Clock;
 		Loop.Init(Settings);
