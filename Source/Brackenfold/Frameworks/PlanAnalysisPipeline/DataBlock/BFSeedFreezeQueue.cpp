@@ -29,8 +29,9 @@ FBFSeedFreezeQueue::FLockHandle FBFSeedFreezeQueue::Lock()
 	return FLockHandle(&CriticalSection, [](FCriticalSection* Section) { Section->Unlock(); });
 }
 
-bool FBFSeedFreezeQueue::DrainInto(bool bFrozen, EBFSeedFreezeMessageKind Started, EBFSeedFreezeMessageKind Ended)
+bool FBFSeedFreezeQueue::DrainInto(bool& bFrozen, EBFSeedFreezeMessageKind Started, EBFSeedFreezeMessageKind Ended)
 {
+	bool bFrozenThroughout = bFrozen;
 	const FLockHandle Held = Lock();
 	FBFSeedFreezeMessage Message;
 	while (Dequeue(Message))
@@ -42,7 +43,8 @@ bool FBFSeedFreezeQueue::DrainInto(bool bFrozen, EBFSeedFreezeMessageKind Starte
 		else if (Message.Kind == Ended)
 		{
 			bFrozen = false;
+			bFrozenThroughout = false;
 		}
 	}
-	return bFrozen;
+	return bFrozenThroughout && bFrozen;
 }

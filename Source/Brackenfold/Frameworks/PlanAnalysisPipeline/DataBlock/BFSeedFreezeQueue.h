@@ -25,9 +25,10 @@ public:
 
 	[[nodiscard]] FLockHandle Lock();
 
-	// Drains the queue under its lock and applies the messages in order to a frozen flag: Started
-	// freezes, Ended releases, the last one wins, other kinds are ignored. Returns the flag.
-	bool DrainInto(bool bFrozen, EBFSeedFreezeMessageKind Started, EBFSeedFreezeMessageKind Ended);
+	// Drains the queue under its lock and applies the messages in order to the frozen flag: Started
+	// freezes, Ended releases, the last one wins, other kinds are ignored. True when the seeds stay
+	// frozen across the drain: frozen before it, frozen after it, and no Ended among the messages.
+	bool DrainInto(bool& bFrozen, EBFSeedFreezeMessageKind Started, EBFSeedFreezeMessageKind Ended);
 
 private:
 	std::deque<FBFSeedFreezeMessage> Pending;

@@ -28,29 +28,14 @@ namespace
 bool FBFUpdateDeckRegionSeedsStage::Execute(UBFBaseDataObject* Owner)
 {
 	const auto* KeyPlan = Cast<UBFKeyPlanData>(Owner);
-	// Frozen since before this run: an end message seen now counts as not frozen before.
-	bool bFrozenBefore = Data->bSeedsFrozen;
-	{
-		const FBFSeedFreezeQueue::FLockHandle Held = Data->SeedFreezeQueue.Lock();
-		FBFSeedFreezeMessage Message;
-		while (Data->SeedFreezeQueue.Dequeue(Message))
-		{
-			if (Message.Kind == EBFSeedFreezeMessageKind::DeckRegionsToolStarted)
-			{
-				Data->bSeedsFrozen = true;
-			}
-			else if (Message.Kind == EBFSeedFreezeMessageKind::DeckRegionsToolEnded)
-			{
-				Data->bSeedsFrozen = false;
-				bFrozenBefore = false;
-			}
-		}
-	}
+	// Frozen since before this run and still frozen: the tool use under way goes on.
+	const bool bFrozenThroughout = Data->SeedFreezeQueue.DrainInto(
+		Data->bSeedsFrozen, EBFSeedFreezeMessageKind::DeckRegionsToolStarted, EBFSeedFreezeMessageKind::DeckRegionsToolEnded);
 	if (KeyPlan == nullptr)
 	{
 		return true;
 	}
-	if (bFrozenBefore && Data->bSeedsFrozen)
+	if (bFrozenThroughout)
 	{
 		// A tool use under way goes on: its outlines stay, but a direction the user turned since counts.
 		for (const UBFDeckRegion* Region : KeyPlan->DeckRegions)

@@ -5,25 +5,10 @@
 
 bool FBFUpdateSpaceSeedsStage::Execute(UBFBaseDataObject*)
 {
-	// Frozen since before this run: an end message seen now counts as not frozen before.
-	bool bFrozenBefore = Data->bSeedsFrozen;
-	{
-		const FBFSeedFreezeQueue::FLockHandle Held = Data->SeedFreezeQueue.Lock();
-		FBFSeedFreezeMessage Message;
-		while (Data->SeedFreezeQueue.Dequeue(Message))
-		{
-			if (Message.Kind == EBFSeedFreezeMessageKind::SpacesToolStarted)
-			{
-				Data->bSeedsFrozen = true;
-			}
-			else if (Message.Kind == EBFSeedFreezeMessageKind::SpacesToolEnded)
-			{
-				Data->bSeedsFrozen = false;
-				bFrozenBefore = false;
-			}
-		}
-	}
-	if (!(bFrozenBefore && Data->bSeedsFrozen))
+	// Frozen since before this run and still frozen: the tool use under way goes on.
+	const bool bFrozenThroughout = Data->SeedFreezeQueue.DrainInto(
+		Data->bSeedsFrozen, EBFSeedFreezeMessageKind::SpacesToolStarted, EBFSeedFreezeMessageKind::SpacesToolEnded);
+	if (!bFrozenThroughout)
 	{
 		Data->SpaceSeeds = static_cast<const FBFSeededKeyplanInputSet&>(Data->GetCurrentInputSet()).CollectedSpaceSeeds;
 	}
