@@ -39,6 +39,7 @@
 	X(UBFMainScreenUI) \
 	X(UBFEmbedWebWidget) \
 	X(ABrackenfoldGameModeBase) \
+	X(ABrackenfoldApplicationGameMode) \
 	X(ABFBaseDataActor) \
 	X(ABFRenderSettingsActor) \
 	X(ABFSelectionPlane) \
