@@ -15,6 +15,9 @@
 	X(UBFCameraControlComponent) \
 	X(UQXFSMComponent) \
 	X(UFSM) \
+	X(UUIFSM) \
+	X(UFSMState) \
+	X(UFSMOwnedWidget) \
 	X(UBaseUIFSMState) \
 	X(UBFFSMFrameStampToolState) \
 	X(UBFFSMPerimeterMassDrawingState) \
