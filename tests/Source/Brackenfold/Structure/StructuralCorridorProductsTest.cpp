@@ -22,7 +22,6 @@
 //   4 wall-to-wall. The partitions offer no connectors.
 #include "StructuralCorridorFixture.h"
 
-#include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFLevelInstanceStore.h"
 
@@ -79,11 +78,6 @@ namespace
 			Counts.erase(Found);
 			return Count;
 		}
-
-		static void SetRunInSequence(bool bOn)
-		{
-			IConsoleManager::Get().FindConsoleVariable("bf.Debug.RunParallelForInSequence")->Set(bOn, ECVF_SetByConsole);
-		}
 	};
 }
 
@@ -118,11 +112,9 @@ TEST_F(StructuralCorridorProducts, EveryLevelGetsItsBeamsWallsAndConnectors)
 			EXPECT_EQ(Instance->LevelId, Levels[static_cast<std::size_t>(Level)]->GetObjectId());
 			if (Instance->Role == PrimaryBeam || Instance->Role == SecondaryBeam)
 			{
-				for (const FVector& End : Instance->GetLogicalPositions())
-				{
-					EXPECT_TRUE(End.Y != 500.0 && End.Y != 700.0 || Instance->GetLogicalPositions()[0].X == Instance->GetLogicalPositions()[1].X)
-						<< "no beam along the corridor";
-				}
+				const std::vector<FVector>& Ends = Instance->GetLogicalPositions();
+				const bool bAlongCorridor = Ends[0].Y == Ends[1].Y && (Ends[0].Y == 500.0 || Ends[0].Y == 700.0);
+				EXPECT_FALSE(bAlongCorridor) << "the walls win the corridor's edges";
 			}
 			if (Instance->Role == ColumnToColumnConnector)
 			{
