@@ -84,7 +84,7 @@ public:
 		}
 		Entry->Requests.push_back(FBFMeshCacheRequest{PostProcessor, Callback});
 
-		const std::string EventName = SiteName("RequestNewMesh", "OnGenerateMeshesInternal");
+		static const std::string EventName = SiteName("RequestNewMesh", "OnGenerateMeshesInternal");
 		FBFScopedEvent Scope(EventName, /*bJoinExisting=*/true);
 		OnGenerateMeshesInternal.DebugName = EventName;
 		if (FBFEventContext* Context = FBFEventContext::GetThreadContext())
@@ -120,7 +120,7 @@ public:
 		auto Context = std::make_shared<FBFEventContext>("Mesh Generation callbacks");
 		std::vector<FBFQueuedMeshIntegration> Integrations = std::move(QueuedMeshIntegrations);
 		QueuedMeshIntegrations.clear();
-		const std::string CallbackName = SiteName("FlushQueuedMeshIntegrations", "Callback");
+		static const std::string CallbackName = SiteName("FlushQueuedMeshIntegrations", "Callback");
 		for (const FBFQueuedMeshIntegration& Integration : Integrations)
 		{
 			if (Integration.Key.IsValid())
@@ -128,7 +128,8 @@ public:
 				ServeRequests(*Integration.Entry, Integration.Result, CallbackName);
 			}
 		}
-		OnMeshesIntegrated.Broadcast(SiteName("FlushQueuedMeshIntegrations", "OnMeshesIntegrated"));
+		static const std::string IntegratedName = SiteName("FlushQueuedMeshIntegrations", "OnMeshesIntegrated");
+		OnMeshesIntegrated.Broadcast(IntegratedName);
 		Integrations.clear();
 		Context.reset();
 	}
@@ -215,7 +216,8 @@ private:
 			return;
 		}
 		auto Context = std::make_shared<FBFEventContext>("Mesh Generation callbacks");
-		ServeRequests(*Entry, Result, SiteName("GenerateQueuedMeshes", "Callback"));
+		static const std::string CallbackName = SiteName("GenerateQueuedMeshes", "Callback");
+		ServeRequests(*Entry, Result, CallbackName);
 		Context.reset();
 	}
 

@@ -28,6 +28,7 @@ struct FGrid
 	double MinX = 0.0;
 	double MinY = 0.0;
 	double CellSize = 1.0;
+	double CellsPerUnit = 1.0;
 	int32 NumX = 1;
 	int32 NumY = 1;
 
@@ -49,18 +50,20 @@ struct FGrid
 		const double Width = MaxX - MinX;
 		const double Height = MaxY - MinY;
 		CellSize = std::max(SizeSum / static_cast<double>(Boxes.size()), 1e-9);
-		const double MaxCells = 4.0 * static_cast<double>(Boxes.size()) + 64.0;
+		const double MaxCells = 2.0 * static_cast<double>(Boxes.size()) + 64.0;
 		const double Cells = (Width / CellSize + 1.0) * (Height / CellSize + 1.0);
 		if (Cells > MaxCells)
 		{
 			CellSize *= std::sqrt(Cells / MaxCells);
 		}
+		CellsPerUnit = 1.0 / CellSize;
 		NumX = static_cast<int32>(Width / CellSize) + 1;
 		NumY = static_cast<int32>(Height / CellSize) + 1;
 	}
 
-	[[nodiscard]] int32 Column(double X) const { return std::clamp(static_cast<int32>((X - MinX) / CellSize), 0, NumX - 1); }
-	[[nodiscard]] int32 Row(double Y) const { return std::clamp(static_cast<int32>((Y - MinY) / CellSize), 0, NumY - 1); }
+	// Monotone in the coordinate, so boxes that overlap share a cell.
+	[[nodiscard]] int32 Column(double X) const { return std::clamp(static_cast<int32>((X - MinX) * CellsPerUnit), 0, NumX - 1); }
+	[[nodiscard]] int32 Row(double Y) const { return std::clamp(static_cast<int32>((Y - MinY) * CellsPerUnit), 0, NumY - 1); }
 };
 }
 
@@ -182,11 +185,11 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 				for (int32 Column = Range.MinX; Column <= Range.MaxX; ++Column)
 				{
 					const std::size_t Cell = static_cast<std::size_t>(Row) * Grid.NumX + Column;
+					// The cell's boxes after this one: from its end down.
 					const int32* Begin = CellBoxes.data() + CellStarts[Cell];
-					const int32* End = CellBoxes.data() + CellStarts[Cell + 1];
-					for (const int32* Entry = std::upper_bound(Begin, End, Index); Entry != End; ++Entry)
+					for (const int32* Entry = CellBoxes.data() + CellStarts[Cell + 1]; Entry != Begin && *(Entry - 1) > Index;)
 					{
-						const int32 Other = *Entry;
+						const int32 Other = *--Entry;
 						if (SeenBy[static_cast<std::size_t>(Other)] != Index)
 						{
 							SeenBy[static_cast<std::size_t>(Other)] = Index;
@@ -205,7 +208,10 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 					Found.push_back(*Other);
 				}
 			}
-			std::sort(Found.begin(), Found.end());
+			if (Found.size() > 1)
+			{
+				std::sort(Found.begin(), Found.end());
+			}
 		}
 		for (const int32 Other : Found)
 		{
