@@ -35,11 +35,9 @@
 #include <vector>
 
 // The name of a cache kind as its events carry it, one specialisation per key type.
-template <typename KeyType>
-struct TBFMeshCacheName;
+template <typename KeyType> struct TBFMeshCacheName;
 
-template <typename KeyType, typename GeneratorType, typename PostProcessorType>
-class FBFMeshCache
+template <typename KeyType, typename GeneratorType, typename PostProcessorType> class FBFMeshCache
 {
 public:
 	using FCallback = TBFNamedDelegate<void(const std::shared_ptr<FBFMeshCacheResult>&)>;
@@ -143,7 +141,8 @@ public:
 	// OnMeshesIntegrated) are still to come.
 	bool HasPendingWork() const
 	{
-		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty() || NumPendingFullRunIntegrations.load() != 0;
+		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty()
+			|| NumPendingFullRunIntegrations.load() != 0;
 	}
 	const std::string& GetGenerateDebugName() const { return OnGenerateMeshesInternal.DebugName; }
 
@@ -209,7 +208,8 @@ private:
 	}
 
 	// One full-run result, as its game-thread task runs.
-	void IntegrateResult(const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
+	void IntegrateResult(
+		const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
 	{
 		if (!Key.IsValid())
 		{
@@ -262,7 +262,8 @@ private:
 	}
 
 	// A batch task's result back on the game thread.
-	void CompleteTask(const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
+	void CompleteTask(
+		const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
 	{
 		QueuedMeshIntegrations.push_back(FBFQueuedMeshIntegration{Key, Entry, Result});
 		if (NumPendingTasks.fetch_sub(1) == 1)

@@ -185,7 +185,8 @@ namespace
 		EXPECT_EQ(Cache.GetNumPendingTasks(), 1);
 		Record().Release(1);
 		PumpUntilIdle();
-		EXPECT_EQ(Log, (std::vector<std::string>{"post new", "called new", "integrated"})) << "the old result is dropped, its batch still ends";
+		EXPECT_EQ(Log, (std::vector<std::string>{"post new", "called new", "integrated"}))
+			<< "the old result is dropped, its batch still ends";
 		EXPECT_FALSE(Cache.HasPendingWork());
 	}
 
