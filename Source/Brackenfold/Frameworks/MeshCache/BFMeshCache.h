@@ -118,6 +118,7 @@ public:
 		auto Context = std::make_shared<FBFEventContext>("Mesh Generation callbacks");
 		std::vector<FBFQueuedMeshIntegration> Integrations = std::move(QueuedMeshIntegrations);
 		QueuedMeshIntegrations.clear();
+		bFlushing = true;
 		static const std::string CallbackName = SiteName("FlushQueuedMeshIntegrations", "Callback");
 		for (const FBFQueuedMeshIntegration& Integration : Integrations)
 		{
@@ -127,6 +128,7 @@ public:
 			}
 		}
 		static const std::string IntegratedName = SiteName("FlushQueuedMeshIntegrations", "OnMeshesIntegrated");
+		bFlushing = false;
 		OnMeshesIntegrated.Broadcast(IntegratedName);
 		Integrations.clear();
 		Context.reset();
@@ -137,11 +139,11 @@ public:
 
 	int32 NumQueuedMeshes() const { return QueuedMeshes.Num(); }
 	int32 GetNumPendingTasks() const { return NumPendingTasks.load(); }
-	// Queued keys, a batch in flight, or full-run results not yet integrated: more results (or
-	// OnMeshesIntegrated) are still to come.
+	// Queued keys, a batch in flight or being integrated, or full-run results not yet integrated:
+	// more results (or OnMeshesIntegrated) are still to come.
 	bool HasPendingWork() const
 	{
-		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty()
+		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty() || bFlushing
 			|| NumPendingFullRunIntegrations.load() != 0;
 	}
 	const std::string& GetGenerateDebugName() const { return OnGenerateMeshesInternal.DebugName; }
@@ -280,4 +282,6 @@ private:
 	uint64 LastProjectGeneration = 0;
 	// Full-run results dispatched to the game thread and not yet integrated.
 	std::atomic<int32> NumPendingFullRunIntegrations{0};
+	// A batch's results are being served; its OnMeshesIntegrated is still to come.
+	bool bFlushing = false;
 };
