@@ -72,6 +72,18 @@
 	X(ABFSpaceDataActor) \
 	X(ABFCalculatedDeckActor) \
 	X(ABFDeckRegionDataActor) \
+	X(ABFBaseFocusableDataActor) \
+	X(ABFBuildingDataActor) \
+	X(ABFLevelDataActor) \
+	X(ABFBuildingPlacementDataActor) \
+	X(ABFSitePlacementDataActor) \
+	X(ABFGridActor) \
+	X(ABFInferencePointActor) \
+	X(ABFAssetStructuralActor) \
+	X(ABFLineBasedDataVizActor) \
+	X(ABFDeckPartitionPolylineActor) \
+	X(ABFStructuralPolyLineActor) \
+	X(ABFCosmeticRoofActor) \
 	X(UBFFacadeMeshConfiguration) \
 	X(UBFFacadeMeshConfigurationAsset) \
 	X(UBFCommonRenderGlobals) \

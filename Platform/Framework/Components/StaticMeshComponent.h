@@ -32,4 +32,6 @@ public:
 
 	TObjectPtr<UStaticMesh> StaticMesh;
 	std::vector<TObjectPtr<UMaterialInterface>> OverrideMaterials;
+	// Collision follows the mesh's own settings instead of the component's profile.
+	bool bUseDefaultCollision = false;
 };

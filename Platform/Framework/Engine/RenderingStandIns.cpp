@@ -6,14 +6,24 @@
 #include "Platform/Framework/Engine/StaticMesh.h"
 #include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Framework/Engine/WeightedBlendables.h"
+#include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 
 IMPLEMENT_CLASS(UMaterialInterface, "/Script/Engine")
 {
 }
 
+UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* ParentMaterial, UObject* InOuter)
+{
+	UMaterialInstanceDynamic* Instance = NewObject<UMaterialInstanceDynamic>(InOuter);
+	Instance->Parent = ParentMaterial;
+	return Instance;
+}
+
 IMPLEMENT_CLASS(UMaterialInstanceDynamic, "/Script/Engine")
 {
+	Class.Property("TextureParameterValues", &ThisClass::TextureParameterValues);
+	Class.Property("Parent", &ThisClass::Parent);
 }
 
 IMPLEMENT_CLASS(UTexture2D, "/Script/Engine")

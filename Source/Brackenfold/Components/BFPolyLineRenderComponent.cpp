@@ -17,6 +17,7 @@ IMPLEMENT_CLASS(UBFPolyLineRenderComponent, "/Script/Brackenfold")
 	Class.Property("OverrideSelectionStateToDrawPoints", &ThisClass::OverrideSelectionStateToDrawPoints);
 	Class.Property("OverrideSelectionStateToDrawLines", &ThisClass::OverrideSelectionStateToDrawLines);
 	Class.Property("Settings", &ThisClass::Settings);
+	Class.Property("VerticalOffset", &ThisClass::VerticalOffset);
 	Class.Property("bEdgesAdaptiveThickness", &ThisClass::bEdgesAdaptiveThickness);
 	Class.Property("bAxisBasedColor", &ThisClass::bAxisBasedColor);
 	Class.Property("bDefaultDrawLines", &ThisClass::bDefaultDrawLines);

@@ -21,12 +21,17 @@ public:
 
 	UBFPolyLineRenderComponent();
 
+	void SetPolyLine(UBFPolyLineData* NewPolyLine) { PolyLineData = NewPolyLine; }
+	UBFPolyLineData* GetPolyLine() const { return PolyLineData.Get(); }
+
 	// Line renderer flags, as FBFLineActorSettings holds them.
 	uint8 DefaultPointRenderFlags = DrawWithDepthTestRenderFlag;
 	TMap<EBFSelectionState, uint8> OverrideSelectionStateToRenderFlags;
 	TMap<EBFSelectionState, bool> OverrideSelectionStateToDrawPoints;
 	TMap<EBFSelectionState, bool> OverrideSelectionStateToDrawLines;
 	FBFLineActorSettings Settings;
+	// Lifts the drawn lines above the polyline's own height.
+	float VerticalOffset = 0.0f;
 	bool bEdgesAdaptiveThickness = false;
 	bool bAxisBasedColor = false;
 	bool bDefaultDrawLines = true;

@@ -1,9 +1,19 @@
-// ABFBoundaryDataActor: draws a building's facade outline.
+// ABFBoundaryDataActor: draws a building boundary.
 #pragma once
 
-#include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLineBasedDataVizActor.h"
 
-class ABFBoundaryDataActor : public ABFBaseDataVizActor
+class UBFBaseDataObject;
+class UBFPolyLineData;
+
+class ABFBoundaryDataActor : public ABFLineBasedDataVizActor
 {
-	DECLARE_CLASS(ABFBoundaryDataActor, ABFBaseDataVizActor)
+	DECLARE_CLASS(ABFBoundaryDataActor, ABFLineBasedDataVizActor)
+
+public:
+	UBFBaseDataObject* GetData() const override;
+	UBFPolyLineData* GetPolyLineFromData() const override;
+
+	TObjectPtr<UBFPolyLineData> BoundaryPolyline;
 };

@@ -1,7 +1,14 @@
 #include "Source/Brackenfold/Actors/DataViz/BFCalculatedDeckActor.h"
 
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+
+UBFBaseDataObject* ABFCalculatedDeckActor::GetData() const { return LevelData.Get(); }
 
 IMPLEMENT_CLASS(ABFCalculatedDeckActor, "/Script/Brackenfold")
 {
+	Class.Property("LevelData", &ThisClass::LevelData);
+	Class.Property("PlayerController", &ThisClass::PlayerController, CPF_Protected);
 }

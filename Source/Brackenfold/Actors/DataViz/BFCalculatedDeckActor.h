@@ -1,9 +1,22 @@
-// ABFCalculatedDeckActor: draws a calculated deck.
+// ABFCalculatedDeckActor: draws the decks calculated for a level.
 #pragma once
 
-#include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLineBasedDataVizActor.h"
 
-class ABFCalculatedDeckActor : public ABFBaseDataVizActor
+class ABFPlayerControllerV2;
+class UBFBaseDataObject;
+class UBFLevelData;
+
+class ABFCalculatedDeckActor : public ABFLineBasedDataVizActor
 {
-	DECLARE_CLASS(ABFCalculatedDeckActor, ABFBaseDataVizActor)
+	DECLARE_CLASS(ABFCalculatedDeckActor, ABFLineBasedDataVizActor)
+
+public:
+	UBFBaseDataObject* GetData() const override;
+
+	TObjectPtr<UBFLevelData> LevelData;
+
+protected:
+	TObjectPtr<ABFPlayerControllerV2> PlayerController;
 };

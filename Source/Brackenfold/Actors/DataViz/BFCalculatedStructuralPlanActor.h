@@ -1,9 +1,22 @@
-// ABFCalculatedStructuralPlanActor: draws a level's calculated structural plan.
+// ABFCalculatedStructuralPlanActor: draws the structural plan calculated for a level.
 #pragma once
 
-#include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Actors/DataViz/BFFocusableDataVizActor.h"
 
-class ABFCalculatedStructuralPlanActor : public ABFBaseDataVizActor
+class ABFPlayerControllerV2;
+class UBFBaseDataObject;
+class UBFLevelData;
+
+class ABFCalculatedStructuralPlanActor : public ABFFocusableDataVizActor
 {
-	DECLARE_CLASS(ABFCalculatedStructuralPlanActor, ABFBaseDataVizActor)
+	DECLARE_CLASS(ABFCalculatedStructuralPlanActor, ABFFocusableDataVizActor)
+
+public:
+	UBFBaseDataObject* GetData() const override;
+
+	TObjectPtr<UBFLevelData> LevelData;
+
+private:
+	TObjectPtr<ABFPlayerControllerV2> PlayerController;
 };

@@ -1,9 +1,21 @@
 // ABFDeckRegionDataActor: draws a deck region.
 #pragma once
 
-#include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLineBasedDataVizActor.h"
 
-class ABFDeckRegionDataActor : public ABFBaseDataVizActor
+class UBFBaseDataObject;
+class UBFDeckRegion;
+class UBFPolyLineRenderComponent;
+
+class ABFDeckRegionDataActor : public ABFLineBasedDataVizActor
 {
-	DECLARE_CLASS(ABFDeckRegionDataActor, ABFBaseDataVizActor)
+	DECLARE_CLASS(ABFDeckRegionDataActor, ABFLineBasedDataVizActor)
+
+public:
+	UBFBaseDataObject* GetData() const override;
+	// Deck regions draw no polyline component.
+	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override { (void)Component; }
+
+	TObjectPtr<UBFDeckRegion> DeckRegion;
 };

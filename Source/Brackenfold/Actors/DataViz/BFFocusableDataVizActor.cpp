@@ -49,7 +49,7 @@ void ABFFocusableDataVizActor::HandleFocusChanged()
 	}
 	if (DynamicMeshComponent != nullptr)
 	{
-		DynamicMeshComponent->SetCustomDepthStencilValue(BaseStencilValue + (bFocused ? FocusStencilOffset : 0));
+		DynamicMeshComponent->SetCustomDepthStencilValue(SelectionState + (bFocused ? FocusStencilOffset : 0));
 	}
 }
 

@@ -1,38 +1,27 @@
 #include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
 
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 
-ABFReferenceUnderlayImageActor::ABFReferenceUnderlayImageActor()
-{
-	ImageComponent = CreateDefaultSubobject<UStaticMeshComponent>("ImageComponent");
-	ImageComponent->SetupAttachment(DynamicMeshComponent);
-}
+UBFBaseDataObject* ABFReferenceUnderlayImageActor::GetData() const { return UnderlayImageData.Get(); }
 
-void ABFReferenceUnderlayImageActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, int32 /*Unused*/, bool bEvaluate)
+void ABFReferenceUnderlayImageActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState /*FocusState*/, bool bShownInFocusState)
 {
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
-	const bool bVisible = bEvaluate && State.Layers.AnyVisible(Layers);
-	SetDataVizVisibility(bVisible, /*bWithContent=*/true);
-	if (ImageComponent != nullptr)
+	const bool bVisible = bShownInFocusState && State.Layers.AnyVisible(Layers);
+	SetDataVizVisibility(bVisible, /*bUpdateContent=*/true);
+	if (SitePlaneMesh != nullptr)
 	{
-		ImageComponent->SetVisibility(bVisible, /*bPropagateToChildren=*/true);
+		SitePlaneMesh->SetVisibility(bVisible, /*bPropagateToChildren=*/true);
 	}
 }
 
-std::vector<EBFVisibilityLayerName> ABFReferenceUnderlayImageActor::GetVisibilityLayers() const { return {VisibilityLayer}; }
-
-void ABFReferenceUnderlayImageActor::SetDataVizVisibility(bool bVisible, bool bWithContent)
-{
-	bDataVizVisible = bVisible;
-	if (DynamicMeshComponent != nullptr)
-	{
-		DynamicMeshComponent->SetVisibility(bVisible, bWithContent);
-	}
-}
+std::vector<EBFVisibilityLayerName> ABFReferenceUnderlayImageActor::GetVisibilityLayers() const { return {VisibilityLayerName}; }
 
 IMPLEMENT_CLASS(ABFReferenceUnderlayImageActor, "/Script/Brackenfold")
 {
-	Class.Property("ImageComponent", &ThisClass::ImageComponent, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
-	Class.Property("VisibilityLayer", &ThisClass::VisibilityLayer);
+	Class.Property("UnderlayImageData", &ThisClass::UnderlayImageData);
+	Class.Property("SitePlaneMesh", &ThisClass::SitePlaneMesh, CPF_InstancedReference | CPF_ExportObject);
+	Class.Property("VisibilityLayerName", &ThisClass::VisibilityLayerName);
 }

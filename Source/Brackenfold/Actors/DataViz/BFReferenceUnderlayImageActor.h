@@ -1,36 +1,30 @@
-// ABFReferenceUnderlayImageActor: draws an underlay image on its image component, shown while its
-// one visibility layer is visible.
+// ABFReferenceUnderlayImageActor: draws an underlay image on its site plane mesh, shown while its one
+// visibility layer is visible. The plane mesh is made in the actor's own set-up.
 #pragma once
 
 #include "Platform/Framework/Components/StaticMeshComponent.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 
 #include <vector>
 
-struct FBFVisibilityState;
+class UBFReferenceUnderlayImageData;
 
 class ABFReferenceUnderlayImageActor : public ABFBaseDataVizActor
 {
 	DECLARE_CLASS(ABFReferenceUnderlayImageActor, ABFBaseDataVizActor)
 
 public:
-	ABFReferenceUnderlayImageActor();
-
-	// Shown when evaluated and one of its layers is visible in the state, hidden otherwise;
-	// the image component follows with its children. The second value plays no part.
-	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, int32 Unused, bool bEvaluate);
+	UBFBaseDataObject* GetData() const override;
+	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
+	// Shown when shown in the focus state and one of its layers is visible in the state, hidden
+	// otherwise; the plane mesh follows with its children.
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
 	// The actor's own layer instead of its class's.
-	std::vector<EBFVisibilityLayerName> GetVisibilityLayers() const;
+	std::vector<EBFVisibilityLayerName> GetVisibilityLayers() const override;
 
-	// The data-visualisation visibility: kept, and passed to the mesh (and its children with the
-	// content).
-	void SetDataVizVisibility(bool bVisible, bool bWithContent);
-	bool IsDataVizVisible() const { return bDataVizVisible; }
-
-	TObjectPtr<UStaticMeshComponent> ImageComponent;
-	EBFVisibilityLayerName VisibilityLayer = EBFVisibilityLayerName::Undefined;
-
-private:
-	bool bDataVizVisible = true;
+	TObjectPtr<UBFReferenceUnderlayImageData> UnderlayImageData;
+	TObjectPtr<UStaticMeshComponent> SitePlaneMesh;
+	EBFVisibilityLayerName VisibilityLayerName = EBFVisibilityLayerName::Undefined;
 };

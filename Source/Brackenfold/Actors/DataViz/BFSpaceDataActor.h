@@ -1,9 +1,19 @@
 // ABFSpaceDataActor: draws a space.
 #pragma once
 
-#include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLineBasedDataVizActor.h"
 
-class ABFSpaceDataActor : public ABFBaseDataVizActor
+class UBFBaseDataObject;
+class UBFSpaceData;
+
+class ABFSpaceDataActor : public ABFLineBasedDataVizActor
 {
-	DECLARE_CLASS(ABFSpaceDataActor, ABFBaseDataVizActor)
+	DECLARE_CLASS(ABFSpaceDataActor, ABFLineBasedDataVizActor)
+
+public:
+	UBFBaseDataObject* GetData() const override;
+
+	TObjectPtr<UBFSpaceData> SpaceData;
+	bool bShowDebugLines = false;
 };

@@ -1,11 +1,14 @@
 #include "Source/Brackenfold/Actors/DataViz/BFTopLevelDesignOptionDataActor.h"
 
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
-#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+
+ABFTopLevelDesignOptionDataActor::ABFTopLevelDesignOptionDataActor()
+{
+	DesignOptionRoot = CreateDefaultSubobject<USceneComponent>("BuildingSceneRoot");
+	SetRootComponent(DesignOptionRoot);
+}
 
 IMPLEMENT_CLASS(ABFTopLevelDesignOptionDataActor, "/Script/Brackenfold")
 {
-	Class.Property("FocusableData", &ThisClass::FocusableData, CPF_BlueprintVisible | CPF_ExposeOnSpawn);
-	Class.Property("DesignOptionData", &ThisClass::DesignOptionData, CPF_BlueprintVisible | CPF_ExposeOnSpawn);
+	Class.Property("DesignOptionRoot", &ThisClass::DesignOptionRoot, CPF_InstancedReference | CPF_ExportObject);
 }

@@ -1,18 +1,17 @@
-// ABFTopLevelDesignOptionDataActor: shows the current design option. The data owner sets both
-// members (the same option) before the spawn finishes.
+// ABFTopLevelDesignOptionDataActor: shows the current design option. The data owner sets its design option and
+// focusable (the same option) before the spawn finishes.
 #pragma once
 
+#include "Platform/Framework/Components/SceneComponent.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
-#include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBaseFocusableDataActor.h"
 
-class UBFFocusableDataObject;
-class UBFTopLevelDesignOptionData;
-
-class ABFTopLevelDesignOptionDataActor : public ABFBaseDataVizActor
+class ABFTopLevelDesignOptionDataActor : public ABFBaseFocusableDataActor
 {
-	DECLARE_CLASS(ABFTopLevelDesignOptionDataActor, ABFBaseDataVizActor)
+	DECLARE_CLASS(ABFTopLevelDesignOptionDataActor, ABFBaseFocusableDataActor)
 
 public:
-	TObjectPtr<UBFFocusableDataObject> FocusableData;
-	TObjectPtr<UBFTopLevelDesignOptionData> DesignOptionData;
+	ABFTopLevelDesignOptionDataActor();
+
+	TObjectPtr<USceneComponent> DesignOptionRoot;
 };

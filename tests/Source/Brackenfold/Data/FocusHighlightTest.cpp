@@ -10,11 +10,11 @@ namespace
 	{
 	protected:
 		// An actor drawing the focusables, spawned in the fixture's game world.
-		AFocusHighlightTestActor* Spawn(std::vector<UBFFocusableDataObject*> Focusables, int32 BaseStencilValue = 0)
+		AFocusHighlightTestActor* Spawn(std::vector<UBFFocusableDataObject*> Focusables, int32 SelectionState = 0)
 		{
 			AFocusHighlightTestActor* Actor = World()->SpawnActorDeferred<AFocusHighlightTestActor>(nullptr, FTransform());
 			Actor->Focusables = std::move(Focusables);
-			Actor->BaseStencilValue = BaseStencilValue;
+			Actor->SetSelectionState(SelectionState);
 			Actor->FinishSpawning(FTransform());
 			return Actor;
 		}
@@ -52,7 +52,7 @@ namespace
 	{
 		AFocusHighlightTestActor* Actor = Spawn({}, 7);
 		Manager()->SetFocus(Project(), PlacementA);
-		EXPECT_EQ(Stencil(Actor), 0);
+		EXPECT_EQ(Stencil(Actor), 7) << "the selection state alone";
 		EXPECT_TRUE(TakeReports().empty());
 	}
 }

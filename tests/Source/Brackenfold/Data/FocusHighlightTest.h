@@ -10,6 +10,9 @@ class AFocusHighlightTestActor : public ABFFocusableDataVizActor
 
 public:
 	std::vector<UBFFocusableDataObject*> GetProjectFocusables() const override { return Focusables; }
+	UBFBaseDataObject* GetData() const override { return nullptr; }
+	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState&, EBFFocusState, bool) override {}
 
 	std::vector<UBFFocusableDataObject*> Focusables;
 };

@@ -182,7 +182,8 @@ namespace
 	TEST(UnderlayImageActorTest, ShownOnlyWhileEvaluatedAndItsLayerIsVisible)
 	{
 		ABFReferenceUnderlayImageActor* Actor = NewObject<ABFReferenceUnderlayImageActor>();
-		Actor->VisibilityLayer = EBFVisibilityLayerName::Program;
+		Actor->VisibilityLayerName = EBFVisibilityLayerName::Program;
+		Actor->SitePlaneMesh = NewObject<UStaticMeshComponent>(Actor);
 		EXPECT_EQ(Actor->GetVisibilityLayers(), (std::vector<EBFVisibilityLayerName>{EBFVisibilityLayerName::Program}));
 		struct FCase
 		{
@@ -195,9 +196,9 @@ namespace
 			FBFVisibilityState State;
 			State.Layers = FBFVisibleLayers(/*bVisible=*/true);
 			State.Layers.GetLayer(EBFVisibilityLayerName::Program)->bVisible = Case.bLayerVisible;
-			Actor->HandleVisibilityStateChangedInternal(State, 0, Case.bEvaluate);
+			Actor->HandleVisibilityStateChangedInternal(State, EBFFocusState::None, Case.bEvaluate);
 			EXPECT_EQ(Actor->IsDataVizVisible(), Case.bShown);
-			EXPECT_EQ(Actor->ImageComponent->IsVisible(), Case.bShown);
+			EXPECT_EQ(Actor->SitePlaneMesh->IsVisible(), Case.bShown);
 			EXPECT_EQ(Actor->DynamicMeshComponent->IsVisible(), Case.bShown);
 		}
 	}
