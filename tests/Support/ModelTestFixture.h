@@ -33,10 +33,11 @@
 class FBFModelTestFixture : public ::testing::Test
 {
 protected:
-	FBFModelTestFixture()
+	// A test that needs the game instance's tuning data (themes, tuneables) passes its game instance.
+	explicit FBFModelTestFixture(UGameInstance* GameInstance = nullptr)
 	{
 		FeatureFlags.emplace();
-		TestWorld = UWorld::CreateWorld(EWorldType::Game, nullptr);
+		TestWorld = UWorld::CreateWorld(EWorldType::Game, GameInstance);
 		TestWorld->AddToRoot();
 		PlayerController = TestWorld->SpawnActor<ABFPlayerControllerV2>();
 		TestWorld->AddController(PlayerController);

@@ -19,7 +19,8 @@
 class FocusTestFixture : public FBFModelTestFixture
 {
 protected:
-	FocusTestFixture()
+	explicit FocusTestFixture(UGameInstance* GameInstance = nullptr)
+		: FBFModelTestFixture(GameInstance)
 	{
 		Site = MakeRegistered<UBFSiteData>(Project());
 		Project()->SitesData.emplace_back(Site);

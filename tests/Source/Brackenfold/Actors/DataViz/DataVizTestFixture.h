@@ -1,0 +1,57 @@
+// The data-visualisation tests' world: the focus tests' project in a game world whose game instance
+// carries tuneables with editable themes, and a data-visualisation actor that shows what it is given.
+#pragma once
+
+#include "Source/Brackenfold/Actors/DataViz/BFFocusableDataVizActor.h"
+#include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+#include "tests/Source/Brackenfold/Data/FocusTestFixture.h"
+
+class UDataVizTestTuneables : public UBFTuneables
+{
+	DECLARE_CLASS(UDataVizTestTuneables, UBFTuneables)
+
+public:
+	FBFTheme& Light() { return LightMode; }
+	FBFTheme& Dark() { return DarkMode; }
+};
+
+// Shows Data and PolyLine; the visibility handler records its arguments and shows the actor when it
+// is shown in the focus state.
+class ADataVizTestActor : public ABFFocusableDataVizActor
+{
+	DECLARE_CLASS(ADataVizTestActor, ABFFocusableDataVizActor)
+
+public:
+	UBFBaseDataObject* GetData() const override { return Data; }
+	UBFPolyLineData* GetPolyLineFromData() const override { return PolyLine; }
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShown) override;
+
+	void SetVisibleFocusStates(uint8 Mask) { VisibleFocusStates = Mask; }
+	const std::shared_ptr<FDynamicMesh3>& GetPendingMesh() const { return PendingMesh; }
+
+	UBFBaseDataObject* Data = nullptr;
+	UBFPolyLineData* PolyLine = nullptr;
+	int32 NumVisibilityEvaluations = 0;
+	EBFFocusState LastFocusState = EBFFocusState::None;
+};
+
+class FDataVizTestFixture : public FocusTestFixture
+{
+protected:
+	FDataVizTestFixture();
+	~FDataVizTestFixture() override;
+
+	UDataVizTestTuneables* Tuneables() const { return TestTuneables; }
+	UBFStyleManager* StyleManager() const;
+	// A guide polyline on the first level of building A, registered.
+	UBFPolyLineData* MakeGuideOnLevel();
+	// Spawned with the keys of option A, placement A and its first level.
+	ADataVizTestActor* SpawnTestActor(UBFBaseDataObject* Data, UBFPolyLineData* PolyLine);
+
+private:
+	static UBFGameInstance* MakeGameInstance();
+
+	UBFGameInstance* GameInstance = nullptr;
+	UDataVizTestTuneables* TestTuneables = nullptr;
+};
