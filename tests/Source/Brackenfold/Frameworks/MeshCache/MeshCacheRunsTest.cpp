@@ -100,6 +100,7 @@ namespace
 		ASSERT_TRUE(PumpUntil([&] { return Cache.GetNumPendingTasks() == 1; }));
 		EXPECT_TRUE(Log.empty()) << "the first two results wait for the third";
 		EXPECT_EQ(Cache.NumQueuedMeshes(), 2);
+		EXPECT_TRUE(Cache.HasPendingWork());
 
 		Record().Release(3);
 		ASSERT_TRUE(PumpUntil([&] { return Integrations == 1; }));
@@ -168,6 +169,24 @@ namespace
 		EXPECT_EQ(Cache.GetNumPendingTasks(), 1) << "the next generation is a batch";
 		PumpUntilIdle();
 		EXPECT_EQ(Integrations, 1);
+	}
+
+	TEST_F(FMeshCacheRunsTest, AFullRunDuringAnOldBatchRunsAtOnceAndTheOldResultsAreDroppedAtTheirFlush)
+	{
+		StartInBatchMode();
+		Record().Hold(1);
+		Request(1, "old");
+		EXPECT_EQ(Cache.GetNumPendingTasks(), 1);
+		// The project is replaced: the old batch's objects are gone, the next generation is full.
+		BFMeshCacheUtils::AdvanceProjectGeneration();
+		Record().Kill(1);
+		Request(2, "new");
+		EXPECT_EQ(Record().GetBuilds(), (std::vector<int32>{2})) << "the full run does not wait for the batch in flight";
+		EXPECT_EQ(Cache.GetNumPendingTasks(), 1);
+		Record().Release(1);
+		PumpUntilIdle();
+		EXPECT_EQ(Log, (std::vector<std::string>{"post new", "called new", "integrated"})) << "the old result is dropped, its batch still ends";
+		EXPECT_FALSE(Cache.HasPendingWork());
 	}
 
 	TEST_F(FMeshCacheRunsTest, InSequenceAFullRunBuildsInKeyOrderOnTheCallingThread)
