@@ -438,3 +438,20 @@ TEST_F(LevelConnectors, ANodeExactlyOneUnitFromTheBeamEndMakesAnEndConnector)
 		EXPECT_EQ(Connectors().back()->Role, Role) << Distance;
 	}
 }
+
+TEST_F(LevelConnectors, ACreatorWithoutItsPrecursorOrVariantMakesNothing)
+{
+	FBFProductInstance* Standing = Column();
+	FBFProductInstance* Bare = Beam(BareBeams, FVector2D(0, 0), East);
+	FBFProductInstance* Plain = Beam(PlainBeams, FVector2D(0, 0), North);
+	FBFBuildingLevelConnectorProductCalculator Calculator(*Plan.Data);
+	Calculator.CreateBeamToColumnConnector(Group, *Standing, *Bare, FVector2D(0, 0));
+	Calculator.CreateNotchedColumnConnectors(Group, *Standing, {Bare}, FVector2D(0, 0));
+	Calculator.CreateBeamToBeamConnector(Group, *Plain, *Bare, FVector2D(0, 0));
+	EXPECT_TRUE(Connectors().empty());
+
+	Plan.Working().ProductPool.Variants.Remove(Id(2005));
+	Calculator.CreateBeamToColumnConnector(Group, *Standing, *Plain, FVector2D(0, 0));
+	EXPECT_TRUE(Connectors().empty()) << "the connector's variant is missing";
+	EXPECT_EQ(Plain->PhysicalPositions[0], FVector(0, 0, 0)) << "and the beam keeps its end";
+}
