@@ -37,8 +37,7 @@ namespace
 			std::sort(Entries.begin(), Entries.end());
 		}
 
-		template <typename VisitType>
-		void ForEach(int32 A, int32 B, VisitType&& Visit) const
+		template <typename VisitType> void ForEach(int32 A, int32 B, VisitType&& Visit) const
 		{
 			const FEdgeKey Key = EdgeKey(A, B);
 			auto It = std::lower_bound(Entries.begin(), Entries.end(), std::make_pair(Key, std::numeric_limits<int32>::min()));
@@ -56,7 +55,8 @@ namespace
 	class FVertexTriangles
 	{
 	public:
-		explicit FVertexTriangles(const FDynamicMesh3& Mesh) : Offsets(Mesh.VertexCount() + 1, 0)
+		explicit FVertexTriangles(const FDynamicMesh3& Mesh)
+			: Offsets(Mesh.VertexCount() + 1, 0)
 		{
 			const auto ForEachCorner = [&Mesh](auto&& Visit) {
 				for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
@@ -234,8 +234,7 @@ namespace
 	// New elements at every vertex: the triangles around it fall into fans that the predicate keeps
 	// together across the edges they share there; one element per fan, in vertex order and, within
 	// a vertex, in the order of each fan's first triangle.
-	template <typename ShareType>
-	void BuildTopology(FDynamicMesh3& Mesh, ShareType&& bShare)
+	template <typename ShareType> void BuildTopology(FDynamicMesh3& Mesh, ShareType&& bShare)
 	{
 		FDynamicMeshNormalOverlay& Normals = *Mesh.Attributes()->PrimaryNormals();
 		Normals.ClearElements();
@@ -402,7 +401,8 @@ void FEditNormalsOp::CalculateResult(FProgressCancel* Progress)
 	case ESplitNormalMethod::FaceNormalThreshold:
 		// Triangles without area join no fan.
 		BuildTopology(*Mesh, [&FaceNormals, CosThreshold](int32 A, int32 B) {
-			return FaceNormals[A].SizeSquared() > 0.0 && FaceNormals[B].SizeSquared() > 0.0 && (FaceNormals[A] | FaceNormals[B]) >= CosThreshold;
+			return FaceNormals[A].SizeSquared() > 0.0 && FaceNormals[B].SizeSquared() > 0.0
+				&& (FaceNormals[A] | FaceNormals[B]) >= CosThreshold;
 		});
 		break;
 	case ESplitNormalMethod::FaceGroupID:

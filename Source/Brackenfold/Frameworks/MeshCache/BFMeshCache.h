@@ -35,11 +35,9 @@
 #include <vector>
 
 // The name of a cache kind as its events carry it, one specialisation per key type.
-template <typename KeyType>
-struct TBFMeshCacheName;
+template <typename KeyType> struct TBFMeshCacheName;
 
-template <typename KeyType, typename GeneratorType, typename PostProcessorType>
-class FBFMeshCache
+template <typename KeyType, typename GeneratorType, typename PostProcessorType> class FBFMeshCache
 {
 public:
 	using FCallback = TBFNamedDelegate<void(const std::shared_ptr<FBFMeshCacheResult>&)>;
@@ -120,6 +118,7 @@ public:
 		auto Context = std::make_shared<FBFEventContext>("Mesh Generation callbacks");
 		std::vector<FBFQueuedMeshIntegration> Integrations = std::move(QueuedMeshIntegrations);
 		QueuedMeshIntegrations.clear();
+		bFlushing = true;
 		static const std::string CallbackName = SiteName("FlushQueuedMeshIntegrations", "Callback");
 		for (const FBFQueuedMeshIntegration& Integration : Integrations)
 		{
@@ -129,6 +128,7 @@ public:
 			}
 		}
 		static const std::string IntegratedName = SiteName("FlushQueuedMeshIntegrations", "OnMeshesIntegrated");
+		bFlushing = false;
 		OnMeshesIntegrated.Broadcast(IntegratedName);
 		Integrations.clear();
 		Context.reset();
@@ -139,11 +139,12 @@ public:
 
 	int32 NumQueuedMeshes() const { return QueuedMeshes.Num(); }
 	int32 GetNumPendingTasks() const { return NumPendingTasks.load(); }
-	// Queued keys, a batch in flight, or full-run results not yet integrated: more results (or
-	// OnMeshesIntegrated) are still to come.
+	// Queued keys, a batch in flight or being integrated, or full-run results not yet integrated:
+	// more results (or OnMeshesIntegrated) are still to come.
 	bool HasPendingWork() const
 	{
-		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty() || NumPendingFullRunIntegrations.load() != 0;
+		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty() || bFlushing
+			|| NumPendingFullRunIntegrations.load() != 0;
 	}
 	const std::string& GetGenerateDebugName() const { return OnGenerateMeshesInternal.DebugName; }
 
@@ -209,7 +210,8 @@ private:
 	}
 
 	// One full-run result, as its game-thread task runs.
-	void IntegrateResult(const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
+	void IntegrateResult(
+		const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
 	{
 		if (!Key.IsValid())
 		{
@@ -262,7 +264,8 @@ private:
 	}
 
 	// A batch task's result back on the game thread.
-	void CompleteTask(const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
+	void CompleteTask(
+		const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
 	{
 		QueuedMeshIntegrations.push_back(FBFQueuedMeshIntegration{Key, Entry, Result});
 		if (NumPendingTasks.fetch_sub(1) == 1)
@@ -279,4 +282,6 @@ private:
 	uint64 LastProjectGeneration = 0;
 	// Full-run results dispatched to the game thread and not yet integrated.
 	std::atomic<int32> NumPendingFullRunIntegrations{0};
+	// A batch's results are being served; its OnMeshesIntegrated is still to come.
+	bool bFlushing = false;
 };

@@ -13,10 +13,10 @@ namespace BFMeshKeyFields
 {
 	inline bool NearlyEqual(float A, float B) { return std::abs(A - B) <= 1e-8f; }
 
-	template <typename T>
-	uint32 HashOf(const TWeakObjectPtr<T>& Object)
+	template <typename T> uint32 HashOf(const TWeakObjectPtr<T>& Object)
 	{
 		const FWeakObjectPtr& Weak = Object.GetWeakPtr();
-		return HashCombine(GetTypeHash(static_cast<uint32>(Weak.GetObjectIndex())), GetTypeHash(static_cast<uint32>(Weak.GetObjectSerialNumber())));
+		return HashCombine(
+			GetTypeHash(static_cast<uint32>(Weak.GetObjectIndex())), GetTypeHash(static_cast<uint32>(Weak.GetObjectSerialNumber())));
 	}
 }

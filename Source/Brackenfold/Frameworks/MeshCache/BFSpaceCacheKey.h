@@ -27,5 +27,8 @@ struct FBFSpaceCacheKey
 		return A.Space == B.Space && A.KeyPlan == B.KeyPlan && BFMeshKeyFields::NearlyEqual(A.FloorThickness, B.FloorThickness)
 			&& BFMeshKeyFields::NearlyEqual(A.BoundaryThickness, B.BoundaryThickness) && A.SlabThickness == B.SlabThickness;
 	}
-	friend uint32 GetTypeHash(const FBFSpaceCacheKey& Key) { return HashCombine(BFMeshKeyFields::HashOf(Key.Space), BFMeshKeyFields::HashOf(Key.KeyPlan)); }
+	friend uint32 GetTypeHash(const FBFSpaceCacheKey& Key)
+	{
+		return HashCombine(BFMeshKeyFields::HashOf(Key.Space), BFMeshKeyFields::HashOf(Key.KeyPlan));
+	}
 };

@@ -185,7 +185,8 @@ namespace
 		EXPECT_EQ(Cache.GetNumPendingTasks(), 1);
 		Record().Release(1);
 		PumpUntilIdle();
-		EXPECT_EQ(Log, (std::vector<std::string>{"post new", "called new", "integrated"})) << "the old result is dropped, its batch still ends";
+		EXPECT_EQ(Log, (std::vector<std::string>{"post new", "called new", "integrated"}))
+			<< "the old result is dropped, its batch still ends";
 		EXPECT_FALSE(Cache.HasPendingWork());
 	}
 
@@ -230,6 +231,17 @@ namespace
 		Record().Release(2);
 		PumpUntilIdle();
 		EXPECT_EQ(Log, (std::vector<std::string>{"integrated"})) << "no post-processing and no callback for invalid keys";
+
+		// Until its OnMeshesIntegrated, a batch being served is still pending work.
+		std::vector<bool> PendingInCallback;
+		FTestCache::FCallback Callback;
+		Callback.Delegate.BindLambda([this, &PendingInCallback](const std::shared_ptr<FBFMeshCacheResult>&) {
+			PendingInCallback.push_back(Cache.HasPendingWork());
+		});
+		Cache.RequestNewMesh(FTestKey{9}, Callback, FTestPostProcessor{});
+		PumpUntilIdle();
+		EXPECT_EQ(PendingInCallback, (std::vector<bool>{true}));
+		EXPECT_FALSE(Cache.HasPendingWork());
 	}
 
 	TEST_F(FMeshCacheRunsTest, ABurstOfRequestsOnRealThreadsLosesNoCallbackAndDoublesNone)

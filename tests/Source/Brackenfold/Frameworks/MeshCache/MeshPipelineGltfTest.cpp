@@ -82,13 +82,16 @@ namespace
 		const int32 Count = static_cast<int32>(Corners.size());
 		tinygltf::Primitive Primitive;
 		Primitive.mode = TINYGLTF_MODE_TRIANGLES;
-		Primitive.attributes["POSITION"] = AddAccessor(Model, Positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER, Count);
+		Primitive.attributes["POSITION"] =
+			AddAccessor(Model, Positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER, Count);
 		Model.accessors.back().minValues = {Bounds.Min.X, Bounds.Min.Y, Bounds.Min.Z};
 		Model.accessors.back().maxValues = {Bounds.Max.X, Bounds.Max.Y, Bounds.Max.Z};
-		Primitive.attributes["NORMAL"] = AddAccessor(Model, NormalValues, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER, Count);
-		Primitive.attributes["COLOR_0"] = AddAccessor(Model, Colours, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER, Count);
-		Primitive.indices = AddAccessor(Model, Indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER,
-			static_cast<int32>(Indices.size()));
+		Primitive.attributes["NORMAL"] =
+			AddAccessor(Model, NormalValues, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER, Count);
+		Primitive.attributes["COLOR_0"] =
+			AddAccessor(Model, Colours, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER, Count);
+		Primitive.indices = AddAccessor(Model, Indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+			TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER, static_cast<int32>(Indices.size()));
 		tinygltf::Mesh GltfMesh;
 		GltfMesh.name = Name;
 		GltfMesh.primitives.push_back(Primitive);
@@ -101,13 +104,13 @@ namespace
 		return Count;
 	}
 
-	template <typename T>
-	std::vector<T> ReadAccessor(const tinygltf::Model& Model, int32 Index, int32 Components)
+	template <typename T> std::vector<T> ReadAccessor(const tinygltf::Model& Model, int32 Index, int32 Components)
 	{
 		const tinygltf::Accessor& Accessor = Model.accessors[Index];
 		const tinygltf::BufferView& View = Model.bufferViews[Accessor.bufferView];
 		std::vector<T> Values(Accessor.count * Components);
-		std::memcpy(Values.data(), Model.buffers[View.buffer].data.data() + View.byteOffset + Accessor.byteOffset, Values.size() * sizeof(T));
+		std::memcpy(
+			Values.data(), Model.buffers[View.buffer].data.data() + View.byteOffset + Accessor.byteOffset, Values.size() * sizeof(T));
 		return Values;
 	}
 
@@ -149,7 +152,8 @@ namespace
 			return std::array<int64, 3>{std::llround(Positions[3 * Index] * 1000.0), std::llround(Positions[3 * Index + 1] * 1000.0),
 				std::llround(Positions[3 * Index + 2] * 1000.0)};
 		};
-		const auto At = [&Positions](uint32 Index) { return FVector(Positions[3 * Index], Positions[3 * Index + 1], Positions[3 * Index + 2]); };
+		const auto At = [&Positions](
+							uint32 Index) { return FVector(Positions[3 * Index], Positions[3 * Index + 1], Positions[3 * Index + 2]); };
 		std::map<std::pair<std::array<int64, 3>, std::array<int64, 3>>, int32> Edges;
 		for (size_t Corner = 0; Corner < Indices.size(); Corner += 3)
 		{
@@ -190,7 +194,8 @@ namespace
 		static typename CacheType::FCallback CopyInto(std::map<std::string, FDynamicMesh3>& Meshes, const std::string& Name)
 		{
 			typename CacheType::FCallback Callback;
-			Callback.Delegate.BindLambda([&Meshes, Name](const std::shared_ptr<FBFMeshCacheResult>& Result) { Meshes[Name] = *Result->Mesh; });
+			Callback.Delegate.BindLambda(
+				[&Meshes, Name](const std::shared_ptr<FBFMeshCacheResult>& Result) { Meshes[Name] = *Result->Mesh; });
 			return Callback;
 		}
 	};
@@ -210,10 +215,14 @@ namespace
 		std::map<std::string, FDynamicMesh3> Meshes;
 		{
 			FBFEventContext Context("the level's meshes");
-			Boundaries.RequestNewMesh(FBFBoundaryCacheKey{Boundary, 300.0f, 0.25f}, CopyInto<FBFBoundaryMeshCache>(Meshes, "band"), {Level, Boundary});
-			Walls.RequestNewMesh(FBFInteriorPolyLineCacheKey{Straight, KeyPlan, 300.0f, 10.0f}, CopyInto<FBFInteriorPolyLineMeshCache>(Meshes, "straight wall"), {Level});
-			Walls.RequestNewMesh(FBFInteriorPolyLineCacheKey{Bent, KeyPlan, 300.0f, 10.0f}, CopyInto<FBFInteriorPolyLineMeshCache>(Meshes, "bent wall"), {Level});
-			Spaces.RequestNewMesh(FBFSpaceCacheKey{Space, KeyPlan, 0.0f, 0.25f, 1.0f}, CopyInto<FBFSpaceMeshCache>(Meshes, "space"), {Level});
+			Boundaries.RequestNewMesh(
+				FBFBoundaryCacheKey{Boundary, 300.0f, 0.25f}, CopyInto<FBFBoundaryMeshCache>(Meshes, "band"), {Level, Boundary});
+			Walls.RequestNewMesh(FBFInteriorPolyLineCacheKey{Straight, KeyPlan, 300.0f, 10.0f},
+				CopyInto<FBFInteriorPolyLineMeshCache>(Meshes, "straight wall"), {Level});
+			Walls.RequestNewMesh(FBFInteriorPolyLineCacheKey{Bent, KeyPlan, 300.0f, 10.0f},
+				CopyInto<FBFInteriorPolyLineMeshCache>(Meshes, "bent wall"), {Level});
+			Spaces.RequestNewMesh(
+				FBFSpaceCacheKey{Space, KeyPlan, 0.0f, 0.25f, 1.0f}, CopyInto<FBFSpaceMeshCache>(Meshes, "space"), {Level});
 		}
 		PumpUntilIdle();
 		ASSERT_EQ(Meshes.size(), 4u);
@@ -233,7 +242,8 @@ namespace
 		std::filesystem::create_directories(Directory);
 		const std::string Path = (Directory / "level.gltf").string();
 		tinygltf::TinyGLTF Gltf;
-		ASSERT_TRUE(Gltf.WriteGltfSceneToFile(&Model, Path, /*embedImages=*/true, /*embedBuffers=*/true, /*prettyPrint=*/true, /*writeBinary=*/false));
+		ASSERT_TRUE(Gltf.WriteGltfSceneToFile(
+			&Model, Path, /*embedImages=*/true, /*embedBuffers=*/true, /*prettyPrint=*/true, /*writeBinary=*/false));
 		std::cout << "The level's meshes: " << Path << std::endl;
 
 		tinygltf::Model Read;
@@ -269,7 +279,8 @@ namespace
 			}
 		}
 		// The colours carry the selection ids: the band's side faces are not all black.
-		const tinygltf::Mesh& Band = *std::find_if(Read.meshes.begin(), Read.meshes.end(), [](const tinygltf::Mesh& Mesh) { return Mesh.name == "band"; });
+		const tinygltf::Mesh& Band =
+			*std::find_if(Read.meshes.begin(), Read.meshes.end(), [](const tinygltf::Mesh& Mesh) { return Mesh.name == "band"; });
 		const std::vector<float> Colours = ReadAccessor<float>(Read, Band.primitives.front().attributes.at("COLOR_0"), 3);
 		EXPECT_TRUE(std::any_of(Colours.begin(), Colours.end(), [](float Value) { return Value > 0.0f; }));
 	}

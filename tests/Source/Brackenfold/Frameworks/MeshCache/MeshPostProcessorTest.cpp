@@ -39,8 +39,7 @@ namespace
 		return Ids;
 	}
 
-	template <typename GeneratorType>
-	FDynamicMesh3 Build(GeneratorType& Generator)
+	template <typename GeneratorType> FDynamicMesh3 Build(GeneratorType& Generator)
 	{
 		EXPECT_TRUE(Generator.GatherSource());
 		Generator.BuildMesh();
