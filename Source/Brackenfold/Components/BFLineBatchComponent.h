@@ -12,8 +12,14 @@
 #include "Source/Brackenfold/Components/BFBatchedLine.h"
 #include "Source/Brackenfold/Components/BFBatchedPoint.h"
 #include "Source/Brackenfold/Components/BFLineKey.h"
+#include "Source/Brackenfold/Enums/BFEndPointType.h"
+#include "Source/Brackenfold/Enums/BFLineStatus.h"
+#include "Source/Brackenfold/Enums/BFLineType.h"
 
 #include <vector>
+
+class APlayerController;
+struct FBFLineActorSettings;
 
 class UBFLineBatchComponent : public USceneComponent
 {
@@ -31,6 +37,23 @@ public:
 	void DrawPoint(const FVector& Position, const FLinearColor& Color, float Size, uint8 Flags);
 	// Screen lines are neither measured nor de-duplicated.
 	void DrawScreenLine(const FVector2D& Start, const FVector2D& End, const FLinearColor& Color, uint8 Flags, float Thickness);
+
+	// One line in the colour, thickness and flags the settings give the status (black, 1 and none for
+	// an unknown status), dashed by the settings' line type.
+	void AddLineWithStatus(const FVector& Start, const FVector& End, const APlayerController* PlayerController,
+		const FBFLineActorSettings& Settings, EBFLineStatus Status, int32 Priority);
+	// The line broken into its type's dashes; the same dashes whichever end comes first. Dashes too
+	// short to draw become points of a third of the thickness; lines under 1e-4 draw nothing.
+	void AddDashedLine(EBFLineType LineType, float LineTypeScale, float Thickness, const FLinearColor& Color, const FVector& Start,
+		const FVector& End, const APlayerController* PlayerController, uint8 RenderFlags, int32 Priority);
+	// The mark of a polyline's end: Arrow wings at 135 degrees to the inward direction, or a Tick
+	// slash with an extension beyond the end; nothing for any other type.
+	void DrawEndPoint(const FVector& Position, const FVector2D& InwardDirection, EBFEndPointType Type, const FBFLineActorSettings& Settings,
+		float LineSize, uint8 RenderFlags);
+	// The arc about the vertical axis from one direction to the other, PiecesPer60Degrees pieces
+	// for every 60 degrees it turns.
+	void DrawArc(const FVector& Centre, const FVector& FromDirection, const FVector& ToDirection, float Radius, int32 PiecesPer60Degrees,
+		const FBFLineActorSettings& Settings, float Thickness, uint8 RenderFlags);
 
 	// The frame's world lines; the lists start again with the room of this frame.
 	[[nodiscard]] std::vector<FBFBatchedLine> TakeLines();
