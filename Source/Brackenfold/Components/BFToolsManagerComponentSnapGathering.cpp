@@ -169,7 +169,7 @@ std::vector<FBFSnappableLineSegment> UBFToolsManagerComponent::GatherSegmentsInF
 {
 	std::vector<FBFSnappableLineSegment> Segments;
 	UBFProjectData* Project = GetProjectData();
-	if (Project == nullptr || FocusManager == nullptr)
+	if (Project == nullptr || FocusManager == nullptr || Project->DesignOptions.empty())
 	{
 		return Segments;
 	}

@@ -64,7 +64,9 @@ FBFSnapPlaneContext UBFToolsManagerComponent::GetSnapPlaneContext(const FBFCurso
 	PlaneContext.LengthStep = SnappingDistance;
 
 	UBFProjectData* Project = GetProjectData();
-	const FBFFocusChain* FocusChain = Project != nullptr && FocusManager != nullptr ? &FocusManager->GetFocusChain(Project) : nullptr;
+	// A project without design options holds no focus.
+	const bool bHasFocus = Project != nullptr && FocusManager != nullptr && !Project->DesignOptions.empty();
+	const FBFFocusChain* FocusChain = bHasFocus ? &FocusManager->GetFocusChain(Project) : nullptr;
 	UBFLevelData* Level = FocusChain != nullptr ? Cast<UBFLevelData>(FocusChain->GetTipObject(Project)) : nullptr;
 	PlaneContext.bLevelFocused = Level != nullptr;
 
