@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/UI/BFEmbedWebWidget.h"
 #include "Source/Brackenfold/UI/BFSnapIndicatorWidget.h"
 
 UBFGameInstance::UBFGameInstance()
@@ -57,5 +58,6 @@ IMPLEMENT_CLASS(UBFGameInstance, "/Script/Brackenfold")
 	Class.Property("DesignCanvasActorClass", &ThisClass::DesignCanvasActorClass, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("SnapIndicatorWidgetClass", &ThisClass::SnapIndicatorWidgetClass, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("SelectionPlaneClass", &ThisClass::SelectionPlaneClass, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
+	Class.Property("FullScreenHTMLUIClass", &ThisClass::FullScreenHTMLUIClass, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("GlobalLineRenderer", &ThisClass::GlobalLineRenderer, CPF_InstancedReference | CPF_ExportObject);
 }

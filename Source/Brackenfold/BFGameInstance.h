@@ -10,6 +10,7 @@
 
 class ABFDesignCanvasActor;
 class ABFSelectionPlane;
+class UBFEmbedWebWidget;
 class UBFLineBatchComponent;
 class UBFSnapIndicatorWidget;
 class UBFTuneables;
@@ -32,6 +33,8 @@ public:
 	TSubclassOf<ABFDesignCanvasActor> DesignCanvasActorClass;
 	TSubclassOf<UBFSnapIndicatorWidget> SnapIndicatorWidgetClass;
 	TSubclassOf<ABFSelectionPlane> SelectionPlaneClass;
+	// The widget the state machine shows the HTML application in; none: no page is shown.
+	TSubclassOf<UBFEmbedWebWidget> FullScreenHTMLUIClass;
 	TObjectPtr<UBFLineBatchComponent> GlobalLineRenderer;
 
 private:

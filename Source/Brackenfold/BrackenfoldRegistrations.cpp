@@ -15,6 +15,9 @@
 	X(UBFCameraControlComponent) \
 	X(UQXFSMComponent) \
 	X(UFSM) \
+	X(UUIFSM) \
+	X(UFSMState) \
+	X(UFSMOwnedWidget) \
 	X(UBaseUIFSMState) \
 	X(UBFFSMFrameStampToolState) \
 	X(UBFFSMPerimeterMassDrawingState) \
@@ -39,6 +42,7 @@
 	X(UBFMainScreenUI) \
 	X(UBFEmbedWebWidget) \
 	X(ABrackenfoldGameModeBase) \
+	X(ABrackenfoldApplicationGameMode) \
 	X(ABFBaseDataActor) \
 	X(ABFRenderSettingsActor) \
 	X(ABFSelectionPlane) \

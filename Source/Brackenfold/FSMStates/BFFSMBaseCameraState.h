@@ -12,6 +12,6 @@ class UBFFSMBaseCameraState : public UBaseUIFSMState
 	DECLARE_CLASS(UBFFSMBaseCameraState, UBaseUIFSMState)
 
 public:
-	FName ActivationAction;
-	FInputActionKeyMapping ActivationMapping;
+	FName ActivatingAction;
+	FInputActionKeyMapping CapturedKeyMapping;
 };

@@ -8,7 +8,7 @@
 
 UBFFSMOrbitCameraState::UBFFSMOrbitCameraState()
 {
-	ActivationAction = BFInputActions::OrbitCamera;
+	ActivatingAction = BFInputActions::OrbitCamera;
 }
 
 UBFFSMWorkspaceSelectState::UBFFSMWorkspaceSelectState()

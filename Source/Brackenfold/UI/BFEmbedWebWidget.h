@@ -2,15 +2,15 @@
 // HTML UI in it. Abstract: the game instance names a class derived from it.
 #pragma once
 
-#include "Platform/Framework/UMG/UserWidget.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/FSMStates/FSMOwnedWidget.h"
 
 class UBFTopLevelHTMLUI;
 class ULocalWebBrowserWidget;
 
-class UBFEmbedWebWidget : public UUserWidget
+class UBFEmbedWebWidget : public UFSMOwnedWidget
 {
-	DECLARE_CLASS(UBFEmbedWebWidget, UUserWidget)
+	DECLARE_CLASS(UBFEmbedWebWidget, UFSMOwnedWidget)
 
 public:
 	// Unbinds the old UI, binds the new one and then loads the page, so the page finds every object

@@ -43,8 +43,8 @@ void FBFStructuralProductsPipeline::BuildStages()
 	Add<FBFExtractBuildingStructureStage>(Stages, &Data);
 	Add<FBFWaitForVariantProductsStage>(Stages, &Data);
 	Add<FBFColumnProductsStage>(Stages, &Data);
-	Add<FBFBuildingEdgeProductsStage>(Stages, &Data, /*bNonStructuralWalls=*/false);
-	Add<FBFBuildingEdgeProductsStage>(Stages, &Data, /*bNonStructuralWalls=*/true);
+	Add<FBFBuildingEdgeProductsStage>(Stages, &Data, /*Mode=*/uint8{0});
+	Add<FBFBuildingEdgeProductsStage>(Stages, &Data, /*Mode=*/uint8{1});
 	Add<FBFTouchingInstancesStage>(Stages, &Data);
 	Add<FBFLevelConnectorProductsStage>(Stages, &Data);
 	Add<FBFVerticalConnectorProductsStage>(Stages, &Data);

@@ -145,7 +145,7 @@ namespace
 
 	TEST_F(DrawingStateCallbacks, TheStatesReachTheBrokerAndTheControllerHasItsComponent)
 	{
-		EXPECT_EQ(Stamp->GetPlayerController(), Controller());
+		EXPECT_EQ(Stamp->GetBFPlayerController(), Controller());
 		EXPECT_EQ(Stamp->GetChangeBroker(), Broker());
 
 		AFSMController* FSMController = World()->SpawnActor<AFSMController>();

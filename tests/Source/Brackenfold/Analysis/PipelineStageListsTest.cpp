@@ -282,8 +282,8 @@ namespace
 
 		EXPECT_FALSE(static_cast<const FBFFindIntersectionsStage&>(*Deck->Stages[4]).bReportErrors);
 		EXPECT_FALSE(static_cast<const FBFFindIntersectionsStage&>(*Spaces->Stages[3]).bReportErrors);
-		EXPECT_FALSE(static_cast<const FBFBuildingEdgeProductsStage&>(*Products->Stages[3]).bNonStructuralWalls);
-		EXPECT_TRUE(static_cast<const FBFBuildingEdgeProductsStage&>(*Products->Stages[4]).bNonStructuralWalls);
+		EXPECT_EQ(static_cast<const FBFBuildingEdgeProductsStage&>(*Products->Stages[3]).Mode, 0);
+		EXPECT_EQ(static_cast<const FBFBuildingEdgeProductsStage&>(*Products->Stages[4]).Mode, 1);
 		const auto& Wait = static_cast<const FBFWaitForVariantProductsStage&>(*Products->Stages[1]);
 		EXPECT_FALSE(Wait.WaitStart.has_value());
 		EXPECT_FALSE(Wait.bHangReported);

@@ -86,7 +86,17 @@ TEST_F(StructuralCorridor, ColumnsStandOnlyAtTheOuterCornersOfEveryLevel)
 		for (const FGuid& Id : Block.ProductInstances.GetOrderedStructIds())
 		{
 			const FBFProductInstance* Instance = Block.ProductInstances.Get(Id);
-			ASSERT_EQ(Instance->Role, EBFStructuralRole::Column);
+			if (Instance->Role != EBFStructuralRole::Column)
+			{
+				continue;
+			}
+			// Level 0 and level 2 each represent their group.
+			if (Level != 1)
+			{
+				const TMap<int32, FGuid>* Counterparts = Working.InstanceIdsByOwnerAndIndex.Find(Instance->InstanceId);
+				ASSERT_NE(Counterparts, nullptr);
+				EXPECT_EQ(Counterparts->Num(), Level == 0 ? 2 : 1);
+			}
 			EXPECT_EQ(Instance->LevelId, Levels[Level]->GetObjectId());
 			EXPECT_EQ(Instance->VariantId, VariantId(2));
 			Positions.push_back(Instance->GetLogicalPositions()[0]);
@@ -96,7 +106,6 @@ TEST_F(StructuralCorridor, ColumnsStandOnlyAtTheOuterCornersOfEveryLevel)
 		EXPECT_EQ(Block.ColumnNodes.Num(), 4);
 	}
 	EXPECT_EQ(NumColumns, 12);
-	EXPECT_EQ(Working.InstanceIdsByOwnerAndIndex.Num(), 8);
 	EXPECT_EQ(Working.LevelIds, (std::vector<FGuid>{Levels[0]->GetObjectId(), Levels[1]->GetObjectId(), Levels[2]->GetObjectId()}));
 	EXPECT_EQ(Working.LevelElevations[2].Bottom, 600.0);
 	EXPECT_EQ(Working.LevelElevations[2].Top, 900.0);

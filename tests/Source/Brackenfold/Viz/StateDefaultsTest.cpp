@@ -13,9 +13,9 @@ TEST(StateDefaults, CameraStatesNameTheirActivatingAction)
 {
 	const UBFFSMOrbitCameraState* Orbit = NewObject<UBFFSMOrbitCameraState>();
 	const UBFFSMPanCameraState* Pan = NewObject<UBFFSMPanCameraState>();
-	EXPECT_EQ(Orbit->ActivationAction, FName("OrbitCamera"));
-	EXPECT_TRUE(Pan->ActivationAction.IsNone());
-	EXPECT_TRUE(Orbit->ActivationMapping.ActionName.IsNone()) << "no mapping found held yet";
+	EXPECT_EQ(Orbit->ActivatingAction, FName("OrbitCamera"));
+	EXPECT_TRUE(Pan->ActivatingAction.IsNone());
+	EXPECT_TRUE(Orbit->CapturedKeyMapping.ActionName.IsNone()) << "no mapping found held yet";
 	EXPECT_EQ(Orbit->UIMode, EFSMUIMode::NoChange);
 	EXPECT_EQ(Pan->UIMode, EFSMUIMode::NoChange);
 }

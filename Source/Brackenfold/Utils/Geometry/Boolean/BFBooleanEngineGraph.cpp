@@ -30,7 +30,7 @@ constexpr double ClearanceDistance = 2.0 * FBFBooleanEngine::ContainmentToleranc
 // The vertex of a ring point: known GUIDs keep their first position.
 int32 FindOrAddInputVertex(FBFBooleanArena& Arena, const FGuid& Guid, const FVector2D& Point)
 {
-	const uint32 Hash = GetTypeHash(Guid);
+	const uint32 Hash = FBFGuidIndexMap::SlotHash(Guid);
 	const int32 Known = Arena.VertexOfGuid.Find(Guid, Hash, Arena.Guids);
 	if (Known != INDEX_NONE)
 	{
@@ -174,7 +174,7 @@ void RecordVertexOnEdge(FBFBooleanArena& Arena, int32 Edge, int32 Vertex)
 // A crossing vertex: a repeated id takes the new position, as a map entry would.
 int32 FindOrAddCrossing(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point)
 {
-	const uint32 Hash = GetTypeHash(Id);
+	const uint32 Hash = FBFGuidIndexMap::SlotHash(Id);
 	int32 Vertex = Arena.VertexOfGuid.Find(Id, Hash, Arena.Guids);
 	if (Vertex == INDEX_NONE)
 	{
@@ -248,14 +248,14 @@ void LoseClearanceWhenNear(FBFBooleanArena& Arena, int32 I, int32 J)
 }
 
 // The pairs of edges (i < j, ascending by i, then j) whose boxes, grown by the margin the pair
-// tests need, overlap, found once for both pair phases by a sweep along x. A pair left out can
-// neither touch nor cross, so the phases give what testing every pair gives. Edges with a
-// coordinate that is not a number meet nothing, as every test on them fails.
+// tests need, overlap, found once for both pair phases. A pair left out can neither touch nor
+// cross, so the phases give what testing every pair gives. Edges with a coordinate that is not a
+// number meet nothing, as every test on them fails.
 void FindCandidatePairs(FBFBooleanArena& Arena)
 {
 	const double InMargin = BFPolygonBoolean::PairTestMargin(Arena.Bounds.Min, Arena.Bounds.Max);
 	const double Margin = std::isnan(InMargin) ? std::numeric_limits<double>::infinity() : InMargin;
-	// The boxes in sweep order, side by side, so the sweep reads them in sequence.
+	// The boxes in edge order.
 	std::vector<FBFBooleanArena::FBox>& Boxes = Arena.EdgeBoxes;
 	Boxes.clear();
 	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
@@ -270,29 +270,7 @@ void FindCandidatePairs(FBFBooleanArena& Arena)
 				std::max(A.Y, B.Y) + Margin, Index});
 		}
 	}
-	std::sort(Boxes.begin(), Boxes.end(), [](const FBFBooleanArena::FBox& X, const FBFBooleanArena::FBox& Y) {
-		return X.MinX < Y.MinX || (X.MinX == Y.MinX && X.Edge < Y.Edge);
-	});
-	std::vector<uint64>& Pairs = Arena.CandidatePairs;
-	Pairs.clear();
-	const std::size_t NumBoxes = Boxes.size();
-	for (std::size_t First = 0; First < NumBoxes; ++First)
-	{
-		const FBFBooleanArena::FBox Box = Boxes[First];
-		for (std::size_t Second = First + 1; Second < NumBoxes; ++Second)
-		{
-			const FBFBooleanArena::FBox& Other = Boxes[Second];
-			if (Other.MinX > Box.MaxX)
-			{
-				break;
-			}
-			if (Box.MinY <= Other.MaxY && Other.MinY <= Box.MaxY)
-			{
-				Pairs.push_back(FBFIndexHashMap::PackPair(std::min(Box.Edge, Other.Edge), std::max(Box.Edge, Other.Edge)));
-			}
-		}
-	}
-	std::sort(Pairs.begin(), Pairs.end());
+	Arena.BoxPairs.Find(Boxes, Arena.CandidatePairs);
 }
 
 }
@@ -391,18 +369,21 @@ void FBFBooleanEngine::SplitIntersections(FBFBooleanArena& Arena)
 	{
 		const FEdge& P = Arena.Edges[static_cast<std::size_t>(Crossing.P)];
 		const FEdge& Q = Arena.Edges[static_cast<std::size_t>(Crossing.Q)];
-		std::array<int32, 4> Ends{P.A, P.B, Q.A, Q.B};
-		for (const int32 End : Ends)
+		// The ends with their engine hashes, needed only here.
+		std::array<std::pair<uint32, int32>, 4> Ends{};
+		const std::array<int32, 4> EndVertices{P.A, P.B, Q.A, Q.B};
+		for (std::size_t Index = 0; Index < Ends.size(); ++Index)
 		{
+			const int32 End = EndVertices[Index];
 			Arena.bIsCrossingEnd[static_cast<std::size_t>(End)] = 1;
+			Ends[Index] = {GetTypeHash(Arena.Guids[static_cast<std::size_t>(End)]), End};
 		}
 		// Equal hashes of different GUIDs fall back to the GUIDs' order.
-		std::sort(Ends.begin(), Ends.end(), [&Arena](int32 X, int32 Y) {
-			const uint32 HashX = Arena.Hashes[static_cast<std::size_t>(X)];
-			const uint32 HashY = Arena.Hashes[static_cast<std::size_t>(Y)];
-			return HashX < HashY || (HashX == HashY && Arena.Guids[static_cast<std::size_t>(X)] < Arena.Guids[static_cast<std::size_t>(Y)]);
+		std::sort(Ends.begin(), Ends.end(), [&Arena](const std::pair<uint32, int32>& X, const std::pair<uint32, int32>& Y) {
+			return X.first < Y.first
+				|| (X.first == Y.first && Arena.Guids[static_cast<std::size_t>(X.second)] < Arena.Guids[static_cast<std::size_t>(Y.second)]);
 		});
-		auto GuidOf = [&Arena](int32 Vertex) -> const FGuid& { return Arena.Guids[static_cast<std::size_t>(Vertex)]; };
+		auto GuidOf = [&Arena](const std::pair<uint32, int32>& End) -> const FGuid& { return Arena.Guids[static_cast<std::size_t>(End.second)]; };
 		const FGuid CrossingId = FBFGuidUtils::Combine(
 			FBFGuidUtils::Combine(FBFGuidUtils::Combine(GuidOf(Ends[0]), GuidOf(Ends[1])), GuidOf(Ends[2])), GuidOf(Ends[3]));
 		const int32 Vertex = FindOrAddCrossing(Arena, CrossingId, Crossing.Point);
