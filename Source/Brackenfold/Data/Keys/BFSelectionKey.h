@@ -54,11 +54,6 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	// The keys implied by this one, from the first of SubObject2, SubObject1 and MainObject that is
 	// valid, selectable and answers; each gets this key's parent hierarchy appended.
 	void GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const;
-	// The keys that fuse mode selects together with a point key, respectively with a segment,
-	// segment-top or wall-face key. No key has related keys: both add nothing.
-	void GetRelatedPointKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
-	void GetRelatedSegmentKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
-
 	// The attributes of the key's polylines (main object and sub-objects) joined; none without one.
 	[[nodiscard]] EBFPolylineAttributes GetLineAttributes() const;
 	// The keys that depend on this one, from the first of SubObject1, SubObject2 and MainObject that

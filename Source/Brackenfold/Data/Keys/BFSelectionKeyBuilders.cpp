@@ -1,9 +1,8 @@
 // Building keys from spatial-cache records, keeping the weakly held keys that are still alive,
-// the dependent keys of a key and the attributes of its polylines.
+// and the attributes of a key's polylines.
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
-#include "Source/Brackenfold/Data/Interfaces/BFSelectableData.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
@@ -135,22 +134,4 @@ EBFPolylineAttributes FBFSelectionKey::GetLineAttributes() const
 		}
 	}
 	return Attributes;
-}
-
-std::vector<FBFSelectionKey> FBFSelectionKey::GetDependentKeys() const
-{
-	for (UBFBaseDataObject* Object : {SubObject1.Get(), SubObject2.Get(), MainObject.Get()})
-	{
-		const IBFSelectableData* Selectable = IsValid(Object) ? Cast<IBFSelectableData>(Object) : nullptr;
-		std::vector<FBFSelectionKey> Dependent;
-		if (Selectable != nullptr && Selectable->GetDependentKeys(*this, Dependent))
-		{
-			for (FBFSelectionKey& Key : Dependent)
-			{
-				Key.ParentHierarchy.insert(Key.ParentHierarchy.end(), ParentHierarchy.begin(), ParentHierarchy.end());
-			}
-			return Dependent;
-		}
-	}
-	return {};
 }

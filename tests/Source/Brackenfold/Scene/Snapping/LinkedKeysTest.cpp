@@ -3,6 +3,7 @@
 // the key itself, and the source key's height carried over.
 #include "SnapSceneFixture.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
@@ -118,4 +119,20 @@ TEST_F(LinkedKeys, ALineEndingOnTheSegmentGivesItsEndNodeAndTheKeyNeverItself)
 	FBFSelectionKey WithoutKeyPlan = SegmentKey(First);
 	WithoutKeyPlan.ParentHierarchy = {First};
 	EXPECT_TRUE(Linked(WithoutKeyPlan).empty());
+}
+
+TEST_F(LinkedKeys, FuseModeAddsTheLinkedKeysToTheSelectionInFocus)
+{
+	UBFPolyLineData* First = Wall(FVector2D(0, 0), FVector2D(100, 0));
+	UBFPolyLineData* Near = Wall(FVector2D(100.5, 0), FVector2D(100.5, 80));
+	Project()->RestoreObjects();
+	UBFSelectionData* Selection = Tools()->SelectionData;
+	Selection->SetObjectsSelected({NodeKey(First, 1)});
+	const FBFFocusChain& Chain = Tools()->FocusManager->GetFocusChain(Project());
+	const FBFVisibilityState Visibility = FBFVisibilityManager::GetVisibilityState();
+	EXPECT_EQ(Selection->GetSelectedKeysInFocus(Visibility, Chain).size(), 1u);
+	Selection->bFuseMode = true;
+	const std::vector<FBFSelectionKey> Fused = Selection->GetSelectedKeysInFocus(Visibility, Chain);
+	ASSERT_EQ(Fused.size(), 2u);
+	EXPECT_EQ(Fused[1].SubObject1, Near->GetNodes()[0]);
 }
