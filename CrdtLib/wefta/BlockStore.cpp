@@ -172,13 +172,9 @@ namespace wefta
 			return std::nullopt;
 		}
 		const Block& last = back();
-		if (last.start == clock)
+		if (clock >= last.start)
 		{
-			return total - 1;
-		}
-		if (clock > last.last_clock())
-		{
-			return std::nullopt;
+			return clock <= last.last_clock() ? std::optional<size_t>(total - 1) : std::nullopt;
 		}
 		const size_t cached = last_found.load(std::memory_order_relaxed);
 		if (cached < total)
@@ -255,7 +251,7 @@ namespace wefta
 			auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
 			if (at == touched.end() || at->client != client)
 			{
-				touched.insert(at, TouchedClient{client, last_list->next_clock(), 0, !inserted, false});
+				touched.insert(at, TouchedClient{client, last_list->next_clock(), 0, !inserted, false, false, last_list});
 			}
 		}
 		return *last_list;
@@ -282,7 +278,7 @@ namespace wefta
 		auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
 		if (at == touched.end() || at->client != client)
 		{
-			touched.insert(at, TouchedClient{client, next, 0, true, false, true});
+			touched.insert(at, TouchedClient{client, next, 0, true, false, true, &list});
 		}
 		else if (at->before == next)
 		{
@@ -509,10 +505,19 @@ namespace wefta
 					Block& right = (*list)[j];
 					if (left.item && right.item)
 					{
-						const LeftUnits units = left_units(*left.item);
+						if (!may_join(left, right))
+						{
+							continue;
+						}
+						Branch* parent = left.item->parent.branch();
+						const bool marked = parent && parent->marker.item == right.item;
+						const LeftUnits units = marked ? left_units(*left.item) : LeftUnits{};
 						if (block::try_merge_item(*left.item, *right.item))
 						{
-							move_marker(right.item, *left.item, units);
+							if (marked)
+							{
+								move_marker(right.item, *left.item, units);
+							}
 							records.push_back({j, j, false});
 						}
 					}

@@ -438,3 +438,39 @@ TEST_F(LevelConnectors, ANodeExactlyOneUnitFromTheBeamEndMakesAnEndConnector)
 		EXPECT_EQ(Connectors().back()->Role, Role) << Distance;
 	}
 }
+
+TEST_F(LevelConnectors, ACreatorWithoutItsPrecursorOrVariantMakesNothing)
+{
+	FBFProductInstance* Standing = Column();
+	FBFProductInstance* Bare = Beam(BareBeams, FVector2D(0, 0), East);
+	FBFProductInstance* Plain = Beam(PlainBeams, FVector2D(0, 0), North);
+	FBFBuildingLevelConnectorProductCalculator Calculator(*Plan.Data);
+	Calculator.CreateBeamToColumnConnector(Group, *Standing, *Bare, FVector2D(0, 0));
+	Calculator.CreateNotchedColumnConnectors(Group, *Standing, {Bare}, FVector2D(0, 0));
+	Calculator.CreateBeamToBeamConnector(Group, *Plain, *Bare, FVector2D(0, 0));
+	EXPECT_TRUE(Connectors().empty());
+
+	Plan.Working().ProductPool.Variants.Remove(Id(2005));
+	Calculator.CreateBeamToColumnConnector(Group, *Standing, *Plain, FVector2D(0, 0));
+	EXPECT_TRUE(Connectors().empty()) << "the connector's variant is missing";
+	EXPECT_EQ(Plain->PhysicalPositions[0], FVector(0, 0, 0)) << "and the beam keeps its end";
+}
+
+TEST_F(LevelConnectorsOnTwoLevels, WithConnectionHighlightingEveryNodeRecordsWhatMeetsThereOnEveryLevel)
+{
+	const FBFScopedFeatureFlags Highlighting("-enablefeatures=ProductConnectionHighlighting");
+	FBFProductInstance* Standing = Column();
+	FBFProductInstance* Bare = Beam(BareBeams, FVector2D(0, 0), East);
+	Beam(BareBeams, FVector2D(500, 0), FVector2D(600, 0));
+	RunStages();
+	for (const int32 Level : {0, 1})
+	{
+		const FGuid ColumnId = Plan.Counterpart(*Standing, Level)->InstanceId;
+		const FGuid BeamId = Plan.Counterpart(*Bare, Level)->InstanceId;
+		const TSet<FGuid>* Connected = Plan.Working().ConnectedInstancesById.Find(ColumnId);
+		ASSERT_NE(Connected, nullptr) << Level;
+		EXPECT_EQ(Connected->Num(), 2) << Level;
+		EXPECT_TRUE(Connected->Contains(ColumnId) && Connected->Contains(BeamId)) << Level;
+	}
+	EXPECT_EQ(Plan.Working().ConnectedInstancesById.Num(), 4) << "a lone beam's ends record nothing";
+}

@@ -136,7 +136,7 @@ struct FBFBooleanArena
 	// (INDEX_NONE where that node does not hold it).
 	std::vector<int32> PositionAtA;
 	std::vector<int32> PositionAtB;
-	// Only for graphs whose nodes hold edges that do not end at them.
+	// Only for graphs where a node holds an edge that does not end at it, or holds one twice.
 	FBFIndexHashMap DistinctOfPair;
 	std::vector<int32> Next;
 	std::vector<int32> LoopOf;
