@@ -1,5 +1,6 @@
 // The line renderer's composed shapes: lines in a status's look, dashed lines, end marks and arcs.
 #include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"

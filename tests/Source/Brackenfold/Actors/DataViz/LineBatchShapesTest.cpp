@@ -126,17 +126,19 @@ namespace
 		EXPECT_TRUE(Lines().empty());
 	}
 
-	TEST_F(LineBatchShapes, AQuarterArcOfRadiusFiveIsTwentyFourPieces)
+	TEST_F(LineBatchShapes, AQuarterArcIsTwentyFourPieces)
 	{
+		// The batch keeps one of the lines whose coordinates truncate alike, so the pieces are made
+		// long enough here to stay apart.
 		FBFLineActorSettings Settings;
-		Batch->DrawArc(FVector(0.0, 0.0, 0.0), FVector(1.0, 0.0, 0.0), FVector(0.0, 1.0, 0.0), 5.0f, 16, Settings, 2.0f, 0);
+		Batch->DrawArc(FVector(0.0, 0.0, 0.0), FVector(1.0, 0.0, 0.0), FVector(0.0, 1.0, 0.0), 500.0f, 16, Settings, 2.0f, 0);
 		const std::vector<FBFBatchedLine> Arc = Lines();
 		ASSERT_EQ(Arc.size(), 24u);
-		EXPECT_NEAR(Arc.front().StartX, 5.0, 1e-4);
-		EXPECT_NEAR(Arc.back().EndY, 5.0, 1e-4);
+		EXPECT_NEAR(Arc.front().StartX, 500.0, 1e-3);
+		EXPECT_NEAR(Arc.back().EndY, 500.0, 1e-3);
 		for (const FBFBatchedLine& Piece : Arc)
 		{
-			EXPECT_NEAR(std::hypot(Piece.EndX, Piece.EndY), 5.0, 1e-4);
+			EXPECT_NEAR(std::hypot(Piece.EndX, Piece.EndY), 500.0, 1e-3);
 		}
 		Batch->DrawArc(FVector(0.0, 0.0, 0.0), FVector(1.0, 0.0, 0.0), FVector(1.0, 0.01, 0.0), 5.0f, 16, Settings, 2.0f, 0);
 		EXPECT_TRUE(Lines().empty()) << "under one piece";
