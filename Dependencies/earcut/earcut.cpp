@@ -463,6 +463,7 @@ struct Scratch
 	NodeArena Nodes;
 	std::vector<ZEntry> ZOrder;
 	std::vector<ZEntry> ZBuffer;
+	std::vector<std::int32_t> ZCodes;
 	std::vector<Work> Stack;
 	std::vector<Node*> Queue;
 	BridgeIndex Bridges;
@@ -477,6 +478,7 @@ public:
 		, Nodes(InScratch.Nodes)
 		, ZOrder(InScratch.ZOrder)
 		, ZBuffer(InScratch.ZBuffer)
+		, ZCodes(InScratch.ZCodes)
 		, Stack(InScratch.Stack)
 		, Queue(InScratch.Queue)
 		, Bridges(InScratch.Bridges)
@@ -530,7 +532,8 @@ public:
 			}
 			const double Size = max_or_nan(MaxX - MinX, MaxY - MinY);
 			InvSize = Size != 0 ? 32767 / Size : 0;
-			bIndexOnDemand = Visit != nullptr && is_on(InvSize) && std::isfinite(InvSize) && all_within(MaxX, MaxY);
+			bAllWithin = is_on(InvSize) && std::isfinite(InvSize) && all_within(MaxX, MaxY);
+			bIndexOnDemand = Visit != nullptr && bAllWithin;
 		}
 
 		clip_all(Outer);
@@ -552,6 +555,11 @@ private:
 	// once they make up a quarter of it.
 	std::vector<ZEntry>& ZOrder;
 	std::vector<ZEntry>& ZBuffer;
+	// The codes of ZOrder, side by side.
+	std::vector<std::int32_t>& ZCodes;
+	// Every point lies in the outline's box, so that each quantised coordinate grows with the
+	// coordinate and a point in a box has its code's bits of x and of y within the box's.
+	bool bAllWithin = false;
 	std::vector<Work>& Stack;
 	std::vector<Node*>& Queue;
 	BridgeIndex& Bridges;
@@ -591,10 +599,12 @@ private:
 			if (!Entry.removed)
 			{
 				Entry.node->zSlot = static_cast<std::uint32_t>(Kept);
+				ZCodes[Kept] = Entry.z;
 				ZOrder[Kept++] = Entry;
 			}
 		}
 		ZOrder.resize(Kept);
+		ZCodes.resize(Kept);
 		ZRemoved = 0;
 	}
 
@@ -999,8 +1009,10 @@ private:
 		} while (P != Start);
 
 		sort_by_code(ZOrder, ZBuffer);
+		ZCodes.resize(ZOrder.size());
 		for (std::size_t K = 0; K < ZOrder.size(); ++K)
 		{
+			ZCodes[K] = ZOrder[K].z;
 			Node* Indexed = ZOrder[K].node;
 			Indexed->zSlot = static_cast<std::uint32_t>(K);
 			Indexed->zGeneration = ZGeneration;
@@ -1047,6 +1059,14 @@ private:
 
 	bool is_ear_hashed(const Node* Ear)
 	{
+		return bAllWithin ? is_ear_hashed<true>(Ear) : is_ear_hashed<false>(Ear);
+	}
+
+	// With bBoxCodes, the codes whose bits of x or of y leave the box's are passed over without
+	// reading their entries.
+	template <bool bBoxCodes>
+	bool is_ear_hashed(const Node* Ear)
+	{
 		const Node* A = Ear->prev;
 		const Node* B = Ear;
 		const Node* C = Ear->next;
@@ -1068,42 +1088,48 @@ private:
 			compact_z_order();
 		}
 
+		constexpr std::uint32_t XBits = 0x55555555u;
+		constexpr std::uint32_t YBits = 0xAAAAAAAAu;
+		const std::uint32_t LowX = static_cast<std::uint32_t>(MinZ) & XBits;
+		const std::uint32_t LowY = static_cast<std::uint32_t>(MinZ) & YBits;
+		const std::uint32_t SpanX = (static_cast<std::uint32_t>(MaxZ) & XBits) - LowX;
+		const std::uint32_t SpanY = (static_cast<std::uint32_t>(MaxZ) & YBits) - LowY;
+		const auto InBox = [&](std::int32_t Code)
+		{
+			const std::uint32_t Bits = static_cast<std::uint32_t>(Code);
+			return (Bits & XBits) - LowX <= SpanX && (Bits & YBits) - LowY <= SpanY;
+		};
 		// Walk from the ear both ways along the curve while the codes stay within the range of
 		// the triangle's bounds.
-		const auto Blocks = [&](const ZEntry& Entry)
+		const auto Blocks = [&](std::size_t K)
 		{
-			return Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.node != A && Entry.node != C &&
-				blocks(A, B, C, X0, Y0, X1, Y1, Entry.node);
+			const ZEntry& Entry = ZOrder[K];
+			return !Entry.removed && Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.node != A &&
+				Entry.node != C && blocks(A, B, C, X0, Y0, X1, Y1, Entry.node);
 		};
+		const std::int32_t* const Codes = ZCodes.data();
+		const std::size_t Count = ZCodes.size();
 		const std::size_t Slot = Ear->zSlot;
 		for (std::size_t K = Slot; K-- > 0;)
 		{
-			const ZEntry& Entry = ZOrder[K];
-			if (Entry.removed)
-			{
-				continue;
-			}
-			if (Entry.z < MinZ)
+			const std::int32_t Code = Codes[K];
+			if (Code < MinZ)
 			{
 				break;
 			}
-			if (Blocks(Entry))
+			if ((!bBoxCodes || InBox(Code)) && Blocks(K))
 			{
 				return false;
 			}
 		}
-		for (std::size_t K = Slot + 1; K < ZOrder.size(); ++K)
+		for (std::size_t K = Slot + 1; K < Count; ++K)
 		{
-			const ZEntry& Entry = ZOrder[K];
-			if (Entry.removed)
-			{
-				continue;
-			}
-			if (Entry.z > MaxZ)
+			const std::int32_t Code = Codes[K];
+			if (Code > MaxZ)
 			{
 				break;
 			}
-			if (Blocks(Entry))
+			if ((!bBoxCodes || InBox(Code)) && Blocks(K))
 			{
 				return false;
 			}
