@@ -3,14 +3,11 @@
 #pragma once
 
 #include "Platform/Framework/Engine/EngineLoop.h"
+#include "Source/Brackenfold/BFApplicationLoopSettings.h"
 
 #include <atomic>
 
 class ABFPlayerControllerV2;
-
-// The loop's settings: the application's game instance, game mode and viewport client; the clock
-// as given (null: the real one).
-FEngineLoopSettings MakeApplicationLoopSettings(IEngineClock* Clock = nullptr);
 
 // Starts the loop and, once the player controller has begun play, its default project. False when
 // the loop did not start.

@@ -42,6 +42,7 @@
 	X(UBFMainScreenUI) \
 	X(UBFEmbedWebWidget) \
 	X(ABrackenfoldGameModeBase) \
+	X(ABrackenfoldApplicationGameMode) \
 	X(ABFBaseDataActor) \
 	X(ABFRenderSettingsActor) \
 	X(ABFSelectionPlane) \

@@ -1,5 +1,6 @@
 #include "Platform/Framework/Engine/EngineLoop.h"
 
+#include "Platform/Framework/Desktop/Window.h"
 #include "Platform/Framework/Engine/CoreGlobals.h"
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/GameInstance.h"
@@ -68,9 +69,11 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings)
 
 	GameInstance->Init();
 	GameInstance->InitializeStandalone();
+	MainWindow = std::make_shared<SWindow>();
 	if (Viewport)
 	{
 		Viewport->Init(GameInstance);
+		Viewport->SetWindow(MainWindow);
 	}
 	GameInstance->StartGameInstance();
 
@@ -141,6 +144,7 @@ void FEngineLoop::Exit()
 	ProcessGameThreadTasks();
 	Engine->GameInstance = nullptr;
 	Engine->GameViewport = nullptr;
+	MainWindow = nullptr;
 	Engine->RemoveFromRoot();
 	Engine->MarkAsGarbage();
 	GEngine = nullptr;

@@ -1,5 +1,5 @@
 // FEngineLoop: runs the game. Init makes the engine object (kept in the root set), the game
-// instance (Init), its world and the game viewport client, then starts the game (game mode, player,
+// instance (Init), its world, the main window and the game viewport client in it, then starts the game (game mode, player,
 // BeginPlay, OnStart). Each frame (Tick): wait until the frame is due (one period after the last at
 // the engine's maximum tick rate), count the frame, run the game-thread task queue, tick the world
 // and then the viewport client, and collect garbage. Run ticks until an exit is requested (window
@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+class SWindow;
 class UEngine;
 class UGameInstance;
 class UGameViewportClient;
@@ -56,12 +57,15 @@ public:
 	UGameInstance* GetGameInstance() const;
 	UWorld* GetWorld() const;
 	UGameViewportClient* GetViewportClient() const;
+	// The window the game viewport is shown in (no native window headless); null before Init.
+	const std::shared_ptr<SWindow>& GetMainWindow() const { return MainWindow; }
 
 private:
 	FEngineLoopSettings Settings;
 	std::unique_ptr<IEngineClock> OwnedClock;
 	IEngineClock* Clock = nullptr;
 	UEngine* Engine = nullptr;
+	std::shared_ptr<SWindow> MainWindow;
 	double LastFrameTime = 0.0;
 	float LastDeltaSeconds = 0.0f;
 	uint64 FrameCount = 0;

@@ -1,9 +1,11 @@
 #include "Platform/Framework/Engine/GameViewportClient.h"
 
 #include "Platform/Framework/Desktop/DesktopWindows.h"
+#include "Platform/Framework/Desktop/Window.h"
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/Slate/Viewport.h"
 #include "Platform/Framework/UMG/UserWidget.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/Reflection/Registration.h"
@@ -19,6 +21,7 @@ IMPLEMENT_CLASS(UGameViewportClient, "/Script/Engine")
 
 UGameViewportClient::UGameViewportClient()
 	: Viewport(std::make_unique<FViewport>())
+	, ViewportWidget(std::make_shared<SViewport>())
 {
 }
 
@@ -90,6 +93,23 @@ void UGameViewportClient::CloseRequested(FViewport* InViewport)
 {
 	(void)InViewport;
 	RequestEngineExit("window_close");
+}
+
+void UGameViewportClient::SetWindow(const std::shared_ptr<SWindow>& InWindow)
+{
+	Window = InWindow;
+	if (InWindow != nullptr)
+	{
+		InWindow->SetOnWindowClosed(SWindow::FOnWindowClosed::CreateUObject(this, &UGameViewportClient::HandleWindowClosed));
+	}
+}
+
+void UGameViewportClient::HandleWindowClosed(const std::shared_ptr<SWindow>& ClosedWindow)
+{
+	if (ClosedWindow == Window.lock())
+	{
+		CloseRequested(Viewport.get());
+	}
 }
 
 void UGameViewportClient::AddViewportWidgetContent(UUserWidget* Widget, int32 ZOrder)

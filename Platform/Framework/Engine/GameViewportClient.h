@@ -1,7 +1,7 @@
 // UGameViewportClient: the game's side of the viewport. It ticks after the world each frame, hands
 // viewport input to the first player controller (none in the UI-only input mode), reports the
 // viewport size, mouse position, DPI scale and cursor, and asks the engine to exit when its window
-// is closed.
+// is closed. Its viewport widget sits in that window and can hold the keyboard focus.
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class SViewport;
+class SWindow;
 class UGameInstance;
 class UUserWidget;
 
@@ -44,6 +46,13 @@ class UGameViewportClient : public UObject
 	// The viewport's window was closed: the engine ends ("window_close").
 	virtual void CloseRequested(FViewport* InViewport);
 
+	// The window the viewport is shown in; null until the engine gives it one or once it is gone.
+	std::shared_ptr<SWindow> GetWindow() const { return Window.lock(); }
+	// Destroying the given window then ends the game through CloseRequested.
+	void SetWindow(const std::shared_ptr<SWindow>& InWindow);
+	// The widget that shows the viewport in its window.
+	const std::shared_ptr<SViewport>& GetGameViewportWidget() const { return ViewportWidget; }
+
 	// The widgets shown over the viewport, from the lowest Z-order up; equal orders keep the order
 	// they were added in. Adding a shown widget again moves it.
 	void AddViewportWidgetContent(UUserWidget* Widget, int32 ZOrder);
@@ -56,6 +65,10 @@ class UGameViewportClient : public UObject
 	TObjectPtr<UGameInstance> GameInstance;
 
 private:
+	void HandleWindowClosed(const std::shared_ptr<SWindow>& ClosedWindow);
+
 	std::unique_ptr<FViewport> Viewport;
+	std::shared_ptr<SViewport> ViewportWidget;
+	std::weak_ptr<SWindow> Window;
 	std::vector<TObjectPtr<UUserWidget>> ViewportWidgets;
 };

@@ -5,6 +5,7 @@
 // the number of polylines per level.
 #include "Platform/Framework/Engine/EngineClock.h"
 #include "Platform/Framework/Engine/EngineLoop.h"
+#include "Platform/Framework/Engine/Viewport.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
@@ -129,7 +130,9 @@ void RunTraces(benchmark::State& State, const char* Flags)
 	UBFSelectionData* Selection = Controller->ToolsManager->SelectionData;
 	const uint16 Id = Selection->SelectionIdRegistry->GetOrAssignId(
 		Project, FBFSelectionIdKey(Cast<UBFBaseDataObject>(Named.ParentHierarchy[0].Get()), Named.SubObject1, Named.SubObject2, Named.MainObject));
-	Cast<UBFGameViewportClient>(Loop.GetViewportClient())->SetSelectionIdReadBack(Id);
+	UBFGameViewportClient* Viewport = Cast<UBFGameViewportClient>(Loop.GetViewportClient());
+	Viewport->GetGameViewport()->SetMousePosition(FIntPoint(640, 360));
+	Viewport->SelectionIdReader.BindLambda([Id](FVector2D) { return static_cast<int32>(Id); });
 
 	FBFCursorContext Context;
 	// Towards the middle of the last wall, 300 above the selection plane.

@@ -196,7 +196,7 @@ namespace
 	{
 		const std::shared_ptr<FBFUserActivityTracker> Tracker = BFInitializedSingleton<FBFUserActivityTracker>::Pin();
 		ASSERT_NE(Tracker, nullptr) << "the data owner installs the tracker";
-		const FDateTime Before = FDateTime::Now();
+		const FTimespan Before = Tracker->GetNow();
 
 		const auto OnWorker = MakePipeline({true});
 		ASSERT_TRUE(OnWorker->Run(Project));

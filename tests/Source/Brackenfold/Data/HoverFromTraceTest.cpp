@@ -1,12 +1,11 @@
 #include "Platform/Framework/Engine/EngineClock.h"
 #include "Platform/Framework/Engine/EngineLoop.h"
-#include "Platform/Framework/GameFramework/GameModeBase.h"
+#include "Platform/Framework/Engine/Viewport.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/BFApplicationLoopSettings.h"
 #include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -48,22 +47,6 @@ IMPLEMENT_CLASS(UHoverTestDesignOption, "/Script/BrackenfoldTests")
 {
 }
 
-class AHoverTestGameMode : public AGameModeBase
-{
-	DECLARE_CLASS(AHoverTestGameMode, AGameModeBase)
-
-public:
-	AHoverTestGameMode()
-	{
-		PlayerControllerClass = ABFPlayerControllerV2::StaticClass();
-		DefaultPawnClass = ABFCameraPawn::StaticClass();
-	}
-};
-
-IMPLEMENT_CLASS(AHoverTestGameMode, "/Script/BrackenfoldTests")
-{
-}
-
 namespace
 {
 class HoverFromTrace : public ::testing::Test
@@ -72,12 +55,7 @@ protected:
 	explicit HoverFromTrace(std::string_view Flags = {})
 		: FeatureFlags(Flags)
 	{
-		FEngineLoopSettings Settings;
-		Settings.GameInstanceClass = UBFGameInstance::StaticClass();
-		Settings.GameModeClass = AHoverTestGameMode::StaticClass();
-		Settings.ViewportClientClass = UBFGameViewportClient::StaticClass();
-		Settings.Clock = &Clock;
-		Loop.Init(Settings);
+		Loop.Init(MakeApplicationLoopSettings(&Clock));
 		Controller = Cast<ABFPlayerControllerV2>(Loop.GetWorld()->GetFirstPlayerController());
 		UBFDataOwner* Owner = Controller->ProjectDataOwner;
 		Project = Owner->CreateEmptyProjectData();
@@ -95,6 +73,13 @@ protected:
 		End = Registered<UBFNodeData>(Wall);
 		End->SetNodeCoords(FVector2D(1000.0, 0.0));
 		Other = Registered<UBFBaseDataObject>(Level);
+
+		// The id buffer as the render module reads it back at the mouse.
+		Viewport()->GetGameViewport()->SetMousePosition(FIntPoint(640, 360));
+		Viewport()->SelectionIdReader.BindLambda([this](FVector2D) {
+			++IdReads;
+			return IdUnderMouse;
+		});
 	}
 
 	~HoverFromTrace() override { Loop.Exit(); }
@@ -148,7 +133,7 @@ protected:
 	{
 		Option->Gathered = {MakeKey(Wall, EBFSelectionKeyType::WallFace, Start, End), MakeKey(Wall, EBFSelectionKeyType::Edge, Start)};
 		const uint16 Id = Selection()->SelectionIdRegistry->GetOrAssignId(Project, FBFSelectionIdKey(Level, Start, End, Wall));
-		Viewport()->SetSelectionIdReadBack(Id);
+		IdUnderMouse = Id;
 	}
 
 	std::optional<FBFSelectionKey> Hovered() const
@@ -157,6 +142,8 @@ protected:
 		return Selection()->GetFirstHoveredKey(Key) ? std::optional(Key) : std::nullopt;
 	}
 
+	int32 IdUnderMouse = -1;
+	int32 IdReads = 0;
 	FBFScopedFeatureFlags FeatureFlags;
 	FTestEngineClock Clock{0.0};
 	FEngineLoop Loop;
@@ -284,7 +271,7 @@ TEST_F(HoverFromTrace, AProductIsHoveredOnlyWhileNoKeyIsSelected)
 	Selection()->bHoverProducts = true;
 	const FBFProductInstanceKey Product{FGuid(7, 7, 7, 7), Level->GetObjectId()};
 	Option->Gathered = {MakeKey(Wall, EBFSelectionKeyType::Object)};
-	Viewport()->SetSelectionIdReadBack(Selection()->SelectionIdRegistry->GetProductId(Product));
+	IdUnderMouse = Selection()->SelectionIdRegistry->GetProductId(Product);
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), FBFAppSnapState());
 	EXPECT_EQ(Selection()->GetHoveredProductCount(), 1);
 	EXPECT_FALSE(Hovered().has_value());
@@ -299,7 +286,7 @@ TEST_F(HoverFromTrace, EmptySpaceClearsTheHover)
 	Selection()->SetHoveredObject(MakeKey(Other, EBFSelectionKeyType::Object));
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), FBFAppSnapState());
 	EXPECT_FALSE(Hovered().has_value());
-	EXPECT_EQ(Viewport()->GetSelectionIdReads(), 1);
+	EXPECT_EQ(IdReads, 1);
 }
 
 class HoverWithTheSelectionRefactor : public HoverFromTrace
@@ -315,7 +302,7 @@ TEST_F(HoverWithTheSelectionRefactor, TheIdBufferIsNeverRead)
 {
 	PointAtWall();
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 300.0), FBFAppSnapState());
-	EXPECT_EQ(Viewport()->GetSelectionIdReads(), 0);
+	EXPECT_EQ(IdReads, 0);
 	EXPECT_FALSE(Hovered().has_value());
 	EXPECT_FALSE(Selection()->LastIdBufferHoverKey.has_value());
 }

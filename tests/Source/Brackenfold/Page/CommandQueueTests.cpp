@@ -115,11 +115,11 @@ TEST_F(PageCommands, TheDebouncedUpdateWaitsForTheUserToBeIdle)
 	// Idle, but not long enough.
 	const int32 DelayMs = CVarBindingsControllerInactivityBeforeDeboundedUpdateMs.GetValueOnGameThread();
 	ASSERT_EQ(DelayMs, 200);
-	Tracker->SetLastActivityTime(FDateTime::Now() - FTimespan::FromMilliseconds(DelayMs - 50));
+	Tracker->SetTimeSinceLastActivity(FTimespan::FromMilliseconds(DelayMs - 50));
 	Tick();
 	EXPECT_EQ(Controller->NumQueuedCommands(), 0u);
 
-	Tracker->SetLastActivityTime(FDateTime::Now() - FTimespan::FromMilliseconds(DelayMs + 1));
+	Tracker->SetTimeSinceLastActivity(FTimespan::FromMilliseconds(DelayMs + 1));
 	Tick();
 	EXPECT_EQ(Controller->GetPendingDebouncedUpdates(), 0);
 	Tick();

@@ -220,15 +220,16 @@ TEST_F(PageCalls, AFailedPageEventStillCountsAsUserActivity)
 	ShowMainScreen();
 	const std::shared_ptr<FBFUserActivityTracker> Tracker = BFInitializedSingleton<FBFUserActivityTracker>::Pin();
 	ASSERT_NE(Tracker, nullptr);
-	const FDateTime LongAgo = FDateTime::Now() - FTimespan::FromSeconds(60.0);
-	Tracker->SetLastActivityTime(LongAgo);
+	Tracker->SetTimeSinceLastActivity(FTimespan::FromSeconds(60.0));
+	const FTimespan LongAgo = Tracker->GetLastActivityTime();
 	EXPECT_FALSE(Page->Request("bflevelcontroller", "RequestReceiveEvent", R"(["anything", "{}"])").bSuccess);
 	EXPECT_GT(Tracker->GetLastActivityTime(), LongAgo);
 
 	// Other requests are not events.
-	Tracker->SetLastActivityTime(LongAgo);
+	Tracker->SetTimeSinceLastActivity(FTimespan::FromSeconds(60.0));
+	const FTimespan StillLongAgo = Tracker->GetLastActivityTime();
 	EXPECT_FALSE(Page->Request("bflevelcontroller", "RequestGetAll", R"([""])").bSuccess);
-	EXPECT_EQ(Tracker->GetLastActivityTime(), LongAgo);
+	EXPECT_EQ(Tracker->GetLastActivityTime(), StillLongAgo);
 }
 
 TEST_F(PageCalls, TheSharedRefusalIsCopied)

@@ -13,6 +13,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Box2D.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBoxPairFinder.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFGuidIndexMap.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFIndexHashMap.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFSlotList.h"
@@ -40,14 +41,7 @@ struct FBFBooleanArena
 		FVector2D QEnd;
 	};
 
-	struct FBox
-	{
-		double MinX;
-		double MinY;
-		double MaxX;
-		double MaxY;
-		int32 Edge;
-	};
+	using FBox = FBFBoxPairFinder::FBox;
 
 	struct FVertexOnEdge
 	{
@@ -159,9 +153,9 @@ struct FBFBooleanArena
 	// Scratch of single steps.
 	std::vector<int32> Members;
 	std::vector<FEdge> EdgeScratch;
-	// Boxes of the edges in sweep order, and the pairs of edges that can meet, packed (i, j) with
-	// i < j, ascending.
+	// Boxes of the edges, and the pairs of edges that can meet, packed (i, j) with i < j, ascending.
 	std::vector<FBox> EdgeBoxes;
+	FBFBoxPairFinder BoxPairs;
 	std::vector<uint64> CandidatePairs;
 	std::vector<FVector2D> PointScratch;
 

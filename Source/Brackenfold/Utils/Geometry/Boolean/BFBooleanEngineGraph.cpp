@@ -248,14 +248,14 @@ void LoseClearanceWhenNear(FBFBooleanArena& Arena, int32 I, int32 J)
 }
 
 // The pairs of edges (i < j, ascending by i, then j) whose boxes, grown by the margin the pair
-// tests need, overlap, found once for both pair phases by a sweep along x. A pair left out can
-// neither touch nor cross, so the phases give what testing every pair gives. Edges with a
-// coordinate that is not a number meet nothing, as every test on them fails.
+// tests need, overlap, found once for both pair phases. A pair left out can neither touch nor
+// cross, so the phases give what testing every pair gives. Edges with a coordinate that is not a
+// number meet nothing, as every test on them fails.
 void FindCandidatePairs(FBFBooleanArena& Arena)
 {
 	const double InMargin = BFPolygonBoolean::PairTestMargin(Arena.Bounds.Min, Arena.Bounds.Max);
 	const double Margin = std::isnan(InMargin) ? std::numeric_limits<double>::infinity() : InMargin;
-	// The boxes in sweep order, side by side, so the sweep reads them in sequence.
+	// The boxes in edge order.
 	std::vector<FBFBooleanArena::FBox>& Boxes = Arena.EdgeBoxes;
 	Boxes.clear();
 	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
@@ -270,29 +270,7 @@ void FindCandidatePairs(FBFBooleanArena& Arena)
 				std::max(A.Y, B.Y) + Margin, Index});
 		}
 	}
-	std::sort(Boxes.begin(), Boxes.end(), [](const FBFBooleanArena::FBox& X, const FBFBooleanArena::FBox& Y) {
-		return X.MinX < Y.MinX || (X.MinX == Y.MinX && X.Edge < Y.Edge);
-	});
-	std::vector<uint64>& Pairs = Arena.CandidatePairs;
-	Pairs.clear();
-	const std::size_t NumBoxes = Boxes.size();
-	for (std::size_t First = 0; First < NumBoxes; ++First)
-	{
-		const FBFBooleanArena::FBox Box = Boxes[First];
-		for (std::size_t Second = First + 1; Second < NumBoxes; ++Second)
-		{
-			const FBFBooleanArena::FBox& Other = Boxes[Second];
-			if (Other.MinX > Box.MaxX)
-			{
-				break;
-			}
-			if (Box.MinY <= Other.MaxY && Other.MinY <= Box.MaxY)
-			{
-				Pairs.push_back(FBFIndexHashMap::PackPair(std::min(Box.Edge, Other.Edge), std::max(Box.Edge, Other.Edge)));
-			}
-		}
-	}
-	std::sort(Pairs.begin(), Pairs.end());
+	Arena.BoxPairs.Find(Boxes, Arena.CandidatePairs);
 }
 
 }
