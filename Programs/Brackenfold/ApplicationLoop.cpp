@@ -2,7 +2,6 @@
 
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
 
 ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop)
 {
@@ -12,16 +11,7 @@ ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop)
 
 bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings)
 {
-	if (!Loop.Init(Settings))
-	{
-		return false;
-	}
-	ABFPlayerControllerV2* Controller = FindApplicationController(Loop);
-	if (Controller != nullptr && Controller->HasActorBegunPlay() && Controller->ProjectDataOwner != nullptr)
-	{
-		Controller->ProjectDataOwner->StartNewLocalProject();
-	}
-	return true;
+	return Loop.Init(Settings);
 }
 
 int64 RunApplicationFrames(FEngineLoop& Loop, int64 MaxFrames, const std::atomic<bool>& StopRequested)

@@ -10,4 +10,7 @@ class ABrackenfoldApplicationGameMode : public ABrackenfoldGameModeBase
 
 public:
 	ABrackenfoldApplicationGameMode();
+
+	// The player's state machine is the shipped one, made before play begins.
+	void PostLogin(APlayerController* NewPlayer) override;
 };
