@@ -266,6 +266,30 @@ namespace wefta
 		list_for_append(item->id.client).push_back(Block::of_item(item));
 	}
 
+	void BlockStore::note_extension(ClientId client, ClientBlockList& list)
+	{
+		if (last_list && last_client == client)
+		{
+			return;
+		}
+		last_list = &list;
+		last_client = client;
+		if (!recording)
+		{
+			return;
+		}
+		const uint32_t next = list.next_clock();
+		auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
+		if (at == touched.end() || at->client != client)
+		{
+			touched.insert(at, TouchedClient{client, next, 0, true, false, true});
+		}
+		else if (at->before == next)
+		{
+			at->extended = true;
+		}
+	}
+
 	uint32_t BlockStore::append_gc_range(Id id, uint32_t length)
 	{
 		const uint32_t last = id.clock + length - 1;

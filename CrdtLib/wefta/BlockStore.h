@@ -167,6 +167,8 @@ namespace wefta
 		bool existed = false;
 		// `after` has been taken.
 		bool settled = false;
+		// The client's first new clocks went onto the end of its last item, not into a new block.
+		bool extended = false;
 	};
 
 	class BlockStore
@@ -201,6 +203,9 @@ namespace wefta
 
 		// Takes ownership of the item and appends it to its client's list.
 		void append_item(Item* item);
+		// Notes that the client's last item is about to grow by new clocks in place, as if a new item
+		// had been appended and joined into it.
+		void note_extension(ClientId client, ClientBlockList& list);
 		// Appends a collected run of clock .. clock + length - 1; returns its last clock.
 		uint32_t append_gc_range(Id id, uint32_t length);
 

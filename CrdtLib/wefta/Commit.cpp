@@ -263,7 +263,10 @@ namespace wefta
 			{
 				defect("Defect: a changed client has no block at its start clock");
 			}
-			const size_t lowest = std::max<size_t>(*first, 1);
+			// Where the client's first new clocks went onto the end of an older item, that item is as
+			// joined as it was: the walk starts after it.
+			const bool grew_in_place = touched.extended && (*list)[*first].start < before;
+			const size_t lowest = grew_in_place ? *first + 1 : std::max<size_t>(*first, 1);
 			// Whether a block may join its left neighbour depends on neither one's length, so joins
 			// made right to left leave the question as it was: the neighbours that may join are found
 			// in one walk front to back, in the order the items lie in memory, then joined from the back.

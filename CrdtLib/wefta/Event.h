@@ -4,13 +4,14 @@
 #include "CrdtLib/wefta/SharedString.h"
 #include "CrdtLib/wefta/Value.h"
 
-#include <boost/container/small_vector.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -61,11 +62,23 @@ namespace wefta
 	};
 
 	// Per changed shared type of a transaction, what changed. Usually a handful of types: a flat list,
-	// with a hash index once it grows.
+	// with a hash index once it grows. Clearing keeps the entries (and their key sets) for the next
+	// transaction, so that a small transaction builds and frees no set.
 	class ChangedTypes
 	{
 	public:
 		using Entry = std::pair<Branch*, ChangedKeys>;
+
+		ChangedTypes() = default;
+		ChangedTypes(ChangedTypes&& other) noexcept : entries(std::move(other.entries)), used(std::exchange(other.used, 0)), index(std::move(other.index)) {}
+		ChangedTypes& operator=(ChangedTypes&& other) noexcept
+		{
+			entries = std::move(other.entries);
+			used = std::exchange(other.used, 0);
+			index = std::move(other.index);
+			other.entries.clear();
+			return *this;
+		}
 
 		ChangedKeys& operator[](Branch* branch)
 		{
@@ -73,20 +86,28 @@ namespace wefta
 			{
 				return found->second;
 			}
-			entries.emplace_back(branch, ChangedKeys());
+			if (used == entries.size())
+			{
+				entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(branch), std::forward_as_tuple());
+			}
+			else
+			{
+				entries[used].first = branch;
+			}
+			++used;
 			if (index)
 			{
-				index->emplace(branch, entries.size() - 1);
+				index->emplace(branch, used - 1);
 			}
-			else if (entries.size() > 16)
+			else if (used > 16)
 			{
 				index = std::make_unique<std::unordered_map<Branch*, size_t>>();
-				for (size_t i = 0; i < entries.size(); ++i)
+				for (size_t i = 0; i < used; ++i)
 				{
 					index->emplace(entries[i].first, i);
 				}
 			}
-			return entries.back().second;
+			return entries[used - 1].second;
 		}
 
 		void erase(Branch* branch)
@@ -100,29 +121,45 @@ namespace wefta
 			if (index)
 			{
 				index->erase(branch);
-				if (at + 1 != entries.size())
+				if (at + 1 != used)
 				{
-					(*index)[entries.back().first] = at;
+					(*index)[entries[used - 1].first] = at;
 				}
 			}
-			if (at + 1 != entries.size())
+			if (at + 1 != used)
 			{
-				entries[at] = std::move(entries.back());
+				std::swap(entries[at], entries[used - 1]);
 			}
-			entries.pop_back();
+			reset(entries[used - 1]);
+			--used;
 		}
 
-		bool empty() const { return entries.empty(); }
-		size_t size() const { return entries.size(); }
+		bool empty() const { return used == 0; }
+		size_t size() const { return used; }
 		void clear()
 		{
-			entries.clear();
+			for (size_t i = 0; i < used; ++i)
+			{
+				reset(entries[i]);
+			}
+			used = 0;
 			index.reset();
 		}
 		auto begin() { return entries.begin(); }
-		auto end() { return entries.end(); }
+		auto end() { return entries.begin() + static_cast<ptrdiff_t>(used); }
 
 	private:
+		static void reset(Entry& entry)
+		{
+			entry.first = nullptr;
+			entry.second.sequence = false;
+			// A fresh set, not a cleared one: the order a set walks its keys in depends on its buckets.
+			if (!entry.second.keys.empty())
+			{
+				entry.second.keys = {};
+			}
+		}
+
 		Entry* find(Branch* branch)
 		{
 			if (index)
@@ -130,17 +167,19 @@ namespace wefta
 				auto found = index->find(branch);
 				return found == index->end() ? nullptr : &entries[found->second];
 			}
-			for (Entry& entry : entries)
+			for (size_t i = 0; i < used; ++i)
 			{
-				if (entry.first == branch)
+				if (entries[i].first == branch)
 				{
-					return &entry;
+					return &entries[i];
 				}
 			}
 			return nullptr;
 		}
 
-		boost::container::small_vector<Entry, 2> entries;
+		std::vector<Entry> entries;
+		// Entries 0 .. used - 1 are this transaction's; the rest wait, cleared, for the next one.
+		size_t used = 0;
 		std::unique_ptr<std::unordered_map<Branch*, size_t>> index;
 	};
 

@@ -196,6 +196,15 @@ namespace wefta
 		}
 	}
 
+	uint32_t ItemContent::append_text(std::string_view more)
+	{
+		StringContent& content = std::get<StringContent>(storage);
+		const bool ascii = utf16::is_ascii(more);
+		content.text += more;
+		content.ascii = content.ascii && ascii;
+		return ascii ? static_cast<uint32_t>(more.size()) : utf16::length(more);
+	}
+
 	void ItemContent::encode(ByteBuffer& out, uint32_t start, uint32_t end) const
 	{
 		switch (kind())

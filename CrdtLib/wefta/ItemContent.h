@@ -113,6 +113,9 @@ namespace wefta
 		// Appends the right content when both are of a kind that joins (`block::try_merge_content`);
 		// the right content is consumed on success.
 		bool try_merge(ItemContent& right);
+		// Appends text to a string content as joining a string content of it would; returns the
+		// text's length in clock units.
+		uint32_t append_text(std::string_view more);
 
 		// Writes the payload of the clock range start..end, inclusive (`block::encode_content_v1`).
 		void encode(ByteBuffer& out, uint32_t start, uint32_t end) const;

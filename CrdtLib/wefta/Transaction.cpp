@@ -2,6 +2,7 @@
 
 #include "CrdtLib/wefta/Branch.h"
 #include "CrdtLib/wefta/Defect.h"
+#include "CrdtLib/wefta/EventHandlers.h"
 #include "CrdtLib/wefta/InsertableValue.h"
 #include "CrdtLib/wefta/Integrate.h"
 #include "CrdtLib/wefta/Moving.h"
@@ -50,6 +51,7 @@ namespace wefta
 		deletions = std::move(scratch.deletions);
 		merge_candidates = std::move(scratch.merge_candidates);
 		visited_parents = std::move(scratch.visited_parents);
+		changed_types = std::move(scratch.changed_types);
 		store_ptr->blocks.begin_recording();
 	}
 
@@ -86,6 +88,8 @@ namespace wefta
 		scratch.merge_candidates = std::move(merge_candidates);
 		visited_parents.clear();
 		scratch.visited_parents = std::move(visited_parents);
+		changed_types.clear();
+		scratch.changed_types = std::move(changed_types);
 		state->borrow.store(0, std::memory_order_release);
 	}
 
@@ -321,6 +325,50 @@ namespace wefta
 		block::integrate_item(item, *this);
 		s.blocks.append_item(item);
 		return item;
+	}
+
+	bool WriteTransaction::extend_left_text(const TextPosition& position, std::string_view text)
+	{
+		Item* left = position.left;
+		Item* right = position.right;
+		Branch* parent = position.parent;
+		Store& s = store();
+		const ClientId client = s.options.client_id;
+		// The questions the commit's join asks of the two items, and those integration asks of a
+		// new item between these neighbours: no concurrent siblings, no map key, no move, no weak link.
+		if (!left || left->right != right || left->id.client != client || left->flags != ItemCountable || left->moved_by ||
+			!left->content.is(ContentKind::String) || !left->parent_key.is_null() || left->parent.branch() != parent)
+		{
+			return false;
+		}
+		if (right ? !(left->has_right_origin && left->right_origin == right->id) || right->moved_by || right->is_linked() || !right->parent_key.is_null()
+				  : left->has_right_origin)
+		{
+			return false;
+		}
+		if (parent->item && parent->item->is_deleted())
+		{
+			return false;
+		}
+		// The client's newest item is the last block of its list.
+		ClientBlockList* list = s.blocks.client_list(client);
+		if (!list || list->empty() || list->back().item != left)
+		{
+			return false;
+		}
+		// Observers that run before the join would see the new clocks inside an older item.
+		if (s.event_handlers && s.event_handlers->after_transaction && s.event_handlers->after_transaction->has_subscribers())
+		{
+			return false;
+		}
+		s.blocks.note_extension(client, *list);
+		const uint32_t units = left->content.append_text(text);
+		left->length += units;
+		parent->block_len += units;
+		parent->content_len += s.options.offset_kind == OffsetKind::Bytes ? static_cast<uint32_t>(text.size()) : units;
+		++parent->generation;
+		mark_type_changed(parent, SharedString());
+		return true;
 	}
 
 	Item* WriteTransaction::create_item_at(TextPosition& position, InsertableValue value, SharedString parent_key)

@@ -90,6 +90,10 @@ namespace wefta
 		// shared type; none when the value yields empty content.
 		Item* create_item_at(TextPosition& position, InsertableValue value, SharedString parent_key);
 		Item* create_item_with_content(TextPosition& position, ItemContent content, SharedString parent_key);
+		// Puts text typed right after this client's newest item onto that item's end when the new
+		// item would be joined into it at the commit anyway and nothing could see the difference
+		// before then; false (and nothing changed) otherwise.
+		bool extend_left_text(const TextPosition& position, std::string_view text);
 		// Records a changed shared type under a key (null: its sequence).
 		void mark_type_changed(Branch* branch, const SharedString& key);
 		// The root type of that name, created when missing; an undefined one takes the kind asked for.

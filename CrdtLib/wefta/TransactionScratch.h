@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CrdtLib/wefta/DeleteSet.h"
+#include "CrdtLib/wefta/Event.h"
 #include "CrdtLib/wefta/Id.h"
 
 #include <vector>
@@ -16,5 +17,6 @@ namespace wefta
 		DeleteSet deletions;
 		std::vector<Id> merge_candidates;
 		std::vector<Branch*> visited_parents;
+		ChangedTypes changed_types;
 	};
 }

@@ -11,7 +11,7 @@ int32 FDynamicMesh3::AppendVertex(const FVector& Position)
 	{
 		Colors->push_back(FVector3f(0.0f, 0.0f, 0.0f));
 	}
-	++ChangeStamp;
+	ShapeChanged();
 	return VertexCount() - 1;
 }
 
@@ -19,14 +19,14 @@ int32 FDynamicMesh3::AppendTriangle(const FIndex3i& Corners, int32 Group)
 {
 	Triangles.push_back(Corners);
 	Groups.push_back(Group);
-	++ChangeStamp;
+	ShapeChanged();
 	return TriangleCount() - 1;
 }
 
 void FDynamicMesh3::SetVertex(int32 VertexId, const FVector& Position)
 {
 	Vertices[VertexId] = Position;
-	++ChangeStamp;
+	ShapeChanged();
 }
 
 void FDynamicMesh3::ReverseTriOrientation(int32 TriangleId)
@@ -39,7 +39,7 @@ void FDynamicMesh3::ReverseTriOrientation(int32 TriangleId)
 		FDynamicMeshNormalOverlay* Normals = AttributeSet->PrimaryNormals();
 		Normals->SetTriangle(TriangleId, Normals->GetTriangle(TriangleId).Reversed());
 	}
-	++ChangeStamp;
+	ShapeChanged();
 }
 
 FVector FDynamicMesh3::GetTriNormal(int32 TriangleId) const

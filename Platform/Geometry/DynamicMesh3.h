@@ -4,8 +4,9 @@
 //
 // A triangle's normal follows the engine's left-handed frame: for corners A, B, C it is
 // (C - A) x (B - A), so a triangle that runs clockwise seen from above (x right, y up) faces up.
-// Every change moves the change stamp on, so structures built over a mesh can tell that they are
-// out of date.
+// Every change moves the change stamp on; changes of positions and triangles also move the shape
+// stamp, so structures built over the shape (the box tree) can tell that they are out of date
+// while colour and normal edits leave them valid.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -59,6 +60,7 @@ public:
 	const FDynamicMeshAttributeSet* Attributes() const { return AttributeSet ? &*AttributeSet : nullptr; }
 
 	uint64 GetChangeStamp() const { return ChangeStamp; }
+	uint64 GetShapeChangeStamp() const { return ShapeChangeStamp; }
 	// For edits made through the overlays.
 	void UpdateChangeStamp() { ++ChangeStamp; }
 
@@ -69,4 +71,11 @@ private:
 	std::optional<std::vector<FVector3f>> Colors;
 	std::optional<FDynamicMeshAttributeSet> AttributeSet;
 	uint64 ChangeStamp = 1;
+	uint64 ShapeChangeStamp = 1;
+
+	void ShapeChanged()
+	{
+		++ChangeStamp;
+		++ShapeChangeStamp;
+	}
 };

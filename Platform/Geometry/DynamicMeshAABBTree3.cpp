@@ -73,7 +73,7 @@ void FDynamicMeshAABBTree3::SetMesh(const FDynamicMesh3* InMesh, bool bAutoBuild
 	}
 }
 
-bool FDynamicMeshAABBTree3::IsValid() const { return Mesh != nullptr && MeshChangeStamp == Mesh->GetChangeStamp(); }
+bool FDynamicMeshAABBTree3::IsValid() const { return Mesh != nullptr && MeshChangeStamp == Mesh->GetShapeChangeStamp(); }
 
 FBox FDynamicMeshAABBTree3::TriangleBounds(int32 TriangleId) const
 {
@@ -92,7 +92,7 @@ void FDynamicMeshAABBTree3::Build()
 	{
 		return;
 	}
-	MeshChangeStamp = Mesh->GetChangeStamp();
+	MeshChangeStamp = Mesh->GetShapeChangeStamp();
 	const int32 Count = Mesh->TriangleCount();
 	if (Count == 0)
 	{

@@ -1,6 +1,6 @@
 // FDynamicMeshAABBTree3: a bounding-box tree over the triangles of a dynamic mesh, for nearest-point
-// and ray queries. It records the mesh's change stamp when built; once the mesh has changed the tree
-// is out of date (IsValid) until it is built again. Ties between equally near triangles go to the
+// and ray queries. It records the mesh's shape stamp when built; once the mesh's positions or
+// triangles have changed the tree is out of date (IsValid) until it is built again. Ties between equally near triangles go to the
 // lower triangle id, so answers do not depend on the tree's shape.
 #pragma once
 

@@ -46,9 +46,45 @@ namespace
 		return false;
 	}
 
+	// Six times the signed volume under the triangle, positive for a triangle facing away from the origin.
+	double SignedVolumeTerm(const FDynamicMesh3& Mesh, int32 Triangle)
+	{
+		const FIndex3i& T = Mesh.GetTriangle(Triangle);
+		const FVector& A = Mesh.GetVertex(T.A);
+		return A | ((Mesh.GetVertex(T.C) - A) ^ (Mesh.GetVertex(T.B) - A));
+	}
+
+	// Whether the piece, with its walk's turns applied, should be turned over as a whole: when it
+	// encloses a volume it must face out of it; a flat or open piece without one keeps the
+	// orientation of the greater area (the first triangle's on a tie).
+	bool ShouldInvertPiece(const FDynamicMesh3& Mesh, const std::vector<int32>& Piece, const std::vector<int8>& Flip)
+	{
+		double Volume = 0.0;
+		double FlippedArea = 0.0;
+		double KeptArea = 0.0;
+		FBox Bounds;
+		for (const int32 Triangle : Piece)
+		{
+			Volume += Flip[Triangle] ? -SignedVolumeTerm(Mesh, Triangle) : SignedVolumeTerm(Mesh, Triangle);
+			(Flip[Triangle] ? FlippedArea : KeptArea) += Mesh.GetTriArea(Triangle);
+			const FIndex3i& T = Mesh.GetTriangle(Triangle);
+			for (int32 Corner = 0; Corner < 3; ++Corner)
+			{
+				Bounds += Mesh.GetVertex(T[Corner]);
+			}
+		}
+		const FVector Extent = Bounds.Max - Bounds.Min;
+		const double Size = std::max({Extent.X, Extent.Y, Extent.Z});
+		if (std::abs(Volume) > 1e-6 * Size * Size * Size)
+		{
+			return Volume < 0.0;
+		}
+		return FlippedArea > KeptArea;
+	}
+
 	// Walks each piece connected by edges from its lowest triangle and turns every neighbour that
-	// runs along a shared edge in the same direction; then the piece keeps the orientation of the
-	// greater area (the first triangle's on a tie).
+	// runs along a shared edge in the same direction; then turns the whole piece over when
+	// ShouldInvertPiece says so.
 	void FixInconsistentOrientation(FDynamicMesh3& Mesh)
 	{
 		const int32 Count = Mesh.TriangleCount();
@@ -84,13 +120,7 @@ namespace
 					}
 				}
 			}
-			double FlippedArea = 0.0;
-			double KeptArea = 0.0;
-			for (const int32 Triangle : Piece)
-			{
-				(Flip[Triangle] ? FlippedArea : KeptArea) += Mesh.GetTriArea(Triangle);
-			}
-			const bool bInvertPiece = FlippedArea > KeptArea;
+			const bool bInvertPiece = ShouldInvertPiece(Mesh, Piece, Flip);
 			for (const int32 Triangle : Piece)
 			{
 				if ((Flip[Triangle] != 0) != bInvertPiece)

@@ -1,6 +1,6 @@
 // FEditNormalsOp: rebuilds the normal overlay of a mesh. It can first turn every connected piece's
-// triangles to one consistent orientation (each piece keeps the orientation of most of its area),
-// invert all triangles, and then recompute the normals: each vertex gets one element per fan of
+// triangles to one consistent orientation (facing out of the volume a piece encloses; a piece that
+// encloses none keeps the orientation of most of its area), invert all triangles, and then recompute the normals: each vertex gets one element per fan of
 // triangles that the split method keeps together, whose normal is the weighted mean of their face
 // normals. The result depends only on the input mesh and the settings.
 #pragma once

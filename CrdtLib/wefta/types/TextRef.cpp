@@ -514,6 +514,16 @@ namespace wefta
 		{
 			text::item_position_forward(position);
 		}
+		if (position.left && live_countable(position.left))
+		{
+			// The marker is taken as it would be beside a new item: at the left item's start.
+			const uint32_t left_length = position.left->content.len(kind);
+			if (txn.extend_left_text(position, text))
+			{
+				remember(target, position.left, position.index - left_length, kind);
+				return;
+			}
+		}
 		Item* item = txn.create_item_with_content(position, ItemContent::string(std::string(text)), {});
 		if (item)
 		{

@@ -27,7 +27,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
-#include "Source/Brackenfold/Utils/BFProjectGeneration.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshCacheUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 namespace
@@ -44,7 +44,7 @@ UBFTopLevelDesignOptionData* FirstDesignOption(const UBFProjectData* Project)
 void UBFDataOwner::SetProjectData(UBFProjectData* NewProject, bool bConvertFromPrevious, bool bClearHistory)
 {
 	FBFChangeBrokerBatchScope Batch(Broker);
-	BFProjectGeneration::Increment();
+	BFMeshCacheUtils::AdvanceProjectGeneration();
 	if (Broker != nullptr)
 	{
 		Broker->RequestSnapshotUpdate();

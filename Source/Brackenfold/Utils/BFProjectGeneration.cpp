@@ -5,10 +5,10 @@
 namespace
 {
 // Read by the caches' workers as well.
-std::atomic<uint32> GProjectGeneration{0};
+std::atomic<uint64> GProjectGeneration{0};
 }
 
-uint32 BFProjectGeneration::Get()
+uint64 BFProjectGeneration::Get()
 {
 	return GProjectGeneration.load();
 }

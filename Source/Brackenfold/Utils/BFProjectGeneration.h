@@ -7,6 +7,6 @@
 
 namespace BFProjectGeneration
 {
-uint32 Get();
+uint64 Get();
 void Increment();
 }

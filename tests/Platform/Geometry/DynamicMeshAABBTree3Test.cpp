@@ -82,7 +82,9 @@ namespace
 	{
 		FDynamicMesh3 Mesh = GeometryTestMeshes::MakeCube(10.0);
 		FDynamicMeshAABBTree3 Tree(&Mesh);
-		EXPECT_EQ(Tree.GetMeshChangeStamp(), Mesh.GetChangeStamp());
+		EXPECT_EQ(Tree.GetMeshChangeStamp(), Mesh.GetShapeChangeStamp());
+		Mesh.EnableVertexColors(FVector3f(0.0f, 0.0f, 0.0f));
+		EXPECT_TRUE(Tree.IsValid()) << "colours leave the shape as it was";
 		EXPECT_EQ(Tree.FindNearestPoint(FVector(5, 5, 20)), FVector(5, 5, 10));
 		double Along = 0.0;
 		EXPECT_GE(Tree.FindNearestHitTriangle(FRay3d(FVector(5, 5, -10), FVector(0, 0, 1)), Along), 0);

@@ -72,7 +72,7 @@ namespace
 		EXPECT_EQ(Square->Attributes()->PrimaryNormals()->ElementCount(), 2 * Square->VertexCount());
 	}
 
-	TEST(EditNormalsOpTest, AFlippedTriangleIsTurnedBackAndTheRunIsDeterministic)
+	TEST(EditNormalsOpTest, AFlippedTriangleIsTurnedBackAnInsideOutBoxTurnedOutAndTheRunIsDeterministic)
 	{
 		FDynamicMesh3 Cube = GeometryTestMeshes::MakeCube();
 		Cube.ReverseTriOrientation(3);
@@ -83,6 +83,17 @@ namespace
 		{
 			EXPECT_EQ(Result->GetTriNormal(Triangle), Expected.GetTriNormal(Triangle)) << "triangle " << Triangle;
 		}
+		FDynamicMesh3 InsideOut = GeometryTestMeshes::MakeCube();
+		for (int32 Triangle = 0; Triangle < InsideOut.TriangleCount(); ++Triangle)
+		{
+			InsideOut.ReverseTriOrientation(Triangle);
+		}
+		const std::unique_ptr<FDynamicMesh3> TurnedOut = RunGeneratorSettings(InsideOut);
+		for (int32 Triangle = 0; Triangle < TurnedOut->TriangleCount(); ++Triangle)
+		{
+			EXPECT_EQ(TurnedOut->GetTriNormal(Triangle), Expected.GetTriNormal(Triangle)) << "a closed piece faces out, triangle " << Triangle;
+		}
+
 		const std::unique_ptr<FDynamicMesh3> Again = RunGeneratorSettings(Cube);
 		const FDynamicMeshNormalOverlay& A = *Result->Attributes()->PrimaryNormals();
 		const FDynamicMeshNormalOverlay& B = *Again->Attributes()->PrimaryNormals();

@@ -1,8 +1,11 @@
-// The structural corridor: the corridor plan with its corridor walls made gravity walls of two
-// structural layers 10 thick (priority 7) and two frame bays (priority 5), south (0, 0)-(2000, 500)
-// with three purlins and north (0, 700)-(2000, 1200), each with a column, a primary and a secondary
-// beam. The building's levels stand, 300 high, on key plans A, A and B, B a copy of A. The
-// project's library holds every product and variant named.
+// The structural corridor: the corridor plan with its corridor walls made continuous gravity walls
+// of two structural layers 10 thick (priority 7) with linear wall-to-foundation and wall-to-wall
+// connectors, its partitions single platform-framed wall layers 10 thick, and two frame bays
+// (priority 5), south (0, 0)-(2000, 500) with three purlins and north (0, 700)-(2000, 1200), each
+// with a column, a primary and a secondary beam and the beam-to-column, beam-to-beam, beam-to-wall,
+// column-to-column and column-to-foundation connectors. The building's levels stand, 300 high, on
+// key plans A, A and B, B a copy of A. The project's library holds every product and variant named,
+// each variant 10 wide, 20 deep and 10 thick.
 #pragma once
 
 #include "tests/Source/Brackenfold/Analysis/CorridorPlanFixture.h"
@@ -17,7 +20,9 @@
 class FStructuralCorridorFixture : public FCorridorPlanFixture
 {
 protected:
-	// Products and variants: layer 1, column 2, primary beam 3, secondary beam 4.
+	// Products and variants: layer 1, column 2, primary beam 3, secondary beam 4, then the
+	// connectors: beam to column 5, beam to beam 6, beam to wall 7, column to column 8, column to
+	// foundation 9, wall to foundation 10, wall to wall 11; the partition layer 12.
 	static FGuid ProductId(uint32 Number) { return FGuid(0x9D0D0C70u, Number, 0u, 0u); }
 	static FGuid VariantId(uint32 Number) { return FGuid(0x9A41A470u, Number, 0u, 0u); }
 	// Key plan B's objects are A's numbered 1000 on.
@@ -31,12 +36,14 @@ protected:
 	FStructuralCorridorFixture()
 	{
 		Project->Library = NewObject<UBFLibraryData>(Project);
-		for (uint32 Number = 1; Number <= 4; ++Number)
+		for (uint32 Number = 1; Number <= 12; ++Number)
 		{
 			FBFProductVariant Variant;
 			Variant.VariantId = VariantId(Number);
 			Variant.ProductId = ProductId(Number);
 			Variant.Thickness = 10.0f;
+			Variant.Width = 10.0f;
+			Variant.Depth = 20.0f;
 			Project->Library->ProductPool.Products.Add(ProductId(Number), FBFProduct());
 			Project->Library->ProductPool.Variants.Add(VariantId(Number), Variant);
 		}
@@ -85,7 +92,17 @@ protected:
 			UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Project->FindObjectByGuid(CorridorId(Offset + Wall)));
 			Polyline->SetPriority(7);
 			FBFProductAssembly& Assembly = AssemblyOf(Polyline);
-			Assembly.Products = {Precursor(EBFStructuralRole::StructuralWall, 1), Precursor(EBFStructuralRole::StructuralWall, 1)};
+			FBFStructuralProductPrecursor Layer = Precursor(EBFStructuralRole::StructuralWall, 1);
+			Layer.FramingType = EBFFramingType::Continuous;
+			Assembly.Products = {Layer, Layer, Precursor(EBFStructuralRole::WallToFoundationConnector, 10),
+				Precursor(EBFStructuralRole::WallToWallConnector, 11)};
+		}
+		for (const uint32 Partition : {PartitionBelowNumber, PartitionLeftNumber, PartitionRightNumber})
+		{
+			UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Project->FindObjectByGuid(CorridorId(Offset + Partition)));
+			FBFStructuralProductPrecursor Layer = Precursor(EBFStructuralRole::Wall, 12);
+			Layer.FramingType = EBFFramingType::Platform;
+			AssemblyOf(Polyline).Products = {Layer};
 		}
 		for (const uint32 Bay : {SouthBayNumber, NorthBayNumber})
 		{
@@ -97,7 +114,9 @@ protected:
 			Assembly.AssemblyType.Value = static_cast<uint32>(EBFAssemblyType::FrameAssembly);
 			Assembly.bIsGravityStructure = true;
 			Assembly.Products = {Precursor(EBFStructuralRole::Column, 2), Precursor(EBFStructuralRole::PrimaryBeam, 3),
-				Precursor(EBFStructuralRole::SecondaryBeam, 4)};
+				Precursor(EBFStructuralRole::SecondaryBeam, 4), Precursor(EBFStructuralRole::BeamToColumnConnector, 5),
+				Precursor(EBFStructuralRole::BeamToBeamConnector, 6), Precursor(EBFStructuralRole::BeamToWallConnector, 7),
+				Precursor(EBFStructuralRole::ColumnToColumnConnector, 8), Precursor(EBFStructuralRole::ColumnToFoundationConnector, 9)};
 			Assembly.NumPurlins = Bay == SouthBayNumber ? 3 : 0;
 		}
 	}

@@ -77,7 +77,7 @@ TEST_F(StructureExtraction, FramesWithoutWallsGiveAFullFrameBlockAndAWallBlockOf
 	EXPECT_EQ(Walls.InputSet.Graph.VertexIds.Num(), 0);
 	EXPECT_TRUE(Walls.NodeColumnCandidates.IsEmpty());
 	EXPECT_EQ(Working().KeyPlanLevelGroups, (std::vector<std::vector<int32>>{{0, 1}, {2}}));
-	EXPECT_EQ(Working().ProductPool.Variants.Num(), 4);
+	EXPECT_EQ(Working().ProductPool.Variants.Num(), 12) << "the library's whole copy";
 	EXPECT_EQ(Data.BuildingId, Building->GetObjectId());
 	EXPECT_FALSE(Data.bDrawDebugGeometry) << "the draw mode is never the wall joints'";
 	EXPECT_TRUE(Data.LevelDebugGeometry.empty());

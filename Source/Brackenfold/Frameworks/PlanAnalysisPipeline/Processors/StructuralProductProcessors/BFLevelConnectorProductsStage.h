@@ -1,5 +1,5 @@
-// FBFLevelConnectorProductsStage: level connector products. Worker stage; so far it holds its place
-// in the list and executes nothing.
+// FBFLevelConnectorProductsStage: the connectors where beams meet columns, beams and walls on a
+// level, and the structural errors where they cannot, per key-plan level group. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject*) override;
 
 	FBFStructuralProductsPipelineData* Data = nullptr;
 };

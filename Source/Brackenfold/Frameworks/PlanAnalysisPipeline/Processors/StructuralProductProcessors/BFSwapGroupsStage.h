@@ -1,8 +1,12 @@
-// FBFSwapGroupsStage: swap group ids. Worker stage; so far it holds its place in the list and
-// executes nothing.
+// FBFSwapGroupsStage: the beams that end in notched column connectors and form one continuous or
+// double beam chain share a swap group id on every level of their key-plan level group, derived
+// from the chain's sorted instance ids. Worker stage.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+
+#include <vector>
 
 class FBFStructuralProductsPipelineData;
 
@@ -16,7 +20,9 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject*) override;
+
+	void AssignSwapGroups(std::vector<int32> LevelGroup);
 
 	FBFStructuralProductsPipelineData* Data = nullptr;
 };

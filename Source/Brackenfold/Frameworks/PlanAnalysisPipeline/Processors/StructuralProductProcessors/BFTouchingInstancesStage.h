@@ -1,5 +1,6 @@
 // FBFTouchingInstancesStage: records, at each point node of a level, the instances whose plan
-// geometry passes there. Worker stage; so far it holds its place in the list and executes nothing.
+// geometry passes there without ending there, so the level connectors can tell beams that pass
+// over a node from those that end at it. Levels in parallel. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +17,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject*) override;
 
 	FBFStructuralProductsPipelineData* Data = nullptr;
 };
