@@ -2,6 +2,8 @@
 
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/QXFSMComponent.h"
+#include "Source/Brackenfold/FSMStates/BFShippedStateMachine.h"
 
 ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop)
 {
@@ -11,7 +13,16 @@ ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop)
 
 bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings)
 {
-	return Loop.Init(Settings);
+	if (!Loop.Init(Settings))
+	{
+		return false;
+	}
+	ABFPlayerControllerV2* Controller = FindApplicationController(Loop);
+	if (Controller != nullptr && Controller->FSMComponent != nullptr)
+	{
+		BFShippedStateMachine::Install(*Controller->FSMComponent);
+	}
+	return true;
 }
 
 int64 RunApplicationFrames(FEngineLoop& Loop, int64 MaxFrames, const std::atomic<bool>& StopRequested)

@@ -9,8 +9,8 @@
 
 class ABFPlayerControllerV2;
 
-// Starts the loop; the first frame's start-up state makes the default project. False when the loop
-// did not start.
+// Starts the loop and gives the player controller the shipped state machine, whose start-up state
+// makes the default project in the first frame. False when the loop did not start.
 bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings);
 
 // The application's player controller in the loop's world; null before it exists.

@@ -10,7 +10,4 @@ class ABrackenfoldApplicationGameMode : public ABrackenfoldGameModeBase
 
 public:
 	ABrackenfoldApplicationGameMode();
-
-	// The player's state machine is the shipped one, made before play begins.
-	void PostLogin(APlayerController* NewPlayer) override;
 };

@@ -64,6 +64,9 @@ void UBFFSMBaseWorkspaceState::BeforeActive()
 
 void UBFFSMBaseWorkspaceState::BindInputs()
 {
+	// Whatever an earlier activation left on the multicast events goes first, so that each handler
+	// is added once.
+	RemoveNotificationHandlers();
 	BindCameraSettingsInputs();
 	BindVisibilitySettingsController();
 	BindProjectActions();
@@ -188,7 +191,6 @@ void UBFFSMBaseWorkspaceState::BindPageControllers()
 	}
 	if (auto User = FindController<FBFUserController>(UserControllerName))
 	{
-		User->OnUserSet.RemoveAll(this);
 		User->OnUserSet.AddUObject(this, &ThisClass::HandleUserSet);
 	}
 	if (auto Localhub = FindController<FBFLocalhubController>(LocalhubControllerName))
@@ -200,8 +202,6 @@ void UBFFSMBaseWorkspaceState::BindPageControllers()
 
 void UBFFSMBaseWorkspaceState::BindNotifications()
 {
-	// Whatever an earlier activation left is removed first, so that each handler is added once.
-	RemoveNotificationHandlers();
 	if (UBFCameraControlComponent* Control = GetCameraControl())
 	{
 		Control->OnChanged.BindUObject(this, &ThisClass::HandleCameraChanged);

@@ -8,6 +8,6 @@ class UQXFSMComponent;
 namespace BFShippedStateMachine
 {
 // Gives the component the shipped machine, configured and initialised, unless it has a machine
-// already; the application's game mode does this for its player before play begins.
+// already; the application's start path does this once its player controller has begun play.
 void Install(UQXFSMComponent& Component);
 }

@@ -1,11 +1,14 @@
 #include "tests/Source/Brackenfold/Tools/StateMachineScene.h"
 
+#include "Platform/Framework/Modules/ModuleManager.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
 #include "Source/Brackenfold/BFApplicationLoopSettings.h"
+#include "Source/Brackenfold/FSMStates/BFShippedStateMachine.h"
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
+
+DECLARE_MODULE_FACTORY(RuntimeDesktopPlatform);
 
 UToolsTestGameInstance::UToolsTestGameInstance()
 {
@@ -16,6 +19,10 @@ UToolsTestWorkspaceState::UToolsTestWorkspaceState()
 {
 	UIMode = EFSMUIMode::ReplaceIfDifferent;
 	UIWidgetClass = UBFMainScreenUI::StaticClass();
+}
+
+IMPLEMENT_CLASS(UToolsTestBrowserWidget, "/Script/BrackenfoldTests")
+{
 }
 
 IMPLEMENT_CLASS(UToolsTestEmbedWebWidget, "/Script/BrackenfoldTests")
@@ -37,17 +44,25 @@ IMPLEMENT_CLASS(UToolsTestOtherWorkspaceState, "/Script/BrackenfoldTests")
 StateMachineScene::StateMachineScene(std::string_view Flags)
 	: FeatureFlags(Flags)
 {
+	// The save dialogs reach the recording shell through the desktop platform module.
+	if (!FModuleManager::Get().IsModuleRegistered("RuntimeDesktopPlatform"))
+	{
+		const FStaticModule Table[] = {BF_STATIC_MODULE(RuntimeDesktopPlatform, EModuleStartup::OnDemand)};
+		FModuleManager::Get().RegisterStaticModules(Table);
+	}
 	ABFPlayerControllerV2::GetPreviousBroadcastTrace() = FBFCursorContext();
 	FEngineLoopSettings Settings = MakeApplicationLoopSettings(&Clock);
 	Settings.GameInstanceClass = UToolsTestGameInstance::StaticClass();
 	Loop.Init(Settings);
 	Controller = Cast<ABFPlayerControllerV2>(Loop.GetWorld()->GetFirstPlayerController());
+	BFShippedStateMachine::Install(*Controller->FSMComponent);
 	// As the page would once it has loaded.
 	Controller->bIsInSuspense = false;
 	Loop.GetViewportClient()->SetWindow(Window);
 	if (UBFEmbedWebWidget* Widget = Machine()->FullScreenUI)
 	{
-		Widget->BrowserWidget = NewObject<ULocalWebBrowserWidget>(Widget);
+		Browser = NewObject<UToolsTestBrowserWidget>(Widget);
+		Widget->BrowserWidget = Browser;
 	}
 	ShippedMainState = Machine()->StateAliases.begin()->Value.Get();
 	Machine()->StateAliases.Empty();

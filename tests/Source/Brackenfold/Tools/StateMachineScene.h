@@ -1,5 +1,5 @@
 // The state machine in the running application: the engine loop on a test clock with the
-// application's game mode (and so the shipped machine), a game instance whose full-screen widget
+// application's game mode and the shipped machine as the start path installs it, a game instance whose full-screen widget
 // has a browser, dialogs, file dialogs and reports recorded. The first state alias is a test
 // workspace state that shows the main screen, so its page controllers exist; a test may replace
 // it before the first frame. Every frame is a 60th of a second.
@@ -12,6 +12,7 @@
 #include "Platform/Framework/Engine/EngineClock.h"
 #include "Platform/Framework/Engine/EngineLoop.h"
 #include "Platform/Framework/Input/InputCoreTypes.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFGameInstance.h"
@@ -32,6 +33,29 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+// The browser behind the page's widget: counts what is bound into it, unbound and loaded.
+class UToolsTestBrowserWidget : public ULocalWebBrowserWidget
+{
+	DECLARE_CLASS(UToolsTestBrowserWidget, ULocalWebBrowserWidget)
+
+public:
+	void BindUObject(const std::string& Name, UObject* Object, bool bIsPermanent) override
+	{
+		(void)Name, (void)Object, (void)bIsPermanent;
+		++Binds;
+	}
+	void UnbindUObject(const std::string& Name, UObject* Object, bool bIsPermanent) override
+	{
+		(void)Name, (void)Object, (void)bIsPermanent;
+		++Unbinds;
+	}
+	void LoadInitialUrl() override { ++Loads; }
+
+	int32 Binds = 0;
+	int32 Unbinds = 0;
+	int32 Loads = 0;
+};
 
 // The page's widget, which may be made (its base is abstract).
 class UToolsTestEmbedWebWidget : public UBFEmbedWebWidget
@@ -126,6 +150,7 @@ public:
 	TScopedDesktopService<IFileDialogShell> FileDialogsScope{FileDialogs};
 	FEngineLoop Loop;
 	ABFPlayerControllerV2* Controller = nullptr;
+	UToolsTestBrowserWidget* Browser = nullptr;
 	// The machine's first alias as it shipped, before the test state replaced it.
 	UClass* ShippedMainState = nullptr;
 	std::shared_ptr<SWindow> Window = std::make_shared<SWindow>();
