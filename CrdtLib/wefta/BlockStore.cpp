@@ -172,13 +172,9 @@ namespace wefta
 			return std::nullopt;
 		}
 		const Block& last = back();
-		if (last.start == clock)
+		if (clock >= last.start)
 		{
-			return total - 1;
-		}
-		if (clock > last.last_clock())
-		{
-			return std::nullopt;
+			return clock <= last.last_clock() ? std::optional<size_t>(total - 1) : std::nullopt;
 		}
 		const size_t cached = last_found.load(std::memory_order_relaxed);
 		if (cached < total)

@@ -150,6 +150,8 @@ namespace wefta
 		// Collection and compaction visit only the deleted ranges: nothing to do without any.
 		if (deletions.has_clients())
 		{
+			// Collection may retire shared types, whose memory a new one could take.
+			last_new_branch = nullptr;
 			if (!s.options.skip_gc)
 			{
 				gc::collect_deleted(*this);

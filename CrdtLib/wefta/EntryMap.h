@@ -4,11 +4,12 @@
 
 #include "CrdtLib/wefta/SharedString.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace wefta
 {
@@ -18,8 +19,10 @@ namespace wefta
 	{
 	public:
 		using Entry = std::pair<SharedString, Item*>;
-		using iterator = std::vector<Entry>::iterator;
-		using const_iterator = std::vector<Entry>::const_iterator;
+		// Most maps hold a few keys: they take no allocation of their own.
+		using Entries = boost::container::small_vector<Entry, 4>;
+		using iterator = Entries::iterator;
+		using const_iterator = Entries::const_iterator;
 
 		iterator begin() { return entries.begin(); }
 		iterator end() { return entries.end(); }
@@ -88,10 +91,6 @@ namespace wefta
 
 		Entry& add(const SharedString& key, Item* item)
 		{
-			if (entries.empty())
-			{
-				entries.reserve(4);
-			}
 			entries.emplace_back(key, item);
 			if (index)
 			{
@@ -110,7 +109,7 @@ namespace wefta
 			return entries.back();
 		}
 
-		std::vector<Entry> entries;
+		Entries entries;
 		std::unique_ptr<std::unordered_map<std::string_view, size_t>> index;
 	};
 }

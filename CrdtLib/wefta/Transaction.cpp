@@ -152,9 +152,19 @@ namespace wefta
 
 	void WriteTransaction::mark_type_changed(Branch* branch, const SharedString& key)
 	{
+		if (branch == last_new_branch)
+		{
+			return;
+		}
 		if (const Item* item = branch->item)
 		{
-			if (item->id.clock >= start_clock(item->id.client) || item->is_deleted())
+			// A type made by this transaction stays new to it: its children come one after another.
+			if (item->id.clock >= start_clock(item->id.client))
+			{
+				last_new_branch = branch;
+				return;
+			}
+			if (item->is_deleted())
 			{
 				return;
 			}

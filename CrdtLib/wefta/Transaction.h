@@ -136,6 +136,8 @@ namespace wefta
 
 		Doc doc_;
 		std::optional<Origin> origin_;
+		// The last shared type found to be made by this transaction: its changes are no one's event.
+		Branch* last_new_branch = nullptr;
 	};
 
 	// Other names used for a write transaction.

@@ -133,8 +133,10 @@ int32 FDynamicMeshAABBTree3::BuildRange(int32 Begin, int32 End, std::vector<FVec
 	const FVector Extent = CentroidBounds.Max - CentroidBounds.Min;
 	const int32 Axis = (Extent.X >= Extent.Y && Extent.X >= Extent.Z) ? 0 : (Extent.Y >= Extent.Z ? 1 : 2);
 	const int32 Middle = Begin + (End - Begin) / 2;
-	std::nth_element(TriangleOrder.begin() + Begin, TriangleOrder.begin() + Middle, TriangleOrder.begin() + End,
-		[&Centroids, Axis](int32 L, int32 R) { return Centroids[L][Axis] < Centroids[R][Axis] || (Centroids[L][Axis] == Centroids[R][Axis] && L < R); });
+	std::nth_element(
+		TriangleOrder.begin() + Begin, TriangleOrder.begin() + Middle, TriangleOrder.begin() + End, [&Centroids, Axis](int32 L, int32 R) {
+			return Centroids[L][Axis] < Centroids[R][Axis] || (Centroids[L][Axis] == Centroids[R][Axis] && L < R);
+		});
 	const int32 Left = BuildRange(Begin, Middle, Centroids);
 	const int32 Right = BuildRange(Middle, End, Centroids);
 	Nodes[NodeIndex].First = Left;
@@ -163,7 +165,8 @@ int32 FDynamicMeshAABBTree3::FindNearestTriangle(const FVector& Point, double& O
 		if (!Node.bLeaf)
 		{
 			// The nearer child last, so it is searched first.
-			const bool bFirstNearer = BoxDistanceSquared(Nodes[Node.First].Bounds, Point) <= BoxDistanceSquared(Nodes[Node.Second].Bounds, Point);
+			const bool bFirstNearer =
+				BoxDistanceSquared(Nodes[Node.First].Bounds, Point) <= BoxDistanceSquared(Nodes[Node.Second].Bounds, Point);
 			Stack.push_back(bFirstNearer ? Node.Second : Node.First);
 			Stack.push_back(bFirstNearer ? Node.First : Node.Second);
 			continue;

@@ -35,8 +35,8 @@ public:
 	FBox GetBoundingBox() const { return Nodes.empty() ? FBox() : Nodes.front().Bounds; }
 
 	// The triangle nearest to the point within MaxDistance, or -1; its squared distance in OutDistanceSquared.
-	int32 FindNearestTriangle(const FVector& Point, double& OutDistanceSquared,
-		double MaxDistance = std::numeric_limits<double>::max()) const;
+	int32 FindNearestTriangle(
+		const FVector& Point, double& OutDistanceSquared, double MaxDistance = std::numeric_limits<double>::max()) const;
 	// The point of the mesh nearest to Point; Point itself for an empty mesh.
 	FVector FindNearestPoint(const FVector& Point) const;
 	// The first triangle the ray meets (either side) within MaxDistance, or -1; the distance along the ray in OutDistance.

@@ -10,8 +10,7 @@
 
 #include <vector>
 
-template <typename ValueType>
-class TDynamicMeshVectorOverlay
+template <typename ValueType> class TDynamicMeshVectorOverlay
 {
 public:
 	int32 ElementCount() const { return static_cast<int32>(Values.size()); }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -18,20 +18,77 @@ namespace
 
 	FEdgeKey EdgeKey(int32 A, int32 B) { return A < B ? FEdgeKey(A, B) : FEdgeKey(B, A); }
 
-	// The triangles on each undirected edge, in triangle order.
-	std::map<FEdgeKey, std::vector<int32>> BuildEdgeTriangles(const FDynamicMesh3& Mesh)
+	// The triangles on each undirected edge, in triangle order: one flat list sorted by edge, so a
+	// mesh costs a single allocation however many edges it has.
+	class FEdgeTriangles
 	{
-		std::map<FEdgeKey, std::vector<int32>> Edges;
-		for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
+	public:
+		explicit FEdgeTriangles(const FDynamicMesh3& Mesh)
 		{
-			const FIndex3i& T = Mesh.GetTriangle(Triangle);
-			for (int32 Corner = 0; Corner < 3; ++Corner)
+			Entries.reserve(3 * static_cast<size_t>(Mesh.TriangleCount()));
+			for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
 			{
-				Edges[EdgeKey(T[Corner], T[(Corner + 1) % 3])].push_back(Triangle);
+				const FIndex3i& T = Mesh.GetTriangle(Triangle);
+				for (int32 Corner = 0; Corner < 3; ++Corner)
+				{
+					Entries.push_back({EdgeKey(T[Corner], T[(Corner + 1) % 3]), Triangle});
+				}
+			}
+			std::sort(Entries.begin(), Entries.end());
+		}
+
+		template <typename VisitType> void ForEach(int32 A, int32 B, VisitType&& Visit) const
+		{
+			const FEdgeKey Key = EdgeKey(A, B);
+			auto It = std::lower_bound(Entries.begin(), Entries.end(), std::make_pair(Key, std::numeric_limits<int32>::min()));
+			for (; It != Entries.end() && It->first == Key; ++It)
+			{
+				Visit(It->second);
 			}
 		}
-		return Edges;
-	}
+
+	private:
+		std::vector<std::pair<FEdgeKey, int32>> Entries;
+	};
+
+	// The triangles around each vertex, in triangle order, as one flat list with offsets.
+	class FVertexTriangles
+	{
+	public:
+		explicit FVertexTriangles(const FDynamicMesh3& Mesh)
+			: Offsets(Mesh.VertexCount() + 1, 0)
+		{
+			const auto ForEachCorner = [&Mesh](auto&& Visit) {
+				for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
+				{
+					const FIndex3i& T = Mesh.GetTriangle(Triangle);
+					for (int32 Corner = 0; Corner < 3; ++Corner)
+					{
+						// A vertex named twice by one triangle lists it once.
+						if ((Corner < 1 || T[Corner] != T[0]) && (Corner < 2 || T[Corner] != T[1]))
+						{
+							Visit(T[Corner], Triangle);
+						}
+					}
+				}
+			};
+			ForEachCorner([this](int32 Vertex, int32) { ++Offsets[Vertex + 1]; });
+			for (size_t Vertex = 1; Vertex < Offsets.size(); ++Vertex)
+			{
+				Offsets[Vertex] += Offsets[Vertex - 1];
+			}
+			Triangles.resize(Offsets.back());
+			std::vector<int32> Next(Offsets.begin(), Offsets.end() - 1);
+			ForEachCorner([this, &Next](int32 Vertex, int32 Triangle) { Triangles[Next[Vertex]++] = Triangle; });
+		}
+
+		const int32* begin(int32 Vertex) const { return Triangles.data() + Offsets[Vertex]; }
+		int32 Num(int32 Vertex) const { return Offsets[Vertex + 1] - Offsets[Vertex]; }
+
+	private:
+		std::vector<int32> Offsets;
+		std::vector<int32> Triangles;
+	};
 
 	// Whether the triangle runs from A to B along one of its edges.
 	bool RunsFromTo(const FIndex3i& T, int32 A, int32 B)
@@ -88,7 +145,7 @@ namespace
 	void FixInconsistentOrientation(FDynamicMesh3& Mesh)
 	{
 		const int32 Count = Mesh.TriangleCount();
-		const std::map<FEdgeKey, std::vector<int32>> Edges = BuildEdgeTriangles(Mesh);
+		const FEdgeTriangles Edges(Mesh);
 		std::vector<int8> Flip(Count, -1);
 		for (int32 Seed = 0; Seed < Count; ++Seed)
 		{
@@ -110,14 +167,13 @@ namespace
 					// The direction this triangle runs along the edge once its own turn is applied.
 					const int32 From = Flip[Triangle] ? T[(Corner + 1) % 3] : T[Corner];
 					const int32 To = Flip[Triangle] ? T[Corner] : T[(Corner + 1) % 3];
-					for (const int32 Neighbour : Edges.at(EdgeKey(From, To)))
-					{
+					Edges.ForEach(From, To, [&](int32 Neighbour) {
 						if (Flip[Neighbour] < 0)
 						{
 							Flip[Neighbour] = RunsFromTo(Mesh.GetTriangle(Neighbour), From, To) ? 1 : 0;
 							Open.push_back(Neighbour);
 						}
-					}
+					});
 				}
 			}
 			const bool bInvertPiece = ShouldInvertPiece(Mesh, Piece, Flip);
@@ -145,10 +201,15 @@ namespace
 		}
 	}
 
+	// Disjoint sets over the first Count indices; Reset reuses the storage.
 	struct FUnionFind
 	{
 		std::vector<int32> Parent;
-		explicit FUnionFind(int32 Count) : Parent(Count) { std::iota(Parent.begin(), Parent.end(), 0); }
+		void Reset(int32 Count)
+		{
+			Parent.resize(Count);
+			std::iota(Parent.begin(), Parent.end(), 0);
+		}
 		int32 Find(int32 Index)
 		{
 			while (Parent[Index] != Index)
@@ -173,31 +234,22 @@ namespace
 	// New elements at every vertex: the triangles around it fall into fans that the predicate keeps
 	// together across the edges they share there; one element per fan, in vertex order and, within
 	// a vertex, in the order of each fan's first triangle.
-	template <typename ShareType>
-	void BuildTopology(FDynamicMesh3& Mesh, ShareType&& bShare)
+	template <typename ShareType> void BuildTopology(FDynamicMesh3& Mesh, ShareType&& bShare)
 	{
 		FDynamicMeshNormalOverlay& Normals = *Mesh.Attributes()->PrimaryNormals();
 		Normals.ClearElements();
-		std::vector<std::vector<int32>> VertexTriangles(Mesh.VertexCount());
-		for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
-		{
-			const FIndex3i& T = Mesh.GetTriangle(Triangle);
-			for (int32 Corner = 0; Corner < 3; ++Corner)
-			{
-				if (VertexTriangles[T[Corner]].empty() || VertexTriangles[T[Corner]].back() != Triangle)
-				{
-					VertexTriangles[T[Corner]].push_back(Triangle);
-				}
-			}
-		}
+		const FVertexTriangles VertexTriangles(Mesh);
 		std::vector<FIndex3i> Elements(Mesh.TriangleCount(), FIndex3i(-1, -1, -1));
+		FUnionFind Fans;
+		std::vector<int32> FanElement;
 		for (int32 Vertex = 0; Vertex < Mesh.VertexCount(); ++Vertex)
 		{
-			const std::vector<int32>& Around = VertexTriangles[Vertex];
-			FUnionFind Fans(static_cast<int32>(Around.size()));
-			for (size_t I = 0; I < Around.size(); ++I)
+			const int32* Around = VertexTriangles.begin(Vertex);
+			const int32 Count = VertexTriangles.Num(Vertex);
+			Fans.Reset(Count);
+			for (int32 I = 0; I < Count; ++I)
 			{
-				for (size_t J = I + 1; J < Around.size(); ++J)
+				for (int32 J = I + 1; J < Count; ++J)
 				{
 					const FIndex3i& A = Mesh.GetTriangle(Around[I]);
 					const FIndex3i& B = Mesh.GetTriangle(Around[J]);
@@ -208,14 +260,14 @@ namespace
 					}
 					if (bShareEdge && bShare(Around[I], Around[J]))
 					{
-						Fans.Join(static_cast<int32>(I), static_cast<int32>(J));
+						Fans.Join(I, J);
 					}
 				}
 			}
-			std::vector<int32> FanElement(Around.size(), -1);
-			for (size_t I = 0; I < Around.size(); ++I)
+			FanElement.assign(Count, -1);
+			for (int32 I = 0; I < Count; ++I)
 			{
-				const int32 Root = Fans.Find(static_cast<int32>(I));
+				const int32 Root = Fans.Find(I);
 				if (FanElement[Root] < 0)
 				{
 					FanElement[Root] = Normals.AppendElement(FVector3f(0.0f, 0.0f, 1.0f), Vertex);
@@ -349,7 +401,8 @@ void FEditNormalsOp::CalculateResult(FProgressCancel* Progress)
 	case ESplitNormalMethod::FaceNormalThreshold:
 		// Triangles without area join no fan.
 		BuildTopology(*Mesh, [&FaceNormals, CosThreshold](int32 A, int32 B) {
-			return FaceNormals[A].SizeSquared() > 0.0 && FaceNormals[B].SizeSquared() > 0.0 && (FaceNormals[A] | FaceNormals[B]) >= CosThreshold;
+			return FaceNormals[A].SizeSquared() > 0.0 && FaceNormals[B].SizeSquared() > 0.0
+				&& (FaceNormals[A] | FaceNormals[B]) >= CosThreshold;
 		});
 		break;
 	case ESplitNormalMethod::FaceGroupID:

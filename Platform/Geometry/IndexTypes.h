@@ -10,7 +10,12 @@ struct FIndex3i
 	int32 C = 0;
 
 	constexpr FIndex3i() = default;
-	constexpr FIndex3i(int32 InA, int32 InB, int32 InC) : A(InA), B(InB), C(InC) {}
+	constexpr FIndex3i(int32 InA, int32 InB, int32 InC)
+		: A(InA)
+		, B(InB)
+		, C(InC)
+	{
+	}
 
 	constexpr int32& operator[](int32 Index) { return Index == 0 ? A : (Index == 1 ? B : C); }
 	constexpr int32 operator[](int32 Index) const { return Index == 0 ? A : (Index == 1 ? B : C); }

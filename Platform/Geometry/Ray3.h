@@ -10,7 +10,11 @@ struct FRay3d
 
 	FRay3d() = default;
 	// The direction is normalised.
-	FRay3d(const FVector& InOrigin, const FVector& InDirection) : Origin(InOrigin), Direction(InDirection.GetSafeNormal()) {}
+	FRay3d(const FVector& InOrigin, const FVector& InDirection)
+		: Origin(InOrigin)
+		, Direction(InDirection.GetSafeNormal())
+	{
+	}
 
 	FVector PointAt(double Distance) const { return Origin + Direction * Distance; }
 };

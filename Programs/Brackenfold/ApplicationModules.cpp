@@ -1,6 +1,7 @@
 #include "Programs/Brackenfold/ApplicationModules.h"
 
 DECLARE_MODULE_FACTORY(BrackenfoldFeatureFlags);
+DECLARE_MODULE_FACTORY(BrackenfoldSplash);
 DECLARE_MODULE_FACTORY(UESparkle);
 DECLARE_MODULE_FACTORY(BrackenfoldAutoUpdate);
 DECLARE_MODULE_FACTORY(BrackenfoldCrdt);
@@ -11,12 +12,13 @@ DECLARE_MODULE_FACTORY(RuntimeDesktopPlatform);
 
 std::span<const FStaticModule> GetApplicationModules()
 {
-	// Feature flags come first: every later module may test a flag while it starts. The shared-state
-	// module starts the collaboration server before the main module and its game instance. The
-	// splash and render modules take their places after the flags, after the update framework and
-	// before the main module once they exist.
+	// Feature flags come first: every later module may test a flag while it starts. The splash
+	// follows at once, so it covers the rest of start-up. The shared-state module starts the
+	// collaboration server before the main module and its game instance. The render module takes
+	// its place after the update framework once it exists.
 	static const FStaticModule Modules[] = {
 		BF_STATIC_MODULE(BrackenfoldFeatureFlags, EModuleStartup::AtLaunch),
+		BF_STATIC_MODULE(BrackenfoldSplash, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(UESparkle, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(BrackenfoldAutoUpdate, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(BrackenfoldCrdt, EModuleStartup::AtLaunch),

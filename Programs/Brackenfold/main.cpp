@@ -10,6 +10,7 @@
 #include "Platform/Core/Misc/CommandLine.h"
 #include "Platform/Core/Misc/Parse.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
+#include "Platform/Framework/PreLoadScreen/PreLoadScreenManager.h"
 #include "Platform/Tasks/GameThread.h"
 
 #include <atomic>
@@ -46,6 +47,11 @@ int main(int ArgC, char** ArgV)
 		FEngineLoop Loop;
 		if (StartApplication(Loop, MakeApplicationLoopSettings()))
 		{
+			// A run with start-up screens plays the splash, which ticks the loop until start-up ends.
+			if (FPreLoadScreenManager* PreLoadScreens = FPreLoadScreenManager::Get())
+			{
+				PreLoadScreens->PlayFirstPreLoadScreen(EPreLoadScreenTypes::CustomSplashScreen);
+			}
 			RunApplicationFrames(Loop, FramesToRun, GExitRequested);
 		}
 		Loop.Exit();

@@ -32,6 +32,15 @@ namespace
 	}
 }
 
+void UEngine::Tick(float InDeltaSeconds, bool bIdleMode)
+{
+	(void)bIdleMode;
+	if (FrameTicker)
+	{
+		FrameTicker(InDeltaSeconds);
+	}
+}
+
 float UEngine::GetMaxTickRate(float TargetFrameRate) const
 {
 	if (MaxFPS > 0.0f)

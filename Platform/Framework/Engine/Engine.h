@@ -5,6 +5,7 @@
 #include "Platform/Object/Object.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,16 @@ class UEngine : public UObject
 	void RequestExit(std::string_view Reason);
 	bool IsExitRequested() const;
 
+	// One frame of the running loop at once, without waiting until it is due: start-up screens
+	// keep the application running this way while they play. Nothing without a loop.
+	void Tick(float InDeltaSeconds, bool bIdleMode);
+	void SetFrameTicker(std::function<void(float)> InFrameTicker) { FrameTicker = std::move(InFrameTicker); }
+
 	float GetDeltaSeconds() const { return DeltaSeconds; }
 	void SetDeltaSeconds(float InDelta) { DeltaSeconds = InDelta; }
 
 private:
+	std::function<void(float)> FrameTicker;
 	std::vector<std::string> UnhandledCommands;
 	float DeltaSeconds = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/Engine/GameViewportClient.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
+#include "Platform/Framework/Tick/Ticker.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
@@ -46,6 +47,7 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings)
 
 	Engine = NewObject<UEngine>(nullptr, "GameEngine");
 	Engine->AddToRoot();
+	Engine->SetFrameTicker([this](float DeltaSeconds) { TickFrame(DeltaSeconds); });
 	GEngine = Engine;
 
 	UClass* InstanceClass = Settings.GameInstanceClass ? Settings.GameInstanceClass : UGameInstance::StaticClass();
@@ -93,18 +95,24 @@ void FEngineLoop::Tick()
 	const double Now = Clock->GetSeconds();
 	LastDeltaSeconds = static_cast<float>(Now - LastFrameTime);
 	LastFrameTime = Now;
+	TickFrame(LastDeltaSeconds);
+}
+
+void FEngineLoop::TickFrame(float DeltaSeconds)
+{
 	++FrameCount;
 	++GFrameCounter;
-	Engine->SetDeltaSeconds(LastDeltaSeconds);
+	Engine->SetDeltaSeconds(DeltaSeconds);
 
 	ProcessGameThreadTasks();
 	if (UWorld* World = GetWorld())
 	{
-		World->Tick(LEVELTICK_All, LastDeltaSeconds);
+		World->Tick(LEVELTICK_All, DeltaSeconds);
 	}
+	FTSTicker::GetCoreTicker().Tick(DeltaSeconds);
 	if (UGameViewportClient* Viewport = GetViewportClient())
 	{
-		Viewport->Tick(LastDeltaSeconds);
+		Viewport->Tick(DeltaSeconds);
 		Viewport->Draw(Viewport->GetGameViewport());
 	}
 	if (Settings.bCollectGarbageEveryFrame)

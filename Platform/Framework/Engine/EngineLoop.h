@@ -1,8 +1,8 @@
 // FEngineLoop: runs the game. Init makes the engine object (kept in the root set), the game
 // instance (Init), its world, the main window and the game viewport client in it, then starts the game (game mode, player,
 // BeginPlay, OnStart). Each frame (Tick): wait until the frame is due (one period after the last at
-// the engine's maximum tick rate), count the frame, run the game-thread task queue, tick the world
-// and then the viewport client, and collect garbage. Run ticks until an exit is requested (window
+// the engine's maximum tick rate), count the frame, run the game-thread task queue, tick the world,
+// the core ticker and then the viewport client, and collect garbage. Run ticks until an exit is requested (window
 // close, RequestExit) or a frame limit is reached; Exit ends the world's play, shuts the game
 // instance down, destroys the world and collects what is left.
 #pragma once
@@ -61,6 +61,9 @@ public:
 	const std::shared_ptr<SWindow>& GetMainWindow() const { return MainWindow; }
 
 private:
+	// The frame's work once it is due.
+	void TickFrame(float DeltaSeconds);
+
 	FEngineLoopSettings Settings;
 	std::unique_ptr<IEngineClock> OwnedClock;
 	IEngineClock* Clock = nullptr;

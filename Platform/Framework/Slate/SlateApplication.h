@@ -1,14 +1,28 @@
 // FSlateApplication: the desktop user interface's process-wide state: which widget holds each
-// user's keyboard focus, and the destruction of windows. Game thread only.
+// user's keyboard focus, the desktop's work area, pending window messages and the destruction of
+// windows. Game thread only.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Vector2D.h"
 
 #include <map>
 #include <memory>
 
 class SWidget;
 class SWindow;
+
+// A rectangle of the desktop in pixels: left and top inclusive, right and bottom exclusive.
+struct FSlateRect
+{
+	double Left = 0.0;
+	double Top = 0.0;
+	double Right = 0.0;
+	double Bottom = 0.0;
+
+	FVector2D GetTopLeft() const { return FVector2D(Left, Top); }
+	FVector2D GetSize() const { return FVector2D(Right - Left, Bottom - Top); }
+};
 
 class FSlateApplication
 {
@@ -25,6 +39,17 @@ public:
 	// window's closing (the game viewport client for its own window) hears of it.
 	void RequestDestroyWindow(const std::shared_ptr<SWindow>& Window);
 
+	// The part of the desktop windows should use (the primary display less its task bars); a
+	// headless run answers a 1920 by 1080 display unless told otherwise.
+	FSlateRect GetPreferredWorkArea() const { return WorkArea; }
+	void SetPreferredWorkArea(const FSlateRect& InWorkArea) { WorkArea = InWorkArea; }
+
+	// Handles the window messages that are waiting; headless there are none, so it only counts.
+	void PumpMessages() { ++PumpCount; }
+	int32 GetPumpCount() const { return PumpCount; }
+
 private:
 	std::map<int32, std::weak_ptr<SWidget>> FocusedWidgets;
+	FSlateRect WorkArea{0.0, 0.0, 1920.0, 1080.0};
+	int32 PumpCount = 0;
 };

@@ -1,6 +1,8 @@
 #include "Source/Brackenfold/Components/BFSentryManager.h"
 
+#include "Platform/Framework/Desktop/SentryUser.h"
 #include "Platform/Json/JsonObject.h"
+#include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Utils/BFBuildInfo.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
@@ -13,24 +15,32 @@ constexpr std::string_view CrashContextKey = "__sentry";
 
 void UBFSentryManager::SetUser(const std::string& Id, const std::string& Name, const std::string& Email)
 {
-	SentryUserObject = FSentryUser{Id, Name, Email};
+	SentryUserObject = NewObject<USentryUser>(this);
+	SentryUserObject->SetId(Id);
+	SentryUserObject->SetUsername(Name);
+	SentryUserObject->SetEmail(Email);
 	StoreCrashContextUser();
 	ApplyUserAndTags();
 }
 
 void UBFSentryManager::StoreCrashContextUser()
 {
-	FCrashReporter::Get().SetGameData(CrashContextKey, MakeCrashContextText(GetBuildTags(), SentryUserObject.value_or(FSentryUser{})));
+	FCrashReporter::Get().SetGameData(CrashContextKey, MakeCrashContextText(GetBuildTags(), GetUserRecord()));
 }
 
 void UBFSentryManager::ApplyUserAndTags()
 {
 	ICrashReporter& Reporter = FCrashReporter::Get();
-	Reporter.SetUser(SentryUserObject.value_or(FSentryUser{}));
+	Reporter.SetUser(GetUserRecord());
 	for (const auto& [Name, Value] : GetBuildTags())
 	{
 		Reporter.SetTag(Name, Value);
 	}
+}
+
+FSentryUser UBFSentryManager::GetUserRecord() const
+{
+	return SentryUserObject != nullptr ? SentryUserObject->GetRecord() : FSentryUser{};
 }
 
 std::string UBFSentryManager::CaptureMessage(ESentryLevel Level, std::string_view Message)
@@ -99,4 +109,5 @@ std::string UBFSentryManager::MakeCrashContextText(const FBFBuildTags& Tags, con
 
 IMPLEMENT_CLASS(UBFSentryManager, "/Script/Brackenfold")
 {
+	Class.Property("SentryUserObject", &ThisClass::SentryUserObject, CPF_None);
 }

@@ -4,9 +4,9 @@
 
 #include "Platform/Framework/Components/ActorComponent.h"
 #include "Platform/Framework/Desktop/CrashReporter.h"
+#include "Platform/Object/Pointers/ObjectPtr.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +15,9 @@
 // Tag names and values in the order they are sent.
 using FBFBuildTags = std::vector<std::pair<std::string, std::string>>;
 
+class USentryUser;
+
+// It does not tick and has no play work: only the operations below do anything.
 class UBFSentryManager : public UActorComponent
 {
 	DECLARE_CLASS(UBFSentryManager, UActorComponent)
@@ -36,9 +39,11 @@ public:
 	// {"tags": {...}, "user": {"id", "name", "email"}} as condensed JSON text.
 	static std::string MakeCrashContextText(const FBFBuildTags& Tags, const FSentryUser& User);
 
-	const std::optional<FSentryUser>& GetSentryUser() const { return SentryUserObject; }
+	// Null until the page reports a user; a new record, owned by the component, at each report.
+	const USentryUser* GetSentryUser() const { return SentryUserObject; }
 
 private:
-	// The crash reporter's user is a plain record here, so no object is made for it.
-	std::optional<FSentryUser> SentryUserObject;
+	FSentryUser GetUserRecord() const;
+
+	TObjectPtr<USentryUser> SentryUserObject;
 };

@@ -3,6 +3,8 @@
 // source.
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 
+#include "Platform/Framework/Modules/ModuleManager.h"
+
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCurrentSelection.h"
@@ -17,6 +19,7 @@
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/BrackenfoldSplash/BrackenfoldSplashModule.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -109,6 +112,24 @@ UObject* UBFDataOwner::GetCurrentProject()
 	return ProjectData.Get();
 }
 
+namespace
+{
+// The first project built from the shared document ends start-up: the splash closes.
+void ReportStartUpFinished()
+{
+	static bool bReported = false;
+	if (bReported)
+	{
+		return;
+	}
+	bReported = true;
+	if (FBrackenfoldSplashModule* Splash = FModuleManager::GetModulePtr<FBrackenfoldSplashModule>(FBrackenfoldSplashModule::ModuleName))
+	{
+		Splash->SetProgress(1.0f);
+	}
+}
+}
+
 void UBFDataOwner::SetCurrentProjectFromSharedDocument()
 {
 	FSharedStateDocument* Document = FSharedStateDocument::Get();
@@ -142,6 +163,7 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 		}
 	}
 	OnNewOrLoadedProject.Broadcast("UBFDataOwner::SetCurrentProjectFromSharedDocument::OnNewOrLoadedProject");
+	ReportStartUpFinished();
 }
 
 void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, const std::optional<FBFSchemaSnapshot>& Snapshot)

@@ -22,8 +22,8 @@ namespace
 		for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
 		{
 			const FIndex3i& T = Mesh.GetTriangle(Triangle);
-			const double Distance = FVector::DistSquared(Point,
-				FDynamicMeshAABBTree3::ClosestPointOnTriangle(Point, Mesh.GetVertex(T.A), Mesh.GetVertex(T.B), Mesh.GetVertex(T.C)));
+			const double Distance = FVector::DistSquared(
+				Point, FDynamicMeshAABBTree3::ClosestPointOnTriangle(Point, Mesh.GetVertex(T.A), Mesh.GetVertex(T.B), Mesh.GetVertex(T.C)));
 			if (Distance < Best.Value)
 			{
 				Best = {Triangle, Distance};
@@ -38,7 +38,8 @@ namespace
 		for (int32 Triangle = 0; Triangle < Mesh.TriangleCount(); ++Triangle)
 		{
 			const FIndex3i& T = Mesh.GetTriangle(Triangle);
-			const double Distance = FDynamicMeshAABBTree3::RayTriangleDistance(Ray, Mesh.GetVertex(T.A), Mesh.GetVertex(T.B), Mesh.GetVertex(T.C));
+			const double Distance =
+				FDynamicMeshAABBTree3::RayTriangleDistance(Ray, Mesh.GetVertex(T.A), Mesh.GetVertex(T.B), Mesh.GetVertex(T.C));
 			if (Distance >= 0.0 && Distance < Best.Value)
 			{
 				Best = {Triangle, Distance};

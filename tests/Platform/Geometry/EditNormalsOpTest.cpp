@@ -91,7 +91,8 @@ namespace
 		const std::unique_ptr<FDynamicMesh3> TurnedOut = RunGeneratorSettings(InsideOut);
 		for (int32 Triangle = 0; Triangle < TurnedOut->TriangleCount(); ++Triangle)
 		{
-			EXPECT_EQ(TurnedOut->GetTriNormal(Triangle), Expected.GetTriNormal(Triangle)) << "a closed piece faces out, triangle " << Triangle;
+			EXPECT_EQ(TurnedOut->GetTriNormal(Triangle), Expected.GetTriNormal(Triangle))
+				<< "a closed piece faces out, triangle " << Triangle;
 		}
 
 		const std::unique_ptr<FDynamicMesh3> Again = RunGeneratorSettings(Cube);

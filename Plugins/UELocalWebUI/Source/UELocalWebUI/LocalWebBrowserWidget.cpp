@@ -14,3 +14,9 @@ void ULocalWebBrowserWidget::UnbindUObject(const std::string& /*Name*/, UObject*
 void ULocalWebBrowserWidget::ExecuteJavascript(const std::string& /*Script*/) {}
 
 void ULocalWebBrowserWidget::LoadInitialUrl() {}
+
+TMulticastDelegate<void()>& ULocalWebBrowserWidget::GetWebUiLoadedEvent()
+{
+	static TMulticastDelegate<void()> Event;
+	return Event;
+}

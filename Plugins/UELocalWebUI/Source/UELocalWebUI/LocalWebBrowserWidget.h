@@ -3,6 +3,7 @@
 // operation needs the browser view and does nothing while there is none.
 #pragma once
 
+#include "Platform/Core/Delegates/MulticastDelegate.h"
 #include "Platform/Framework/UMG/Widget.h"
 
 #include <string>
@@ -18,4 +19,7 @@ public:
 	virtual void ExecuteJavascript(const std::string& Script);
 	// Loads the page into the view.
 	virtual void LoadInitialUrl();
+
+	// Broadcast when the HTML application has finished loading in any browser widget.
+	static TMulticastDelegate<void()>& GetWebUiLoadedEvent();
 };

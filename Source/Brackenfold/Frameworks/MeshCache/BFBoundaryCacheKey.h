@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFloats.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFields.h"
 
 class UBFPolyLineData;
 
@@ -18,8 +18,8 @@ struct FBFBoundaryCacheKey
 
 	friend bool operator==(const FBFBoundaryCacheKey& A, const FBFBoundaryCacheKey& B)
 	{
-		return A.Polyline == B.Polyline && BFMeshKeyFloats::NearlyEqual(A.LevelHeight, B.LevelHeight)
-			&& BFMeshKeyFloats::NearlyEqual(A.Thickness, B.Thickness);
+		return A.Polyline == B.Polyline && BFMeshKeyFields::NearlyEqual(A.LevelHeight, B.LevelHeight)
+			&& BFMeshKeyFields::NearlyEqual(A.Thickness, B.Thickness);
 	}
-	friend uint32 GetTypeHash(const FBFBoundaryCacheKey& Key) { return GetTypeHash(Key.Polyline); }
+	friend uint32 GetTypeHash(const FBFBoundaryCacheKey& Key) { return BFMeshKeyFields::HashOf(Key.Polyline); }
 };

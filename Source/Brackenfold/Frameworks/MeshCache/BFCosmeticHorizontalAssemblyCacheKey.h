@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFloats.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFields.h"
 
 class UBFBuildingData;
 class UBFLevelData;
@@ -25,8 +25,8 @@ struct FBFCosmeticHorizontalAssemblyCacheKey
 	friend bool operator==(const FBFCosmeticHorizontalAssemblyCacheKey& A, const FBFCosmeticHorizontalAssemblyCacheKey& B)
 	{
 		return A.LevelAbove == B.LevelAbove && A.Level == B.Level && A.Building == B.Building
-			&& BFMeshKeyFloats::NearlyEqual(A.CapThickness, B.CapThickness) && BFMeshKeyFloats::NearlyEqual(A.BandHeight, B.BandHeight)
-			&& BFMeshKeyFloats::NearlyEqual(A.BandThickness, B.BandThickness) && A.bBuildBand == B.bBuildBand;
+			&& BFMeshKeyFields::NearlyEqual(A.CapThickness, B.CapThickness) && BFMeshKeyFields::NearlyEqual(A.BandHeight, B.BandHeight)
+			&& BFMeshKeyFields::NearlyEqual(A.BandThickness, B.BandThickness) && A.bBuildBand == B.bBuildBand;
 	}
-	friend uint32 GetTypeHash(const FBFCosmeticHorizontalAssemblyCacheKey& Key) { return GetTypeHash(Key.Level); }
+	friend uint32 GetTypeHash(const FBFCosmeticHorizontalAssemblyCacheKey& Key) { return BFMeshKeyFields::HashOf(Key.Level); }
 };

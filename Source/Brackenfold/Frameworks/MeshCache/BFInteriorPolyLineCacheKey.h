@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFields.h"
 
 class UBFKeyPlanData;
 class UBFPolyLineData;
@@ -24,5 +25,5 @@ struct FBFInteriorPolyLineCacheKey
 	}
 
 	friend bool operator==(const FBFInteriorPolyLineCacheKey& A, const FBFInteriorPolyLineCacheKey& B) { return A.Polyline == B.Polyline; }
-	friend uint32 GetTypeHash(const FBFInteriorPolyLineCacheKey& Key) { return GetTypeHash(Key.Polyline); }
+	friend uint32 GetTypeHash(const FBFInteriorPolyLineCacheKey& Key) { return BFMeshKeyFields::HashOf(Key.Polyline); }
 };

@@ -20,10 +20,11 @@ namespace
 	// when End lies within a unit of its interior (more than a unit from both its ends).
 	std::optional<FBFWallJunction> FindJunction(const UBFKeyPlanData* Container, const UBFPolyLineData* Polyline, const FVector2D& End)
 	{
-		const std::optional<FBFSpatialCacheResult> Hit = BFSpatialUtils::MakeSpatialQueryContext(Container, /*bTopOfLevel=*/false, /*bRebuild=*/false)
-			.WithAttributes(static_cast<uint64>(EBFPolylineAttributes::GeneratesWallMesh))
-			.ExcludingObject(FBFDataObjectKey(Polyline))
-			.FindNearestToPoint(Polyline, End, JunctionResultLimit, JunctionInitialSize);
+		const std::optional<FBFSpatialCacheResult> Hit =
+			BFSpatialUtils::MakeSpatialQueryContext(Container, /*bTopOfLevel=*/false, /*bRebuild=*/false)
+				.WithAttributes(static_cast<uint64>(EBFPolylineAttributes::GeneratesWallMesh))
+				.ExcludingObject(FBFDataObjectKey(Polyline))
+				.FindNearestToPoint(Polyline, End, JunctionResultLimit, JunctionInitialSize);
 		if (!Hit || Hit->Entries.size() < 2)
 		{
 			return std::nullopt;
@@ -41,7 +42,8 @@ namespace
 		const double T = LengthSquared > 0.0 ? std::clamp(((End - A) | Segment) / LengthSquared, 0.0, 1.0) : 0.0;
 		const FVector2D Closest = A + Segment * T;
 		const double Limit = FBFInteriorPolyLineMeshGenerator::JunctionDistance * FBFInteriorPolyLineMeshGenerator::JunctionDistance;
-		if (FVector2D::DistSquared(End, Closest) <= Limit && FVector2D::DistSquared(Closest, A) > Limit && FVector2D::DistSquared(Closest, B) > Limit)
+		if (FVector2D::DistSquared(End, Closest) <= Limit && FVector2D::DistSquared(Closest, A) > Limit
+			&& FVector2D::DistSquared(Closest, B) > Limit)
 		{
 			return FBFWallJunction{A, B};
 		}

@@ -35,11 +35,9 @@
 #include <vector>
 
 // The name of a cache kind as its events carry it, one specialisation per key type.
-template <typename KeyType>
-struct TBFMeshCacheName;
+template <typename KeyType> struct TBFMeshCacheName;
 
-template <typename KeyType, typename GeneratorType, typename PostProcessorType>
-class FBFMeshCache
+template <typename KeyType, typename GeneratorType, typename PostProcessorType> class FBFMeshCache
 {
 public:
 	using FCallback = TBFNamedDelegate<void(const std::shared_ptr<FBFMeshCacheResult>&)>;
@@ -84,7 +82,7 @@ public:
 		}
 		Entry->Requests.push_back(FBFMeshCacheRequest{PostProcessor, Callback});
 
-		const std::string EventName = SiteName("RequestNewMesh", "OnGenerateMeshesInternal");
+		static const std::string EventName = SiteName("RequestNewMesh", "OnGenerateMeshesInternal");
 		FBFScopedEvent Scope(EventName, /*bJoinExisting=*/true);
 		OnGenerateMeshesInternal.DebugName = EventName;
 		if (FBFEventContext* Context = FBFEventContext::GetThreadContext())
@@ -120,7 +118,8 @@ public:
 		auto Context = std::make_shared<FBFEventContext>("Mesh Generation callbacks");
 		std::vector<FBFQueuedMeshIntegration> Integrations = std::move(QueuedMeshIntegrations);
 		QueuedMeshIntegrations.clear();
-		const std::string CallbackName = SiteName("FlushQueuedMeshIntegrations", "Callback");
+		bFlushing = true;
+		static const std::string CallbackName = SiteName("FlushQueuedMeshIntegrations", "Callback");
 		for (const FBFQueuedMeshIntegration& Integration : Integrations)
 		{
 			if (Integration.Key.IsValid())
@@ -128,7 +127,9 @@ public:
 				ServeRequests(*Integration.Entry, Integration.Result, CallbackName);
 			}
 		}
-		OnMeshesIntegrated.Broadcast(SiteName("FlushQueuedMeshIntegrations", "OnMeshesIntegrated"));
+		static const std::string IntegratedName = SiteName("FlushQueuedMeshIntegrations", "OnMeshesIntegrated");
+		bFlushing = false;
+		OnMeshesIntegrated.Broadcast(IntegratedName);
 		Integrations.clear();
 		Context.reset();
 	}
@@ -138,11 +139,12 @@ public:
 
 	int32 NumQueuedMeshes() const { return QueuedMeshes.Num(); }
 	int32 GetNumPendingTasks() const { return NumPendingTasks.load(); }
-	// Queued keys, a batch in flight, or full-run results not yet integrated: more results (or
-	// OnMeshesIntegrated) are still to come.
+	// Queued keys, a batch in flight or being integrated, or full-run results not yet integrated:
+	// more results (or OnMeshesIntegrated) are still to come.
 	bool HasPendingWork() const
 	{
-		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty() || NumPendingFullRunIntegrations.load() != 0;
+		return QueuedMeshes.Num() > 0 || NumPendingTasks.load() != 0 || !QueuedMeshIntegrations.empty() || bFlushing
+			|| NumPendingFullRunIntegrations.load() != 0;
 	}
 	const std::string& GetGenerateDebugName() const { return OnGenerateMeshesInternal.DebugName; }
 
@@ -208,14 +210,16 @@ private:
 	}
 
 	// One full-run result, as its game-thread task runs.
-	void IntegrateResult(const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
+	void IntegrateResult(
+		const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
 	{
 		if (!Key.IsValid())
 		{
 			return;
 		}
 		auto Context = std::make_shared<FBFEventContext>("Mesh Generation callbacks");
-		ServeRequests(*Entry, Result, SiteName("GenerateQueuedMeshes", "Callback"));
+		static const std::string CallbackName = SiteName("GenerateQueuedMeshes", "Callback");
+		ServeRequests(*Entry, Result, CallbackName);
 		Context.reset();
 	}
 
@@ -260,7 +264,8 @@ private:
 	}
 
 	// A batch task's result back on the game thread.
-	void CompleteTask(const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
+	void CompleteTask(
+		const KeyType& Key, const std::shared_ptr<FBFMeshCacheEntry>& Entry, const std::shared_ptr<FBFMeshCacheResult>& Result)
 	{
 		QueuedMeshIntegrations.push_back(FBFQueuedMeshIntegration{Key, Entry, Result});
 		if (NumPendingTasks.fetch_sub(1) == 1)
@@ -277,4 +282,6 @@ private:
 	uint64 LastProjectGeneration = 0;
 	// Full-run results dispatched to the game thread and not yet integrated.
 	std::atomic<int32> NumPendingFullRunIntegrations{0};
+	// A batch's results are being served; its OnMeshesIntegrated is still to come.
+	bool bFlushing = false;
 };

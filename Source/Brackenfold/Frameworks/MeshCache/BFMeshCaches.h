@@ -19,12 +19,13 @@
 
 template <> struct TBFMeshCacheName<FBFBoundaryCacheKey>
 {
-	static constexpr std::string_view Value = "FBFMeshCache<struct FBFBoundaryCacheKey,class FBFBoundaryMeshGenerator,class FBFBoundaryMeshPostProcessor>";
+	static constexpr std::string_view Value =
+		"FBFMeshCache<struct FBFBoundaryCacheKey,class FBFBoundaryMeshGenerator,class FBFBoundaryMeshPostProcessor>";
 };
 template <> struct TBFMeshCacheName<FBFCosmeticHorizontalAssemblyCacheKey>
 {
-	static constexpr std::string_view Value =
-		"FBFMeshCache<struct FBFCosmeticHorizontalAssemblyCacheKey,class FBFHorizontalAssemblyMeshGenerator,class FBFCosmeticRoofMeshPostProcessor>";
+	static constexpr std::string_view Value = "FBFMeshCache<struct FBFCosmeticHorizontalAssemblyCacheKey,class "
+											  "FBFHorizontalAssemblyMeshGenerator,class FBFCosmeticRoofMeshPostProcessor>";
 };
 template <> struct TBFMeshCacheName<FBFDeckRegionMeshCacheKey>
 {
@@ -33,18 +34,21 @@ template <> struct TBFMeshCacheName<FBFDeckRegionMeshCacheKey>
 };
 template <> struct TBFMeshCacheName<FBFInteriorPolyLineCacheKey>
 {
-	static constexpr std::string_view Value =
-		"FBFMeshCache<struct FBFInteriorPolyLineCacheKey,class FBFInteriorPolyLineMeshGenerator,class TBFSelectionPostProcessor<class UBFLevelData> >";
+	static constexpr std::string_view Value = "FBFMeshCache<struct FBFInteriorPolyLineCacheKey,class "
+											  "FBFInteriorPolyLineMeshGenerator,class TBFSelectionPostProcessor<class UBFLevelData> >";
 };
 template <> struct TBFMeshCacheName<FBFSpaceCacheKey>
 {
-	static constexpr std::string_view Value = "FBFMeshCache<struct FBFSpaceCacheKey,class FBFSpaceMeshGenerator,class FBFSpaceMeshPostProcessor>";
+	static constexpr std::string_view Value =
+		"FBFMeshCache<struct FBFSpaceCacheKey,class FBFSpaceMeshGenerator,class FBFSpaceMeshPostProcessor>";
 };
 
 using FBFBoundaryMeshCache = FBFMeshCache<FBFBoundaryCacheKey, FBFBoundaryMeshGenerator, FBFBoundaryMeshPostProcessor>;
-using FBFCosmeticRoofMeshCache = FBFMeshCache<FBFCosmeticHorizontalAssemblyCacheKey, FBFHorizontalAssemblyMeshGenerator, FBFCosmeticRoofMeshPostProcessor>;
+using FBFCosmeticRoofMeshCache =
+	FBFMeshCache<FBFCosmeticHorizontalAssemblyCacheKey, FBFHorizontalAssemblyMeshGenerator, FBFCosmeticRoofMeshPostProcessor>;
 using FBFDeckRegionMeshCache = FBFMeshCache<FBFDeckRegionMeshCacheKey, FBFDeckRegionMeshGenerator, FBFDeckRegionMeshPostProcessor>;
-using FBFInteriorPolyLineMeshCache = FBFMeshCache<FBFInteriorPolyLineCacheKey, FBFInteriorPolyLineMeshGenerator, TBFSelectionPostProcessor<UBFLevelData>>;
+using FBFInteriorPolyLineMeshCache =
+	FBFMeshCache<FBFInteriorPolyLineCacheKey, FBFInteriorPolyLineMeshGenerator, TBFSelectionPostProcessor<UBFLevelData>>;
 using FBFSpaceMeshCache = FBFMeshCache<FBFSpaceCacheKey, FBFSpaceMeshGenerator, FBFSpaceMeshPostProcessor>;
 
 namespace BFMeshCacheUtils

@@ -84,7 +84,8 @@ namespace BFMeshGeneratorUtils
 		for (int32 Triple = 0; Triple < TripleCount; ++Triple)
 		{
 			const int32 Bottom = C + N;
-			Write({Bottom + int32(Indices[3 * Triple + 2]), Bottom + int32(Indices[3 * Triple + 1]), Bottom + int32(Indices[3 * Triple])}, Group + 1);
+			Write({Bottom + int32(Indices[3 * Triple + 2]), Bottom + int32(Indices[3 * Triple + 1]), Bottom + int32(Indices[3 * Triple])},
+				Group + 1);
 		}
 
 		Group += 2;

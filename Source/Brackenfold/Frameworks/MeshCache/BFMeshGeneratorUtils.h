@@ -41,5 +41,6 @@ namespace BFMeshGeneratorUtils
 	// The wall tubes along an interior polyline's chain; an open one gets end faces, cut along the
 	// wall it runs into where a junction was found. Nothing for a closed chain under 3 nodes or an
 	// open one under 2.
-	void BuildInteriorWalls(FBFMeshGeneratorBase& Generator, const FBFInteriorPolyLineMeshGenerator& Source, FBFMeshSelectionSections& Sections);
+	void BuildInteriorWalls(
+		FBFMeshGeneratorBase& Generator, const FBFInteriorPolyLineMeshGenerator& Source, FBFMeshSelectionSections& Sections);
 }

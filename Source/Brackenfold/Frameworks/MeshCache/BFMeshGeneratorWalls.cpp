@@ -40,7 +40,8 @@ namespace
 
 	FRef At(const FVector2D& Point, double Z, bool bNoWeld = false) { return FRef::At(FVector(Point.X, Point.Y, Z), bNoWeld); }
 
-	std::optional<FBasePoints> MakeBasePoints(const FBFNodeChainPoint& Node, const FVector2D& Direction, float Thickness, EBFWallAlignment Alignment)
+	std::optional<FBasePoints> MakeBasePoints(
+		const FBFNodeChainPoint& Node, const FVector2D& Direction, float Thickness, EBFWallAlignment Alignment)
 	{
 		const FVector2D& P = Node.Point;
 		const double T = Thickness;
@@ -70,11 +71,13 @@ namespace
 			: Builder.AddQuadFromSegment(At(Near.First, 0.0), At(Far.First, 0.0), FVector(0.0, 0.0, Height));
 		const FBFMeshBuilderEdge TopStart = FBFMeshBuilderEdge(FirstSide->GetEdge(0)).MakeQuad();
 		const FBFShapeMeshQuadHandle Top = TopStart.AddQuadTo(At(Far.Second, Height, true), At(Near.Second, Height, true));
-		const FBFMeshBuilderEdge TopFarEdge = Style == ETubeStyle::Band ? FBFMeshBuilderEdge(Top->GetEdge(0)) : FBFMeshBuilderEdge(Top->GetEdge(0)).MakeQuad();
+		const FBFMeshBuilderEdge TopFarEdge =
+			Style == ETubeStyle::Band ? FBFMeshBuilderEdge(Top->GetEdge(0)) : FBFMeshBuilderEdge(Top->GetEdge(0)).MakeQuad();
 		const FBFShapeMeshQuadHandle SecondSide = TopFarEdge.Extrude(FVector(0.0, 0.0, -1.0), /*bNoWeld=*/true, static_cast<float>(Height));
 		const FRef SecondFar = FRef::ById(SecondSide->GetCorner(0));
 		const FRef SecondNear = FRef::ById(SecondSide->GetCorner(1));
-		const FBFMeshBuilderEdge BottomStart = Style == ETubeStyle::Band ? FBFMeshBuilderEdge(FirstSide->GetEdge(2)).MakeQuad() : FBFMeshBuilderEdge(FirstSide->GetEdge(2));
+		const FBFMeshBuilderEdge BottomStart =
+			Style == ETubeStyle::Band ? FBFMeshBuilderEdge(FirstSide->GetEdge(2)).MakeQuad() : FBFMeshBuilderEdge(FirstSide->GetEdge(2));
 		BottomStart.AddQuadTo(SecondFar, SecondNear);
 		Key.AddTo(*FirstSide);
 		Key.AddTo(*SecondSide);
@@ -145,7 +148,8 @@ namespace
 	}
 
 	// The tubes over consecutive base points, the last joined to the first when closed.
-	std::vector<FTube> AddTubes(FBFShapeMeshBuilder& Builder, const std::vector<FBasePoints>& Bases, bool bClosed, double Height, ETubeStyle Style)
+	std::vector<FTube> AddTubes(
+		FBFShapeMeshBuilder& Builder, const std::vector<FBasePoints>& Bases, bool bClosed, double Height, ETubeStyle Style)
 	{
 		std::vector<FTube> Tubes;
 		const int32 Count = static_cast<int32>(Bases.size());
@@ -154,7 +158,8 @@ namespace
 		{
 			const FBasePoints& Near = Bases[Segment];
 			const FBasePoints& Far = Bases[(Segment + 1) % Count];
-			Tubes.push_back(AddTube(Builder, Tubes.empty() ? nullptr : &Tubes.back().FirstSide, Near, Far, Height, SegmentKey(Near, Far), Style));
+			Tubes.push_back(
+				AddTube(Builder, Tubes.empty() ? nullptr : &Tubes.back().FirstSide, Near, Far, Height, SegmentKey(Near, Far), Style));
 		}
 		return Tubes;
 	}
@@ -174,15 +179,18 @@ namespace BFMeshGeneratorUtils
 		Bases.reserve(Count);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
-			const FVector2D Miter = BFUtils2D::GetMiterVector(Chain[Index].Point, Chain[(Index + Count - 1) % Count].Point, Chain[(Index + 1) % Count].Point);
-			Bases.push_back(MakeBasePoints(Chain[Index], Miter, Thickness, Alignment).value_or(FBasePoints{{0.0, 0.0}, {0.0, 0.0}, Chain[Index].NodeId}));
+			const FVector2D Miter =
+				BFUtils2D::GetMiterVector(Chain[Index].Point, Chain[(Index + Count - 1) % Count].Point, Chain[(Index + 1) % Count].Point);
+			Bases.push_back(MakeBasePoints(Chain[Index], Miter, Thickness, Alignment)
+								.value_or(FBasePoints{{0.0, 0.0}, {0.0, 0.0}, Chain[Index].NodeId}));
 		}
 		FBFShapeMeshBuilder Builder;
 		AddTubes(Builder, Bases, /*bClosed=*/true, Height, ETubeStyle::Band);
 		Generator.AppendShape(Builder, Sections);
 	}
 
-	void BuildInteriorWalls(FBFMeshGeneratorBase& Generator, const FBFInteriorPolyLineMeshGenerator& Source, FBFMeshSelectionSections& Sections)
+	void BuildInteriorWalls(
+		FBFMeshGeneratorBase& Generator, const FBFInteriorPolyLineMeshGenerator& Source, FBFMeshSelectionSections& Sections)
 	{
 		const int32 Count = static_cast<int32>(Source.NodeChain.size());
 		if ((Source.bIsClosed && Count < 3) || Count < 2)
@@ -193,7 +201,8 @@ namespace BFMeshGeneratorUtils
 		Bases.reserve(Count);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
-			if (std::optional<FBasePoints> Base = MakeBasePoints(Source.NodeChain[Index], InteriorOffset(Source, Index), Source.WallThickness, Source.Alignment))
+			if (std::optional<FBasePoints> Base =
+					MakeBasePoints(Source.NodeChain[Index], InteriorOffset(Source, Index), Source.WallThickness, Source.Alignment))
 			{
 				Bases.push_back(*Base);
 			}
@@ -208,12 +217,14 @@ namespace BFMeshGeneratorUtils
 		{
 			// Side face corners: top far, top near, bottom near, bottom far.
 			const FTube& First = Tubes.front();
-			const FBFShapeMeshQuadHandle StartFace = Builder.AddQuad(FRef::ById(First.FirstSide->GetCorner(1)), FRef::ById(First.FirstSide->GetCorner(2)),
-				FRef::ById(First.SecondSide->GetCorner(1)), FRef::ById(First.SecondSide->GetCorner(2)));
+			const FBFShapeMeshQuadHandle StartFace =
+				Builder.AddQuad(FRef::ById(First.FirstSide->GetCorner(1)), FRef::ById(First.FirstSide->GetCorner(2)),
+					FRef::ById(First.SecondSide->GetCorner(1)), FRef::ById(First.SecondSide->GetCorner(2)));
 			SegmentKey(Bases[0], Bases[1]).AddTo(*StartFace);
 			const FTube& Last = Tubes.back();
-			const FBFShapeMeshQuadHandle EndFace = Builder.AddQuad(FRef::ById(Last.FirstSide->GetCorner(3)), FRef::ById(Last.FirstSide->GetCorner(0)),
-				FRef::ById(Last.SecondSide->GetCorner(3)), FRef::ById(Last.SecondSide->GetCorner(0)));
+			const FBFShapeMeshQuadHandle EndFace =
+				Builder.AddQuad(FRef::ById(Last.FirstSide->GetCorner(3)), FRef::ById(Last.FirstSide->GetCorner(0)),
+					FRef::ById(Last.SecondSide->GetCorner(3)), FRef::ById(Last.SecondSide->GetCorner(0)));
 			SegmentKey(Bases[Bases.size() - 2], Bases.back()).AddTo(*EndFace);
 		}
 		Generator.AppendShape(Builder, Sections);

@@ -40,7 +40,8 @@ namespace BFMeshSelectionIds
 		}
 	}
 
-	void WriteSectionIds(FDynamicMesh3& Mesh, const UBFBaseDataObject* Owner, const FBFMeshSelectionSections& Sections, const std::optional<FGuid>& Extra)
+	void WriteSectionIds(
+		FDynamicMesh3& Mesh, const UBFBaseDataObject* Owner, const FBFMeshSelectionSections& Sections, const std::optional<FGuid>& Extra)
 	{
 		for (const FBFMeshEdgeSection& Section : Sections.EdgeSections)
 		{

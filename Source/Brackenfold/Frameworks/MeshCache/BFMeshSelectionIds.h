@@ -28,5 +28,6 @@ namespace BFMeshSelectionIds
 
 	// The section-keyed writer: each edge section with a key gets the id of (owner, its first key's
 	// two ids, Extra), each face section with a key the id of (owner, its two ids).
-	void WriteSectionIds(FDynamicMesh3& Mesh, const UBFBaseDataObject* Owner, const FBFMeshSelectionSections& Sections, const std::optional<FGuid>& Extra);
+	void WriteSectionIds(
+		FDynamicMesh3& Mesh, const UBFBaseDataObject* Owner, const FBFMeshSelectionSections& Sections, const std::optional<FGuid>& Extra);
 }

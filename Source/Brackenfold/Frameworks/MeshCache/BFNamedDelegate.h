@@ -5,8 +5,7 @@
 
 #include <string>
 
-template <typename FuncType>
-struct TBFNamedDelegate
+template <typename FuncType> struct TBFNamedDelegate
 {
 	TDelegate<FuncType> Delegate;
 	std::string DebugName;

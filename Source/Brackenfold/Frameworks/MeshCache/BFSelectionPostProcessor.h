@@ -10,14 +10,12 @@
 
 class FDynamicMesh3;
 
-template <typename OwnerType>
-class TBFSelectionPostProcessor
+template <typename OwnerType> class TBFSelectionPostProcessor
 {
 public:
 	TWeakObjectPtr<OwnerType> Level;
 
-	template <typename GeneratorType>
-	void PostProcess(FDynamicMesh3& Mesh, const GeneratorType& Generator) const
+	template <typename GeneratorType> void PostProcess(FDynamicMesh3& Mesh, const GeneratorType& Generator) const
 	{
 		const OwnerType* Owner = Level.Get();
 		if (Owner != nullptr && Generator.Sections)
@@ -27,7 +25,8 @@ public:
 	}
 
 	// The shared writer: edge sections with Extra, face sections without.
-	static void PostProcess(FDynamicMesh3& Mesh, const OwnerType* Owner, const FBFMeshSelectionSections& Sections, const std::optional<FGuid>& Extra)
+	static void PostProcess(
+		FDynamicMesh3& Mesh, const OwnerType* Owner, const FBFMeshSelectionSections& Sections, const std::optional<FGuid>& Extra)
 	{
 		BFMeshSelectionIds::WriteSectionIds(Mesh, Owner, Sections, Extra);
 	}

@@ -5,7 +5,7 @@
 
 #include "Platform/Core/Hash/TypeHash.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFloats.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshKeyFields.h"
 
 class UBFKeyPlanData;
 class UBFSpaceData;
@@ -24,8 +24,11 @@ struct FBFSpaceCacheKey
 
 	friend bool operator==(const FBFSpaceCacheKey& A, const FBFSpaceCacheKey& B)
 	{
-		return A.Space == B.Space && A.KeyPlan == B.KeyPlan && BFMeshKeyFloats::NearlyEqual(A.FloorThickness, B.FloorThickness)
-			&& BFMeshKeyFloats::NearlyEqual(A.BoundaryThickness, B.BoundaryThickness) && A.SlabThickness == B.SlabThickness;
+		return A.Space == B.Space && A.KeyPlan == B.KeyPlan && BFMeshKeyFields::NearlyEqual(A.FloorThickness, B.FloorThickness)
+			&& BFMeshKeyFields::NearlyEqual(A.BoundaryThickness, B.BoundaryThickness) && A.SlabThickness == B.SlabThickness;
 	}
-	friend uint32 GetTypeHash(const FBFSpaceCacheKey& Key) { return HashCombine(GetTypeHash(Key.Space), GetTypeHash(Key.KeyPlan)); }
+	friend uint32 GetTypeHash(const FBFSpaceCacheKey& Key)
+	{
+		return HashCombine(BFMeshKeyFields::HashOf(Key.Space), BFMeshKeyFields::HashOf(Key.KeyPlan));
+	}
 };

@@ -1,7 +1,6 @@
 #include "Source/Brackenfold/Frameworks/MeshCache/BFSpaceMeshGenerator.h"
 
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
-#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Frameworks/MeshCache/BFMeshGeneratorUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
@@ -54,8 +53,7 @@ bool FBFSpaceMeshGenerator::GatherSource()
 	{
 		return true;
 	}
-	const UBFSpaceTypeData* Type = Source->GetSpaceType();
-	if (Type != nullptr && Type->bIsVoidSpace)
+	if (Source->IsVoidSpace())
 	{
 		Rings.push_back(VoidMarker(Source->EdgeLoops));
 		return true;

@@ -36,9 +36,17 @@ void CleanRingPoints(std::vector<FVector2D>& Points)
 
 	if (Points.size() > 3)
 	{
-		BFCornerWalk::RemoveCornersBackwards(Points, false, [](const FVector2D& Previous, const FVector2D& Point, const FVector2D& Next) {
+		// The walk runs backwards, so a corner's direction to its next point is, negated, the
+		// direction the corner after it had from this one: taken over when that corner stayed.
+		const FVector2D* LastPoint = nullptr;
+		const FVector2D* LastPrevious = nullptr;
+		FVector2D LastFromPrevious(0.0, 0.0);
+		BFCornerWalk::RemoveCornersBackwards(Points, false, [&](const FVector2D& Previous, const FVector2D& Point, const FVector2D& Next) {
 			const FVector2D FromPrevious = BFUtils2D::SafeNormal(Point - Previous);
-			const FVector2D FromNext = BFUtils2D::SafeNormal(Point - Next);
+			const FVector2D FromNext = &Next == LastPoint && &Point == LastPrevious ? -LastFromPrevious : BFUtils2D::SafeNormal(Point - Next);
+			LastPoint = &Point;
+			LastPrevious = &Previous;
+			LastFromPrevious = FromPrevious;
 			return FMath::Abs(static_cast<float>(FromPrevious | FromNext)) >= BFUtils2D::ParallelCosine;
 		});
 	}

@@ -21,6 +21,7 @@
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 #include "Source/Brackenfold/Utils/Geometry/BFSegmentCrossing.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,8 +36,18 @@ namespace BFUtils2D
 inline constexpr float ParallelCosine = 0.999845f;
 static_assert(ParallelCosine == BFSegmentCrossing::ParallelCosine);
 
-// The vector divided by its length when its squared length exceeds 1e-8, else zero.
-[[nodiscard]] FVector2D SafeNormal(const FVector2D& Vector);
+// The vector divided by its length when its squared length exceeds 1e-8, else zero. Inline: the
+// offsets and cleaning of long rings call it for every point.
+[[nodiscard]] inline FVector2D SafeNormal(const FVector2D& Vector)
+{
+	const double SquaredLength = Vector.X * Vector.X + Vector.Y * Vector.Y;
+	if (SquaredLength > static_cast<double>(UE_SMALL_NUMBER))
+	{
+		const double Length = std::sqrt(SquaredLength);
+		return FVector2D(Vector.X / Length, Vector.Y / Length);
+	}
+	return FVector2D(0.0, 0.0);
+}
 
 // --- Angles and directions ---
 

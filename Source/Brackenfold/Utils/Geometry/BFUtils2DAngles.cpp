@@ -22,17 +22,6 @@ float RawLineAngle(const FVector2D& Direction)
 namespace BFUtils2D
 {
 
-FVector2D SafeNormal(const FVector2D& Vector)
-{
-	const double SquaredLength = Vector.X * Vector.X + Vector.Y * Vector.Y;
-	if (SquaredLength > static_cast<double>(UE_SMALL_NUMBER))
-	{
-		const double Length = std::sqrt(SquaredLength);
-		return FVector2D(Vector.X / Length, Vector.Y / Length);
-	}
-	return FVector2D(0.0, 0.0);
-}
-
 float SignedAngleBetweenRadians(const FVector2D& A, const FVector2D& B)
 {
 	const double Cross = A.X * B.Y - B.X * A.Y;

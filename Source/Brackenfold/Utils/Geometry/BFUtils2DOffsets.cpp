@@ -32,28 +32,29 @@ std::vector<FVector2D> ComputeOffsetPoints(const FBFPolygonView& View, float Dis
 		return {};
 	}
 	const bool bCounterClockwise = View.IsCounterClockwise(Cache);
-	std::vector<FVector2D> Normals(static_cast<size_t>(Count));
-	for (int32 Index = 0; Index < Count; ++Index)
+	// The points side by side, and the moved points written over them.
+	std::vector<FVector2D> Points = View.ToPointArray();
+	const std::size_t Num = Points.size();
+	std::vector<FVector2D> Normals(Num);
+	for (std::size_t Index = 0; Index < Num; ++Index)
 	{
-		const FVector2D Edge = View.GetPointWrapped(Index, 1) - View.GetPoint(Index);
+		const FVector2D Edge = Points[Index + 1 == Num ? 0 : Index + 1] - Points[Index];
 		FVector2D Normal(0.0, 0.0);
 		if (Edge.SizeSquared() > static_cast<double>(UE_SMALL_NUMBER))
 		{
 			const FVector2D Unit = SafeNormal(Edge);
 			Normal = SafeNormal(FVector2D(CosMinus90 * Unit.X - SinMinus90 * Unit.Y, SinMinus90 * Unit.X + CosMinus90 * Unit.Y));
 		}
-		Normals[static_cast<size_t>(Index)] = bCounterClockwise ? Normal : -Normal;
+		Normals[Index] = bCounterClockwise ? Normal : -Normal;
 	}
-	std::vector<FVector2D> Moved;
-	Moved.reserve(static_cast<size_t>(Count));
-	for (int32 Index = 0; Index < Count; ++Index)
+	for (std::size_t Index = 0; Index < Num; ++Index)
 	{
-		const FVector2D& Incoming = Normals[static_cast<size_t>(Index == 0 ? Count - 1 : Index - 1)];
-		const FVector2D& Outgoing = Normals[static_cast<size_t>(Index)];
+		const FVector2D& Incoming = Normals[Index == 0 ? Num - 1 : Index - 1];
+		const FVector2D& Outgoing = Normals[Index];
 		const FVector2D Bisector = SafeNormal(Incoming + Outgoing);
-		Moved.push_back(View.GetPoint(Index) + Bisector * Distance);
+		Points[Index] = Points[Index] + Bisector * Distance;
 	}
-	return Moved;
+	return Points;
 }
 
 bool RemoveCollinearPoints(std::vector<FVector2D>& Points, bool bClosed)

@@ -1,4 +1,5 @@
 #include "Platform/Framework/Desktop/RecordingCrashReporter.h"
+#include "Platform/Framework/Desktop/SentryUser.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Components/BFSentryManager.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -33,13 +34,18 @@ TEST(SentryManager, SettingTheUserAgainReplacesTheRecordAndSendsEverythingAgain)
 	UBFSentryManager* Manager = NewObject<UBFSentryManager>();
 	const std::size_t TagCount = UBFSentryManager::GetBuildTags().size();
 
+	EXPECT_EQ(Manager->GetSentryUser(), nullptr) << "no user before the page reports one";
 	Manager->SetUser("u1", "Ada", "ada@example.org");
 	const std::optional<std::string> First = Reporter.FindGameData("__sentry");
+	const USentryUser* FirstRecord = Manager->GetSentryUser();
 	Manager->SetUser("u2", "Grace", "grace@example.org");
 
 	const FSentryUser Second{"u2", "Grace", "grace@example.org"};
 	EXPECT_EQ(Reporter.GetUser(), Second);
-	EXPECT_EQ(Manager->GetSentryUser(), Second);
+	ASSERT_NE(Manager->GetSentryUser(), nullptr);
+	EXPECT_EQ(Manager->GetSentryUser()->GetRecord(), Second);
+	EXPECT_NE(Manager->GetSentryUser(), FirstRecord) << "each report makes a new record";
+	EXPECT_EQ(Manager->GetSentryUser()->GetOuter(), Manager);
 	ASSERT_TRUE(First.has_value());
 	EXPECT_EQ(Reporter.FindGameData("__sentry"), UBFSentryManager::MakeCrashContextText(UBFSentryManager::GetBuildTags(), Second));
 	EXPECT_NE(Reporter.FindGameData("__sentry"), First);

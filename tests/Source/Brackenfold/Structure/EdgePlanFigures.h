@@ -7,6 +7,7 @@
 
 #include "Source/Brackenfold/Data/Structures/BFProductVariant.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFPlanSegment.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <memory>
 #include <vector>
@@ -87,6 +88,8 @@ namespace StructureTest
 			return Found;
 		}
 
+		// The stages ask for flags; the defaults hold for the figure's life.
+		FBFScopedFeatureFlags FeatureFlags;
 		std::unique_ptr<FBFStructuralProductsPipelineData> Data;
 	};
 

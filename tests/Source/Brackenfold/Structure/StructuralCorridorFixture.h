@@ -12,6 +12,7 @@
 
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
+#include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 
 #include <memory>
@@ -160,6 +161,13 @@ protected:
 		Products->Run(Project);
 		RunAllPipelineTasks();
 		return Products;
+	}
+
+	static void SetRunInSequence(bool bOn)
+	{
+		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("bf.Debug.RunParallelForInSequence");
+		ASSERT_NE(Variable, nullptr);
+		Variable->Set(bOn, ECVF_SetByConsole);
 	}
 
 	UBFKeyPlanData* KeyPlanA = nullptr;

@@ -2,7 +2,6 @@
 // precursor maps, the levels grouped by key plan, and the columns with the same ids run after run.
 #include "StructuralCorridorFixture.h"
 
-#include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +33,6 @@ namespace
 				}
 			}
 			return Ids;
-		}
-
-		static void SetRunInSequence(bool bOn)
-		{
-			IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("bf.Debug.RunParallelForInSequence");
-			ASSERT_NE(Variable, nullptr);
-			Variable->Set(bOn, ECVF_SetByConsole);
 		}
 	};
 }

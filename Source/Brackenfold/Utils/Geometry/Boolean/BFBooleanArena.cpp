@@ -12,7 +12,7 @@ void FBFBooleanArena::Reset()
 	}
 	Positions.clear();
 	Guids.clear();
-	Hashes.clear();
+	SlotHashes.clear();
 	VertexOfGuid.Clear();
 	NumInputVertices = 0;
 	Bounds = FBox2D();
@@ -42,6 +42,8 @@ void FBFBooleanArena::Reset()
 	SplitOfEdge.Clear();
 
 	Distinct.clear();
+	PositionAtA.clear();
+	PositionAtB.clear();
 	DistinctOfPair.Clear();
 	Next.clear();
 	LoopOf.clear();
@@ -56,13 +58,13 @@ void FBFBooleanArena::Reset()
 	RootChildren.clear();
 }
 
-int32 FBFBooleanArena::AddVertex(const FGuid& Guid, uint32 Hash, const FVector2D& Point)
+int32 FBFBooleanArena::AddVertex(const FGuid& Guid, uint32 SlotHash, const FVector2D& Point)
 {
 	const int32 Index = NumVertices();
 	Positions.push_back(Point);
 	Guids.push_back(Guid);
-	Hashes.push_back(Hash);
-	VertexOfGuid.Add(Index, Hash, Hashes);
+	SlotHashes.push_back(SlotHash);
+	VertexOfGuid.Add(Index, SlotHash, SlotHashes);
 	GroupOf.push_back(INDEX_NONE);
 	bIsCrossing.push_back(0);
 	bIsCrossingEnd.push_back(0);
@@ -71,7 +73,7 @@ int32 FBFBooleanArena::AddVertex(const FGuid& Guid, uint32 Hash, const FVector2D
 
 int32 FBFBooleanArena::FindVertex(const FGuid& Guid) const
 {
-	return VertexOfGuid.Find(Guid, GetTypeHash(Guid), Guids);
+	return VertexOfGuid.Find(Guid, FBFGuidIndexMap::SlotHash(Guid), Guids);
 }
 
 std::vector<int32> FBFBooleanArena::AliasesOf(int32 Vertex) const

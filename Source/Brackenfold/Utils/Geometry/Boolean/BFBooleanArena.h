@@ -1,5 +1,5 @@
 // FBFBooleanArena: the engine state of one boolean computation, on dense indices. Vertices are
-// indices into flat arrays (position, GUID, GUID hash), edges are index pairs, nodes of the vertex
+// indices into flat arrays (position, GUID, slot hash), edges are index pairs, nodes of the vertex
 // graph live at their vertex's index, and half-edges, loops and faces are flat arrays. GUIDs are
 // only read when a vertex is entered (inputs) and when results are named.
 //
@@ -83,7 +83,8 @@ struct FBFBooleanArena
 	// Vertices: the input vertices in the order they were first met, then the crossings.
 	std::vector<FVector2D> Positions;
 	std::vector<FGuid> Guids;
-	std::vector<uint32> Hashes;
+	// FBFGuidIndexMap::SlotHash of each GUID.
+	std::vector<uint32> SlotHashes;
 	FBFGuidIndexMap VertexOfGuid;
 	int32 NumInputVertices = 0;
 	FBox2D Bounds;
@@ -131,6 +132,11 @@ struct FBFBooleanArena
 
 	// Half-edges: 2 d runs from distinct edge d's A to its B, 2 d + 1 back.
 	std::vector<FEdge> Distinct;
+	// Where each distinct edge stands in the angle order of its A's node and of its B's node
+	// (INDEX_NONE where that node does not hold it).
+	std::vector<int32> PositionAtA;
+	std::vector<int32> PositionAtB;
+	// Only for graphs where a node holds an edge that does not end at it, or holds one twice.
 	FBFIndexHashMap DistinctOfPair;
 	std::vector<int32> Next;
 	std::vector<int32> LoopOf;
@@ -164,7 +170,7 @@ struct FBFBooleanArena
 	void Reset();
 
 	// A new vertex; its group and flags start empty.
-	int32 AddVertex(const FGuid& Guid, uint32 Hash, const FVector2D& Point);
+	int32 AddVertex(const FGuid& Guid, uint32 SlotHash, const FVector2D& Point);
 	// The vertex of a GUID, or INDEX_NONE.
 	[[nodiscard]] int32 FindVertex(const FGuid& Guid) const;
 	// The input edge from A to B, or INDEX_NONE.

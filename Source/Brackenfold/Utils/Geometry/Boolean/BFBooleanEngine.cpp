@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFRingScan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -149,15 +150,15 @@ bool CollectResults(const std::vector<FBFPolygon2D>& Inputs, bool bOuterBoundari
 
 FBFBooleanResult FBFBooleanEngine::Compute(const std::vector<FBFPolygon2D>& Polygons, bool bOuterBoundariesOnly)
 {
-	std::vector<FBFPolygon2D> Inputs;
-	Inputs.reserve(Polygons.size());
-	for (const FBFPolygon2D& Polygon : Polygons)
+	// The usable inputs: copied only when some must be dropped.
+	auto IsUsable = [](const FBFPolygon2D& Polygon) { return Polygon.Points.size() >= 3; };
+	std::vector<FBFPolygon2D> UsableCopies;
+	const bool bAllUsable = std::all_of(Polygons.begin(), Polygons.end(), IsUsable);
+	if (!bAllUsable)
 	{
-		if (Polygon.Points.size() >= 3)
-		{
-			Inputs.push_back(Polygon);
-		}
+		std::copy_if(Polygons.begin(), Polygons.end(), std::back_inserter(UsableCopies), IsUsable);
 	}
+	const std::vector<FBFPolygon2D>& Inputs = bAllUsable ? Polygons : UsableCopies;
 	if (Inputs.empty())
 	{
 		return {};

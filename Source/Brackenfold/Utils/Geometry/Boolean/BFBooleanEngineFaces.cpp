@@ -18,25 +18,91 @@ constexpr uint32 OuterBoundarySeed = 1;
 constexpr uint32 FaceSeed = 2;
 
 // The half-edge that follows the one arriving at Head along distinct edge D: the next edge of
-// Head's angle order, leaving Head.
-int32 FindNextHalfEdge(const FBFBooleanArena& Arena, int32 D, int32 Head, int32 HalfEdge)
+// Head's angle order (after D's position there, or the first when Head does not hold D), leaving
+// Head.
+int32 FindNextHalfEdge(const FBFBooleanArena& Arena, int32 Head, int32 Position, int32 HalfEdge)
 {
 	if (!Arena.HasNode(Head) || Arena.Nodes[static_cast<std::size_t>(Head)].Sorted.empty())
 	{
 		return HalfEdge ^ 1;
 	}
 	const std::vector<int32>& Around = Arena.Nodes[static_cast<std::size_t>(Head)].SortedDistinct;
-	std::size_t Found = Around.size();
-	for (std::size_t Index = 0; Index < Around.size(); ++Index)
+	const int32 NextEdge = Around[Position == INDEX_NONE ? 0 : (static_cast<std::size_t>(Position) + 1) % Around.size()];
+	return 2 * NextEdge + (Arena.Distinct[static_cast<std::size_t>(NextEdge)].A == Head ? 0 : 1);
+}
+
+bool SameUnordered(const FEdge& X, const FEdge& Y)
+{
+	return (X.A == Y.A && X.B == Y.B) || (X.A == Y.B && X.B == Y.A);
+}
+
+// Every node's edges end at the node, each pair once, so a pair is held at most once by each of
+// its two ends' nodes and by no other.
+bool EdgesEndAtTheirNodes(const FBFBooleanArena& Arena)
+{
+	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
 	{
-		if (Around[Index] == D)
+		if (!Arena.NodeOrder.IsUsed(Slot))
 		{
-			Found = Index;
-			break;
+			continue;
+		}
+		const int32 Vertex = Arena.NodeOrder[Slot];
+		const std::vector<FEdge>& Sorted = Arena.Nodes[static_cast<std::size_t>(Vertex)].Sorted;
+		for (std::size_t Index = 0; Index < Sorted.size(); ++Index)
+		{
+			if (Sorted[Index].A != Vertex && Sorted[Index].B != Vertex)
+			{
+				return false;
+			}
+			for (std::size_t Before = 0; Before < Index; ++Before)
+			{
+				if (SameUnordered(Sorted[Before], Sorted[Index]))
+				{
+					return false;
+				}
+			}
 		}
 	}
-	const int32 NextEdge = Around[Found == Around.size() ? 0 : (Found + 1) % Around.size()];
-	return 2 * NextEdge + (Arena.Distinct[static_cast<std::size_t>(NextEdge)].A == Head ? 0 : 1);
+	return true;
+}
+
+// The distinct edge of a node's edge: the one made where the pair was first met in node order.
+// With edges ending at their nodes, that is the other end's node when it comes earlier and holds
+// the pair; otherwise any node may have met it first, and a map of pairs answers.
+int32 FindOrAddDistinct(FBFBooleanArena& Arena, int32 Slot, int32 Vertex, const FEdge& Edge, bool bEdgesEndAtNodes)
+{
+	const int32 New = static_cast<int32>(Arena.Distinct.size());
+	int32 D = INDEX_NONE;
+	if (!bEdgesEndAtNodes)
+	{
+		D = Arena.DistinctOfPair.FindOrAdd(FBFIndexHashMap::PackUnorderedPair(Edge.A, Edge.B), New);
+	}
+	else
+	{
+		const int32 Other = Edge.A == Vertex ? Edge.B : Edge.A;
+		const FBFBooleanArena::FNode& OtherNode = Arena.Nodes[static_cast<std::size_t>(Other)];
+		if (OtherNode.OrderSlot != INDEX_NONE && OtherNode.OrderSlot < Slot)
+		{
+			for (std::size_t Index = 0; Index < OtherNode.Sorted.size() && D == INDEX_NONE; ++Index)
+			{
+				if (SameUnordered(OtherNode.Sorted[Index], Edge))
+				{
+					D = OtherNode.SortedDistinct[Index];
+				}
+			}
+		}
+		if (D == INDEX_NONE)
+		{
+			D = New;
+		}
+	}
+	if (D == New)
+	{
+		Arena.Distinct.push_back(Edge);
+		Arena.PositionAtA.push_back(INDEX_NONE);
+		Arena.PositionAtB.push_back(INDEX_NONE);
+	}
+	return D;
 }
 
 bool CheckHalfEdgesConsistent(bool bConsistent, int32 NumHalfEdges)
@@ -162,23 +228,32 @@ void FBFBooleanEngine::GetLoopPoints(const FBFBooleanArena& Arena, int32 Loop, s
 
 bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanArena& Arena)
 {
+	const bool bEdgesEndAtNodes = EdgesEndAtTheirNodes(Arena);
 	for (int32 Slot = 0; Slot < Arena.NodeOrder.NumSlots(); ++Slot)
 	{
 		if (!Arena.NodeOrder.IsUsed(Slot))
 		{
 			continue;
 		}
-		FBFBooleanArena::FNode& Node = Arena.Nodes[static_cast<std::size_t>(Arena.NodeOrder[Slot])];
+		const int32 Vertex = Arena.NodeOrder[Slot];
+		FBFBooleanArena::FNode& Node = Arena.Nodes[static_cast<std::size_t>(Vertex)];
 		Node.SortedDistinct.clear();
-		for (const FEdge& Edge : Node.Sorted)
+		for (std::size_t Position = 0; Position < Node.Sorted.size(); ++Position)
 		{
-			const int32 New = static_cast<int32>(Arena.Distinct.size());
-			const int32 D = Arena.DistinctOfPair.FindOrAdd(FBFIndexHashMap::PackUnorderedPair(Edge.A, Edge.B), New);
-			if (D == New)
-			{
-				Arena.Distinct.push_back(Edge);
-			}
+			const int32 D = FindOrAddDistinct(Arena, Slot, Vertex, Node.Sorted[Position], bEdgesEndAtNodes);
 			Node.SortedDistinct.push_back(D);
+			// The first place a node holds the edge, as a search of its order would find it.
+			const FEdge& Edge = Arena.Distinct[static_cast<std::size_t>(D)];
+			int32& AtA = Arena.PositionAtA[static_cast<std::size_t>(D)];
+			int32& AtB = Arena.PositionAtB[static_cast<std::size_t>(D)];
+			if (Edge.A == Vertex && AtA == INDEX_NONE)
+			{
+				AtA = static_cast<int32>(Position);
+			}
+			if (Edge.B == Vertex && AtB == INDEX_NONE)
+			{
+				AtB = static_cast<int32>(Position);
+			}
 		}
 	}
 	const int32 NumHalfEdges = 2 * static_cast<int32>(Arena.Distinct.size());
@@ -186,8 +261,8 @@ bool FBFBooleanEngine::BuildEdgeIndex(FBFBooleanArena& Arena)
 	for (int32 D = 0; D < NumHalfEdges / 2; ++D)
 	{
 		const FEdge& Edge = Arena.Distinct[static_cast<std::size_t>(D)];
-		Arena.Next[static_cast<std::size_t>(2 * D)] = FindNextHalfEdge(Arena, D, Edge.B, 2 * D);
-		Arena.Next[static_cast<std::size_t>(2 * D + 1)] = FindNextHalfEdge(Arena, D, Edge.A, 2 * D + 1);
+		Arena.Next[static_cast<std::size_t>(2 * D)] = FindNextHalfEdge(Arena, Edge.B, Arena.PositionAtB[static_cast<std::size_t>(D)], 2 * D);
+		Arena.Next[static_cast<std::size_t>(2 * D + 1)] = FindNextHalfEdge(Arena, Edge.A, Arena.PositionAtA[static_cast<std::size_t>(D)], 2 * D + 1);
 	}
 	// No half-edge may follow itself or be named by two others, or a walk could miss its start.
 	bool bConsistent = true;

@@ -30,7 +30,7 @@ constexpr double ClearanceDistance = 2.0 * FBFBooleanEngine::ContainmentToleranc
 // The vertex of a ring point: known GUIDs keep their first position.
 int32 FindOrAddInputVertex(FBFBooleanArena& Arena, const FGuid& Guid, const FVector2D& Point)
 {
-	const uint32 Hash = GetTypeHash(Guid);
+	const uint32 Hash = FBFGuidIndexMap::SlotHash(Guid);
 	const int32 Known = Arena.VertexOfGuid.Find(Guid, Hash, Arena.Guids);
 	if (Known != INDEX_NONE)
 	{
@@ -174,7 +174,7 @@ void RecordVertexOnEdge(FBFBooleanArena& Arena, int32 Edge, int32 Vertex)
 // A crossing vertex: a repeated id takes the new position, as a map entry would.
 int32 FindOrAddCrossing(FBFBooleanArena& Arena, const FGuid& Id, const FVector2D& Point)
 {
-	const uint32 Hash = GetTypeHash(Id);
+	const uint32 Hash = FBFGuidIndexMap::SlotHash(Id);
 	int32 Vertex = Arena.VertexOfGuid.Find(Id, Hash, Arena.Guids);
 	if (Vertex == INDEX_NONE)
 	{
@@ -369,18 +369,21 @@ void FBFBooleanEngine::SplitIntersections(FBFBooleanArena& Arena)
 	{
 		const FEdge& P = Arena.Edges[static_cast<std::size_t>(Crossing.P)];
 		const FEdge& Q = Arena.Edges[static_cast<std::size_t>(Crossing.Q)];
-		std::array<int32, 4> Ends{P.A, P.B, Q.A, Q.B};
-		for (const int32 End : Ends)
+		// The ends with their engine hashes, needed only here.
+		std::array<std::pair<uint32, int32>, 4> Ends{};
+		const std::array<int32, 4> EndVertices{P.A, P.B, Q.A, Q.B};
+		for (std::size_t Index = 0; Index < Ends.size(); ++Index)
 		{
+			const int32 End = EndVertices[Index];
 			Arena.bIsCrossingEnd[static_cast<std::size_t>(End)] = 1;
+			Ends[Index] = {GetTypeHash(Arena.Guids[static_cast<std::size_t>(End)]), End};
 		}
 		// Equal hashes of different GUIDs fall back to the GUIDs' order.
-		std::sort(Ends.begin(), Ends.end(), [&Arena](int32 X, int32 Y) {
-			const uint32 HashX = Arena.Hashes[static_cast<std::size_t>(X)];
-			const uint32 HashY = Arena.Hashes[static_cast<std::size_t>(Y)];
-			return HashX < HashY || (HashX == HashY && Arena.Guids[static_cast<std::size_t>(X)] < Arena.Guids[static_cast<std::size_t>(Y)]);
+		std::sort(Ends.begin(), Ends.end(), [&Arena](const std::pair<uint32, int32>& X, const std::pair<uint32, int32>& Y) {
+			return X.first < Y.first
+				|| (X.first == Y.first && Arena.Guids[static_cast<std::size_t>(X.second)] < Arena.Guids[static_cast<std::size_t>(Y.second)]);
 		});
-		auto GuidOf = [&Arena](int32 Vertex) -> const FGuid& { return Arena.Guids[static_cast<std::size_t>(Vertex)]; };
+		auto GuidOf = [&Arena](const std::pair<uint32, int32>& End) -> const FGuid& { return Arena.Guids[static_cast<std::size_t>(End.second)]; };
 		const FGuid CrossingId = FBFGuidUtils::Combine(
 			FBFGuidUtils::Combine(FBFGuidUtils::Combine(GuidOf(Ends[0]), GuidOf(Ends[1])), GuidOf(Ends[2])), GuidOf(Ends[3]));
 		const int32 Vertex = FindOrAddCrossing(Arena, CrossingId, Crossing.Point);

@@ -28,6 +28,7 @@ struct FGrid
 	double MinX = 0.0;
 	double MinY = 0.0;
 	double CellSize = 1.0;
+	double CellsPerUnit = 1.0;
 	int32 NumX = 1;
 	int32 NumY = 1;
 
@@ -49,18 +50,20 @@ struct FGrid
 		const double Width = MaxX - MinX;
 		const double Height = MaxY - MinY;
 		CellSize = std::max(SizeSum / static_cast<double>(Boxes.size()), 1e-9);
-		const double MaxCells = 4.0 * static_cast<double>(Boxes.size()) + 64.0;
+		const double MaxCells = 2.0 * static_cast<double>(Boxes.size()) + 64.0;
 		const double Cells = (Width / CellSize + 1.0) * (Height / CellSize + 1.0);
 		if (Cells > MaxCells)
 		{
 			CellSize *= std::sqrt(Cells / MaxCells);
 		}
+		CellsPerUnit = 1.0 / CellSize;
 		NumX = static_cast<int32>(Width / CellSize) + 1;
 		NumY = static_cast<int32>(Height / CellSize) + 1;
 	}
 
-	[[nodiscard]] int32 Column(double X) const { return std::clamp(static_cast<int32>((X - MinX) / CellSize), 0, NumX - 1); }
-	[[nodiscard]] int32 Row(double Y) const { return std::clamp(static_cast<int32>((Y - MinY) / CellSize), 0, NumY - 1); }
+	// Monotone in the coordinate, so boxes that overlap share a cell.
+	[[nodiscard]] int32 Column(double X) const { return std::clamp(static_cast<int32>((X - MinX) * CellsPerUnit), 0, NumX - 1); }
+	[[nodiscard]] int32 Row(double Y) const { return std::clamp(static_cast<int32>((Y - MinY) * CellsPerUnit), 0, NumY - 1); }
 };
 }
 
@@ -120,7 +123,7 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 		if (static_cast<int64>(Range.MaxX - Range.MinX + 1) * (Range.MaxY - Range.MinY + 1) > MaxCellsPerBox)
 		{
 			Range.MinX = INDEX_NONE;
-			Wide.push_back(Index);
+			Wide.push_back(Box);
 			continue;
 		}
 		for (int32 Row = Range.MinY; Row <= Range.MaxY; ++Row)
@@ -136,8 +139,8 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 		CellStarts[Cell + 1] += CellStarts[Cell];
 	}
 	CellBoxes.resize(static_cast<std::size_t>(CellStarts[NumCells]));
-	// Filled in box order, so each cell lists its boxes ascending; CellStarts[c] ends at the end of
-	// cell c - 1 while filling and is shifted back afterwards.
+	// Filled in box order, so each cell lists its boxes by ascending edge; CellStarts[c] ends at
+	// the end of cell c - 1 while filling and is shifted back afterwards.
 	for (int32 Index = 0; Index < NumBoxes; ++Index)
 	{
 		const FCellRange& Range = Ranges[static_cast<std::size_t>(Index)];
@@ -149,7 +152,8 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 		{
 			for (int32 Column = Range.MinX; Column <= Range.MaxX; ++Column)
 			{
-				CellBoxes[static_cast<std::size_t>(CellStarts[static_cast<std::size_t>(Row) * Grid.NumX + Column]++)] = Index;
+				CellBoxes[static_cast<std::size_t>(CellStarts[static_cast<std::size_t>(Row) * Grid.NumX + Column]++)] =
+					Boxes[static_cast<std::size_t>(Index)];
 			}
 		}
 	}
@@ -159,7 +163,6 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 	}
 	CellStarts[0] = 0;
 
-	SeenBy.assign(Boxes.size(), INDEX_NONE);
 	for (int32 Index = 0; Index < NumBoxes; ++Index)
 	{
 		const FBox& Box = Boxes[static_cast<std::size_t>(Index)];
@@ -171,7 +174,7 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 			{
 				if (Overlap(Box, Boxes[static_cast<std::size_t>(Other)]))
 				{
-					Found.push_back(Other);
+					Found.push_back(Boxes[static_cast<std::size_t>(Other)].Edge);
 				}
 			}
 		}
@@ -182,34 +185,36 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 				for (int32 Column = Range.MinX; Column <= Range.MaxX; ++Column)
 				{
 					const std::size_t Cell = static_cast<std::size_t>(Row) * Grid.NumX + Column;
-					const int32* Begin = CellBoxes.data() + CellStarts[Cell];
-					const int32* End = CellBoxes.data() + CellStarts[Cell + 1];
-					for (const int32* Entry = std::upper_bound(Begin, End, Index); Entry != End; ++Entry)
+					// The cell's boxes after this one, from its end down. Two boxes share every
+					// cell of their overlap: the pair counts in the cell of the overlap's low corner.
+					const FBox* Begin = CellBoxes.data() + CellStarts[Cell];
+					for (const FBox* Other = CellBoxes.data() + CellStarts[Cell + 1]; Other != Begin && (Other - 1)->Edge > Box.Edge;)
 					{
-						const int32 Other = *Entry;
-						if (SeenBy[static_cast<std::size_t>(Other)] != Index)
+						--Other;
+						if (Overlap(Box, *Other) && Grid.Column(std::max(Box.MinX, Other->MinX)) == Column
+							&& Grid.Row(std::max(Box.MinY, Other->MinY)) == Row)
 						{
-							SeenBy[static_cast<std::size_t>(Other)] = Index;
-							if (Overlap(Box, Boxes[static_cast<std::size_t>(Other)]))
-							{
-								Found.push_back(Other);
-							}
+							Found.push_back(Other->Edge);
 						}
 					}
 				}
 			}
-			for (auto Other = std::upper_bound(Wide.begin(), Wide.end(), Index); Other != Wide.end(); ++Other)
+			for (auto Other = std::upper_bound(Wide.begin(), Wide.end(), Box.Edge, [](int32 Edge, const FBox& X) { return Edge < X.Edge; });
+				 Other != Wide.end(); ++Other)
 			{
-				if (Overlap(Box, Boxes[static_cast<std::size_t>(*Other)]))
+				if (Overlap(Box, *Other))
 				{
-					Found.push_back(*Other);
+					Found.push_back(Other->Edge);
 				}
 			}
-			std::sort(Found.begin(), Found.end());
+			if (Found.size() > 1)
+			{
+				std::sort(Found.begin(), Found.end());
+			}
 		}
 		for (const int32 Other : Found)
 		{
-			OutPairs.push_back(FBFIndexHashMap::PackPair(Box.Edge, Boxes[static_cast<std::size_t>(Other)].Edge));
+			OutPairs.push_back(FBFIndexHashMap::PackPair(Box.Edge, Other));
 		}
 	}
 }

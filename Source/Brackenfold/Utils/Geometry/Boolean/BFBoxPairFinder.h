@@ -3,8 +3,8 @@
 //
 // The boxes are placed in a grid of cells about one typical box wide, so a box meets only the boxes
 // of the few cells it covers; boxes that would cover many cells are met by a scan of the others.
-// Boxes that are not finite fall back to a sweep along x, which finds the same pairs. The cells and
-// marks are kept between calls, so a finder reused from call to call stops allocating.
+// Boxes that are not finite fall back to a sweep along x, which finds the same pairs. The cells are
+// kept between calls, so a finder reused from call to call stops allocating.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -40,12 +40,12 @@ private:
 	};
 
 	std::vector<FCellRange> Ranges;
-	// Cell c holds the boxes CellBoxes[CellStarts[c] .. CellStarts[c + 1]), ascending.
+	// Cell c holds copies of its boxes, CellBoxes[CellStarts[c] .. CellStarts[c + 1]), by
+	// ascending edge, so a cell is read in sequence.
 	std::vector<int32> CellStarts;
-	std::vector<int32> CellBoxes;
-	// The boxes met by a scan, ascending.
-	std::vector<int32> Wide;
-	// The last box whose pairs took each box, so a box seen in several cells counts once.
-	std::vector<int32> SeenBy;
+	std::vector<FBox> CellBoxes;
+	// The boxes met by a scan, by ascending edge.
+	std::vector<FBox> Wide;
+	// The edges paired with one box.
 	std::vector<int32> Found;
 };

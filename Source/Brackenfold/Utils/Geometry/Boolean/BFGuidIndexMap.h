@@ -1,5 +1,6 @@
-// FBFGuidIndexMap: finds the index of a GUID among the GUIDs of an array, by the GUID's engine hash
-// computed once by the caller. Open addressing; Clear keeps the table for the next call.
+// FBFGuidIndexMap: finds the index of a GUID among the GUIDs of an array, by the GUID's SlotHash
+// computed once by the caller. Open addressing; Clear keeps the table for the next call. Its
+// order is never observed, so its hash is a cheap mix rather than the engine's GUID hash.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -11,6 +12,16 @@
 class FBFGuidIndexMap
 {
 public:
+	[[nodiscard]] static uint32 SlotHash(const FGuid& Guid)
+	{
+		const uint64 Low = ((static_cast<uint64>(Guid.A) << 32) | Guid.B) * 0x9E3779B97F4A7C15ull;
+		const uint64 High = ((static_cast<uint64>(Guid.C) << 32) | Guid.D) * 0xC2B2AE3D27D4EB4Full;
+		uint64 Mixed = Low ^ (High >> 31) ^ (High << 33);
+		Mixed ^= Mixed >> 29;
+		Mixed *= 0xBF58476D1CE4E5B9ull;
+		return static_cast<uint32>(Mixed >> 32);
+	}
+
 	void Clear()
 	{
 		if (Slots.size() > 4096 && 8 * NumUsed < Slots.size())

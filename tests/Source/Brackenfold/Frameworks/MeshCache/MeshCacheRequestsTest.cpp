@@ -19,16 +19,14 @@ namespace
 	using namespace MeshCacheTest;
 	using FResults = std::vector<std::shared_ptr<FBFMeshCacheResult>>;
 
-	template <typename CacheType>
-	typename CacheType::FCallback Collect(FResults& Results)
+	template <typename CacheType> typename CacheType::FCallback Collect(FResults& Results)
 	{
 		typename CacheType::FCallback Callback;
 		Callback.Delegate.BindLambda([&Results](const std::shared_ptr<FBFMeshCacheResult>& Result) { Results.push_back(Result); });
 		return Callback;
 	}
 
-	template <typename CacheType>
-	void StartInBatchMode(CacheType& Cache)
+	template <typename CacheType> void StartInBatchMode(CacheType& Cache)
 	{
 		BFMeshCacheUtils::AdvanceProjectGeneration();
 		Cache.GenerateQueuedMeshes();
@@ -65,13 +63,20 @@ namespace
 		};
 		const auto Boundary = [&](float Height, float Thickness) { return FBFBoundaryCacheKey{Polyline, Height, Thickness}; };
 		const auto SpaceKey = [&](float Floor, float Slab) { return FBFSpaceCacheKey{Space, KeyPlan, Floor, 0.25f, Slab}; };
-		const auto Wall = [&](UBFKeyPlanData* Container, float Height, float Thickness) { return FBFInteriorPolyLineCacheKey{Polyline, Container, Height, Thickness}; };
+		const auto Wall = [&](UBFKeyPlanData* Container, float Height, float Thickness) {
+			return FBFInteriorPolyLineCacheKey{Polyline, Container, Height, Thickness};
+		};
 		const std::vector<std::pair<FCase, std::pair<bool, bool>>> Cases = {
-			{{"boundary heights 0 and 5e-9", true, true}, {Boundary(0.0f, 0.25f) == Boundary(5e-9f, 0.25f), GetTypeHash(Boundary(0.0f, 0.25f)) == GetTypeHash(Boundary(5e-9f, 0.25f))}},
+			{{"boundary heights 0 and 5e-9", true, true},
+				{Boundary(0.0f, 0.25f) == Boundary(5e-9f, 0.25f),
+					GetTypeHash(Boundary(0.0f, 0.25f)) == GetTypeHash(Boundary(5e-9f, 0.25f))}},
 			{{"boundary heights 300 and the next float", false, true}, {Boundary(300.0f, 0.25f) == Boundary(Above300, 0.25f), true}},
 			{{"space slab thickness 0 and 5e-9", false, true}, {SpaceKey(0.0f, 0.0f) == SpaceKey(0.0f, 5e-9f), true}},
-			{{"space floor thickness 0 and 5e-9", true, true}, {SpaceKey(0.0f, 1.0f) == SpaceKey(5e-9f, 1.0f), GetTypeHash(SpaceKey(0.0f, 1.0f)) == GetTypeHash(SpaceKey(5e-9f, 1.0f))}},
-			{{"walls differing in container, height and thickness", true, true}, {Wall(KeyPlan, 300.0f, 10.0f) == Wall(nullptr, 250.0f, 12.0f), GetTypeHash(Wall(KeyPlan, 300.0f, 10.0f)) == GetTypeHash(Wall(nullptr, 250.0f, 12.0f))}},
+			{{"space floor thickness 0 and 5e-9", true, true},
+				{SpaceKey(0.0f, 1.0f) == SpaceKey(5e-9f, 1.0f), GetTypeHash(SpaceKey(0.0f, 1.0f)) == GetTypeHash(SpaceKey(5e-9f, 1.0f))}},
+			{{"walls differing in container, height and thickness", true, true},
+				{Wall(KeyPlan, 300.0f, 10.0f) == Wall(nullptr, 250.0f, 12.0f),
+					GetTypeHash(Wall(KeyPlan, 300.0f, 10.0f)) == GetTypeHash(Wall(nullptr, 250.0f, 12.0f))}},
 		};
 		for (const auto& [Case, Actual] : Cases)
 		{
@@ -124,8 +129,10 @@ namespace
 		FResults Results;
 		{
 			FBFEventContext Context("height change");
-			Cache.RequestNewMesh(FBFInteriorPolyLineCacheKey{Wall, KeyPlan, 300.0f, 10.0f}, Collect<FBFInteriorPolyLineMeshCache>(Results), {Level});
-			Cache.RequestNewMesh(FBFInteriorPolyLineCacheKey{Wall, KeyPlan, 250.0f, 10.0f}, Collect<FBFInteriorPolyLineMeshCache>(Results), {Level});
+			Cache.RequestNewMesh(
+				FBFInteriorPolyLineCacheKey{Wall, KeyPlan, 300.0f, 10.0f}, Collect<FBFInteriorPolyLineMeshCache>(Results), {Level});
+			Cache.RequestNewMesh(
+				FBFInteriorPolyLineCacheKey{Wall, KeyPlan, 250.0f, 10.0f}, Collect<FBFInteriorPolyLineMeshCache>(Results), {Level});
 			EXPECT_EQ(Cache.NumQueuedMeshes(), 1);
 		}
 		PumpUntilIdle();
@@ -191,8 +198,10 @@ namespace
 		FResults BoundaryResults;
 		FResults WallResults;
 		FResults SpaceResults;
-		Boundaries.RequestNewMesh(FBFBoundaryCacheKey{NoNodes, 300.0f, 0.25f}, Collect<FBFBoundaryMeshCache>(BoundaryResults), {Level, NoNodes});
-		Walls.RequestNewMesh(FBFInteriorPolyLineCacheKey{OneNode, KeyPlan, 300.0f, 10.0f}, Collect<FBFInteriorPolyLineMeshCache>(WallResults), {Level});
+		Boundaries.RequestNewMesh(
+			FBFBoundaryCacheKey{NoNodes, 300.0f, 0.25f}, Collect<FBFBoundaryMeshCache>(BoundaryResults), {Level, NoNodes});
+		Walls.RequestNewMesh(
+			FBFInteriorPolyLineCacheKey{OneNode, KeyPlan, 300.0f, 10.0f}, Collect<FBFInteriorPolyLineMeshCache>(WallResults), {Level});
 		Spaces.RequestNewMesh(FBFSpaceCacheKey{NoLoop, KeyPlan, 0.0f, 0.25f, 1.0f}, Collect<FBFSpaceMeshCache>(SpaceResults), {Level});
 		PumpUntilIdle();
 		for (const FResults* Results : {&BoundaryResults, &WallResults, &SpaceResults})
@@ -210,12 +219,14 @@ namespace
 		UBFPolyLineData* Boundary = AddBoundary(KeyPlan, {{0, 0}, {100, 0}, {100, 100}});
 		FResults Results;
 		Cache.RequestNewMesh(FBFBoundaryCacheKey{Boundary, 300.0f, 0.25f}, Collect<FBFBoundaryMeshCache>(Results), {Level, Boundary});
-		const std::string Kind = "FBFMeshCache<struct FBFBoundaryCacheKey,class FBFBoundaryMeshGenerator,class FBFBoundaryMeshPostProcessor>";
+		const std::string Kind =
+			"FBFMeshCache<struct FBFBoundaryCacheKey,class FBFBoundaryMeshGenerator,class FBFBoundaryMeshPostProcessor>";
 		EXPECT_EQ(Cache.GetGenerateDebugName(), Kind + "::RequestNewMesh::OnGenerateMeshesInternal");
 		PumpUntilIdle();
 		EXPECT_EQ(Cache.OnMeshesIntegrated.GetName(), Kind + "::FlushQueuedMeshIntegrations::OnMeshesIntegrated");
 		EXPECT_EQ(std::string(TBFMeshCacheName<FBFInteriorPolyLineCacheKey>::Value),
-			"FBFMeshCache<struct FBFInteriorPolyLineCacheKey,class FBFInteriorPolyLineMeshGenerator,class TBFSelectionPostProcessor<class UBFLevelData> >");
+			"FBFMeshCache<struct FBFInteriorPolyLineCacheKey,class FBFInteriorPolyLineMeshGenerator,class TBFSelectionPostProcessor<class "
+			"UBFLevelData> >");
 	}
 
 	TEST_F(FMeshCacheRequestsTest, InstallingAProjectAdvancesTheGenerationSoTheNextRunIsFull)

@@ -100,6 +100,7 @@ namespace
 		ASSERT_TRUE(PumpUntil([&] { return Cache.GetNumPendingTasks() == 1; }));
 		EXPECT_TRUE(Log.empty()) << "the first two results wait for the third";
 		EXPECT_EQ(Cache.NumQueuedMeshes(), 2);
+		EXPECT_TRUE(Cache.HasPendingWork());
 
 		Record().Release(3);
 		ASSERT_TRUE(PumpUntil([&] { return Integrations == 1; }));
@@ -170,6 +171,25 @@ namespace
 		EXPECT_EQ(Integrations, 1);
 	}
 
+	TEST_F(FMeshCacheRunsTest, AFullRunDuringAnOldBatchRunsAtOnceAndTheOldResultsAreDroppedAtTheirFlush)
+	{
+		StartInBatchMode();
+		Record().Hold(1);
+		Request(1, "old");
+		EXPECT_EQ(Cache.GetNumPendingTasks(), 1);
+		// The project is replaced: the old batch's objects are gone, the next generation is full.
+		BFMeshCacheUtils::AdvanceProjectGeneration();
+		Record().Kill(1);
+		Request(2, "new");
+		EXPECT_EQ(Record().GetBuilds(), (std::vector<int32>{2})) << "the full run does not wait for the batch in flight";
+		EXPECT_EQ(Cache.GetNumPendingTasks(), 1);
+		Record().Release(1);
+		PumpUntilIdle();
+		EXPECT_EQ(Log, (std::vector<std::string>{"post new", "called new", "integrated"}))
+			<< "the old result is dropped, its batch still ends";
+		EXPECT_FALSE(Cache.HasPendingWork());
+	}
+
 	TEST_F(FMeshCacheRunsTest, InSequenceAFullRunBuildsInKeyOrderOnTheCallingThread)
 	{
 		SetParallelForInSequence(true);
@@ -211,6 +231,17 @@ namespace
 		Record().Release(2);
 		PumpUntilIdle();
 		EXPECT_EQ(Log, (std::vector<std::string>{"integrated"})) << "no post-processing and no callback for invalid keys";
+
+		// Until its OnMeshesIntegrated, a batch being served is still pending work.
+		std::vector<bool> PendingInCallback;
+		FTestCache::FCallback Callback;
+		Callback.Delegate.BindLambda([this, &PendingInCallback](const std::shared_ptr<FBFMeshCacheResult>&) {
+			PendingInCallback.push_back(Cache.HasPendingWork());
+		});
+		Cache.RequestNewMesh(FTestKey{9}, Callback, FTestPostProcessor{});
+		PumpUntilIdle();
+		EXPECT_EQ(PendingInCallback, (std::vector<bool>{true}));
+		EXPECT_FALSE(Cache.HasPendingWork());
 	}
 
 	TEST_F(FMeshCacheRunsTest, ABurstOfRequestsOnRealThreadsLosesNoCallbackAndDoublesNone)

@@ -48,9 +48,21 @@ protected:
 		return Polyline;
 	}
 
+	// The key plan's boundary polyline (every key plan starts with one without nodes) given the points.
 	UBFPolyLineData* AddBoundary(UBFKeyPlanData* Plan, const std::vector<FVector2D>& Points)
 	{
-		return AddPolyline(Plan, UBFBoundaryPolylineRole::StaticClass(), true, Points);
+		UBFPolyLineData* Boundary = Plan->GetBoundaryPolyline();
+		if (Boundary == nullptr || Boundary->NumNodes() > 0)
+		{
+			return AddPolyline(Plan, UBFBoundaryPolylineRole::StaticClass(), true, Points);
+		}
+		for (const FVector2D& Point : Points)
+		{
+			UBFNodeData* Node = MakeRegistered<UBFNodeData>(Boundary);
+			Node->SetNodeCoords(Point);
+			Boundary->AddNode(Node);
+		}
+		return Boundary;
 	}
 
 	UBFPolyLineData* AddWall(const std::vector<FVector2D>& Points, bool bClosed = false)

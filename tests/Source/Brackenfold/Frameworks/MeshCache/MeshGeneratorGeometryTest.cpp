@@ -134,12 +134,15 @@ namespace
 				const FBFMeshDescription::FTriangle& Top = Buffers.TriangleIndices[0][Triangle];
 				EXPECT_EQ(Sections.FaceSections[0].Triangles[Triangle], Top);
 				const std::vector<FVector2D> Corners{FVector2D(Buffers.Positions[Top[0]].X, Buffers.Positions[Top[0]].Y),
-					FVector2D(Buffers.Positions[Top[1]].X, Buffers.Positions[Top[1]].Y), FVector2D(Buffers.Positions[Top[2]].X, Buffers.Positions[Top[2]].Y)};
+					FVector2D(Buffers.Positions[Top[1]].X, Buffers.Positions[Top[1]].Y),
+					FVector2D(Buffers.Positions[Top[2]].X, Buffers.Positions[Top[2]].Y)};
 				EXPECT_TRUE(FBFPointSequenceRef(Corners).IsClockwiseBySignedArea()) << "input reversed: " << bReversedInput;
 				const FBFMeshDescription::FTriangle& Bottom = Buffers.TriangleIndices[0][2 + Triangle];
-				EXPECT_EQ(Bottom, (FBFMeshDescription::FTriangle{Top[2] + 4, Top[1] + 4, Top[0] + 4})) << "the bottom cap runs the other way";
+				EXPECT_EQ(Bottom, (FBFMeshDescription::FTriangle{Top[2] + 4, Top[1] + 4, Top[0] + 4}))
+					<< "the bottom cap runs the other way";
 			}
-			EXPECT_EQ(std::vector<int32>(Buffers.TriangleGroups.begin(), Buffers.TriangleGroups.begin() + 6), (std::vector<int32>{1, 1, 2, 2, 3, 3}));
+			EXPECT_EQ(std::vector<int32>(Buffers.TriangleGroups.begin(), Buffers.TriangleGroups.begin() + 6),
+				(std::vector<int32>{1, 1, 2, 2, 3, 3}));
 			EXPECT_EQ(Buffers.TriangleGroups.back(), 6) << "one group per side wall";
 		}
 	}
@@ -152,7 +155,8 @@ namespace
 		Generator.BuildMesh();
 		EXPECT_EQ(Generator.Buffers.NumVertices(), 8);
 		ASSERT_EQ(Generator.Sections->FaceSections.size(), 1u);
-		EXPECT_EQ(Generator.Sections->FaceSections[0].Keys, (std::vector<FBFMeshSectionKey>{FBFMeshSectionKey()})) << "the top carries zero ids";
+		EXPECT_EQ(Generator.Sections->FaceSections[0].Keys, (std::vector<FBFMeshSectionKey>{FBFMeshSectionKey()}))
+			<< "the top carries zero ids";
 		EXPECT_TRUE(Generator.Sections->EdgeSections.empty());
 	}
 

@@ -6,29 +6,6 @@
 
 #include <vector>
 
-namespace
-{
-	// Each full edge of the plan once, vertex by vertex in the plan's order.
-	std::vector<FBFPlanEdge> CollectFullEdges(const FBFSimplifiedPlan& Plan)
-	{
-		TSet<FBFPlanEdge> Seen;
-		std::vector<FBFPlanEdge> FullEdges;
-		for (const auto& Entry : Plan.Vertices)
-		{
-			for (const FBFPlanEdge& Edge : Entry.Value.Edges)
-			{
-				bool bKnown = false;
-				Seen.Add(Edge, &bKnown);
-				if (!bKnown)
-				{
-					FullEdges.push_back(Edge);
-				}
-			}
-		}
-		return FullEdges;
-	}
-}
-
 void FBFHalfEdgeExtractor::AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA)
 {
 	const FBFHalfEdgeKey Key(Edge, bFromA);
@@ -94,7 +71,7 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 		return true;
 	}
 	Data->HalfEdges.Reset();
-	for (const FBFPlanEdge& Edge : CollectFullEdges(Data->SimplifiedPlan))
+	for (const FBFPlanEdge& Edge : Data->SimplifiedPlan.ListFullEdges())
 	{
 		AddHalfEdge(Edge, 1);
 		AddHalfEdge(Edge, 0);

@@ -5,7 +5,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFEdgeInstances.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFLevelInstanceStore.h"
-#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFPlanEdgeListing.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFBlockNodePosition.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFProductInstanceIdentity.h"
 #include "Source/Brackenfold/Utils/Analysis/BFHash.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -161,7 +161,7 @@ void FBFBuildingEdgeStructuralProductCalculator::Calculate(std::vector<int32> Le
 
 	TMap<uint32, FEdgeRecord> Records;
 	TMap<uint64, FNonGravityWall> NonGravityWalls;
-	for (const FBFPlanEdge& Edge : BF::BuildingAnalysis::ListFullEdges(Block.SimplifiedPlan))
+	for (const FBFPlanEdge& Edge : Block.SimplifiedPlan.ListFullEdges())
 	{
 		const FVector2D PointA = BF::BuildingAnalysis::GetPlanNodePosition(Block, Edge.VertexA);
 		const FVector2D PointB = BF::BuildingAnalysis::GetPlanNodePosition(Block, Edge.VertexB);

@@ -54,3 +54,22 @@ const FGuid& FBFSimplifiedPlan::ResolveVertex(const FGuid& NodeId) const
 	const FGuid* Vertex = NodeToVertex.Find(NodeId);
 	return Vertex ? *Vertex : NodeId;
 }
+
+std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
+{
+	TSet<FBFPlanEdge> Seen;
+	std::vector<FBFPlanEdge> FullEdges;
+	for (const auto& Entry : Vertices)
+	{
+		for (const FBFPlanEdge& Edge : Entry.Value.Edges)
+		{
+			bool bKnown = false;
+			Seen.Add(Edge, &bKnown);
+			if (!bKnown)
+			{
+				FullEdges.push_back(Edge);
+			}
+		}
+	}
+	return FullEdges;
+}

@@ -1,0 +1,87 @@
+#include "Platform/Core/Misc/ConsoleManager.h"
+#include "Platform/Framework/Engine/EngineClock.h"
+#include "Platform/Framework/Engine/EngineLoop.h"
+#include "Platform/Object/Properties/Property.h"
+#include "Platform/Object/Reflection/Function.h"
+#include "Source/Brackenfold/BFApplicationLoopSettings.h"
+#include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/Components/BFLineBatchComponent.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class GameInstance : public ::testing::Test
+{
+protected:
+	GameInstance() { Loop.Init(MakeApplicationLoopSettings(&Clock)); }
+	~GameInstance() override { Loop.Exit(); }
+
+	UBFGameInstance* Instance() const { return Cast<UBFGameInstance>(Loop.GetGameInstance()); }
+
+	FBFScopedFeatureFlags FeatureFlags;
+	FTestEngineClock Clock;
+	FEngineLoop Loop;
+};
+
+TEST_F(GameInstance, OneLineRendererLivesFromStartUpToShutDown)
+{
+	UBFLineBatchComponent* Renderer = Instance()->GlobalLineRenderer;
+	ASSERT_TRUE(IsValid(Renderer)) << "made at Init";
+	EXPECT_TRUE(Renderer->IsRegistered()) << "registered with the world once the game started";
+
+	Instance()->Init();
+	Instance()->OnStart();
+	EXPECT_EQ(Instance()->GlobalLineRenderer, Renderer) << "a live renderer is kept: no second one";
+
+	Renderer->DestroyComponent();
+	Instance()->OnStart();
+	UBFLineBatchComponent* Again = Instance()->GlobalLineRenderer;
+	ASSERT_TRUE(IsValid(Again));
+	EXPECT_NE(Again, Renderer) << "destroyed behind the instance's back: made again";
+	EXPECT_TRUE(Again->IsRegistered());
+
+	Instance()->Shutdown();
+	EXPECT_EQ(Instance()->GlobalLineRenderer, nullptr);
+	EXPECT_TRUE(Again->IsBeingDestroyed());
+}
+
+TEST_F(GameInstance, StartUpSwitchesPhysicsBodiesOff)
+{
+	IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("p.chaos.AllowCreatePhysxBodies");
+	ASSERT_NE(Variable, nullptr);
+	EXPECT_EQ(Variable->GetString(), "0");
+	EXPECT_EQ(Variable->GetFlags() & ECVF_SetByMask, ECVF_SetByCode);
+}
+
+TEST_F(GameInstance, BlueprintsAreToldThisIsNoTestingBuild)
+{
+	const UFunction* Function = UBFGameInstance::StaticClass()->FindFunctionByName("IsTestingBuild");
+	ASSERT_NE(Function, nullptr);
+	EXPECT_TRUE(Function->HasAllFunctionFlags(FUNC_Static | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Protected));
+	FFunctionParameters Parameters(Function);
+	Parameters.GetReturnValue<bool>() = true;
+	Instance()->ProcessEvent(const_cast<UFunction*>(Function), Parameters.GetData());
+	EXPECT_FALSE(Parameters.GetReturnValue<bool>());
+}
+
+TEST_F(GameInstance, TheConfigurationSlotsAreDeclaredInOrder)
+{
+	const char* const Expected[] = {"TuneableDataAsset", "BuildingDataActorClass", "LevelDataActorClass",
+		"SiteDataActorClass", "BuildingPlacementDataActorClass", "SitePlacementDataActorClass", "CosmeticRoofActorClass",
+		"PolyLineActorClass", "StructuralPolyLineActorClass", "DeckPartitionPolylineActorClass", "GuideDataActorClass",
+		"MeasureOverlayActorClass", "CalculatedStructuralActorClass", "SpaceDataActorClass", "BoundaryDataActorClass",
+		"DesignCanvasActorClass", "InferencePointActorClass", "SelectionPlaneClass", "RoofActorClass",
+		"SnapIndicatorWidgetClass", "GenericOverlayWidgetClass", "FullScreenHTMLUIClass", "GlobalLineRenderer",
+		"glTFMaterialMappingData"};
+	const auto& Properties = UBFGameInstance::StaticClass()->GetOwnProperties();
+	ASSERT_EQ(Properties.size(), std::size(Expected));
+	for (size_t Index = 0; Index < Properties.size(); ++Index)
+	{
+		EXPECT_EQ(Properties[Index]->GetName(), Expected[Index]) << Index;
+		EXPECT_EQ(Properties[Index]->HasAnyPropertyFlags(CPF_Edit), Index < 22) << Expected[Index];
+	}
+	EXPECT_TRUE(UBFGameInstance::StaticClass()->FindPropertyByName("GlobalLineRenderer")->HasAnyPropertyFlags(CPF_Transient));
+}
+}
