@@ -251,7 +251,7 @@ namespace wefta
 			auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
 			if (at == touched.end() || at->client != client)
 			{
-				touched.insert(at, TouchedClient{client, last_list->next_clock(), 0, !inserted, false});
+				touched.insert(at, TouchedClient{client, last_list->next_clock(), 0, !inserted, false, false, last_list});
 			}
 		}
 		return *last_list;
@@ -278,7 +278,7 @@ namespace wefta
 		auto at = std::lower_bound(touched.begin(), touched.end(), client, [](const TouchedClient& t, ClientId c) { return t.client < c; });
 		if (at == touched.end() || at->client != client)
 		{
-			touched.insert(at, TouchedClient{client, next, 0, true, false, true});
+			touched.insert(at, TouchedClient{client, next, 0, true, false, true, &list});
 		}
 		else if (at->before == next)
 		{
@@ -505,10 +505,19 @@ namespace wefta
 					Block& right = (*list)[j];
 					if (left.item && right.item)
 					{
-						const LeftUnits units = left_units(*left.item);
+						if (!may_join(left, right))
+						{
+							continue;
+						}
+						Branch* parent = left.item->parent.branch();
+						const bool marked = parent && parent->marker.item == right.item;
+						const LeftUnits units = marked ? left_units(*left.item) : LeftUnits{};
 						if (block::try_merge_item(*left.item, *right.item))
 						{
-							move_marker(right.item, *left.item, units);
+							if (marked)
+							{
+								move_marker(right.item, *left.item, units);
+							}
 							records.push_back({j, j, false});
 						}
 					}

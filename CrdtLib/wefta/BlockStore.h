@@ -169,6 +169,8 @@ namespace wefta
 		bool settled = false;
 		// The client's first new clocks went onto the end of its last item, not into a new block.
 		bool extended = false;
+		// The client's list (lists are never removed, and map nodes stay put).
+		ClientBlockList* list = nullptr;
 	};
 
 	class BlockStore

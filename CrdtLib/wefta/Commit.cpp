@@ -135,7 +135,7 @@ namespace wefta
 		deletions.squash_all();
 		for (TouchedClient& touched : s.blocks.touched_clients())
 		{
-			touched.after = s.blocks.client_next_clock(touched.client);
+			touched.after = touched.list->next_clock();
 			touched.settled = true;
 		}
 		if (!changed_types.empty())
@@ -178,7 +178,10 @@ namespace wefta
 				handlers->update_v2->trigger(*this, update);
 			}
 		}
-		settle_subdocs();
+		if (subdoc_changes)
+		{
+			settle_subdocs();
+		}
 	}
 
 	void WriteTransaction::deliver_events()
@@ -249,17 +252,12 @@ namespace wefta
 		BlockStore& blocks = store().blocks;
 		for (const TouchedClient& touched : blocks.touched_clients())
 		{
-			const ClientId client = touched.client;
 			const uint32_t before = touched.before;
 			if (!touched.settled || touched.after == before)
 			{
 				continue;
 			}
-			ClientBlockList* list = blocks.client_list(client);
-			if (!list)
-			{
-				defect("Defect: a changed client has no block list");
-			}
+			ClientBlockList* list = touched.list;
 			std::optional<size_t> first = list->search_clock_index(before);
 			if (!first)
 			{
@@ -269,6 +267,10 @@ namespace wefta
 			// joined as it was: the walk starts after it.
 			const bool grew_in_place = touched.extended && (*list)[*first].start < before;
 			const size_t lowest = grew_in_place ? *first + 1 : std::max<size_t>(*first, 1);
+			if (lowest >= list->size())
+			{
+				continue;
+			}
 			// Whether a block may join its left neighbour depends on neither one's length, so joins
 			// made right to left leave the question as it was: the neighbours that may join are found
 			// in one walk front to back, in the order the items lie in memory, then joined from the back.

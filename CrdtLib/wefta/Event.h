@@ -70,14 +70,33 @@ namespace wefta
 		using Entry = std::pair<Branch*, ChangedKeys>;
 
 		ChangedTypes() = default;
-		ChangedTypes(ChangedTypes&& other) noexcept : entries(std::move(other.entries)), used(std::exchange(other.used, 0)), index(std::move(other.index)) {}
+		ChangedTypes(ChangedTypes&& other) noexcept
+			: entries(std::move(other.entries)), used(std::exchange(other.used, 0)), index(std::move(other.index)), sequence_marked(std::exchange(other.sequence_marked, nullptr))
+		{
+		}
 		ChangedTypes& operator=(ChangedTypes&& other) noexcept
 		{
 			entries = std::move(other.entries);
 			used = std::exchange(other.used, 0);
 			index = std::move(other.index);
+			sequence_marked = std::exchange(other.sequence_marked, nullptr);
 			other.entries.clear();
 			return *this;
+		}
+
+		// Records a changed key of the type (null: its sequence). Edits come in runs on one sequence:
+		// the last type whose sequence was marked is not looked up again.
+		void add(Branch* branch, const SharedString& key)
+		{
+			if (key.is_null() && branch == sequence_marked)
+			{
+				return;
+			}
+			(*this)[branch].add(key);
+			if (key.is_null())
+			{
+				sequence_marked = branch;
+			}
 		}
 
 		ChangedKeys& operator[](Branch* branch)
@@ -117,6 +136,10 @@ namespace wefta
 			{
 				return;
 			}
+			if (branch == sequence_marked)
+			{
+				sequence_marked = nullptr;
+			}
 			const size_t at = static_cast<size_t>(found - entries.data());
 			if (index)
 			{
@@ -144,6 +167,7 @@ namespace wefta
 			}
 			used = 0;
 			index.reset();
+			sequence_marked = nullptr;
 		}
 		auto begin() { return entries.begin(); }
 		auto end() { return entries.begin() + static_cast<ptrdiff_t>(used); }
@@ -181,6 +205,7 @@ namespace wefta
 		// Entries 0 .. used - 1 are this transaction's; the rest wait, cleared, for the next one.
 		size_t used = 0;
 		std::unique_ptr<std::unordered_map<Branch*, size_t>> index;
+		Branch* sequence_marked = nullptr;
 	};
 
 	struct KeyChange

@@ -169,7 +169,7 @@ namespace wefta
 				return;
 			}
 		}
-		changed_types[branch].add(key);
+		changed_types.add(branch, key);
 	}
 
 	Branch* WriteTransaction::get_or_create_type(std::string_view name, TypeRef type)

@@ -20,7 +20,6 @@ struct FSlateRect
 	double Right = 0.0;
 	double Bottom = 0.0;
 
-	FVector2D GetTopLeft() const { return FVector2D(Left, Top); }
 	FVector2D GetSize() const { return FVector2D(Right - Left, Bottom - Top); }
 };
 
@@ -44,12 +43,10 @@ public:
 	FSlateRect GetPreferredWorkArea() const { return WorkArea; }
 	void SetPreferredWorkArea(const FSlateRect& InWorkArea) { WorkArea = InWorkArea; }
 
-	// Handles the window messages that are waiting; headless there are none, so it only counts.
-	void PumpMessages() { ++PumpCount; }
-	int32 GetPumpCount() const { return PumpCount; }
+	// Handles the window messages that are waiting; headless there are none.
+	void PumpMessages() {}
 
 private:
 	std::map<int32, std::weak_ptr<SWidget>> FocusedWidgets;
 	FSlateRect WorkArea{0.0, 0.0, 1920.0, 1080.0};
-	int32 PumpCount = 0;
 };

@@ -197,31 +197,9 @@ void UBFToolsManagerComponent::SetSnappingDistance(float NewDistance)
 	SnappingDistance = NewDistance;
 }
 
-void UBFToolsManagerComponent::SetAppSnapState(const FBFAppSnapState& State) { AppSnapState = State; }
-
-FBFSelectionPlaneState UBFToolsManagerComponent::GetSelectionPlaneState(const FBFCursorContext& Context)
-{
-	(void)Context;
-	return FBFSelectionPlaneState();
-}
-
-FBFCursorSnapResult UBFToolsManagerComponent::EvaluateSnapCandidates(const FBFCursorContext& Context, const FBFSelectionPlaneState& State)
-{
-	(void)Context;
-	(void)State;
-	return FBFCursorSnapResult();
-}
-
 void UBFToolsManagerComponent::HandleMouseTraceMove(FBFCursorContext& Cursor)
 {
-	const FBFCursorSnapResult Result = Cursor.EvaluateSnapping(*this);
-	FBFAppSnapState State;
-	State.bSnapped = Result.SnappedPoint.has_value();
-	if (Result.SnappedPoint)
-	{
-		State.SnappedLocation = Result.SnappedPoint->WorldLocation;
-	}
-	SetAppSnapState(State);
+	SetAppSnapState(Cursor.EvaluateSnapping(*this));
 	if (ActiveTool != nullptr && !ActiveTool->IsBackedOut())
 	{
 		ActiveTool->HandleMouseMoveTrace(Cursor, AppSnapState);

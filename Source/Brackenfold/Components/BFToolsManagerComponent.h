@@ -27,6 +27,7 @@
 #include "Source/Brackenfold/Utils/Cursor/BFCursorSnapping.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapPlaneContext.h"
 
 #include <optional>
 
@@ -40,7 +41,9 @@ class UBFProjectHistoryData;
 class UBFSelectionData;
 class UBFSnapIndicatorWidget;
 class UBFTool;
+class IBFSnappableData;
 struct FBFCursorContext;
+struct FBFSnapQuery;
 
 class UBFToolsManagerComponent : public UActorComponent, public IBFCursorSnapping
 {
@@ -89,14 +92,35 @@ public:
 	// the old one. 0 turns the length step off.
 	void SetSnappingDistance(float NewDistance);
 
-	// The snap registry and indicator follow the state of the last snap evaluation.
+	// --- The snap registry (per owner: no two parallel segments, no two points within 0.002) ---
+	// False, with nothing broadcast, when the owner holds a parallel segment; else the owner's and
+	// the global snap events run (seeing the registry before the add) and the segment joins.
+	bool AddLineSnap(IBFSnappableData* Owner, const FBFSnappableLineSegment& Segment);
+	bool AddPointSnap(IBFSnappableData* Owner, const FBFSnappablePoint& Point);
+	// Each given element is unsnapped (its events run, registered or not) and every registered
+	// element matching it leaves; an owner left empty loses its entry.
+	void RemoveLineSnap(IBFSnappableData* Owner, const std::vector<FBFSnappableLineSegment>& Segments);
+	void RemovePointSnap(IBFSnappableData* Owner, const std::vector<FBFSnappablePoint>& Points);
+	// The registry follows the state's candidates; an invalid state clears it and hides the
+	// indicator, a state without a kind hides it, else it is shown; the plumb-bob lines go to
+	// overlays 0 and 1.
 	void SetAppSnapState(const FBFAppSnapState& State);
+	// Appends every registered segment and point; false, with nothing appended, when the registry
+	// is empty.
+	bool GetActiveSnaps(std::vector<FBFSnappableLineSegment>& OutSegments, std::vector<FBFSnappablePoint>& OutPoints) const;
 	const FBFAppSnapState& GetAppSnapState() const { return AppSnapState; }
 
-	// Snapping of a cursor context: the plane the tool works on and the candidate chosen. Until
-	// snapping candidates exist here, the cursor's own plane and no snap.
-	FBFSelectionPlaneState GetSelectionPlaneState(const FBFCursorContext& Context) override;
-	FBFCursorSnapResult EvaluateSnapCandidates(const FBFCursorContext& Context, const FBFSelectionPlaneState& State) override;
+	// --- Snap evaluation ---
+	// The planes searched for the cursor and the focused level's heights.
+	FBFSnapPlaneContext GetSnapPlaneContext(const FBFCursorContext& Context) override;
+	// The candidates near the cursor on every plane, ranked, and the winner applied.
+	FBFAppSnapState EvaluateSnapCandidates(FBFCursorContext Context, const FBFSnapPlaneContext& PlaneContext) override;
+	std::vector<FBFSnappablePoint> GatherSnappablePoints(const FBFSnapQuery& Query) const;
+	std::vector<FBFSnappableLineSegment> GatherSnappableLineSegments(const FBFSnapQuery& Query) const;
+	// The grid-line crossing nearest the cursor, when it lies within the tolerance.
+	bool GetGridSnapPoint(const FVector2D& Origin, const FVector2D& Cursor, float Tolerance, std::vector<FBFSnappablePoint>& OutPoints) const;
+	// With bf.Debug.ConcentricSnap: the snap origin, the cursor and the line between them.
+	void DrawSnapOriginDebug(const FBFSnapPlaneContext& PlaneContext, const FBFCursorContext& Context) const;
 
 	// The controller's events: every changed trace (snapped here in place), every mouse move.
 	void HandleMouseTraceMove(FBFCursorContext& Cursor);
@@ -155,6 +179,14 @@ public:
 private:
 	// A valid active tool ends, after the active canvas's inference points are cleared.
 	void EndToolInUse();
+	void UpdateLineSnaps(const std::vector<FBFSnappableLineSegment>& Segments);
+	void UpdatePointSnaps(const std::vector<FBFSnappablePoint>& Points);
+	// Points first, then segments.
+	void ClearAllSnaps();
+	// The candidate filters shared by points and segments: excluded and related keys, the snap
+	// filters and, when asked, what lies out of focus.
+	template <typename RecordType> void FilterCandidates(std::vector<RecordType>& Records, const FBFSnapQuery& Query) const;
+	std::vector<FBFSnappableLineSegment> GatherSegmentsInFrustum(const FBFSnapQuery& Query) const;
 
 	TObjectPtr<UBFSnapIndicatorWidget> SnapIndicatorWidget;
 	TObjectPtr<UObject> CurrentlySnappedToObj;

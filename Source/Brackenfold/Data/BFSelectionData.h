@@ -74,8 +74,7 @@ public:
 	std::vector<FBFSelectionKey> GetSelectedKeys() const;
 	int32 GetSelectedKeyCount() const;
 	std::vector<FBFSelectionKey> GetSelectedKeysMatching(const FKeyStatePredicate& Predicate) const;
-	// The selected keys; fuse mode adds no related keys yet (the related-key walks belong to the
-	// selection keys and are not built).
+	// The selected keys; in fuse mode with the keys linked to them by their geometry.
 	std::vector<FBFSelectionKey> GetSelectedKeysInFocus(const FBFVisibilityState& VisibilityState, const FBFFocusChain& FocusChain) const;
 	bool GetFirstHoveredKey(FBFSelectionKey& OutKey) const;
 	int32 GetHoveredCount(const FBFSelectionKeyFilterSet* FilterSet = nullptr) const;

@@ -279,16 +279,16 @@ std::optional<FBFSelectionKey> UBFSelectionData::HoverFromIdBuffer(const FHoverF
 
 FBFSelectionKey UBFSelectionData::GetSnapKey(const FBFAppSnapState& SnapState)
 {
-	if (!SnapState.bSnapped)
+	if (!SnapState.bValid)
 	{
 		return FBFSelectionKey();
 	}
-	if (const FBFSnappablePoint* Point = std::get_if<FBFSnappablePoint>(&SnapState.SnappedObject))
+	if (const FBFSnappablePoint* Point = std::get_if<FBFSnappablePoint>(&SnapState.Snapped))
 	{
 		FBFSelectionKey Key = BFSelectionKeys::KeyFromSnappablePoint(*Point);
 		return Key.MainObject != nullptr ? Key : FBFSelectionKey();
 	}
-	if (const FBFSnappableLineSegment* Segment = std::get_if<FBFSnappableLineSegment>(&SnapState.SnappedObject))
+	if (const FBFSnappableLineSegment* Segment = std::get_if<FBFSnappableLineSegment>(&SnapState.Snapped))
 	{
 		return Segment->Key.MainObject != nullptr ? Segment->Key : FBFSelectionKey();
 	}
@@ -297,14 +297,14 @@ FBFSelectionKey UBFSelectionData::GetSnapKey(const FBFAppSnapState& SnapState)
 
 void UBFSelectionData::AppendSnapCandidates(const FBFAppSnapState& SnapState, std::vector<FBFSelectionKey>& OutCandidates)
 {
-	for (const FBFSnappableLineSegment& Segment : SnapState.SegmentCandidates)
+	for (const FBFSnappableLineSegment& Segment : SnapState.Segments)
 	{
 		if (Segment.Key.MainObject != nullptr)
 		{
 			OutCandidates.push_back(Segment.Key);
 		}
 	}
-	for (const FBFSnappablePoint& Point : SnapState.PointCandidates)
+	for (const FBFSnappablePoint& Point : SnapState.Points)
 	{
 		if (Point.Key.MainObject == nullptr)
 		{
@@ -422,11 +422,11 @@ bool UBFSelectionData::GetKeysNearCursor(
 			OutKeys.push_back(Candidate.Key);
 		}
 	};
-	for (const FBFSnappableLineSegment& Segment : SnapState.SegmentCandidates)
+	for (const FBFSnappableLineSegment& Segment : SnapState.Segments)
 	{
 		Consider(Segment);
 	}
-	for (const FBFSnappablePoint& Point : SnapState.PointCandidates)
+	for (const FBFSnappablePoint& Point : SnapState.Points)
 	{
 		Consider(Point);
 	}

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFEdgeUtils.h"
 
@@ -87,19 +88,8 @@ std::vector<FBFSelectionKey> UBFSelectionData::GetSelectedKeysInFocus(const FBFV
 		std::vector<FBFSelectionKey> Related;
 		for (const FBFSelectionKey& Key : Selected)
 		{
-			switch (Key.KeyType)
-			{
-			case EBFSelectionKeyType::Point:
-				Key.GetRelatedPointKeys(Related, FocusChain, VisibilityState);
-				break;
-			case EBFSelectionKeyType::LineSegmentTop:
-			case EBFSelectionKeyType::WallFace:
-			case EBFSelectionKeyType::LineSegment:
-				Key.GetRelatedSegmentKeys(Related, FocusChain, VisibilityState);
-				break;
-			default:
-				break;
-			}
+			const std::vector<FBFSelectionKey> Linked = BFSelectionKeys::GetLinkedKeys(Key, FocusChain, VisibilityState);
+			Related.insert(Related.end(), Linked.begin(), Linked.end());
 		}
 		for (const FBFSelectionKey& Key : Related)
 		{

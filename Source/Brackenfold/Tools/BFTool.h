@@ -6,7 +6,11 @@
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Core/String/Text.h"
 #include "Platform/Object/Object.h"
+#include "Source/Brackenfold/Enums/BFSelectionPlaneMode.h"
 #include "Source/Brackenfold/Tools/BFStatusTextDelegate.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapOrigin.h"
+
+#include <optional>
 
 struct FBFAppSnapState;
 struct FBFCursorContext;
@@ -28,6 +32,20 @@ public:
 		(void)Cursor;
 		(void)SnapState;
 	}
+
+	// What the snapping asks of the tool, given whether a level is focused: where it measures from
+	// (none here), the plane it works on (the cursor's here) and, for a custom plane, its height.
+	virtual std::optional<FBFSnapOrigin> GetSnapOrigin(bool bLevelFocused) const
+	{
+		(void)bLevelFocused;
+		return std::nullopt;
+	}
+	virtual EBFSelectionPlaneMode GetSelectionPlaneMode(bool bLevelFocused) const
+	{
+		(void)bLevelFocused;
+		return EBFSelectionPlaneMode::Wysiwyg;
+	}
+	virtual float GetCustomPlaneHeight() const { return 0.0f; }
 
 	// The tools manager that made the tool (its outer); null for a tool made elsewhere.
 	UBFToolsManagerComponent* GetToolsManager() const;

@@ -165,39 +165,26 @@ TEST_F(Splash, AMissingImageDrawsNothing)
 	std::filesystem::remove(Image);
 }
 
-class NoSplashSwitch : public Splash
+// Without the switch, or with it but no renderer, no splash is shown.
+class SplashSwitchedOff : public Splash, public ::testing::WithParamInterface<const char*>
 {
 protected:
-	NoSplashSwitch()
-		: Splash("")
+	SplashSwitchedOff()
+		: Splash(GetParam())
 	{
 	}
 };
 
-TEST_F(NoSplashSwitch, NothingIsShownAndProgressDoesNothing)
+TEST_P(SplashSwitchedOff, NothingIsShownAndProgressDoesNothing)
 {
 	EXPECT_EQ(Module.GetSplashScreen(), nullptr);
 	Module.SetProgress(1.0f);
 	EXPECT_FALSE(Module.IsFinishing());
 	EXPECT_EQ(Window->GetSizeInScreen(), FVector2D(1280.0, 720.0));
+	EXPECT_EQ(Window->GetPositionInScreen(), FVector2D(100.0, 50.0));
 }
 
-class NullRenderer : public Splash
-{
-protected:
-	NullRenderer()
-		: Splash("-splash -nullrhi")
-	{
-	}
-};
-
-TEST_F(NullRenderer, NothingIsShownAndProgressDoesNothing)
-{
-	EXPECT_EQ(Module.GetSplashScreen(), nullptr);
-	Module.SetProgress(1.0f);
-	EXPECT_FALSE(Module.IsFinishing());
-	EXPECT_EQ(Window->GetSizeInScreen(), FVector2D(1280.0, 720.0));
-}
+INSTANTIATE_TEST_SUITE_P(CommandLines, SplashSwitchedOff, ::testing::Values("", "-splash -nullrhi", "-nullrhi"));
 
 TEST(SplashWithoutManager, HeadlessRunsShowNone)
 {

@@ -72,6 +72,13 @@ public:
 		(void)Key;
 		return false;
 	}
+	// The keys that go when Key leaves the selection; false for none.
+	virtual bool GetDependentKeys(const FBFSelectionKey& Key, std::vector<FBFSelectionKey>& OutKeys) const
+	{
+		(void)Key;
+		(void)OutKeys;
+		return false;
+	}
 	// The keys implied by selecting Key; false (the answer of every object today) for none.
 	virtual bool GetExtendedSelectionKeys(const FBFSelectionKey& Key, std::vector<FBFSelectionKey>& OutKeys) const
 	{

@@ -14,6 +14,7 @@
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 std::shared_ptr<FJsonObject> FBFSelectionKey::GetJSONObject() const
@@ -42,36 +43,41 @@ void FBFSelectionKey::AddStructReferencedObjects(FReferenceCollector& Collector)
 	}
 }
 
-void FBFSelectionKey::GetRelatedPointKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const
+namespace
 {
-	(void)OutKeys;
-	(void)FocusChain;
-	(void)VisibilityState;
+// The keys supplied by the first of the objects that is alive, selectable and answers, each with
+// the key's parent hierarchy appended; none when no object answers.
+template <typename AskType>
+std::vector<FBFSelectionKey> AskFirstSelectable(const FBFSelectionKey& Key, std::initializer_list<UBFBaseDataObject*> Objects, AskType&& Ask)
+{
+	for (UBFBaseDataObject* Object : Objects)
+	{
+		const IBFSelectableData* Selectable = IsValid(Object) ? Cast<IBFSelectableData>(Object) : nullptr;
+		std::vector<FBFSelectionKey> Supplied;
+		if (Selectable != nullptr && Ask(*Selectable, Supplied))
+		{
+			for (FBFSelectionKey& Each : Supplied)
+			{
+				Each.ParentHierarchy.insert(Each.ParentHierarchy.end(), Key.ParentHierarchy.begin(), Key.ParentHierarchy.end());
+			}
+			return Supplied;
+		}
+	}
+	return {};
 }
-
-void FBFSelectionKey::GetRelatedSegmentKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const
-{
-	(void)OutKeys;
-	(void)FocusChain;
-	(void)VisibilityState;
 }
 
 void FBFSelectionKey::GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const
 {
-	for (UBFBaseDataObject* Object : {SubObject2.Get(), SubObject1.Get(), MainObject.Get()})
-	{
-		const IBFSelectableData* Selectable = IsValid(Object) ? Cast<IBFSelectableData>(Object) : nullptr;
-		std::vector<FBFSelectionKey> Extended;
-		if (Selectable != nullptr && Selectable->GetExtendedSelectionKeys(*this, Extended))
-		{
-			for (FBFSelectionKey& Key : Extended)
-			{
-				Key.ParentHierarchy.insert(Key.ParentHierarchy.end(), ParentHierarchy.begin(), ParentHierarchy.end());
-				OutKeys.push_back(std::move(Key));
-			}
-			return;
-		}
-	}
+	std::vector<FBFSelectionKey> Extended = AskFirstSelectable(*this, {SubObject2.Get(), SubObject1.Get(), MainObject.Get()},
+		[this](const IBFSelectableData& Selectable, std::vector<FBFSelectionKey>& Out) { return Selectable.GetExtendedSelectionKeys(*this, Out); });
+	OutKeys.insert(OutKeys.end(), std::make_move_iterator(Extended.begin()), std::make_move_iterator(Extended.end()));
+}
+
+std::vector<FBFSelectionKey> FBFSelectionKey::GetDependentKeys() const
+{
+	return AskFirstSelectable(*this, {SubObject1.Get(), SubObject2.Get(), MainObject.Get()},
+		[this](const IBFSelectableData& Selectable, std::vector<FBFSelectionKey>& Out) { return Selectable.GetDependentKeys(*this, Out); });
 }
 
 FPlane FBFSelectionKey::GetOffsetPlane(const FPlane& Fallback) const

@@ -9,6 +9,7 @@
 #include "Platform/Object/ObjectMacros.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSerializable.h"
+#include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Enums/BFSelectionKeyType.h"
 
 #include <memory>
@@ -53,10 +54,18 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	// The keys implied by this one, from the first of SubObject2, SubObject1 and MainObject that is
 	// valid, selectable and answers; each gets this key's parent hierarchy appended.
 	void GetExtendedKeys(std::vector<FBFSelectionKey>& OutKeys) const;
-	// The keys that fuse mode selects together with a point key, respectively with a segment,
-	// segment-top or wall-face key. No key has related keys: both add nothing.
-	void GetRelatedPointKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
-	void GetRelatedSegmentKeys(std::vector<FBFSelectionKey>& OutKeys, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState) const;
+	// The attributes of the key's polylines (main object and sub-objects) joined; none without one.
+	[[nodiscard]] EBFPolylineAttributes GetLineAttributes() const;
+	// The keys that depend on this one, from the first of SubObject1, SubObject2 and MainObject that
+	// is alive, selectable and answers; each gets this key's parent hierarchy appended.
+	[[nodiscard]] std::vector<FBFSelectionKey> GetDependentKeys() const;
+	// The node keys of other lines within 1 unit of a point key's node, from its key plan's cache.
+	[[nodiscard]] static std::vector<FBFSelectionKey> FindCoincidentNodeKeys(
+		const FBFSelectionKey& Key, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState);
+	// The segments continuing a segment key's straight run and the node keys of the line ends that
+	// touch the run, from its key plan's cache.
+	[[nodiscard]] static std::vector<FBFSelectionKey> FindLinkedSegmentKeys(
+		const FBFSelectionKey& Key, const FBFFocusChain& FocusChain, const FBFVisibilityState& VisibilityState);
 
 	// A roof-face key, or a wall-face key naming both sub-objects, with at least one container.
 	[[nodiscard]] bool IsHierarchicalFaceKey() const;

@@ -20,6 +20,10 @@ bool FBFSelectionKeyFilterSet::IsFilteredOut(const FBFSelectionKey& Key) const
 	{
 		return true;
 	}
+	if (std::any_of(ClassFilters.begin(), ClassFilters.end(), [&Key](const FBFSelectionKeyClassFilter& Filter) { return Filter.Matches(Key); }))
+	{
+		return true;
+	}
 	auto Matches = [&Key](const FBFSelectionFilterEntry& Entry) { return Entry.Matches(Key); };
 	if (std::any_of(AllowFilters.begin(), AllowFilters.end(), Matches))
 	{

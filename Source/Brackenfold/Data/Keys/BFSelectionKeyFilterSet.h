@@ -1,5 +1,6 @@
 // FBFSelectionKeyFilterSet: what spatial queries, snapping and the selection data leave out. A key is
-// filtered out when one of its objects is ignored, else when a predicate says so; else it passes
+// filtered out when one of its objects is ignored, else when a predicate says so or a class filter
+// matches it; else it passes
 // when an allow entry matches it (the deny entries are not asked), is filtered out when there are
 // allow entries and none matched, and is filtered out when a deny entry matches. An empty set lets
 // every key pass.
@@ -8,6 +9,7 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Object/ObjectMacros.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionFilterEntry.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeyClassFilter.h"
 
 #include <functional>
 #include <vector>
@@ -27,4 +29,5 @@ struct FBFSelectionKeyFilterSet
 	std::vector<FPredicate> Predicates;
 	TSet<FBFSelectionFilterEntry> AllowFilters;
 	TSet<FBFSelectionFilterEntry> DenyFilters;
+	TSet<FBFSelectionKeyClassFilter> ClassFilters;
 };

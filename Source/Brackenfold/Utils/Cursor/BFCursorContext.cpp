@@ -151,20 +151,21 @@ FConvexVolume FBFCursorContext::GetScreenRectFrustum(FIntRect& Rect) const
 	return FConvexVolume(Planes);
 }
 
-FBFCursorSnapResult FBFCursorContext::EvaluateSnapping(IBFCursorSnapping& ToolsManager)
+FBFAppSnapState FBFCursorContext::EvaluateSnapping(IBFCursorSnapping& ToolsManager)
 {
-	FBFSelectionPlaneState State = ToolsManager.GetSelectionPlaneState(*this);
-	if (State.Elevation && std::fabs(double(*State.Elevation) - Point.Plane.W) > 1.0)
+	FBFSnapPlaneContext PlaneContext = ToolsManager.GetSnapPlaneContext(*this);
+	const std::optional<float> Target = PlaneContext.GetTargetHeight();
+	if (Target && std::fabs(double(*Target) - Point.Plane.W) > 1.0)
 	{
-		*this = GetProjectedOntoPlane(FPlane(0.0, 0.0, 1.0, *State.Elevation));
-		State = ToolsManager.GetSelectionPlaneState(*this);
+		*this = GetProjectedOntoPlane(FPlane(0.0, 0.0, 1.0, *Target));
+		PlaneContext = ToolsManager.GetSnapPlaneContext(*this);
 	}
-	FBFCursorSnapResult Result = ToolsManager.EvaluateSnapCandidates(*this, State);
-	if (Result.SnappedPoint)
+	FBFAppSnapState State = ToolsManager.EvaluateSnapCandidates(*this, PlaneContext);
+	if (State.bValid)
 	{
-		SnappedPoint = Result.SnappedPoint;
+		SnappedPoint = State.SnappedPoint;
 	}
-	return Result;
+	return State;
 }
 
 void FBFCursorContext::TranslatePointTo(const FVector2D& Target)

@@ -11,7 +11,7 @@
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Framework/Engine/SceneViewProjectionData.h"
-#include "Source/Brackenfold/Utils/Cursor/BFCursorSnapResult.h"
+#include "Source/Brackenfold/Utils/Cursor/BFAppSnapState.h"
 #include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
 
 #include <optional>
@@ -64,9 +64,10 @@ struct FBFCursorContext
 	// the viewport in place.
 	FConvexVolume GetScreenRectFrustum(FIntRect& Rect) const;
 
-	// Moves the cursor onto the tool's plane when it lies more than 1 unit off it, then lets the
-	// tools manager snap; a snapped point it answers becomes SnappedPoint.
-	FBFCursorSnapResult EvaluateSnapping(IBFCursorSnapping& ToolsManager);
+	// With a focused level, moves the cursor onto the tool's working height when it lies more than
+	// 1 unit off it (the plane context is then built again), then lets the tools manager snap; the
+	// snapped point of a valid state becomes SnappedPoint.
+	FBFAppSnapState EvaluateSnapping(IBFCursorSnapping& ToolsManager);
 
 	// The cursor moved to the distance from the anchor's effective point, along its direction.
 	[[nodiscard]] FBFCursorContext ConstrainToDistance(const FBFCursorContext& Anchor, float Distance) const;

@@ -1,9 +1,9 @@
 // IBFCursorSnapping: what a cursor context asks of the tools manager when it evaluates snapping:
-// the selection-plane state for the context, then the snap for the context on that state.
+// the snap plane context for the cursor, then the snap of the cursor on those planes.
 #pragma once
 
-#include "Source/Brackenfold/Utils/Cursor/BFCursorSnapResult.h"
-#include "Source/Brackenfold/Utils/Cursor/BFSelectionPlaneState.h"
+#include "Source/Brackenfold/Utils/Cursor/BFAppSnapState.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapPlaneContext.h"
 
 struct FBFCursorContext;
 
@@ -12,6 +12,6 @@ class IBFCursorSnapping
 public:
 	virtual ~IBFCursorSnapping() = default;
 
-	virtual FBFSelectionPlaneState GetSelectionPlaneState(const FBFCursorContext& Context) = 0;
-	virtual FBFCursorSnapResult EvaluateSnapCandidates(const FBFCursorContext& Context, const FBFSelectionPlaneState& State) = 0;
+	virtual FBFSnapPlaneContext GetSnapPlaneContext(const FBFCursorContext& Context) = 0;
+	virtual FBFAppSnapState EvaluateSnapCandidates(FBFCursorContext Context, const FBFSnapPlaneContext& PlaneContext) = 0;
 };

@@ -1,7 +1,7 @@
 // FBFSnapQuery: what the snap gatherers ask the snappable objects on one plane: the cursor's point
 // there (with the transforms that brought it into the asked object's space), an optional second
-// point that perpendicular feet are taken from, the snap radius, and the visibility state whose
-// layers decide what may be snapped to.
+// point that perpendicular feet are taken from, the snap radius, the visibility state whose
+// layers decide what may be snapped to, the keys that never snap and a copy of the cursor.
 #pragma once
 
 #include "Platform/Core/Containers/Set.h"
@@ -10,6 +10,7 @@
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
+#include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
 
 #include <optional>
@@ -27,4 +28,5 @@ struct FBFSnapQuery
 	// Keys that never snap; none when null.
 	const TSet<FBFSelectionKey>* ExcludedKeys = nullptr;
 	FPlane Plane = FPlane(0.0, 0.0, 1.0, 0.0);
+	FBFCursorContext Cursor;
 };

@@ -1,14 +1,69 @@
 #include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
 
+#include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
+#include "Source/Brackenfold/Utils/BFPlacementUtils.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float ParallelDotThreshold = 0.999845f;
+
+FVector2D UnitNormal(const FVector2D& Start, const FVector2D& End)
+{
+	const FVector2D Normal(End.Y - Start.Y, Start.X - End.X);
+	const double LengthSquared = Normal.SizeSquared();
+	return LengthSquared > 1e-8 ? Normal / std::sqrt(LengthSquared) : FVector2D(0.0, 0.0);
+}
+}
+
 namespace BFSnapUtils
 {
-bool TryGetDistanceStep(const FBFSnapQuery& /*Request*/, const std::optional<float>& Step, const FBFCursorContext& /*Context*/, float& OutStep)
+bool AreSegmentsParallel(const FVector2D& StartA, const FVector2D& EndA, const FVector2D& StartB, const FVector2D& EndB)
 {
-	if (!Step.has_value())
+	const float Dot = static_cast<float>(UnitNormal(StartA, EndA) | UnitNormal(StartB, EndB));
+	return std::fabs(Dot) >= ParallelDotThreshold;
+}
+
+std::vector<FBFSnappablePoint> IntersectSnappableSegments(const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance)
+{
+	std::vector<FBFSnappablePoint> Points;
+	const double ToleranceSquared = double(Tolerance) * double(Tolerance);
+	for (size_t I = 0; I < Segments.size(); ++I)
 	{
-		return false;
+		for (size_t J = I + 1; J < Segments.size(); ++J)
+		{
+			FBFSnappablePoint Point;
+			if (!Segments[I].IntersectWith(Segments[J], Point))
+			{
+				continue;
+			}
+			Point.Plane = Segments[I].Plane;
+			Point.DistanceSquared = static_cast<float>(FVector2D::DistSquared(CandidateToPlacementSpace(Point), Cursor));
+			if (Point.DistanceSquared < ToleranceSquared)
+			{
+				Points.push_back(std::move(Point));
+			}
+		}
 	}
-	OutStep = *Step;
-	return true;
+	return Points;
+}
+
+FVector2D ClosestPointOnKeyedSegment(const FBFKeyedLineSegment& Segment, const FVector2D& Point)
+{
+	const FVector2D Direction = Segment.End - Segment.Start;
+	const double LengthSquared = Direction.SizeSquared();
+	if (LengthSquared <= 1e-8)
+	{
+		return Segment.Start;
+	}
+	return Segment.Start + Direction * (((Point - Segment.Start) | Direction) / LengthSquared);
+}
+
+FVector2D CandidateToPlacementSpace(const FBFSnappableObject& Candidate)
+{
+	return BFPlacementUtils::PlacementToCanvas(Candidate.Key.ParentHierarchy, Candidate.Location);
 }
 }

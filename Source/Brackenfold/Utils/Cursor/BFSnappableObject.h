@@ -15,4 +15,8 @@ struct FBFSnappableObject
 	FVector2D Location;
 	float DistanceSquared = 0.0f;
 	FPlane Plane;
+
+	// The same objects and indices, the same focus flag, locations less than 1 apart and exactly
+	// the same plane; distance, kind and segment ends are not compared.
+	bool Equals(const FBFSnappableObject& Other) const;
 };

@@ -94,6 +94,11 @@ static_assert(ParallelCosine == BFSegmentCrossing::ParallelCosine);
 [[nodiscard]] FBox2D GetCenterExtentBounds(const FVector& Center, const FVector& Extent);
 [[nodiscard]] float GetCenterExtentDiagonal(const FVector& Center, const FVector& Extent);
 
+// The point at the distance from Origin to Point rounded to a whole number of steps (halves up),
+// along the direction from Origin to Point; no rounding for step 0, Origin itself when the two lie
+// within 1e-4 of each other.
+[[nodiscard]] FVector2D SnapDistanceAlongDirection(const FVector2D& Origin, const FVector2D& Point, float Step);
+
 // The hash of an edge key of two end identifiers (in either order) and a third identifier.
 [[nodiscard]] uint32 HashUndirectedEdgeKey(const FGuid& EndA, const FGuid& EndB, const FGuid& Third);
 

@@ -5,10 +5,21 @@
 #include "Source/Brackenfold/Utils/Geometry/BFUtils3D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace BFUtils2D
 {
+
+FVector2D SnapDistanceAlongDirection(const FVector2D& Origin, const FVector2D& Point, float Step)
+{
+	const FVector2D Offset = Point - Origin;
+	const double DistanceSquared = Offset.SizeSquared();
+	const double Distance = std::sqrt(DistanceSquared);
+	const FVector2D Direction = DistanceSquared > 1e-8 ? Offset / Distance : FVector2D(0.0, 0.0);
+	const double Snapped = Step != 0.0f ? std::floor(Distance / double(Step) + 0.5) * double(Step) : Distance;
+	return Origin + Direction * Snapped;
+}
 
 FVector2D GetAveragePoint(const FBFPolygonView& View)
 {

@@ -145,7 +145,7 @@ void RunTraces(benchmark::State& State, const char* Flags)
 	FBFSnappableLineSegment Candidate;
 	Candidate.Key = Option->Keys.front();
 	Candidate.Key.KeyType = EBFSelectionKeyType::LineSegment;
-	Snap.SegmentCandidates = {Candidate};
+	Snap.Segments = {Candidate};
 	for (auto _ : State)
 	{
 		Selection->UpdateHoverFromTrace(Project, Context, Snap);

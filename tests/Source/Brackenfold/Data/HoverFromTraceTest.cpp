@@ -163,7 +163,7 @@ TEST_F(HoverFromTrace, ASelectedObjectsCandidateBeatsASmallerKind)
 	const FBFSelectionKey Segment = MakeKey(Wall, EBFSelectionKeyType::LineSegment, Start, End);
 	Selection()->AddSelectedDriverObject(MakeKey(Wall, EBFSelectionKeyType::Object), false);
 	FBFAppSnapState Snap;
-	Snap.SegmentCandidates = {this->Segment(Point), this->Segment(Segment)};
+	Snap.Segments = {this->Segment(Point), this->Segment(Segment)};
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), Snap);
 	ASSERT_TRUE(Hovered().has_value());
 	EXPECT_EQ(Hovered()->MainObject, Wall);
@@ -174,9 +174,9 @@ TEST_F(HoverFromTrace, TheSnappedKeyComesBeforeSmallerKinds)
 	const FBFSelectionKey Point = MakeKey(Other, EBFSelectionKeyType::Point, Start);
 	const FBFSelectionKey Edge = MakeKey(Wall, EBFSelectionKeyType::Edge, End);
 	FBFAppSnapState Snap;
-	Snap.SegmentCandidates = {Segment(Point), Segment(Edge), Segment(Edge)};
-	Snap.bSnapped = true;
-	Snap.SnappedObject = Segment(Edge);
+	Snap.Segments = {Segment(Point), Segment(Edge), Segment(Edge)};
+	Snap.bValid = true;
+	Snap.Snapped = Segment(Edge);
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), Snap);
 	ASSERT_TRUE(Hovered().has_value());
 	EXPECT_EQ(Hovered()->KeyType, EBFSelectionKeyType::Edge) << "twice equal to the snap key, still one strict order";
@@ -188,7 +188,7 @@ TEST_F(HoverFromTrace, AWallHitFarFromTheSelectionPlaneGoesFirstANearOneIsDroppe
 	PointAtWall();
 	// A candidate of the wall's own kind, so that only the place the wall is put in decides.
 	FBFAppSnapState Snap;
-	Snap.SegmentCandidates = {Segment(MakeKey(Other, EBFSelectionKeyType::WallFace, Start, End))};
+	Snap.Segments = {Segment(MakeKey(Other, EBFSelectionKeyType::WallFace, Start, End))};
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 300.0), Snap);
 	ASSERT_TRUE(Hovered().has_value());
 	EXPECT_EQ(Hovered()->MainObject, Wall);
@@ -247,7 +247,7 @@ TEST_F(HoverFromTrace, AfterAWallHitTheNextTraceWorksAtItsHeight)
 TEST_F(HoverFromTrace, TheCandidateIndexWrapsBothWays)
 {
 	FBFAppSnapState Snap;
-	Snap.SegmentCandidates = {Segment(MakeKey(Other, EBFSelectionKeyType::Point, Start)), Segment(MakeKey(Wall, EBFSelectionKeyType::LineSegment, Start, End)),
+	Snap.Segments = {Segment(MakeKey(Other, EBFSelectionKeyType::Point, Start)), Segment(MakeKey(Wall, EBFSelectionKeyType::LineSegment, Start, End)),
 		Segment(MakeKey(Wall, EBFSelectionKeyType::Edge, End))};
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), Snap);
 	ASSERT_EQ(Selection()->SelectionCandidates.size(), 3u);

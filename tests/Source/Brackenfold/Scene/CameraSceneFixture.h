@@ -44,12 +44,12 @@ class CameraScene : public ::testing::Test
 public:
 	static constexpr double DefaultPlanHeight = 1000.0;
 
-	explicit CameraScene(std::string_view Flags = {})
+	explicit CameraScene(std::string_view Flags = {}, UClass* GameInstanceClass = UBFGameInstance::StaticClass())
 		: FeatureFlags(Flags)
 	{
 		ABFPlayerControllerV2::GetPreviousBroadcastTrace() = FBFCursorContext();
 		FEngineLoopSettings Settings;
-		Settings.GameInstanceClass = UBFGameInstance::StaticClass();
+		Settings.GameInstanceClass = GameInstanceClass;
 		Settings.GameModeClass = ACameraSceneGameMode::StaticClass();
 		Settings.ViewportClientClass = UBFGameViewportClient::StaticClass();
 		Settings.Clock = &Clock;

@@ -244,7 +244,7 @@ TEST_F(ToolsManager, TracesReachTheToolUnlessItBackedOutAndMovesAlways)
 	Tools()->HandleMouseTraceMove(Cursor);
 	ASSERT_EQ(Tool->Traces.size(), 1u);
 	EXPECT_TRUE(Tool->Traces[0].Point.Equals(Cursor.Point));
-	EXPECT_FALSE(Tools()->GetAppSnapState().bSnapped) << "no snapping candidates yet";
+	EXPECT_FALSE(Tools()->GetAppSnapState().bValid) << "no snapping candidates yet";
 
 	Tool->BackOut();
 	Tools()->HandleMouseTraceMove(Cursor);

@@ -1,29 +1,14 @@
 #include "Platform/Core/Misc/ConsoleManager.h"
-#include "Platform/Framework/Engine/EngineClock.h"
-#include "Platform/Framework/Engine/EngineLoop.h"
 #include "Platform/Object/Properties/Property.h"
 #include "Platform/Object/Reflection/Function.h"
-#include "Source/Brackenfold/BFApplicationLoopSettings.h"
-#include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Source/Brackenfold/Shell/ApplicationLoopTest.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class GameInstance : public ::testing::Test
-{
-protected:
-	GameInstance() { Loop.Init(MakeApplicationLoopSettings(&Clock)); }
-	~GameInstance() override { Loop.Exit(); }
-
-	UBFGameInstance* Instance() const { return Cast<UBFGameInstance>(Loop.GetGameInstance()); }
-
-	FBFScopedFeatureFlags FeatureFlags;
-	FTestEngineClock Clock;
-	FEngineLoop Loop;
-};
+using GameInstance = ApplicationLoopTest;
 
 TEST_F(GameInstance, OneLineRendererLivesFromStartUpToShutDown)
 {

@@ -1,16 +1,11 @@
 #include "Platform/Framework/Desktop/Window.h"
 #include "Platform/Framework/Engine/Engine.h"
-#include "Platform/Framework/Engine/EngineClock.h"
-#include "Platform/Framework/Engine/EngineLoop.h"
 #include "Platform/Framework/Engine/Viewport.h"
 #include "Platform/Framework/Slate/SlateApplication.h"
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFApplicationLoopSettings.h"
-#include "Source/Brackenfold/BFGameInstance.h"
-#include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Source/Brackenfold/Shell/ApplicationLoopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +15,10 @@
 
 namespace
 {
-class GameViewportClient : public ::testing::Test
+class GameViewportClient : public ApplicationLoopTest
 {
 protected:
-	GameViewportClient() { Loop.Init(MakeApplicationLoopSettings(&Clock)); }
-	~GameViewportClient() override { Loop.Exit(); }
-
-	UBFGameViewportClient* Viewport() const { return Cast<UBFGameViewportClient>(Loop.GetViewportClient()); }
-	UBFLineBatchComponent* Lines() const { return Cast<UBFGameInstance>(Loop.GetGameInstance())->GlobalLineRenderer; }
+	UBFLineBatchComponent* Lines() const { return Instance()->GlobalLineRenderer; }
 
 	std::vector<FBFBatchedLine> DrawFrame() const
 	{
@@ -35,10 +26,6 @@ protected:
 		Viewport()->Draw(Viewport()->GetGameViewport());
 		return Lines()->TakeScreenLines();
 	}
-
-	FBFScopedFeatureFlags FeatureFlags;
-	FTestEngineClock Clock;
-	FEngineLoop Loop;
 };
 
 TEST_F(GameViewportClient, TheCursorOverrideWinsWhileSetAndIsMovedIn)

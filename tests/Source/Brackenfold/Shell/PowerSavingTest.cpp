@@ -1,18 +1,14 @@
 #include "Platform/Core/Misc/ConsoleManager.h"
 #include "Platform/Framework/Engine/Engine.h"
-#include "Platform/Framework/Engine/EngineClock.h"
-#include "Platform/Framework/Engine/EngineLoop.h"
 #include "Platform/Framework/Slate/SlateApplication.h"
 #include "Platform/Framework/Slate/Viewport.h"
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFApplicationLoopSettings.h"
 #include "Source/Brackenfold/BFConsoleVariables.h"
-#include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Source/Brackenfold/Shell/ApplicationLoopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +20,15 @@ namespace
 // The application's loop on the test clock, the shared tracker reading that clock, the page
 // loaded (interaction no longer suspended); "r.VSync" and power saving's switch start at their
 // defaults.
-class PowerSaving : public ::testing::Test
+class PowerSaving : public ApplicationLoopTest
 {
 protected:
 	explicit PowerSaving(std::string_view Flags = {})
-		: FeatureFlags(Flags)
+		: ApplicationLoopTest(Flags)
 	{
 		VSync()->Set("0", ECVF_SetByCode);
 		CVarPowerSavingMode.AsVariable()->Set(true, ECVF_SetByCode);
 		FSlateApplication::Get().ClearAllUserFocus();
-		Loop.Init(MakeApplicationLoopSettings(&Clock));
 		Tracker = BFInitializedSingleton<FBFUserActivityTracker>::Pin();
 		Tracker->SetClock(&Clock);
 		Tracker->MarkActivity();
@@ -43,13 +38,11 @@ protected:
 	~PowerSaving() override
 	{
 		Tracker->SetClock(nullptr);
-		Loop.Exit();
 		CVarPowerSavingMode.AsVariable()->Set(true, ECVF_SetByCode);
 		FSlateApplication::Get().ClearAllUserFocus();
 	}
 
 	static IConsoleVariable* VSync() { return IConsoleManager::Get().FindOrAddConsoleVariable("r.VSync"); }
-	UBFGameViewportClient* Viewport() const { return Cast<UBFGameViewportClient>(Loop.GetViewportClient()); }
 	ABFPlayerControllerV2* Controller() const { return Cast<ABFPlayerControllerV2>(Loop.GetWorld()->GetFirstPlayerController()); }
 
 	// One tick of the viewport client after the given idle time.
@@ -75,9 +68,6 @@ protected:
 		return Frames / (Clock.GetSeconds() - Start);
 	}
 
-	FBFScopedFeatureFlags FeatureFlags;
-	FTestEngineClock Clock;
-	FEngineLoop Loop;
 	std::shared_ptr<FBFUserActivityTracker> Tracker;
 };
 

@@ -152,38 +152,53 @@ namespace
 		}
 	}
 
-	// A tools manager that answers a custom plane and snaps to a fixed point.
+	// A tools manager that answers a custom plane on a focused level and snaps to a fixed point.
 	struct FStubSnapping : IBFCursorSnapping
 	{
 		float CustomElevation = 0.0f;
+		bool bLevelFocused = true;
 		int32 StateRequests = 0;
 		double SnappedOnPlaneW = -1.0;
 
-		FBFSelectionPlaneState GetSelectionPlaneState(const FBFCursorContext&) override
+		FBFSnapPlaneContext GetSnapPlaneContext(const FBFCursorContext&) override
 		{
 			++StateRequests;
-			return FBFSelectionPlaneState{EBFSelectionPlaneMode::Custom, CustomElevation};
+			FBFSnapPlaneContext PlaneContext;
+			PlaneContext.bLevelFocused = bLevelFocused;
+			PlaneContext.PlaneMode = EBFSelectionPlaneMode::Custom;
+			PlaneContext.Planes = {FBFSnapPlane{EBFSelectionPlaneMode::Custom, FPlane(0, 0, 1, CustomElevation)}};
+			return PlaneContext;
 		}
-		FBFCursorSnapResult EvaluateSnapCandidates(const FBFCursorContext& Context, const FBFSelectionPlaneState&) override
+		FBFAppSnapState EvaluateSnapCandidates(FBFCursorContext Context, const FBFSnapPlaneContext&) override
 		{
 			SnappedOnPlaneW = Context.Point.Plane.W;
-			return FBFCursorSnapResult{FBFPlanePoint(FVector2D(1, 2), Context.Point.Plane)};
+			FBFAppSnapState State;
+			State.bValid = true;
+			State.SnappedPoint = FBFPlanePoint(FVector2D(1, 2), Context.Point.Plane);
+			return State;
 		}
 	};
 
-	TEST(CursorContext, EvaluateSnappingReprojectsOnlyBeyondOneUnit)
+	TEST(CursorContext, EvaluateSnappingReprojectsOnlyBeyondOneUnitOnAFocusedLevel)
 	{
-		for (const auto& [Elevation, bReprojects] : {std::pair{0.5f, false}, std::pair{1.5f, true}})
+		struct FCase
+		{
+			float Elevation;
+			bool bLevelFocused;
+			bool bReprojects;
+		};
+		for (const FCase& Case : {FCase{0.5f, true, false}, FCase{1.5f, true, true}, FCase{300.0f, false, false}})
 		{
 			FStubSnapping Snapping;
-			Snapping.CustomElevation = Elevation;
+			Snapping.CustomElevation = Case.Elevation;
+			Snapping.bLevelFocused = Case.bLevelFocused;
 			FBFCursorContext Context = ContextLookingDown();
-			const FBFCursorSnapResult Result = Context.EvaluateSnapping(Snapping);
-			EXPECT_EQ(Snapping.SnappedOnPlaneW, bReprojects ? Elevation : 0.0) << Elevation;
-			EXPECT_EQ(Snapping.StateRequests, bReprojects ? 2 : 1) << Elevation;
+			const FBFAppSnapState Result = Context.EvaluateSnapping(Snapping);
+			EXPECT_EQ(Snapping.SnappedOnPlaneW, Case.bReprojects ? Case.Elevation : 0.0) << Case.Elevation;
+			EXPECT_EQ(Snapping.StateRequests, Case.bReprojects ? 2 : 1) << Case.Elevation;
 			ASSERT_TRUE(Context.HasSnappedPoint());
 			EXPECT_EQ(Context.GetEffectivePoint().Point2D, FVector2D(1, 2));
-			EXPECT_TRUE(Result.SnappedPoint.has_value());
+			EXPECT_TRUE(Result.bValid);
 		}
 	}
 
