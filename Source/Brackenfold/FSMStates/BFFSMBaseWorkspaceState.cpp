@@ -264,18 +264,20 @@ void UBFFSMBaseWorkspaceState::ClearInputBindings()
 
 void UBFFSMBaseWorkspaceState::EnterPanCameraState()
 {
-	auto* Data = NewObject<UBFFSMCameraStateUserData>(GetTransientPackage(), NAME_None, RF_Transient);
-	UBFCameraControlComponent* Control = GetCameraControl();
-	Data->CameraMode = Control != nullptr ? Control->GetCameraMode() : EBFCameraMode::Perspective;
-	EnterChildStateNative(UBFFSMPanCameraState::StaticClass(), Data, FNativeStateReturnMethod::CreateLambda([](UObject*) {}));
+	EnterCameraState(UBFFSMPanCameraState::StaticClass());
 }
 
 void UBFFSMBaseWorkspaceState::HandleEnterOrbitCamera()
 {
+	EnterCameraState(UBFFSMOrbitCameraState::StaticClass());
+}
+
+void UBFFSMBaseWorkspaceState::EnterCameraState(UClass* CameraStateClass)
+{
 	auto* Data = NewObject<UBFFSMCameraStateUserData>(GetTransientPackage(), NAME_None, RF_Transient);
 	UBFCameraControlComponent* Control = GetCameraControl();
 	Data->CameraMode = Control != nullptr ? Control->GetCameraMode() : EBFCameraMode::Perspective;
-	EnterChildStateNative(UBFFSMOrbitCameraState::StaticClass(), Data, FNativeStateReturnMethod::CreateLambda([](UObject*) {}));
+	EnterChildStateNative(CameraStateClass, Data, FNativeStateReturnMethod::CreateLambda([](UObject*) {}));
 }
 
 void UBFFSMBaseWorkspaceState::HandleZoomCamera(float Amount)
@@ -320,33 +322,29 @@ void UBFFSMBaseWorkspaceState::HandleToggleModelDisplayMode()
 
 void UBFFSMBaseWorkspaceState::HandleOrthographicPanUp()
 {
-	if (UBFCameraControlComponent* Control = GetCameraControl())
-	{
-		Control->PerformOrthographicOrdinalPan(EBFOrdinalPanDirection::Up);
-	}
+	PanOrthographic(EBFOrdinalPanDirection::Up);
 }
 
 void UBFFSMBaseWorkspaceState::HandleOrthographicPanDown()
 {
-	if (UBFCameraControlComponent* Control = GetCameraControl())
-	{
-		Control->PerformOrthographicOrdinalPan(EBFOrdinalPanDirection::Down);
-	}
+	PanOrthographic(EBFOrdinalPanDirection::Down);
 }
 
 void UBFFSMBaseWorkspaceState::HandleOrthographicPanLeft()
 {
-	if (UBFCameraControlComponent* Control = GetCameraControl())
-	{
-		Control->PerformOrthographicOrdinalPan(EBFOrdinalPanDirection::Left);
-	}
+	PanOrthographic(EBFOrdinalPanDirection::Left);
 }
 
 void UBFFSMBaseWorkspaceState::HandleOrthographicPanRight()
 {
+	PanOrthographic(EBFOrdinalPanDirection::Right);
+}
+
+void UBFFSMBaseWorkspaceState::PanOrthographic(EBFOrdinalPanDirection Direction)
+{
 	if (UBFCameraControlComponent* Control = GetCameraControl())
 	{
-		Control->PerformOrthographicOrdinalPan(EBFOrdinalPanDirection::Right);
+		Control->PerformOrthographicOrdinalPan(Direction);
 	}
 }
 

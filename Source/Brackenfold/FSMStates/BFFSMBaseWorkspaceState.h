@@ -7,11 +7,14 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
+#include "Source/Brackenfold/Enums/BFLevelReferenceModeFlags.h"
 #include "Source/Brackenfold/Enums/BFModelDisplayMode.h"
+#include "Source/Brackenfold/Enums/BFOrdinalPanDirection.h"
 #include "Source/Brackenfold/FSMStates/BaseUIFSMState.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SWindow;
@@ -120,4 +123,8 @@ private:
 	bool IsWorkspaceInUse() const;
 	// Ends a running tool state: a return when the active tool is not the select tool.
 	void ReturnFromToolState();
+	// The orbit or pan child state, entered with the current camera mode.
+	void EnterCameraState(UClass* CameraStateClass);
+	void PanOrthographic(EBFOrdinalPanDirection Direction);
+	void ToggleLineReferenceFlag(EBFLevelReferenceModeFlags Flag, std::string_view TraceName);
 };

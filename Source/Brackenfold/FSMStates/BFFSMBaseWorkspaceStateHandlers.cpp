@@ -165,24 +165,23 @@ void UBFFSMBaseWorkspaceState::HandleToggleGridSnapMode()
 
 void UBFFSMBaseWorkspaceState::HandleToggleReferenceAbove()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools == nullptr)
-	{
-		return;
-	}
-	Tools->CurrentLineReferenceFlags = Tools->CurrentLineReferenceFlags ^ EBFLevelReferenceModeFlags::LevelAboveFocused;
-	Tools->OnLineReferenceFlagsChanged.Broadcast("UBFFSMBaseWorkspaceState::HandleToggleReferenceAbove::GetToolsManager()->OnLineReferenceFlagsChanged");
+	ToggleLineReferenceFlag(EBFLevelReferenceModeFlags::LevelAboveFocused,
+		"UBFFSMBaseWorkspaceState::HandleToggleReferenceAbove::GetToolsManager()->OnLineReferenceFlagsChanged");
 }
 
 void UBFFSMBaseWorkspaceState::HandleToggleReferenceBelow()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools == nullptr)
+	ToggleLineReferenceFlag(EBFLevelReferenceModeFlags::LevelBelowFocused,
+		"UBFFSMBaseWorkspaceState::HandleToggleReferenceBelow::GetToolsManager()->OnLineReferenceFlagsChanged");
+}
+
+void UBFFSMBaseWorkspaceState::ToggleLineReferenceFlag(EBFLevelReferenceModeFlags Flag, std::string_view TraceName)
+{
+	if (UBFToolsManagerComponent* Tools = GetToolsManager())
 	{
-		return;
+		Tools->CurrentLineReferenceFlags = Tools->CurrentLineReferenceFlags ^ Flag;
+		Tools->OnLineReferenceFlagsChanged.Broadcast(TraceName);
 	}
-	Tools->CurrentLineReferenceFlags = Tools->CurrentLineReferenceFlags ^ EBFLevelReferenceModeFlags::LevelBelowFocused;
-	Tools->OnLineReferenceFlagsChanged.Broadcast("UBFFSMBaseWorkspaceState::HandleToggleReferenceBelow::GetToolsManager()->OnLineReferenceFlagsChanged");
 }
 
 void UBFFSMBaseWorkspaceState::HandleAssetFulfillment(const FBFLocalhubGltfAssetGet& Message)
