@@ -257,9 +257,21 @@ namespace wefta
 		return *last_list;
 	}
 
+	void BlockStore::append_block(ClientId client, Block block)
+	{
+		ClientBlockList& list = list_for_append(client);
+		// Asked while the last block is still in the cache, so that the commit need not walk every
+		// new block.
+		if (recording && !list.empty() && may_join(list.back(), block))
+		{
+			candidates.push_back({client, block.start});
+		}
+		list.push_back(block);
+	}
+
 	void BlockStore::append_item(Item* item)
 	{
-		list_for_append(item->id.client).push_back(Block::of_item(item));
+		append_block(item->id.client, Block::of_item(item));
 	}
 
 	void BlockStore::note_extension(ClientId client, ClientBlockList& list)
@@ -289,7 +301,7 @@ namespace wefta
 	uint32_t BlockStore::append_gc_range(Id id, uint32_t length)
 	{
 		const uint32_t last = id.clock + length - 1;
-		list_for_append(id.client).push_back(Block::of_gc(id.clock, last));
+		append_block(id.client, Block::of_gc(id.clock, last));
 		return last;
 	}
 
@@ -297,6 +309,7 @@ namespace wefta
 	{
 		touched.clear();
 		splits.clear();
+		candidates.clear();
 		recording = true;
 		// The next append looks its list up again, and so notes its client.
 		last_list = nullptr;

@@ -226,6 +226,10 @@ namespace wefta
 		// The first ids of the right halves of the items split since recording began: the halves may
 		// be neighbours again at the end of the transaction.
 		std::span<const Id> split_points() const { return splits; }
+		// The first ids of the blocks appended since recording began that may join the block before
+		// them: with the split points, every pair of new neighbours that may join, while no block has
+		// been collected or compacted.
+		std::span<const Id> join_candidates() const { return candidates; }
 
 		// Splits the item at a clock offset and puts the right half after it in the client's list.
 		Item* split_item_in_list(Item& item, uint32_t offset);
@@ -255,6 +259,7 @@ namespace wefta
 
 	private:
 		ClientBlockList& list_for_append(ClientId client);
+		void append_block(ClientId client, Block block);
 
 		Map clients;
 		// The list appended to last (lists are never removed, and map nodes stay put).
@@ -264,6 +269,7 @@ namespace wefta
 		// Cleared, not freed, at every recording start.
 		std::vector<TouchedClient> touched;
 		std::vector<Id> splits;
+		std::vector<Id> candidates;
 	};
 
 	// Releases an item that has left the store, with its content.

@@ -250,6 +250,16 @@ namespace wefta
 	void WriteTransaction::merge_blocks()
 	{
 		BlockStore& blocks = store().blocks;
+		// Collection and compaction change blocks in place; without them, the new neighbours that may
+		// join are the candidates noted as blocks were appended, and the split points.
+		const bool walk = deletions.has_clients();
+		std::vector<Id> noted;
+		if (!walk)
+		{
+			noted.assign(blocks.join_candidates().begin(), blocks.join_candidates().end());
+			noted.insert(noted.end(), blocks.split_points().begin(), blocks.split_points().end());
+			std::sort(noted.begin(), noted.end(), [](const Id& a, const Id& b) { return a.client != b.client ? a.client < b.client : a.clock < b.clock; });
+		}
 		for (const TouchedClient& touched : blocks.touched_clients())
 		{
 			const uint32_t before = touched.before;
@@ -273,19 +283,48 @@ namespace wefta
 			}
 			// Whether a block may join its left neighbour depends on neither one's length, so joins
 			// made right to left leave the question as it was: the neighbours that may join are found
-			// in one walk front to back, in the order the items lie in memory, then joined from the back.
-			boost::container::small_vector<size_t, 16> joinable;
-			auto at = list->at(lowest - 1);
-			const Block* left = &*at;
-			for (size_t i = lowest; i < list->size(); ++i)
-			{
-				++at;
-				const Block* right = &*at;
-				if (BlockStore::may_join(*left, *right))
+			// front to back, then joined from the back.
+			auto walk_all = [&] {
+				boost::container::small_vector<size_t, 16> found;
+				auto at = list->at(lowest - 1);
+				const Block* left = &*at;
+				for (size_t i = lowest; i < list->size(); ++i)
 				{
-					joinable.push_back(i);
+					++at;
+					const Block* right = &*at;
+					if (BlockStore::may_join(*left, *right))
+					{
+						found.push_back(i);
+					}
+					left = right;
 				}
-				left = right;
+				return found;
+			};
+			boost::container::small_vector<size_t, 16> joinable;
+			if (walk)
+			{
+				joinable = walk_all();
+			}
+			else
+			{
+				const ClientId client = touched.client;
+				auto from = std::lower_bound(noted.begin(), noted.end(), client, [](const Id& id, ClientId c) { return id.client < c; });
+				for (; from != noted.end() && from->client == client; ++from)
+				{
+					std::optional<size_t> index = list->search_clock_index(from->clock);
+					if (index && *index >= lowest && (*list)[*index].start == from->clock && BlockStore::may_join((*list)[*index - 1], (*list)[*index])
+						&& (joinable.empty() || joinable.back() != *index))
+					{
+						joinable.push_back(*index);
+					}
+				}
+#if defined(__SANITIZE_ADDRESS__)
+				// Checked where the tests run: the noted neighbours are exactly those a walk finds.
+				if (joinable != walk_all())
+				{
+					defect("Defect: the noted join candidates differ from the blocks that may join");
+				}
+#endif
 			}
 			for (auto i = joinable.rbegin(); i != joinable.rend(); ++i)
 			{

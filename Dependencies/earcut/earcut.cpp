@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mapbox::detail
 {
@@ -463,6 +468,7 @@ struct Scratch
 	NodeArena Nodes;
 	std::vector<ZEntry> ZOrder;
 	std::vector<ZEntry> ZBuffer;
+	std::vector<std::int32_t> ZCodes;
 	std::vector<Work> Stack;
 	std::vector<Node*> Queue;
 	BridgeIndex Bridges;
@@ -477,6 +483,7 @@ public:
 		, Nodes(InScratch.Nodes)
 		, ZOrder(InScratch.ZOrder)
 		, ZBuffer(InScratch.ZBuffer)
+		, ZCodes(InScratch.ZCodes)
 		, Stack(InScratch.Stack)
 		, Queue(InScratch.Queue)
 		, Bridges(InScratch.Bridges)
@@ -530,7 +537,8 @@ public:
 			}
 			const double Size = max_or_nan(MaxX - MinX, MaxY - MinY);
 			InvSize = Size != 0 ? 32767 / Size : 0;
-			bIndexOnDemand = Visit != nullptr && is_on(InvSize) && std::isfinite(InvSize) && all_within(MaxX, MaxY);
+			bAllWithin = is_on(InvSize) && std::isfinite(InvSize) && all_within(MaxX, MaxY);
+			bIndexOnDemand = Visit != nullptr && bAllWithin;
 		}
 
 		clip_all(Outer);
@@ -552,6 +560,11 @@ private:
 	// once they make up a quarter of it.
 	std::vector<ZEntry>& ZOrder;
 	std::vector<ZEntry>& ZBuffer;
+	// The codes of ZOrder, side by side.
+	std::vector<std::int32_t>& ZCodes;
+	// Every point lies in the outline's box, so that each quantised coordinate grows with the
+	// coordinate and a point in a box has its code's bits of x and of y within the box's.
+	bool bAllWithin = false;
 	std::vector<Work>& Stack;
 	std::vector<Node*>& Queue;
 	BridgeIndex& Bridges;
@@ -591,10 +604,12 @@ private:
 			if (!Entry.removed)
 			{
 				Entry.node->zSlot = static_cast<std::uint32_t>(Kept);
+				ZCodes[Kept] = Entry.z;
 				ZOrder[Kept++] = Entry;
 			}
 		}
 		ZOrder.resize(Kept);
+		ZCodes.resize(Kept);
 		ZRemoved = 0;
 	}
 
@@ -999,8 +1014,10 @@ private:
 		} while (P != Start);
 
 		sort_by_code(ZOrder, ZBuffer);
+		ZCodes.resize(ZOrder.size());
 		for (std::size_t K = 0; K < ZOrder.size(); ++K)
 		{
+			ZCodes[K] = ZOrder[K].z;
 			Node* Indexed = ZOrder[K].node;
 			Indexed->zSlot = static_cast<std::uint32_t>(K);
 			Indexed->zGeneration = ZGeneration;
@@ -1047,6 +1064,14 @@ private:
 
 	bool is_ear_hashed(const Node* Ear)
 	{
+		return bAllWithin ? is_ear_hashed<true>(Ear) : is_ear_hashed<false>(Ear);
+	}
+
+	// With bBoxCodes, the codes whose bits of x or of y leave the box's are passed over without
+	// reading their entries.
+	template <bool bBoxCodes>
+	bool is_ear_hashed(const Node* Ear)
+	{
 		const Node* A = Ear->prev;
 		const Node* B = Ear;
 		const Node* C = Ear->next;
@@ -1068,42 +1093,133 @@ private:
 			compact_z_order();
 		}
 
+		constexpr std::uint32_t XBits = 0x55555555u;
+		constexpr std::uint32_t YBits = 0xAAAAAAAAu;
+		const std::uint32_t LowX = static_cast<std::uint32_t>(MinZ) & XBits;
+		const std::uint32_t LowY = static_cast<std::uint32_t>(MinZ) & YBits;
+		const std::uint32_t SpanX = (static_cast<std::uint32_t>(MaxZ) & XBits) - LowX;
+		const std::uint32_t SpanY = (static_cast<std::uint32_t>(MaxZ) & YBits) - LowY;
+		const auto InBox = [&](std::int32_t Code)
+		{
+			const std::uint32_t Bits = static_cast<std::uint32_t>(Code);
+			return (Bits & XBits) - LowX <= SpanX && (Bits & YBits) - LowY <= SpanY;
+		};
 		// Walk from the ear both ways along the curve while the codes stay within the range of
 		// the triangle's bounds.
-		const auto Blocks = [&](const ZEntry& Entry)
-		{
-			return Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.node != A && Entry.node != C &&
-				blocks(A, B, C, X0, Y0, X1, Y1, Entry.node);
-		};
-		const std::size_t Slot = Ear->zSlot;
-		for (std::size_t K = Slot; K-- > 0;)
+		const auto Blocks = [&](std::size_t K)
 		{
 			const ZEntry& Entry = ZOrder[K];
-			if (Entry.removed)
+			return !Entry.removed && Entry.x >= X0 && Entry.x <= X1 && Entry.y >= Y0 && Entry.y <= Y1 && Entry.node != A &&
+				Entry.node != C && blocks(A, B, C, X0, Y0, X1, Y1, Entry.node);
+		};
+		const std::int32_t* const Codes = ZCodes.data();
+		const std::size_t Count = ZCodes.size();
+		const std::size_t Slot = Ear->zSlot;
+#if defined(__SSE2__)
+		if constexpr (bBoxCodes)
+		{
+			// Four codes at a time (none is negative here): those in the box and in the range are
+			// tested, in any order, since the answer is whether any entry blocks the ear.
+			const __m128i Low = _mm_set1_epi32(MinZ - 1);
+			const __m128i High = _mm_set1_epi32(MaxZ + 1);
+			const __m128i XMask = _mm_set1_epi32(static_cast<std::int32_t>(XBits));
+			const __m128i YMask = _mm_set1_epi32(static_cast<std::int32_t>(YBits));
+			const __m128i XLow = _mm_set1_epi32(static_cast<std::int32_t>(LowX) - 1);
+			const __m128i XHigh = _mm_set1_epi32(static_cast<std::int32_t>(LowX + SpanX) + 1);
+			const __m128i YLow = _mm_set1_epi32(static_cast<std::int32_t>(LowY) - 1);
+			const __m128i YHigh = _mm_set1_epi32(static_cast<std::int32_t>(LowY + SpanY) + 1);
+			// Bit J: code J of the four lies in the box; with the codes out of range apart.
+			const auto Candidates = [&](const std::int32_t* From, const __m128i& InRange)
 			{
-				continue;
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
+				const __m128i X = _mm_and_si128(Block, XMask);
+				const __m128i Y = _mm_and_si128(Block, YMask);
+				const __m128i InX = _mm_and_si128(_mm_cmpgt_epi32(X, XLow), _mm_cmplt_epi32(X, XHigh));
+				const __m128i InY = _mm_and_si128(_mm_cmpgt_epi32(Y, YLow), _mm_cmplt_epi32(Y, YHigh));
+				return _mm_and_si128(_mm_and_si128(InX, InY), InRange);
+			};
+			const auto Blocked = [&](std::size_t First, int Mask)
+			{
+				for (; Mask != 0; Mask &= Mask - 1)
+				{
+					if (Blocks(First + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(Mask)))))
+					{
+						return true;
+					}
+				}
+				return false;
+			};
+			std::size_t K = Slot;
+			bool bOpen = true;
+			while (bOpen && K >= 4)
+			{
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Codes + K - 4));
+				const __m128i InRange = _mm_cmpgt_epi32(Block, Low);
+				bOpen = _mm_movemask_ps(_mm_castsi128_ps(InRange)) == 0xF;
+				if (Blocked(K - 4, _mm_movemask_ps(_mm_castsi128_ps(Candidates(Codes + K - 4, InRange)))))
+				{
+					return false;
+				}
+				K -= 4;
 			}
-			if (Entry.z < MinZ)
+			for (; bOpen && K-- > 0;)
+			{
+				if (Codes[K] < MinZ)
+				{
+					break;
+				}
+				if (InBox(Codes[K]) && Blocks(K))
+				{
+					return false;
+				}
+			}
+			K = Slot + 1;
+			bOpen = true;
+			while (bOpen && K + 4 <= Count)
+			{
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Codes + K));
+				const __m128i InRange = _mm_cmplt_epi32(Block, High);
+				bOpen = _mm_movemask_ps(_mm_castsi128_ps(InRange)) == 0xF;
+				if (Blocked(K, _mm_movemask_ps(_mm_castsi128_ps(Candidates(Codes + K, InRange)))))
+				{
+					return false;
+				}
+				K += 4;
+			}
+			for (; bOpen && K < Count; ++K)
+			{
+				if (Codes[K] > MaxZ)
+				{
+					break;
+				}
+				if (InBox(Codes[K]) && Blocks(K))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+#endif
+		for (std::size_t K = Slot; K-- > 0;)
+		{
+			const std::int32_t Code = Codes[K];
+			if (Code < MinZ)
 			{
 				break;
 			}
-			if (Blocks(Entry))
+			if ((!bBoxCodes || InBox(Code)) && Blocks(K))
 			{
 				return false;
 			}
 		}
-		for (std::size_t K = Slot + 1; K < ZOrder.size(); ++K)
+		for (std::size_t K = Slot + 1; K < Count; ++K)
 		{
-			const ZEntry& Entry = ZOrder[K];
-			if (Entry.removed)
-			{
-				continue;
-			}
-			if (Entry.z > MaxZ)
+			const std::int32_t Code = Codes[K];
+			if (Code > MaxZ)
 			{
 				break;
 			}
-			if (Blocks(Entry))
+			if ((!bBoxCodes || InBox(Code)) && Blocks(K))
 			{
 				return false;
 			}

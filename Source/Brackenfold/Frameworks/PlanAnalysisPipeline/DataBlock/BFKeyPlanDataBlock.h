@@ -54,6 +54,17 @@ struct FBFKeyPlanDataBlock
 	void ResetPrecursorMaps();
 	// The purlins of a bay from its corners: parallel to its first secondary edge, evenly spaced
 	// between the edges leaving corners 0 and 1 (at most MaxPurlinsPerBay, with a report).
+	[[nodiscard]] double GetTopOffset(const FGuid& InstanceId) const
+	{
+		const double* Found = TopOffsets.Find(InstanceId);
+		return Found != nullptr ? *Found : 0.0;
+	}
+	[[nodiscard]] double GetBottomOffset(const FGuid& InstanceId) const
+	{
+		const double* Found = BottomOffsets.Find(InstanceId);
+		return Found != nullptr ? *Found : 0.0;
+	}
+
 	[[nodiscard]] static std::vector<FBFLinearElementPlacement> MakePurlins(
 		const std::vector<FVector2D>& Corners, const FBFProductAssembly& Assembly, const FGuid& OwnerId);
 
@@ -93,6 +104,8 @@ struct FBFKeyPlanDataBlock
 	FBFProductInstancePool ProductInstances;
 	FBFInstanceConnectionIndex ElementIndex;
 	TMap<FGuid, double> VerticalOffsets;
+	// How far an instance's top lies below the level's top, and its bottom above the level's
+	// bottom; 0 for an instance without an entry.
 	TMap<FGuid, double> TopOffsets;
 	TMap<FGuid, double> BottomOffsets;
 	TSet<FGuid> ColumnNodes;

@@ -1,5 +1,7 @@
-// FBFVerticalOffsetStage: vertical offsets of the instances. Worker stage; so far it holds its
-// place in the list and executes nothing.
+// FBFVerticalOffsetStage: how far each instance's top lies below its level's top and its bottom
+// above the level's bottom: deck layers stack down from the top, beams, bracing and platform walls
+// hang below the deepest deck over them, columns shorten by their connectors and beam connectors
+// sit at mid-depth. Worker stage; the calculation is FBFBuildingStructuralInstanceVerticalOffsetCalculator.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +18,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject*) override;
 
 	FBFStructuralProductsPipelineData* Data = nullptr;
 };
