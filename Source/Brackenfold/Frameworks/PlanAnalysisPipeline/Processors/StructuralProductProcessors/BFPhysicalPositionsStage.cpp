@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils3D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -44,6 +45,18 @@ namespace
 		return Made;
 	}
 
+	// Every logical position at the height; the plan positions are worked out anew.
+	void SetLogicalHeights(FBFProductInstance& Instance, double Height)
+	{
+		std::vector<FVector> Logical = Instance.GetLogicalPositions();
+		for (FVector& Point : Logical)
+		{
+			Point.Z = Height;
+		}
+		Instance.SetLogicalPositions(Logical);
+		Instance.Reset2DLogicalPositions();
+	}
+
 	void PlaceWall(FBFProductInstance& Wall, const FLevelFrame& Frame)
 	{
 		if (Wall.GetLogicalPositions().size() < 2 || Wall.PhysicalPositions.size() < 2)
@@ -70,13 +83,7 @@ namespace
 
 	void PlaceTopping(FBFProductInstance& Topping, const FLevelFrame& Frame, double Thickness)
 	{
-		std::vector<FVector> Logical = Topping.GetLogicalPositions();
-		for (FVector& Point : Logical)
-		{
-			Point.Z = Frame.Top;
-		}
-		Topping.SetLogicalPositions(Logical);
-		Topping.Reset2DLogicalPositions();
+		SetLogicalHeights(Topping, Frame.Top);
 		for (FVector& Point : Topping.PhysicalPositions)
 		{
 			Point.Z = Frame.Top - Frame.TopOffset - Thickness;
@@ -93,13 +100,7 @@ namespace
 
 	void PlaceBeam(FBFProductInstance& Beam, const FLevelFrame& Frame, double Depth)
 	{
-		std::vector<FVector> Logical = Beam.GetLogicalPositions();
-		for (FVector& Point : Logical)
-		{
-			Point.Z = Frame.Top;
-		}
-		Beam.SetLogicalPositions(Logical);
-		Beam.Reset2DLogicalPositions();
+		SetLogicalHeights(Beam, Frame.Top);
 		for (FVector& Point : Beam.PhysicalPositions)
 		{
 			Point.Z = Frame.Top - Frame.TopOffset - 0.5 * Depth;
@@ -147,17 +148,12 @@ namespace
 	void PlaceConnector(FBFProductInstance& Connector, const FLevelFrame& Frame)
 	{
 		const double Height = StandsOnTheLevelBottom(Connector.Role) ? Frame.Bottom : Frame.Top - Frame.TopOffset;
-		std::vector<FVector> Logical = Connector.GetLogicalPositions();
-		for (std::size_t Index = 0; Index < Logical.size(); ++Index)
+		const std::size_t Count = std::min(Connector.GetLogicalPositions().size(), Connector.PhysicalPositions.size());
+		for (std::size_t Index = 0; Index < Count; ++Index)
 		{
-			Logical[Index].Z = Height;
-			if (Index < Connector.PhysicalPositions.size())
-			{
-				Connector.PhysicalPositions[Index].Z = Height;
-			}
+			Connector.PhysicalPositions[Index].Z = Height;
 		}
-		Connector.SetLogicalPositions(Logical);
-		Connector.Reset2DLogicalPositions();
+		SetLogicalHeights(Connector, Height);
 	}
 }
 
