@@ -61,7 +61,7 @@ Result<WsUrl> parse_ws_url(std::string_view Url)
 	}
 	Parsed.Host = Host;
 	Parsed.Port = Port;
-	Parsed.Target = Target.empty() || Target.front() != '/' ? "/" + std::string(Target) : std::string(Target);
+	Parsed.Target = Target.empty() || Target.front() != '/' ? std::string("/").append(Target) : std::string(Target);
 	return Parsed;
 }
 }

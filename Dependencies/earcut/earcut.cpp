@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mapbox::detail
 {
@@ -1110,6 +1115,91 @@ private:
 		const std::int32_t* const Codes = ZCodes.data();
 		const std::size_t Count = ZCodes.size();
 		const std::size_t Slot = Ear->zSlot;
+#if defined(__SSE2__)
+		if constexpr (bBoxCodes)
+		{
+			// Four codes at a time (none is negative here): those in the box and in the range are
+			// tested, in any order, since the answer is whether any entry blocks the ear.
+			const __m128i Low = _mm_set1_epi32(MinZ - 1);
+			const __m128i High = _mm_set1_epi32(MaxZ + 1);
+			const __m128i XMask = _mm_set1_epi32(static_cast<std::int32_t>(XBits));
+			const __m128i YMask = _mm_set1_epi32(static_cast<std::int32_t>(YBits));
+			const __m128i XLow = _mm_set1_epi32(static_cast<std::int32_t>(LowX) - 1);
+			const __m128i XHigh = _mm_set1_epi32(static_cast<std::int32_t>(LowX + SpanX) + 1);
+			const __m128i YLow = _mm_set1_epi32(static_cast<std::int32_t>(LowY) - 1);
+			const __m128i YHigh = _mm_set1_epi32(static_cast<std::int32_t>(LowY + SpanY) + 1);
+			// Bit J: code J of the four lies in the box; with the codes out of range apart.
+			const auto Candidates = [&](const std::int32_t* From, const __m128i& InRange)
+			{
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
+				const __m128i X = _mm_and_si128(Block, XMask);
+				const __m128i Y = _mm_and_si128(Block, YMask);
+				const __m128i InX = _mm_and_si128(_mm_cmpgt_epi32(X, XLow), _mm_cmplt_epi32(X, XHigh));
+				const __m128i InY = _mm_and_si128(_mm_cmpgt_epi32(Y, YLow), _mm_cmplt_epi32(Y, YHigh));
+				return _mm_and_si128(_mm_and_si128(InX, InY), InRange);
+			};
+			const auto Blocked = [&](std::size_t First, int Mask)
+			{
+				for (; Mask != 0; Mask &= Mask - 1)
+				{
+					if (Blocks(First + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(Mask)))))
+					{
+						return true;
+					}
+				}
+				return false;
+			};
+			std::size_t K = Slot;
+			bool bOpen = true;
+			while (bOpen && K >= 4)
+			{
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Codes + K - 4));
+				const __m128i InRange = _mm_cmpgt_epi32(Block, Low);
+				bOpen = _mm_movemask_ps(_mm_castsi128_ps(InRange)) == 0xF;
+				if (Blocked(K - 4, _mm_movemask_ps(_mm_castsi128_ps(Candidates(Codes + K - 4, InRange)))))
+				{
+					return false;
+				}
+				K -= 4;
+			}
+			for (; bOpen && K-- > 0;)
+			{
+				if (Codes[K] < MinZ)
+				{
+					break;
+				}
+				if (InBox(Codes[K]) && Blocks(K))
+				{
+					return false;
+				}
+			}
+			K = Slot + 1;
+			bOpen = true;
+			while (bOpen && K + 4 <= Count)
+			{
+				const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Codes + K));
+				const __m128i InRange = _mm_cmplt_epi32(Block, High);
+				bOpen = _mm_movemask_ps(_mm_castsi128_ps(InRange)) == 0xF;
+				if (Blocked(K, _mm_movemask_ps(_mm_castsi128_ps(Candidates(Codes + K, InRange)))))
+				{
+					return false;
+				}
+				K += 4;
+			}
+			for (; bOpen && K < Count; ++K)
+			{
+				if (Codes[K] > MaxZ)
+				{
+					break;
+				}
+				if (InBox(Codes[K]) && Blocks(K))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+#endif
 		for (std::size_t K = Slot; K-- > 0;)
 		{
 			const std::int32_t Code = Codes[K];

@@ -2,7 +2,8 @@
 
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Components/QXFSMComponent.h"
+#include "Source/Brackenfold/FSMStates/BFShippedStateMachine.h"
 
 ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop)
 {
@@ -17,9 +18,9 @@ bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings)
 		return false;
 	}
 	ABFPlayerControllerV2* Controller = FindApplicationController(Loop);
-	if (Controller != nullptr && Controller->HasActorBegunPlay() && Controller->ProjectDataOwner != nullptr)
+	if (Controller != nullptr && Controller->FSMComponent != nullptr)
 	{
-		Controller->ProjectDataOwner->StartNewLocalProject();
+		BFShippedStateMachine::Install(*Controller->FSMComponent);
 	}
 	return true;
 }

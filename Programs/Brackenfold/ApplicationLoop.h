@@ -1,5 +1,5 @@
 // The application's start path: the engine loop with one world, the application's game instance
-// and its player controller, and a default local project once the controller has begun play.
+// and its player controller, whose state machine starts a default local project in its first frame.
 #pragma once
 
 #include "Platform/Framework/Engine/EngineLoop.h"
@@ -9,8 +9,8 @@
 
 class ABFPlayerControllerV2;
 
-// Starts the loop and, once the player controller has begun play, its default project. False when
-// the loop did not start.
+// Starts the loop and gives the player controller the shipped state machine, whose start-up state
+// makes the default project in the first frame. False when the loop did not start.
 bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings);
 
 // The application's player controller in the loop's world; null before it exists.

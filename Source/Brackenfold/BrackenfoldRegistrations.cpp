@@ -30,6 +30,37 @@
 	X(UBFFSMBaseWorkspaceState) \
 	X(UBFFSMWorkspaceSelectState) \
 	X(UBFFSMCrossSectionState) \
+	X(UBFFSMInitState) \
+	X(UBFFSMFirstPersonCameraState) \
+	X(UBFFSMToolState) \
+	X(UBFFSMDragState) \
+	X(UBFFSMMarqueeSelectState) \
+	X(UBFFSMDemoCameraState) \
+	X(UBFFSMMoveState) \
+	X(UBFFSMRotateState) \
+	X(UBFFSMScaleState) \
+	X(UBFFSMMirrorState) \
+	X(UBFFSMSplitToolState) \
+	X(UBFFSMJoinToolState) \
+	X(UBFFSMMeasureToolState) \
+	X(UBFFSMPointEditState) \
+	X(UBFFSMGuideToolState) \
+	X(UBFFSMRadialMenuState) \
+	X(UBFFSMBuildingSpineDrawingState) \
+	X(UBFFSMWallCorridorDrawingState) \
+	X(UBFFSMCreationToolBase) \
+	X(UBFFSMBasePartitionState) \
+	X(UBFFSMDeckPartitionState) \
+	X(UBFFSMBasePolylineDrawingState) \
+	X(UBFFSMDeckPolylineDrawingState) \
+	X(UBFFSMFramePolylineDrawingState) \
+	X(UBFFSMWallPolylineDrawingState) \
+	X(UBFFSMStampToolBaseState) \
+	X(UBFFSMCameraStateUserData) \
+	X(UBFFSMDragStateUserData) \
+	X(UBFFSMMarqueeSelectStateUserData) \
+	X(UBFFSMAssemblyToolStateUserData) \
+	X(UBFSelectTool) \
 	X(UBFTool) \
 	X(UBFAbstractMouseFilter) \
 	X(UBFSnapIndicatorWidget) \

@@ -23,6 +23,8 @@ public:
 		return Texts;
 	}
 
+	const FRecordingCrashReporter& GetCrashReporter() const { return CrashReporter; }
+
 private:
 	FRecordingCrashReporter CrashReporter;
 	TScopedDesktopService<ICrashReporter> Scope{CrashReporter};

@@ -4,7 +4,9 @@
 // document first in every frame and turns the mouse into a cursor context on the work plane. A
 // context that differs from the last one told goes out through OnMouseTraceMove (the tools manager
 // snaps it in place) and OnMouseMove; OnScreenMouseMove follows every frame. While the application
-// waits for the HTML application (IoSuspense) only the document is ticked.
+// waits for the HTML application (IoSuspense) only the document is ticked. Its own input component
+// belongs to the current interaction state: each state binds there and empties it wholesale when
+// it goes, so nothing else may bind there.
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"

@@ -158,6 +158,8 @@ public:
 	bool bIgnoreOutOfFocusSnaps = true;
 
 	bool bForceCameraZooming = false;
+	// Set while the camera is orbited, panned or flown and while a marquee is drawn.
+	bool bDragInteractionActive = false;
 	// World seconds.
 	double LastZoomTime = 0.0;
 	FVector2D ZoomMousePosition = FVector2D(0.0, 0.0);

@@ -125,16 +125,15 @@ void AddPlumbBobLines(FBFAppSnapState& State, const FBFSnapPlaneContext& PlaneCo
 FBFAppSnapState UBFToolsManagerComponent::EvaluateSnapCandidates(FBFCursorContext Context, const FBFSnapPlaneContext& PlaneContext)
 {
 	FBFAppSnapState State;
-	const bool bAnySelected = SelectionData != nullptr && !SelectionData->GetSelectedKeys().empty();
+	const std::vector<FBFSelectionKey> SelectedKeys = SelectionData != nullptr ? SelectionData->GetSelectedKeys() : std::vector<FBFSelectionKey>();
 	const UBFDesignCanvas* Canvas = GetActiveCanvas();
-	if (bSnappingSuspended || (bNoSnapWhileSelection && bAnySelected) || Context.Point.Point2D.SizeSquared() > MaxCursorDistanceSquared ||
+	if (bSnappingSuspended || (bNoSnapWhileSelection && !SelectedKeys.empty()) || Context.Point.Point2D.SizeSquared() > MaxCursorDistanceSquared ||
 		Canvas == nullptr || Canvas->IsGarbage())
 	{
 		return State;
 	}
 
 	TSet<FBFSelectionKey> ExcludedKeys;
-	const std::vector<FBFSelectionKey> SelectedKeys = SelectionData != nullptr ? SelectionData->GetSelectedKeys() : std::vector<FBFSelectionKey>();
 	if (bExcludeSelectionFromSnapping)
 	{
 		for (const FBFSelectionKey& Key : SelectedKeys)

@@ -146,6 +146,9 @@ public:
 	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
 	// site; returns it.
 	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
+	// The listed design options of the project first, in the list's order, then the others as they
+	// were; entries that are null, repeated or not the project's are skipped, so none is lost.
+	void ReorderDesignOptions(const std::vector<UBFTopLevelDesignOptionData*>& Order);
 	// A copy of the key plan and everything in it, made in Outer: every copied data object gets a
 	// fresh GUID and is registered, every copied assembly a new instance id, the copied polylines
 	// are drawn above all others; the copy is then restored (bound, its pipelines run). The caller

@@ -15,6 +15,7 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 
@@ -141,6 +142,30 @@ UBFTopLevelDesignOptionData* UBFProjectData::AddDesignOption(UBFTopLevelDesignOp
 	}
 	DesignOptions.emplace_back(DesignOption);
 	return DesignOption;
+}
+
+void UBFProjectData::ReorderDesignOptions(const std::vector<UBFTopLevelDesignOptionData*>& Order)
+{
+	std::vector<TObjectPtr<UBFTopLevelDesignOptionData>> Reordered;
+	Reordered.reserve(DesignOptions.size());
+	auto IsTaken = [&Reordered](const UBFTopLevelDesignOptionData* Option) {
+		return std::find(Reordered.begin(), Reordered.end(), Option) != Reordered.end();
+	};
+	for (UBFTopLevelDesignOptionData* Option : Order)
+	{
+		if (Option != nullptr && !IsTaken(Option) && std::find(DesignOptions.begin(), DesignOptions.end(), Option) != DesignOptions.end())
+		{
+			Reordered.emplace_back(Option);
+		}
+	}
+	for (const TObjectPtr<UBFTopLevelDesignOptionData>& Option : DesignOptions)
+	{
+		if (!IsTaken(Option))
+		{
+			Reordered.push_back(Option);
+		}
+	}
+	DesignOptions = std::move(Reordered);
 }
 
 UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDesignOptionData* Source)

@@ -26,20 +26,20 @@ std::shared_ptr<FBFDrawable> UBFFSMPerimeterMassDrawingState::MakeDrawable()
 void UBFFSMPerimeterMassDrawingState::AddNode(const FVector2D& Point)
 {
 	UBFNodeData* Node = NewObject<UBFNodeData>(this);
-	Nodes.emplace_back(Node);
+	DrawingNodes.emplace_back(Node);
 	Node->SetNodeCoords(Point);
 }
 
 void UBFFSMPerimeterMassDrawingState::RemoveLastNode()
 {
 	// Unguarded, the fifth callback would pop an empty list.
-	if (!Nodes.empty())
+	if (!DrawingNodes.empty())
 	{
-		Nodes.pop_back();
+		DrawingNodes.pop_back();
 	}
 }
 
 IMPLEMENT_CLASS(UBFFSMPerimeterMassDrawingState, "/Script/Brackenfold")
 {
-	Class.Property("Nodes", &ThisClass::Nodes);
+	Class.Property("DrawingNodes", &ThisClass::DrawingNodes);
 }

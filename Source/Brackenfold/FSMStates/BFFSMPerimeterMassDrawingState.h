@@ -4,7 +4,7 @@
 
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
-#include "Source/Brackenfold/FSMStates/BaseUIFSMState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
 
 #include <memory>
 #include <vector>
@@ -12,20 +12,20 @@
 class FBFDrawable;
 class UBFNodeData;
 
-class UBFFSMPerimeterMassDrawingState : public UBaseUIFSMState
+class UBFFSMPerimeterMassDrawingState : public UBFFSMBaseWorkspaceState
 {
-	DECLARE_CLASS(UBFFSMPerimeterMassDrawingState, UBaseUIFSMState)
+	DECLARE_CLASS(UBFFSMPerimeterMassDrawingState, UBFFSMBaseWorkspaceState)
 
 public:
-	// Records the undo step of the drawing, then a drawable without a target object over Nodes.
+	// Records the undo step of the drawing, then a drawable without a target object over DrawingNodes.
 	std::shared_ptr<FBFDrawable> MakeDrawable();
 
-	std::vector<TObjectPtr<UBFNodeData>> GetNodes() const { return Nodes; }
+	std::vector<TObjectPtr<UBFNodeData>> GetNodes() const { return DrawingNodes; }
 	void AddNode(const FVector2D& Point);
 	// Three nodes or more.
-	bool HasEnoughNodes() const { return Nodes.size() > 2; }
+	bool HasEnoughNodes() const { return DrawingNodes.size() > 2; }
 	// Drops the last node from the list; nothing without nodes.
 	void RemoveLastNode();
 
-	std::vector<TObjectPtr<UBFNodeData>> Nodes;
+	std::vector<TObjectPtr<UBFNodeData>> DrawingNodes;
 };

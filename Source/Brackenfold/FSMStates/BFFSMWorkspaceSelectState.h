@@ -1,5 +1,5 @@
-// UBFFSMWorkspaceSelectState: the root workspace state. Entering it replaces the page when a
-// different one is shown.
+// UBFFSMWorkspaceSelectState: the root workspace state, the parent of every tool state. Entering it
+// replaces the page when a different one is shown; it binds the workspace's inputs while current.
 #pragma once
 
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
@@ -10,4 +10,7 @@ class UBFFSMWorkspaceSelectState : public UBFFSMBaseWorkspaceState
 
 public:
 	UBFFSMWorkspaceSelectState();
+
+	void BeforeActive() override;
+	void AfterInactive() override;
 };

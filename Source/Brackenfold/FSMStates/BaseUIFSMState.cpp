@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -136,6 +137,13 @@ UBFTuneables* UBaseUIFSMState::GetTuneables() const
 	UWorld* World = GetWorld();
 	auto* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
 	return GameInstance != nullptr ? GameInstance->TuneableDataAsset.Get() : nullptr;
+}
+
+UBFGameViewportClient* UBaseUIFSMState::GetViewportClient() const
+{
+	UWorld* World = GetWorld();
+	UGameInstance* GameInstance = World != nullptr ? World->GetGameInstance() : nullptr;
+	return GameInstance != nullptr ? Cast<UBFGameViewportClient>(GameInstance->GetGameViewportClient()) : nullptr;
 }
 
 UUIFSM* UBaseUIFSMState::GetUIFSM() const

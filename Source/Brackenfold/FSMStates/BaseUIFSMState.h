@@ -25,6 +25,7 @@ class UBFDesignCanvas;
 class UBFFocusManager;
 class UBFMainScreenUI;
 class UBFProjectData;
+class UBFGameViewportClient;
 class UBFToolsManagerComponent;
 class UBFTopLevelHTMLUI;
 class UBFTuneables;
@@ -57,6 +58,8 @@ public:
 	// The tuneables of the world's game instance.
 	UBFTuneables* GetTuneables() const;
 	UUIFSM* GetUIFSM() const;
+	// The world's game viewport client while it is the application's.
+	UBFGameViewportClient* GetViewportClient() const;
 	// The owning UI machine's current page object while it is the main screen.
 	UBFMainScreenUI* GetMainScreenUI() const;
 	// The first controller of the main screen whose type name equals the name ignoring letter case;

@@ -5,13 +5,17 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Delegates/Delegate.h"
+#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class FJsonObject;
 class UBFSpaceTypeData;
+class UBFTopLevelDesignOptionData;
 
 class FBFLocalhubController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
@@ -28,6 +32,11 @@ public:
 	FBFBindingCallbackResponse HandleMessage(const std::shared_ptr<FJsonObject>& Message);
 
 	bool IsAwaitingInitialize() const { return bAwaitingInitialize; }
+
+	// The page delivered an asset it was asked for ("gltfAssetGet").
+	TDelegate<void(const FBFLocalhubGltfAssetGet&)> OnAssetFulfillment;
+	// The page's new order of the design options ("reorderDesignOptions"); entries may be null.
+	TDelegate<void(const std::vector<UBFTopLevelDesignOptionData*>&)> OnDesignOptionReordered;
 
 protected:
 	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;

@@ -1,4 +1,5 @@
-// The unbinding of the controllers whose callbacks the page binds.
+// The unbinding of the controllers whose delegates the state machine binds.
+#include "Source/Brackenfold/UI/Controllers/BFCameraSettingsController.h"
 #include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
@@ -20,7 +21,20 @@ void UnbindAll(RangeType& Callbacks)
 
 void FBFTitlebarController::UnbindDataEvents()
 {
-	UnbindAll(PageCallbacks);
+	for (TDelegate<void()>* Callback : {&OnNewProject, &OnLoadProject, &OnSaveProject, &OnSaveProjectAs, &OnUndo, &OnRedo,
+			 &OnAssetReloadRequested, &OnApplyAutoScalability, &OnResetAutoScalability})
+	{
+		Callback->Unbind();
+	}
+	OnSaveDownloadAs.Unbind();
+}
+
+void FBFCameraSettingsController::UnbindDataEvents()
+{
+	OnSetCameraMode.Unbind();
+	OnGetCameraMode.Unbind();
+	OnSetModelDisplayMode.Unbind();
+	OnGetModelDisplayMode.Unbind();
 }
 
 void FBFRadialMenuController::UnbindDataEvents()
@@ -31,5 +45,7 @@ void FBFRadialMenuController::UnbindDataEvents()
 
 void FBFVisibilitySettingsController::UnbindDataEvents()
 {
-	UnbindAll(PageCallbacks);
+	OnGetVisibilitySettings.Unbind();
+	OnUpdateGridSettings.Unbind();
+	OnUpdateOverlaySettings.Unbind();
 }

@@ -2,6 +2,8 @@
 // changes. Its page events come with the page's controllers; until then it refuses them.
 #pragma once
 
+#include "Platform/Core/Delegates/Delegate.h"
+#include "Platform/Framework/Engine/MouseCursor.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
 
 class UBFTool;
@@ -17,4 +19,7 @@ public:
 	void UnbindDataEvents() override;
 
 	void HandleActiveToolChanged(UBFTool* NewTool);
+
+	// The page asks for a mouse cursor (0 to 14).
+	TDelegate<void(EMouseCursor::Type)> OnSetCurrentCursor;
 };

@@ -1,11 +1,12 @@
-// FBFVisibilitySettingsController: the visibility settings' controller, with the page's three
-// callbacks.
+// FBFVisibilitySettingsController: the grid, overlay and layer visibility settings. The state
+// machine's workspace states bind its three delegates.
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
+#include "Source/Brackenfold/Data/Structures/BFGridSnapSettings.h"
+#include "Source/Brackenfold/Data/Structures/BFOverlaySettings.h"
+#include "Source/Brackenfold/Data/Structures/BFVisibilitySettings.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
-
-#include <array>
 
 class FBFVisibilitySettingsController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
@@ -13,8 +14,10 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFVisibilitySettingsController"; }
-	// Unbinds every bound callback.
+	// Unbinds the three delegates.
 	void UnbindDataEvents() override;
 
-	std::array<TDelegate<void()>, 3> PageCallbacks;
+	TDelegate<FBFVisibilitySettings()> OnGetVisibilitySettings;
+	TDelegate<void(const FBFGridSnapSettings&)> OnUpdateGridSettings;
+	TDelegate<void(const FBFOverlaySettings&)> OnUpdateOverlaySettings;
 };

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Components/QXFSMComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
@@ -16,6 +17,8 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMWorkspaceSelectState.h"
+#include "Source/Brackenfold/FSMStates/UIFSM.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,12 @@ TEST(ApplicationStart, ThreeFramesLeaveOneControllerWithTheDefaultProject)
 		}
 		ASSERT_EQ(Controllers.size(), 1u);
 		EXPECT_NE(Controllers[0]->GetPawn<ABFCameraPawn>(), nullptr);
+		// Through the start-up state into the main state.
+		const UFSM* Machine = Controllers[0]->FSMComponent->FSM;
+		ASSERT_NE(Cast<UUIFSM>(Machine), nullptr);
+		ASSERT_NE(Machine->GetCurrentState(), nullptr);
+		EXPECT_TRUE(Machine->GetCurrentState()->IsA<UBFFSMWorkspaceSelectState>());
+		EXPECT_TRUE(Controllers[0]->bPerformMouseTraces);
 		const UBFDataOwner* Owner = Controllers[0]->ProjectDataOwner;
 		const UBFProjectData* Project = Owner->ProjectData;
 		ASSERT_NE(Project, nullptr);

@@ -8,11 +8,11 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
-#include "Source/Brackenfold/FSMStates/BFFSMFrameStampToolState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMFrameStampToolState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMPerimeterMassDrawingState.h"
 #include "Source/Brackenfold/FSMStates/FSMController.h"
-#include "Source/Brackenfold/FSMStates/UBFFSMFramePartitionState.h"
-#include "Source/Brackenfold/FSMStates/UBFFSMWallPartitionState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/UBFFSMFramePartitionState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/UBFFSMWallPartitionState.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
 #include "tests/Support/ModelTestFixture.h"
 
@@ -107,7 +107,7 @@ namespace
 
 		Drawable->RemoveLastNode();
 		Drawable->OnCurrentNodeMoved();
-		EXPECT_TRUE(Mass->Nodes.empty()) << "nothing to remove";
+		EXPECT_TRUE(Mass->DrawingNodes.empty()) << "nothing to remove";
 
 		Drawable->AddNode({0, 0});
 		Drawable->AddNode({100, 0});
@@ -120,7 +120,7 @@ namespace
 
 		Drawable->OnCurrentNodeMoved();
 		Drawable->RemoveLastNode();
-		EXPECT_EQ(Mass->Nodes.size(), 1u);
+		EXPECT_EQ(Mass->DrawingNodes.size(), 1u);
 	}
 
 	TEST_F(DrawingStateCallbacks, APartitionGetsTheAssemblyTheStateHeldWhenItMadeTheCallback)

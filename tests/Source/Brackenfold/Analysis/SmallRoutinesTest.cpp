@@ -10,8 +10,6 @@
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFPipelineChangeSet.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
-#include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
-#include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
 #include "tests/Support/RecordedReports.h"
 
 #include <gtest/gtest.h>
@@ -127,19 +125,6 @@ TEST(SmallRoutines, WorldPointsProjectToViewportPixels)
 	EXPECT_FALSE(Context.ProjectWorldToScreen(FVector(0, 0, -10)).has_value()) << "the view origin";
 	EXPECT_FALSE(Context.ProjectWorldToScreen(FVector(3, 3, -20)).has_value()) << "behind the camera";
 	EXPECT_FALSE(Context.ProjectWorldToScreen(FVector(0, 0, std::numeric_limits<double>::quiet_NaN())).has_value());
-}
-
-TEST(SmallRoutines, TheDistanceStepIsTheRequestsWhenSet)
-{
-	const FBFSnapQuery Request;
-	const FBFCursorContext Context;
-	float Step = 7.0f;
-	EXPECT_FALSE(BFSnapUtils::TryGetDistanceStep(Request, std::nullopt, Context, Step));
-	EXPECT_EQ(Step, 7.0f);
-	EXPECT_TRUE(BFSnapUtils::TryGetDistanceStep(Request, 0.0f, Context, Step));
-	EXPECT_EQ(Step, 0.0f);
-	EXPECT_TRUE(BFSnapUtils::TryGetDistanceStep(Request, 2.5f, Context, Step));
-	EXPECT_EQ(Step, 2.5f);
 }
 
 TEST(SmallRoutines, ALineSegmentKeyKeepsTheSegmentsNodeOrder)

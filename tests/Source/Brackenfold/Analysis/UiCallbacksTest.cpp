@@ -115,21 +115,24 @@ TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
 	FBFTitlebarController* Titlebar = MakeController<FBFTitlebarController>(/*bBindDataEvents=*/false);
 	FBFVisibilitySettingsController* Visibility = MakeController<FBFVisibilitySettingsController>(/*bBindDataEvents=*/false);
 	FBFRadialMenuController* Radial = MakeController<FBFRadialMenuController>(/*bBindDataEvents=*/false);
-	for (TDelegate<void()>& Callback : Titlebar->PageCallbacks)
+	const std::vector<TDelegate<void()>*> StateCallbacks{&Titlebar->OnNewProject, &Titlebar->OnUndo, &Titlebar->OnResetAutoScalability};
+	for (TDelegate<void()>* Callback : StateCallbacks)
 	{
-		Callback.BindLambda([&Calls] { ++Calls; });
+		Callback->BindLambda([&Calls] { ++Calls; });
 	}
-	Visibility->PageCallbacks[1].BindLambda([&Calls] { ++Calls; });
+	Titlebar->OnWindowCloseRequested.BindLambda([] {});
+	Visibility->OnUpdateGridSettings.BindLambda([&Calls](const FBFGridSnapSettings&) { ++Calls; });
 	Radial->MenuCallbacks.resize(4);
 	Radial->MenuCallbacks[2].BindLambda([&Calls] { ++Calls; });
 	Titlebar->UnbindDataEvents();
 	Visibility->UnbindDataEvents();
 	Radial->UnbindDataEvents();
-	for (const TDelegate<void()>& Callback : Titlebar->PageCallbacks)
+	for (const TDelegate<void()>* Callback : StateCallbacks)
 	{
-		EXPECT_FALSE(Callback.ExecuteIfBound());
+		EXPECT_FALSE(Callback->ExecuteIfBound());
 	}
-	EXPECT_FALSE(Visibility->PageCallbacks[1].ExecuteIfBound());
+	EXPECT_TRUE(Titlebar->OnWindowCloseRequested.IsBound()) << "the main screen's window delegates stay";
+	EXPECT_FALSE(Visibility->OnUpdateGridSettings.ExecuteIfBound(FBFGridSnapSettings()));
 	EXPECT_TRUE(Radial->MenuCallbacks.empty());
 	EXPECT_EQ(Radial->MenuCallbacks.capacity(), 0u);
 	EXPECT_EQ(Calls, 0);

@@ -91,7 +91,9 @@ TEST_F(StructuralCorridor, ColumnsStandOnlyAtTheOuterCornersOfEveryLevel)
 			}
 			EXPECT_EQ(Instance->LevelId, Levels[Level]->GetObjectId());
 			EXPECT_EQ(Instance->VariantId, VariantId(2));
-			Positions.push_back(Instance->GetLogicalPositions()[0]);
+			// In plan: the heights are the physical positions stage's.
+			const FVector& Foot = Instance->GetLogicalPositions()[0];
+			Positions.emplace_back(Foot.X, Foot.Y, 0.0);
 			++NumColumns;
 		}
 		EXPECT_TRUE(std::is_permutation(Positions.begin(), Positions.end(), Corners.begin(), Corners.end())) << "level " << Level;

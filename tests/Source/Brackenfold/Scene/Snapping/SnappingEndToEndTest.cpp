@@ -7,6 +7,8 @@
 #include "Platform/Framework/UMG/Image.h"
 #include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Tasks/Async.h"
+#include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -89,6 +91,16 @@ protected:
 		Tools()->OnUnsnappedFromLineSegmentGlobal.AddLambda([this](FBFSnappableLineSegment S) { Events.push_back("unsnap line " + Name(S)); });
 		Tools()->OnSnappedToPointGlobal.AddLambda([this](FBFSnappablePoint P) { Events.push_back("snap point " + Name(P)); });
 		Tools()->OnUnsnappedFromPointGlobal.AddLambda([this](FBFSnappablePoint P) { Events.push_back("unsnap point " + Name(P)); });
+	}
+
+	// The analysis the walls started on the workers ends, with what it hands back to the game
+	// thread, before the scene and the feature flags go.
+	~SnappingScene() override
+	{
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0);
 	}
 
 	template <typename T>

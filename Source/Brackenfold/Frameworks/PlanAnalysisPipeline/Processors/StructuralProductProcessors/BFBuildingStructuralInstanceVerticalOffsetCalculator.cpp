@@ -79,6 +79,19 @@ namespace
 
 	FVector2D Plan(const FVector& Point) { return FVector2D(Point.X, Point.Y); }
 
+	// The plan positions, worked out here rather than through the instance's cache: tasks of two
+	// levels may look at one level's instances at once. Before the heights are set every logical
+	// position lies at height 0, so these are the cached plan positions.
+	std::vector<FVector2D> PlanPositions(const FBFProductInstance& Instance)
+	{
+		std::vector<FVector2D> Points;
+		for (const FVector& Position : Instance.GetLogicalPositions())
+		{
+			Points.push_back(Plan(Position));
+		}
+		return Points;
+	}
+
 	FBFProductInstance* FirstOfRole(const std::vector<FBFProductInstance*>& Found, EBFStructuralRole Role)
 	{
 		const auto It = std::find_if(Found.begin(), Found.end(), [Role](const FBFProductInstance* Instance) { return Instance->Role == Role; });
@@ -87,7 +100,7 @@ namespace
 
 	// Whether the beam carries the connector: the closest point of its first segment (midspan
 	// connectors) or one of its positions lies within 1 unit of the connector's first position.
-	bool FitsConnector(FBFProductInstance& Beam, FBFProductInstance& Connector)
+	bool FitsConnector(const FBFProductInstance& Beam, const FBFProductInstance& Connector)
 	{
 		if (Connector.GetLogicalPositions().empty())
 		{
@@ -95,8 +108,8 @@ namespace
 		}
 		if (Connector.Role == BeamToColumnMidspanConnector)
 		{
-			const std::vector<FVector2D>& Line = Beam.Get2DLogicalPositions();
-			const std::vector<FVector2D>& At = Connector.Get2DLogicalPositions();
+			const std::vector<FVector2D> Line = PlanPositions(Beam);
+			const std::vector<FVector2D> At = PlanPositions(Connector);
 			if (Line.size() < 2 || At.empty())
 			{
 				return false;
@@ -194,7 +207,8 @@ std::vector<FBFProductInstance*> FBFBuildingStructuralInstanceVerticalOffsetCalc
 	const std::vector<FVector2D> At = {Point};
 	for (FBFProductInstance* Instance : Index.QueryInstances(FBox2D(Point - FVector2D(Near, Near), Point + FVector2D(Near, Near))))
 	{
-		if (BFUtils2D::Intersects(FBFPolygonView(At), FBFPolygonView(Instance->Get2DLogicalPositions()), Near))
+		const std::vector<FVector2D> Positions = PlanPositions(*Instance);
+		if (BFUtils2D::Intersects(FBFPolygonView(At), FBFPolygonView(Positions), Near))
 		{
 			Found.push_back(Instance);
 		}
@@ -474,7 +488,7 @@ void FBFBuildingStructuralInstanceVerticalOffsetCalculator::TopColumns(int32 Lev
 	const bool bHasNext = static_cast<std::size_t>(Level + 1) < Working.FrameLevelData.size();
 	for (FBFProductInstance* Instance : RoleGroupInstances[static_cast<std::size_t>(Level)][Columns])
 	{
-		const std::vector<FVector2D>& Points = Instance->Get2DLogicalPositions();
+		const std::vector<FVector2D> Points = PlanPositions(*Instance);
 		if (Points.empty())
 		{
 			continue;

@@ -1,5 +1,7 @@
-// FBFPhysicalPositionsStage: physical positions and panel areas. Worker stage; so far it holds its
-// place in the list and executes nothing.
+// FBFPhysicalPositionsStage: gives every instance its heights: logical positions on the level's
+// bottom or top, physical positions between them corrected by the instance's offsets and by its
+// variant's depth or thickness, wall areas and the orientation of bracing. Worker stage, levels
+// in order on its own thread.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +18,9 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject*) override;
+
+	void PlaceLevel(int32 LevelIndex);
 
 	FBFStructuralProductsPipelineData* Data = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/FSMStates/BFFSMFrameStampToolState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMFrameStampToolState.h"
 
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Registration.h"

@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/FSMStates/BFFSMPartitionAssembly.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/BFFSMPartitionAssembly.h"
 
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"

@@ -8,7 +8,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
-#include "Source/Brackenfold/FSMStates/BaseUIFSMState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMStampToolBaseState.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <vector>
@@ -18,9 +18,9 @@ class UBFBaseDataObject;
 class UBFKeyPlanData;
 class UBFPolyLineData;
 
-class UBFFSMFrameStampToolState : public UBaseUIFSMState
+class UBFFSMFrameStampToolState : public UBFFSMStampToolBaseState
 {
-	DECLARE_CLASS(UBFFSMFrameStampToolState, UBaseUIFSMState)
+	DECLARE_CLASS(UBFFSMFrameStampToolState, UBFFSMStampToolBaseState)
 
 public:
 	// A closed structural bay on the points with the current assembly (and a fresh instance id),

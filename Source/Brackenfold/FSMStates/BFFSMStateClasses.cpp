@@ -1,0 +1,107 @@
+// The reflection of the state classes whose behaviour their tools bring, and of the user data the
+// child states are entered with.
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMBuildingSpineDrawingState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMCameraStateUserData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMCrossSectionState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMDragState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMDragStateUserData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMGuideToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMJoinToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMarqueeSelectState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMarqueeSelectStateUserData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMeasureToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMirrorState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMoveState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMPointEditState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMRadialMenuState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMRotateState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMScaleState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMSplitToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMWallCorridorDrawingState.h"
+
+IMPLEMENT_CLASS(UBFFSMToolState, "/Script/Brackenfold")
+{
+	Class.Flags(CLASS_Abstract);
+}
+
+IMPLEMENT_CLASS(UBFFSMDragState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMMarqueeSelectState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMCrossSectionState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMMoveState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMRotateState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMScaleState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMMirrorState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMSplitToolState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMJoinToolState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMMeasureToolState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMPointEditState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMGuideToolState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMRadialMenuState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMBuildingSpineDrawingState, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMWallCorridorDrawingState, "/Script/Brackenfold")
+{
+	Class.Property("CorridorType", &ThisClass::CorridorType, CPF_Protected);
+	Class.Property("ProductAssembly", &ThisClass::ProductAssembly, CPF_Protected);
+}
+
+IMPLEMENT_CLASS(UBFFSMCameraStateUserData, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMDragStateUserData, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMMarqueeSelectStateUserData, "/Script/Brackenfold")
+{
+}
+
+IMPLEMENT_CLASS(UBFFSMAssemblyToolStateUserData, "/Script/Brackenfold")
+{
+	Class.Property("Assembly", &ThisClass::Assembly);
+}

@@ -1,0 +1,21 @@
+// UUBFFSMWallPartitionState: the tool state that draws wall partitions; on activation it gives its tool
+// the callback that puts the state's assembly on each new partition.
+#pragma once
+
+#include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/BFFSMPartitionAssembly.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/BFFSMBasePartitionState.h"
+
+class UUBFFSMWallPartitionState : public UBFFSMBasePartitionState
+{
+	DECLARE_CLASS(UUBFFSMWallPartitionState, UBFFSMBasePartitionState)
+
+public:
+	UClass* GetPolylineRoleClass() const override;
+	EBFPolylineAttributes GetCollisionPolylineAttributes() const override;
+	std::vector<EBFVisibilityLayerName> GetRelevantVisibilityLayers() const override;
+	// The callback with the assembly as it is now.
+	[[nodiscard]] BFFSMPartitionAssembly::FApplyAssembly GetApplyAssembly() const { return BFFSMPartitionAssembly::MakeApplyAssembly(CurrentAssembly); }
+
+	FBFProductAssembly CurrentAssembly;
+};

@@ -1,0 +1,7 @@
+#include "Source/Brackenfold/Tools/BFSelectTool.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UBFSelectTool, "/Script/Brackenfold")
+{
+}
