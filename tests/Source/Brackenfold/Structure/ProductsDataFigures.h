@@ -4,6 +4,7 @@
 
 #include "PrecursorFigures.h"
 
+#include "Platform/Tasks/Async.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
 
@@ -17,6 +18,9 @@ namespace StructureTest
 	{
 		auto Data = std::make_unique<FBFStructuralProductsPipelineData>();
 		Data->ResetWorkingData(NumLevels);
+		// The old record is freed by a background task; one still queued when the test process ends
+		// would be reported as a leak.
+		WaitForBackgroundTasks();
 		FBFStructuralProductsWorkingData& Working = *Data->GetWorkingData();
 		for (int32 Level = 0; Level < NumLevels; ++Level)
 		{
