@@ -42,6 +42,8 @@ namespace
 			Stage.Execute(nullptr);
 		}
 
+		// The stage asks for connection highlighting; the defaults unless a test picks others.
+		FBFScopedFeatureFlags Flags;
 		std::unique_ptr<FBFStructuralProductsPipelineData> Data;
 	};
 
@@ -142,8 +144,8 @@ TEST(MergeProductInstances, OverridesLostRightAfterALoad)
 
 TEST(MergeProductInstances, ConnectionsShownAreOfOtherOwnersOnThisOrANeighbouringLevel)
 {
-	FBFScopedFeatureFlags Flags("-enablefeatures=ProductConnectionHighlighting");
 	FMergeFigure Figure(3);
+	FBFScopedFeatureFlags Flags("-enablefeatures=ProductConnectionHighlighting");
 	FBFProductInstance Column = Named(A, 0, /*Owner=*/10);
 	Column.ConnectedInstanceIds = {Id(B), Id(C), Id(D)};
 	Figure.New(0).Add(Column);
@@ -167,8 +169,8 @@ TEST(MergeProductInstances, ConnectionsShownAreOfOtherOwnersOnThisOrANeighbourin
 
 TEST(MergeProductInstances, GainedAndLostConnectionsAreComparedWithThePreviousRun)
 {
-	FBFScopedFeatureFlags Flags("-enablefeatures=ProductConnectionHighlighting");
 	FMergeFigure Figure(1);
+	FBFScopedFeatureFlags Flags("-enablefeatures=ProductConnectionHighlighting");
 	struct FCase
 	{
 		uint32 Instance;

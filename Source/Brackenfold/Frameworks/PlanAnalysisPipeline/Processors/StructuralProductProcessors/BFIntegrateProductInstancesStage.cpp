@@ -2,6 +2,7 @@
 
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Core/Time/DateTime.h"
+#include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Enum.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
@@ -11,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
 #include "Source/Brackenfold/Utils/BFDesktopUtils.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
