@@ -105,9 +105,9 @@ FRDGBufferRef FRDGBuilder::CreateBuffer(uint32 BytesPerElement, uint32 NumElemen
 	return Buffers.back().get();
 }
 
-void FRDGBuilder::AddComputePass(std::string Name, FComputeGroupCount Groups, std::function<void()> Dispatch)
+void FRDGBuilder::AddComputePass(std::string Name, FComputeGroupCount Groups, std::function<void()> Dispatch, FRDGShaderInfo Shader)
 {
-	AddPass(ERDGPassKind::Compute, std::move(Name), Groups, std::move(Dispatch));
+	AddPass(ERDGPassKind::Compute, std::move(Name), Groups, std::move(Dispatch), std::move(Shader));
 }
 
 void FRDGBuilder::AddRasterPass(std::string Name, std::function<void()> Draw)
@@ -158,11 +158,12 @@ void FRDGBuilder::Execute()
 	glMemoryBarrier(GL_ALL_BARRIER_BITS);
 }
 
-void FRDGBuilder::AddPass(ERDGPassKind Kind, std::string Name, FComputeGroupCount Groups, std::function<void()> Run)
+void FRDGBuilder::AddPass(ERDGPassKind Kind, std::string Name, FComputeGroupCount Groups, std::function<void()> Run, FRDGShaderInfo Shader)
 {
 	if (FRDGPassLog* Log = FRDGPassLog::GetRecording())
 	{
-		Log->Passes.push_back(FRDGPassLogEntry{.Kind = Kind, .Name = Name, .Scope = CurrentScope(), .Groups = Groups});
+		Log->Passes.push_back(FRDGPassLogEntry{
+			.Kind = Kind, .Name = Name, .Scope = CurrentScope(), .Groups = Groups, .Shader = std::move(Shader.Shader), .Permutation = Shader.Permutation});
 	}
 	Passes.push_back(FPass{std::move(Run)});
 }

@@ -84,6 +84,15 @@ struct FRDGPassLogEntry
 	// The event scopes open when the pass was added, outermost first, joined by "/".
 	std::string Scope;
 	FComputeGroupCount Groups;
+	// The shader type a compute pass runs and its permutation; empty and -1 for other passes.
+	std::string Shader;
+	int32 Permutation = -1;
+};
+
+struct FRDGShaderInfo
+{
+	std::string Shader;
+	int32 Permutation = -1;
 };
 
 struct FRDGResourceLogEntry
@@ -133,7 +142,7 @@ public:
 	// Zero-filled when there is no initial data; at least one element.
 	FRDGBufferRef CreateBuffer(uint32 BytesPerElement, uint32 NumElements, const char* Name, const void* InitialData = nullptr);
 
-	void AddComputePass(std::string Name, FComputeGroupCount Groups, std::function<void()> Dispatch);
+	void AddComputePass(std::string Name, FComputeGroupCount Groups, std::function<void()> Dispatch, FRDGShaderInfo Shader = {});
 	void AddRasterPass(std::string Name, std::function<void()> Draw);
 	// Copies the whole source into the destination (same size and format).
 	void AddCopyTexturePass(FRDGTextureRef Source, FRDGTextureRef Destination);
@@ -152,7 +161,7 @@ private:
 		std::function<void()> Run;
 	};
 
-	void AddPass(ERDGPassKind Kind, std::string Name, FComputeGroupCount Groups, std::function<void()> Run);
+	void AddPass(ERDGPassKind Kind, std::string Name, FComputeGroupCount Groups, std::function<void()> Run, FRDGShaderInfo Shader = {});
 	std::string CurrentScope() const;
 
 	const FRenderDevice& Device;

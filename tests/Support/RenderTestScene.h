@@ -45,19 +45,19 @@ namespace RenderTestScene
 		RenderThread->Flush();
 	}
 
-	// Looks straight down from z = 1000 over a square of the size; depth 1 at z = 1000, 0 at
-	// z = -1000.
-	inline FSceneViewProjectionData MakeTopDownView(FIntPoint Size, FIntRect ViewRect = FIntRect())
+	// Looks straight down from the eye height over the view rectangle (the whole texture when
+	// empty); depth 1 at the eye, 0 the depth range below it.
+	inline FSceneViewProjectionData MakeTopDownView(FIntPoint Size, FIntRect ViewRect = FIntRect(), double EyeHeight = 1000.0, double DepthRange = 2000.0)
 	{
 		if (ViewRect.IsEmpty())
 		{
 			ViewRect = FIntRect(0, 0, Size.X, Size.Y);
 		}
 		FSceneViewProjectionData View;
-		View.ViewOrigin = FVector(0.0, 0.0, 1000.0);
+		View.ViewOrigin = FVector(0.0, 0.0, EyeHeight);
 		// World x to the right, world y down the screen, the view looking along -z.
 		View.ViewRotationMatrix = FMatrix(FPlane(1, 0, 0, 0), FPlane(0, -1, 0, 0), FPlane(0, 0, -1, 0), FPlane(0, 0, 0, 1));
-		View.ProjectionMatrix = FReversedZOrthoMatrix(ViewRect.Width() * 0.5, ViewRect.Height() * 0.5, 1.0 / 2000.0, 0.0);
+		View.ProjectionMatrix = FReversedZOrthoMatrix(ViewRect.Width() * 0.5, ViewRect.Height() * 0.5, 1.0 / DepthRange, 0.0);
 		View.ViewRect = ViewRect;
 		View.ConstrainedViewRect = ViewRect;
 		return View;
