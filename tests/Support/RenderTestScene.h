@@ -13,8 +13,6 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Render/RenderThread.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -90,6 +88,7 @@ namespace RenderTestScene
 	}
 } // namespace RenderTestScene
 
+// For GoogleTest bodies (the including test brings gtest).
 #define BF_REQUIRE_RENDER_THREAD()                                  \
 	do                                                              \
 	{                                                               \

@@ -146,19 +146,22 @@ void UBFLineBatchComponent::DrawEndPoint(const FVector& Position, const FVector2
 void UBFLineBatchComponent::DrawArc(const FVector& Centre, const FVector& FromDirection, const FVector& ToDirection, float Radius,
 	int32 PiecesPer60Degrees, const FBFLineActorSettings& Settings, float Thickness, uint8 RenderFlags)
 {
+	// The signed angle about +Z, in single precision as the pieces are counted.
 	const float Cross = static_cast<float>(FromDirection.X * ToDirection.Y - FromDirection.Y * ToDirection.X);
 	const float Dot = static_cast<float>(FromDirection.X * ToDirection.X + FromDirection.Y * ToDirection.Y + FromDirection.Z * ToDirection.Z);
-	const float Angle = std::atan2(Cross, Dot) * 57.295776f;
-	const int32 Pieces = static_cast<int32>(std::floor(std::abs(Angle) * PiecesPer60Degrees / 60.0f));
+	const float Sweep = std::atan2(Cross, Dot) * 57.2957763671875f;
+	const int32 Pieces = static_cast<int32>(std::abs(Sweep) * static_cast<float>(PiecesPer60Degrees) * 0.016666668f);
 	if (Pieces <= 0)
 	{
 		return;
 	}
 	const FVector Up(0.0, 0.0, 1.0);
 	FVector Previous = Centre + FromDirection * Radius;
-	for (int32 Piece = 1; Piece <= Pieces; ++Piece)
+	// Piece 0 joins the start to itself; the line drawing drops it.
+	for (int32 Piece = 0; Piece <= Pieces; ++Piece)
 	{
-		const FVector Next = Centre + FromDirection.RotateAngleAxis(Angle * Piece / Pieces, Up) * Radius;
+		const float Angle = static_cast<float>(Piece) / static_cast<float>(Pieces) * Sweep;
+		const FVector Next = Centre + FromDirection.RotateAngleAxis(static_cast<double>(Angle), Up) * Radius;
 		DrawLine(Previous, Next, Settings.LineColor, RenderFlags, Thickness, NoPriority);
 		Previous = Next;
 	}
