@@ -2,6 +2,7 @@
 
 #include "Platform/Render/RenderDevice.h"
 #include "Platform/Render/RenderTargetBinding.h"
+#include "Platform/Render/ShaderParameters.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -71,21 +72,6 @@ void main()
 	imageStore(OutColor, Pixel, vec4(LinearToSrgb(Color.rgb), 1.0));
 }
 )GLSL";
-
-	void SetMatrix(GLuint Program, const char* Name, const FMatrix& Matrix)
-	{
-		// Row vectors times the matrix read as column vectors times its transpose: the rows go
-		// in as GLSL's columns.
-		float Values[16];
-		for (int32 Row = 0; Row < 4; ++Row)
-		{
-			for (int32 Column = 0; Column < 4; ++Column)
-			{
-				Values[Row * 4 + Column] = static_cast<float>(Matrix.M[Row][Column]);
-			}
-		}
-		glProgramUniformMatrix4fv(Program, glGetUniformLocation(Program, Name), 1, GL_FALSE, Values);
-	}
 
 	// One vertex array over the triangles, drawn while the object lives.
 	class FTriangleUpload
@@ -168,7 +154,7 @@ void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSce
 		glClearNamedFramebufferfi(Targets.GetHandle(), GL_DEPTH_STENCIL, 0, 0.0f, 0);
 		SetViewport(ViewRect);
 		glUseProgram(Program);
-		SetMatrix(Program, "ViewProjection", ViewProjection);
+		ShaderParameters::SetMatrix(Program, "ViewProjection", ViewProjection);
 		glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
 		glDisable(GL_CULL_FACE);
 		glEnable(GL_DEPTH_TEST);
@@ -194,7 +180,7 @@ void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSce
 		glClearNamedFramebufferfi(Targets.GetHandle(), GL_DEPTH_STENCIL, 0, 0.0f, 0);
 		SetViewport(ViewRect);
 		glUseProgram(Program);
-		SetMatrix(Program, "ViewProjection", ViewProjection);
+		ShaderParameters::SetMatrix(Program, "ViewProjection", ViewProjection);
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GEQUAL);
 		glDepthMask(GL_TRUE);
@@ -215,7 +201,7 @@ FRDGTextureRef BasePass::AddTonemapPass(FRDGBuilder& GraphBuilder, FRDGTextureRe
 		glUseProgram(Program);
 		glBindTextureUnit(0, SceneColor->GetHandle());
 		glBindImageTexture(0, Output->GetHandle(), 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);
-		glProgramUniform4i(Program, glGetUniformLocation(Program, "ViewRect"), ViewRect.Min.X, ViewRect.Min.Y, ViewRect.Max.X, ViewRect.Max.Y);
+		ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
 		glDispatchCompute(Groups.X, Groups.Y, Groups.Z);
 		glUseProgram(0);
 	});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace
 {
@@ -31,6 +33,39 @@ namespace
 			return "#define BF_COMPUTE_SHADER 1\n";
 		}
 		return "";
+	}
+
+	// Lines '#include "/Virtual/Path.glsl"' are replaced by that source, a few levels deep.
+	std::optional<std::string> ExpandIncludes(const std::string& Body, int32 Depth)
+	{
+		constexpr std::string_view Directive = "#include \"";
+		std::string Expanded;
+		size_t LineStart = 0;
+		while (LineStart < Body.size())
+		{
+			const size_t LineEnd = std::min(Body.find('\n', LineStart), Body.size());
+			const std::string_view Line(Body.data() + LineStart, LineEnd - LineStart);
+			if (Line.starts_with(Directive))
+			{
+				const size_t Close = Line.find('"', Directive.size());
+				const std::optional<std::string> Included = Depth < 4 && Close != std::string_view::npos
+					? FShaderSourceDirectories::LoadSource(Line.substr(Directive.size(), Close - Directive.size()))
+					: std::nullopt;
+				const std::optional<std::string> Nested = Included ? ExpandIncludes(*Included, Depth + 1) : std::nullopt;
+				if (!Nested)
+				{
+					return std::nullopt;
+				}
+				Expanded += *Nested;
+			}
+			else
+			{
+				Expanded += Line;
+			}
+			Expanded += '\n';
+			LineStart = LineEnd + 1;
+		}
+		return Expanded;
 	}
 
 	std::string ReadLog(GLuint Object, bool bProgram)
@@ -105,7 +140,8 @@ std::string FShaderProgramCache::BuildTypeSource(const FGlobalShaderType& Type, 
 	{
 		return {};
 	}
-	const std::optional<std::string> Body = FShaderSourceDirectories::LoadSource(Type.SourceFile + std::string(FShaderSourceDirectories::SourceExtension));
+	const std::optional<std::string> File = FShaderSourceDirectories::LoadSource(Type.SourceFile + std::string(FShaderSourceDirectories::SourceExtension));
+	const std::optional<std::string> Body = File ? ExpandIncludes(*File, 0) : std::nullopt;
 	if (!Body)
 	{
 		return {};

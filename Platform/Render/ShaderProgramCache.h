@@ -27,8 +27,9 @@ public:
 	// A registered vertex and pixel shader type pair in one permutation (the same for both).
 	GLuint GetGraphicsProgram(std::string_view VertexTypeName, std::string_view PixelTypeName, int32 Permutation);
 
-	// The full source a registered type compiles in one permutation; empty when the type or its
-	// file is missing or the permutation is out of range.
+	// The full source a registered type compiles in one permutation, its '#include "path"' lines
+	// replaced by those sources; empty when the type, its file or an included file is missing or
+	// the permutation is out of range.
 	static std::string BuildTypeSource(const FGlobalShaderType& Type, int32 Permutation);
 
 private:

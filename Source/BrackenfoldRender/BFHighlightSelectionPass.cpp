@@ -4,7 +4,7 @@
 #include "Platform/Framework/Engine/SceneView.h"
 #include "Platform/Render/RenderDevice.h"
 #include "Source/BrackenfoldRender/BFLineRenderShaders.h"
-#include "Source/BrackenfoldRender/BFShaderParameters.h"
+#include "Platform/Render/ShaderParameters.h"
 
 #include <algorithm>
 #include <string>
@@ -33,11 +33,11 @@ FScreenPassTexture FBFLineRenderSceneViewExtension::AddHighlightSelectionPass(
 				}
 				const GLuint Program = Programs.GetComputeProgram(BFLineRenderShaders::HighlightSelection, Ortho);
 				glUseProgram(Program);
-				BFShaderParameters::SetRect(Program, "ViewRect", ViewRect);
-				BFShaderParameters::SetColor(Program, "MeshOutlineColor", Outline);
-				BFShaderParameters::SetColor(Program, "MeshHighlightColor", Highlight);
-				BFShaderParameters::SetUint(Program, "HighlightedId", Id);
-				BFShaderParameters::SetUint(Program, "bApplyOutline", bOutline ? 1u : 0u);
+				ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
+				ShaderParameters::SetColor(Program, "MeshOutlineColor", Outline);
+				ShaderParameters::SetColor(Program, "MeshHighlightColor", Highlight);
+				ShaderParameters::SetUint(Program, "HighlightedId", Id);
+				ShaderParameters::SetUint(Program, "bApplyOutline", bOutline ? 1u : 0u);
 				glBindTextureUnit(0, Selection->GetHandle());
 				glBindImageTexture(0, Output->GetHandle(), 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
 				glDispatchCompute(Groups.X, Groups.Y, Groups.Z);

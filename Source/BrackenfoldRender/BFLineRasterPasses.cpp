@@ -7,7 +7,7 @@
 #include "Platform/Render/RenderTargetBinding.h"
 #include "Source/BrackenfoldRender/BFLineRasterUploads.h"
 #include "Source/BrackenfoldRender/BFLineRenderShaders.h"
-#include "Source/BrackenfoldRender/BFShaderParameters.h"
+#include "Platform/Render/ShaderParameters.h"
 
 #include <memory>
 #include <string>
@@ -45,12 +45,12 @@ namespace
 
 	void SetViewParameters(GLuint Program, const FSceneView& View, const FIntRect& ViewRect)
 	{
-		BFShaderParameters::SetMatrix(Program, "ViewRotation", View.ProjectionData.ViewRotationMatrix);
-		BFShaderParameters::SetMatrix(Program, "Projection", View.ProjectionData.ProjectionMatrix);
+		ShaderParameters::SetMatrix(Program, "ViewRotation", View.ProjectionData.ViewRotationMatrix);
+		ShaderParameters::SetMatrix(Program, "Projection", View.ProjectionData.ProjectionMatrix);
 		const FVector& Origin = View.ProjectionData.ViewOrigin;
 		glProgramUniform3f(Program, glGetUniformLocation(Program, "ViewOrigin"), static_cast<float>(Origin.X), static_cast<float>(Origin.Y),
 			static_cast<float>(Origin.Z));
-		BFShaderParameters::SetRect(Program, "ViewRect", ViewRect);
+		ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
 	}
 
 	// The two triangles of a line quad, indices 0, 1, 3, 0, 3, 2, bound to a vertex array without
@@ -119,7 +119,7 @@ FScreenPassTexture FBFLineRenderSceneViewExtension::AddLineRasterPasses(
 			const GLuint Program = Programs.GetComputeProgram(BFLineRenderShaders::WorldCullClipProject, Ortho);
 			glUseProgram(Program);
 			SetViewParameters(Program, ViewCopy, ViewRect);
-			BFShaderParameters::SetUint(Program, "InWorldSpaceLinesNum", static_cast<uint32>(WorldLineCount));
+			ShaderParameters::SetUint(Program, "InWorldSpaceLinesNum", static_cast<uint32>(WorldLineCount));
 			BindStorage(FirstInputBinding, WorldStarts);
 			BindStorage(SecondInputBinding, WorldEnds);
 			BindStorage(ThirdInputBinding, WorldProperties);
@@ -139,8 +139,8 @@ FScreenPassTexture FBFLineRenderSceneViewExtension::AddLineRasterPasses(
 			[&Programs, Ortho, ViewRect, ScreenLineCount, ScreenGroups, ScreenPositions, ScreenWords, LineJobs, LineRasterArgs, MaxLineId] {
 				const GLuint Program = Programs.GetComputeProgram(BFLineRenderShaders::ScreenCullClip, Ortho);
 				glUseProgram(Program);
-				BFShaderParameters::SetRect(Program, "ViewRect", ViewRect);
-				BFShaderParameters::SetUint(Program, "InScreenSpaceLinesNum", static_cast<uint32>(ScreenLineCount));
+				ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
+				ShaderParameters::SetUint(Program, "InScreenSpaceLinesNum", static_cast<uint32>(ScreenLineCount));
 				BindStorage(FirstInputBinding, ScreenPositions);
 				BindStorage(SecondInputBinding, ScreenWords);
 				BindStorage(LineJobsBinding, LineJobs);
@@ -164,8 +164,8 @@ FScreenPassTexture FBFLineRenderSceneViewExtension::AddLineRasterPasses(
 		glViewport(ViewRect.Min.X, ViewRect.Min.Y, ViewRect.Width(), ViewRect.Height());
 		glDepthRangef(0.0f, 1.0f);
 		glUseProgram(Program);
-		BFShaderParameters::SetRect(Program, "ViewRect", ViewRect);
-		BFShaderParameters::SetUint(Program, "bHasSelectionTexture", Selection ? 1u : 0u);
+		ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
+		ShaderParameters::SetUint(Program, "bHasSelectionTexture", Selection ? 1u : 0u);
 		BindStorage(LineJobsBinding, LineJobs);
 		BindStorage(MaxLineIdBinding, MaxLineId);
 		glBindTextureUnit(0, SceneDepth ? SceneDepth->GetHandle() : 0);
@@ -200,7 +200,7 @@ FScreenPassTexture FBFLineRenderSceneViewExtension::AddLineRasterPasses(
 	GraphBuilder.AddComputePass("LineRasterBlend", BlendGroups, [&Programs, BlendShader, BlendPermutation, ViewRect, BlendGroups, LineColor, SceneColor, FinalBlend] {
 		const GLuint Program = Programs.GetComputeProgram(BlendShader, BlendPermutation);
 		glUseProgram(Program);
-		BFShaderParameters::SetRect(Program, "ViewRect", ViewRect);
+		ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
 		glBindTextureUnit(0, LineColor->GetHandle());
 		glBindTextureUnit(1, SceneColor->GetHandle());
 		glBindImageTexture(0, FinalBlend->GetHandle(), 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);

@@ -9,22 +9,13 @@
 #include "Source/Brackenfold/Data/Structures/BFLineActorSettings.h"
 #include "Source/Brackenfold/Data/Structures/BFProjectCameraViews.h"
 #include "Source/Brackenfold/Utils/BFLineUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFSafeNormal.h"
 
 #include <cmath>
 
 namespace
 {
 	constexpr double MinimumDashedLength = 9.99999974737875e-5;
-
-	FVector NormalisedOrZero(const FVector& Vector)
-	{
-		const double LengthSquared = Vector.SizeSquared();
-		if (LengthSquared == 1.0)
-		{
-			return Vector;
-		}
-		return LengthSquared >= 1e-8f ? Vector / std::sqrt(LengthSquared) : FVector(0.0, 0.0, 0.0);
-	}
 
 	FBFDashCameraRecord MakeCameraRecord(const APlayerController* PlayerController)
 	{
@@ -97,7 +88,7 @@ void UBFLineBatchComponent::AddDashedLine(EBFLineType LineType, float LineTypeSc
 	{
 		return;
 	}
-	const FVector Direction = NormalisedOrZero(End - Start);
+	const FVector Direction = BFUtils3D::SafeNormal(End - Start);
 	const bool bForward = Direction.X + Direction.Y + Direction.Z >= 0.0;
 	const FVector& First = bForward ? Start : End;
 	const FVector& Second = bForward ? End : Start;

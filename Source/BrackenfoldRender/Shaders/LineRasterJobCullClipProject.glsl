@@ -21,18 +21,7 @@ void InitCullClipProjectCS()
 #ifdef ENTRY_WorldCullClipProjectCS
 layout(local_size_x = 64) in;
 
-struct FBFProjectedScreenSpaceLine
-{
-	// Pixel x, pixel y, depth, and the depth the scene test uses (moved towards the eye by the
-	// rounding the half-precision heights allow).
-	vec4 Start;
-	vec4 End;
-	uint OrderKey;
-	uint Color;
-	uint Properties;
-	uint bScreenSpace;
-	uvec4 Reserved[5];
-};
+#include "/BrackenfoldRender/LineRasterCommon.glsl"
 
 layout(std430, binding = 0) readonly buffer StartBlock { uvec4 InWorldSpaceLineStartPositionsAndIds[]; };
 layout(std430, binding = 3) readonly buffer EndBlock { uvec4 InWorldSpaceLineEndPositionsAndColor[]; };

@@ -3,16 +3,7 @@
 // line's flags against the scene depth and the selection GBuffer and writes the colour
 // premultiplied.
 
-struct FBFProjectedScreenSpaceLine
-{
-	vec4 Start;
-	vec4 End;
-	uint OrderKey;
-	uint Color;
-	uint Properties;
-	uint bScreenSpace;
-	uvec4 Reserved[5];
-};
+#include "/BrackenfoldRender/LineRasterCommon.glsl"
 
 layout(std430, binding = 5) readonly buffer JobsBlock { FBFProjectedScreenSpaceLine InLines[]; };
 layout(std430, binding = 2) readonly buffer MaxLineIdBlock { uint InMaxLineId; };

@@ -2,16 +2,7 @@
 // scene without a depth test.
 layout(local_size_x = 64) in;
 
-struct FBFProjectedScreenSpaceLine
-{
-	vec4 Start;
-	vec4 End;
-	uint OrderKey;
-	uint Color;
-	uint Properties;
-	uint bScreenSpace;
-	uvec4 Reserved[5];
-};
+#include "/BrackenfoldRender/LineRasterCommon.glsl"
 
 layout(std430, binding = 0) readonly buffer PositionsBlock { uvec4 InScreenSpaceLinePositions[]; };
 layout(std430, binding = 3) readonly buffer IdsBlock { uvec4 InScreenSpaceIdAndColorAndProperties[]; };

@@ -1,5 +1,4 @@
-// Setting the module's shader parameters on a linked program: by name for uniforms, by binding
-// point for buffers, textures and images (the bindings the shader sources fix).
+// Setting a linked program's uniforms by name: matrices, rectangles, colours and words.
 #pragma once
 
 #include "Platform/Core/Math/IntRect.h"
@@ -7,7 +6,7 @@
 #include "Platform/Core/Math/Matrix.h"
 #include "Platform/Render/GLApi.h"
 
-namespace BFShaderParameters
+namespace ShaderParameters
 {
 	// Row-vector matrices go in row by row, which GLSL reads as the transpose: the shaders
 	// multiply column vectors from the left.
@@ -24,6 +23,7 @@ namespace BFShaderParameters
 		glProgramUniformMatrix4fv(Program, glGetUniformLocation(Program, Name), 1, GL_FALSE, Values);
 	}
 
+	// (Min.X, Min.Y, Max.X, Max.Y) as an ivec4.
 	inline void SetRect(GLuint Program, const char* Name, const FIntRect& Rect)
 	{
 		glProgramUniform4i(Program, glGetUniformLocation(Program, Name), Rect.Min.X, Rect.Min.Y, Rect.Max.X, Rect.Max.Y);
@@ -38,4 +38,4 @@ namespace BFShaderParameters
 	{
 		glProgramUniform1ui(Program, glGetUniformLocation(Program, Name), Value);
 	}
-} // namespace BFShaderParameters
+} // namespace ShaderParameters
