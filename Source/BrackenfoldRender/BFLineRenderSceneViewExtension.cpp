@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <immintrin.h>
 
 FBFLineRenderSceneViewExtension::FBFLineRenderSceneViewExtension(const FAutoRegister& AutoRegister, UBFLineRenderSubsystem* InOwner)
 	: FSceneViewExtensionBase(AutoRegister)
@@ -46,33 +45,8 @@ int32 FBFLineRenderSceneViewExtension::GetPriority() const
 
 int32 FBFLineRenderSceneViewExtension::QuerySelectionId(FVector2D NormalisedCursor)
 {
-	LockCursor();
-	CursorPosition = NormalisedCursor;
-	UnlockCursor();
-	const uint16 Id = SelectionId.load();
+	const uint16 Id = Cursor.Exchange(FBFCursorPosition{NormalisedCursor.X, NormalisedCursor.Y});
 	return Id == NoSelectionId ? -1 : Id;
-}
-
-void FBFLineRenderSceneViewExtension::LockCursor()
-{
-	// The pause count grows from 1 to 64 and stays there; the lock is held for a 16-byte copy.
-	int32 Pauses = 1;
-	while (CursorLock.exchange(1, std::memory_order_acquire) != 0)
-	{
-		while (CursorLock.load(std::memory_order_relaxed) != 0)
-		{
-			for (int32 Pause = 0; Pause < Pauses; ++Pause)
-			{
-				_mm_pause();
-			}
-			Pauses = std::min(Pauses * 2, 64);
-		}
-	}
-}
-
-void FBFLineRenderSceneViewExtension::UnlockCursor()
-{
-	CursorLock.exchange(0, std::memory_order_release);
 }
 
 int32 FBFLineRenderSceneViewExtension::ResolveSampleCount(int32 RequestedSampleCount, int32 DeviceMaxSamples)

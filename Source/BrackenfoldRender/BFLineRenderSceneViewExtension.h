@@ -13,6 +13,7 @@
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Platform/Render/RenderDevice.h"
 #include "Platform/Render/SceneTextures.h"
+#include "Source/BrackenfoldRender/BFCursorExchange.h"
 #include "Source/BrackenfoldRender/BFLineRenderRecords.h"
 
 #include <atomic>
@@ -26,7 +27,7 @@ class UWorld;
 class FBFLineRenderSceneViewExtension : public FSceneViewExtensionBase
 {
 public:
-	static constexpr uint16 NoSelectionId = 0xFFFF;
+	static constexpr uint16 NoSelectionId = FBFCursorExchange::NoSelectionId;
 
 	FBFLineRenderSceneViewExtension(const FAutoRegister& AutoRegister, UBFLineRenderSubsystem* InOwner);
 	~FBFLineRenderSceneViewExtension() override;
@@ -54,7 +55,7 @@ public:
 	// The selection-id query: stores the normalised cursor position and returns the id of the last
 	// completed read-back (-1 before the first).
 	int32 QuerySelectionId(FVector2D NormalisedCursor);
-	uint16 GetSelectionId() const { return SelectionId.load(); }
+	uint16 GetSelectionId() const { return Cursor.GetId(); }
 	UBFLineRenderSubsystem* GetOwner() const;
 
 	// Render thread: what the hand-over command does with a frame's data, and the data it left.
@@ -76,12 +77,8 @@ public:
 private:
 	void HandOver(std::shared_ptr<const FBFLineRenderFrameData> FrameData);
 	void BindSelectionIdQuery(UWorld& World);
-	void LockCursor();
-	void UnlockCursor();
 
-	std::atomic<int32> CursorLock{0};
-	FVector2D CursorPosition{0.0, 0.0};
-	std::atomic<uint16> SelectionId{NoSelectionId};
+	FBFCursorExchange Cursor;
 	TWeakObjectPtr<UBFLineRenderSubsystem> Owner;
 	FBFLineRenderFrameData RenderData;
 

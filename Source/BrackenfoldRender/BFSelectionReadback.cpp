@@ -21,9 +21,7 @@ void FBFLineRenderSceneViewExtension::ReadSelectionIdBuffer(
 	{
 		return;
 	}
-	LockCursor();
-	const FVector2D Cursor = CursorPosition;
-	UnlockCursor();
+	const FBFCursorPosition Position = Cursor.ReadPosition();
 	// Inside the view's rectangle: the scene textures may be larger than the view, or the view
 	// may not start at their corner.
 	FIntRect ViewRect = InView.UnscaledViewRect;
@@ -32,14 +30,14 @@ void FBFLineRenderSceneViewExtension::ReadSelectionIdBuffer(
 	{
 		return;
 	}
-	const FIntPoint Texel = ComputeReadbackTexel(ViewRect, Cursor.X, Cursor.Y);
+	const FIntPoint Texel = ComputeReadbackTexel(ViewRect, Position.U, Position.V);
 	std::weak_ptr<FSceneViewExtensionBase> WeakThis = weak_from_this();
 	GraphBuilder.AddReadbackPass("ReadSelectionIdBuffer", [WeakThis, Selection, Texel] {
 		const std::vector<FLinearColor> Texels = TextureReadback::ReadLinearColors(Selection->GetTexture(), FIntRect(Texel, Texel + FIntPoint(1, 1)));
 		std::shared_ptr<FSceneViewExtensionBase> Self = WeakThis.lock();
 		if (Self && !Texels.empty())
 		{
-			static_cast<FBFLineRenderSceneViewExtension&>(*Self).SelectionId.exchange(DecodeReadbackTexel(Texels.front()));
+			static_cast<FBFLineRenderSceneViewExtension&>(*Self).Cursor.PublishId(DecodeReadbackTexel(Texels.front()));
 		}
 	});
 }

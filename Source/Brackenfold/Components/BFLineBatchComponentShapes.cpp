@@ -1,5 +1,6 @@
 // The line renderer's composed shapes: lines in a status's look, dashed lines, end marks and arcs.
 #include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/Kismet/GameplayStatics.h"
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/BFGameInstance.h"
@@ -9,13 +10,14 @@
 #include "Source/Brackenfold/Data/Structures/BFLineActorSettings.h"
 #include "Source/Brackenfold/Data/Structures/BFProjectCameraViews.h"
 #include "Source/Brackenfold/Utils/BFLineUtils.h"
-#include "Source/Brackenfold/Utils/Geometry/BFSafeNormal.h"
 
 #include <cmath>
 
 namespace
 {
 	constexpr double MinimumDashedLength = 9.99999974737875e-5;
+	// Directions of a squared length below this count as none.
+	constexpr double SafeNormalTolerance = static_cast<double>(1e-8f);
 
 	FBFDashCameraRecord MakeCameraRecord(const APlayerController* PlayerController)
 	{
@@ -88,7 +90,7 @@ void UBFLineBatchComponent::AddDashedLine(EBFLineType LineType, float LineTypeSc
 	{
 		return;
 	}
-	const FVector Direction = BFUtils3D::SafeNormal(End - Start);
+	const FVector Direction = (End - Start).GetSafeNormal(SafeNormalTolerance);
 	const bool bForward = Direction.X + Direction.Y + Direction.Z >= 0.0;
 	const FVector& First = bForward ? Start : End;
 	const FVector& Second = bForward ? End : Start;
@@ -104,6 +106,44 @@ void UBFLineBatchComponent::AddDashedLine(EBFLineType LineType, float LineTypeSc
 		else
 		{
 			DrawPoint(From, Color, Thickness * 0.33333334f, RenderFlags);
+		}
+	}
+}
+
+void UBFLineBatchComponent::DrawDashedScreenLine(EBFLineType LineType, float AngleStep, float Thickness, const FLinearColor& Color,
+	uint8 Flags, const FVector2D& Start, const FVector2D& End, const APlayerController* PlayerController)
+{
+	const double Length = FVector2D::Distance(Start, End);
+	if (!std::isfinite(Length) || Length < MinimumDashedLength)
+	{
+		return;
+	}
+	const FVector2D Direction = (End - Start) / Length;
+	const bool bSwap = Direction.X + Direction.Y < 0.0;
+	const FVector2D& First = bSwap ? End : Start;
+	const FVector2D& Second = bSwap ? Start : End;
+	FBFDashCameraRecord ScreenView;
+	ScreenView.CameraLocation = FVector(0.0, 0.0, 100.0);
+	ScreenView.CameraMode = EBFCameraMode::Plan;
+	ScreenView.OrthoWidth = 1920;
+	ScreenView.PlanViewLinePatternScale = 1.0f;
+	ScreenView.FieldOfView = 90.0f;
+	const std::vector<FVector> Points =
+		BFLineUtils::BuildDashPoints(FVector(First.X, First.Y, 0.0), FVector(Second.X, Second.Y, 0.0), LineType, AngleStep, ScreenView);
+	for (size_t Index = 0; Index + 1 < Points.size(); Index += 2)
+	{
+		const FVector2D From(Points[Index].X, Points[Index].Y);
+		const FVector2D To(Points[Index + 1].X, Points[Index + 1].Y);
+		if (FVector2D::Distance(From, To) >= MinimumDashedLength)
+		{
+			DrawScreenLine(From, To, Color, Flags, Thickness);
+			continue;
+		}
+		FVector WorldPosition;
+		FVector WorldDirection;
+		if (PlayerController != nullptr && UGameplayStatics::DeprojectScreenToWorld(PlayerController, From, WorldPosition, WorldDirection))
+		{
+			DrawPoint(WorldPosition, Color, Thickness * 0.33333334f, Flags);
 		}
 	}
 }

@@ -2,7 +2,6 @@
 
 #include "Source/Brackenfold/BFLineDashPatterns.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
-#include "Source/Brackenfold/Utils/Geometry/BFSafeNormal.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,8 @@ namespace
 	constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 	constexpr double RadiansToDegrees = 57.29577951308232;
 	constexpr float MinimumCosineDivisor = 0.0001f;
+	// Directions of a squared length below this count as none.
+	constexpr double SafeNormalTolerance = 1e-8;
 
 	// The angle between two vectors in degrees, guarded against zero lengths.
 	float AngleBetweenDegrees(const FVector& A, const FVector& B)
@@ -60,8 +61,8 @@ namespace BFLineUtils
 			ReportSolidFallbackOnce("the angle step is not a positive number");
 			return Whole;
 		}
-		const float Subtended = AngleBetweenDegrees(BFUtils3D::SafeNormal(First - Eye), BFUtils3D::SafeNormal(Second - Eye));
-		const FVector Along = BFUtils3D::SafeNormal(Second - First);
+		const float Subtended = AngleBetweenDegrees((First - Eye).GetSafeNormal(SafeNormalTolerance), (Second - Eye).GetSafeNormal(SafeNormalTolerance));
+		const FVector Along = (Second - First).GetSafeNormal(SafeNormalTolerance);
 		const float Length = static_cast<float>((Second - First).Size());
 		float PatternSum = 0.0f;
 		for (const float Entry : *Pattern)
@@ -80,7 +81,7 @@ namespace BFLineUtils
 		{
 			const FVector ChunkStart = First + Along * Distance;
 			const double EyeDistance = (ChunkStart - Eye).Size();
-			const float Facing = 180.0f - std::abs(AngleBetweenDegrees(Along, BFUtils3D::SafeNormal(Eye - ChunkStart)));
+			const float Facing = 180.0f - std::abs(AngleBetweenDegrees(Along, (Eye - ChunkStart).GetSafeNormal(SafeNormalTolerance)));
 			const float Opposite = std::max(std::sin(static_cast<float>((Facing - std::min(Facing, AngleStep)) * DegreesToRadians)), 0.0001f);
 			// The law of sines: the stretch of the line that subtends one angle step at the eye.
 			const double ChunkLength = StepSine / Opposite * EyeDistance;

@@ -78,6 +78,26 @@ namespace
 	};
 } // namespace
 
+TEST_F(LineShapes, ScreenDashesAreTheSameWhicheverEndComesFirst)
+{
+	const FVector2D P(100.0, 50.0);
+	const FVector2D Q(900.0, 400.0);
+	Batch->DrawDashedScreenLine(EBFLineType::Dashed, 3.0f, 2.0f, FLinearColor::White, 0, P, Q, nullptr);
+	const std::vector<FBFBatchedLine> Forward = Batch->TakeScreenLines();
+	Batch->DrawDashedScreenLine(EBFLineType::Dashed, 3.0f, 2.0f, FLinearColor::White, 0, Q, P, nullptr);
+	const std::vector<FBFBatchedLine> Backward = Batch->TakeScreenLines();
+	ASSERT_GT(Forward.size(), 2u);
+	ASSERT_EQ(Forward.size(), Backward.size());
+	for (size_t Index = 0; Index < Forward.size(); ++Index)
+	{
+		EXPECT_EQ(Forward[Index].StartX, Backward[Index].StartX) << Index;
+		EXPECT_EQ(Forward[Index].EndY, Backward[Index].EndY) << Index;
+	}
+	EXPECT_NEAR(Forward.front().StartX, P.X, 1e-3) << "from the end nearer the top left";
+	Batch->DrawDashedScreenLine(EBFLineType::Dashed, 3.0f, 2.0f, FLinearColor::White, 0, P, P + FVector2D(0.00005, 0.0), nullptr);
+	EXPECT_TRUE(Batch->TakeScreenLines().empty());
+}
+
 TEST_F(LineShapes, ArcsHaveTheirPieceCount)
 {
 	const struct

@@ -4,6 +4,8 @@
 #include "tests/Source/Brackenfold/Scene/CameraSceneFixture.h"
 
 #include "Platform/Framework/Components/InstancedStaticMeshComponent.h"
+#include "Platform/Framework/Engine/SceneView.h"
+#include "Platform/Framework/Engine/SceneViewFamily.h"
 #include "Platform/Framework/Engine/StaticMesh.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Render/PngFrameWriter.h"
@@ -152,4 +154,29 @@ TEST_F(LineRenderEndToEnd, EndingTheWorldUnbindsTheQuery)
 	EXPECT_FALSE(ViewportClient()->SelectionIdReader.IsBound());
 	EXPECT_TRUE(Extension.expired());
 	EXPECT_EQ(ViewportClient()->GetSelectionIdUnderCursor(), 0);
+}
+
+TEST_F(LineRenderEndToEnd, EveryViewOfAFrameDrawsThatFramesLines)
+{
+	const std::shared_ptr<FBFLineRenderSceneViewExtension> Extension = Loop.GetWorld()->GetSubsystem<UBFLineRenderSubsystem>()->GetExtension();
+	UBFLineBatchComponent* Lines = Cast<UBFGameInstance>(Loop.GetGameInstance())->GlobalLineRenderer;
+	Lines->DrawLine(FVector(0, 0, 0), FVector(100, 0, 0), FLinearColor::White, 0, 1.0f, UBFLineBatchComponent::NoPriority);
+	Lines->DrawLine(FVector(0, 50, 0), FVector(100, 50, 0), FLinearColor::White, 0, 1.0f, UBFLineBatchComponent::NoPriority);
+	FSceneViewFamily Family;
+	Family.World = Loop.GetWorld();
+	Family.FrameNumber = 1000;
+	FSceneView Left;
+	FSceneView Right;
+	size_t LeftLines = 0;
+	size_t RightLines = 0;
+	Extension->GatherPrimitives(Family, Left);
+	RenderTestScene::RunOnRenderThread([&] { LeftLines = Extension->GetRenderThreadData().WorldLines.size(); });
+	Extension->GatherPrimitives(Family, Right);
+	RenderTestScene::RunOnRenderThread([&] { RightLines = Extension->GetRenderThreadData().WorldLines.size(); });
+	EXPECT_EQ(LeftLines, 2u);
+	EXPECT_EQ(RightLines, 2u) << "the second view of the frame keeps the frame's lines";
+	Family.FrameNumber = 1001;
+	Extension->GatherPrimitives(Family, Left);
+	RenderTestScene::RunOnRenderThread([&] { LeftLines = Extension->GetRenderThreadData().WorldLines.size(); });
+	EXPECT_EQ(LeftLines, 0u) << "the next frame starts empty";
 }
