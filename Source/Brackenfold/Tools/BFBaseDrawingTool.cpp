@@ -4,7 +4,7 @@
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
-#include "Source/Brackenfold/Data/Structures/BFKeyedLineSegment.h"
+#include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 void UBFBaseDrawingTool::StartDrawingAt(const FVector2D& Point)

@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Tools/BFSelectLengthWidgetSearch.h"
 
 #include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKey.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"

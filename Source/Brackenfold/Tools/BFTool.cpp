@@ -242,8 +242,14 @@ UBFPolyLineData* UBFTool::CreateAnnotationPolyline(UBFBaseDataObject* Outer, con
 
 	const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
 	const bool bRole = RoleClass != nullptr && RoleClass->IsChildOf(UBFPolylineRole::StaticClass());
+	// Widgets of one name live side by side: a later one is numbered.
+	FName ObjectName{std::string(Name)};
+	if (StaticFindObjectFast(nullptr, Container, ObjectName) != nullptr)
+	{
+		ObjectName = MakeUniqueObjectName(Container, UBFPolyLineData::StaticClass(), ObjectName);
+	}
 	UBFPolyLineData* Polyline =
-		UBFPolyLineData::CreatePolyLine(Container, bRole ? RoleClass : nullptr, /*bClosed=*/false, {}, FName(std::string(Name)), bIgnored);
+		UBFPolyLineData::CreatePolyLine(Container, bRole ? RoleClass : nullptr, /*bClosed=*/false, {}, ObjectName, bIgnored);
 	const UBFPolylineRole* Role = Polyline->GetRoleComponent();
 	const int32 RequiredNodes = Role != nullptr ? Role->GetRequiredNodeCount() : 0;
 	UBFProjectData* Project = Polyline->GetProjectData(/*bThroughDataOwner=*/false);

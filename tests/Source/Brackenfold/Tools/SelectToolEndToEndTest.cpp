@@ -2,7 +2,7 @@
 // as the workspace select state will; the mouse moved through the viewport client hovers a
 // segment, a press and a release select it and show its length widgets, and a press dragged 4
 // pixels announces a drag of the hovered segment on every trace.
-#include "Platform/Framework/Input/InputComponent.h"
+#include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/BFInputActionNames.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"

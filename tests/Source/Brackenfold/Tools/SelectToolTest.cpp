@@ -171,7 +171,6 @@ TEST_F(SelectTool, AReleaseShowsAWidgetToTheNearestParallelLineOnEachSide)
 	for (const TWeakObjectPtr<UBFPolyLineData>& Widget : Tool->GetLengthWidgets())
 	{
 		ASSERT_TRUE(Widget.IsValid());
-		EXPECT_EQ(Widget->GetFName(), FName("SelectTool Length"));
 		EXPECT_NE(Cast<UBFLengthMeasurePolylineRole>(Widget->GetRoleComponent()), nullptr);
 		EXPECT_TRUE(Widget->IsTransient());
 		EXPECT_TRUE(Selection()->SelectionFilter.IgnoredObjects.Contains(Widget.Get()));

@@ -152,8 +152,12 @@ TEST_F(ToolBase, AnAnnotationHasItsRolesNodesBeforeItsInitialiserAndIsIgnoredOnl
 {
 	UBFTool* Tool = Start<UBFJoinTool>();
 	int32 NodesSeen = 0;
+	std::string NameSeen;
 	UBFPolyLineData* Angle = Annotation(Tool, UBFAngleMeasurePolylineRole::StaticClass(), /*bIgnored=*/true,
-		[&NodesSeen](UBFPolyLineData* Polyline) { NodesSeen = Polyline->NumNodes(); });
+		[&NodesSeen, &NameSeen](UBFPolyLineData* Polyline) {
+			NodesSeen = Polyline->NumNodes();
+			NameSeen = Polyline->GetName();
+		});
 	ASSERT_NE(Angle, nullptr);
 	EXPECT_EQ(NodesSeen, 3);
 	UBFPolyLineData* Length = Annotation(Tool, UBFLengthMeasurePolylineRole::StaticClass(), /*bIgnored=*/false);
@@ -162,7 +166,7 @@ TEST_F(ToolBase, AnAnnotationHasItsRolesNodesBeforeItsInitialiserAndIsIgnoredOnl
 
 	EXPECT_EQ(Angle->GetOuter(), KeyPlan) << "a level's annotations live in its key plan";
 	EXPECT_FALSE(Angle->IsClosed());
-	EXPECT_EQ(Angle->GetFName(), FName("Test annotation"));
+	EXPECT_EQ(NameSeen, "Test annotation") << "the broker names it anew once it announces it";
 	EXPECT_TRUE(KeyPlan->KeyplanItems.Contains(Angle) && KeyPlan->KeyplanItems.Contains(Length));
 	EXPECT_TRUE(Angle->IsTransient() && IsIgnored(Angle));
 	EXPECT_TRUE(Selection()->SelectionFilter.IgnoredObjects.Contains(Angle) && Tools()->SnappableFilters.IgnoredObjects.Contains(Angle));
@@ -294,3 +298,4 @@ TEST_F(ToolBase, BumpAndRefreshProjectHoversTheCandidatesUnderTheCursorInTurn)
 		Selection()->SelectionCandidates[1].MainObject.Get(), Selection()->SelectionCandidates[2].MainObject.Get()};
 	EXPECT_EQ(Hovered, (std::vector<UObject*>{Candidates[0], Candidates[1], Candidates[2], Candidates[0]}));
 }
+

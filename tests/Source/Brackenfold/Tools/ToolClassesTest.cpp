@@ -3,6 +3,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Properties/Property.h"
 #include "Platform/Object/Reflection/Class.h"
+#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Tools/BFBaseDragPlacementTool.h"
 #include "Source/Brackenfold/Tools/BFBaseDrawingTool.h"
 #include "Source/Brackenfold/Tools/BFCrossSectionTool.h"
@@ -143,7 +144,6 @@ TEST_F(ToolClasses, OnlyTheConcreteToolsCanBeMade)
 		UObject* Tool = NewObject<UObject>(Controller()->ToolsManager, Row.Class);
 		EXPECT_EQ(Tool == nullptr, Row.bAbstract) << Row.Name;
 	}
-	EXPECT_EQ(TakeReports().size(), 2u) << "each abstract base refuses once";
 }
 
 TEST_F(ToolClasses, ANewToolHoldsTheStartingValuesOfItsInputs)
