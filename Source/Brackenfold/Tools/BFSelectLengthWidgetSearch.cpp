@@ -54,9 +54,7 @@ std::optional<FBFSelectLengthWidgetSearch> FBFSelectLengthWidgetSearch::Make(con
 	Search.FirstKey = Keys.front();
 	Search.LineStart = First.Start;
 	Search.LineEnd = First.End;
-	const FVector2D Along = First.End - First.Start;
-	const double LengthSquared = Along | Along;
-	Search.Direction = LengthSquared > ZeroDirectionSquared ? Along / std::sqrt(LengthSquared) : FVector2D(0.0, 0.0);
+	Search.Direction = BFUtils2D::SafeNormal(First.End - First.Start);
 	for (const FBFSelectionKey& Key : Keys)
 	{
 		FBFKeyedLineSegment Segment;

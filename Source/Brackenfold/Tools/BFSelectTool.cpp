@@ -80,7 +80,7 @@ void UBFSelectTool::StartUsingTool(const FBFCursorContext& Context)
 	}
 	if (UBFDesignCanvas* Canvas = GetDesignCanvas())
 	{
-		Canvas->ClearPlacedObjects();
+		Canvas->ClearInferencePoints();
 	}
 	ClearInferenceTimer();
 	if (UBFFocusManager* FocusManager = GetFocusManager())

@@ -30,6 +30,7 @@
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,18 +40,6 @@
 namespace
 {
 	constexpr float InferenceRestSeconds = 1.0f;
-	// The single-precision 1e-8 below which a direction counts as zero.
-	constexpr double ZeroDirectionSquared = 9.99999993922529e-9;
-
-	FVector2D UnitOrZero(const FVector2D& Vector)
-	{
-		const double LengthSquared = Vector.X * Vector.X + Vector.Y * Vector.Y;
-		if (LengthSquared <= ZeroDirectionSquared)
-		{
-			return FVector2D(0.0, 0.0);
-		}
-		return Vector / std::sqrt(LengthSquared);
-	}
 
 	bool IsLiveNode(const UBFBaseDataObject* Object) { return Object != nullptr && IsValid(Object) && Object->IsA<UBFNodeData>(); }
 
@@ -394,7 +383,8 @@ void UBFTool::ResetToolOptions()
 	}
 	if (UBFDesignCanvas* Canvas = GetDesignCanvas())
 	{
-		Canvas->ClearPlacedObjects();
+		// Only the canvas's inference points: its other placed objects are the buildings and sites.
+		Canvas->ClearInferencePoints();
 	}
 	ClearInferenceTimer();
 }
@@ -476,7 +466,7 @@ std::vector<FVector2D> UBFTool::CollectInferenceDirections(const FBFSnappablePoi
 	{
 		if (CanInferFromNode(First) && CanInferFromNode(Second))
 		{
-			Directions.push_back(UnitOrZero(First->GetNodeCoords() - Second->GetNodeCoords()));
+			Directions.push_back(BFUtils2D::SafeNormal(First->GetNodeCoords() - Second->GetNodeCoords()));
 		}
 		return Directions;
 	}
@@ -484,7 +474,7 @@ std::vector<FVector2D> UBFTool::CollectInferenceDirections(const FBFSnappablePoi
 	{
 		if (Neighbour != nullptr && CanInferFromNode(Neighbour))
 		{
-			Directions.push_back(UnitOrZero(Neighbour->GetNodeCoords() - First->GetNodeCoords()));
+			Directions.push_back(BFUtils2D::SafeNormal(Neighbour->GetNodeCoords() - First->GetNodeCoords()));
 		}
 	}
 	return Directions;

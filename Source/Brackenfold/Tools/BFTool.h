@@ -117,7 +117,7 @@ protected:
 	// OnToolFinished under "<Class>::<Method>::OnToolFinished".
 	void BroadcastToolFinished(std::string_view ClassAndMethod);
 	// Empties the selection and snapping options, leaves inference disabled and clears the canvas's
-	// placed objects with the inference timer.
+	// inference points with the inference timer.
 	void ResetToolOptions();
 	// Runs the inference timer's action.
 	void HandleInferenceTimer();

@@ -135,6 +135,8 @@ TEST_F(ToolBase, AfterAnEndTheToolOptionsAreBackAtTheirDefaults)
 		EXPECT_TRUE(Selection()->SelectionFilter.IgnoredObjects.IsEmpty() && Selection()->SecondaryFilter.IgnoredObjects.IsEmpty())
 			<< Which;
 		EXPECT_EQ(Selection()->bToolIdle, !bSelect) << Which << ": inference stays disabled after the base end only";
+		EXPECT_EQ(Canvas()->GetPlaceableDataOfType<UBFBuildingPlacementData>(), std::vector<UBFBuildingPlacementData*>{Placement})
+			<< Which << ": the canvas keeps its buildings";
 	}
 }
 
