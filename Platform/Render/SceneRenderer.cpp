@@ -150,6 +150,11 @@ void FSceneRenderer::RenderView(UWorld& World, FViewport* Viewport, const FScene
 			}
 		}
 		GraphBuilder.Execute();
+		if (!Settings.bKeepFrames && Settings.PngDirectory.empty())
+		{
+			KeepFrame(FRenderedFrame{.FrameIndex = FrameIndex, .Size = {}, .Pixels = {}});
+			return;
+		}
 		FRenderedFrame Frame;
 		Frame.FrameIndex = FrameIndex;
 		Frame.Size = SceneColor.Texture->GetSize();

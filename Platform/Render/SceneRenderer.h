@@ -24,6 +24,9 @@ struct FSceneRendererSettings
 {
 	// Where frames are written as frame-NNNNNN.png; empty writes none.
 	std::string PngDirectory;
+	// Whether each frame's pixels are read back and kept for GetLastFrame (always when PNG
+	// frames are written).
+	bool bKeepFrames = true;
 };
 
 struct FRenderedFrame
@@ -54,7 +57,7 @@ public:
 
 	// Waits for the frames enqueued so far.
 	void Flush();
-	// The last frame drawn (after Flush); empty before the first.
+	// The last frame drawn (after Flush); empty before the first and while frames are not kept.
 	FRenderedFrame GetLastFrame() const;
 	uint64 GetFramesRendered() const;
 

@@ -48,6 +48,8 @@ int main(int ArgC, char** ArgV)
 	int64 FramesToRun = -1;
 	FParse::Value(FCommandLine::Get(), "-frames=", FramesToRun);
 	FSceneRendererSettings RenderSettings;
+	// Frames are read back only to be written.
+	RenderSettings.bKeepFrames = false;
 	if (FParse::Value(FCommandLine::Get(), "-renderpng=", RenderSettings.PngDirectory) && !RenderSettings.PngDirectory.empty())
 	{
 		std::error_code Error;

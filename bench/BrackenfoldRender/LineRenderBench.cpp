@@ -30,7 +30,7 @@ namespace
 			RenderTestScene::AddBox(*World, FVector(-700, -400, -10), FVector(700, 400, 0), FLinearColor(0.2f, 0.2f, 0.2f, 1.0f), 0);
 			RenderTestScene::AddBox(*World, FVector(-100, -100, 0), FVector(100, 100, 100), FLinearColor(0.8f, 0.1f, 0.1f, 1.0f), 307);
 			Extension = FSceneViewExtensions::NewExtension<FBFLineRenderSceneViewExtension>(nullptr);
-			Renderer = std::make_unique<FSceneRenderer>(FSceneRendererSettings{}, RenderTestScene::GetRenderThread());
+			Renderer = std::make_unique<FSceneRenderer>(FSceneRendererSettings{.PngDirectory = {}, .bKeepFrames = false}, RenderTestScene::GetRenderThread());
 			Batch = NewObject<UBFLineBatchComponent>();
 			Batch->AddToRoot();
 		}
