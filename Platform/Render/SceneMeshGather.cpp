@@ -170,6 +170,45 @@ namespace
 		}
 	}
 
+	constexpr int32 PointDiscSides = 12;
+
+	// The camera's right and up directions in world space: the first two columns of the
+	// world-to-view rotation (row vectors times the matrix).
+	void GetCameraAxes(const FMatrix& ViewRotation, FVector& OutRight, FVector& OutUp)
+	{
+		OutRight = FVector(ViewRotation.M[0][0], ViewRotation.M[1][0], ViewRotation.M[2][0]);
+		OutUp = FVector(ViewRotation.M[0][1], ViewRotation.M[1][1], ViewRotation.M[2][1]);
+	}
+
+	void GatherPoints(const UInstancedStaticMeshComponent& Component, const FMatrix& ViewRotation, FTriangleSink& Sink)
+	{
+		FVector Right;
+		FVector Up;
+		GetCameraAxes(ViewRotation, Right, Up);
+		for (int32 Instance = 0; Instance < Component.GetInstanceCount(); ++Instance)
+		{
+			FTransform Placement;
+			Component.GetInstanceTransform(Instance, Placement, /*bWorldSpace=*/true);
+			const uint32 Packed = Component.GetCustomDataWord(Instance, 0);
+			const double Radius = Component.GetCustomDataValue(Instance, 1) * 0.5;
+			if (!(Radius > 0.0) || !std::isfinite(Radius))
+			{
+				continue;
+			}
+			FSurface Surface;
+			Surface.Color = FLinearColor((Packed >> 24) / 255.0f, (Packed >> 16 & 0xFF) / 255.0f, (Packed >> 8 & 0xFF) / 255.0f, 1.0f);
+			Surface.Opacity = (Packed & 0xFF) / 255.0f;
+			const FVector Centre = Placement.GetLocation();
+			for (int32 Side = 0; Side < PointDiscSides; ++Side)
+			{
+				const double A = 2.0 * 3.14159265358979323846 * Side / PointDiscSides;
+				const double B = 2.0 * 3.14159265358979323846 * (Side + 1) / PointDiscSides;
+				Sink.Add(Centre, Centre + (Right * std::cos(A) + Up * std::sin(A)) * Radius, Centre + (Right * std::cos(B) + Up * std::sin(B)) * Radius,
+					Surface, 0);
+			}
+		}
+	}
+
 	void GatherDynamicMesh(const UDynamicMeshComponent& Component, FTriangleSink& Sink)
 	{
 		const FDynamicMesh3& Mesh = *Component.GetMesh();
@@ -194,7 +233,7 @@ namespace
 	}
 } // namespace
 
-FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Origin)
+FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Origin, const FMatrix& ViewRotation)
 {
 	FSceneMeshDraws Draws;
 	for (AActor* Actor : World.GetActors())
@@ -213,7 +252,14 @@ FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Orig
 			FTriangleSink Sink(Draws, Origin, Primitive->GetRenderCustomDepth());
 			if (const auto* Instanced = Cast<UInstancedStaticMeshComponent>(Primitive))
 			{
-				GatherInstances(*Instanced, Sink);
+				if (!Instanced->GetStaticMesh() && Instanced->GetNumCustomDataFloats() >= 2)
+				{
+					GatherPoints(*Instanced, ViewRotation, Sink);
+				}
+				else
+				{
+					GatherInstances(*Instanced, Sink);
+				}
 			}
 			else if (const auto* Static = Cast<UStaticMeshComponent>(Primitive))
 			{

@@ -2,11 +2,15 @@
 // instanced static and dynamic mesh component of a world as flat triangles in world space
 // relative to the view origin, with their material colour and opacity and each triangle's
 // selection id (a dynamic mesh's from the vertex colour of the triangle's first corner, an instance's
-// from the bits of its custom value 0).
+// from the bits of its custom value 0). An instanced component without a mesh whose instances carry
+// a packed colour and a size (custom values 0 and 1) is a list of points: each instance a disc of
+// that diameter facing the camera, in that colour (R << 24 | G << 16 | B << 8 | A, linear), drawn
+// for as long as the instance exists.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/LinearColor.h"
+#include "Platform/Core/Math/Matrix.h"
 #include "Platform/Core/Math/Vector.h"
 
 #include <vector>
@@ -34,6 +38,7 @@ struct FSceneMeshDraws
 
 namespace SceneMeshGather
 {
-	// Positions are relative to the origin (kept in single precision near the view).
-	FSceneMeshDraws Gather(const UWorld& World, const FVector& Origin);
+	// Positions are relative to the origin (kept in single precision near the view); the view
+	// rotation turns the point discs towards the camera.
+	FSceneMeshDraws Gather(const UWorld& World, const FVector& Origin, const FMatrix& ViewRotation);
 } // namespace SceneMeshGather
