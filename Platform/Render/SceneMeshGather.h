@@ -1,6 +1,7 @@
 // The game thread's snapshot of what the base pass draws: every visible, registered static,
 // instanced static and dynamic mesh component of a world as flat triangles in world space
-// relative to the view origin, with their material colour and opacity and each triangle's
+// relative to the view origin, with their material colour, texture (a dynamic material's first
+// texture parameter, over the meshes' first UV set) and opacity, and each triangle's
 // selection id (a dynamic mesh's from the vertex colour of the triangle's first corner, an instance's
 // from the bits of its custom value 0). An instanced component without a mesh whose instances carry
 // a packed colour and a size (custom values 0 and 1) is a list of points: each instance a disc of
@@ -13,6 +14,7 @@
 #include "Platform/Core/Math/Matrix.h"
 #include "Platform/Core/Math/Vector.h"
 
+#include <memory>
 #include <vector>
 
 class UWorld;
@@ -24,13 +26,30 @@ struct FBasePassVertex
 	float Color[4] = {1, 1, 1, 1};
 	// The selection id's low and high byte, each / 255.
 	float Selection[2] = {0, 0};
+	float UV[2] = {0, 0};
 };
-static_assert(sizeof(FBasePassVertex) == 12 * sizeof(float));
+static_assert(sizeof(FBasePassVertex) == 14 * sizeof(float));
+
+// A texture's pixels as the game thread saw them: 8-bit BGRA rows from the top, sRGB.
+struct FBasePassTexture
+{
+	int32 Width = 0;
+	int32 Height = 0;
+	std::vector<uint8> Pixels;
+};
+
+// Opaque triangles drawn with one texture.
+struct FTexturedTriangles
+{
+	std::shared_ptr<const FBasePassTexture> Texture;
+	std::vector<FBasePassVertex> Vertices;
+};
 
 struct FSceneMeshDraws
 {
 	// Three vertices per triangle.
 	std::vector<FBasePassVertex> Opaque;
+	std::vector<FTexturedTriangles> TexturedOpaque;
 	std::vector<FBasePassVertex> Translucent;
 	// The triangles of primitives that render custom depth, again.
 	std::vector<FBasePassVertex> CustomDepth;

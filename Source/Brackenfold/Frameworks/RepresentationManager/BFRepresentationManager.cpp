@@ -1,7 +1,10 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
 
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
+
+#include <algorithm>
 
 FGuid FBFRepresentationManager::MakeRepresentationKey(std::string_view Name, const std::vector<FGuid>& ParentIds)
 {
@@ -27,18 +30,45 @@ FBFRepresentationUpdate FBFRepresentationManager::BeginUpdate(std::weak_ptr<FBFR
 	return FBFRepresentationUpdate(shared_from_this(), std::move(Handle));
 }
 
-void FBFRepresentationManager::RegisterObjectRepresentation(const std::weak_ptr<FBFRepresentationHandle>& Handle, const UBFBaseDataObject& Object)
+namespace
 {
-	std::vector<std::weak_ptr<FBFRepresentationHandle>>& Registered = ObjectRepresentations.FindOrAdd(Object.GetObjectId());
-	const std::shared_ptr<FBFRepresentationHandle> Pinned = Handle.lock();
-	for (const std::weak_ptr<FBFRepresentationHandle>& Known : Registered)
+	// One key for every subscription of the manager in this run.
+	const FGuid& SubscriberKey()
 	{
-		if (Known.lock() == Pinned)
-		{
-			return;
-		}
+		static const FGuid Key = FBFGuidUtils::HashString(FGuid::NewGuid(), std::string_view("FBFRepresentationManager::ObjectRemoved"));
+		return Key;
 	}
-	Registered.push_back(Handle);
+}
+
+void FBFRepresentationManager::RegisterObjectRepresentation(const std::weak_ptr<FBFRepresentationHandle>& Handle, UBFBaseDataObject& Object)
+{
+	const FGuid ObjectId = Object.GetObjectId();
+	std::vector<std::weak_ptr<FBFRepresentationHandle>>& Registered = ObjectRepresentations.FindOrAdd(ObjectId);
+	const std::shared_ptr<FBFRepresentationHandle> Pinned = Handle.lock();
+	const bool bKnown = std::any_of(Registered.begin(), Registered.end(),
+		[&Pinned](const std::weak_ptr<FBFRepresentationHandle>& Known) { return Known.lock() == Pinned; });
+	if (!bKnown)
+	{
+		Registered.push_back(Handle);
+	}
+	UBFDataObjectChangeBroker* Broker = Object.GetChangeBroker();
+	const FGuid* Subscription = ObjectSubscriptions.Find(ObjectId);
+	if (Broker == nullptr || (Subscription != nullptr && Broker->FindSubscription(*Subscription) != nullptr))
+	{
+		return;
+	}
+	const std::weak_ptr<FBFRepresentationManager> Self = weak_from_this();
+	ObjectSubscriptions.Add(ObjectId, Broker->Subscribe(&Object, SubscriberKey())
+										  .OnLifetimeObjectRemoved(
+											  [Self](const FGuid& Removed)
+											  {
+												  if (const std::shared_ptr<FBFRepresentationManager> Manager = Self.lock())
+												  {
+													  Manager->HandleObjectRemoved(Removed);
+												  }
+											  })
+										  .Done());
+	Broker->RequestSnapshotUpdate();
 }
 
 void FBFRepresentationManager::HandleObjectRemoved(const FGuid& ObjectId)
@@ -57,6 +87,7 @@ void FBFRepresentationManager::HandleObjectRemoved(const FGuid& ObjectId)
 		}
 	}
 	ObjectRepresentations.Remove(ObjectId);
+	ObjectSubscriptions.Remove(ObjectId);
 	bDirty = true;
 }
 

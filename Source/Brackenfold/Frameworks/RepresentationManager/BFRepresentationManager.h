@@ -28,8 +28,9 @@ public:
 
 	FBFRepresentationUpdate BeginUpdate(std::weak_ptr<FBFRepresentationHandle> Handle);
 
-	// Ties the representation to the object: HandleObjectRemoved with its id drops it.
-	void RegisterObjectRepresentation(const std::weak_ptr<FBFRepresentationHandle>& Handle, const UBFBaseDataObject& Object);
+	// Ties the representation to the object: once the change broker reports the object removed,
+	// HandleObjectRemoved drops it. One subscription per object.
+	void RegisterObjectRepresentation(const std::weak_ptr<FBFRepresentationHandle>& Handle, UBFBaseDataObject& Object);
 	// Drops every still-living representation registered for the object.
 	void HandleObjectRemoved(const FGuid& ObjectId);
 
@@ -46,5 +47,7 @@ private:
 	TMap<FGuid, std::shared_ptr<FBFRepresentationHandle>> Handles;
 	TMap<FGuid, FBFRepresentationContent> Contents;
 	TMap<FGuid, std::vector<std::weak_ptr<FBFRepresentationHandle>>> ObjectRepresentations;
+	// Per object, the broker subscription that hears its removal.
+	TMap<FGuid, FGuid> ObjectSubscriptions;
 	bool bDirty = false;
 };

@@ -164,9 +164,13 @@ TEST_F(ProductRepresentations, ABuildingOnTwoCanvasesGetsBothRepresentationsForE
 	}
 	EXPECT_TRUE(Manager().IsDirty());
 
-	// The representations are tied to their placements.
-	Manager().HandleObjectRemoved(First->GetObjectId());
-	EXPECT_EQ(Manager().FindContent(FBFRepresentationManager::MakeRepresentationKey("Products", {First->GetObjectId()})), nullptr);
+	// The representations leave with their placement.
+	const FGuid FirstId = First->GetObjectId();
+	First->GetTypedOuter<UBFTopLevelDesignOptionData>()->Canvas->RemovePlaceableData(First);
+	First->MarkForDeletion();
+	Owner->Broker->FlushPendingChanges();
+	EXPECT_EQ(Manager().FindContent(FBFRepresentationManager::MakeRepresentationKey("StructuralWall", {FirstId})), nullptr);
+	EXPECT_EQ(Manager().FindContent(FBFRepresentationManager::MakeRepresentationKey("Products", {FirstId})), nullptr);
 	EXPECT_NE(Manager().FindContent(FBFRepresentationManager::MakeRepresentationKey("Products", {Third->GetObjectId()})), nullptr);
 }
 
