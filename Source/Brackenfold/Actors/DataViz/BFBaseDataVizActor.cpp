@@ -36,12 +36,6 @@ namespace
 		const UBFProjectData* Project = BFWorldAccess::GetProjectData(WorldContext);
 		return Project != nullptr ? Project->FindObjectByGuid<T>(Key.GetGuid()) : nullptr;
 	}
-
-	const FBFTheme* FindTheme(const UObject* WorldContext)
-	{
-		const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(WorldContext);
-		return Owner != nullptr && Owner->StyleManager != nullptr ? &Owner->StyleManager->GetTheme() : nullptr;
-	}
 }
 
 ABFBaseDataVizActor::ABFBaseDataVizActor()
@@ -118,7 +112,7 @@ void ABFBaseDataVizActor::SetupPolyLineComponent(UBFPolyLineRenderComponent* Com
 	}
 	Component->AttachToComponent(GetRootComponent(), FAttachmentTransformRules::SnapToTargetNotIncludingScale);
 	Component->RegisterComponent();
-	const FBFTheme* Theme = FindTheme(this);
+	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
 	if (Theme != nullptr && !Theme->VisibilityLayerToLineStyle.IsEmpty())
 	{
 		const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
@@ -170,11 +164,10 @@ void ABFBaseDataVizActor::BindToVisibilityAndStyle()
 		Manager->OnVisibilityPossiblyChanged.RemoveAll(this);
 		Manager->OnVisibilityPossiblyChanged.AddUObject(this, &ThisClass::HandleVisibilityStateChanged);
 	}
-	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(this);
-	if (Owner != nullptr && Owner->StyleManager != nullptr)
+	if (UBFStyleManager* StyleManager = BFWorldAccess::GetStyleManager(this))
 	{
-		Owner->StyleManager->OnDarkModeChanged.RemoveAll(this);
-		Owner->StyleManager->OnDarkModeChanged.AddWeakLambda(this, [this](bool) { RestylePolyLineComponents(); });
+		StyleManager->OnDarkModeChanged.RemoveAll(this);
+		StyleManager->OnDarkModeChanged.AddWeakLambda(this, [this](bool) { RestylePolyLineComponents(); });
 	}
 }
 
@@ -358,7 +351,7 @@ void ABFBaseDataVizActor::ForEachPolyLineComponent(const std::function<void(UBFP
 
 void ABFBaseDataVizActor::RestylePolyLineComponents()
 {
-	const FBFTheme* Theme = FindTheme(this);
+	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
 	const FBFLineActorSettings* Style = Theme != nullptr && !Layers.empty() ? Theme->VisibilityLayerToLineStyle.Find(Layers.front()) : nullptr;
 	if (Style == nullptr)
