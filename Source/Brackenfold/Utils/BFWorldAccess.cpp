@@ -21,8 +21,7 @@ namespace
 	}
 
 	// Reports the missing service once per call and hands back what was found (null).
-	template <typename T>
-	T* Required(T* Service, const char* What)
+	template <typename T> T* Required(T* Service, const char* What)
 	{
 		if (Service == nullptr)
 		{
@@ -40,10 +39,7 @@ namespace
 
 namespace BFWorldAccess
 {
-	UBFDataOwner* GetDataOwner(const UObject* WorldContext)
-	{
-		return Required(GetDataOwnerOrNull(WorldContext), "The data owner");
-	}
+	UBFDataOwner* GetDataOwner(const UObject* WorldContext) { return Required(GetDataOwnerOrNull(WorldContext), "The data owner"); }
 
 	UBFDataOwner* GetDataOwnerOrNull(const UObject* WorldContext)
 	{
@@ -84,10 +80,7 @@ namespace BFWorldAccess
 		return Controller != nullptr ? Controller->MeshAssetCache.Get() : nullptr;
 	}
 
-	UBFStyleManager* GetStyleManager(const UObject* WorldContext)
-	{
-		return Required(FindStyleManager(WorldContext), "The style manager");
-	}
+	UBFStyleManager* GetStyleManager(const UObject* WorldContext) { return Required(FindStyleManager(WorldContext), "The style manager"); }
 
 	UBFStyleManager* GetStyleManagerOrNull(const UObject* WorldContext)
 	{

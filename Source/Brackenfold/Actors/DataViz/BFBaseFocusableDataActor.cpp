@@ -132,7 +132,8 @@ void ABFBaseFocusableDataActor::SpawnAnnotation(UBFPolyLineData* PolyLine)
 	Annotation->SetOwningDataKeys(DesignOptionData, PlacementData, LevelData);
 	if (USceneComponent* Root = Annotation->GetRootComponent(); Root != nullptr && GetRootComponent() != nullptr)
 	{
-		const FAttachmentTransformRules SnapKeepingWorldScale{EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld};
+		const FAttachmentTransformRules SnapKeepingWorldScale{
+			EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld};
 		Root->AttachToComponent(GetRootComponent(), SnapKeepingWorldScale);
 	}
 	Annotation->FinishSpawning(FTransform());

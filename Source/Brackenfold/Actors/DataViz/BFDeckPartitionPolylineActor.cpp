@@ -30,7 +30,8 @@ void ABFDeckPartitionPolylineActor::PostInitializeComponents()
 	}
 	UBFLevelData* Level = GetLevelData();
 	Level->OnOverriddenLevelHeightChanged.RemoveAll(this);
-	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(this, [this](UBFLevelData*) { SetVerticalOffsetOfComponents(GetPartitionOffset()); });
+	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(
+		this, [this](UBFLevelData*) { SetVerticalOffsetOfComponents(GetPartitionOffset()); });
 	SetVerticalOffsetOfComponents(GetPartitionOffset());
 }
 

@@ -25,21 +25,20 @@ void ABFGuideActor::SetupPolyLineComponent(UBFPolyLineRenderComponent* Component
 {
 	Super::SetupPolyLineComponent(Component);
 	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
-	const FBFLineActorSettings* GuideStyle = Theme != nullptr ? Theme->VisibilityLayerToLineStyle.Find(EBFVisibilityLayerName::Guides) : nullptr;
+	const FBFLineActorSettings* GuideStyle =
+		Theme != nullptr ? Theme->VisibilityLayerToLineStyle.Find(EBFVisibilityLayerName::Guides) : nullptr;
 	if (Component != nullptr && GuideStyle != nullptr)
 	{
 		Component->Settings = *GuideStyle;
 	}
 }
 
-void ABFGuideActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState /*FocusState*/, bool bShownInFocusState)
+void ABFGuideActor::HandleVisibilityStateChangedInternal(
+	const FBFVisibilityState& State, EBFFocusState /*FocusState*/, bool bShownInFocusState)
 {
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
 	const bool bShown = bShownInFocusState && State.Layers.AnyVisible(Layers);
 	SetDataVizVisibility(bShown, /*bUpdateContent=*/true);
 }
 
-IMPLEMENT_CLASS(ABFGuideActor, "/Script/Brackenfold")
-{
-	Class.Property("Guide", &ThisClass::Guide);
-}
+IMPLEMENT_CLASS(ABFGuideActor, "/Script/Brackenfold") { Class.Property("Guide", &ThisClass::Guide); }

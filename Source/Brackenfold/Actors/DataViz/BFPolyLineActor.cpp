@@ -28,8 +28,8 @@ namespace
 {
 	// Added, removed, geometry and shape changes.
 	constexpr uint16 LevelPolyLineChangeMask = 1 | 4 | 32 | 64;
-	constexpr uint8 ShownFocusStates = static_cast<uint8>(EBFFocusState::ImmediatelyFocused) |
-		static_cast<uint8>(EBFFocusState::DescendantOfFocused) | static_cast<uint8>(EBFFocusState::BeforeFocused);
+	constexpr uint8 ShownFocusStates = static_cast<uint8>(EBFFocusState::ImmediatelyFocused)
+		| static_cast<uint8>(EBFFocusState::DescendantOfFocused) | static_cast<uint8>(EBFFocusState::BeforeFocused);
 }
 
 ABFPolyLineActor::ABFPolyLineActor()
@@ -42,7 +42,10 @@ UBFBaseDataObject* ABFPolyLineActor::GetData() const { return PolyLineData.Get()
 
 UBFPolyLineData* ABFPolyLineActor::GetPolyLineFromData() const { return PolyLineData.Get(); }
 
-std::vector<FBFSegmentGroup> ABFPolyLineActor::GetSegmentsFromData() const { return {FBFSegmentGroup::CentreOfSpatialSegments(PolyLineData.Get())}; }
+std::vector<FBFSegmentGroup> ABFPolyLineActor::GetSegmentsFromData() const
+{
+	return {FBFSegmentGroup::CentreOfSpatialSegments(PolyLineData.Get())};
+}
 
 bool ABFPolyLineActor::HasLiveLevelAndPolyLine() const
 {
@@ -53,8 +56,8 @@ void ABFPolyLineActor::RebuildMesh()
 {
 	UBFLevelData* Level = GetLevelData();
 	const UBFBuildingPlacementData* Placement = GetBuildingPlacementData();
-	if (!bIsKeyPolyline || !BFDataUtils::IsValidAndNotDeleted(Level) || !BFDataUtils::IsValidAndNotDeleted(Placement) ||
-		!BFDataUtils::IsValidAndNotDeleted(PolyLineData.Get()))
+	if (!bIsKeyPolyline || !BFDataUtils::IsValidAndNotDeleted(Level) || !BFDataUtils::IsValidAndNotDeleted(Placement)
+		|| !BFDataUtils::IsValidAndNotDeleted(PolyLineData.Get()))
 	{
 		return;
 	}
@@ -69,7 +72,8 @@ void ABFPolyLineActor::RebuildMesh()
 	BFMeshCacheUtils::GetInteriorPolyLineMeshCache().RequestNewMesh(Key, MakeMeshCallback(), PostProcessor);
 }
 
-void ABFPolyLineActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState)
+void ABFPolyLineActor::HandleVisibilityStateChangedInternal(
+	const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState)
 {
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
 	const bool bShown = (bShownInFocusState || IsOnReferenceLevel()) && State.Layers.AnyVisible(Layers);
@@ -103,7 +107,8 @@ void ABFPolyLineActor::SetupPolyLineComponent(UBFPolyLineRenderComponent* Compon
 	}
 	for (const EBFSelectionState State : {EBFSelectionState::Hovered, EBFSelectionState::Selected, EBFSelectionState::HoveredAndSelected})
 	{
-		Component->OverrideSelectionStateToRenderFlags.Add(State, BFPolyLineRenderFlags::ToByte(EBFPrimitiveRenderFlags::DrawOnTopWithDepth));
+		Component->OverrideSelectionStateToRenderFlags.Add(
+			State, BFPolyLineRenderFlags::ToByte(EBFPrimitiveRenderFlags::DrawOnTopWithDepth));
 	}
 	Component->OverrideSelectionStateToDrawPoints.Add(EBFSelectionState::Unselected, false);
 	Component->OverrideSelectionStateToDrawLines.Add(EBFSelectionState::Unselected, false);
@@ -196,7 +201,4 @@ void ABFPolyLineActor::SetVerticalOffsetOfComponents(float Offset)
 	});
 }
 
-IMPLEMENT_CLASS(ABFPolyLineActor, "/Script/Brackenfold")
-{
-	Class.Property("PolyLineData", &ThisClass::PolyLineData);
-}
+IMPLEMENT_CLASS(ABFPolyLineActor, "/Script/Brackenfold") { Class.Property("PolyLineData", &ThisClass::PolyLineData); }

@@ -26,7 +26,8 @@ void ABFStructuralPolyLineActor::SetupPolyLineComponent(UBFPolyLineRenderCompone
 	Component->VerticalOffset = GetStructuralOffset();
 }
 
-void ABFStructuralPolyLineActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState)
+void ABFStructuralPolyLineActor::HandleVisibilityStateChangedInternal(
+	const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState)
 {
 	Super::HandleVisibilityStateChangedInternal(State, FocusState, bShownInFocusState);
 	// In plan view a focused bay line shows only while hovered or selected.
@@ -53,7 +54,8 @@ void ABFStructuralPolyLineActor::PostInitializeComponents()
 	}
 	UBFLevelData* Level = GetLevelData();
 	Level->OnOverriddenLevelHeightChanged.RemoveAll(this);
-	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(this, [this](UBFLevelData*) { SetVerticalOffsetOfComponents(GetStructuralOffset()); });
+	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(
+		this, [this](UBFLevelData*) { SetVerticalOffsetOfComponents(GetStructuralOffset()); });
 	SetVerticalOffsetOfComponents(GetStructuralOffset());
 }
 

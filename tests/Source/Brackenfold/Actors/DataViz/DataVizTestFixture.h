@@ -57,8 +57,7 @@ protected:
 	// The actor of a level of building A in option A.
 	ABFLevelDataActor* SpawnLevelActor(UBFLevelData* Level);
 	// An actor of the class showing the polyline, with the keys of option A, placement A and the level.
-	template <typename T>
-	T* SpawnPolyLineActor(UBFPolyLineData* PolyLine, UBFLevelData* Level, bool bIsKeyPolyline = true)
+	template <typename T> T* SpawnPolyLineActor(UBFPolyLineData* PolyLine, UBFLevelData* Level, bool bIsKeyPolyline = true)
 	{
 		T* Actor = World()->template SpawnActorDeferred<T>(nullptr, FTransform());
 		Actor->PolyLineData = PolyLine;

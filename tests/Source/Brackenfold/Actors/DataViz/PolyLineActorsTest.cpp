@@ -179,7 +179,8 @@ namespace
 			}
 			return Look;
 		};
-		const FLook Polyline = LookOf(OnlyComponent(SpawnPolyLineActor<ABFPolyLineActor>(Add(UBFSpatialPolylineRole::StaticClass()), LevelsA[0])));
+		const FLook Polyline =
+			LookOf(OnlyComponent(SpawnPolyLineActor<ABFPolyLineActor>(Add(UBFSpatialPolylineRole::StaticClass()), LevelsA[0])));
 		EXPECT_EQ(Polyline.RenderFlags, (std::map<EBFSelectionState, uint8>{{Hovered, 8}, {Selected, 8}, {HoveredAndSelected, 8}}));
 		EXPECT_EQ(Polyline.Points, (std::map<EBFSelectionState, bool>{{Unselected, false}}));
 		EXPECT_EQ(Polyline.Lines, (std::map<EBFSelectionState, bool>{{Unselected, false}}));
@@ -187,9 +188,11 @@ namespace
 		const UBFPolyLineRenderComponent* StructuralComponent = OnlyComponent(
 			SpawnPolyLineActor<ABFStructuralPolyLineActor>(AddBay(EBFAssemblyType::FrameAssembly), LevelsA[0], /*bIsKeyPolyline=*/false));
 		const FLook Structural = LookOf(StructuralComponent);
-		const std::map<EBFSelectionState, uint8> DepthTestedUntilSelected{{Unselected, 4}, {Hovered, 32}, {Selected, 32}, {HoveredAndSelected, 32}};
+		const std::map<EBFSelectionState, uint8> DepthTestedUntilSelected{
+			{Unselected, 4}, {Hovered, 32}, {Selected, 32}, {HoveredAndSelected, 32}};
 		EXPECT_EQ(Structural.RenderFlags, DepthTestedUntilSelected);
-		EXPECT_EQ(Structural.Points, (std::map<EBFSelectionState, bool>{{Unselected, false}, {Hovered, true}, {Selected, true}, {HoveredAndSelected, true}}));
+		EXPECT_EQ(Structural.Points,
+			(std::map<EBFSelectionState, bool>{{Unselected, false}, {Hovered, true}, {Selected, true}, {HoveredAndSelected, true}}));
 		EXPECT_TRUE(Structural.Lines.empty());
 		// In plan view a bay line is drawn only while hovered or selected.
 		Project()->AppState->VisibilityStateOwner->HandleCameraModeChanged(static_cast<int32>(EBFCameraMode::Plan));
