@@ -10,6 +10,7 @@
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 
 FEngineLoop::FEngineLoop() = default;
@@ -149,6 +150,9 @@ void FEngineLoop::Exit()
 		GameInstance->Shutdown();
 		GameInstance->CleanupGameWorld();
 	}
+	// Work still queued on the workers (freeing old working data, mesh runs) finishes before the
+	// engine goes, and what it handed back to the game thread runs here.
+	WaitForBackgroundTasks();
 	ProcessGameThreadTasks();
 	Engine->GameInstance = nullptr;
 	Engine->GameViewport = nullptr;

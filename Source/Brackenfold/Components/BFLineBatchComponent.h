@@ -31,6 +31,9 @@ public:
 
 	UBFLineBatchComponent();
 
+	// The line renderer of the object's world: its game instance's GlobalLineRenderer; null without one.
+	static UBFLineBatchComponent* GetGlobal(const UObject* WorldContext);
+
 	// Lines of 0.05 units or less (or not a number) are dropped.
 	void DrawLine(const FVector& Start, const FVector& End, const FLinearColor& Color, uint8 Flags, float Thickness, int32 Priority);
 	// Sizes of 0 or less are dropped; in an orthographic camera mode the size follows the ortho width.
