@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
@@ -16,18 +17,19 @@
 #include "Source/Brackenfold/Data/Structures/BFTheme.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshSelectionIds.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
+#include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
 
 #include <algorithm>
 
 namespace
 {
-	template <typename T>
-	T* FindByKey(const UObject* WorldContext, const FBFDataObjectKey& Key)
+	template <typename T> T* FindByKey(const UObject* WorldContext, const FBFDataObjectKey& Key)
 	{
 		if (!Key.IsValid())
 		{
@@ -88,7 +90,8 @@ std::vector<FBFSegmentGroup> ABFBaseDataVizActor::GetSegmentsFromData() const
 	return {};
 }
 
-void ABFBaseDataVizActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& /*State*/, EBFFocusState /*FocusState*/, bool /*bShownInFocusState*/)
+void ABFBaseDataVizActor::HandleVisibilityStateChangedInternal(
+	const FBFVisibilityState& /*State*/, EBFFocusState /*FocusState*/, bool /*bShownInFocusState*/)
 {
 	LowLevelFatalError("Pure virtual not implemented (%s)", "BFBaseDataVizActor::HandleVisibilityStateChangedInternal");
 }
@@ -171,7 +174,8 @@ void ABFBaseDataVizActor::BindToVisibilityAndStyle()
 	}
 }
 
-void ABFBaseDataVizActor::SetOwningDataKeys(const UBFBaseDataObject* DesignOption, const UBFBaseDataObject* BuildingPlacement, const UBFBaseDataObject* Level)
+void ABFBaseDataVizActor::SetOwningDataKeys(
+	const UBFBaseDataObject* DesignOption, const UBFBaseDataObject* BuildingPlacement, const UBFBaseDataObject* Level)
 {
 	DesignOptionKey = FBFDataObjectKey(DesignOption);
 	BuildingPlacementKey = FBFDataObjectKey(BuildingPlacement);
@@ -184,10 +188,7 @@ bool ABFBaseDataVizActor::IsShownDataAlive() const
 	return IsValid(Data);
 }
 
-UBFLevelData* ABFBaseDataVizActor::GetLevelData() const
-{
-	return IsShownDataAlive() ? FindByKey<UBFLevelData>(this, LevelKey) : nullptr;
-}
+UBFLevelData* ABFBaseDataVizActor::GetLevelData() const { return IsShownDataAlive() ? FindByKey<UBFLevelData>(this, LevelKey) : nullptr; }
 
 UBFBuildingPlacementData* ABFBaseDataVizActor::GetBuildingPlacementData() const
 {
@@ -214,7 +215,8 @@ std::vector<UBFFocusableDataObject*> ABFBaseDataVizActor::GetProjectFocusables()
 	}
 	else
 	{
-		BF_REPORT_FAILED_ASSERTION("A data viz actor is trying to retrieve its focusables from the project but its root focusable does not exist.");
+		BF_REPORT_FAILED_ASSERTION(
+			"A data viz actor is trying to retrieve its focusables from the project but its root focusable does not exist.");
 	}
 	if (UBFBuildingPlacementData* Placement = FindByKey<UBFBuildingPlacementData>(this, BuildingPlacementKey))
 	{
@@ -353,7 +355,8 @@ void ABFBaseDataVizActor::RestylePolyLineComponents()
 {
 	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
-	const FBFLineActorSettings* Style = Theme != nullptr && !Layers.empty() ? Theme->VisibilityLayerToLineStyle.Find(Layers.front()) : nullptr;
+	const FBFLineActorSettings* Style =
+		Theme != nullptr && !Layers.empty() ? Theme->VisibilityLayerToLineStyle.Find(Layers.front()) : nullptr;
 	if (Style == nullptr)
 	{
 		return;
@@ -402,6 +405,29 @@ EBFPolylineAttributes ABFBaseDataVizActor::GetPolyLineAttributes() const
 {
 	const UBFPolyLineData* PolyLine = GetPolyLineFromData();
 	return PolyLine != nullptr ? PolyLine->GetAttributes() : EBFPolylineAttributes{};
+}
+
+uint16 ABFBaseDataVizActor::LookupEdgeSelectionId(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const
+{
+	const UBFBaseDataObject* Owner = GetLevelData();
+	if (Owner == nullptr)
+	{
+		Owner = PolyLine;
+	}
+	if (Owner == nullptr || First == nullptr || Second == nullptr)
+	{
+		return 0;
+	}
+	std::optional<FGuid> NoMain;
+	return BFMeshSelectionIds::GetOrAssignId(Owner, FBFSelectionIdKey(Owner, First->GetObjectId(), Second->GetObjectId(), NoMain));
+}
+
+void ABFBaseDataVizActor::BindEdgeSelectionIds(UBFPolyLineRenderComponent* Component)
+{
+	if (Component != nullptr)
+	{
+		Component->SelectionIdLookup.BindUObject(this, &ThisClass::LookupEdgeSelectionId);
+	}
 }
 
 IMPLEMENT_CLASS(ABFBaseDataVizActor, "/Script/Brackenfold")

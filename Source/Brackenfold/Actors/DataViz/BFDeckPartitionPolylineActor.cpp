@@ -19,6 +19,7 @@ void ABFDeckPartitionPolylineActor::SetupPolyLineComponent(UBFPolyLineRenderComp
 	Component->OverrideSelectionStateToDrawPoints.Add(EBFSelectionState::Unselected, true);
 	Component->OverrideSelectionStateToDrawLines.Add(EBFSelectionState::Unselected, true);
 	Component->VerticalOffset = GetPartitionOffset();
+	BindEdgeSelectionIds(Component);
 }
 
 void ABFDeckPartitionPolylineActor::PostInitializeComponents()

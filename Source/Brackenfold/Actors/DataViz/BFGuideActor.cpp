@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"
 
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/DataViz/BFPolyLineRenderFlags.h"
 #include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/Structures/BFTheme.h"
@@ -31,14 +32,28 @@ void ABFGuideActor::SetupPolyLineComponent(UBFPolyLineRenderComponent* Component
 	{
 		Component->Settings = *GuideStyle;
 	}
+	BindEdgeSelectionIds(Component);
 }
 
-void ABFGuideActor::HandleVisibilityStateChangedInternal(
-	const FBFVisibilityState& State, EBFFocusState /*FocusState*/, bool bShownInFocusState)
+void ABFGuideActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState)
 {
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
 	const bool bShown = bShownInFocusState && State.Layers.AnyVisible(Layers);
 	SetDataVizVisibility(bShown, /*bUpdateContent=*/true);
+	// A guide of another focus than the immediate one keeps to the unfocused look, depth-tested.
+	const bool bFocused = FocusState == EBFFocusState::ImmediatelyFocused;
+	ForEachPolyLineComponent([bFocused](UBFPolyLineRenderComponent* Component) {
+		if (Component == nullptr)
+		{
+			return;
+		}
+		Component->RenderFlagsOverride = bFocused ? BFPolyLineRenderFlags::ToByte(EBFPrimitiveRenderFlags::DrawBaseNonDepthTested)
+												  : BFPolyLineRenderFlags::ToByte(EBFPrimitiveRenderFlags::DrawWithDepthTest);
+		Component->bUseUnfocusedLineColor = !bFocused;
+		Component->bUseUnfocusedLineSize = !bFocused;
+		Component->bAxisBasedColor = bFocused;
+		Component->bDefaultDrawPoints = bFocused;
+	});
 }
 
 IMPLEMENT_CLASS(ABFGuideActor, "/Script/Brackenfold") { Class.Property("Guide", &ThisClass::Guide); }

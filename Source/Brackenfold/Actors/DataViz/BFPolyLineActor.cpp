@@ -8,21 +8,18 @@
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
-#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/Structures/BFTheme.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibility.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 #include "Source/Brackenfold/Frameworks/MeshCache/BFMeshCaches.h"
-#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshSelectionIds.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyle.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
-#include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
 
 namespace
 {
@@ -174,21 +171,6 @@ void ABFPolyLineActor::HandleLevelSelectionStateChanged(const FBFSelectionKey& K
 	{
 		SetSelectionState(static_cast<int32>(State));
 	}
-}
-
-uint16 ABFPolyLineActor::LookupEdgeSelectionId(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const
-{
-	const UBFBaseDataObject* Owner = GetLevelData();
-	if (Owner == nullptr)
-	{
-		Owner = PolyLine;
-	}
-	if (Owner == nullptr || First == nullptr || Second == nullptr)
-	{
-		return 0;
-	}
-	std::optional<FGuid> NoMain;
-	return BFMeshSelectionIds::GetOrAssignId(Owner, FBFSelectionIdKey(Owner, First->GetObjectId(), Second->GetObjectId(), NoMain));
 }
 
 void ABFPolyLineActor::SetVerticalOffsetOfComponents(float Offset)

@@ -10,7 +10,6 @@
 
 class UBFBaseDataObject;
 class UBFLevelData;
-class UBFNodeData;
 class UBFPolyLineData;
 struct FBFSelectionKey;
 
@@ -32,8 +31,6 @@ public:
 	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override;
 	void PostInitializeComponents() override;
 
-	// The selection id of the segment between two nodes, as the level's wall mesh carries it.
-	uint16 LookupEdgeSelectionId(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const;
 	// Whether a selection key of the level names this actor's polyline.
 	bool IsKeyOfPolyLine(const FBFSelectionKey& Key) const;
 

@@ -4,29 +4,30 @@
 #include "DataVizTestFixture.h"
 
 #include "Platform/Framework/Engine/Material.h"
+#include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Object/Package.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
-#include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDeckPartitionPolylineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFPolyLineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFStructuralPolyLineActor.h"
 #include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckPartitionPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
-#include "Source/Brackenfold/Data/BFAppState.h"
-#include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 // Counts its mesh rebuilds.
@@ -200,8 +201,10 @@ namespace
 		Project()->AppState->VisibilityStateOwner->HandleCameraModeChanged(static_cast<int32>(EBFCameraMode::Perspective));
 		EXPECT_TRUE(LookOf(StructuralComponent).Lines.empty());
 
-		const FLook Partition = LookOf(OnlyComponent(SpawnPolyLineActor<ABFDeckPartitionPolylineActor>(
-			Add(UBFDeckPartitionPolylineRole::StaticClass()), LevelsA[0], /*bIsKeyPolyline=*/false)));
+		const UBFPolyLineRenderComponent* PartitionComponent = OnlyComponent(SpawnPolyLineActor<ABFDeckPartitionPolylineActor>(
+			Add(UBFDeckPartitionPolylineRole::StaticClass()), LevelsA[0], /*bIsKeyPolyline=*/false));
+		EXPECT_TRUE(PartitionComponent->SelectionIdLookup.IsBound());
+		const FLook Partition = LookOf(PartitionComponent);
 		EXPECT_EQ(Partition.RenderFlags, DepthTestedUntilSelected);
 		EXPECT_EQ(Partition.Points, (std::map<EBFSelectionState, bool>{{Unselected, true}}));
 		EXPECT_EQ(Partition.Lines, (std::map<EBFSelectionState, bool>{{Unselected, true}}));
@@ -294,7 +297,14 @@ namespace
 		Guide->SetOwningDataKeys(OptionA, PlacementA, LevelsA[0]);
 		Guide->FinishSpawning(FTransform());
 		EXPECT_TRUE(Guide->IsDataVizVisible());
-		EXPECT_EQ(Guide->PolyLineComponents.Num(), 1);
+		const UBFPolyLineRenderComponent* Component = OnlyComponent(Guide);
+		ASSERT_NE(Component, nullptr);
+		EXPECT_EQ(Component->RenderFlagsOverride, std::optional<uint8>(0));
+		EXPECT_FALSE(Component->bUseUnfocusedLineColor);
+		EXPECT_FALSE(Component->bUseUnfocusedLineSize);
+		EXPECT_TRUE(Component->bAxisBasedColor);
+		EXPECT_TRUE(Component->bDefaultDrawPoints);
+		EXPECT_TRUE(Component->SelectionIdLookup.IsBound());
 
 		Manager()->SetNewFocusChain(Project(), {OptionA, PlacementA});
 		ProcessGameThreadTasks();
