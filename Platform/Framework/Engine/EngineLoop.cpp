@@ -4,6 +4,7 @@
 #include "Platform/Framework/Engine/CoreGlobals.h"
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/GameInstance.h"
+#include "Platform/Framework/Engine/GameRenderer.h"
 #include "Platform/Framework/Engine/GameViewportClient.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 #include "Platform/Framework/Tick/Ticker.h"
@@ -115,6 +116,10 @@ void FEngineLoop::TickFrame(float DeltaSeconds)
 	{
 		Viewport->Tick(DeltaSeconds);
 		Viewport->Draw(Viewport->GetGameViewport());
+		if (IGameRenderer* Renderer = IGameRenderer::Get())
+		{
+			Renderer->RenderViewport(*Viewport);
+		}
 	}
 	if (Settings.bCollectGarbageEveryFrame)
 	{

@@ -4,20 +4,10 @@
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Components/BFAnnotationSegments.h"
 
-#include <cmath>
-
 namespace
 {
-	FVector2D Normalised2D(const FVector2D& Vector)
-	{
-		const double LengthSquared = Vector.X * Vector.X + Vector.Y * Vector.Y;
-		if (LengthSquared <= 1e-8f)
-		{
-			return FVector2D(0.0, 0.0);
-		}
-		const double Length = std::sqrt(LengthSquared);
-		return FVector2D(Vector.X / Length, Vector.Y / Length);
-	}
+	// Directions of segments shorter than this (squared) count as none.
+	constexpr double MinimumDirectionSquared = static_cast<double>(1e-8f);
 }
 
 UBFEndPointComponent::UBFEndPointComponent()
@@ -41,8 +31,8 @@ void UBFEndPointComponent::TickComponent(float DeltaTime, ELevelTick TickType, F
 	}
 	const BFAnnotationSegments::FSegment& First = Segments.front();
 	const BFAnnotationSegments::FSegment& Last = Segments.back();
-	const FVector2D Inward = Normalised2D(First.End - First.Start);
-	const FVector2D Outward = Normalised2D(Last.End - Last.Start);
+	const FVector2D Inward = (First.End - First.Start).GetSafeNormal(MinimumDirectionSquared);
+	const FVector2D Outward = (Last.End - Last.Start).GetSafeNormal(MinimumDirectionSquared);
 	const FTransform Placement = BFAnnotationSegments::GetPlacement(this);
 	Batch->DrawEndPoint(BFAnnotationSegments::Place(Placement, First.Start), Inward, EndPointType, Settings, Settings.LineSize, 0);
 	Batch->DrawEndPoint(BFAnnotationSegments::Place(Placement, Last.End), FVector2D(-Outward.X, -Outward.Y), EndPointType, Settings, Settings.LineSize, 0);

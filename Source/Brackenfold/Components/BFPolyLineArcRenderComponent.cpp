@@ -9,15 +9,8 @@
 
 namespace
 {
-	FVector Normalised(const FVector& Vector)
-	{
-		const double LengthSquared = Vector.SizeSquared();
-		if (LengthSquared == 1.0)
-		{
-			return Vector;
-		}
-		return LengthSquared >= 1e-8f ? Vector / std::sqrt(LengthSquared) : FVector(0.0, 0.0, 0.0);
-	}
+	// Directions of segments shorter than this (squared) count as none.
+	constexpr double MinimumDirectionSquared = static_cast<double>(1e-8f);
 
 	float HorizontalDistance(const FVector& A, const FVector& B)
 	{
@@ -51,7 +44,9 @@ void UBFPolyLineArcRenderComponent::TickComponent(float DeltaTime, ELevelTick Ti
 	const FVector B = BFAnnotationSegments::Place(Placement, Segments[1].End);
 	const float Radius = std::min(HorizontalDistance(Corner, A), HorizontalDistance(Corner, B));
 	Batch->DrawPoint(Corner, Settings.PointColor, Settings.PointSize, 0);
-	Batch->DrawArc(Corner, Normalised(A - Corner), Normalised(B - Corner), Radius, PiecesPer60Degrees, Settings, Settings.LineSize, 0);
+	const FVector FromDirection = (A - Corner).GetSafeNormal(MinimumDirectionSquared);
+	const FVector ToDirection = (B - Corner).GetSafeNormal(MinimumDirectionSquared);
+	Batch->DrawArc(Corner, FromDirection, ToDirection, Radius, PiecesPer60Degrees, Settings, Settings.LineSize, 0);
 }
 
 IMPLEMENT_CLASS(UBFPolyLineArcRenderComponent, "/Script/Brackenfold")

@@ -88,6 +88,8 @@ private:
 	int32 GetLinePriority(UBFNodeData* First, UBFNodeData* Second) const;
 	uint8 GetLineRenderFlags(const FFrameLook& Look) const;
 	float GetLineThickness(const FFrameLook& Look) const;
+	// The theme's colour of the selection state, or the reference level's; else the own colour.
+	FLinearColor GetStateColor(const FFrameLook& Look, const FLinearColor& OwnColor) const;
 	FLinearColor GetLineColor(const FFrameLook& Look) const;
 	FLinearColor GetPointColor(const FFrameLook& Look) const;
 	// The flash's eased share of its duration; 0 while not flashing.

@@ -170,35 +170,30 @@ float UBFPolyLineRenderComponent::GetLineThickness(const FFrameLook& Look) const
 	return Thickness;
 }
 
-FLinearColor UBFPolyLineRenderComponent::GetLineColor(const FFrameLook& Look) const
+FLinearColor UBFPolyLineRenderComponent::GetStateColor(const FFrameLook& Look, const FLinearColor& OwnColor) const
 {
-	FLinearColor Color = bUseUnfocusedLineColor ? Settings.LineColorUnfocused : Settings.LineColor;
+	if (Look.bOnReferenceLevel)
+	{
+		return Look.bPlanView && Look.Theme != nullptr ? FLinearColor(Look.Theme->PlanViewRefrenceLineColor) : Settings.LineColorUnfocused;
+	}
 	if (Look.State != EBFSelectionState::Unselected && Look.Theme != nullptr)
 	{
 		const FLinearColor* ByState = Look.Theme->ColorBySelectionState.Find(Look.State);
-		Color = ByState != nullptr ? *ByState : FLinearColor(0.0f, 0.0f, 0.0f, 1.0f);
+		return ByState != nullptr ? *ByState : FLinearColor(0.0f, 0.0f, 0.0f, 1.0f);
 	}
-	if (Look.bOnReferenceLevel)
-	{
-		Color = Look.bPlanView && Look.Theme != nullptr ? FLinearColor(Look.Theme->PlanViewRefrenceLineColor) : Settings.LineColorUnfocused;
-	}
+	return OwnColor;
+}
+
+FLinearColor UBFPolyLineRenderComponent::GetLineColor(const FFrameLook& Look) const
+{
+	const FLinearColor Color = GetStateColor(Look, bUseUnfocusedLineColor ? Settings.LineColorUnfocused : Settings.LineColor);
 	const float Flash = GetFlashRatio(Look);
 	return Flash > 0.0f ? Blend(Color, FLinearColor(Look.Theme->BlinkSettings.BlinkColor), Flash) : Color;
 }
 
 FLinearColor UBFPolyLineRenderComponent::GetPointColor(const FFrameLook& Look) const
 {
-	FLinearColor Color = bUseUnfocusedLineColor ? Settings.LineColorUnfocused : Settings.PointColor;
-	if (Look.State != EBFSelectionState::Unselected && Look.Theme != nullptr)
-	{
-		const FLinearColor* ByState = Look.Theme->ColorBySelectionState.Find(Look.State);
-		Color = ByState != nullptr ? *ByState : FLinearColor(0.0f, 0.0f, 0.0f, 1.0f);
-	}
-	if (Look.bOnReferenceLevel)
-	{
-		Color = Look.bPlanView && Look.Theme != nullptr ? FLinearColor(Look.Theme->PlanViewRefrenceLineColor) : Settings.LineColorUnfocused;
-	}
-	return Color;
+	return GetStateColor(Look, bUseUnfocusedLineColor ? Settings.LineColorUnfocused : Settings.PointColor);
 }
 
 FVector UBFPolyLineRenderComponent::Place(const FFrameLook& Look, const FVector2D& Point) const

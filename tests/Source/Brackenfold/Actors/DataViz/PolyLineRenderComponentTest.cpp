@@ -6,7 +6,10 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +31,13 @@ namespace
 			return Component;
 		}
 
-		void Select(EBFSelectionKeyType Type)
+		void Select(EBFSelectionKeyType Type) { Select(Corner, Type); }
+		void Select(UBFPolyLineData* PolyLine, EBFSelectionKeyType Type)
 		{
 			FBFSelectionKey Key;
-			Key.MainObject = Corner;
-			Key.SubObject1 = Corner->GetNodes()[0].Get();
-			Key.SubObject2 = Corner->GetNodes()[1].Get();
+			Key.MainObject = PolyLine;
+			Key.SubObject1 = PolyLine->GetNodes()[0].Get();
+			Key.SubObject2 = PolyLine->GetNodes().back().Get();
 			Key.KeyType = Type;
 			ASSERT_TRUE(Owner()->GetSelectionData()->AddSelectedDriverObject(Key, /*bWithExtendedKeys=*/false));
 		}
@@ -191,5 +195,56 @@ namespace
 		EXPECT_EQ(After[0].Color, OpaqueBlack);
 		EXPECT_EQ(After[0].Thickness, 8000);
 		EXPECT_EQ(Component->FlashTimeRemaining, 0.0f);
+	}
+
+	TEST_F(PolyLineRenderComponentTest, ASinglePointDriverShowsItsPointOnlyWhileHoveredOrSelected)
+	{
+		UBFPolyLineData* Guide = MakePolylineThrough(UBFGuidePolylineRole::StaticClass(), {FVector2D(5.0, 5.0)});
+		UBFPolyLineData* Bay = MakePolylineThrough(UBFStructuralBayPolylineRole::StaticClass(), {FVector2D(5.0, 5.0)});
+		ASSERT_TRUE(EnumHasAnyFlags(Bay->GetAttributes(), EBFPolylineAttributes::SinglePointAllowed));
+		ALineComponentTestActor* GuideActor = SpawnLineActor(Guide);
+		Tick();
+		EXPECT_EQ(TakePoints().size(), 1u) << "a single node of another kind is drawn as usual";
+
+		GuideActor->Destroy();
+		UBFPolyLineRenderComponent* Component = SpawnLineActor(Bay)->ShowContent();
+		Component->OverrideSelectionStateToDrawPoints.Add(EBFSelectionState::Unselected, true);
+		Tick();
+		EXPECT_TRUE(TakePoints().empty()) << "unselected, whatever the overrides say";
+		Select(Bay, EBFSelectionKeyType::Point);
+		Tick();
+		EXPECT_EQ(TakePoints().size(), 1u);
+	}
+
+	TEST_F(PolyLineRenderComponentTest, UnfocusedAndReferenceLevelLooks)
+	{
+		UBFPolyLineRenderComponent* Component = ShowCorner();
+		Component->Settings.LineColorUnfocused = FLinearColor(0.0f, 1.0f, 0.0f, 1.0f);
+		Component->Settings.LineSizeUnfocused = 2.0f;
+		Component->bUseUnfocusedLineSize = true;
+		Tick();
+		std::vector<FBFBatchedLine> Lines = TakeLines();
+		ASSERT_EQ(Lines.size(), 2u);
+		EXPECT_EQ(Lines[0].Thickness, 2000);
+		EXPECT_EQ(Lines[0].Color, OpaqueBlack) << "the size alone";
+		Component->bUseUnfocusedLineColor = true;
+		Tick();
+		Lines = TakeLines();
+		ASSERT_EQ(Lines.size(), 2u);
+		EXPECT_EQ(Lines[0].Color, 0x00FF00FFu);
+
+		Component->bUseUnfocusedLineSize = false;
+		Component->bUseUnfocusedLineColor = false;
+		Component->OverrideSelectionStateToRenderFlags.Add(EBFSelectionState::Selected, 4);
+		Select(EBFSelectionKeyType::LineSegment);
+		PlacementA->ReferenceLevels.push_back(FBFDataObjectKey(LevelsA[0]));
+		FBFVisibilityManager::NotifyVisibilityPossiblyChanged();
+		ASSERT_TRUE(Actor->IsOnReferenceLevel());
+		Tick();
+		Lines = TakeLines();
+		ASSERT_EQ(Lines.size(), 2u);
+		EXPECT_EQ(Lines[0].Flags, 32) << "on top, whatever the selection state";
+		EXPECT_EQ(Lines[0].Thickness, 2000);
+		EXPECT_EQ(Lines[0].Color, 0x00FF00FFu);
 	}
 }
