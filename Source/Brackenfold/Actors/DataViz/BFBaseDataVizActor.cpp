@@ -397,7 +397,6 @@ bool ABFBaseDataVizActor::ApplyPendingMesh()
 	DynamicMeshComponent->SetMesh(PendingMesh != nullptr ? *PendingMesh : FDynamicMesh3());
 	AppliedMesh = PendingMesh;
 	DynamicMeshComponent->SetMaterial(0, Material != nullptr ? Material.Get() : UMaterial::GetDefaultMaterial());
-	DynamicMeshComponent->NotifyMeshUpdated();
 	return false;
 }
 
