@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFIntegrateProductInstancesStage.h"
 #include "tests/Source/Brackenfold/Data/BuildingStackFixture.h"
+#include "tests/Support/RecordedReports.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ namespace
 		std::unique_ptr<FBFStructuralProductsPipelineData> Data;
 		FRecordingMessageDialogHandler Dialogs;
 		TScopedDesktopService<IMessageDialogHandler> DialogsScope{Dialogs};
+		FBFRecordedReports Reports;
 	};
 }
 
@@ -98,13 +100,15 @@ TEST_F(IntegrateProductInstances, LostOverridesAreCountedAndTheirRolesListedOnce
 		std::vector<uint32> Lost;
 		std::string Ending;
 	};
-	PlanHolding(1, {Made(1, EBFStructuralRole::Column), Made(2, PrimaryBeam), Made(3, EBFStructuralRole::Column)});
 	const std::vector<FCase> Cases = {
-		{{1, 2, 3, 9}, " Lost overrides: 4\n Lost roles: Column,PrimaryBeam,"},
+		{{1, 2}, " Lost overrides: 2\n Lost roles: Column,PrimaryBeam,"},
+		{{1, 2, 3, 9}, " Lost overrides: 4\n Lost roles: Column,PrimaryBeam,"}, // each role once
 		{{9}, " Lost overrides: 1\n Lost roles: "}, // on no level: counted, no role
 	};
 	for (const FCase& Case : Cases)
 	{
+		// The roles are read from the plans before the run replaces them.
+		PlanHolding(1, {Made(1, EBFStructuralRole::Column), Made(2, PrimaryBeam), Made(3, EBFStructuralRole::Column)});
 		for (const uint32 Number : Case.Lost)
 		{
 			Data->LostOverrides.Add(Id(Number));
@@ -142,7 +146,9 @@ TEST_F(IntegrateProductInstances, EachLevelGetsItsPoolAndEachChangeOneDocumentPa
 	Update(3).ChangedInstanceIds = {Id(8)};
 	Data->GetWorkingData()->FrameLevelData[2].FaceLineTrimPoints = {{FVector2D(1, 2), FVector2D(3, 4)}};
 	const int32 Now = static_cast<int32>(FDateTime::UtcNow().ToUnixTimestamp());
+	Reports.Take();
 	ASSERT_TRUE(Run());
+	EXPECT_EQ(Reports.Take(), std::vector<std::string>{}) << "the change paths of a building that is not stashed report nothing";
 
 	EXPECT_EQ(Levels[0]->CalculatedStructuralPlan->Instances.GetOrderedStructIds(), std::vector<FGuid>{Id(1)});
 	UBFCalculatedStructuralPlan* Created = Levels[2]->CalculatedStructuralPlan;
