@@ -132,11 +132,11 @@ namespace
 		std::map<std::string, double> Totals;
 	};
 
-	// Ten levels on one key plan of corridor modules in a grid, with published frames and walls.
-	class FCorridorGridBuilding
+	// One data owner and project for the process: the owner's services start once.
+	class FBenchProject
 	{
 	public:
-		explicit FCorridorGridBuilding(int32 NumPolylines)
+		FBenchProject()
 		{
 			MarkCurrentThreadAsGameThread();
 			Owner = NewObject<UBFDataOwner>();
@@ -156,6 +156,27 @@ namespace
 				Project->Library->ProductPool.Products.Add(ProductId(Number), FBFProduct());
 				Project->Library->ProductPool.Variants.Add(VariantId(Number), Variant);
 			}
+		}
+
+		FBFScopedFeatureFlags Flags;
+		UBFDataOwner* Owner = nullptr;
+		UBFProjectData* Project = nullptr;
+	};
+
+	FBenchProject& GetBenchProject()
+	{
+		// Kept to the end of the process, past the benchmarks' own teardown.
+		static FBenchProject* Bench = new FBenchProject();
+		return *Bench;
+	}
+
+	// Ten levels on one key plan of corridor modules in a grid, with published frames and walls.
+	class FCorridorGridBuilding
+	{
+	public:
+		explicit FCorridorGridBuilding(int32 NumPolylines)
+			: Project(GetBenchProject().Project)
+		{
 			Building = NewObject<UBFBuildingData>(Project);
 			Project->BuildingDesigns.emplace_back(Building);
 			Project->RegisterCreatedObject(Building);
@@ -179,14 +200,6 @@ namespace
 			FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Run(Project);
 			RunOut();
 			Products = FBFStructuralProductsPipelineManager::Get().GetOrCreatePipeline(Building, /*bPrune=*/false);
-		}
-
-		~FCorridorGridBuilding()
-		{
-			RunOut();
-			Products.reset();
-			Owner->UninitializeComponent();
-			Owner->RemoveFromRoot();
 		}
 
 		void Run()
@@ -216,8 +229,6 @@ namespace
 			return Count;
 		}
 
-		FBFScopedFeatureFlags Flags;
-		UBFDataOwner* Owner = nullptr;
 		UBFProjectData* Project = nullptr;
 		UBFBuildingData* Building = nullptr;
 		UBFKeyPlanData* KeyPlan = nullptr;
@@ -334,6 +345,7 @@ namespace
 	{
 		constexpr int32 NumInstances = 10000;
 		const bool bUnchanged = State.range(0) == 1;
+		GetBenchProject();
 		std::unique_ptr<FBFStructuralProductsPipelineData> Data = StructureTest::MakeProductsData(1);
 		FBFStructuralProductsWorkingData& Working = *Data->GetWorkingData();
 		Working.PreviousInstancePools.resize(1);

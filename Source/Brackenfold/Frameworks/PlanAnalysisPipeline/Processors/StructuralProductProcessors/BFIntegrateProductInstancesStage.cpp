@@ -153,14 +153,16 @@ bool FBFIntegrateProductInstancesStage::PublishLevel(UBFBuildingData& Building, 
 	Plan.InstancesWithLostConnections = Update.InstancesWithLostConnections;
 
 	UBFDataOwner* Owner = Building.GetDataOwner();
+	if (Owner == nullptr || Update.ChangedInstanceIds.empty())
+	{
+		return !Update.ChangedInstanceIds.empty();
+	}
 	const FGuid LevelId = Level.GetObjectId();
+	// The level's own path is the same for every instance.
+	const FBFCrdtChangePath LevelPath = Level.GetChangePath();
 	for (const FGuid& InstanceId : Update.ChangedInstanceIds)
 	{
-		if (Owner == nullptr)
-		{
-			break;
-		}
-		FBFCrdtChangePath Path = Level.GetChangePath();
+		FBFCrdtChangePath Path = LevelPath;
 		Path.AddKeyAndId("productInstances", InstanceId,
 			BFCrdtPathParts::MakeWriter(&Level,
 				[InstanceId](const UBFLevelData& Live) -> std::shared_ptr<FBFSchemaObject> {
@@ -173,5 +175,5 @@ bool FBFIntegrateProductInstancesStage::PublishLevel(UBFBuildingData& Building, 
 			}));
 		Owner->QueueOutgoingChange(std::move(Path));
 	}
-	return !Update.ChangedInstanceIds.empty();
+	return true;
 }
