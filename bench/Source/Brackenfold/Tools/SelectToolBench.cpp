@@ -23,6 +23,7 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFSelectTool.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -74,6 +75,8 @@ namespace
 			Option->Canvas->AddPlaceableData(Placement);
 			// One action, as a page edit would make it: the key plan's analysis is asked for once.
 			auto Action = std::make_unique<FBFEventContext>("Building the benchmark level");
+		// The broker takes one snapshot for all of it instead of one per object.
+		auto Batch = std::make_unique<FBFChangeBrokerBatchScope>(Owner->Broker);
 			const int32 Lines = Segments / SegmentsPerLine;
 			const int32 LinesPerRow = 10;
 			UBFPolyLineData* First = nullptr;
@@ -94,7 +97,8 @@ namespace
 					First = Polyline;
 				}
 			}
-			Action.reset();
+			Batch.reset();
+		Action.reset();
 			Project->RestoreObjects();
 			UBFToolsManagerComponent* Tools = Controller->ToolsManager;
 			Tools->FocusManager->ResetFocusForDefaultProject(Project);
