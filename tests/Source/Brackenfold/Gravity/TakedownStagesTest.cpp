@@ -1,6 +1,11 @@
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFGravityPipelineData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/GravityProcessors/BFPublishTakedownGraphStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/GravityProcessors/BFStructuralElementLinksStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/GravityProcessors/BFTakedownGraphUpdateStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/GravityProcessors/BFTakedownLinksStage.h"
@@ -9,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace GravityTest;
@@ -147,7 +153,7 @@ TEST(TakedownStages, ABeamOnTwoColumnsGivesAnUpdateWithItsLinks)
 
 TEST(TakedownStages, ABuildingWithoutInstancesGetsAnEmptyUpdate)
 {
-	FTakedownStages Stages({{}, {}});
+	FTakedownStages Stages(std::vector<std::vector<FBFProductInstance>>(2));
 
 	EXPECT_TRUE(Stages.Run());
 
@@ -177,4 +183,55 @@ TEST(TakedownStages, ResetForgetsThePreviousRun)
 	EXPECT_FALSE(Stages.Data.Report.bHasMessages);
 	EXPECT_TRUE(Stages.Data.Report.Messages.IsEmpty());
 	EXPECT_TRUE(Stages.ErrorCodes().empty());
+}
+
+TEST(TakedownStages, PublishingIsStoppedByTheBuildingsErrorsButNotByTheGravityRunsOwn)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::optional<uint8> ErrorKind;
+		bool bRaised;
+		bool bPublished;
+	};
+	const std::vector<FCase> Cases = {
+		{"no errors", std::nullopt, false, true},
+		{"an error of an earlier gravity run", FBFPublishTakedownGraphStage::GravitySourceKind, false, true},
+		{"an error of the products run", uint8(1), false, false},
+		{"messages of this run", std::nullopt, true, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UBFProjectData* Project = NewObject<UBFProjectData>();
+		Project->AppState = NewObject<UBFAppState>(Project);
+		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
+		Building->SetObjectId(FGuid(9, 9, 9, 9));
+		if (Case.ErrorKind)
+		{
+			FBFPipelineError Error;
+			Error.Code = 15;
+			Error.SourceId = Building->GetObjectId();
+			Error.SourceKind = *Case.ErrorKind;
+			Project->AppState->ErrorList.Commit(Error);
+		}
+		FTakedownStages Stages(std::vector<std::vector<FBFProductInstance>>(1));
+		ASSERT_TRUE(Stages.Run());
+		if (Case.bRaised)
+		{
+			Stages.Data.Report.RaiseErrorListMessage();
+		}
+		FBFPublishTakedownGraphStage Publish(&Stages.Data);
+
+		Publish.Execute(Building);
+
+		EXPECT_EQ(Publish.bAborted, !Case.bPublished);
+		const FBFLocalhubUpdateQueue::FGravityUpdateSet Updates = Stages.Queue->TakeGravityTakeDownGraphUpdates();
+		ASSERT_EQ(Updates.Num(), 1);
+		for (const FBFLocalhubUpdateQueue::FGravityUpdate& Update : Updates)
+		{
+			EXPECT_EQ(Update == Stages.Data.Update, Case.bPublished);
+			EXPECT_EQ(Update->Messages.size(), Case.bPublished ? 0u : 1u);
+		}
+	}
 }
