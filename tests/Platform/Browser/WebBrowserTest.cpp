@@ -109,8 +109,8 @@ exec sleep 600)";
 		const std::string Url = Server.Url("index.html");
 		const FDevToolsReply Navigated = Navigate(Url);
 		ASSERT_TRUE(Navigated.bSuccess) << Navigated.Error;
-		ASSERT_TRUE(Browser->PumpUntil([&] { return Window->IsLoaded(); }, Patience));
-		EXPECT_EQ(Window->GetUrl(), Url);
+		// A late load event of the blank page may come first; the served page's own navigation resets it.
+		ASSERT_TRUE(Browser->PumpUntil([&] { return Window->GetUrl() == Url && Window->IsLoaded(); }, Patience)) << Window->GetUrl();
 
 		struct FCase
 		{
