@@ -150,4 +150,66 @@ void FBrowserWindow::HandleEvent(const std::string& Method, const std::shared_pt
 	{
 		bLoaded = true;
 	}
+	else if (Method == "Runtime.executionContextCreated")
+	{
+		std::shared_ptr<FJsonObject> Context;
+		int64 ContextId = 0;
+		if (Params->TryGetObjectField("context", Context) && Context->TryGetNumberField("id", ContextId))
+		{
+			ContextOrigins[ContextId] = Context->GetStringField("origin");
+		}
+	}
+	else if (Method == "Runtime.executionContextDestroyed")
+	{
+		int64 ContextId = 0;
+		if (Params->TryGetNumberField("executionContextId", ContextId))
+		{
+			ContextOrigins.erase(ContextId);
+		}
+	}
+	else if (Method == "Runtime.executionContextsCleared")
+	{
+		ContextOrigins.clear();
+	}
+	else if (Method == "Runtime.bindingCalled")
+	{
+		HandleBindingCalled(Params);
+	}
+}
+
+void FBrowserWindow::AddBinding(const std::string& Name, FBindingFunction OnCall, FDevToolsReplyFunction OnReply)
+{
+	Bindings[Name] = std::move(OnCall);
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetStringField("name", Name);
+	SendCommand("Runtime.addBinding", Params, std::move(OnReply));
+}
+
+void FBrowserWindow::AddScriptOnNewDocument(const std::string& Source, FDevToolsReplyFunction OnReply)
+{
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetStringField("source", Source);
+	SendCommand("Page.addScriptToEvaluateOnNewDocument", Params, std::move(OnReply));
+}
+
+void FBrowserWindow::HandleBindingCalled(const std::shared_ptr<FJsonObject>& Params)
+{
+	auto Found = Bindings.find(Params->GetStringField("name"));
+	if (Found == Bindings.end())
+	{
+		return;
+	}
+	int64 ContextId = 0;
+	std::string Origin;
+	if (Params->TryGetNumberField("executionContextId", ContextId))
+	{
+		auto Context = ContextOrigins.find(ContextId);
+		if (Context != ContextOrigins.end())
+		{
+			Origin = Context->second;
+		}
+	}
+	// A copy: the handler may add or replace bindings.
+	const FBindingFunction OnCall = Found->second;
+	OnCall(Params->GetStringField("payload"), Origin);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class FWebBrowserSingleton;
 class FJsonObject;
@@ -27,6 +28,9 @@ class FBrowserWindow : public std::enable_shared_from_this<FBrowserWindow>
 public:
 	using FReadyFunction = std::function<void(bool bReady, const std::string& Error)>;
 	using FEvaluationFunction = std::function<void(const FBrowserEvaluation& Evaluation)>;
+	// A page script called a binding: its one string argument, and the origin of the script's
+	// context (empty when the browser never announced that context).
+	using FBindingFunction = std::function<void(const std::string& Payload, const std::string& Origin)>;
 
 	// Opens a blank page; OnReady says whether it can be used. Without a browser it fails at the
 	// next pump.
@@ -42,6 +46,10 @@ public:
 	// reached. IsLoaded turns true when the new document's load event fires.
 	void Navigate(const std::string& InUrl, FDevToolsReplyFunction OnReply);
 	void Evaluate(const std::string& Expression, FEvaluationFunction OnResult);
+	// Adds window.<Name>(payload) to every document of the page from now on; OnCall runs for each call.
+	void AddBinding(const std::string& Name, FBindingFunction OnCall, FDevToolsReplyFunction OnReply);
+	// Runs Source in every new document before the page's own scripts.
+	void AddScriptOnNewDocument(const std::string& Source, FDevToolsReplyFunction OnReply);
 	// Sends a command to this page's session.
 	void SendCommand(const std::string& Method, std::shared_ptr<FJsonObject> Params, FDevToolsReplyFunction OnReply);
 
@@ -53,6 +61,7 @@ private:
 		std::function<void(FBrowserWindow& Self, const FDevToolsReply& Reply)> Next);
 	void Attach(const std::string& TargetId, FReadyFunction OnReady);
 	void HandleEvent(const std::string& Method, const std::shared_ptr<FJsonObject>& Params);
+	void HandleBindingCalled(const std::shared_ptr<FJsonObject>& Params);
 
 	std::shared_ptr<FWebBrowserSingleton> Browser;
 	int32 ListenerHandle = 0;
@@ -60,4 +69,6 @@ private:
 	std::string SessionId;
 	std::string Url;
 	bool bLoaded = false;
+	std::unordered_map<int64, std::string> ContextOrigins;
+	std::unordered_map<std::string, FBindingFunction> Bindings;
 };

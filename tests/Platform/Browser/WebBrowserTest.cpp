@@ -144,6 +144,38 @@ exec sleep 600)";
 		EXPECT_NE(Thrown.Error.find("boom"), std::string::npos) << Thrown.Error;
 	}
 
+	TEST_F(WebBrowserTest, BindingCallsArriveWithTheirOriginAndNewDocumentScriptsRunFirst)
+	{
+		FTestPageServer Server(PageRoot);
+		ASSERT_TRUE(Server.IsListening());
+		Browser = FWebBrowserSingleton::Create();
+		ASSERT_TRUE(Browser->EnsureStarted());
+		Window = OpenWindow();
+
+		auto Calls = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
+		int32 Answered = 0;
+		Window->AddBinding(
+			"bfChannel", [Calls](const std::string& Payload, const std::string& Origin) { Calls->emplace_back(Payload, Origin); },
+			[&](const FDevToolsReply& Reply) { Answered += Reply.bSuccess ? 1 : 100; });
+		Window->AddScriptOnNewDocument(
+			"window.bootstrapped = typeof bfChannel;", [&](const FDevToolsReply& Reply) { Answered += Reply.bSuccess ? 1 : 100; });
+		ASSERT_TRUE(Browser->PumpUntil([&] { return Answered >= 2; }, Patience));
+		ASSERT_EQ(Answered, 2);
+
+		const std::string Url = Server.Url("index.html");
+		ASSERT_TRUE(Navigate(Url).bSuccess);
+		ASSERT_TRUE(Browser->PumpUntil([&] { return Window->GetUrl() == Url && Window->IsLoaded(); }, Patience));
+
+		const FBrowserEvaluation Bootstrapped = Evaluate("window.bootstrapped");
+		ASSERT_TRUE(Bootstrapped.bSuccess && Bootstrapped.Value) << Bootstrapped.Error;
+		EXPECT_EQ(Bootstrapped.Value->AsString(), "function") << "the binding exists before the document's scripts run";
+
+		ASSERT_TRUE(Evaluate("bfChannel('{\"hello\":1}')").bSuccess);
+		ASSERT_TRUE(Browser->PumpUntil([&] { return !Calls->empty(); }, Patience));
+		EXPECT_EQ(Calls->front().first, "{\"hello\":1}");
+		EXPECT_EQ(Calls->front().second, Url.substr(0, Url.size() - std::string("/index.html").size()));
+	}
+
 	TEST_F(WebBrowserTest, ANavigationThatCannotReachItsUrlFailsWithTheReason)
 	{
 		Browser = FWebBrowserSingleton::Create();
