@@ -99,10 +99,14 @@ void FBrowserWindow::Navigate(const std::string& InUrl, FDevToolsReplyFunction O
 	});
 }
 
-void FBrowserWindow::Evaluate(const std::string& Expression, FEvaluationFunction OnResult)
+void FBrowserWindow::Evaluate(const std::string& Expression, FEvaluationFunction OnResult, int64 ContextId)
 {
 	auto Params = std::make_shared<FJsonObject>();
 	Params->SetStringField("expression", Expression);
+	if (ContextId != 0)
+	{
+		Params->SetNumberField("contextId", static_cast<double>(ContextId));
+	}
 	Params->SetBoolField("returnByValue", true);
 	Params->SetBoolField("awaitPromise", true);
 	SendCommand("Runtime.evaluate", Params, [OnResult = std::move(OnResult)](const FDevToolsReply& Reply) {
@@ -211,5 +215,5 @@ void FBrowserWindow::HandleBindingCalled(const std::shared_ptr<FJsonObject>& Par
 	}
 	// A copy: the handler may add or replace bindings.
 	const FBindingFunction OnCall = Found->second;
-	OnCall(Params->GetStringField("payload"), Origin);
+	OnCall(Params->GetStringField("payload"), Origin, ContextId);
 }

@@ -28,9 +28,9 @@ class FBrowserWindow : public std::enable_shared_from_this<FBrowserWindow>
 public:
 	using FReadyFunction = std::function<void(bool bReady, const std::string& Error)>;
 	using FEvaluationFunction = std::function<void(const FBrowserEvaluation& Evaluation)>;
-	// A page script called a binding: its one string argument, and the origin of the script's
-	// context (empty when the browser never announced that context).
-	using FBindingFunction = std::function<void(const std::string& Payload, const std::string& Origin)>;
+	// A page script called a binding: its one string argument, the origin of the script's context
+	// (empty when the browser never announced that context) and that context's id.
+	using FBindingFunction = std::function<void(const std::string& Payload, const std::string& Origin, int64 ContextId)>;
 
 	// Opens a blank page; OnReady says whether it can be used. Without a browser it fails at the
 	// next pump.
@@ -45,7 +45,8 @@ public:
 	// Navigates the main frame; the reply fails with the browser's reason when the URL cannot be
 	// reached. IsLoaded turns true when the new document's load event fires.
 	void Navigate(const std::string& InUrl, FDevToolsReplyFunction OnReply);
-	void Evaluate(const std::string& Expression, FEvaluationFunction OnResult);
+	// Evaluates in the main frame's current context, or in ContextId when it is not 0.
+	void Evaluate(const std::string& Expression, FEvaluationFunction OnResult, int64 ContextId = 0);
 	// Adds window.<Name>(payload) to every document of the page from now on; OnCall runs for each call.
 	void AddBinding(const std::string& Name, FBindingFunction OnCall, FDevToolsReplyFunction OnReply);
 	// Runs Source in every new document before the page's own scripts.

@@ -155,7 +155,7 @@ exec sleep 600)";
 		auto Calls = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
 		int32 Answered = 0;
 		Window->AddBinding(
-			"bfChannel", [Calls](const std::string& Payload, const std::string& Origin) { Calls->emplace_back(Payload, Origin); },
+			"bfChannel", [Calls](const std::string& Payload, const std::string& Origin, int64) { Calls->emplace_back(Payload, Origin); },
 			[&](const FDevToolsReply& Reply) { Answered += Reply.bSuccess ? 1 : 100; });
 		Window->AddScriptOnNewDocument(
 			"window.bootstrapped = typeof bfChannel;", [&](const FDevToolsReply& Reply) { Answered += Reply.bSuccess ? 1 : 100; });
