@@ -1,0 +1,25 @@
+// FBFPolylineUtils: what the editing tools share about polylines: telling guides and measures
+// apart from building geometry, and taking out the nodes an extrusion left on a straight run or on
+// a fold.
+#pragma once
+
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+
+#include <vector>
+
+class UBFFocusableDataObject;
+class UBFPolyLineData;
+class UObject;
+
+struct FBFPolylineUtils
+{
+	// A polyline whose role is a guide, a length, an angle or a depth/width measure.
+	static bool IsGuideOrMeasurePolyline(const UObject* Object);
+	// The container's guides, then its length, angle and depth/width measures.
+	static std::vector<UBFPolyLineData*> GetGuideAndMeasurePolylines(UBFFocusableDataObject* Container);
+	// For each segment key of the polyline, from the last key to the first, removes the node before
+	// the segment and the node after it when it lies on one line with its neighbours (a straight run
+	// or a fold), as long as the role lets that node go. Open ends are never removed. Whether any
+	// node was removed; all of it in one broker batch.
+	static bool CleanUpFoldedEdges(UBFPolyLineData* Polyline, const std::vector<FBFSelectionKey>& Keys);
+};
