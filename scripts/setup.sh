@@ -9,6 +9,7 @@ packages=(
   libboost-dev libtbb-dev libfarmhash-dev nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg62-turbo-dev libtinygltf-dev
+  libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
 )
 [ "${BF_WITH_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 

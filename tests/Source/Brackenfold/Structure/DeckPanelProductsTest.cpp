@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace StructureTest;
 
 namespace
@@ -191,4 +193,46 @@ TEST(DeckPanelProducts, TheLinearCallbackMakesOneInstancePerLevelAndTheRegionMap
 		EXPECT_EQ(Linear[0]->OwnerId, Id(Left));
 		EXPECT_EQ(Plan.Block(Level).DeckPanelInstancesByRegion.FindChecked(Id(Left)), (std::vector<std::vector<FBFProductInstance*>>(2)));
 	}
+}
+
+// The level groups run as parallel tasks that report into the run's one error list; every report
+// of every task arrives, each once.
+TEST(DeckPanelProducts, ReportsFromSeveralGroupTasksAtOnceAllArrive)
+{
+	constexpr int32 NumLevels = 12;
+	constexpr int32 PanelsPerGroup = 40;
+	std::vector<std::vector<int32>> Groups;
+	for (int32 Level = 0; Level < NumLevels; ++Level)
+	{
+		Groups.push_back({Level});
+	}
+	FDeckPlan Plan(NumLevels, Groups);
+	Plan.Data->Errors.SourceKind = 1;
+	Plan.Data->Errors.OwnerKey = FBFDataObjectKey(Id(1));
+	Plan.Variant(Topping, 0.0f, 0.0f, 15.0f);
+	Plan.Region(Left, Rectangle(0, 0, 100, 300), Heading(90), DeckProducts(Topping));
+	Plan.Run([](const FBFDeckPanelizerRun& Run)
+		{
+			const FBFDeckRegionSnapshot& Region = Run.Regions.front();
+			const FBFStructuralProductPrecursor Made = *FBFDeckPanelProductsStage::FindDeckRegionPrecursor(Region, StructuralTopping);
+			for (int32 Panel = 0; Panel < PanelsPerGroup; ++Panel)
+			{
+				FBFStructuralProductPrecursor Numbered = Made;
+				Numbered.PrecursorIndex = Panel + 1;
+				const std::vector<FVector2D> Ring = Rectangle(0, Panel, 100, Panel + 1);
+				Run.Callbacks.OnPanelWithOutline(Ring, Ring, /*bValid=*/false, Numbered, Region.Assembly, {}, nullptr, Region.DeckRegionId, 0);
+			}
+		});
+	const std::vector<int32> Codes = Plan.ErrorCodes();
+	EXPECT_EQ(Codes, std::vector<int32>(NumLevels * PanelsPerGroup, 14));
+	std::set<FGuid> Reported;
+	for (const auto& Entry : Plan.Data->Errors.Errors)
+	{
+		for (const FBFPipelineError& Error : Entry.Value)
+		{
+			ASSERT_EQ(Error.RelatedInstances.size(), 1u);
+			Reported.insert(Error.RelatedInstances[0].InstanceId);
+		}
+	}
+	EXPECT_EQ(Reported.size(), static_cast<std::size_t>(NumLevels * PanelsPerGroup));
 }

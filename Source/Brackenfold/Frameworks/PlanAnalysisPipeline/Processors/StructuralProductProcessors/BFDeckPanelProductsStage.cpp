@@ -92,23 +92,16 @@ namespace
 		return Common;
 	}
 
-	// The slot of the precursor among the assembly's toppings, or -1.
-	int32 ToppingSlot(const FBFProductAssembly& Assembly, const FBFStructuralProductPrecursor& Precursor)
+	// The slot of the assembly's product at Index among its toppings, or -1 when it is no topping.
+	// The panelizer gives panels a precursor index of their own, so the product is found by its place.
+	int32 ToppingSlot(const FBFProductAssembly& Assembly, int32 Index)
 	{
-		int32 Slot = 0;
-		for (const FBFStructuralProductPrecursor& Product : Assembly.Products)
+		if (Index < 0 || static_cast<std::size_t>(Index) >= Assembly.Products.size() || !IsTopping(Assembly.Products[static_cast<std::size_t>(Index)].Role))
 		{
-			if (!IsTopping(Product.Role))
-			{
-				continue;
-			}
-			if (Product.ProductId == Precursor.ProductId && Product.PrecursorIndex == Precursor.PrecursorIndex)
-			{
-				return Slot;
-			}
-			++Slot;
+			return -1;
 		}
-		return -1;
+		return static_cast<int32>(std::count_if(Assembly.Products.begin(), Assembly.Products.begin() + Index,
+			[](const FBFStructuralProductPrecursor& Product) { return IsTopping(Product.Role); }));
 	}
 }
 
@@ -238,9 +231,9 @@ void FBFDeckPanelProductsStage::RunDeckPanelizer(const FBFDeckPanelizerRun& Run)
 	Input.Supports.Build(Run.PrimaryBlock.ProductInstances);
 	Input.OnPanel = [&Callbacks](const std::vector<FVector2D>& Outline, const std::vector<FVector2D>& Inset, bool bSupported,
 						const FBFStructuralProductPrecursor& Topping, const FBFProductAssembly& Assembly, const FBFDeckPanelizerInput::FInstances& Supports,
-						const FVector2D& Direction, const FGuid& RegionId, int32)
+						const FVector2D& Direction, const FGuid& RegionId, int32 PrecursorIndex)
 	{
-		Callbacks.OnPanelWithOutline(Outline, Inset, bSupported, Topping, Assembly, Supports, &Direction, RegionId, ToppingSlot(Assembly, Topping));
+		Callbacks.OnPanelWithOutline(Outline, Inset, bSupported, Topping, Assembly, Supports, &Direction, RegionId, ToppingSlot(Assembly, PrecursorIndex));
 	};
 	Input.OnConnector = [&Callbacks, &FindRegion](const FVector2D& Start, const FVector2D& End, const FBFStructuralProductPrecursor& Precursor, const FGuid& RegionId)
 	{
@@ -253,11 +246,11 @@ void FBFDeckPanelProductsStage::RunDeckPanelizer(const FBFDeckPanelizerRun& Run)
 	// are placed by the shared-edge search, not here.
 	Input.OnOtherProduct = [&Callbacks](const FBFStructuralProductPrecursor& Precursor, const FBFProductAssembly& Assembly,
 							   const FBFDeckPanelizerInput::FInstances& Supports, const FVector2D& Direction, const FBFDeckPanelizerInput::FLoops& Loops,
-							   const FBFPanelizerRegionRecord& Record, int32)
+							   const FBFPanelizerRegionRecord& Record, int32 PrecursorIndex)
 	{
 		if (IsTopping(Precursor.Role))
 		{
-			Callbacks.OnPanel(Precursor, Assembly, Supports, &Direction, Loops, Record.RegionId, ToppingSlot(Assembly, Precursor));
+			Callbacks.OnPanel(Precursor, Assembly, Supports, &Direction, Loops, Record.RegionId, ToppingSlot(Assembly, PrecursorIndex));
 		}
 	};
 	FBFDeckPanelizer(Input).Panelize();
