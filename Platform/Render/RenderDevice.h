@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Render/ShaderProgramCache.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ public:
 	// The largest supported multisample count of colour and depth targets together.
 	int32 GetMaxTargetSamples() const;
 
+	// Render thread only.
+	FShaderProgramCache& GetProgramCache() const { return ProgramCache; }
+
 private:
 	FRenderDevice() = default;
 	void ReadLimits();
@@ -44,4 +48,5 @@ private:
 	void* Context = nullptr;
 	FRenderDeviceLimits Limits;
 	std::string RendererName;
+	mutable FShaderProgramCache ProgramCache;
 };

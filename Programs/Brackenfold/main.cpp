@@ -1,6 +1,6 @@
-// The application executable: starts the modules, runs the engine loop headless with the
-// application's world and a default project until asked to stop, then shuts the modules down in
-// reverse order.
+// The application executable: starts the modules, runs the engine loop with the application's
+// world and a default project until asked to stop, rendering it offscreen ("-renderpng=DIR" writes
+// every frame as DIR/frame-NNNNNN.png), then shuts the modules down in reverse order.
 #include "Programs/Brackenfold/ApplicationLoop.h"
 #include "Programs/Brackenfold/ApplicationModules.h"
 
@@ -11,10 +11,14 @@
 #include "Platform/Core/Misc/Parse.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
 #include "Platform/Framework/PreLoadScreen/PreLoadScreenManager.h"
+#include "Platform/Render/SceneRenderer.h"
 #include "Platform/Tasks/GameThread.h"
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace
 {
@@ -43,7 +47,22 @@ int main(int ArgC, char** ArgV)
 	// "-frames=N" ends the loop after N frames; without it the loop runs until a signal.
 	int64 FramesToRun = -1;
 	FParse::Value(FCommandLine::Get(), "-frames=", FramesToRun);
+	FSceneRendererSettings RenderSettings;
+	// Frames are read back only to be written.
+	RenderSettings.bKeepFrames = false;
+	if (FParse::Value(FCommandLine::Get(), "-renderpng=", RenderSettings.PngDirectory) && !RenderSettings.PngDirectory.empty())
 	{
+		std::error_code Error;
+		std::filesystem::create_directories(RenderSettings.PngDirectory, Error);
+		if (Error)
+		{
+			std::fprintf(stderr, "The frame directory %s cannot be made: %s\n", RenderSettings.PngDirectory.c_str(), Error.message().c_str());
+		}
+	}
+	{
+		// Without a device it says so once; the frames still gather and hand over their lines.
+		FSceneRenderer Renderer(RenderSettings);
+		IGameRenderer::Set(&Renderer);
 		FEngineLoop Loop;
 		if (StartApplication(Loop, MakeApplicationLoopSettings()))
 		{
@@ -54,6 +73,8 @@ int main(int ArgC, char** ArgV)
 			}
 			RunApplicationFrames(Loop, FramesToRun, GExitRequested);
 		}
+		Renderer.Flush();
+		IGameRenderer::Set(nullptr);
 		Loop.Exit();
 	}
 

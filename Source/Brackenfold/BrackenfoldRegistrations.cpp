@@ -62,6 +62,24 @@
 	X(UBFFSMAssemblyToolStateUserData) \
 	X(UBFSelectTool) \
 	X(UBFTool) \
+	X(UBFBaseDragPlacementTool) \
+	X(UBFMeasureTool) \
+	X(UBFPartitionTool) \
+	X(UBFStampTool) \
+	X(UBFBaseDrawingTool) \
+	X(UBFGuideTool) \
+	X(UBFPerimeterDrawingTool) \
+	X(UBFPolyLineDrawTool) \
+	X(UBFSpineDrawingTool) \
+	X(UBFCrossSectionTool) \
+	X(UBFJoinTool) \
+	X(UBFMarqueeSelectTool) \
+	X(UBFMirrorTool) \
+	X(UBFMoveTool) \
+	X(UBFPointEditTool) \
+	X(UBFRotateTool) \
+	X(UBFScaleTool) \
+	X(UBFSplitTool) \
 	X(UBFAbstractMouseFilter) \
 	X(UBFSnapIndicatorWidget) \
 	X(UBFBindingsControllerWrapper) \
@@ -171,6 +189,8 @@
 	X(UBFHasSpatialCacheHook) \
 	X(UBFHasUnderlayImage) \
 	X(UBFHasVisibility) \
+	X(UBFAssemblyPlacingTool) \
+	X(UBFKeyPlanEffectingTool) \
 	X(UBFHasDeleteableData) \
 	X(UBFInferenceable) \
 	X(UBFNodeGraphData)

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -171,19 +172,61 @@ double seconds_per_call(Call&& Body)
 	}
 }
 
-// The earcut shapes side by side with npm: both times, the ratio, and how each time grows per
-// decade of the point count (the factor, and the exponent e of n^e) from the size before.
-void print_earcut_table(const std::vector<Shape>& Shapes, const std::map<std::string, double>& Npm)
+double median(std::vector<double> Values)
 {
+	std::sort(Values.begin(), Values.end());
+	const std::size_t Middle = Values.size() / 2;
+	return Values.size() % 2 == 1 ? Values[Middle] : 0.5 * (Values[Middle - 1] + Values[Middle]);
+}
+
+// Ours on every earcut shape, in seconds per call by shape name.
+std::map<std::string, double> time_ours(const std::vector<Shape>& Shapes)
+{
+	std::map<std::string, double> Out;
+	for (const Shape& S : Shapes)
+	{
+		Out[S.Name] = seconds_per_call([&S] { benchmark::DoNotOptimize(mapbox::earcut<std::uint32_t>(S.Polygon)); });
+	}
+	return Out;
+}
+
+// The earcut shapes side by side with npm: both times, the ratio, and how each time grows per
+// decade of the point count (the factor, and the exponent e of n^e) from the size before. Ours
+// and npm take turns (Turns runs each, the first npm run being the one given; none more when npm
+// cannot run), so that a busy machine weighs on both alike; the table gives the medians of the
+// times and of each turn's ratio.
+void print_earcut_table(const std::vector<Shape>& Shapes, const std::vector<Shape>& Polylabel, const std::map<std::string, double>& Npm)
+{
+	constexpr int Turns = 3;
+	std::map<std::string, std::vector<double>> OursTimes;
+	std::map<std::string, std::vector<double>> NpmTimes;
+	std::map<std::string, std::vector<double>> Ratios;
+	for (int Turn = 0; Turn < Turns; ++Turn)
+	{
+		const std::map<std::string, double> TurnNpm = Turn == 0 || Npm.empty() ? Npm : time_npm(Shapes, Polylabel);
+		const std::map<std::string, double> TurnOurs = time_ours(Shapes);
+		for (const Shape& S : Shapes)
+		{
+			const double Ours = TurnOurs.at(S.Name);
+			OursTimes[S.Name].push_back(Ours);
+			const auto Found = TurnNpm.find(S.Name);
+			if (Found != TurnNpm.end())
+			{
+				NpmTimes[S.Name].push_back(Found->second * 1e-9);
+				Ratios[S.Name].push_back(Ours / (Found->second * 1e-9));
+			}
+		}
+	}
+
 	std::printf("%-32s %13s %13s %9s %14s %14s\n", "earcut", "ours_us", "npm_us", "ours/npm", "ours/decade", "npm/decade");
 	double PreviousOurs = 0.0;
 	double PreviousNpm = 0.0;
 	double PreviousCount = 0.0;
 	for (const Shape& S : Shapes)
 	{
-		const double Ours = seconds_per_call([&S] { benchmark::DoNotOptimize(mapbox::earcut<std::uint32_t>(S.Polygon)); });
-		const auto Found = Npm.find(S.Name);
-		const double Theirs = Found == Npm.end() ? 0.0 : Found->second * 1e-9;
+		const double Ours = median(OursTimes[S.Name]);
+		const bool bKnown = !NpmTimes[S.Name].empty();
+		const double Theirs = bKnown ? median(NpmTimes[S.Name]) : 0.0;
 		double Count = 0.0;
 		for (const Ring& R : S.Polygon)
 		{
@@ -201,7 +244,7 @@ void print_earcut_table(const std::vector<Shape>& Shapes, const std::map<std::st
 			std::snprintf(NpmGrowth, sizeof(NpmGrowth), "x%.1f n^%.2f", std::pow(Theirs / PreviousNpm, 1.0 / Decades),
 				std::log10(Theirs / PreviousNpm) / Decades);
 		}
-		std::printf("%-32s %13.3f %13.3f %9.2f %14s %14s\n", S.Name.c_str(), Ours * 1e6, Theirs * 1e6, Theirs > 0 ? Ours / Theirs : 0.0,
+		std::printf("%-32s %13.3f %13.3f %9.2f %14s %14s\n", S.Name.c_str(), Ours * 1e6, Theirs * 1e6, bKnown ? median(Ratios[S.Name]) : 0.0,
 			OursGrowth, NpmGrowth);
 		if (bStar)
 		{
@@ -232,7 +275,7 @@ int main(int argc, char** argv)
 		const auto Found = Npm.find(Name);
 		return Found == Npm.end() ? 0.0 : Found->second;
 	};
-	print_earcut_table(EarcutShapes, Npm);
+	print_earcut_table(EarcutShapes, PolylabelShapes, Npm);
 
 	for (const Shape& S : EarcutShapes)
 	{

@@ -4,12 +4,14 @@
 #include "Platform/Framework/Engine/CoreGlobals.h"
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/GameInstance.h"
+#include "Platform/Framework/Engine/GameRenderer.h"
 #include "Platform/Framework/Engine/GameViewportClient.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 #include "Platform/Framework/Tick/Ticker.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 
 FEngineLoop::FEngineLoop() = default;
@@ -114,6 +116,10 @@ void FEngineLoop::TickFrame(float DeltaSeconds)
 	{
 		Viewport->Tick(DeltaSeconds);
 		Viewport->Draw(Viewport->GetGameViewport());
+		if (IGameRenderer* Renderer = IGameRenderer::Get())
+		{
+			Renderer->RenderViewport(*Viewport);
+		}
 	}
 	if (Settings.bCollectGarbageEveryFrame)
 	{
@@ -149,6 +155,9 @@ void FEngineLoop::Exit()
 		GameInstance->Shutdown();
 		GameInstance->CleanupGameWorld();
 	}
+	// Work still queued on the workers (freeing old working data, mesh runs) finishes before the
+	// engine goes, and what it handed back to the game thread runs here.
+	WaitForBackgroundTasks();
 	ProcessGameThreadTasks();
 	Engine->GameInstance = nullptr;
 	Engine->GameViewport = nullptr;

@@ -2,7 +2,7 @@
 // instance (Init), its world, the main window and the game viewport client in it, then starts the game (game mode, player,
 // BeginPlay, OnStart). Each frame (Tick): wait until the frame is due (one period after the last at
 // the engine's maximum tick rate), count the frame, run the game-thread task queue, tick the world,
-// the core ticker and then the viewport client, and collect garbage. Run ticks until an exit is requested (window
+// the core ticker and then the viewport client, render the viewport (when a renderer is set), and collect garbage. Run ticks until an exit is requested (window
 // close, RequestExit) or a frame limit is reached; Exit ends the world's play, shuts the game
 // instance down, destroys the world and collects what is left.
 #pragma once

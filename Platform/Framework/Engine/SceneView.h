@@ -1,4 +1,5 @@
-// FSceneView: what a view does with its matrices beyond drawing: turning a screen position back
+// FSceneView: one view being drawn (its family, projection and the rectangle it covers in the scene
+// textures), and what a view does with its matrices beyond drawing: turning a screen position back
 // into a world ray, and a world point into a screen position.
 #pragma once
 
@@ -6,12 +7,24 @@
 #include "Platform/Core/Math/Matrix.h"
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Framework/Engine/SceneViewProjectionData.h"
 
 #include <optional>
+
+class FSceneViewFamily;
 
 class FSceneView
 {
 public:
+	const FSceneViewFamily* Family = nullptr;
+	FSceneViewProjectionData ProjectionData;
+	// The rectangle the view covers in the scene textures.
+	FIntRect UnscaledViewRect;
+
+	FMatrix GetViewProjectionMatrix() const { return ProjectionData.ComputeViewProjectionMatrix(); }
+	// A projection with 1 or more in its bottom-right element is orthographic.
+	bool IsOrthographic() const { return ProjectionData.ProjectionMatrix.M[3][3] >= 1.0; }
+
 	// The ray through the pixel that holds the screen position (fractions are dropped): its origin
 	// on the near plane (reversed depth 1) and its unit direction.
 	static void DeprojectScreenToWorld(const FVector2D& ScreenPosition, const FIntRect& ViewRect, const FMatrix& InvViewProjectionMatrix,

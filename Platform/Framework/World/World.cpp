@@ -4,10 +4,13 @@
 #include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 #include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/Subsystems/WorldSubsystem.h"
 #include "Platform/Framework/World/Level.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Package.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Object/Reflection/Registry.h"
 
 #include <algorithm>
 
@@ -29,6 +32,7 @@ IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 	Class.Property("OwningGameInstance", &ThisClass::OwningGameInstance, CPF_Transient);
 	Class.Property("AuthorityGameMode", &ThisClass::AuthorityGameMode, CPF_Transient);
 	Class.Property("WorldType", &ThisClass::WorldType, CPF_Transient);
+	Class.Property("Subsystems", &ThisClass::Subsystems, CPF_Transient);
 }
 
 UWorld::UWorld()
@@ -46,7 +50,62 @@ UWorld* UWorld::CreateWorld(EWorldType InWorldType, UGameInstance* GameInstance,
 	World->OwningGameInstance = GameInstance;
 	World->PersistentLevel = NewObject<ULevel>(World, "PersistentLevel");
 	World->PersistentLevel->OwningWorld = World;
+	World->InitializeSubsystems();
 	return World;
+}
+
+void UWorld::InitializeSubsystems()
+{
+	FClassRegistry::ConstructCompiledInTypes();
+	std::vector<UObject*> Classes;
+	GetObjectsOfClass(UClass::StaticClass(), Classes);
+	std::vector<UClass*> SubsystemClasses;
+	for (UObject* Object : Classes)
+	{
+		UClass* Class = static_cast<UClass*>(Object);
+		if (Class->IsChildOf(UWorldSubsystem::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			SubsystemClasses.push_back(Class);
+		}
+	}
+	std::sort(SubsystemClasses.begin(), SubsystemClasses.end(),
+		[](const UClass* A, const UClass* B) { return A->GetPathName() < B->GetPathName(); });
+	FSubsystemCollectionBase Collection;
+	for (UClass* Class : SubsystemClasses)
+	{
+		if (!Class->GetDefaultObject<UWorldSubsystem>()->ShouldCreateSubsystem(this))
+		{
+			continue;
+		}
+		UWorldSubsystem* Subsystem = NewObject<UWorldSubsystem>(this, Class);
+		Subsystems.push_back(Subsystem);
+		Subsystem->Initialize(Collection);
+	}
+}
+
+void UWorld::DeinitializeSubsystems()
+{
+	const std::vector<TObjectPtr<UWorldSubsystem>> Ending = std::move(Subsystems);
+	Subsystems.clear();
+	for (UWorldSubsystem* Subsystem : Ending)
+	{
+		if (Subsystem)
+		{
+			Subsystem->Deinitialize();
+		}
+	}
+}
+
+UWorldSubsystem* UWorld::GetSubsystemBase(const UClass* Class) const
+{
+	for (UWorldSubsystem* Subsystem : Subsystems)
+	{
+		if (Subsystem && Subsystem->GetClass()->IsChildOf(Class))
+		{
+			return Subsystem;
+		}
+	}
+	return nullptr;
 }
 
 bool UWorld::IsGameWorld() const
@@ -237,6 +296,7 @@ void UWorld::DestroyWorld()
 			PersistentLevel->MarkAsGarbage();
 		}
 	}
+	DeinitializeSubsystems();
 	PlayerControllers.clear();
 	AuthorityGameMode = nullptr;
 	TimerManager = std::make_unique<FTimerManager>();

@@ -22,6 +22,7 @@ class AGameModeBase;
 class APlayerController;
 class UGameInstance;
 class ULevel;
+class UWorldSubsystem;
 
 enum class EWorldType : uint8
 {
@@ -116,11 +117,25 @@ class UWorld : public UObject
 
 	void BeginDestroy() override;
 
+	// The world's subsystem of the class (or of a subclass), null when it has none.
+	UWorldSubsystem* GetSubsystemBase(const UClass* Class) const;
+	template <typename T>
+	T* GetSubsystem() const
+	{
+		return static_cast<T*>(GetSubsystemBase(T::StaticClass()));
+	}
+	const std::vector<TObjectPtr<UWorldSubsystem>>& GetSubsystems() const { return Subsystems; }
+
 	TObjectPtr<ULevel> PersistentLevel;
 	TObjectPtr<UGameInstance> OwningGameInstance;
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
 
 private:
+	// One of each world subsystem class, made with the world.
+	void InitializeSubsystems();
+	void DeinitializeSubsystems();
+
+	std::vector<TObjectPtr<UWorldSubsystem>> Subsystems;
 	std::vector<TWeakObjectPtr<APlayerController>> PlayerControllers;
 	std::unique_ptr<FTimerManager> TimerManager;
 	FTickTaskManager TickManager;

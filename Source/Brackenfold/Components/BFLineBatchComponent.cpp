@@ -5,6 +5,7 @@
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
+#include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Enums/BFPrimitiveRenderFlags.h"
 
@@ -139,6 +140,13 @@ float UBFLineBatchComponent::GetPointSizeScale() const
 		return 1.0f;
 	}
 	return Control->GetOrthoWidth() * 0.0001f;
+}
+
+UBFLineBatchComponent* UBFLineBatchComponent::GetGlobal(const UObject* WorldContext)
+{
+	const UWorld* World = WorldContext != nullptr ? WorldContext->GetWorld() : nullptr;
+	const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
+	return GameInstance != nullptr ? GameInstance->GlobalLineRenderer.Get() : nullptr;
 }
 
 IMPLEMENT_CLASS(UBFLineBatchComponent, "/Script/Brackenfold")

@@ -31,6 +31,9 @@ public:
 
 	UBFLineBatchComponent();
 
+	// The line renderer of the object's world: its game instance's GlobalLineRenderer; null without one.
+	static UBFLineBatchComponent* GetGlobal(const UObject* WorldContext);
+
 	// Lines of 0.05 units or less (or not a number) are dropped.
 	void DrawLine(const FVector& Start, const FVector& End, const FLinearColor& Color, uint8 Flags, float Thickness, int32 Priority);
 	// Sizes of 0 or less are dropped; in an orthographic camera mode the size follows the ortho width.
@@ -46,6 +49,12 @@ public:
 	// short to draw become points of a third of the thickness; lines under 1e-4 draw nothing.
 	void AddDashedLine(EBFLineType LineType, float LineTypeScale, float Thickness, const FLinearColor& Color, const FVector& Start,
 		const FVector& End, const APlayerController* PlayerController, uint8 RenderFlags, int32 Priority);
+	// A dashed line in viewport pixels, dashed the same whichever end comes first (unless it runs
+	// across the (1, 1) diagonal), with dashes sized for a fixed 1920-wide plan view. Dashes too
+	// short to draw become world points of a third of the thickness where the player controller
+	// can deproject them; lines under 1e-4 draw nothing.
+	void DrawDashedScreenLine(EBFLineType LineType, float AngleStep, float Thickness, const FLinearColor& Color, uint8 Flags,
+		const FVector2D& Start, const FVector2D& End, const APlayerController* PlayerController);
 	// The mark of a polyline's end: Arrow wings at 135 degrees to the inward direction, or a Tick
 	// slash with an extension beyond the end; nothing for any other type.
 	void DrawEndPoint(const FVector& Position, const FVector2D& InwardDirection, EBFEndPointType Type, const FBFLineActorSettings& Settings,

@@ -1,5 +1,6 @@
 // The line renderer's composed shapes: lines in a status's look, dashed lines, end marks and arcs.
 #include "Platform/Framework/GameFramework/PlayerController.h"
+#include "Platform/Framework/Kismet/GameplayStatics.h"
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/BFGameInstance.h"
@@ -15,16 +16,8 @@
 namespace
 {
 	constexpr double MinimumDashedLength = 9.99999974737875e-5;
-
-	FVector NormalisedOrZero(const FVector& Vector)
-	{
-		const double LengthSquared = Vector.SizeSquared();
-		if (LengthSquared == 1.0)
-		{
-			return Vector;
-		}
-		return LengthSquared >= 1e-8f ? Vector / std::sqrt(LengthSquared) : FVector(0.0, 0.0, 0.0);
-	}
+	// Directions of a squared length below this count as none.
+	constexpr double SafeNormalTolerance = static_cast<double>(1e-8f);
 
 	FBFDashCameraRecord MakeCameraRecord(const APlayerController* PlayerController)
 	{
@@ -97,7 +90,7 @@ void UBFLineBatchComponent::AddDashedLine(EBFLineType LineType, float LineTypeSc
 	{
 		return;
 	}
-	const FVector Direction = NormalisedOrZero(End - Start);
+	const FVector Direction = (End - Start).GetSafeNormal(SafeNormalTolerance);
 	const bool bForward = Direction.X + Direction.Y + Direction.Z >= 0.0;
 	const FVector& First = bForward ? Start : End;
 	const FVector& Second = bForward ? End : Start;
@@ -113,6 +106,44 @@ void UBFLineBatchComponent::AddDashedLine(EBFLineType LineType, float LineTypeSc
 		else
 		{
 			DrawPoint(From, Color, Thickness * 0.33333334f, RenderFlags);
+		}
+	}
+}
+
+void UBFLineBatchComponent::DrawDashedScreenLine(EBFLineType LineType, float AngleStep, float Thickness, const FLinearColor& Color,
+	uint8 Flags, const FVector2D& Start, const FVector2D& End, const APlayerController* PlayerController)
+{
+	const double Length = FVector2D::Distance(Start, End);
+	if (!std::isfinite(Length) || Length < MinimumDashedLength)
+	{
+		return;
+	}
+	const FVector2D Direction = (End - Start) / Length;
+	const bool bSwap = Direction.X + Direction.Y < 0.0;
+	const FVector2D& First = bSwap ? End : Start;
+	const FVector2D& Second = bSwap ? Start : End;
+	FBFDashCameraRecord ScreenView;
+	ScreenView.CameraLocation = FVector(0.0, 0.0, 100.0);
+	ScreenView.CameraMode = EBFCameraMode::Plan;
+	ScreenView.OrthoWidth = 1920;
+	ScreenView.PlanViewLinePatternScale = 1.0f;
+	ScreenView.FieldOfView = 90.0f;
+	const std::vector<FVector> Points =
+		BFLineUtils::BuildDashPoints(FVector(First.X, First.Y, 0.0), FVector(Second.X, Second.Y, 0.0), LineType, AngleStep, ScreenView);
+	for (size_t Index = 0; Index + 1 < Points.size(); Index += 2)
+	{
+		const FVector2D From(Points[Index].X, Points[Index].Y);
+		const FVector2D To(Points[Index + 1].X, Points[Index + 1].Y);
+		if (FVector2D::Distance(From, To) >= MinimumDashedLength)
+		{
+			DrawScreenLine(From, To, Color, Flags, Thickness);
+			continue;
+		}
+		FVector WorldPosition;
+		FVector WorldDirection;
+		if (PlayerController != nullptr && UGameplayStatics::DeprojectScreenToWorld(PlayerController, From, WorldPosition, WorldDirection))
+		{
+			DrawPoint(WorldPosition, Color, Thickness * 0.33333334f, Flags);
 		}
 	}
 }
@@ -146,19 +177,22 @@ void UBFLineBatchComponent::DrawEndPoint(const FVector& Position, const FVector2
 void UBFLineBatchComponent::DrawArc(const FVector& Centre, const FVector& FromDirection, const FVector& ToDirection, float Radius,
 	int32 PiecesPer60Degrees, const FBFLineActorSettings& Settings, float Thickness, uint8 RenderFlags)
 {
+	// The signed angle about +Z, in single precision as the pieces are counted.
 	const float Cross = static_cast<float>(FromDirection.X * ToDirection.Y - FromDirection.Y * ToDirection.X);
 	const float Dot = static_cast<float>(FromDirection.X * ToDirection.X + FromDirection.Y * ToDirection.Y + FromDirection.Z * ToDirection.Z);
-	const float Angle = std::atan2(Cross, Dot) * 57.295776f;
-	const int32 Pieces = static_cast<int32>(std::floor(std::abs(Angle) * PiecesPer60Degrees / 60.0f));
+	const float Sweep = std::atan2(Cross, Dot) * 57.2957763671875f;
+	const int32 Pieces = static_cast<int32>(std::abs(Sweep) * static_cast<float>(PiecesPer60Degrees) * 0.016666668f);
 	if (Pieces <= 0)
 	{
 		return;
 	}
 	const FVector Up(0.0, 0.0, 1.0);
 	FVector Previous = Centre + FromDirection * Radius;
-	for (int32 Piece = 1; Piece <= Pieces; ++Piece)
+	// Piece 0 joins the start to itself; the line drawing drops it.
+	for (int32 Piece = 0; Piece <= Pieces; ++Piece)
 	{
-		const FVector Next = Centre + FromDirection.RotateAngleAxis(Angle * Piece / Pieces, Up) * Radius;
+		const float Angle = static_cast<float>(Piece) / static_cast<float>(Pieces) * Sweep;
+		const FVector Next = Centre + FromDirection.RotateAngleAxis(static_cast<double>(Angle), Up) * Radius;
 		DrawLine(Previous, Next, Settings.LineColor, RenderFlags, Thickness, NoPriority);
 		Previous = Next;
 	}

@@ -113,11 +113,11 @@ UBFTool* UBFToolsManagerComponent::BeginUsingTool(TSubclassOf<UBFTool> ToolClass
 	if (NewTool != nullptr && IsValid(NewTool))
 	{
 		NewTool->LeftStatusTextDelegate = LeftStatusTextDelegate;
-		NewTool->ToolTipTextDelegate = ToolTipTextDelegate;
+		NewTool->TooltipTextDelegate = ToolTipTextDelegate;
 		NewTool->RightStatusTextDelegate = RightStatusTextDelegate;
 		if (!ToolName.IsEmpty())
 		{
-			NewTool->DisplayName = ToolName;
+			NewTool->ToolDisplayName = ToolName;
 		}
 	}
 	return NewTool;
@@ -171,6 +171,7 @@ void UBFToolsManagerComponent::ResetSnappingOptions()
 	bSnappingSuspended = Defaults->bSnappingSuspended;
 	bNoSnapWhileSelection = Defaults->bNoSnapWhileSelection;
 	bIgnoreOutOfFocusSnaps = Defaults->bIgnoreOutOfFocusSnaps;
+	bDragInteractionActive = Defaults->bDragInteractionActive;
 }
 
 void UBFToolsManagerComponent::SetCameraZooming()
@@ -200,7 +201,7 @@ void UBFToolsManagerComponent::SetSnappingDistance(float NewDistance)
 void UBFToolsManagerComponent::HandleMouseTraceMove(FBFCursorContext& Cursor)
 {
 	SetAppSnapState(Cursor.EvaluateSnapping(*this));
-	if (ActiveTool != nullptr && !ActiveTool->IsBackedOut())
+	if (ActiveTool != nullptr && !ActiveTool->bIgnoreMouseMoveTraces)
 	{
 		ActiveTool->HandleMouseMoveTrace(Cursor, AppSnapState);
 	}

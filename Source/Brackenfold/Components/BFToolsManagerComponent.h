@@ -150,7 +150,8 @@ public:
 
 	// Objects and key kinds that take no part in snapping.
 	FBFSelectionKeyFilterSet SnappableFilters;
-	// The snapping options, reset together from the class default.
+	// The snapping options, reset together from the class default with bDragInteractionActive.
+	// Out-of-focus candidates are the derived ones (grid, other levels' geometry and crossings with it).
 	bool bExcludeSelectionFromSnapping = false;
 	bool bExcludeRelatedToSelection = true;
 	bool bSnappingSuspended = false;

@@ -72,7 +72,7 @@ FBFSnapPlaneContext UBFToolsManagerComponent::GetSnapPlaneContext(const FBFCurso
 
 	if (ActiveTool != nullptr && IsValid(ActiveTool.Get()))
 	{
-		PlaneContext.SnapOrigin = ActiveTool->GetSnapOrigin(PlaneContext.bLevelFocused);
+		PlaneContext.SnapOrigin = ActiveTool->GetPlanePointOverride(PlaneContext.bLevelFocused);
 		PlaneContext.PlaneMode = ActiveTool->GetSelectionPlaneMode(PlaneContext.bLevelFocused);
 		if (PlaneContext.PlaneMode == EBFSelectionPlaneMode::Custom)
 		{

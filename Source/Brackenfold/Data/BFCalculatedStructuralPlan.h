@@ -5,10 +5,12 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Structures/BFPlanViewWallLine.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstancePool.h"
 
+#include <utility>
 #include <vector>
 
 class UBFCalculatedStructuralPlan : public UBFBaseDataObject
@@ -18,6 +20,12 @@ class UBFCalculatedStructuralPlan : public UBFBaseDataObject
 public:
 	FBFProductInstancePool Instances;
 	std::vector<FBFPlanViewWallLine> PlanViewWallLines;
+	// Per wall face at a joint: the face's midpoint, then where the face ends.
+	std::vector<std::pair<FVector2D, FVector2D>> FaceLineTrimPoints;
+	// Instances that gained connections since the previous products run, and those that only lost
+	// some (kept only with connection highlighting).
+	TSet<FGuid> InstancesWithNewConnections;
+	TSet<FGuid> InstancesWithLostConnections;
 
 	std::vector<FGuid> PlacedInstanceIds;
 	TSet<FGuid> StaleInstanceIds;

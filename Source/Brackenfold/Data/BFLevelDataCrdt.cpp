@@ -32,7 +32,12 @@ FBFCrdtChangePath UBFLevelData::GetChangePath() const
 		BF_REPORT_FAILED_ASSERTION("UBFLevelData::GetChangePath: level %s belongs to no building", GetObjectId().ToString().c_str());
 		return FBFCrdtChangePath();
 	}
-	Building->Unstash();
+	// A level's building is stashed only between a stash and its undoing; unstashing one that is
+	// not stashed would report.
+	if (Building->IsStashed())
+	{
+		Building->Unstash();
+	}
 	FBFCrdtChangePath Path = Building->GetChangePath();
 	const int32 Index = IndexAmongLevels(*Building, this);
 	const FGuid BuildingId = Building->GetObjectId();
@@ -43,7 +48,10 @@ FBFCrdtChangePath UBFLevelData::GetChangePath() const
 		{
 			return false;
 		}
-		Found->Unstash();
+		if (Found->IsStashed())
+		{
+			Found->Unstash();
+		}
 		const auto& Levels = Found->GetLevels();
 		return Index >= 0 && Index < static_cast<int32>(Levels.size()) && Levels[Index] != nullptr && Levels[Index]->GetObjectId() == Id;
 	}));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Object/ObjectMacros.h"
 
 enum class EBFPrimitiveRenderFlags : uint8
 {
@@ -17,6 +18,8 @@ enum class EBFPrimitiveRenderFlags : uint8
 	DrawAddLittleDepthBias = 128,
 	HasAnyDepthDependenceMask = 28,
 };
+// Registered by the render module.
+DECLARE_ENUM(EBFPrimitiveRenderFlags)
 
 // The flags byte holds the flag.
 [[nodiscard]] constexpr bool HasRenderFlag(uint8 Flags, EBFPrimitiveRenderFlags Flag)

@@ -1,11 +1,46 @@
-// UBFSelectTool: the workspace's resting tool, which hovers, selects and starts drags and marquees.
-// The workspace states tell it from the other tools: a tool state is running while another tool is
-// active.
+// UBFSelectTool: the workspace's resting tool. Traces hover (product instances too, derived snap
+// points left out); a press selects the hovered object; a move beyond the drag threshold while
+// the button is held announces a drag of the hovered object or a drag selection, which the
+// workspace select state turns into its drag or marquee child; a release shows length widgets
+// from the selected collinear segments to the nearest parallel line on either side.
 #pragma once
 
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Enums/BFSelectionMode.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
+
+#include <vector>
+
+class UBFPolyLineData;
 
 class UBFSelectTool : public UBFTool
 {
 	DECLARE_CLASS(UBFSelectTool, UBFTool)
+
+public:
+	void StartUsingTool(const FBFCursorContext& Context) override;
+	void EndUsingTool() override;
+	// While the button is held no hover runs; beyond the drag threshold a drag is announced on
+	// every trace.
+	void HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState) override;
+
+	void HandleSelectPressed(EBFSelectionMode Mode);
+	void HandleSelectReleased();
+	void UpdateLengthWidgets();
+	void RemoveLengthWidgets();
+	// The widgets go, and whole building placements stay out of hover and selection unless the
+	// focus rests on the top-level design option.
+	void HandleFocusChanged();
+
+	const std::vector<TWeakObjectPtr<UBFPolyLineData>>& GetLengthWidgets() const { return LengthWidgets; }
+	bool IsSelectPressed() const { return bIsSelectPressed; }
+
+	EBFSelectionMode PressSelectionMode = EBFSelectionMode::Exclusive;
+	TBFNamedEvent<FBFCursorContext> OnDragHoveredStarted;
+	TBFNamedEvent<FBFCursorContext, EBFSelectionMode> OnDragSelectStarted;
+	FBFCursorContext PressCursorContext;
+
+private:
+	bool bIsSelectPressed = false;
+	std::vector<TWeakObjectPtr<UBFPolyLineData>> LengthWidgets;
 };

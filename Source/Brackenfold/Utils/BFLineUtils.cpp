@@ -1,36 +1,42 @@
 #include "Source/Brackenfold/Utils/BFLineUtils.h"
 
 #include "Source/Brackenfold/BFLineDashPatterns.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace
 {
-	// Pattern lengths are in units of one thousandth of the distance to the camera.
-	constexpr double DistanceScale = 0.001;
-	constexpr double MinimumDistance = 1.0;
 	constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
+	constexpr double RadiansToDegrees = 57.29577951308232;
+	constexpr float MinimumCosineDivisor = 0.0001f;
+	// Directions of a squared length below this count as none.
+	constexpr double SafeNormalTolerance = 1e-8;
 
-	double PatternScale(const FVector& First, const FVector& Second, float LineTypeScale, const FBFDashCameraRecord& Camera)
+	// The angle between two vectors in degrees, guarded against zero lengths.
+	float AngleBetweenDegrees(const FVector& A, const FVector& B)
 	{
-		FVector Eye = Camera.CameraLocation;
-		double Scale = LineTypeScale;
-		if (Camera.CameraMode == EBFCameraMode::Plan)
-		{
-			const double HalfAngle = std::tan(Camera.FieldOfView * 0.5 * DegreesToRadians);
-			Eye.Z += (HalfAngle > 1e-6 ? Camera.OrthoWidth / HalfAngle : 0.0) + 100.0;
-			Scale *= Camera.PlanViewLinePatternScale;
-		}
-		const FVector Middle = (First + Second) * 0.5;
-		const double Distance = std::max((Middle - Eye).Size(), MinimumDistance);
-		return Scale * Distance * DistanceScale;
+		const float Divisor = std::max(static_cast<float>(std::sqrt(A.SizeSquared() * B.SizeSquared())), MinimumCosineDivisor);
+		const double Cosine = std::clamp(FVector::DotProduct(A, B) / Divisor, -1.0, 1.0);
+		return static_cast<float>(std::abs(std::acos(Cosine) * RadiansToDegrees));
 	}
-}
+
+	void ReportSolidFallbackOnce(const char* Why)
+	{
+		static std::atomic<bool> bReported{false};
+		if (!bReported.exchange(true))
+		{
+			BF::ReportFailedAssertion(ESentryLevel::Warning, __FILE__, __LINE__, "Dashed line drawn solid: %s", Why);
+		}
+	}
+} // namespace
 
 namespace BFLineUtils
 {
-	std::vector<FVector> BuildDashPoints(const FVector& First, const FVector& Second, EBFLineType LineType, float LineTypeScale, const FBFDashCameraRecord& Camera)
+	std::vector<FVector> BuildDashPoints(
+		const FVector& First, const FVector& Second, EBFLineType LineType, float AngleStepDegrees, const FBFDashCameraRecord& Camera)
 	{
 		const std::vector<FVector> Whole = {First, Second};
 		if (LineType == EBFLineType::Solid)
@@ -38,42 +44,76 @@ namespace BFLineUtils
 			return Whole;
 		}
 		const std::vector<float>* Pattern = BFLineDashPatterns::Find(LineType);
-		const double Length = (Second - First).Size();
-		const double Scale = PatternScale(First, Second, LineTypeScale, Camera);
-		if (Pattern == nullptr || Pattern->empty() || !std::isfinite(Length) || Length <= 0.0 || !std::isfinite(Scale) || Scale <= 0.0)
+		if (Pattern == nullptr || Pattern->empty())
 		{
+			ReportSolidFallbackOnce("the line type has no dash pattern");
 			return Whole;
 		}
-		double PatternLength = 0.0;
-		for (const float Step : *Pattern)
+		FVector Eye = Camera.CameraLocation;
+		float AngleStep = AngleStepDegrees;
+		if (Camera.CameraMode == EBFCameraMode::Plan)
 		{
-			PatternLength += std::abs(Step);
+			Eye.Z += Camera.OrthoWidth / std::tan(Camera.FieldOfView * 0.008726646f) + 100.0;
+			AngleStep *= Camera.PlanViewLinePatternScale;
 		}
-		PatternLength *= Scale;
-		if (PatternLength <= 0.0 || Length / PatternLength * static_cast<double>(Pattern->size()) > MaxDashesPerLine)
+		if (!std::isfinite(AngleStep) || AngleStep <= 0.0f)
 		{
+			ReportSolidFallbackOnce("the angle step is not a positive number");
 			return Whole;
 		}
-		const FVector Direction = (Second - First) / Length;
+		const float Subtended = AngleBetweenDegrees((First - Eye).GetSafeNormal(SafeNormalTolerance), (Second - Eye).GetSafeNormal(SafeNormalTolerance));
+		const FVector Along = (Second - First).GetSafeNormal(SafeNormalTolerance);
+		const float Length = static_cast<float>((Second - First).Size());
+		float PatternSum = 0.0f;
+		for (const float Entry : *Pattern)
+		{
+			PatternSum += std::abs(Entry);
+		}
 		std::vector<FVector> Points;
-		double Position = 0.0;
-		while (Position < Length)
+		if (!(Subtended > 0.0f) || !(PatternSum > 0.0f) || !std::isfinite(Length))
 		{
-			for (const float Step : *Pattern)
+			return Points;
+		}
+		const float StepSine = std::sin(static_cast<float>(AngleStep * DegreesToRadians));
+		double Distance = 0.0;
+		float Swept = 0.0f;
+		for (int32 Chunk = 0; Chunk < MaxDashChunks && Swept < Subtended && Distance < Length; ++Chunk)
+		{
+			const FVector ChunkStart = First + Along * Distance;
+			const double EyeDistance = (ChunkStart - Eye).Size();
+			const float Facing = 180.0f - std::abs(AngleBetweenDegrees(Along, (Eye - ChunkStart).GetSafeNormal(SafeNormalTolerance)));
+			const float Opposite = std::max(std::sin(static_cast<float>((Facing - std::min(Facing, AngleStep)) * DegreesToRadians)), 0.0001f);
+			// The law of sines: the stretch of the line that subtends one angle step at the eye.
+			const double ChunkLength = StepSine / Opposite * EyeDistance;
+			if (!(ChunkLength > 0.0) || !std::isfinite(ChunkLength))
 			{
-				if (Position >= Length)
+				break;
+			}
+			const double Scale = ChunkLength / PatternSum;
+			double Offset = 0.0;
+			for (const float Entry : *Pattern)
+			{
+				const double Scaled = std::abs(Entry) * Scale;
+				if (Entry < 0.0f)
 				{
+					if (Distance + Offset + Scaled > Length)
+					{
+						break;
+					}
+					Offset += Scaled;
+					continue;
+				}
+				Points.push_back(ChunkStart + Along * Offset);
+				if (Distance + Offset + Scaled > Length)
+				{
+					Points.push_back(Second);
 					break;
 				}
-				const double StepLength = std::abs(Step) * Scale;
-				if (Step >= 0.0f)
-				{
-					const double End = std::min(Position + StepLength, Length);
-					Points.push_back(First + Direction * Position);
-					Points.push_back(First + Direction * End);
-				}
-				Position += StepLength;
+				Points.push_back(ChunkStart + Along * (Offset + Scaled));
+				Offset += Scaled;
 			}
+			Distance += ChunkLength;
+			Swept += AngleStep;
 		}
 		return Points;
 	}

@@ -1,5 +1,6 @@
-// BFLineUtils: the points of a dashed line: pairs of points bounding one dash each, laid out along
-// the line by its type's dash pattern at a scale that follows the camera's distance.
+// BFLineUtils: the points of a dashed line whose dashes keep their size on screen: the line is
+// laid out in chunks that each subtend the angle step at the eye, and each chunk holds one run of
+// its type's dash pattern.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -9,21 +10,27 @@
 
 #include <vector>
 
+// The view dashes are sized from.
 struct FBFDashCameraRecord
 {
 	FVector CameraLocation = FVector(0.0, 0.0, 0.0);
+	// Plan is the orthographic projection.
 	EBFCameraMode CameraMode = EBFCameraMode::Perspective;
 	int32 OrthoWidth = 0;
+	// Scales the angle step in the orthographic projection.
 	float PlanViewLinePatternScale = 1.0f;
 	float FieldOfView = 90.0f;
 };
 
 namespace BFLineUtils
 {
-	// The most dashes one line is broken into; a longer pattern run draws the line whole.
-	inline constexpr int32 MaxDashesPerLine = 4096;
+	// The most chunks one line is laid out in; the rest of a longer line is left undrawn.
+	inline constexpr int32 MaxDashChunks = 100000;
 
-	// Points 0-1, 2-3, ... bound one dash each (a dot is a pair of equal points). Solid and NONE,
-	// a type without a pattern and a pattern that does not advance give the two end points.
-	std::vector<FVector> BuildDashPoints(const FVector& First, const FVector& Second, EBFLineType LineType, float LineTypeScale, const FBFDashCameraRecord& Camera);
+	// Points 0-1, 2-3, ... bound one dash each, from First towards Second (a dot is a pair of
+	// equal points). Solid gives the two end points; so do a type without a pattern and an angle
+	// step that is not positive and finite (both reported once). No dashes when both ends lie in
+	// the same direction from the eye.
+	std::vector<FVector> BuildDashPoints(
+		const FVector& First, const FVector& Second, EBFLineType LineType, float AngleStepDegrees, const FBFDashCameraRecord& Camera);
 }

@@ -1,7 +1,7 @@
 #include "Platform/Render/RenderTargetBinding.h"
 #include "Platform/Render/RenderTexture.h"
 #include "Platform/Render/TextureReadback.h"
-#include "RenderTestThread.h"
+#include "tests/Support/RenderTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@ TEST(RenderDeviceTest, ContextIsOpenGL45CoreWithMultisampling)
 	GLint Major = 0;
 	GLint Minor = 0;
 	GLint Profile = 0;
-	RenderTest::RunOnRenderThread([&] {
+	RenderTestScene::RunOnRenderThread([&] {
 		glGetIntegerv(GL_MAJOR_VERSION, &Major);
 		glGetIntegerv(GL_MINOR_VERSION, &Minor);
 		glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &Profile);
 	});
 	EXPECT_GE(Major * 10 + Minor, 45);
 	EXPECT_NE(Profile & GL_CONTEXT_CORE_PROFILE_BIT, 0);
-	const FRenderDevice& Device = RenderTest::GetRenderThread()->GetDevice();
+	const FRenderDevice& Device = RenderTestScene::GetRenderThread()->GetDevice();
 	EXPECT_GE(Device.GetMaxTargetSamples(), 4);
 	EXPECT_GE(Device.GetLimits().MaxComputeWorkGroupCount[0], 65535);
 }
@@ -31,7 +31,7 @@ TEST(RenderDeviceTest, ClearedTargetReadsBackItsColourTopRowFirst)
 	BF_REQUIRE_RENDER_THREAD();
 	std::vector<FColor> Texels;
 	std::vector<FLinearColor> LinearTexel;
-	RenderTest::RunOnRenderThread([&] {
+	RenderTestScene::RunOnRenderThread([&] {
 		FRenderTexture Target(FRenderTextureDesc{.Width = 4, .Height = 3, .Format = ERenderFormat::RGBA8});
 		FRenderTargetBinding Binding({&Target}, nullptr);
 		ASSERT_TRUE(Binding.IsComplete());
@@ -56,7 +56,7 @@ TEST(RenderDeviceTest, ClearedTargetReadsBackItsColourTopRowFirst)
 TEST(RenderDeviceTest, CommandsRunInOrderOnTheRenderThread)
 {
 	BF_REQUIRE_RENDER_THREAD();
-	FRenderThread* RenderThread = RenderTest::GetRenderThread();
+	FRenderThread* RenderThread = RenderTestScene::GetRenderThread();
 	std::vector<int> Order;
 	bool bOnRenderThread = true;
 	for (int Index = 0; Index < 5; ++Index)

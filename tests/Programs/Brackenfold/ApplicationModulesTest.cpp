@@ -16,7 +16,7 @@ TEST(ApplicationModules, StartInTheirFixedOrderAndStopInReverse)
 	Manager.StartupModulesAtLaunch();
 	testing::internal::GetCapturedStderr();
 
-	const std::vector<std::string> Expected = {"BrackenfoldFeatureFlags", "BrackenfoldSplash", "UESparkle", "BrackenfoldAutoUpdate", "BrackenfoldCrdt", "UEVoronoiLibrary", "UEVoronoi", "Brackenfold"};
+	const std::vector<std::string> Expected = {"BrackenfoldFeatureFlags", "BrackenfoldSplash", "UESparkle", "BrackenfoldAutoUpdate", "BrackenfoldRender", "BrackenfoldCrdt", "UEVoronoiLibrary", "UEVoronoi", "Brackenfold"};
 	EXPECT_EQ(Manager.GetLoadedModuleNames(), Expected);
 	EXPECT_TRUE(FBrackenfoldFeatureFlagsModule::IsAvailable());
 	EXPECT_TRUE(Manager.IsModuleRegistered("RuntimeDesktopPlatform"));

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class UObject;
+
 namespace BFSegmentSides
 {
 	inline constexpr uint8 First = 1;
@@ -24,6 +26,9 @@ struct FBFSegmentGroup
 {
 	// Each segment of the list with the one thickness.
 	static FBFSegmentGroup FromSegments(const std::vector<FBFKeyedLineSegment>& InSegments, uint8 InSides, float Thickness);
+	// The centre line of every segment of the object's spatial data, of no thickness; no segments
+	// for an object without spatial data.
+	static FBFSegmentGroup CentreOfSpatialSegments(UObject* Shown);
 
 	std::vector<FBFThickSegment> Segments;
 	uint8 Sides = BFSegmentSides::Centre;

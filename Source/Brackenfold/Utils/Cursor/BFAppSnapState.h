@@ -22,6 +22,7 @@ struct FBFCursorContext;
 struct FBFAppSnapState
 {
 	using FLine = std::pair<FVector, FVector>;
+	using FSnapped = std::variant<std::monostate, FBFSnappablePoint, FBFSnappableLineSegment>;
 
 	FBFAppSnapState()
 	{
@@ -38,7 +39,7 @@ struct FBFAppSnapState
 	std::optional<FVector> WorldLocation;
 	std::optional<FVector2D> ScreenPosition;
 	// The winning candidate; empty when none won.
-	std::variant<std::monostate, FBFSnappablePoint, FBFSnappableLineSegment> Snapped;
+	FSnapped Snapped;
 	std::optional<EBFSnappablePointType> SnapType;
 	// The snapped object's name, shown instead of the kind while node names are debugged.
 	std::optional<FText> DebugLabel;

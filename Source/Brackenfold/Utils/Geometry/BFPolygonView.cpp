@@ -107,6 +107,14 @@ const FBFPolygon2D* FBFPolygonView::GetPolygon() const
 
 std::vector<FVector2D> FBFPolygonView::ToPointArray() const
 {
+	if (Kind == KindPoints)
+	{
+		return *PointArray;
+	}
+	if (Kind == KindRing)
+	{
+		return Ring->Points;
+	}
 	std::vector<FVector2D> Copy;
 	const int32 Count = Num();
 	Copy.reserve(static_cast<size_t>(FMath::Max(Count, 0)));

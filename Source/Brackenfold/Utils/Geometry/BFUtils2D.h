@@ -99,6 +99,11 @@ static_assert(ParallelCosine == BFSegmentCrossing::ParallelCosine);
 // within 1e-4 of each other.
 [[nodiscard]] FVector2D SnapDistanceAlongDirection(const FVector2D& Origin, const FVector2D& Point, float Step);
 
+// The points around the centre by the polar angle of (point - centre) in degrees in [0, 360),
+// largest first (ties in their order), without each point whose X and Y both lie within 2 of a
+// point kept before it. Empty when the centre is not strictly inside the points' box grown by 1.
+[[nodiscard]] std::vector<FVector2D> OrderPointsAroundCentre(const std::vector<FVector2D>& Points, const FVector2D& Centre);
+
 // The hash of an edge key of two end identifiers (in either order) and a third identifier.
 [[nodiscard]] uint32 HashUndirectedEdgeKey(const FGuid& EndA, const FGuid& EndB, const FGuid& Third);
 

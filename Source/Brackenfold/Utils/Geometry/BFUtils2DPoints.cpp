@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace BFUtils2D
 {
@@ -19,6 +21,40 @@ FVector2D SnapDistanceAlongDirection(const FVector2D& Origin, const FVector2D& P
 	const FVector2D Direction = DistanceSquared > 1e-8 ? Offset / Distance : FVector2D(0.0, 0.0);
 	const double Snapped = Step != 0.0f ? std::floor(Distance / double(Step) + 0.5) * double(Step) : Distance;
 	return Origin + Direction * Snapped;
+}
+
+std::vector<FVector2D> OrderPointsAroundCentre(const std::vector<FVector2D>& Points, const FVector2D& Centre)
+{
+	if (Points.empty())
+	{
+		return {};
+	}
+	const FBox2D Box = GetBoundingBox(FBFPolygonView(Points), 1.0f);
+	if (!(Centre.X > Box.Min.X && Centre.X < Box.Max.X && Centre.Y > Box.Min.Y && Centre.Y < Box.Max.Y))
+	{
+		return {};
+	}
+	constexpr double SameCorner = 2.0;
+	std::vector<std::pair<double, FVector2D>> Kept;
+	for (const FVector2D& Point : Points)
+	{
+		const bool bNearKept = std::any_of(Kept.begin(), Kept.end(), [&Point](const std::pair<double, FVector2D>& Other) {
+			return std::abs(Point.X - Other.second.X) <= SameCorner && std::abs(Point.Y - Other.second.Y) <= SameCorner;
+		});
+		if (!bNearKept)
+		{
+			const double Degrees = std::atan2(Point.Y - Centre.Y, Point.X - Centre.X) * (180.0 / 3.14159265358979323846);
+			Kept.emplace_back(std::fmod(Degrees + 360.0, 360.0), Point);
+		}
+	}
+	std::stable_sort(Kept.begin(), Kept.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+	std::vector<FVector2D> Ordered;
+	Ordered.reserve(Kept.size());
+	for (const auto& Entry : Kept)
+	{
+		Ordered.push_back(Entry.second);
+	}
+	return Ordered;
 }
 
 FVector2D GetAveragePoint(const FBFPolygonView& View)

@@ -2,7 +2,8 @@
 // gravity graph. Each item carries a box and a payload; an item is stored in the deepest node
 // whose one child alone cannot hold it, so items that straddle a centre line stay in the parent.
 // A leaf holds up to InlineItems items before the next insertion subdivides it, unless its
-// diagonal is at most the minimum size. Items are never removed. Built by one thread, then read.
+// diagonal is at most the minimum size. Items leave only through RemoveOverlapping, and nodes never
+// merge again. Built by one thread, then read.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -134,6 +135,25 @@ public:
 		{
 			Overlapping[Index]->ForEachOverlapping(Query, Func);
 		}
+	}
+
+	// Removes every item whose box overlaps the query and whose payload the predicate picks; the
+	// others keep their order. Returns how many were removed.
+	template <typename FuncType> int32 RemoveOverlapping(const FBox2D& Query, FuncType&& ShouldRemove)
+	{
+		const std::size_t Before = Items.size();
+		std::erase_if(Items, [&](const FItem& Item) {
+			return Item.Box.Max.X >= Query.Min.X && Query.Max.X >= Item.Box.Min.X && Item.Box.Max.Y >= Query.Min.Y
+				&& Query.Max.Y >= Item.Box.Min.Y && ShouldRemove(Item.Payload);
+		});
+		int32 Removed = static_cast<int32>(Before - Items.size());
+		std::array<FBFQuadtreeNode*, 4> Overlapping{};
+		const int32 Count = GetOverlappingChildren(Query, Overlapping);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Removed += Overlapping[Index]->RemoveOverlapping(Query, ShouldRemove);
+		}
+		return Removed;
 	}
 
 	std::vector<PayloadType> QueryBox(const FBox2D& Query) const

@@ -46,7 +46,7 @@ struct FPairingBuilding
 
 	std::vector<FTestLevel> Levels;
 	std::vector<FBFInstanceConnectionIndex> Indexes;
-	std::vector<std::vector<std::vector<FVector2D>>> Decks;
+	std::vector<std::vector<FBFPolygon2D>> Decks;
 };
 
 FGuid RandomGuid(std::mt19937& Random)
@@ -82,7 +82,8 @@ TEST(SupportRoutinesTest, ColumnPointsPairWithTheColumnAboveThem)
 	// Under a deck with products.
 	Building.Add(0, MakeInstance(Column, {FVector2D(1200, 1200)}));
 	Building.Add(1, MakeInstance(Column, {FVector2D(1200, 1200)}, 300));
-	Building.Decks[0].push_back({FVector2D(1100, 1100), FVector2D(1300, 1100), FVector2D(1300, 1300), FVector2D(1100, 1300)});
+	Building.Decks[0].emplace_back(
+		std::vector<std::vector<FVector2D>>{{FVector2D(1100, 1100), FVector2D(1300, 1100), FVector2D(1300, 1300), FVector2D(1100, 1300)}});
 
 	const std::vector<FColumnPointPair> Pairs = Building.Pair(0);
 	ASSERT_EQ(Pairs.size(), 1u);

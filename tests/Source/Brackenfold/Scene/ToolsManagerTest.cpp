@@ -39,7 +39,7 @@ public:
 		(void)SnapState;
 		Traces.push_back(Cursor);
 	}
-	void BackOut() { bBackedOut = true; }
+	void BackOut() { bIgnoreMouseMoveTraces = true; }
 
 	std::vector<FVector2D> Moves;
 	std::vector<FBFCursorContext> Traces;
@@ -55,7 +55,7 @@ class USceneOtherTool : public UBFTool
 	DECLARE_CLASS(USceneOtherTool, UBFTool)
 
 public:
-	USceneOtherTool() { DisplayName = FText::FromString("Own name"); }
+	USceneOtherTool() { ToolDisplayName = FText::FromString("Own name"); }
 };
 
 IMPLEMENT_CLASS(USceneRecordingTool, "/Script/BrackenfoldTests")
@@ -131,15 +131,15 @@ TEST_F(ToolsManager, TheToolTakesTheStatusDelegatesAndANameThatIsNotEmpty)
 	Tools()->RightStatusTextDelegate.Delegate.BindLambda([&Texts](const FText& Text) { Texts.push_back("right " + Text.ToString()); });
 
 	UBFTool* Unnamed = Tools()->BeginUsingTool(USceneOtherTool::StaticClass(), FText());
-	EXPECT_EQ(Unnamed->DisplayName.ToString(), "Own name") << "an empty name keeps the tool's own";
+	EXPECT_EQ(Unnamed->ToolDisplayName.ToString(), "Own name") << "an empty name keeps the tool's own";
 	EXPECT_EQ(Unnamed->LeftStatusTextDelegate.Name, "leftStatusText");
 	Unnamed->LeftStatusTextDelegate.Delegate.ExecuteIfBound(FText::FromString("a"));
 	Unnamed->RightStatusTextDelegate.Delegate.ExecuteIfBound(FText::FromString("b"));
-	EXPECT_FALSE(Unnamed->ToolTipTextDelegate.Delegate.IsBound());
+	EXPECT_FALSE(Unnamed->TooltipTextDelegate.Delegate.IsBound());
 	EXPECT_EQ(Texts, (std::vector<std::string>{"left a", "right b"}));
 
 	UBFTool* Named = Tools()->BeginUsingTool(USceneRecordingTool::StaticClass(), FText::FromString("Draw"));
-	EXPECT_EQ(Named->DisplayName.ToString(), "Draw");
+	EXPECT_EQ(Named->ToolDisplayName.ToString(), "Draw");
 }
 
 TEST_F(ToolsManager, SetActiveToolTellsOnlyAChangeButClearsEveryOverlayAlways)
@@ -250,7 +250,7 @@ TEST_F(ToolsManager, TracesReachTheToolUnlessItBackedOutAndMovesAlways)
 
 	Tools()->StartActiveTool(Cursor);
 	EXPECT_EQ(USceneRecordingTool::Log(), std::vector<std::string>{"start"});
-	EXPECT_FALSE(Tool->IsBackedOut()) << "starting clears the mark";
+	EXPECT_FALSE(Tool->bIgnoreMouseMoveTraces) << "starting clears the mark";
 }
 
 TEST_F(ToolsManager, SnappingDistanceRefusesNegativeAndNonFiniteValues)

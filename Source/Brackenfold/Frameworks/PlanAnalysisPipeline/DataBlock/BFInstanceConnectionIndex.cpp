@@ -238,6 +238,18 @@ void FBFInstanceConnectionIndex::AddInstance(FBFProductInstance& Instance)
 	InstanceTree->Insert(&Instance, BFUtils2D::GetBoundingBox(FBFPolygonView(Positions), BoxMargin));
 }
 
+void FBFInstanceConnectionIndex::RemoveInstance(FBFProductInstance& Instance)
+{
+	const FBFProductInstance* Removed = &Instance;
+	const FBox2D Box = BFUtils2D::GetBoundingBox(FBFPolygonView(Instance.Get2DLogicalPositions()), BoxMargin);
+	PointTree->ForEachOverlapping(Box, [Removed](const FPointTree::FItem& Item) {
+		std::erase(Item.Payload->EndInstances, Removed);
+		std::erase(Item.Payload->PassingInstances, Removed);
+	});
+	WallSegmentTree->ForEachOverlapping(Box, [Removed](const FWallSegmentTree::FItem& Item) { std::erase(Item.Payload->Instances, Removed); });
+	InstanceTree->RemoveOverlapping(Box, [Removed](FBFProductInstance* Candidate) { return Candidate == Removed; });
+}
+
 void FBFInstanceConnectionIndex::CollectPassingInstances()
 {
 	for (const std::shared_ptr<FBFConnectionPointNode>& Node : PointNodes)

@@ -52,6 +52,10 @@ public:
 	// Registers one instance of the level's pool: a point node for each plan position (joining a
 	// node within 1 unit), a wall segment node for a wall, and its footprint in the instance tree.
 	void AddInstance(FBFProductInstance& Instance);
+	// Takes the instance out of every point node (ending and passing lists), wall segment node and
+	// the instance tree, so that the index no longer points at it once its pool lets it go. Nodes
+	// left empty stay. Looks where the instance's plan positions put it in AddInstance.
+	void RemoveInstance(FBFProductInstance& Instance);
 	// Fills PassingInstances of every point node (anew on every call) and sets
 	// bPassingInstancesCollected.
 	void CollectPassingInstances();

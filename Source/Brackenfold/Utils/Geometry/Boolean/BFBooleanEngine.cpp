@@ -73,30 +73,39 @@ private:
 	mutable std::once_flag TrianglesBuilt;
 };
 
-// The moved rings of all inputs, outline then holes of each input in turn.
+// The moved rings of all inputs, outline then holes of each input in turn, each built on its own
+// call of BuildRing so that rings may be built on several threads at once.
 class FInputContainment
 {
 public:
 	// NumPoints: how many points will be tested; for a few the rings are scanned without cells.
 	// RingsWithClearance: one flag per ring in the same order, or none.
 	FInputContainment(const std::vector<FBFPolygon2D>& Inputs, std::size_t NumPoints, const std::vector<uint8>* RingsWithClearance)
+		: bWithCells(NumPoints >= MinPointsForCells)
 	{
-		const bool bWithCells = NumPoints >= MinPointsForCells;
 		auto HasClearance = [&](std::size_t Ring) {
 			return RingsWithClearance != nullptr && Ring < RingsWithClearance->size() && (*RingsWithClearance)[Ring] != 0;
 		};
 		for (const FBFPolygon2D& Input : Inputs)
 		{
-			FirstRing.push_back(static_cast<int32>(Rings.size()));
-			Rings.push_back(std::make_unique<FRingContainment>(
-				Input.Points, FBFBooleanEngine::ContainmentTolerance, HasClearance(Rings.size()), bWithCells));
+			FirstRing.push_back(static_cast<int32>(Specs.size()));
+			Specs.push_back(FRingSpec{&Input.Points, FBFBooleanEngine::ContainmentTolerance, HasClearance(Specs.size())});
 			for (const FBFHoleRing2D& Hole : Input.Holes)
 			{
-				Rings.push_back(std::make_unique<FRingContainment>(
-					Hole.Points, -FBFBooleanEngine::ContainmentTolerance, HasClearance(Rings.size()), bWithCells));
+				Specs.push_back(FRingSpec{&Hole.Points, -FBFBooleanEngine::ContainmentTolerance, HasClearance(Specs.size())});
 			}
 		}
-		FirstRing.push_back(static_cast<int32>(Rings.size()));
+		FirstRing.push_back(static_cast<int32>(Specs.size()));
+		Rings.resize(Specs.size());
+	}
+
+	[[nodiscard]] int32 NumRings() const { return static_cast<int32>(Specs.size()); }
+
+	// Every ring must be built before the first test.
+	void BuildRing(int32 Ring)
+	{
+		const FRingSpec& Spec = Specs[static_cast<std::size_t>(Ring)];
+		Rings[static_cast<std::size_t>(Ring)] = std::make_unique<FRingContainment>(*Spec.Points, Spec.Tolerance, Spec.bHasClearance, bWithCells);
 	}
 
 	// Inside the input's moved outline and in none of its moved holes.
@@ -121,12 +130,37 @@ private:
 	// Below this many tested points a scan of the triangles costs less than building the cells.
 	static constexpr std::size_t MinPointsForCells = 8;
 
+	struct FRingSpec
+	{
+		const std::vector<FVector2D>* Points;
+		float Tolerance;
+		bool bHasClearance;
+	};
+
+	bool bWithCells;
+	std::vector<FRingSpec> Specs;
 	std::vector<std::unique_ptr<FRingContainment>> Rings;
 	std::vector<int32> FirstRing;
 };
 
-// Below this many results tagging stays on the calling thread.
+// Tagging runs on several threads from this many results, or from this many points of inputs and
+// results together.
 constexpr int32 ParallelTaggingThreshold = 32;
+constexpr std::size_t ParallelTaggingPoints = 2048;
+
+std::size_t CountPoints(const std::vector<FBFPolygon2D>& Polygons)
+{
+	std::size_t Count = 0;
+	for (const FBFPolygon2D& Polygon : Polygons)
+	{
+		Count += Polygon.Points.size();
+		for (const FBFHoleRing2D& Hole : Polygon.Holes)
+		{
+			Count += Hole.Points.size();
+		}
+	}
+	return Count;
+}
 
 // The phases up to the result polygons, on dense indices. False when the face walk fails.
 bool CollectResults(const std::vector<FBFPolygon2D>& Inputs, bool bOuterBoundariesOnly, FBFBooleanArena& Arena,
@@ -199,32 +233,50 @@ FBFBooleanResult FBFBooleanEngine::TagResults(std::vector<FBFPolygon2D> Results,
 		Containment.emplace(Inputs, Results.size(), RingsWithClearance);
 	}
 
+	// The moved rings and the results' interior points first, all apart from one another; then the
+	// tests of the points against the rings.
 	const int32 NumResults = static_cast<int32>(Results.size());
-	std::vector<std::vector<FGuid>> Tags(Results.size());
+	const int32 NumRings = Containment.has_value() ? Containment->NumRings() : 0;
+	const bool bInSequence = NumResults < ParallelTaggingThreshold && CountPoints(Inputs) + CountPoints(Results) < ParallelTaggingPoints;
+	std::vector<FVector2D> Interiors(Results.size());
+	std::vector<uint8> bHasInterior(Results.size(), 0);
 	std::vector<uint8> bTagged(Results.size(), 0);
 	ParallelFor(
-		NumResults,
-		[&](int32 Index) {
-			const FBFPolygon2D& Result = Results[static_cast<std::size_t>(Index)];
+		NumRings + NumResults,
+		[&](int32 Item) {
+			if (Item < NumRings)
+			{
+				Containment->BuildRing(Item);
+				return;
+			}
+			const std::size_t Index = static_cast<std::size_t>(Item - NumRings);
+			const FBFPolygon2D& Result = Results[Index];
 			if (Result.Points.size() <= 2)
 			{
 				return;
 			}
-			bTagged[static_cast<std::size_t>(Index)] = 1;
-			FVector2D Interior;
-			if (!Result.GetInteriorPoint(Interior))
+			bTagged[Index] = 1;
+			bHasInterior[Index] = Result.GetInteriorPoint(Interiors[Index]) ? 1 : 0;
+		},
+		bInSequence);
+
+	std::vector<std::vector<FGuid>> Tags(Results.size());
+	ParallelFor(
+		NumResults,
+		[&](int32 Index) {
+			if (bHasInterior[static_cast<std::size_t>(Index)] == 0)
 			{
 				return;
 			}
 			for (std::size_t Input = 0; Input < Inputs.size(); ++Input)
 			{
-				if (Containment->Contains(Input, Interior))
+				if (Containment->Contains(Input, Interiors[static_cast<std::size_t>(Index)]))
 				{
 					Tags[static_cast<std::size_t>(Index)].push_back(Inputs[Input].Guid);
 				}
 			}
 		},
-		NumResults < ParallelTaggingThreshold);
+		bInSequence);
 
 	FBFBooleanResult Tagged;
 	Tagged.Reserve(NumResults);

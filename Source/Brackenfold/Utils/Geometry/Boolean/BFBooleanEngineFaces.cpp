@@ -27,7 +27,8 @@ int32 FindNextHalfEdge(const FBFBooleanArena& Arena, int32 Head, int32 Position,
 		return HalfEdge ^ 1;
 	}
 	const std::vector<int32>& Around = Arena.Nodes[static_cast<std::size_t>(Head)].SortedDistinct;
-	const int32 NextEdge = Around[Position == INDEX_NONE ? 0 : (static_cast<std::size_t>(Position) + 1) % Around.size()];
+	const std::size_t After = static_cast<std::size_t>(Position) + 1;
+	const int32 NextEdge = Around[Position == INDEX_NONE || After == Around.size() ? 0 : After];
 	return 2 * NextEdge + (Arena.Distinct[static_cast<std::size_t>(NextEdge)].A == Head ? 0 : 1);
 }
 
@@ -187,12 +188,10 @@ std::vector<FGuid> TailGuids(const FBFBooleanArena& Arena, int32 Loop)
 	return Tails;
 }
 
-// A polygon from a loop's tail positions: cleaned, wound not counter-clockwise; none when cleaning
-// leaves 2 points or fewer.
-bool MakeLoopPolygon(FBFBooleanArena& Arena, int32 Loop, uint32 Seed, FBFPolygon2D& OutPolygon)
+// A polygon from a loop's tail positions (Points): cleaned, wound not counter-clockwise; none when
+// cleaning leaves 2 points or fewer.
+bool MakeLoopPolygon(FBFBooleanArena& Arena, int32 Loop, std::vector<FVector2D> Points, uint32 Seed, FBFPolygon2D& OutPolygon)
 {
-	std::vector<FVector2D> Points;
-	FBFBooleanEngine::GetLoopPoints(Arena, Loop, Points);
 	OutPolygon = FBFPolygon2D(std::vector<std::vector<FVector2D>>{std::move(Points)});
 	if (OutPolygon.Points.size() <= 2)
 	{
@@ -435,8 +434,11 @@ std::vector<FBFPolygon2D> FBFBooleanEngine::CollectOuterBoundaries(FBFBooleanAre
 	std::vector<FBFPolygon2D> Results;
 	for (const int32 Piece : Arena.RootChildren)
 	{
+		const int32 Outer = Arena.Faces[static_cast<std::size_t>(Piece)].Outer;
+		std::vector<FVector2D> Points;
+		GetLoopPoints(Arena, Outer, Points);
 		FBFPolygon2D Polygon;
-		if (MakeLoopPolygon(Arena, Arena.Faces[static_cast<std::size_t>(Piece)].Outer, OuterBoundarySeed, Polygon))
+		if (MakeLoopPolygon(Arena, Outer, std::move(Points), OuterBoundarySeed, Polygon))
 		{
 			Results.push_back(std::move(Polygon));
 		}
@@ -499,8 +501,9 @@ std::vector<FBFPolygon2D> FBFBooleanEngine::CollectFacesWithHoles(FBFBooleanAren
 			{
 				bRepeatsHole = BFPolygonBoolean::RepeatsInputRing(Arena.LoopTailsOf(Loops[Index]), Holes[Hole], Arena.Positions, Marks);
 			}
+			// The loop's points are not read again for this piece.
 			FBFPolygon2D Polygon;
-			if (!MakeLoopPolygon(Arena, Loops[Index], FaceSeed, Polygon))
+			if (!MakeLoopPolygon(Arena, Loops[Index], std::move(LoopPoints[Index]), FaceSeed, Polygon))
 			{
 				continue;
 			}

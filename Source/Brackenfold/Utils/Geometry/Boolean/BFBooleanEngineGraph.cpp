@@ -247,10 +247,39 @@ void LoseClearanceWhenNear(FBFBooleanArena& Arena, int32 I, int32 J)
 	}
 }
 
-// The pairs of edges (i < j, ascending by i, then j) whose boxes, grown by the margin the pair
-// tests need, overlap, found once for both pair phases. A pair left out can neither touch nor
-// cross, so the phases give what testing every pair gives. Edges with a coordinate that is not a
-// number meet nothing, as every test on them fails.
+// Coordinates up to this size leave the rounding of a side test far below the distance at which
+// AreApart answers, so its answer is exact for the pair tests.
+constexpr double MaxExtentForApartTest = 1.0e9;
+
+// C and D lie on one side of the line through A and B (at least one unit long), both farther from
+// it than the square root of DistanceSquared.
+[[nodiscard]] bool IsBeyondLine(const FVector2D& A, const FVector2D& B, const FVector2D& C, const FVector2D& D, double DistanceSquared)
+{
+	const FVector2D Direction = B - A;
+	const double LengthSquared = Direction.SizeSquared();
+	if (!(LengthSquared >= 1.0))
+	{
+		return false;
+	}
+	const double SideC = Direction ^ (C - A);
+	const double SideD = Direction ^ (D - A);
+	const double Limit = DistanceSquared * LengthSquared;
+	return ((SideC > 0.0 && SideD > 0.0) || (SideC < 0.0 && SideD < 0.0)) && SideC * SideC > Limit && SideD * SideD > Limit;
+}
+
+// The edges are farther apart than the square root of DistanceSquared: a line through one of them
+// has the other wholly on one side, that far off.
+[[nodiscard]] bool AreApart(const FVector2D& PA, const FVector2D& PB, const FVector2D& QA, const FVector2D& QB, double DistanceSquared)
+{
+	return IsBeyondLine(PA, PB, QA, QB, DistanceSquared) || IsBeyondLine(QA, QB, PA, PB, DistanceSquared);
+}
+
+// The pairs of edges (i < j, ascending by i, then j) that the pair phases must test, found once for
+// both: the pairs whose boxes, grown by the margin the pair tests need, overlap, less those that
+// share an end (both phases pass over them) and those plainly farther apart than any pair test
+// reaches. A pair left out can neither touch, cross nor come near, so the phases give what testing
+// every pair gives. Edges with a coordinate that is not a number meet nothing, as every test on
+// them fails.
 void FindCandidatePairs(FBFBooleanArena& Arena)
 {
 	const double InMargin = BFPolygonBoolean::PairTestMargin(Arena.Bounds.Min, Arena.Bounds.Max);
@@ -258,6 +287,7 @@ void FindCandidatePairs(FBFBooleanArena& Arena)
 	// The boxes in edge order.
 	std::vector<FBFBooleanArena::FBox>& Boxes = Arena.EdgeBoxes;
 	Boxes.clear();
+	double Extent = 0.0;
 	const int32 NumEdges = static_cast<int32>(Arena.Edges.size());
 	for (int32 Index = 0; Index < NumEdges; ++Index)
 	{
@@ -266,11 +296,31 @@ void FindCandidatePairs(FBFBooleanArena& Arena)
 		const FVector2D& B = Arena.PositionOf(Edge.B);
 		if (!(std::isnan(A.X) || std::isnan(A.Y) || std::isnan(B.X) || std::isnan(B.Y)))
 		{
+			Extent = std::max({Extent, std::abs(A.X), std::abs(A.Y), std::abs(B.X), std::abs(B.Y)});
 			Boxes.push_back(FBFBooleanArena::FBox{std::min(A.X, B.X) - Margin, std::min(A.Y, B.Y) - Margin, std::max(A.X, B.X) + Margin,
 				std::max(A.Y, B.Y) + Margin, Index});
 		}
 	}
-	Arena.BoxPairs.Find(Boxes, Arena.CandidatePairs);
+	std::vector<uint64>& Pairs = Arena.CandidatePairs;
+	Arena.BoxPairs.Find(Boxes, Pairs);
+
+	// Beyond four margins (at least twice the clearance distance, the farthest any pair test
+	// reaches) with coordinates far below the limit, rounding cannot bring a pair back within reach.
+	const bool bTestApart = Extent <= MaxExtentForApartTest && Margin <= MaxExtentForApartTest;
+	const double ApartSquared = 16.0 * Margin * Margin;
+	std::size_t Kept = 0;
+	for (const uint64 Pair : Pairs)
+	{
+		const FEdge& P = Arena.Edges[static_cast<std::size_t>(Pair >> 32)];
+		const FEdge& Q = Arena.Edges[static_cast<std::size_t>(Pair & 0xFFFFFFFFu)];
+		if (ShareAnEnd(P, Q)
+			|| (bTestApart && AreApart(Arena.PositionOf(P.A), Arena.PositionOf(P.B), Arena.PositionOf(Q.A), Arena.PositionOf(Q.B), ApartSquared)))
+		{
+			continue;
+		}
+		Pairs[Kept++] = Pair;
+	}
+	Pairs.resize(Kept);
 }
 
 }
@@ -312,10 +362,6 @@ void FBFBooleanEngine::BuildConnectivity(FBFBooleanArena& Arena)
 		{
 			const int32 J = static_cast<int32>(Pairs[Next] & 0xFFFFFFFFu);
 			const FEdge Q = Arena.Edges[static_cast<std::size_t>(J)];
-			if (ShareAnEnd(P, Q))
-			{
-				continue;
-			}
 			LoseClearanceWhenNear(Arena, I, J);
 			ConnectEndPointToEdge(Arena, P.A, J);
 			ConnectEndPointToEdge(Arena, P.B, J);
@@ -342,10 +388,6 @@ void FBFBooleanEngine::SplitIntersections(FBFBooleanArena& Arena)
 		const FEdge P = Arena.Edges[static_cast<std::size_t>(I)];
 		{
 			const FEdge Q = Arena.Edges[static_cast<std::size_t>(J)];
-			if (ShareAnEnd(P, Q))
-			{
-				continue;
-			}
 			FVector2D Point;
 			if (!BFUtils2D::IntersectSegments(Arena.PositionOf(P.A), Arena.PositionOf(P.B), Arena.PositionOf(Q.A), Arena.PositionOf(Q.B), Point, 0.0f))
 			{

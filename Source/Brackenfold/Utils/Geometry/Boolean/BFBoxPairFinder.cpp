@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBoxPairFinder.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFIndexHashMap.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ using FBox = FBFBoxPairFinder::FBox;
 
 // A box covering more cells than this is met by a scan of the others instead.
 constexpr int64 MaxCellsPerBox = 16;
+
+// From twice this many boxes the search runs on several threads, in at most MaxTasks runs.
+constexpr int32 BoxesPerTask = 2048;
+constexpr int32 MaxTasks = 16;
 
 bool IsFinite(const FBox& Box)
 {
@@ -163,8 +168,8 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 	}
 	CellStarts[0] = 0;
 
-	for (int32 Index = 0; Index < NumBoxes; ++Index)
-	{
+	// The pairs of one box with the boxes after it, by ascending edge, onto Out.
+	auto FindPairsOf = [&](int32 Index, std::vector<int32>& Found, std::vector<uint64>& Out) {
 		const FBox& Box = Boxes[static_cast<std::size_t>(Index)];
 		const FCellRange& Range = Ranges[static_cast<std::size_t>(Index)];
 		Found.clear();
@@ -214,7 +219,34 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 		}
 		for (const int32 Other : Found)
 		{
-			OutPairs.push_back(FBFIndexHashMap::PackPair(Box.Edge, Other));
+			Out.push_back(FBFIndexHashMap::PackPair(Box.Edge, Other));
 		}
+	};
+
+	// Many boxes are searched in runs on several threads, the runs' pairs then joined in order.
+	const int32 NumTasks = std::clamp(NumBoxes / BoxesPerTask, 1, MaxTasks);
+	if (NumTasks == 1)
+	{
+		for (int32 Index = 0; Index < NumBoxes; ++Index)
+		{
+			FindPairsOf(Index, Found, OutPairs);
+		}
+		return;
+	}
+	TaskPairs.resize(static_cast<std::size_t>(NumTasks));
+	TaskFound.resize(static_cast<std::size_t>(NumTasks));
+	ParallelFor(NumTasks, [&](int32 Task) {
+		std::vector<uint64>& Out = TaskPairs[static_cast<std::size_t>(Task)];
+		Out.clear();
+		const int32 First = static_cast<int32>(static_cast<int64>(NumBoxes) * Task / NumTasks);
+		const int32 Last = static_cast<int32>(static_cast<int64>(NumBoxes) * (Task + 1) / NumTasks);
+		for (int32 Index = First; Index < Last; ++Index)
+		{
+			FindPairsOf(Index, TaskFound[static_cast<std::size_t>(Task)], Out);
+		}
+	});
+	for (const std::vector<uint64>& Pairs : TaskPairs)
+	{
+		OutPairs.insert(OutPairs.end(), Pairs.begin(), Pairs.end());
 	}
 }

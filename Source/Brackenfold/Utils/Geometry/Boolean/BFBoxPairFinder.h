@@ -3,8 +3,9 @@
 //
 // The boxes are placed in a grid of cells about one typical box wide, so a box meets only the boxes
 // of the few cells it covers; boxes that would cover many cells are met by a scan of the others.
-// Boxes that are not finite fall back to a sweep along x, which finds the same pairs. The cells are
-// kept between calls, so a finder reused from call to call stops allocating.
+// Boxes that are not finite fall back to a sweep along x, which finds the same pairs. Many boxes are
+// searched on several threads, with the same pairs in the same order. The cells are kept between
+// calls, so a finder reused from call to call stops allocating.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -48,4 +49,7 @@ private:
 	std::vector<FBox> Wide;
 	// The edges paired with one box.
 	std::vector<int32> Found;
+	// Per run of boxes searched on its own thread: its pairs, and the edges paired with one box.
+	std::vector<std::vector<uint64>> TaskPairs;
+	std::vector<std::vector<int32>> TaskFound;
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -49,28 +51,26 @@ void FBFRingScan::BuildRows()
 	const std::size_t Num = Points.size();
 	RowBottom = Bounds.Min.Y - MaxReach;
 	const double Height = Bounds.Max.Y + MaxReach - RowBottom;
-	// Long edges cross many rows: fewer rows until the entries stay within a few per edge.
-	for (int32 Rows = static_cast<int32>(Num / PointsPerRow); Rows >= 1; Rows /= 2)
+	// An edge meets about its grown height's share of the rows and one more. Long edges cross many
+	// rows: fewer rows, so that the entries stay within a few per edge. Any rows give the same
+	// answers; they only bound what a test reads.
+	double GrownHeights = 0.0;
+	for (std::size_t Index = 0, Previous = Num - 1; Index < Num; Previous = Index++)
 	{
-		NumRows = Rows;
-		RowHeight = Height / Rows;
-		std::size_t Entries = 0;
-		for (std::size_t Index = 0, Previous = Num - 1; Index < Num; Previous = Index++)
-		{
-			const double Low = std::min(Points[Previous].Y, Points[Index].Y) - MaxReach;
-			const double High = std::max(Points[Previous].Y, Points[Index].Y) + MaxReach;
-			Entries += static_cast<std::size_t>(RowOf(High) - RowOf(Low) + 1);
-		}
-		if (Entries <= MaxEntriesPerEdge * Num || Rows == 1)
-		{
-			break;
-		}
+		GrownHeights += std::abs(Points[Index].Y - Points[Previous].Y) + 2.0 * MaxReach;
 	}
+	const double EntriesBeyondOnePerEdge = static_cast<double>((MaxEntriesPerEdge - 1) * Num);
+	const double MostRows = static_cast<double>(Num / PointsPerRow);
+	NumRows = static_cast<int32>(std::max(1.0, std::min(MostRows, std::floor(EntriesBeyondOnePerEdge * Height / GrownHeights))));
+	RowHeight = Height / NumRows;
+
 	RowStarts.assign(static_cast<std::size_t>(NumRows) + 1, 0);
+	std::vector<std::pair<int32, int32>> EdgeRows(Num);
 	for (std::size_t Index = 0, Previous = Num - 1; Index < Num; Previous = Index++)
 	{
 		const int32 Low = RowOf(std::min(Points[Previous].Y, Points[Index].Y) - MaxReach);
 		const int32 High = RowOf(std::max(Points[Previous].Y, Points[Index].Y) + MaxReach);
+		EdgeRows[Index] = {Low, High};
 		for (int32 Row = Low; Row <= High; ++Row)
 		{
 			++RowStarts[static_cast<std::size_t>(Row) + 1];
@@ -82,11 +82,9 @@ void FBFRingScan::BuildRows()
 	}
 	RowEdges.resize(static_cast<std::size_t>(RowStarts.back()));
 	std::vector<int32> Fill(RowStarts.begin(), RowStarts.end() - 1);
-	for (std::size_t Index = 0, Previous = Num - 1; Index < Num; Previous = Index++)
+	for (std::size_t Index = 0; Index < Num; ++Index)
 	{
-		const int32 Low = RowOf(std::min(Points[Previous].Y, Points[Index].Y) - MaxReach);
-		const int32 High = RowOf(std::max(Points[Previous].Y, Points[Index].Y) + MaxReach);
-		for (int32 Row = Low; Row <= High; ++Row)
+		for (int32 Row = EdgeRows[Index].first; Row <= EdgeRows[Index].second; ++Row)
 		{
 			RowEdges[static_cast<std::size_t>(Fill[static_cast<std::size_t>(Row)]++)] = static_cast<int32>(Index);
 		}

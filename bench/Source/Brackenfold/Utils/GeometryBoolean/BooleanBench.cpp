@@ -1,7 +1,9 @@
 // Intersect, Union and Overlay of two polygons of n vertices each (n = 10 to 10^4), ours against
 // Boost.Geometry on the same inputs in the same run. Each benchmark reports Boost's time per call
 // and the ratio ours/Boost (below 1: ours is faster); a table at the start gives both times, the
-// ratio and how each time grows from one n to the next (the exponent e of n^e).
+// ratio and how each time grows from one n to the next (the exponent e of n^e). The table times
+// ours and Boost in short alternating turns and gives the medians, so that a busy machine weighs
+// on both alike.
 //
 // The polygons are wavy circles whose points lie at least 20 units apart, so the engine's one-unit
 // snapping never merges them; the two overlap by about half and their outlines cross a few dozen
@@ -21,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -128,8 +131,8 @@ const std::vector<FOperation>& Operations()
 	return Table;
 }
 
-// Seconds per call: repeated until a quarter of a second has passed (at least twice).
-double TimePerCall(const std::function<std::size_t(const FInputPair&)>& Call, const FInputPair& Pair)
+// Seconds per call: repeated until Budget seconds have passed (at least twice).
+double TimePerCall(const std::function<std::size_t(const FInputPair&)>& Call, const FInputPair& Pair, double Budget)
 {
 	using FClock = std::chrono::steady_clock;
 	int32 Calls = 0;
@@ -140,8 +143,55 @@ double TimePerCall(const std::function<std::size_t(const FInputPair&)>& Call, co
 		benchmark::DoNotOptimize(Call(Pair));
 		++Calls;
 		Elapsed = std::chrono::duration<double>(FClock::now() - Start).count();
-	} while (Elapsed < 0.25 || Calls < 2);
+	} while (Elapsed < Budget || Calls < 2);
 	return Elapsed / Calls;
+}
+
+double Median(std::vector<double> Values)
+{
+	std::sort(Values.begin(), Values.end());
+	const std::size_t Middle = Values.size() / 2;
+	return Values.size() % 2 == 1 ? Values[Middle] : 0.5 * (Values[Middle - 1] + Values[Middle]);
+}
+
+// Ours and Boost timed in turns, a short stretch each, so that both meet the same load; the medians
+// of the turns' times and of their ratios.
+struct FSideBySide
+{
+	double Ours;
+	double Boost;
+	double Ratio;
+};
+
+FSideBySide TimeSideBySide(const FOperation& Operation, const FInputPair& Pair)
+{
+	constexpr int32 Turns = 9;
+	constexpr double TurnSeconds = 0.03;
+	benchmark::DoNotOptimize(Operation.Ours(Pair));
+	benchmark::DoNotOptimize(Operation.Boost(Pair));
+	std::vector<double> Ours;
+	std::vector<double> Boost;
+	std::vector<double> Ratios;
+	for (int32 Turn = 0; Turn < Turns; ++Turn)
+	{
+		// Alternating which goes first.
+		double OursTime = 0.0;
+		double BoostTime = 0.0;
+		if (Turn % 2 == 0)
+		{
+			OursTime = TimePerCall(Operation.Ours, Pair, TurnSeconds);
+			BoostTime = TimePerCall(Operation.Boost, Pair, TurnSeconds);
+		}
+		else
+		{
+			BoostTime = TimePerCall(Operation.Boost, Pair, TurnSeconds);
+			OursTime = TimePerCall(Operation.Ours, Pair, TurnSeconds);
+		}
+		Ours.push_back(OursTime);
+		Boost.push_back(BoostTime);
+		Ratios.push_back(OursTime / BoostTime);
+	}
+	return FSideBySide{Median(Ours), Median(Boost), Median(Ratios)};
 }
 
 std::map<std::string, double> BoostSeconds;
@@ -157,8 +207,9 @@ void PrintTable(const std::map<int32, FInputPair>& Pairs)
 		for (const int32 N : Sizes)
 		{
 			const FInputPair& Pair = Pairs.at(N);
-			const double Ours = TimePerCall(Operation.Ours, Pair);
-			const double Boost = TimePerCall(Operation.Boost, Pair);
+			const FSideBySide Times = TimeSideBySide(Operation, Pair);
+			const double Ours = Times.Ours;
+			const double Boost = Times.Boost;
 			BoostSeconds[std::string(Operation.Name) + "/" + std::to_string(N)] = Boost;
 			char OursGrowth[32] = "-";
 			char BoostGrowth[32] = "-";
@@ -168,7 +219,7 @@ void PrintTable(const std::map<int32, FInputPair>& Pairs)
 				std::snprintf(OursGrowth, sizeof(OursGrowth), "n^%.2f", std::log(Ours / PreviousOurs) / LogStep);
 				std::snprintf(BoostGrowth, sizeof(BoostGrowth), "n^%.2f", std::log(Boost / PreviousBoost) / LogStep);
 			}
-			std::printf("%-10s %7d %12.1f %12.1f %9.2f %11s %11s\n", Operation.Name, N, Ours * 1e6, Boost * 1e6, Ours / Boost, OursGrowth, BoostGrowth);
+			std::printf("%-10s %7d %12.1f %12.1f %9.2f %11s %11s\n", Operation.Name, N, Ours * 1e6, Boost * 1e6, Times.Ratio, OursGrowth, BoostGrowth);
 			PreviousOurs = Ours;
 			PreviousBoost = Boost;
 			PreviousN = N;

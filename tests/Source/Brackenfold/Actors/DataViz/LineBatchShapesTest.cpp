@@ -47,8 +47,9 @@ namespace
 
 	TEST_F(LineBatchShapes, DashesAreTheSameEitherWayAndDotsBecomePointsOfAThird)
 	{
-		const FVector A(0.0, 0.0, 0.0);
-		const FVector B(1000.0, 0.0, 0.0);
+		// Beside the eye (the origin without a camera): the line subtends 45 degrees there.
+		const FVector A(0.0, 1000.0, 0.0);
+		const FVector B(1000.0, 1000.0, 0.0);
 		Dashed(EBFLineType::DashDot, A, B);
 		const std::vector<FBFBatchedLine> Forward = Lines();
 		const std::vector<FBFBatchedPoint> Dots = std::move(Batch->ForegroundPoints);

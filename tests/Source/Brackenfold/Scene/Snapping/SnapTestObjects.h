@@ -43,7 +43,7 @@ class USnapScriptedTool : public UBFTool
 	DECLARE_CLASS(USnapScriptedTool, UBFTool)
 
 public:
-	std::optional<FBFSnapOrigin> GetSnapOrigin(bool bLevelFocused) const override
+	std::optional<FBFSnapOrigin> GetPlanePointOverride(bool bLevelFocused) const override
 	{
 		(void)bLevelFocused;
 		return Origin;

@@ -205,6 +205,19 @@ TEST(BooleanDeterminismTest, SameInputsGiveTheSameOutput)
 		}
 		Inputs.push_back(std::move(Set));
 	}
+	// Two outlines of many points that cross a few times: few faces, but enough points for the
+	// tagging to run in parallel.
+	std::vector<std::vector<FVector2D>> Outlines(2);
+	for (int32 Index = 0; Index < 1500; ++Index)
+	{
+		const double Angle = 2.0 * std::numbers::pi * Index / 1500.0;
+		for (std::size_t Outline = 0; Outline < Outlines.size(); ++Outline)
+		{
+			const double Length = 5000.0 * (1.0 + 0.2 * std::sin(7.0 * Angle + static_cast<double>(Outline)));
+			Outlines[Outline].emplace_back(3000.0 * static_cast<double>(Outline) + Length * std::cos(Angle), Length * std::sin(Angle));
+		}
+	}
+	Inputs.push_back({MakePolygon({Outlines[0]}, 301), MakePolygon({Outlines[1]}, 302)});
 	// A lattice of crossing bars: well over a hundred faces, enough for the tagging to run in parallel.
 	std::vector<FBFPolygon2D> Lattice;
 	for (uint32 Bar = 0; Bar < 8; ++Bar)

@@ -78,6 +78,7 @@ TEST(BoxPairFinderTest, FindsEveryOverlappingPairInOrder)
 		{"sparse small boxes", 2000, 20000.0, 0},
 		{"small and wide boxes", 1500, 2000.0, 5},
 		{"mostly wide boxes", 300, 1000.0, 80},
+		{"many boxes, searched on several threads", 6000, 30000.0, 2},
 	};
 	case_random::CaseRandom Random(0xB0C5);
 	FBFBoxPairFinder Finder;

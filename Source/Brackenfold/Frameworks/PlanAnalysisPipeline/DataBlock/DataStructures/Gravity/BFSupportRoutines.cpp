@@ -19,13 +19,15 @@ namespace
 constexpr FStructuralRoleSet ContinuingColumnRoles{EBFStructuralRole::Column, EBFStructuralRole::ColumnToFoundationConnector,
 	EBFStructuralRole::WallToFoundationConnector, EBFStructuralRole::WallToFloorConnector, EBFStructuralRole::WallToWallConnector,
 	EBFStructuralRole::ColumnToFloorConnector};
+// A column point this near a deck counts as under it.
+constexpr float DeckTolerance = 1.0f;
 
 bool HoldsColumn(const FBFConnectionPointNode& Node)
 {
 	return FirstColumnOfPointNode(Node) != nullptr;
 }
 
-bool ContinuesUpwards(const FBFConnectionPointNode& Node, const std::vector<std::vector<FVector2D>>& DeckOutlines)
+bool ContinuesUpwards(const FBFConnectionPointNode& Node, const std::vector<FBFPolygon2D>& Decks)
 {
 	if (!Node.PassingInstances.empty())
 	{
@@ -34,25 +36,25 @@ bool ContinuesUpwards(const FBFConnectionPointNode& Node, const std::vector<std:
 	const bool bOnlyColumnRoles = std::all_of(Node.EndInstances.begin(), Node.EndInstances.end(), [](const FBFProductInstance* Instance) {
 		return ContinuingColumnRoles.Contains(Instance->Role);
 	});
-	return bOnlyColumnRoles && std::none_of(DeckOutlines.begin(), DeckOutlines.end(), [&Node](const std::vector<FVector2D>& Outline) {
-		return FBFPolygonView(Outline).ContainsPoint(Node.Point, 0.0f);
+	return bOnlyColumnRoles && std::none_of(Decks.begin(), Decks.end(), [&Node](const FBFPolygon2D& Deck) {
+		return FBFPolygonView(Deck).ContainsPointWithHoles(Node.Point, DeckTolerance);
 	});
 }
 }
 
 void PairColumnPoints(int32 LevelIndex, const std::vector<const FBFInstanceConnectionIndex*>& Indexes,
-	const std::vector<std::vector<std::vector<FVector2D>>>& DeckOutlines, std::vector<FColumnPointPair>& OutPairs)
+	const std::vector<std::vector<FBFPolygon2D>>& Decks, std::vector<FColumnPointPair>& OutPairs)
 {
 	if (LevelIndex < 0 || LevelIndex + 1 >= static_cast<int32>(Indexes.size()))
 	{
 		return;
 	}
-	static const std::vector<std::vector<FVector2D>> NoDecks;
-	const std::vector<std::vector<FVector2D>>& Decks = LevelIndex < static_cast<int32>(DeckOutlines.size()) ? DeckOutlines[LevelIndex] : NoDecks;
+	static const std::vector<FBFPolygon2D> NoDecks;
+	const std::vector<FBFPolygon2D>& LevelDecks = LevelIndex < static_cast<int32>(Decks.size()) ? Decks[LevelIndex] : NoDecks;
 	const FBFInstanceConnectionIndex& Upper = *Indexes[LevelIndex + 1];
 	for (const std::shared_ptr<FBFConnectionPointNode>& Node : Indexes[LevelIndex]->PointNodes)
 	{
-		if (!HoldsColumn(*Node) || !ContinuesUpwards(*Node, Decks))
+		if (!HoldsColumn(*Node) || !ContinuesUpwards(*Node, LevelDecks))
 		{
 			continue;
 		}

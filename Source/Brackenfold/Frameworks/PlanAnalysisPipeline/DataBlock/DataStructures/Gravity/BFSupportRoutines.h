@@ -9,6 +9,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFEdgeInstances.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 
 #include <memory>
 #include <vector>
@@ -38,11 +39,11 @@ struct FEdgeElementRecord
 
 // Fills the pairs of level LevelIndex (one call per level; levels may run in parallel): each
 // point of the level holding only a column and its floor or foundation connectors, with nothing
-// passing through and no deck with products over it, paired with the column point at the same
-// place on the level above. DeckOutlines holds per level the outlines of the decks whose
-// assemblies have products. Nothing for the top level.
+// passing through and no deck with products over it (within 1 unit, holes left out), paired with
+// the column point within 1 unit on the level above, in the level's point order. Decks holds per
+// level the decks whose assemblies have products. Nothing for the top level.
 void PairColumnPoints(int32 LevelIndex, const std::vector<const FBFInstanceConnectionIndex*>& Indexes,
-	const std::vector<std::vector<std::vector<FVector2D>>>& DeckOutlines, std::vector<FColumnPointPair>& OutPairs);
+	const std::vector<std::vector<FBFPolygon2D>>& Decks, std::vector<FColumnPointPair>& OutPairs);
 
 // A and B, and the element of every edge whose ends are A and B in either order.
 [[nodiscard]] TSet<FGuid> CollectEdgeIds(const FGuid& A, const FGuid& B, const std::vector<FEdgeElementRecord>& Edges);

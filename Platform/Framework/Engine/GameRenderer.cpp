@@ -1,0 +1,16 @@
+#include "Platform/Framework/Engine/GameRenderer.h"
+
+namespace
+{
+	IGameRenderer* CurrentRenderer = nullptr;
+}
+
+IGameRenderer* IGameRenderer::Get()
+{
+	return CurrentRenderer;
+}
+
+void IGameRenderer::Set(IGameRenderer* Renderer)
+{
+	CurrentRenderer = Renderer;
+}

@@ -1,0 +1,209 @@
+#include "Platform/Render/BasePass.h"
+
+#include "Platform/Render/RenderDevice.h"
+#include "Platform/Render/RenderTargetBinding.h"
+#include "Platform/Render/ShaderParameters.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace
+{
+	constexpr const char* BasePassVertexShader = R"GLSL(#version 450 core
+layout(location = 0) in vec3 InPosition;
+layout(location = 1) in vec3 InNormal;
+layout(location = 2) in vec4 InColor;
+layout(location = 3) in vec2 InSelection;
+uniform mat4 ViewProjection;
+out vec3 Normal;
+out vec4 Color;
+flat out vec2 Selection;
+void main()
+{
+	gl_Position = ViewProjection * vec4(InPosition, 1.0);
+	Normal = InNormal;
+	Color = InColor;
+	Selection = InSelection;
+}
+)GLSL";
+
+	// Flat lighting from one fixed direction, the same on both faces.
+	constexpr const char* BasePassPixelShader = R"GLSL(#version 450 core
+in vec3 Normal;
+in vec4 Color;
+flat in vec2 Selection;
+layout(location = 0) out vec4 OutColor;
+layout(location = 1) out vec4 OutSelection;
+const vec3 LightDirection = normalize(vec3(0.35, 0.25, 0.9));
+void main()
+{
+	float Facing = abs(dot(normalize(Normal), LightDirection));
+	OutColor = vec4(Color.rgb * (0.4 + 0.6 * Facing), Color.a);
+	OutSelection = vec4(0.0, Selection, 1.0);
+}
+)GLSL";
+
+	constexpr const char* DepthOnlyPixelShader = R"GLSL(#version 450 core
+void main()
+{
+}
+)GLSL";
+
+	constexpr const char* TonemapComputeShader = R"GLSL(#version 450 core
+layout(local_size_x = 8, local_size_y = 8) in;
+layout(binding = 0) uniform sampler2D SceneColor;
+layout(binding = 0, rgba8) uniform writeonly image2D OutColor;
+uniform ivec4 ViewRect;
+vec3 LinearToSrgb(vec3 Linear)
+{
+	vec3 Clamped = clamp(Linear, 0.0, 1.0);
+	return mix(Clamped * 12.92, 1.055 * pow(Clamped, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), Clamped));
+}
+void main()
+{
+	ivec2 Pixel = ivec2(gl_GlobalInvocationID.xy);
+	ivec2 Size = imageSize(OutColor);
+	if (Pixel.x >= Size.x || Pixel.y >= Size.y)
+	{
+		return;
+	}
+	bool bInside = all(greaterThanEqual(Pixel, ViewRect.xy)) && all(lessThan(Pixel, ViewRect.zw));
+	vec4 Color = bInside ? texelFetch(SceneColor, Pixel, 0) : vec4(0.0, 0.0, 0.0, 1.0);
+	imageStore(OutColor, Pixel, vec4(LinearToSrgb(Color.rgb), 1.0));
+}
+)GLSL";
+
+	// One vertex array over the triangles, drawn while the object lives.
+	class FTriangleUpload
+	{
+	public:
+		explicit FTriangleUpload(const std::vector<FBasePassVertex>& Vertices) : Count(static_cast<GLsizei>(Vertices.size()))
+		{
+			glCreateBuffers(1, &Buffer);
+			glNamedBufferStorage(Buffer, static_cast<GLsizeiptr>(std::max<size_t>(Vertices.size(), 1) * sizeof(FBasePassVertex)),
+				Vertices.empty() ? nullptr : Vertices.data(), 0);
+			glCreateVertexArrays(1, &VertexArray);
+			glVertexArrayVertexBuffer(VertexArray, 0, Buffer, 0, sizeof(FBasePassVertex));
+			const GLint Sizes[4] = {3, 3, 4, 2};
+			const GLuint Offsets[4] = {offsetof(FBasePassVertex, Position), offsetof(FBasePassVertex, Normal), offsetof(FBasePassVertex, Color),
+				offsetof(FBasePassVertex, Selection)};
+			for (GLuint Attribute = 0; Attribute < 4; ++Attribute)
+			{
+				glEnableVertexArrayAttrib(VertexArray, Attribute);
+				glVertexArrayAttribFormat(VertexArray, Attribute, Sizes[Attribute], GL_FLOAT, GL_FALSE, Offsets[Attribute]);
+				glVertexArrayAttribBinding(VertexArray, Attribute, 0);
+			}
+		}
+		~FTriangleUpload()
+		{
+			glDeleteVertexArrays(1, &VertexArray);
+			glDeleteBuffers(1, &Buffer);
+		}
+		void Draw() const
+		{
+			if (Count > 0)
+			{
+				glBindVertexArray(VertexArray);
+				glDrawArrays(GL_TRIANGLES, 0, Count);
+				glBindVertexArray(0);
+			}
+		}
+
+	private:
+		GLuint Buffer = 0;
+		GLuint VertexArray = 0;
+		GLsizei Count = 0;
+	};
+
+	void SetViewport(const FIntRect& ViewRect)
+	{
+		glViewport(ViewRect.Min.X, ViewRect.Min.Y, ViewRect.Width(), ViewRect.Height());
+		glDepthRangef(0.0f, 1.0f);
+	}
+} // namespace
+
+FSceneTextureUniformParameters BasePass::CreateSceneTextures(FRDGBuilder& GraphBuilder, FIntPoint Size, bool bWithSelection)
+{
+	FSceneTextureUniformParameters Textures;
+	Textures.SceneColorTexture = GraphBuilder.CreateTexture({Size.X, Size.Y, ERenderFormat::RGBA16F, 1}, "SceneColor");
+	Textures.SceneDepthTexture = GraphBuilder.CreateTexture({Size.X, Size.Y, ERenderFormat::Depth32FStencil8, 1}, "SceneDepth");
+	Textures.CustomDepthTexture = GraphBuilder.CreateTexture({Size.X, Size.Y, ERenderFormat::Depth32FStencil8, 1}, "CustomDepth");
+	if (bWithSelection)
+	{
+		Textures.GBufferSelectionTexture = GraphBuilder.CreateTexture({Size.X, Size.Y, ERenderFormat::RGBA8, 1}, "GBufferSelection");
+	}
+	return Textures;
+}
+
+void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSceneMeshDraws> Draws, const FMatrix& ViewProjection,
+	const FIntRect& ViewRect, const FSceneTextureUniformParameters& SceneTextures)
+{
+	FShaderProgramCache& Programs = GraphBuilder.GetDevice().GetProgramCache();
+	GraphBuilder.AddRasterPass("BasePass", [&Programs, Draws, ViewProjection, ViewRect, SceneTextures] {
+		const GLuint Program =
+			Programs.GetProgram("BasePass", {{EShaderStage::Vertex, BasePassVertexShader}, {EShaderStage::Pixel, BasePassPixelShader}});
+		const FRenderTexture* Selection = SceneTextures.GBufferSelectionTexture ? &SceneTextures.GBufferSelectionTexture->GetTexture() : nullptr;
+		FRenderTargetBinding Targets({&SceneTextures.SceneColorTexture->GetTexture(), Selection}, &SceneTextures.SceneDepthTexture->GetTexture());
+		const GLfloat Black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+		const GLfloat None[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+		glClearNamedFramebufferfv(Targets.GetHandle(), GL_COLOR, 0, Black);
+		if (Selection)
+		{
+			glClearNamedFramebufferfv(Targets.GetHandle(), GL_COLOR, 1, None);
+		}
+		glClearNamedFramebufferfi(Targets.GetHandle(), GL_DEPTH_STENCIL, 0, 0.0f, 0);
+		SetViewport(ViewRect);
+		glUseProgram(Program);
+		ShaderParameters::SetMatrix(Program, "ViewProjection", ViewProjection);
+		glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
+		glDisable(GL_CULL_FACE);
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_GEQUAL);
+		glDepthMask(GL_TRUE);
+		glDisable(GL_BLEND);
+		FTriangleUpload(Draws->Opaque).Draw();
+		// Translucent surfaces blend over what is behind them and leave depth and ids alone.
+		glDepthMask(GL_FALSE);
+		glEnablei(GL_BLEND, 0);
+		glBlendFuncSeparatei(0, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+		glColorMaski(1, GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		FTriangleUpload(Draws->Translucent).Draw();
+		glColorMaski(1, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+		glDisablei(GL_BLEND, 0);
+		glDepthMask(GL_TRUE);
+		glUseProgram(0);
+	});
+	GraphBuilder.AddRasterPass("CustomDepth", [&Programs, Draws, ViewProjection, ViewRect, SceneTextures] {
+		const GLuint Program =
+			Programs.GetProgram("DepthOnly", {{EShaderStage::Vertex, BasePassVertexShader}, {EShaderStage::Pixel, DepthOnlyPixelShader}});
+		FRenderTargetBinding Targets({}, &SceneTextures.CustomDepthTexture->GetTexture());
+		glClearNamedFramebufferfi(Targets.GetHandle(), GL_DEPTH_STENCIL, 0, 0.0f, 0);
+		SetViewport(ViewRect);
+		glUseProgram(Program);
+		ShaderParameters::SetMatrix(Program, "ViewProjection", ViewProjection);
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_GEQUAL);
+		glDepthMask(GL_TRUE);
+		FTriangleUpload(Draws->CustomDepth).Draw();
+		glUseProgram(0);
+		glDisable(GL_DEPTH_TEST);
+	});
+}
+
+FRDGTextureRef BasePass::AddTonemapPass(FRDGBuilder& GraphBuilder, FRDGTextureRef SceneColor, const FIntRect& ViewRect)
+{
+	const FIntPoint Size = SceneColor->GetSize();
+	FRDGTextureRef Output = GraphBuilder.CreateTexture({Size.X, Size.Y, ERenderFormat::RGBA8, 1}, "Tonemap");
+	FShaderProgramCache& Programs = GraphBuilder.GetDevice().GetProgramCache();
+	const FComputeGroupCount Groups{(Size.X + 7) / 8, (Size.Y + 7) / 8, 1};
+	GraphBuilder.AddComputePass("Tonemap", Groups, [&Programs, SceneColor, Output, ViewRect, Groups] {
+		const GLuint Program = Programs.GetProgram("Tonemap", {{EShaderStage::Compute, TonemapComputeShader}});
+		glUseProgram(Program);
+		glBindTextureUnit(0, SceneColor->GetHandle());
+		glBindImageTexture(0, Output->GetHandle(), 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA8);
+		ShaderParameters::SetRect(Program, "ViewRect", ViewRect);
+		glDispatchCompute(Groups.X, Groups.Y, Groups.Z);
+		glUseProgram(0);
+	});
+	return Output;
+}

@@ -1,0 +1,18 @@
+// UBFGuideTool: draws guides.
+#pragma once
+
+#include "Source/Brackenfold/Tools/BFBaseDrawingTool.h"
+
+#include <vector>
+
+class UBFGuideTool : public UBFBaseDrawingTool
+{
+	DECLARE_CLASS(UBFGuideTool, UBFBaseDrawingTool)
+
+public:
+	EBFSelectionPlaneMode GetSelectionPlaneMode(bool bFocusIsLevel) const override
+	{
+		return bFocusIsLevel ? EBFSelectionPlaneMode::LevelBottom : EBFSelectionPlaneMode::Wysiwyg;
+	}
+	std::vector<EBFVisibilityLayerName> GetEditableLayers() const override { return {EBFVisibilityLayerName::Guides}; }
+};

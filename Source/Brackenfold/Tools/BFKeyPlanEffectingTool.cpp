@@ -1,0 +1,5 @@
+#include "Source/Brackenfold/Tools/BFKeyPlanEffectingTool.h"
+
+#include "Platform/Object/Reflection/Registration.h"
+
+IMPLEMENT_CLASS(UBFKeyPlanEffectingTool, "/Script/Brackenfold") {}

@@ -1,0 +1,150 @@
+// The select tool on a focused level of 10^4 and 10^5 segments: the work of one mouse-move trace
+// (hover update and inference hover, the button up) and of one UpdateLengthWidgets after a
+// release over a selected segment between two parallel rows: microseconds per call (the time
+// per iteration).
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/GameThread.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFLibraryData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Tools/BFSelectTool.h"
+#include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace
+{
+	// Open polylines of ten segments, 100 long each, in rows 200 apart.
+	constexpr int32 SegmentsPerLine = 10;
+	constexpr double RowSpacing = 200.0;
+
+	struct FSelectScene
+	{
+		UWorld* World = UWorld::CreateWorld(EWorldType::Game, nullptr);
+		ABFPlayerControllerV2* Controller = nullptr;
+		UBFProjectData* Project = nullptr;
+		UBFKeyPlanData* KeyPlan = nullptr;
+		UBFLevelData* Level = nullptr;
+		UBFBuildingPlacementData* Placement = nullptr;
+		UBFTopLevelDesignOptionData* Option = nullptr;
+		UBFSelectTool* Tool = nullptr;
+		FBFSelectionKey Selected;
+
+		explicit FSelectScene(int32 Segments)
+		{
+			World->AddToRoot();
+			Controller = World->SpawnActor<ABFPlayerControllerV2>();
+			World->AddController(Controller);
+			World->BeginPlay();
+			UBFDataOwner* Owner = Controller->ProjectDataOwner;
+			Project = Owner->ProjectData = NewObject<UBFProjectData>(Owner);
+			Project->Library = NewObject<UBFLibraryData>(Project);
+			Project->AppState = NewObject<UBFAppState>(Project);
+			Option = Project->AddDesignOption(nullptr);
+			UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
+			Project->RegisterCreatedObject(Building);
+			Project->BuildingDesigns.emplace_back(Building);
+			KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Plan");
+			Building->AddKeyPlan(KeyPlan);
+			Level = Building->AddLevel("Ground", KeyPlan);
+			Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
+			Project->RegisterCreatedObject(Placement);
+			Placement->BuildingDesign = Building;
+			Option->Canvas->AddPlaceableData(Placement);
+			const int32 Lines = Segments / SegmentsPerLine;
+			const int32 LinesPerRow = 10;
+			UBFPolyLineData* First = nullptr;
+			for (int32 Index = 0; Index < Lines; ++Index)
+			{
+				const FVector2D Origin(
+					SegmentsPerLine * 100.0 * (Index % LinesPerRow) + 50.0 * (Index % LinesPerRow), RowSpacing * (Index / LinesPerRow));
+				std::vector<FVector2D> Points;
+				for (int32 Node = 0; Node <= SegmentsPerLine; ++Node)
+				{
+					Points.push_back(Origin + FVector2D(100.0 * Node, 0.0));
+				}
+				UBFPolyLineData* Polyline = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), false, Points);
+				KeyPlan->KeyplanItems.Add(Polyline);
+				// A line in the middle rows, with parallel rows above and below.
+				if (Index == Lines / 2)
+				{
+					First = Polyline;
+				}
+			}
+			Project->RestoreObjects();
+			UBFToolsManagerComponent* Tools = Controller->ToolsManager;
+			Tools->FocusManager->ResetFocusForDefaultProject(Project);
+			Tools->FocusManager->SetNewFocusChain(Project, {Option, Placement, Level});
+			ProcessGameThreadTasks();
+			Tool = Cast<UBFSelectTool>(Tools->BeginUsingTool(UBFSelectTool::StaticClass(), FText()));
+			Tools->StartActiveTool(FBFCursorContext());
+			Selected.MainObject = First;
+			Selected.SubObject1 = First->GetNodes()[2];
+			Selected.SubObject2 = First->GetNodes()[3];
+			Selected.SubObjIndex1 = 2;
+			Selected.SubObjIndex2 = 3;
+			Selected.KeyType = EBFSelectionKeyType::LineSegment;
+			Selected.ParentHierarchy = {KeyPlan, Level, Placement, Option->Canvas};
+		}
+		~FSelectScene()
+		{
+			World->DestroyWorld();
+			World->RemoveFromRoot();
+		}
+
+		FBFCursorContext CursorAt(const FVector2D& Point) const
+		{
+			FBFCursorContext Cursor;
+			Cursor.ScreenPosition = FVector2D(400, 300);
+			Cursor.Point = FBFPlanePoint(Point, FPlane(0, 0, 1, 0));
+			return Cursor;
+		}
+	};
+
+	void BM_SelectToolTrace(benchmark::State& State)
+	{
+		FSelectScene Scene(static_cast<int32>(State.range(0)));
+		int32 Move = 0;
+		for (auto _ : State)
+		{
+			FBFCursorContext Cursor = Scene.CursorAt(FVector2D(1.7 * Move, 23.0 + 0.9 * Move));
+			Scene.Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
+			++Move;
+		}
+	}
+
+	void BM_SelectToolUpdateLengthWidgets(benchmark::State& State)
+	{
+		FSelectScene Scene(static_cast<int32>(State.range(0)));
+		Scene.Controller->ToolsManager->SelectionData->SetObjectsSelected({Scene.Selected});
+		const FVector2D Over = Cast<UBFNodeData>(Scene.Selected.SubObject1.Get())->GetNodeCoords();
+		Scene.Tool->LastCursorContext = Scene.CursorAt(Over + FVector2D(50.0, 20.0));
+		for (auto _ : State)
+		{
+			Scene.Tool->UpdateLengthWidgets();
+		}
+		State.counters["widgets"] = static_cast<double>(Scene.Tool->GetLengthWidgets().size());
+	}
+
+	BENCHMARK(BM_SelectToolTrace)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_SelectToolUpdateLengthWidgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_MAIN();
