@@ -156,8 +156,9 @@ public:
 	// stamps it, lists it in its building and assigns it.
 	UBFKeyPlanData* DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer);
 	// A copy of the polyline (or node) and everything it owns, under a new name in Outer (the
-	// source's own outer when null), with the source's flags but transient: identities and
-	// priorities as for a key plan's copy; the copy is then restored. Null when nothing was copied.
+	// source's own outer when null), with the source's object flags except the transient one: new
+	// identities and priorities as for a key plan's copy, then the copy is restored. Null when
+	// nothing was copied.
 	UBFPolyLineData* DuplicateDataObject(UBFPolyLineData* Source, UObject* Outer);
 	UBFNodeData* DuplicateDataObject(UBFNodeData* Source, UObject* Outer);
 	// Reads an owned object's form: the object registered under the form's "Guid" (moved under

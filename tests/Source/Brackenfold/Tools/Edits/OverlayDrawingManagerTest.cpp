@@ -12,7 +12,7 @@
 #include "Source/Brackenfold/Data/Structures/BFTheme.h"
 #include "Source/Brackenfold/Enums/BFPrimitiveRenderFlags.h"
 #include "Source/Brackenfold/Tools/BFOverlayDrawingManager.h"
-#include "tests/Support/ModelTestFixture.h"
+#include "tests/Source/Brackenfold/Tools/ToolSceneFixture.h"
 
 #include <vector>
 
@@ -22,35 +22,20 @@ namespace
 	using FPoints = FBFOverlayDrawingManager::FOverlayPoints;
 	constexpr int32 TopOfLevel = FBFOverlayDrawingManager::TopOfLevelFlag;
 
-	// A design option placing a building of two levels, 350 and 300 high, at (1000, 2000) scaled by 2.
-	class OverlayDrawingManager : public FBFModelTestFixture
+	// The tool scene's building with a level 350 high below the focused one (300 high), placed at
+	// (1000, 2000) scaled by 2.
+	class OverlayDrawingManager : public FToolSceneFixture
 	{
 	protected:
 		OverlayDrawingManager()
+			: FToolSceneFixture(/*LevelElevation=*/350.0f)
 		{
-			Option = Project()->AddDesignOption(nullptr);
-			Building = MakeRegistered<UBFBuildingData>(Project());
-			Project()->BuildingDesigns.emplace_back(Building);
-			UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Plan");
-			Building->AddKeyPlan(KeyPlan);
-			for (const float Height : {350.0f, 300.0f})
-			{
-				UBFLevelData* Level = Building->AddLevel("L" + std::to_string(Levels.size()), KeyPlan);
-				Level->SetOverriddenLevelHeight(Height);
-				Levels.push_back(Level);
-			}
-			Placement = MakeRegistered<UBFBuildingPlacementData>(Option->Canvas);
-			Placement->BuildingDesign = Building;
 			Placement->SetTransform(FTransform(FQuat::Identity, FVector(1000, 2000, 0), FVector(2, 2, 1)));
-			Option->Canvas->AddPlaceableData(Placement);
-			Project()->RestoreObjects();
+			Levels = {Building->GetLevels()[0], Level};
 		}
 
 		FBFOverlayDrawingManager Overlays;
-		UBFTopLevelDesignOptionData* Option = nullptr;
-		UBFBuildingData* Building = nullptr;
 		std::vector<UBFLevelData*> Levels;
-		UBFBuildingPlacementData* Placement = nullptr;
 	};
 
 	TEST_F(OverlayDrawingManager, LinesJoinThePointsInOrderAndClosedLinesGoBackToTheStart)
@@ -117,7 +102,7 @@ namespace
 
 	TEST_F(OverlayDrawingManager, TheFocusedFormTakesTheFocusedPlacementAndALevelAtTheTip)
 	{
-		UBFFocusManager* Focus = Controller()->ToolsManager->FocusManager;
+		UBFFocusManager* Focus = Tools()->FocusManager;
 		const std::vector<FVector2D> Local{{10, 20}, {30, 20}};
 		Focus->SetNewFocusChain(Project(), {Option, Placement, Levels[1]});
 		Overlays.AddPlacedPolyline(EBFOverlayType::PreviewDrawingLine, Focus, Project(), Local, false, TopOfLevel);

@@ -13,7 +13,7 @@
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIds.h"
-#include "tests/Support/ModelTestFixture.h"
+#include "tests/Source/Brackenfold/Tools/ToolSceneFixture.h"
 
 #include <memory>
 #include <vector>
@@ -83,41 +83,25 @@ namespace
 		}
 	}
 
-	// A design option placing a building whose two levels share one key plan; a second key plan.
-	class OwningFocusable : public FBFModelTestFixture
+	// The tool scene with a second level on a key plan of its own.
+	class OwningFocusable : public FToolSceneFixture
 	{
 	protected:
 		OwningFocusable()
 		{
-			Option = Project()->AddDesignOption(nullptr);
-			Building = MakeRegistered<UBFBuildingData>(Project());
-			Project()->BuildingDesigns.emplace_back(Building);
-			KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Plan");
-			OtherKeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Other");
-			Building->AddKeyPlan(KeyPlan);
+			UBFKeyPlanData* OtherKeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Other");
 			Building->AddKeyPlan(OtherKeyPlan);
-			Lower = Building->AddLevel("Lower", KeyPlan);
 			Upper = Building->AddLevel("Upper", OtherKeyPlan);
-			Placement = MakeRegistered<UBFBuildingPlacementData>(Option->Canvas);
-			Placement->BuildingDesign = Building;
-			Option->Canvas->AddPlaceableData(Placement);
-			Project()->RestoreObjects();
 		}
 
-		UBFFocusManager* Focus() const { return Controller()->ToolsManager->FocusManager; }
+		UBFFocusManager* Focus() const { return Tools()->FocusManager; }
 
-		UBFTopLevelDesignOptionData* Option = nullptr;
-		UBFBuildingData* Building = nullptr;
-		UBFKeyPlanData* KeyPlan = nullptr;
-		UBFKeyPlanData* OtherKeyPlan = nullptr;
-		UBFLevelData* Lower = nullptr;
 		UBFLevelData* Upper = nullptr;
-		UBFBuildingPlacementData* Placement = nullptr;
 	};
 
 	TEST_F(OwningFocusable, AKeyPlansObjectBelongsToTheFocusedLevelThatShowsThatKeyPlan)
 	{
-		UBFPolyLineData* InKeyPlan = MakePolyline(KeyPlan, nullptr, 2);
+		UBFPolyLineData* InKeyPlan = Line({{0, 0}, {10, 0}});
 		struct FCase
 		{
 			const char* Name;
@@ -125,7 +109,7 @@ namespace
 			UBFFocusableDataObject* Expected;
 		};
 		const FCase Cases[] = {
-			{"its level at the tip", {Option, Placement, Lower}, Lower},
+			{"its level at the tip", {Option, Placement, Level}, Level},
 			{"a level of another key plan at the tip", {Option, Placement, Upper}, nullptr},
 			{"a placement at the tip", {Option, Placement}, nullptr},
 			{"the design option alone", {Option}, nullptr},
@@ -143,8 +127,8 @@ namespace
 	{
 		Focus()->SetNewFocusChain(Project(), {Option, Placement, Upper});
 		EXPECT_EQ(Placement->GetOwningFocusable(Focus()), nullptr) << "a canvas is no focusable";
-		UBFPolyLineData* OnLevel = MakePolyline(Lower, nullptr, 2);
-		EXPECT_EQ(OnLevel->GetOwningFocusable(Focus()), Lower);
+		UBFPolyLineData* OnLevel = MakePolyline(Level, nullptr, 2);
+		EXPECT_EQ(OnLevel->GetOwningFocusable(Focus()), Level);
 		EXPECT_EQ(OnLevel->GetNodes()[0]->GetOwningFocusable(Focus()), nullptr) << "a node's outer is its polyline";
 		EXPECT_EQ(NewObject<UBFNodeData>()->GetOwningFocusable(Focus()), nullptr);
 	}
