@@ -14,31 +14,39 @@ layout(location = 0) in vec3 InPosition;
 layout(location = 1) in vec3 InNormal;
 layout(location = 2) in vec4 InColor;
 layout(location = 3) in vec2 InSelection;
+layout(location = 4) in vec2 InUV;
 uniform mat4 ViewProjection;
 out vec3 Normal;
 out vec4 Color;
+out vec2 UV;
 flat out vec2 Selection;
 void main()
 {
 	gl_Position = ViewProjection * vec4(InPosition, 1.0);
 	Normal = InNormal;
 	Color = InColor;
+	UV = InUV;
 	Selection = InSelection;
 }
 )GLSL";
 
-	// Flat lighting from one fixed direction, the same on both faces.
+	// Flat lighting from one fixed direction, the same on both faces; the material's texture (sRGB,
+	// sampled as linear) multiplies its colour.
 	constexpr const char* BasePassPixelShader = R"GLSL(#version 450 core
 in vec3 Normal;
 in vec4 Color;
+in vec2 UV;
 flat in vec2 Selection;
+layout(binding = 0) uniform sampler2D BaseTexture;
+uniform uint bHasTexture;
 layout(location = 0) out vec4 OutColor;
 layout(location = 1) out vec4 OutSelection;
 const vec3 LightDirection = normalize(vec3(0.35, 0.25, 0.9));
 void main()
 {
 	float Facing = abs(dot(normalize(Normal), LightDirection));
-	OutColor = vec4(Color.rgb * (0.4 + 0.6 * Facing), Color.a);
+	vec3 Surface = bHasTexture != 0u ? Color.rgb * texture(BaseTexture, UV).rgb : Color.rgb;
+	OutColor = vec4(Surface * (0.4 + 0.6 * Facing), Color.a);
 	OutSelection = vec4(0.0, Selection, 1.0);
 }
 )GLSL";
@@ -84,10 +92,10 @@ void main()
 				Vertices.empty() ? nullptr : Vertices.data(), 0);
 			glCreateVertexArrays(1, &VertexArray);
 			glVertexArrayVertexBuffer(VertexArray, 0, Buffer, 0, sizeof(FBasePassVertex));
-			const GLint Sizes[4] = {3, 3, 4, 2};
-			const GLuint Offsets[4] = {offsetof(FBasePassVertex, Position), offsetof(FBasePassVertex, Normal), offsetof(FBasePassVertex, Color),
-				offsetof(FBasePassVertex, Selection)};
-			for (GLuint Attribute = 0; Attribute < 4; ++Attribute)
+			const GLint Sizes[5] = {3, 3, 4, 2, 2};
+			const GLuint Offsets[5] = {offsetof(FBasePassVertex, Position), offsetof(FBasePassVertex, Normal), offsetof(FBasePassVertex, Color),
+				offsetof(FBasePassVertex, Selection), offsetof(FBasePassVertex, UV)};
+			for (GLuint Attribute = 0; Attribute < 5; ++Attribute)
 			{
 				glEnableVertexArrayAttrib(VertexArray, Attribute);
 				glVertexArrayAttribFormat(VertexArray, Attribute, Sizes[Attribute], GL_FLOAT, GL_FALSE, Offsets[Attribute]);
@@ -161,7 +169,20 @@ void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSce
 		glDepthFunc(GL_GEQUAL);
 		glDepthMask(GL_TRUE);
 		glDisable(GL_BLEND);
+		ShaderParameters::SetUint(Program, "bHasTexture", 0u);
 		FTriangleUpload(Draws->Opaque).Draw();
+		for (const FTexturedTriangles& Batch : Draws->TexturedOpaque)
+		{
+			FRenderTexture Texture({Batch.Texture->Width, Batch.Texture->Height, ERenderFormat::SRGBA8, 1});
+			glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+			glTextureSubImage2D(
+				Texture.GetHandle(), 0, 0, 0, Batch.Texture->Width, Batch.Texture->Height, GL_BGRA, GL_UNSIGNED_BYTE, Batch.Texture->Pixels.data());
+			glBindTextureUnit(0, Texture.GetHandle());
+			ShaderParameters::SetUint(Program, "bHasTexture", 1u);
+			FTriangleUpload(Batch.Vertices).Draw();
+			glBindTextureUnit(0, 0);
+		}
+		ShaderParameters::SetUint(Program, "bHasTexture", 0u);
 		// Translucent surfaces blend over what is behind them and leave depth and ids alone.
 		glDepthMask(GL_FALSE);
 		glEnablei(GL_BLEND, 0);

@@ -28,6 +28,8 @@ GLenum FRenderTexture::GetInternalFormat(ERenderFormat Format)
 	{
 	case ERenderFormat::RGBA8:
 		return GL_RGBA8;
+	case ERenderFormat::SRGBA8:
+		return GL_SRGB8_ALPHA8;
 	case ERenderFormat::RGBA16F:
 		return GL_RGBA16F;
 	case ERenderFormat::RGBA32F:

@@ -8,6 +8,8 @@
 enum class ERenderFormat : uint8
 {
 	RGBA8,
+	// Sampled as linear colour.
+	SRGBA8,
 	RGBA16F,
 	RGBA32F,
 	R32UI,

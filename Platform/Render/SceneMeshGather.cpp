@@ -5,11 +5,14 @@
 #include "Platform/Framework/Components/StaticMeshComponent.h"
 #include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Framework/Engine/StaticMesh.h"
+#include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Framework/GameFramework/Actor.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/Casts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -19,6 +22,7 @@ namespace
 	{
 		FLinearColor Color = DefaultSurfaceColor;
 		float Opacity = 1.0f;
+		const UTexture2D* Texture = nullptr;
 	};
 
 	bool IsColorParameter(const FName& Name)
@@ -34,12 +38,21 @@ namespace
 		FSurface Surface;
 		bool bHasColor = false;
 		bool bHasOpacity = false;
-		for (int32 Depth = 0; Material && Depth < 16 && !(bHasColor && bHasOpacity); ++Depth)
+		for (int32 Depth = 0; Material && Depth < 16 && !(bHasColor && bHasOpacity && Surface.Texture); ++Depth)
 		{
 			const UMaterialInstanceDynamic* Instance = Cast<UMaterialInstanceDynamic>(Material);
 			if (!Instance)
 			{
 				break;
+			}
+			for (auto It = Instance->TextureParameterValues.begin(); !Surface.Texture && It != Instance->TextureParameterValues.end(); ++It)
+			{
+				const UTexture2D* Texture = It.Value().Get();
+				if (Texture && Texture->GetPixelFormat() == PF_B8G8R8A8 && Texture->GetSizeX() > 0 && Texture->GetSizeY() > 0 &&
+					Texture->GetPixels().size() == static_cast<size_t>(Texture->GetSizeX()) * Texture->GetSizeY() * 4)
+				{
+					Surface.Texture = Texture;
+				}
 			}
 			if (!bHasColor)
 			{
@@ -76,7 +89,7 @@ namespace
 	public:
 		FTriangleSink(FSceneMeshDraws& InDraws, const FVector& InOrigin, bool bInCustomDepth) : Draws(InDraws), Origin(InOrigin), bCustomDepth(bInCustomDepth) {}
 
-		void Add(const FVector& A, const FVector& B, const FVector& C, const FSurface& Surface, uint16 SelectionId)
+		void Add(const FVector& A, const FVector& B, const FVector& C, const FSurface& Surface, uint16 SelectionId, const FVector2D* UVs = nullptr)
 		{
 			FVector Normal = FVector::CrossProduct(C - A, B - A);
 			const double Length = Normal.Size();
@@ -85,10 +98,19 @@ namespace
 				return;
 			}
 			Normal /= Length;
-			std::vector<FBasePassVertex>& Target = Surface.Opacity < 1.0f ? Draws.Translucent : Draws.Opaque;
+			std::vector<FBasePassVertex>& Target = Surface.Opacity < 1.0f ? Draws.Translucent
+												   : Surface.Texture && UVs        ? TexturedTarget(Surface.Texture)
+																				   : Draws.Opaque;
+			int32 CornerIndex = 0;
 			for (const FVector* Corner : {&A, &B, &C})
 			{
 				FBasePassVertex Vertex;
+				if (UVs)
+				{
+					Vertex.UV[0] = static_cast<float>(UVs[CornerIndex].X);
+					Vertex.UV[1] = static_cast<float>(UVs[CornerIndex].Y);
+				}
+				++CornerIndex;
 				const FVector Relative = *Corner - Origin;
 				Vertex.Position[0] = static_cast<float>(Relative.X);
 				Vertex.Position[1] = static_cast<float>(Relative.Y);
@@ -111,7 +133,24 @@ namespace
 		}
 
 	private:
+		// The batch of the texture, its pixels copied the first time the frame meets it.
+		std::vector<FBasePassVertex>& TexturedTarget(const UTexture2D* Texture)
+		{
+			if (auto Found = TextureBatches.find(Texture); Found != TextureBatches.end())
+			{
+				return Draws.TexturedOpaque[Found->second].Vertices;
+			}
+			auto Copy = std::make_shared<FBasePassTexture>();
+			Copy->Width = Texture->GetSizeX();
+			Copy->Height = Texture->GetSizeY();
+			Copy->Pixels = Texture->GetPixels();
+			TextureBatches.emplace(Texture, Draws.TexturedOpaque.size());
+			Draws.TexturedOpaque.push_back(FTexturedTriangles{Copy, {}});
+			return Draws.TexturedOpaque.back().Vertices;
+		}
+
 		FSceneMeshDraws& Draws;
+		std::map<const UTexture2D*, size_t> TextureBatches;
 		FVector Origin;
 		bool bCustomDepth = false;
 	};
@@ -143,7 +182,9 @@ namespace
 				const uint32 C = Data.Indices[Triangle * 3 + 2];
 				if (A < World.size() && B < World.size() && C < World.size())
 				{
-					Sink.Add(World[A], World[B], World[C], Surface, SelectionId);
+					const bool bHasUVs = Data.UVs.size() == Data.Positions.size();
+					const FVector2D UVs[3] = {bHasUVs ? Data.UVs[A] : FVector2D(), bHasUVs ? Data.UVs[B] : FVector2D(), bHasUVs ? Data.UVs[C] : FVector2D()};
+					Sink.Add(World[A], World[B], World[C], Surface, SelectionId, bHasUVs ? UVs : nullptr);
 				}
 			}
 		};
@@ -170,6 +211,45 @@ namespace
 		}
 	}
 
+	constexpr int32 PointDiscSides = 12;
+
+	// The camera's right and up directions in world space: the first two columns of the
+	// world-to-view rotation (row vectors times the matrix).
+	void GetCameraAxes(const FMatrix& ViewRotation, FVector& OutRight, FVector& OutUp)
+	{
+		OutRight = FVector(ViewRotation.M[0][0], ViewRotation.M[1][0], ViewRotation.M[2][0]);
+		OutUp = FVector(ViewRotation.M[0][1], ViewRotation.M[1][1], ViewRotation.M[2][1]);
+	}
+
+	void GatherPoints(const UInstancedStaticMeshComponent& Component, const FMatrix& ViewRotation, FTriangleSink& Sink)
+	{
+		FVector Right;
+		FVector Up;
+		GetCameraAxes(ViewRotation, Right, Up);
+		for (int32 Instance = 0; Instance < Component.GetInstanceCount(); ++Instance)
+		{
+			FTransform Placement;
+			Component.GetInstanceTransform(Instance, Placement, /*bWorldSpace=*/true);
+			const uint32 Packed = Component.GetCustomDataWord(Instance, 0);
+			const double Radius = Component.GetCustomDataValue(Instance, 1) * 0.5;
+			if (!(Radius > 0.0) || !std::isfinite(Radius))
+			{
+				continue;
+			}
+			FSurface Surface;
+			Surface.Color = FLinearColor((Packed >> 24) / 255.0f, (Packed >> 16 & 0xFF) / 255.0f, (Packed >> 8 & 0xFF) / 255.0f, 1.0f);
+			Surface.Opacity = (Packed & 0xFF) / 255.0f;
+			const FVector Centre = Placement.GetLocation();
+			for (int32 Side = 0; Side < PointDiscSides; ++Side)
+			{
+				const double A = 2.0 * 3.14159265358979323846 * Side / PointDiscSides;
+				const double B = 2.0 * 3.14159265358979323846 * (Side + 1) / PointDiscSides;
+				Sink.Add(Centre, Centre + (Right * std::cos(A) + Up * std::sin(A)) * Radius, Centre + (Right * std::cos(B) + Up * std::sin(B)) * Radius,
+					Surface, 0);
+			}
+		}
+	}
+
 	void GatherDynamicMesh(const UDynamicMeshComponent& Component, FTriangleSink& Sink)
 	{
 		const FDynamicMesh3& Mesh = *Component.GetMesh();
@@ -188,13 +268,27 @@ namespace
 				const FVector3f First = Mesh.GetVertexColor(Corners.A);
 				SelectionId = QuantizeIdByte(First.Y, 0) | QuantizeIdByte(First.Z, 8);
 			}
+			FVector2D UVs[3];
+			bool bHasUVs = false;
+			if (const FDynamicMeshAttributeSet* Attributes = Mesh.Attributes())
+			{
+				const FIndex3i Elements = Attributes->PrimaryUV()->GetTriangle(Triangle);
+				const int32 Count = Attributes->PrimaryUV()->ElementCount();
+				bHasUVs = Elements.A >= 0 && Elements.B >= 0 && Elements.C >= 0 && Elements.A < Count && Elements.B < Count && Elements.C < Count;
+				const int32 Ids[3] = {Elements.A, Elements.B, Elements.C};
+				for (int32 Corner = 0; bHasUVs && Corner < 3; ++Corner)
+				{
+					const FVector2f& UV = Attributes->PrimaryUV()->GetElement(Ids[Corner]);
+					UVs[Corner] = FVector2D(UV.X, UV.Y);
+				}
+			}
 			Sink.Add(LocalToWorld.TransformPosition(Mesh.GetVertex(Corners.A)), LocalToWorld.TransformPosition(Mesh.GetVertex(Corners.B)),
-				LocalToWorld.TransformPosition(Mesh.GetVertex(Corners.C)), Surface, SelectionId);
+				LocalToWorld.TransformPosition(Mesh.GetVertex(Corners.C)), Surface, SelectionId, bHasUVs ? UVs : nullptr);
 		}
 	}
 } // namespace
 
-FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Origin)
+FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Origin, const FMatrix& ViewRotation)
 {
 	FSceneMeshDraws Draws;
 	for (AActor* Actor : World.GetActors())
@@ -213,7 +307,14 @@ FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Orig
 			FTriangleSink Sink(Draws, Origin, Primitive->GetRenderCustomDepth());
 			if (const auto* Instanced = Cast<UInstancedStaticMeshComponent>(Primitive))
 			{
-				GatherInstances(*Instanced, Sink);
+				if (!Instanced->GetStaticMesh() && Instanced->GetNumCustomDataFloats() >= 2)
+				{
+					GatherPoints(*Instanced, ViewRotation, Sink);
+				}
+				else
+				{
+					GatherInstances(*Instanced, Sink);
+				}
 			}
 			else if (const auto* Static = Cast<UStaticMeshComponent>(Primitive))
 			{

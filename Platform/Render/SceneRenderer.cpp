@@ -116,8 +116,9 @@ void FSceneRenderer::RenderView(UWorld& World, FViewport* Viewport, const FScene
 	{
 		return;
 	}
+	WaitForFrameSlot();
 	const uint64 FrameIndex = NextFrameIndex++;
-	auto Draws = std::make_shared<const FSceneMeshDraws>(SceneMeshGather::Gather(World, Projection.ViewOrigin));
+	auto Draws = std::make_shared<const FSceneMeshDraws>(SceneMeshGather::Gather(World, Projection.ViewOrigin, Projection.ViewRotationMatrix));
 	const FMatrix ViewProjection = Projection.ViewRotationMatrix * Projection.ProjectionMatrix;
 	const bool bWithSelection = CVarBasePassOutputsSelection.GetValueOnAnyThread() != 0;
 	RenderThread->Enqueue([this, State, Extensions, Draws, ViewProjection, TextureSize, FrameIndex, bWithSelection] {
@@ -167,6 +168,13 @@ void FSceneRenderer::RenderView(UWorld& World, FViewport* Viewport, const FScene
 	});
 }
 
+void FSceneRenderer::WaitForFrameSlot()
+{
+	std::unique_lock Lock(InFlightMutex);
+	FrameDone.wait(Lock, [this] { return FramesInFlight < MaxFramesInFlight; });
+	++FramesInFlight;
+}
+
 void FSceneRenderer::Flush()
 {
 	if (RenderThread)
@@ -189,7 +197,14 @@ uint64 FSceneRenderer::GetFramesRendered() const
 
 void FSceneRenderer::KeepFrame(FRenderedFrame Frame)
 {
-	std::lock_guard Lock(FrameMutex);
-	LastFrame = std::move(Frame);
-	++FramesRendered;
+	{
+		std::lock_guard Lock(FrameMutex);
+		LastFrame = std::move(Frame);
+		++FramesRendered;
+	}
+	{
+		std::lock_guard Lock(InFlightMutex);
+		--FramesInFlight;
+	}
+	FrameDone.notify_all();
 }

@@ -12,6 +12,7 @@
 #include "Platform/Framework/Engine/SceneViewProjectionData.h"
 #include "Platform/Render/RenderThread.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +44,9 @@ public:
 	// Starts a device on its own render thread; without one, says so once on stderr and renders
 	// nothing.
 	explicit FSceneRenderer(FSceneRendererSettings InSettings);
+	// The most frames the render thread may be behind the game thread; RenderView waits for the
+	// oldest before it enqueues another.
+	static constexpr int32 MaxFramesInFlight = 2;
 	// Uses a render thread that the caller keeps alive (tests share one per process); null renders
 	// nothing.
 	FSceneRenderer(FSceneRendererSettings InSettings, FRenderThread* SharedRenderThread);
@@ -63,6 +67,11 @@ public:
 
 private:
 	void KeepFrame(FRenderedFrame Frame);
+	void WaitForFrameSlot();
+
+	std::mutex InFlightMutex;
+	std::condition_variable FrameDone;
+	int32 FramesInFlight = 0;
 
 	FSceneRendererSettings Settings;
 	std::unique_ptr<FRenderThread> OwnedRenderThread;

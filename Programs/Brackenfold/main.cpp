@@ -1,6 +1,7 @@
 // The application executable: starts the modules, runs the engine loop with the application's
-// world and a default project until asked to stop, rendering it offscreen ("-renderpng=DIR" writes
-// every frame as DIR/frame-NNNNNN.png), then shuts the modules down in reverse order.
+// world and a default project until asked to stop, then shuts the modules down in reverse order.
+// "-render" draws every frame offscreen; "-renderpng=DIR" does and writes each as
+// DIR/frame-NNNNNN.png.
 #include "Programs/Brackenfold/ApplicationLoop.h"
 #include "Programs/Brackenfold/ApplicationModules.h"
 
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace
@@ -50,7 +52,8 @@ int main(int ArgC, char** ArgV)
 	FSceneRendererSettings RenderSettings;
 	// Frames are read back only to be written.
 	RenderSettings.bKeepFrames = false;
-	if (FParse::Value(FCommandLine::Get(), "-renderpng=", RenderSettings.PngDirectory) && !RenderSettings.PngDirectory.empty())
+	const bool bWritePngFrames = FParse::Value(FCommandLine::Get(), "-renderpng=", RenderSettings.PngDirectory) && !RenderSettings.PngDirectory.empty();
+	if (bWritePngFrames)
 	{
 		std::error_code Error;
 		std::filesystem::create_directories(RenderSettings.PngDirectory, Error);
@@ -60,9 +63,12 @@ int main(int ArgC, char** ArgV)
 		}
 	}
 	{
-		// Without a device it says so once; the frames still gather and hand over their lines.
-		FSceneRenderer Renderer(RenderSettings);
-		IGameRenderer::Set(&Renderer);
+		// Headless runs draw only when asked ("-render", or "-renderpng=DIR"); unrendered, the
+		// frames still gather and hand over their lines. Without a device the renderer says so once.
+		const bool bRender = bWritePngFrames || FParse::Param(FCommandLine::Get(), "render");
+		const std::unique_ptr<FSceneRenderer> Renderer =
+			bRender ? std::make_unique<FSceneRenderer>(RenderSettings) : std::make_unique<FSceneRenderer>(RenderSettings, nullptr);
+		IGameRenderer::Set(Renderer.get());
 		FEngineLoop Loop;
 		if (StartApplication(Loop, MakeApplicationLoopSettings()))
 		{
@@ -73,7 +79,7 @@ int main(int ArgC, char** ArgV)
 			}
 			RunApplicationFrames(Loop, FramesToRun, GExitRequested);
 		}
-		Renderer.Flush();
+		Renderer->Flush();
 		IGameRenderer::Set(nullptr);
 		Loop.Exit();
 	}

@@ -107,7 +107,7 @@ void UBFGameViewportClient::DrawMarquee(const FBFMarquee& Shown, const FIntRect&
 	{
 		return;
 	}
-	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(this);
+	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwnerOrNull(this);
 	static const FBFMarqueeStyle DefaultStyle;
 	const FBFMarqueeStyle& Styles = Owner != nullptr && Owner->StyleManager != nullptr ? Owner->StyleManager->GetTheme().MarqueeStyle : DefaultStyle;
 	const FBFLineActorSettings& Style = Styles.GetLineStyle(Shown.Kind, Shown.bPartial);

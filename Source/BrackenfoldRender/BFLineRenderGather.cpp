@@ -41,7 +41,7 @@ namespace
 
 	void GatherSelection(UWorld& World, FBFLineRenderFrameData& Data)
 	{
-		UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwner(&World);
+		UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwnerOrNull(&World);
 		if (!DataOwner)
 		{
 			return;

@@ -153,7 +153,7 @@ void ABFCameraPawn::SetCameraViewsFromOutside(const FBFProjectCameraViews& Views
 void ABFCameraPawn::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
-	UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwner(this);
+	UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwnerOrNull(this);
 	if (DataOwner == nullptr)
 	{
 		return;

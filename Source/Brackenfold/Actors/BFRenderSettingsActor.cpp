@@ -76,7 +76,7 @@ void ABFRenderSettingsActor::PostInitializeComponents()
 void ABFRenderSettingsActor::BeginPlay()
 {
 	Super::BeginPlay();
-	UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwner(this);
+	UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwnerOrNull(this);
 	if (DataOwner == nullptr)
 	{
 		return;
@@ -163,7 +163,7 @@ void ABFRenderSettingsActor::ApplyDisplayModeProfile(EBFModelDisplayMode Mode)
 
 void ABFRenderSettingsActor::HandleCameraModeChanged(EBFCameraMode Mode)
 {
-	const UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwner(this);
+	const UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwnerOrNull(this);
 	const UBFStyleManager* StyleManager = GetStyleManager();
 	if (APostProcessVolume* Volume = FindPostProcessVolume(GetWorld()); Volume != nullptr && DataOwner != nullptr && StyleManager != nullptr)
 	{
@@ -203,7 +203,7 @@ void ABFRenderSettingsActor::FillPointComponent(UInstancedStaticMeshComponent* C
 
 UBFStyleManager* ABFRenderSettingsActor::GetStyleManager() const
 {
-	const UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwner(this);
+	const UBFDataOwner* DataOwner = BFWorldAccess::GetDataOwnerOrNull(this);
 	return DataOwner != nullptr ? DataOwner->StyleManager.Get() : nullptr;
 }
 

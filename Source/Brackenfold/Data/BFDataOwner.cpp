@@ -28,6 +28,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
 #include "Source/Brackenfold/Frameworks/Style/BFCommonRenderGlobals.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -76,7 +77,7 @@ constexpr FServiceRow ServiceTable[] = {
 	{"FBFOverlayManager", &InstallDefault<FBFOverlayManager>},
 	{"FBFLocalhubUpdateQueue", &InstallDefault<FBFLocalhubUpdateQueue>},
 	{"FBFVisibilityManager", &InstallVisibilityManager},
-	{"FBFRepresentationManager", nullptr},
+	{"FBFRepresentationManager", &InstallDefault<FBFRepresentationManager>},
 	{"FBFSpacesPipelineManager", &InstallDefault<FBFSpacesPipelineManager>},
 	{"FBFGravityPipelineManager", &InstallDefault<FBFGravityPipelineManager>},
 	{"FBFStructuralFramesPipelineManager", &InstallDefault<FBFStructuralFramesPipelineManager>},

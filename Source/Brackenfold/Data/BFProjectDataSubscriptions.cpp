@@ -93,7 +93,7 @@ void UBFProjectData::HandleDesignOptionDeleteRequested(UObject* Object)
 		return;
 	}
 	std::erase(DesignOptions, DesignOption);
-	if (UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(this))
+	if (UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManagerOrNull(this))
 	{
 		FocusManager->EnsureRootInProject(this, DesignOption);
 	}

@@ -30,7 +30,7 @@ void UBFProjectEventGroup::HandleProjectDataChanged(UBFProjectData* NewProject, 
 	{
 		return;
 	}
-	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(DataOwner);
+	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManagerOrNull(DataOwner);
 	if (FocusManager == nullptr)
 	{
 		return;

@@ -40,7 +40,7 @@ void UBFVisibilityStateOwner::BindDataEvents(UBFProjectData* Project)
 {
 	Super::BindDataEvents(Project);
 	UBFDataOwner* DataOwner = Project != nullptr ? Project->GetDataOwner() : nullptr;
-	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(DataOwner);
+	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManagerOrNull(DataOwner);
 	// Bound once, however often the owner joins a project.
 	if (DataOwner != nullptr)
 	{
@@ -74,7 +74,7 @@ void UBFVisibilityStateOwner::UnbindDataEvents()
 	{
 		DataOwner->OnCameraModeChanged.RemoveAll(this);
 	}
-	if (UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(DataOwner))
+	if (UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManagerOrNull(DataOwner))
 	{
 		FocusManager->OnFocusChanged.RemoveAll(this);
 	}
@@ -128,7 +128,7 @@ void UBFVisibilityStateOwner::HandleCameraModeChanged(int32 CameraMode)
 
 void UBFVisibilityStateOwner::HandleFocusChanged()
 {
-	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManager(GetDataOwner());
+	UBFFocusManager* FocusManager = BFWorldAccess::GetFocusManagerOrNull(GetDataOwner());
 	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
 	if (FocusManager == nullptr || Project == nullptr)
 	{

@@ -1,4 +1,9 @@
+#include "Platform/Framework/Components/InstancedStaticMeshComponent.h"
+#include "Platform/Framework/Components/StaticMeshComponent.h"
+#include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Framework/Engine/SceneView.h"
+#include "Platform/Framework/Engine/StaticMesh.h"
+#include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Framework/Engine/SceneViewExtension.h"
 #include "Platform/Render/RenderGraph.h"
 #include "Platform/Render/SceneRenderer.h"
@@ -77,6 +82,69 @@ TEST(SceneRendererTest, BasePassDrawsFlatLitMeshesAndTheirSelectionIds)
 	EXPECT_EQ(Extension->AfterTonemapCalls.load(), 1);
 	EXPECT_TRUE(Extension->bSawOrthographicView);
 	EXPECT_EQ(Extension->ProbedSelection, FColor(0, 51, 1, 255));
+	World->DestroyWorld();
+}
+
+TEST(SceneRendererTest, PointInstancesAreDiscsFacingTheCameraUntilTheyAreGone)
+{
+	BF_REQUIRE_RENDER_THREAD();
+	UWorld* World = UWorld::CreateWorld(EWorldType::Game, nullptr);
+	RenderTestScene::AddBox(*World, FVector(-128, -128, -10), FVector(128, 128, 0), FLinearColor(0.3f, 0.3f, 0.3f, 1.0f), 0);
+	AActor* Actor = World->SpawnActor<AActor>();
+	UInstancedStaticMeshComponent* Points = NewObject<UInstancedStaticMeshComponent>(Actor);
+	Actor->SetRootComponent(Points);
+	Points->RegisterComponent();
+	Points->SetNumCustomDataFloats(3);
+	const int32 Index = Points->AddInstance(FTransform(FVector(50.0, 50.0, 10.0)), /*bWorldSpace=*/true);
+	Points->SetCustomDataWord(Index, 0, 0xFF0000FFu);
+	Points->SetCustomDataValue(Index, 1, 20.0f);
+	FSceneRenderer Renderer(FSceneRendererSettings{}, RenderTestScene::GetRenderThread());
+	Renderer.RenderView(*World, nullptr, RenderTestScene::MakeTopDownView({256, 256}), {256, 256});
+	Renderer.Flush();
+	const FRenderedFrame Drawn = Renderer.GetLastFrame();
+	// World (50, 50) is pixel (178, 178); the disc's radius is 10.
+	EXPECT_GT(Drawn.Pixels[178 * 256 + 178].R, 200);
+	EXPECT_EQ(Drawn.Pixels[178 * 256 + 178].G, 0);
+	EXPECT_GT(Drawn.Pixels[178 * 256 + 186].R, 200) << "8 units right of the centre";
+	EXPECT_EQ(Drawn.Pixels[178 * 256 + 192], Drawn.Pixels[10 * 256 + 10]) << "14 units out: the ground";
+	Points->ClearInstances();
+	Renderer.RenderView(*World, nullptr, RenderTestScene::MakeTopDownView({256, 256}), {256, 256});
+	Renderer.Flush();
+	EXPECT_EQ(Renderer.GetLastFrame().Pixels[178 * 256 + 178], Drawn.Pixels[10 * 256 + 10]) << "gone the next frame";
+	World->DestroyWorld();
+}
+
+TEST(SceneRendererTest, AMaterialsTextureColoursTheSurfaceOverItsUVs)
+{
+	BF_REQUIRE_RENDER_THREAD();
+	UWorld* World = UWorld::CreateWorld(EWorldType::Game, nullptr);
+	AActor* Actor = World->SpawnActor<AActor>();
+	UStaticMeshComponent* Quad = NewObject<UStaticMeshComponent>(Actor);
+	Actor->SetRootComponent(Quad);
+	Quad->RegisterComponent();
+	FStaticMeshData Data;
+	Data.Positions = {FVector(-100, -50, 1), FVector(100, -50, 1), FVector(100, 50, 1), FVector(-100, 50, 1)};
+	Data.UVs = {FVector2D(0, 0), FVector2D(1, 0), FVector2D(1, 1), FVector2D(0, 1)};
+	Data.Indices = {0, 1, 2, 0, 2, 3};
+	UStaticMesh* Mesh = NewObject<UStaticMesh>();
+	Mesh->SetMeshData(std::move(Data));
+	Quad->SetStaticMesh(Mesh);
+	// Two texels, blue-green-red-alpha: red on the left, blue on the right.
+	UTexture2D* Texture = UTexture2D::CreateTransient(2, 1, PF_B8G8R8A8, NAME_None, {0, 0, 255, 255, 255, 0, 0, 255});
+	UMaterialInstanceDynamic* Material = UMaterialInstanceDynamic::Create(nullptr, Actor);
+	Material->SetVectorParameterValue(FName("Color"), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+	Material->SetTextureParameterValue(FName("Texture"), Texture);
+	Quad->SetMaterial(0, Material);
+	FSceneRenderer Renderer(FSceneRendererSettings{}, RenderTestScene::GetRenderThread());
+	Renderer.RenderView(*World, nullptr, RenderTestScene::MakeTopDownView({256, 256}), {256, 256});
+	Renderer.Flush();
+	const FRenderedFrame Frame = Renderer.GetLastFrame();
+	const FColor Left = Frame.Pixels[128 * 256 + 53];
+	const FColor Right = Frame.Pixels[128 * 256 + 203];
+	EXPECT_GT(Left.R, 200);
+	EXPECT_EQ(Left.B, 0);
+	EXPECT_GT(Right.B, 200);
+	EXPECT_EQ(Right.R, 0);
 	World->DestroyWorld();
 }
 

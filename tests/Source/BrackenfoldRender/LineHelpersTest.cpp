@@ -142,6 +142,25 @@ TEST_F(LineShapes, AnArrowHasTwoWingsAndATickASlashAndAnExtension)
 	EXPECT_EQ(Tick[1].Thickness, 1000);
 }
 
+TEST(BoxEdges, TheEdgeFacingTheDirection)
+{
+	const FBox2D Box(FVector2D(10.0, 20.0), FVector2D(30.0, 50.0));
+	const struct
+	{
+		FVector2D Direction;
+		FVector2D Start;
+		FVector2D End;
+	} Cases[] = {{FVector2D(0.0, -1.0), FVector2D(10.0, 20.0), FVector2D(30.0, 20.0)}, {FVector2D(5.0, 0.0), FVector2D(30.0, 20.0), FVector2D(30.0, 50.0)},
+		{FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), FVector2D(0.0, 0.0)}};
+	for (const auto& Case : Cases)
+	{
+		FVector2D Direction = Case.Direction;
+		const auto [Start, End] = BFUtils2D::FindBoxEdgeFacingDirection(Box, Direction);
+		EXPECT_EQ(Start, Case.Start) << Case.Direction.X << ", " << Case.Direction.Y;
+		EXPECT_EQ(End, Case.End) << Case.Direction.X << ", " << Case.Direction.Y;
+	}
+}
+
 TEST(SnapStep, DistancesRoundToTheStep)
 {
 	const FVector2D Origin(0.0, 0.0);

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
@@ -16,18 +17,19 @@
 #include "Source/Brackenfold/Data/Structures/BFTheme.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshSelectionIds.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
+#include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
 
 #include <algorithm>
 
 namespace
 {
-	template <typename T>
-	T* FindByKey(const UObject* WorldContext, const FBFDataObjectKey& Key)
+	template <typename T> T* FindByKey(const UObject* WorldContext, const FBFDataObjectKey& Key)
 	{
 		if (!Key.IsValid())
 		{
@@ -35,12 +37,6 @@ namespace
 		}
 		const UBFProjectData* Project = BFWorldAccess::GetProjectData(WorldContext);
 		return Project != nullptr ? Project->FindObjectByGuid<T>(Key.GetGuid()) : nullptr;
-	}
-
-	const FBFTheme* FindTheme(const UObject* WorldContext)
-	{
-		const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(WorldContext);
-		return Owner != nullptr && Owner->StyleManager != nullptr ? &Owner->StyleManager->GetTheme() : nullptr;
 	}
 }
 
@@ -94,7 +90,8 @@ std::vector<FBFSegmentGroup> ABFBaseDataVizActor::GetSegmentsFromData() const
 	return {};
 }
 
-void ABFBaseDataVizActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& /*State*/, EBFFocusState /*FocusState*/, bool /*bShownInFocusState*/)
+void ABFBaseDataVizActor::HandleVisibilityStateChangedInternal(
+	const FBFVisibilityState& /*State*/, EBFFocusState /*FocusState*/, bool /*bShownInFocusState*/)
 {
 	LowLevelFatalError("Pure virtual not implemented (%s)", "BFBaseDataVizActor::HandleVisibilityStateChangedInternal");
 }
@@ -118,7 +115,7 @@ void ABFBaseDataVizActor::SetupPolyLineComponent(UBFPolyLineRenderComponent* Com
 	}
 	Component->AttachToComponent(GetRootComponent(), FAttachmentTransformRules::SnapToTargetNotIncludingScale);
 	Component->RegisterComponent();
-	const FBFTheme* Theme = FindTheme(this);
+	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
 	if (Theme != nullptr && !Theme->VisibilityLayerToLineStyle.IsEmpty())
 	{
 		const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
@@ -170,15 +167,15 @@ void ABFBaseDataVizActor::BindToVisibilityAndStyle()
 		Manager->OnVisibilityPossiblyChanged.RemoveAll(this);
 		Manager->OnVisibilityPossiblyChanged.AddUObject(this, &ThisClass::HandleVisibilityStateChanged);
 	}
-	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(this);
-	if (Owner != nullptr && Owner->StyleManager != nullptr)
+	if (UBFStyleManager* StyleManager = BFWorldAccess::GetStyleManager(this))
 	{
-		Owner->StyleManager->OnDarkModeChanged.RemoveAll(this);
-		Owner->StyleManager->OnDarkModeChanged.AddWeakLambda(this, [this](bool) { RestylePolyLineComponents(); });
+		StyleManager->OnDarkModeChanged.RemoveAll(this);
+		StyleManager->OnDarkModeChanged.AddWeakLambda(this, [this](bool) { RestylePolyLineComponents(); });
 	}
 }
 
-void ABFBaseDataVizActor::SetOwningDataKeys(const UBFBaseDataObject* DesignOption, const UBFBaseDataObject* BuildingPlacement, const UBFBaseDataObject* Level)
+void ABFBaseDataVizActor::SetOwningDataKeys(
+	const UBFBaseDataObject* DesignOption, const UBFBaseDataObject* BuildingPlacement, const UBFBaseDataObject* Level)
 {
 	DesignOptionKey = FBFDataObjectKey(DesignOption);
 	BuildingPlacementKey = FBFDataObjectKey(BuildingPlacement);
@@ -191,10 +188,7 @@ bool ABFBaseDataVizActor::IsShownDataAlive() const
 	return IsValid(Data);
 }
 
-UBFLevelData* ABFBaseDataVizActor::GetLevelData() const
-{
-	return IsShownDataAlive() ? FindByKey<UBFLevelData>(this, LevelKey) : nullptr;
-}
+UBFLevelData* ABFBaseDataVizActor::GetLevelData() const { return IsShownDataAlive() ? FindByKey<UBFLevelData>(this, LevelKey) : nullptr; }
 
 UBFBuildingPlacementData* ABFBaseDataVizActor::GetBuildingPlacementData() const
 {
@@ -221,7 +215,8 @@ std::vector<UBFFocusableDataObject*> ABFBaseDataVizActor::GetProjectFocusables()
 	}
 	else
 	{
-		BF_REPORT_FAILED_ASSERTION("A data viz actor is trying to retrieve its focusables from the project but its root focusable does not exist.");
+		BF_REPORT_FAILED_ASSERTION(
+			"A data viz actor is trying to retrieve its focusables from the project but its root focusable does not exist.");
 	}
 	if (UBFBuildingPlacementData* Placement = FindByKey<UBFBuildingPlacementData>(this, BuildingPlacementKey))
 	{
@@ -358,9 +353,10 @@ void ABFBaseDataVizActor::ForEachPolyLineComponent(const std::function<void(UBFP
 
 void ABFBaseDataVizActor::RestylePolyLineComponents()
 {
-	const FBFTheme* Theme = FindTheme(this);
+	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
 	const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();
-	const FBFLineActorSettings* Style = Theme != nullptr && !Layers.empty() ? Theme->VisibilityLayerToLineStyle.Find(Layers.front()) : nullptr;
+	const FBFLineActorSettings* Style =
+		Theme != nullptr && !Layers.empty() ? Theme->VisibilityLayerToLineStyle.Find(Layers.front()) : nullptr;
 	if (Style == nullptr)
 	{
 		return;
@@ -401,7 +397,6 @@ bool ABFBaseDataVizActor::ApplyPendingMesh()
 	DynamicMeshComponent->SetMesh(PendingMesh != nullptr ? *PendingMesh : FDynamicMesh3());
 	AppliedMesh = PendingMesh;
 	DynamicMeshComponent->SetMaterial(0, Material != nullptr ? Material.Get() : UMaterial::GetDefaultMaterial());
-	DynamicMeshComponent->NotifyMeshUpdated();
 	return false;
 }
 
@@ -409,6 +404,29 @@ EBFPolylineAttributes ABFBaseDataVizActor::GetPolyLineAttributes() const
 {
 	const UBFPolyLineData* PolyLine = GetPolyLineFromData();
 	return PolyLine != nullptr ? PolyLine->GetAttributes() : EBFPolylineAttributes{};
+}
+
+uint16 ABFBaseDataVizActor::LookupEdgeSelectionId(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const
+{
+	const UBFBaseDataObject* Owner = GetLevelData();
+	if (Owner == nullptr)
+	{
+		Owner = PolyLine;
+	}
+	if (Owner == nullptr || First == nullptr || Second == nullptr)
+	{
+		return 0;
+	}
+	std::optional<FGuid> NoMain;
+	return BFMeshSelectionIds::GetOrAssignId(Owner, FBFSelectionIdKey(Owner, First->GetObjectId(), Second->GetObjectId(), NoMain));
+}
+
+void ABFBaseDataVizActor::BindEdgeSelectionIds(UBFPolyLineRenderComponent* Component)
+{
+	if (Component != nullptr)
+	{
+		Component->SelectionIdLookup.BindUObject(this, &ThisClass::LookupEdgeSelectionId);
+	}
 }
 
 IMPLEMENT_CLASS(ABFBaseDataVizActor, "/Script/Brackenfold")

@@ -29,6 +29,7 @@ class UBFBuildingData;
 class UBFBuildingPlacementData;
 class UBFFocusableDataObject;
 class UBFLevelData;
+class UBFNodeData;
 class UBFPolyLineData;
 class UBFPolyLineRenderComponent;
 class UBFTopLevelDesignOptionData;
@@ -64,7 +65,8 @@ public:
 	void EndPlay(EEndPlayReason Reason) override;
 
 	// Keys of the owners; null objects give the zero key. Called before post-initialisation.
-	void SetOwningDataKeys(const UBFBaseDataObject* DesignOption, const UBFBaseDataObject* BuildingPlacement, const UBFBaseDataObject* Level);
+	void SetOwningDataKeys(
+		const UBFBaseDataObject* DesignOption, const UBFBaseDataObject* BuildingPlacement, const UBFBaseDataObject* Level);
 	// Null while the shown object is missing or dying, or the key does not resolve.
 	UBFLevelData* GetLevelData() const;
 	UBFBuildingPlacementData* GetBuildingPlacementData() const;
@@ -92,6 +94,11 @@ public:
 	// there is no component.
 	bool ApplyPendingMesh();
 	EBFPolylineAttributes GetPolyLineAttributes() const;
+	// The selection id of the segment between two nodes, as the level's wall mesh carries it (the
+	// polyline itself stands in for a missing level); 0 without both nodes.
+	uint16 LookupEdgeSelectionId(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const;
+	// Lets the component's drawn segments carry those selection ids, for as long as this actor lives.
+	void BindEdgeSelectionIds(UBFPolyLineRenderComponent* Component);
 
 	int32 GetSelectionState() const { return SelectionState; }
 

@@ -7,7 +7,10 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Actors/BFBaseDataActor.h"
 
+#include <vector>
+
 class ABFBaseDataVizActor;
+class UBFBaseDataObject;
 class UBFBuildingPlacementData;
 class UBFFocusableDataObject;
 class UBFLevelData;
@@ -29,6 +32,8 @@ public:
 
 	// Subscribes to the changes of the focusable (a level's key plan) and spawns its annotations.
 	void BindToFocusableData();
+	// A guide actor for a guide, a measure overlay actor for a length or angle measure; nothing for
+	// other polylines or one that has its annotation already.
 	void SpawnAnnotation(UBFPolyLineData* PolyLine);
 	ABFBaseDataVizActor* FindAnnotation(const UBFPolyLineData* PolyLine) const;
 	int32 NumAnnotations() const { return SpawnedAnnotations.Num(); }
@@ -39,6 +44,14 @@ public:
 	TObjectPtr<UBFFocusableDataObject> FocusableData;
 
 private:
+	// The polylines registered with the focusable, and those of them that are guides or measures.
+	std::vector<UBFPolyLineData*> GetRegisteredPolyLines() const;
+	// Whether the polyline should have an annotation now: a guide or measure polyline, live, in the
+	// project and among the focusable's items.
+	bool IsCurrentAnnotationPolyLine(const UBFPolyLineData* PolyLine) const;
+	// Both subscriptions end here, so a change that reaches both leaves the same outcome in either
+	// order: the annotation exists exactly when the polyline is a current annotation polyline.
+	void HandleAnnotationPolyLineChanged(UBFBaseDataObject* Object);
 	void DestroyAnnotation(const UBFPolyLineData* PolyLine);
 
 	TMap<TObjectPtr<UBFPolyLineData>, TObjectPtr<ABFBaseDataVizActor>> SpawnedAnnotations;

@@ -1,4 +1,5 @@
-// ABFGuideActor: draws a guide polyline while its level is focused.
+// ABFGuideActor: draws a guide polyline as an annotation of its container, while the guide's level
+// is focused. It has no mesh.
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
@@ -14,6 +15,11 @@ class ABFGuideActor : public ABFBaseDataVizActor
 public:
 	UBFBaseDataObject* GetData() const override;
 	UBFPolyLineData* GetPolyLineFromData() const override;
+	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override;
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
+	// The base's set-up, then the theme's guide style when it has one.
+	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override;
+	void PostInitializeComponents() override;
 
 	TObjectPtr<UBFPolyLineData> Guide;
 };

@@ -1,12 +1,17 @@
 // ABFPolyLineActor: draws a polyline of a level's key plan: its centre line through a polyline render
-// component and, for a key polyline, its mesh from the wall cache.
+// component and, for a key polyline, its walls from the interior polyline mesh cache in the theme's
+// wall material. Any added, removed or reshaped polyline of the level rebuilds a key polyline's mesh.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Actors/DataViz/BFFocusableDataVizActor.h"
+#include "Source/Brackenfold/Enums/BFSelectionState.h"
 
 class UBFBaseDataObject;
+class UBFLevelData;
 class UBFPolyLineData;
+struct FBFSelectionKey;
 
 class ABFPolyLineActor : public ABFFocusableDataVizActor
 {
@@ -15,8 +20,28 @@ class ABFPolyLineActor : public ABFFocusableDataVizActor
 public:
 	ABFPolyLineActor();
 
+	void RebuildMesh() override;
 	UBFBaseDataObject* GetData() const override;
 	UBFPolyLineData* GetPolyLineFromData() const override;
+	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override;
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
+	// The layer of the polyline's first attribute that has one; Undefined (reported) otherwise.
+	std::vector<EBFVisibilityLayerName> GetVisibilityLayers() const override;
+	// Hovered and selected lines on top with depth; nothing drawn while unselected.
+	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override;
+	void PostInitializeComponents() override;
+
+	// Whether a selection key of the level names this actor's polyline.
+	bool IsKeyOfPolyLine(const FBFSelectionKey& Key) const;
 
 	TObjectPtr<UBFPolyLineData> PolyLineData;
+	bool bIsKeyPolyline = true;
+
+protected:
+	// The level and polyline are there and not being destroyed.
+	bool HasLiveLevelAndPolyLine() const;
+	void ApplyWallMaterial();
+	void HandleLevelPolyLineChanged(UBFPolyLineData* PolyLine);
+	void HandleLevelSelectionStateChanged(const FBFSelectionKey& Key, EBFSelectionState State);
+	void SetVerticalOffsetOfComponents(float Offset);
 };

@@ -75,7 +75,7 @@ bool FBFPolylineUtils::IsGuideOrMeasurePolyline(const UObject* Object)
 	}
 }
 
-std::vector<UBFPolyLineData*> FBFPolylineUtils::GetGuideAndMeasurePolylines(UBFFocusableDataObject* Container)
+std::vector<UBFPolyLineData*> FBFPolylineUtils::GetGuideAndMeasurePolylines(const UBFFocusableDataObject* Container)
 {
 	std::vector<UBFPolyLineData*> Polylines;
 	const FBFCanvasArray* Objects = Container != nullptr ? Container->GetCanvasArray() : nullptr;

@@ -16,7 +16,7 @@ struct FBFPolylineUtils
 	// A polyline whose role is a guide, a length, an angle or a depth/width measure.
 	static bool IsGuideOrMeasurePolyline(const UObject* Object);
 	// The container's guides, then its length, angle and depth/width measures.
-	static std::vector<UBFPolyLineData*> GetGuideAndMeasurePolylines(UBFFocusableDataObject* Container);
+	static std::vector<UBFPolyLineData*> GetGuideAndMeasurePolylines(const UBFFocusableDataObject* Container);
 	// For each segment key of the polyline, from the last key to the first, removes the node before
 	// the segment and the node after it when it lies on one line with its neighbours (a straight run
 	// or a fold), as long as the role lets that node go. Open ends are never removed. Whether any

@@ -140,7 +140,7 @@ void UBFBindingsController::TrySendDebouncedUpdate()
 UBFDataOwner* UBFBindingsController::GetDataOwner() const
 {
 	const UBFBindingsControllerWrapper* Bound = GetWrapper();
-	return Bound != nullptr && Bound->GetOuter() != nullptr ? BFWorldAccess::GetDataOwner(Bound->GetOuter()) : nullptr;
+	return Bound != nullptr && Bound->GetOuter() != nullptr ? BFWorldAccess::GetDataOwnerOrNull(Bound->GetOuter()) : nullptr;
 }
 
 UBFProjectData* UBFBindingsController::GetProjectData() const

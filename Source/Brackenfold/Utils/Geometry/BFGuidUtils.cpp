@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 
+#include "Platform/Core/Hash/MD5.h"
 #include "Platform/Core/Hash/TypeHash.h"
 #include "Platform/Core/String/StringConv.h"
 
@@ -67,4 +68,18 @@ FGuid FBFGuidUtils::HashString(const FGuid& Base, std::string_view Utf8Text, std
 {
 	const std::u16string Units = FStringConv::Utf8ToUtf16(Utf8Text);
 	return HashString(Base, std::u16string_view(Units), Seed);
+}
+
+FGuid FBFGuidUtils::GuidFromName(std::string_view Utf8Name)
+{
+	const FMD5::FDigest Digest = FMD5::HashUtf8(Utf8Name);
+	std::array<uint32, 4> Words{};
+	for (std::size_t Word = 0; Word < Words.size(); ++Word)
+	{
+		for (std::size_t Byte = 0; Byte < 4; ++Byte)
+		{
+			Words[Word] |= static_cast<uint32>(Digest[4 * Word + Byte]) << (8 * Byte);
+		}
+	}
+	return FGuid(Words[0], Words[1] | 0x80000000u, Words[2], Words[3]);
 }

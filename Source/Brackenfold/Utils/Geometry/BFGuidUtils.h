@@ -29,4 +29,8 @@ struct FBFGuidUtils
 
 	// The same over UTF-8 text, converted to UTF-16 code units first.
 	[[nodiscard]] static FGuid HashString(const FGuid& Base, std::string_view Utf8Text, std::optional<uint32> Seed = std::nullopt);
+
+	// The MD5 digest of the name's UTF-8 bytes (no terminating zero) read as four little-endian
+	// words, with bit 31 of the second set.
+	[[nodiscard]] static FGuid GuidFromName(std::string_view Utf8Name);
 };

@@ -186,6 +186,8 @@ bool IntersectLines(const FVector2D& PA, const FVector2D& PB, const FVector2D& D
 // The edge whose outward (right-hand) normal has the largest positive component along the
 // direction, normalised in place; two zero points when none has.
 [[nodiscard]] std::pair<FVector2D, FVector2D> FindEdgeFacingDirection(const FBFPolygonView& View, FVector2D& Direction);
+// The same over the box's corners Min, (Max.X, Min.Y), Max, (Min.X, Max.Y).
+[[nodiscard]] std::pair<FVector2D, FVector2D> FindBoxEdgeFacingDirection(const FBox2D& Box, FVector2D& Direction);
 
 // --- Relations of shapes (a view of 1 point, 2 points or a loop) ---
 

@@ -329,4 +329,10 @@ std::pair<FVector2D, FVector2D> FindEdgeFacingDirection(const FBFPolygonView& Vi
 	return Edge;
 }
 
+std::pair<FVector2D, FVector2D> FindBoxEdgeFacingDirection(const FBox2D& Box, FVector2D& Direction)
+{
+	const std::vector<FVector2D> Corners = {Box.Min, FVector2D(Box.Max.X, Box.Min.Y), Box.Max, FVector2D(Box.Min.X, Box.Max.Y)};
+	return FindEdgeFacingDirection(FBFPolygonView(Corners), Direction);
+}
+
 } // namespace BFUtils2D

@@ -23,6 +23,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFMergeProductInstancesStage.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/BenchDataOwner.h"
 #include "tests/Source/Brackenfold/Structure/ProductsDataFigures.h"
 
 #include <benchmark/benchmark.h>
@@ -132,18 +133,13 @@ namespace
 		std::map<std::string, double> Totals;
 	};
 
-	// One data owner and project for the process: the owner's services start once.
+	// The process's project, with the products and variants the corridor modules name.
 	class FBenchProject
 	{
 	public:
 		FBenchProject()
+			: Project(GetBenchDataOwner().Project)
 		{
-			MarkCurrentThreadAsGameThread();
-			Owner = NewObject<UBFDataOwner>();
-			Owner->AddToRoot();
-			Owner->InitializeComponent();
-			Project = NewObject<UBFProjectData>(Owner);
-			Owner->ProjectData = Project;
 			Project->Library = NewObject<UBFLibraryData>(Project);
 			for (uint32 Number = 1; Number <= 12; ++Number)
 			{
@@ -159,7 +155,6 @@ namespace
 		}
 
 		FBFScopedFeatureFlags Flags;
-		UBFDataOwner* Owner = nullptr;
 		UBFProjectData* Project = nullptr;
 	};
 

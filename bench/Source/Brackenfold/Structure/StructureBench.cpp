@@ -19,6 +19,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFExtractBuildingStructureStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFProductInstanceIdentity.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/BenchDataOwner.h"
 #include "bench/Support/PerOperation.h"
 
 #include <benchmark/benchmark.h>
@@ -54,13 +55,8 @@ namespace
 	{
 	public:
 		FBenchBuilding()
+			: Project(GetBenchDataOwner().Project)
 		{
-			MarkCurrentThreadAsGameThread();
-			Owner = NewObject<UBFDataOwner>();
-			Owner->AddToRoot();
-			Owner->InitializeComponent();
-			Project = NewObject<UBFProjectData>(Owner);
-			Owner->ProjectData = Project;
 			Building = NewObject<UBFBuildingData>(Project);
 			Project->BuildingDesigns.emplace_back(Building);
 			Project->RegisterCreatedObject(Building);
@@ -92,12 +88,9 @@ namespace
 		{
 			RunOut();
 			Frames.reset();
-			Owner->UninitializeComponent();
-			Owner->RemoveFromRoot();
 		}
 
 		FBFScopedFeatureFlags Flags;
-		UBFDataOwner* Owner = nullptr;
 		UBFProjectData* Project = nullptr;
 		UBFBuildingData* Building = nullptr;
 		UBFKeyPlanData* KeyPlan = nullptr;

@@ -80,7 +80,7 @@ TEST(ApplicationStart, ThreeFramesLeaveOneControllerWithTheDefaultProject)
 		EXPECT_TRUE(Owner->CurrentProjectFilePath.empty());
 		EXPECT_EQ(Owner->GetInstalledServiceNames(),
 			(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager",
-				"FBFSpacesPipelineManager", "FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager",
+				"FBFRepresentationManager", "FBFSpacesPipelineManager", "FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager",
 				"FBFNonStructuralWallsPipelineManager", "FBFStructuralProductsPipelineManager",
 				"FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager", "FBFUserActivityTracker"}));
 		Loop.Exit();

@@ -90,7 +90,7 @@ TEST_F(DataOwnerServices, InitializeMakesTheOwnedObjectsAndInstallsTheServicesUn
 	EXPECT_EQ(Grid.GridMajorInterval, 10);
 
 	EXPECT_EQ(Owner->GetInstalledServiceNames(),
-		(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager", "FBFSpacesPipelineManager",
+		(std::vector<std::string>{"FBFOverlayManager", "FBFLocalhubUpdateQueue", "FBFVisibilityManager", "FBFRepresentationManager", "FBFSpacesPipelineManager",
 			"FBFGravityPipelineManager", "FBFStructuralFramesPipelineManager", "FBFNonStructuralWallsPipelineManager",
 			"FBFStructuralProductsPipelineManager", "FBFDeckRegionsPipelineManager", "FBFBuildingAreaPipelineManager", "FBFUserActivityTracker"}));
 	EXPECT_NE(BFInitializedSingleton<FBFOverlayManager>::Pin(), nullptr);

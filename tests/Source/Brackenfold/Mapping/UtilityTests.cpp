@@ -41,12 +41,12 @@ TEST_F(Utilities, ADeletedObjectIsInvalidUnlessDeletionIsStrict)
 
 TEST_F(Utilities, TheWorldLeadsToTheDataOwnerAndItsProject)
 {
-	EXPECT_EQ(BFWorldAccess::GetDataOwner(Owner()), Owner());
+	EXPECT_EQ(BFWorldAccess::GetDataOwnerOrNull(Owner()), Owner());
 	EXPECT_EQ(BFWorldAccess::GetProjectData(Owner()), Project());
 	UWorld* Empty = UWorld::CreateWorld(EWorldType::Game, nullptr);
 	EXPECT_EQ(BFWorldAccess::GetProjectData(Empty), nullptr);
 	Empty->DestroyWorld();
-	EXPECT_EQ(BFWorldAccess::GetDataOwner(nullptr), nullptr);
+	EXPECT_EQ(BFWorldAccess::GetDataOwnerOrNull(nullptr), nullptr);
 }
 
 TEST_F(Utilities, TheDanglingDescriptionListsTheObjectAndItsFourDataOwners)

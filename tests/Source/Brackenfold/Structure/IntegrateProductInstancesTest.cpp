@@ -98,13 +98,15 @@ TEST_F(IntegrateProductInstances, LostOverridesAreCountedAndTheirRolesListedOnce
 		std::vector<uint32> Lost;
 		std::string Ending;
 	};
-	PlanHolding(1, {Made(1, EBFStructuralRole::Column), Made(2, PrimaryBeam), Made(3, EBFStructuralRole::Column)});
 	const std::vector<FCase> Cases = {
-		{{1, 2, 3, 9}, " Lost overrides: 4\n Lost roles: Column,PrimaryBeam,"},
+		{{1, 2}, " Lost overrides: 2\n Lost roles: Column,PrimaryBeam,"},
+		{{1, 2, 3, 9}, " Lost overrides: 4\n Lost roles: Column,PrimaryBeam,"}, // each role once
 		{{9}, " Lost overrides: 1\n Lost roles: "}, // on no level: counted, no role
 	};
 	for (const FCase& Case : Cases)
 	{
+		// The roles are read from the plans before the run replaces them.
+		PlanHolding(1, {Made(1, EBFStructuralRole::Column), Made(2, PrimaryBeam), Made(3, EBFStructuralRole::Column)});
 		for (const uint32 Number : Case.Lost)
 		{
 			Data->LostOverrides.Add(Id(Number));

@@ -5,6 +5,7 @@
 // sequence and in every process.
 //
 // What the Parts give, by hand:
+// - Pushes: every run pushes "StructuralWall" and then "Products" for the one placement.
 // - Wall joints. The walls' arrangement splits the corridor walls where the partitions meet them:
 //   y = 500 at x = 1000, y = 700 at x = 700 and 1400, so 2 + 3 pieces and the 3 partitions make 8
 //   trimmed walls; the three T-junctions get a joint each. Trim pairs: each of the 7 free ends 3
@@ -19,8 +20,12 @@
 
 #include "Platform/Framework/Desktop/DesktopService.h"
 #include "Platform/Framework/Desktop/RecordingMessageDialogHandler.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFDefaultProductRepresentationPusher.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +39,41 @@ namespace
 {
 	using enum EBFStructuralRole;
 
+	// Records each push with the number of placements it was given, then pushes as the plain one.
+	class FRecordingPusher : public FBFDefaultProductRepresentationPusher
+	{
+	public:
+		void RebuildStructuralWallRepresentation(
+			FBFUpdateProductRepresentationsStage& Stage, const std::vector<FBFProductRepresentationPlacement>& Placements) override
+		{
+			Pushes.emplace_back("StructuralWall", Placements.size());
+			FBFDefaultProductRepresentationPusher::RebuildStructuralWallRepresentation(Stage, Placements);
+		}
+		void RebuildProductsRepresentation(FBFUpdateProductRepresentationsStage& Stage, const std::vector<FBFProductRepresentationPlacement>& Placements) override
+		{
+			Pushes.emplace_back("Products", Placements.size());
+			FBFDefaultProductRepresentationPusher::RebuildProductsRepresentation(Stage, Placements);
+		}
+
+		std::vector<std::pair<std::string, std::size_t>> Pushes;
+	};
+
 	class StructuralCorridorEndToEnd : public FStructuralCorridorFixture
 	{
 	protected:
 		StructuralCorridorEndToEnd()
 		{
+			Previous = IBFProductRepresentationPusher::Install(Pusher);
+			// The building's one placement, on a design option's canvas.
+			UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(Project);
+			Option->Canvas = NewObject<UBFDesignCanvas>(Option);
+			Project->DesignOptions.emplace_back(Option);
+			Option->RegisterAsNewObject();
+			Option->Canvas->RegisterAsNewObject();
+			UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
+			Placement->BuildingDesign = Building;
+			Placement->RegisterAsNewObject();
+			Option->Canvas->AddPlaceableData(Placement);
 			AddDecks();
 			// Fixed level ids, so that the instance ids, which derive from them, are the same in
 			// every process.
@@ -49,6 +84,8 @@ namespace
 				Project->RegisterCreatedObject(Levels[Index]);
 			}
 		}
+
+		~StructuralCorridorEndToEnd() override { IBFProductRepresentationPusher::Install(Previous); }
 
 		static constexpr uint32 LevelNumber = 300;
 
@@ -87,6 +124,8 @@ namespace
 
 		FRecordingMessageDialogHandler Dialogs;
 		TScopedDesktopService<IMessageDialogHandler> DialogsScope{Dialogs};
+		std::shared_ptr<FRecordingPusher> Pusher = std::make_shared<FRecordingPusher>();
+		std::shared_ptr<IBFProductRepresentationPusher> Previous;
 	};
 }
 
@@ -132,11 +171,19 @@ TEST_F(StructuralCorridorEndToEnd, TheDrawnBuildingsProductsReachItsPlansAndTheD
 	EXPECT_GT(Building->ProductInstancesLastUpdatedAt, 0);
 	EXPECT_EQ(Products->Data.Errors.GetErrorCount(), 0);
 
+	// Each run pushes the walls, then the products, for the building's placement.
+	const std::vector<std::pair<std::string, std::size_t>> OneRun = {{"StructuralWall", 1}, {"Products", 1}};
+	ASSERT_GE(Pusher->Pushes.size(), 2u);
+	const std::vector<std::pair<std::string, std::size_t>> LastRun(Pusher->Pushes.end() - 2, Pusher->Pushes.end());
+	EXPECT_EQ(LastRun, OneRun);
+
 	// A second run changes nothing and queues nothing.
 	const int32 Stamp = Building->ProductInstancesLastUpdatedAt = 1234;
 	const std::vector<std::vector<FGuid>> Before = PlanIds();
+	Pusher->Pushes.clear();
 	Products->Run(Project);
 	RunAllPipelineTasks();
+	EXPECT_EQ(Pusher->Pushes, OneRun);
 	// A run makes its working data afresh.
 	FBFStructuralProductsWorkingData& Second = *Products->Data.GetWorkingData();
 	ASSERT_EQ(Second.LevelProductUpdates.size(), 3u);

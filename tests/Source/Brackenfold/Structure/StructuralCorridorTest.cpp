@@ -103,7 +103,8 @@ TEST_F(StructuralCorridor, ColumnsStandOnlyAtTheOuterCornersOfEveryLevel)
 	EXPECT_EQ(Working.LevelIds, (std::vector<FGuid>{Levels[0]->GetObjectId(), Levels[1]->GetObjectId(), Levels[2]->GetObjectId()}));
 	EXPECT_EQ(Working.LevelElevations[2].Bottom, 600.0);
 	EXPECT_EQ(Working.LevelElevations[2].Top, 900.0);
-	EXPECT_TRUE(Products->Data.bResultsCurrent);
+	// Set by the first stage from the published frames and walls, consumed by the last one.
+	EXPECT_FALSE(Products->Data.bResultsCurrent);
 }
 
 TEST_F(StructuralCorridor, ASecondRunAndASequentialRunGiveTheSameIdsSuffixesAndVariants)

@@ -235,9 +235,10 @@ TEST(WallJoints, TheGroupsOtherLevelsGetCopiesWithTheirOwnLayers)
 	ASSERT_EQ(Debug.size(), 2u);
 	ASSERT_FALSE(Debug[0].Points.empty());
 	EXPECT_EQ(Debug[0].Points[0].Size, 15.0f);
-	EXPECT_EQ(Debug[0].Points[0].Colour, FLinearColor(1, 0, 0, 1));
+	EXPECT_EQ(Debug[0].Points[0].Color, FLinearColor(1, 0, 0, 1));
 	EXPECT_EQ(Debug[0].Lines.size(), 2u * (1 + 2 + 1)) << "two face rays per star edge";
-	EXPECT_EQ(Debug[0].Lines[1].Colour, FLinearColor(0, 1, 0, 1));
+	EXPECT_EQ(Debug[0].Lines[1].Color, FLinearColor(0, 1, 0, 1));
+	EXPECT_EQ(Debug[0].Lines[1].Thickness, 2.0f);
 	EXPECT_EQ(Debug[1].Points, Debug[0].Points);
 	EXPECT_EQ(Debug[1].Lines, Debug[0].Lines);
 }

@@ -51,4 +51,9 @@ inline const FGuid SiteOutgoing(0x7E24B6D9u, 0x6F1A3C58u, 0xB4D02E97u, 0x0000000
 inline const FGuid FocusDesignOptionRemoved(0x7E24B6D9u, 0x6F1A3C58u, 0xB4D02E97u, 0x00000004u);
 inline const FGuid OverlayUpdate(0x7E24B6D9u, 0x6F1A3C58u, 0xB4D02E97u, 0x00000005u);
 inline const FGuid OverlayRemoval(0x7E24B6D9u, 0x6F1A3C58u, 0xB4D02E97u, 0x00000006u);
+
+// Data-visualisation actors.
+inline const FGuid FocusableAnnotationSpawn(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000001u);
+inline const FGuid FocusableAnnotationRemoval(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000002u);
+inline const FGuid PolyLineLevelPolylines(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000003u);
 }

@@ -144,9 +144,9 @@ private:
 };
 
 // Tagging runs on several threads from this many results, or from this many points of inputs and
-// results together.
+// results together (below that, waking the other threads costs about what they would save).
 constexpr int32 ParallelTaggingThreshold = 32;
-constexpr std::size_t ParallelTaggingPoints = 2048;
+constexpr std::size_t ParallelTaggingPoints = 8192;
 
 std::size_t CountPoints(const std::vector<FBFPolygon2D>& Polygons)
 {

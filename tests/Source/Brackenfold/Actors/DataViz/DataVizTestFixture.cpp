@@ -2,7 +2,9 @@
 
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 
@@ -60,4 +62,45 @@ ADataVizTestActor* FDataVizTestFixture::SpawnTestActor(UBFBaseDataObject* Data, 
 	Actor->SetVisibleFocusStates(0xFF);
 	Actor->FinishSpawning(FTransform());
 	return Actor;
+}
+
+UBFKeyPlanData* FDataVizTestFixture::GiveKeyPlan(UBFLevelData* Level)
+{
+	UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), BuildingA, "Plan");
+	BuildingA->AddKeyPlan(KeyPlan);
+	Level->SetKeyPlan(KeyPlan, /*bForce=*/true);
+	Broker()->RequestSnapshotUpdate();
+	return KeyPlan;
+}
+
+UBFPolyLineData* FDataVizTestFixture::AddToKeyPlan(UBFKeyPlanData* KeyPlan, UClass* RoleClass)
+{
+	UBFPolyLineData* PolyLine = MakePolyline(KeyPlan, RoleClass, 2);
+	KeyPlan->KeyplanItems.Add(PolyLine);
+	Broker()->RequestSnapshotUpdate();
+	return PolyLine;
+}
+
+ABFLevelDataActor* FDataVizTestFixture::SpawnLevelActor(UBFLevelData* Level)
+{
+	ABFLevelDataActor* Actor = World()->SpawnActorDeferred<ABFLevelDataActor>(nullptr, FTransform());
+	Actor->DesignOptionData = OptionA;
+	Actor->PlacementData = PlacementA;
+	Actor->LevelData = Level;
+	Actor->FocusableData = Level;
+	Actor->FinishSpawning(FTransform());
+	// The broker's watch index takes in new subscriptions when it next refreshes; a removal before
+	// that would not reach them.
+	Broker()->RequestSnapshotUpdate();
+	return Actor;
+}
+
+void FDataVizTestFixture::ShowAllLayers()
+{
+	std::vector<EBFVisibilityLayerName> Layers;
+	for (int32 Layer = 0; Layer < static_cast<int32>(EBFVisibilityLayerName::Count); ++Layer)
+	{
+		Layers.push_back(static_cast<EBFVisibilityLayerName>(Layer));
+	}
+	FBFVisibilityManager::SetLayerFlags(Layers, /*bVisible=*/true, /*bEditable=*/std::nullopt);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Source/Brackenfold/Actors/DataViz/BFFocusableDataVizActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLevelDataActor.h"
 #include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "tests/Source/Brackenfold/Data/FocusTestFixture.h"
@@ -48,6 +49,25 @@ protected:
 	UBFPolyLineData* MakeGuideOnLevel();
 	// Spawned with the keys of option A, placement A and its first level.
 	ADataVizTestActor* SpawnTestActor(UBFBaseDataObject* Data, UBFPolyLineData* PolyLine);
+	// A new key plan of building A (holding its boundary), given to the level.
+	UBFKeyPlanData* GiveKeyPlan(UBFLevelData* Level);
+	// A polyline of the role (none for null) with two nodes among the key plan's items, registered
+	// and known to the broker.
+	UBFPolyLineData* AddToKeyPlan(UBFKeyPlanData* KeyPlan, UClass* RoleClass);
+	// The actor of a level of building A in option A.
+	ABFLevelDataActor* SpawnLevelActor(UBFLevelData* Level);
+	// An actor of the class showing the polyline, with the keys of option A, placement A and the level.
+	template <typename T> T* SpawnPolyLineActor(UBFPolyLineData* PolyLine, UBFLevelData* Level, bool bIsKeyPolyline = true)
+	{
+		T* Actor = World()->template SpawnActorDeferred<T>(nullptr, FTransform());
+		Actor->PolyLineData = PolyLine;
+		Actor->bIsKeyPolyline = bIsKeyPolyline;
+		Actor->SetOwningDataKeys(OptionA, PlacementA, Level);
+		Actor->FinishSpawning(FTransform());
+		return Actor;
+	}
+	// Every visibility layer visible.
+	static void ShowAllLayers();
 
 private:
 	static UBFGameInstance* MakeGameInstance();

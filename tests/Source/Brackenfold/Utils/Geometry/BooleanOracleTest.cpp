@@ -208,9 +208,9 @@ TEST(BooleanDeterminismTest, SameInputsGiveTheSameOutput)
 	// Two outlines of many points that cross a few times: few faces, but enough points for the
 	// tagging to run in parallel.
 	std::vector<std::vector<FVector2D>> Outlines(2);
-	for (int32 Index = 0; Index < 1500; ++Index)
+	for (int32 Index = 0; Index < 4200; ++Index)
 	{
-		const double Angle = 2.0 * std::numbers::pi * Index / 1500.0;
+		const double Angle = 2.0 * std::numbers::pi * Index / 4200.0;
 		for (std::size_t Outline = 0; Outline < Outlines.size(); ++Outline)
 		{
 			const double Length = 5000.0 * (1.0 + 0.2 * std::sin(7.0 * Angle + static_cast<double>(Outline)));

@@ -81,9 +81,28 @@ FVector OnFloor(const FVector2D& Point)
 	return FVector(Point.X, Point.Y, 0.0);
 }
 
-FVector OnFloorInSinglePrecision(const FVector2D& Point)
+FVector3f OnFloorInSinglePrecision(const FVector2D& Point)
 {
-	return FVector(static_cast<float>(Point.X), static_cast<float>(Point.Y), 0.0f);
+	return FVector3f(static_cast<float>(Point.X), static_cast<float>(Point.Y), 0.0f);
+}
+
+FBFRepresentationPoint DebugPoint(const FVector2D& Point)
+{
+	FBFRepresentationPoint Made;
+	Made.Position = OnFloor(Point);
+	Made.Size = 15.0f;
+	Made.Color = Red;
+	return Made;
+}
+
+FBFRepresentationLine DebugLine(const FVector2D& Start, const FVector2D& End, const FLinearColor& Color)
+{
+	FBFRepresentationLine Made;
+	Made.Start = OnFloorInSinglePrecision(Start);
+	Made.End = OnFloorInSinglePrecision(End);
+	Made.Color = Color;
+	Made.Thickness = 2.0f;
+	return Made;
 }
 
 // The vertices of the resolved arrangement, in the order of its vertex map.
@@ -234,7 +253,7 @@ FBFWallJointsStage::FJointPolygonsByVertex FBFWallJointsStage::CalculateJointPol
 					Corners.push_back(*Corner);
 					if (bDrawDebugGeometry)
 					{
-						Debug.Points.push_back(FBFDebugPoint{OnFloor(*Corner), 15.0f, Red});
+						Debug.Points.push_back(DebugPoint(*Corner));
 					}
 				}
 			}
@@ -251,10 +270,8 @@ FBFWallJointsStage::FJointPolygonsByVertex FBFWallJointsStage::CalculateJointPol
 			}
 			if (bDrawDebugGeometry)
 			{
-				Debug.Lines.push_back(
-					FBFDebugLine{OnFloorInSinglePrecision(Current.RightStart()), OnFloorInSinglePrecision(Current.RightRayEnd()), 2.0f, Red});
-				Debug.Lines.push_back(
-					FBFDebugLine{OnFloorInSinglePrecision(Current.LeftStart()), OnFloorInSinglePrecision(Current.LeftRayEnd()), 2.0f, Green});
+				Debug.Lines.push_back(DebugLine(Current.RightStart(), Current.RightRayEnd(), Red));
+				Debug.Lines.push_back(DebugLine(Current.LeftStart(), Current.LeftRayEnd(), Green));
 			}
 		}
 
