@@ -71,8 +71,8 @@ void UBFPolyLineRenderComponent::DrawPolyLine()
 UBFPolyLineRenderComponent::FFrameLook UBFPolyLineRenderComponent::MakeFrameLook() const
 {
 	FFrameLook Look;
-	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(this);
-	Look.Theme = Owner != nullptr && Owner->StyleManager != nullptr ? &Owner->StyleManager->GetTheme() : nullptr;
+	const UBFStyleManager* Styles = BFWorldAccess::GetStyleManagerOrNull(this);
+	Look.Theme = Styles != nullptr ? &Styles->GetTheme() : nullptr;
 	Look.State = GetPolyLineSelectionState();
 	const auto* DataViz = Cast<ABFBaseDataVizActor>(GetOwner());
 	Look.bOnReferenceLevel = DataViz != nullptr && DataViz->IsOnReferenceLevel();
@@ -87,7 +87,7 @@ UBFPolyLineRenderComponent::FFrameLook UBFPolyLineRenderComponent::MakeFrameLook
 
 EBFSelectionState UBFPolyLineRenderComponent::GetPolyLineSelectionState() const
 {
-	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(this);
+	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwnerOrNull(this);
 	const UBFSelectionData* Selection = Owner != nullptr ? Owner->GetSelectionData() : nullptr;
 	EBFSelectionState Highest = EBFSelectionState::Unselected;
 	if (Selection == nullptr)

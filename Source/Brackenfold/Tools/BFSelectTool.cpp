@@ -72,6 +72,7 @@ void UBFSelectTool::StartUsingTool(const FBFCursorContext& Context)
 	{
 		return;
 	}
+	// No derived snap points (the grid, other levels' geometry) and no inference points.
 	ToolsManager->bIgnoreOutOfFocusSnaps = true;
 	if (UBFSelectionData* Selection = GetSelectionData())
 	{
@@ -95,6 +96,7 @@ void UBFSelectTool::EndUsingTool()
 {
 	const FBFEventContext EventContext("UBFSelectTool::EndUsingTool");
 	Super::EndUsingTool();
+	// Derived snap points and inference points come back after the base has put the options back.
 	if (UBFToolsManagerComponent* ToolsManager = GetToolsManager())
 	{
 		ToolsManager->bIgnoreOutOfFocusSnaps = false;

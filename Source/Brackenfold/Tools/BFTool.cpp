@@ -84,6 +84,7 @@ void UBFTool::StartUsingTool(const FBFCursorContext& Context)
 		ExecuteIfBound(LeftStatusTextDelegate, FText::Format(NSLOCTEXT("Brackenfold", "ToolPrefix", "TOOL: {0}"), ToolDisplayName));
 	}
 	UBFToolsManagerComponent* ToolsManager = GetToolsManager();
+	// Derived snap points are offered.
 	if (ToolsManager != nullptr)
 	{
 		ToolsManager->bIgnoreOutOfFocusSnaps = false;
@@ -356,6 +357,7 @@ void UBFTool::RevertLastHistoryEntry()
 
 void UBFTool::ClearInferenceDisabled()
 {
+	// The selection data's tool-idle flag is what disables inference points.
 	if (UBFSelectionData* Selection = GetSelectionData())
 	{
 		Selection->bToolIdle = false;
@@ -377,6 +379,7 @@ void UBFTool::ResetToolOptions()
 	}
 	ToolsManager->ResetSelectionOptions();
 	ToolsManager->ResetSnappingOptions();
+	// No inference points until a tool lets hovering make them.
 	if (UBFSelectionData* Selection = GetSelectionData())
 	{
 		Selection->bToolIdle = true;

@@ -48,7 +48,9 @@ namespace
 		{
 			StartRenderModuleOnce();
 			BF_REQUIRE_RENDER_THREAD();
-			OutputDirectory = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "render" / "end-to-end";
+			// One folder per test: ctest runs this fixture's tests side by side.
+			OutputDirectory = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "render" / "end-to-end" /
+							  ::testing::UnitTest::GetInstance()->current_test_info()->name();
 			std::filesystem::remove_all(OutputDirectory);
 			std::filesystem::create_directories(OutputDirectory);
 			Renderer = std::make_unique<FSceneRenderer>(FSceneRendererSettings{OutputDirectory.string()}, RenderTestScene::GetRenderThread());

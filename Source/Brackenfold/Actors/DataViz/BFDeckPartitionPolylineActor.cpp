@@ -25,15 +25,7 @@ void ABFDeckPartitionPolylineActor::SetupPolyLineComponent(UBFPolyLineRenderComp
 void ABFDeckPartitionPolylineActor::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
-	if (!HasLiveLevelAndPolyLine())
-	{
-		return;
-	}
-	UBFLevelData* Level = GetLevelData();
-	Level->OnOverriddenLevelHeightChanged.RemoveAll(this);
-	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(
-		this, [this](UBFLevelData*) { SetVerticalOffsetOfComponents(GetPartitionOffset()); });
-	SetVerticalOffsetOfComponents(GetPartitionOffset());
+	FollowLevelHeight([this] { return GetPartitionOffset(); });
 }
 
 float ABFDeckPartitionPolylineActor::GetPartitionOffset() const

@@ -5,7 +5,6 @@
 #include "Source/Brackenfold/Components/BFEndPointComponent.h"
 #include "Source/Brackenfold/Components/BFPolyLineArcRenderComponent.h"
 #include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -39,12 +38,6 @@ namespace
 		}
 		const auto* Level = Cast<UBFLevelData>(Chain.GetTipObject(Measure.GetProjectData(false)));
 		return Level != nullptr && Level->KeyPlan.Get() == Outer ? Level : nullptr;
-	}
-
-	const FBFTheme* FindTheme(const UObject* WorldContext)
-	{
-		const UBFDataOwner* Owner = BFWorldAccess::GetDataOwner(WorldContext);
-		return Owner != nullptr && Owner->StyleManager != nullptr ? &Owner->StyleManager->GetTheme() : nullptr;
 	}
 }
 
@@ -89,7 +82,8 @@ void ABFMeasureOverlayActor::EnsureArcComponent()
 	UBFPolyLineArcRenderComponent* Arc = NewObject<UBFPolyLineArcRenderComponent>(this);
 	ArcRenderComponent = Arc;
 	Arc->SetPolyLine(Cast<IBFHasSpatialData>(Overlay.Get()) != nullptr ? Overlay.Get() : nullptr);
-	const FBFTheme* Theme = FindTheme(this);
+	const UBFStyleManager* Styles = BFWorldAccess::GetStyleManagerOrNull(this);
+	const FBFTheme* Theme = Styles != nullptr ? &Styles->GetTheme() : nullptr;
 	if (Theme != nullptr && !Theme->VisibilityLayerToLineStyle.IsEmpty())
 	{
 		const std::vector<EBFVisibilityLayerName> Layers = GetVisibilityLayers();

@@ -183,4 +183,16 @@ void ABFPolyLineActor::SetVerticalOffsetOfComponents(float Offset)
 	});
 }
 
+void ABFPolyLineActor::FollowLevelHeight(const std::function<float()>& Offset)
+{
+	if (!HasLiveLevelAndPolyLine())
+	{
+		return;
+	}
+	UBFLevelData* Level = GetLevelData();
+	Level->OnOverriddenLevelHeightChanged.RemoveAll(this);
+	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(this, [this, Offset](UBFLevelData*) { SetVerticalOffsetOfComponents(Offset()); });
+	SetVerticalOffsetOfComponents(Offset());
+}
+
 IMPLEMENT_CLASS(ABFPolyLineActor, "/Script/Brackenfold") { Class.Property("PolyLineData", &ThisClass::PolyLineData); }

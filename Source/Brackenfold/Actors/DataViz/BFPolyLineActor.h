@@ -8,6 +8,8 @@
 #include "Source/Brackenfold/Actors/DataViz/BFFocusableDataVizActor.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
 
+#include <functional>
+
 class UBFBaseDataObject;
 class UBFLevelData;
 class UBFPolyLineData;
@@ -44,4 +46,7 @@ protected:
 	void HandleLevelPolyLineChanged(UBFPolyLineData* PolyLine);
 	void HandleLevelSelectionStateChanged(const FBFSelectionKey& Key, EBFSelectionState State);
 	void SetVerticalOffsetOfComponents(float Offset);
+	// Sets every component's vertical offset to Offset() now and whenever the level's height changes,
+	// in place of the mesh rebuild on height changes; nothing without a live level and polyline.
+	void FollowLevelHeight(const std::function<float()>& Offset);
 };

@@ -48,15 +48,7 @@ void ABFStructuralPolyLineActor::HandleVisibilityStateChangedInternal(
 void ABFStructuralPolyLineActor::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
-	if (!HasLiveLevelAndPolyLine())
-	{
-		return;
-	}
-	UBFLevelData* Level = GetLevelData();
-	Level->OnOverriddenLevelHeightChanged.RemoveAll(this);
-	Level->OnOverriddenLevelHeightChanged.AddWeakLambda(
-		this, [this](UBFLevelData*) { SetVerticalOffsetOfComponents(GetStructuralOffset()); });
-	SetVerticalOffsetOfComponents(GetStructuralOffset());
+	FollowLevelHeight([this] { return GetStructuralOffset(); });
 }
 
 float ABFStructuralPolyLineActor::GetStructuralOffset() const

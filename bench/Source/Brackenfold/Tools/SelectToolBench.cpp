@@ -1,7 +1,7 @@
 // The select tool on a focused level of 10^4 and 10^5 segments: the work of one mouse-move trace
 // (hover update and inference hover, the button up) and of one UpdateLengthWidgets after a
-// release over a selected segment between two parallel rows: microseconds per call (the time
-// per iteration).
+// release over a selected segment between two parallel rows: microseconds per call, over 200
+// calls on one scene (us_per_call).
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Tasks/GameThread.h"
@@ -22,11 +22,16 @@
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFSelectTool.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace
@@ -68,6 +73,10 @@ namespace
 			Project->RegisterCreatedObject(Placement);
 			Placement->BuildingDesign = Building;
 			Option->Canvas->AddPlaceableData(Placement);
+			// One action, as a page edit would make it: the key plan's analysis is asked for once.
+			auto Action = std::make_unique<FBFEventContext>("Building the benchmark level");
+		// The broker takes one snapshot for all of it instead of one per object.
+		auto Batch = std::make_unique<FBFChangeBrokerBatchScope>(Owner->Broker);
 			const int32 Lines = Segments / SegmentsPerLine;
 			const int32 LinesPerRow = 10;
 			UBFPolyLineData* First = nullptr;
@@ -88,6 +97,8 @@ namespace
 					First = Polyline;
 				}
 			}
+			Batch.reset();
+		Action.reset();
 			Project->RestoreObjects();
 			UBFToolsManagerComponent* Tools = Controller->ToolsManager;
 			Tools->FocusManager->ResetFocusForDefaultProject(Project);
@@ -118,33 +129,48 @@ namespace
 		}
 	};
 
+	// Microseconds per call, over a fixed number of calls on the one scene.
+	template <typename CallType> double MicrosPerCall(int32 Calls, CallType&& Call)
+	{
+		const auto Start = std::chrono::steady_clock::now();
+		for (int32 Index = 0; Index < Calls; ++Index)
+		{
+			Call(Index);
+		}
+		return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count() / Calls;
+	}
+
+	constexpr int32 Calls = 200;
+
 	void BM_SelectToolTrace(benchmark::State& State)
 	{
+		const FBFScopedFeatureFlags Flags("");
 		FSelectScene Scene(static_cast<int32>(State.range(0)));
-		int32 Move = 0;
 		for (auto _ : State)
 		{
-			FBFCursorContext Cursor = Scene.CursorAt(FVector2D(1.7 * Move, 23.0 + 0.9 * Move));
-			Scene.Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
-			++Move;
+			State.counters["us_per_call"] = MicrosPerCall(Calls, [&Scene](int32 Move) {
+				FBFCursorContext Cursor = Scene.CursorAt(FVector2D(1.7 * Move, 23.0 + 0.9 * Move));
+				Scene.Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
+			});
 		}
 	}
 
 	void BM_SelectToolUpdateLengthWidgets(benchmark::State& State)
 	{
+		const FBFScopedFeatureFlags Flags("");
 		FSelectScene Scene(static_cast<int32>(State.range(0)));
 		Scene.Controller->ToolsManager->SelectionData->SetObjectsSelected({Scene.Selected});
 		const FVector2D Over = Cast<UBFNodeData>(Scene.Selected.SubObject1.Get())->GetNodeCoords();
 		Scene.Tool->LastCursorContext = Scene.CursorAt(Over + FVector2D(50.0, 20.0));
 		for (auto _ : State)
 		{
-			Scene.Tool->UpdateLengthWidgets();
+			State.counters["us_per_call"] = MicrosPerCall(Calls, [&Scene](int32) { Scene.Tool->UpdateLengthWidgets(); });
 		}
 		State.counters["widgets"] = static_cast<double>(Scene.Tool->GetLengthWidgets().size());
 	}
 
-	BENCHMARK(BM_SelectToolTrace)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-	BENCHMARK(BM_SelectToolUpdateLengthWidgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_SelectToolTrace)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_SelectToolUpdateLengthWidgets)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

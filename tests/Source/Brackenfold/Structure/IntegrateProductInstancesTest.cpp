@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFIntegrateProductInstancesStage.h"
 #include "tests/Source/Brackenfold/Data/BuildingStackFixture.h"
+#include "tests/Support/RecordedReports.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ namespace
 		std::unique_ptr<FBFStructuralProductsPipelineData> Data;
 		FRecordingMessageDialogHandler Dialogs;
 		TScopedDesktopService<IMessageDialogHandler> DialogsScope{Dialogs};
+		FBFRecordedReports Reports;
 	};
 }
 
@@ -144,7 +146,9 @@ TEST_F(IntegrateProductInstances, EachLevelGetsItsPoolAndEachChangeOneDocumentPa
 	Update(3).ChangedInstanceIds = {Id(8)};
 	Data->GetWorkingData()->FrameLevelData[2].FaceLineTrimPoints = {{FVector2D(1, 2), FVector2D(3, 4)}};
 	const int32 Now = static_cast<int32>(FDateTime::UtcNow().ToUnixTimestamp());
+	Reports.Take();
 	ASSERT_TRUE(Run());
+	EXPECT_EQ(Reports.Take(), std::vector<std::string>{}) << "the change paths of a building that is not stashed report nothing";
 
 	EXPECT_EQ(Levels[0]->CalculatedStructuralPlan->Instances.GetOrderedStructIds(), std::vector<FGuid>{Id(1)});
 	UBFCalculatedStructuralPlan* Created = Levels[2]->CalculatedStructuralPlan;

@@ -166,17 +166,18 @@ TEST(WallJoints, CrossingWallsSplitAndShareOneJoint)
 TEST(WallJoints, NearlyParallelWallsMakeNoJointAndStayUntrimmed)
 {
 	FJointFigure Figure;
-	// Two degrees apart: the faces cross far from the vertex, the corners spread over 320.
+	// Two walls leaving (0, 0) 1.5 degrees apart (not parallel): their outer faces cross about
+	// 380 from the vertex, so the corners spread over 320.
 	Figure.Wall(10, FVector2D(0, 0), FVector2D(1000, 0));
-	Figure.Wall(20, FVector2D(1000, 0), FVector2D(2000, 34.92));
+	Figure.Wall(20, FVector2D(0, 0), FVector2D(1000, 26.19));
 	Figure.Run();
 	EXPECT_TRUE(Figure.Block().WallJointPolygons.empty());
 	const std::vector<std::pair<FVector2D, FVector2D>> Lines = TrimmedLines(Figure.Block());
 	ASSERT_EQ(Lines.size(), 2u);
 	for (const auto& [Start, End] : Lines)
 	{
-		EXPECT_TRUE(Start == FVector2D(0, 0) || Start == FVector2D(1000, 0));
-		EXPECT_TRUE(End == FVector2D(1000, 0) || End == FVector2D(2000, 34.92));
+		EXPECT_EQ(Start, FVector2D(0, 0));
+		EXPECT_TRUE(End == FVector2D(1000, 0) || End == FVector2D(1000, 26.19));
 	}
 }
 

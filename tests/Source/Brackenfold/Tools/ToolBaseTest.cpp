@@ -1,6 +1,7 @@
 // What every tool shares: the status texts, the tool options put back when a tool ends, the
 // annotation polylines a tool makes and forgets, the next hover candidate, and the key plan a
 // key-plan tool marks as edited.
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
@@ -155,8 +156,8 @@ TEST_F(ToolBase, AnAnnotationHasItsRolesNodesBeforeItsInitialiserAndIsIgnoredOnl
 	UBFTool* Tool = Start<UBFJoinTool>();
 	int32 NodesSeen = 0;
 	std::string NameSeen;
-	UBFPolyLineData* Angle = Annotation(Tool, UBFAngleMeasurePolylineRole::StaticClass(), /*bIgnored=*/true,
-		[&NodesSeen, &NameSeen](UBFPolyLineData* Polyline) {
+	UBFPolyLineData* Angle =
+		Annotation(Tool, UBFAngleMeasurePolylineRole::StaticClass(), /*bIgnored=*/true, [&NodesSeen, &NameSeen](UBFPolyLineData* Polyline) {
 			NodesSeen = Polyline->NumNodes();
 			NameSeen = Polyline->GetName();
 		});
@@ -301,3 +302,21 @@ TEST_F(ToolBase, BumpAndRefreshProjectHoversTheCandidatesUnderTheCursorInTurn)
 	EXPECT_EQ(Hovered, (std::vector<UObject*>{Candidates[0], Candidates[1], Candidates[2], Candidates[0]}));
 }
 
+TEST_F(ToolBase, RevertingTheNewestEntryRestoresItsStateWithoutKeepingItForRedo)
+{
+	UBFTool* Tool = Start<UBFJoinTool>();
+	UBFProjectHistoryData* History = Owner()->ProjectHistory;
+	History->SaveStateBeforeModification("Rename option", nullptr, Project(), nullptr, /*bClearRedo=*/true);
+	Option->OptionName = "Renamed";
+	Project()->bDirty = false;
+
+	Tool->RevertLastHistoryEntry();
+	EXPECT_NE(Project()->DesignOptions.front()->OptionName, "Renamed");
+	EXPECT_TRUE(History->HistoryStack.empty());
+	EXPECT_TRUE(History->RedoStack.empty()) << "nothing to redo";
+	EXPECT_TRUE(Project()->bDirty);
+
+	const UBFProjectData* Before = Project();
+	Tool->RevertLastHistoryEntry();
+	EXPECT_EQ(Project(), Before) << "an empty history changes nothing";
+}

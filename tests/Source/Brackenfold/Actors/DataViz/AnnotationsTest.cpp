@@ -5,8 +5,10 @@
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFMeasureOverlayActor.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDepthWidthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 
@@ -37,20 +39,32 @@ namespace
 		UBFKeyPlanData* KeyPlan = nullptr;
 	};
 
-	TEST_F(AnnotationsTest, EachGuideGetsAnAttachedGuideActorKeyedByItsPolyline)
+	TEST_F(AnnotationsTest, EachGuideAndMeasureGetsAnAttachedAnnotationKeyedByItsPolyline)
 	{
 		UBFPolyLineData* First = Add(UBFGuidePolylineRole::StaticClass());
 		UBFPolyLineData* Second = Add(UBFGuidePolylineRole::StaticClass());
+		UBFPolyLineData* Length = Add(UBFLengthMeasurePolylineRole::StaticClass());
+		UBFPolyLineData* Angle = Add(UBFAngleMeasurePolylineRole::StaticClass());
 		UBFPolyLineData* DepthWidth = Add(UBFDepthWidthMeasurePolylineRole::StaticClass());
 		UBFPolyLineData* Bay = Add(UBFStructuralBayPolylineRole::StaticClass());
 		ABFLevelDataActor* LevelActor = SpawnLevelActor(LevelsA[0]);
 
-		EXPECT_EQ(LevelActor->NumAnnotations(), 2);
+		EXPECT_EQ(LevelActor->NumAnnotations(), 4);
 		for (UBFPolyLineData* Guide : {First, Second})
 		{
 			const ABFGuideActor* Annotation = Cast<ABFGuideActor>(LevelActor->FindAnnotation(Guide));
 			ASSERT_NE(Annotation, nullptr);
 			EXPECT_EQ(Annotation->Guide, Guide);
+		}
+		for (UBFPolyLineData* Measure : {Length, Angle})
+		{
+			const ABFMeasureOverlayActor* Annotation = Cast<ABFMeasureOverlayActor>(LevelActor->FindAnnotation(Measure));
+			ASSERT_NE(Annotation, nullptr);
+			EXPECT_EQ(Annotation->Overlay, Measure);
+		}
+		for (UBFPolyLineData* Annotated : {First, Second, Length, Angle})
+		{
+			const ABFBaseDataVizActor* Annotation = LevelActor->FindAnnotation(Annotated);
 			EXPECT_EQ(Annotation->GetOwner(), LevelActor);
 			EXPECT_EQ(Annotation->GetRootComponent()->GetAttachParent(), LevelActor->GetRootComponent());
 			EXPECT_EQ(Annotation->GetLevelData(), LevelsA[0]);

@@ -5,7 +5,7 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-class FBFGravityPipelineData;
+struct FBFGravityPipelineData;
 
 class FBFGravityInputsStage : public FBFPipelineStage
 {

@@ -1,10 +1,13 @@
-// FBFPublishTakedownGraphStage: hands the update to the local hub update queue. Game-thread stage;
-// so far it holds its place in the list and executes nothing.
+// FBFPublishTakedownGraphStage: hands the update to the local hub update queue, or a failure
+// update when the run raised messages or the building has errors in the project's list. The
+// gravity run's own errors (source kind 3) do not count there: they are this run's findings, and
+// counting them would keep every later run from publishing even once the model is fixed.
+// Game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-class FBFGravityPipelineData;
+struct FBFGravityPipelineData;
 
 class FBFPublishTakedownGraphStage : public FBFPipelineStage
 {
@@ -16,7 +19,10 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
+
+	// The source kind of the gravity run's own errors.
+	static constexpr uint8 GravitySourceKind = 3;
 
 	FBFGravityPipelineData* Data = nullptr;
 };

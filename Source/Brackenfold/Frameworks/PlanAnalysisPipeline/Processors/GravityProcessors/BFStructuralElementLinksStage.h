@@ -1,10 +1,10 @@
-// FBFStructuralElementLinksStage: element links and interfaces of the structural element graph.
-// Worker stage; so far it holds its place in the list and executes nothing.
+// FBFStructuralElementLinksStage: an element link with its interfaces for every pair of linked
+// nodes; each pair is offered from both sides and kept once. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-class FBFGravityPipelineData;
+struct FBFGravityPipelineData;
 
 class FBFStructuralElementLinksStage : public FBFPipelineStage
 {
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFGravityPipelineData* Data = nullptr;
 };

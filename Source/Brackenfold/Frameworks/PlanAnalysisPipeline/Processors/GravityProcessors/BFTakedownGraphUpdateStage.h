@@ -1,10 +1,10 @@
-// FBFTakedownGraphUpdateStage: builds the takedown graph update for the page. Worker stage; so far
-// it holds its place in the list and executes nothing.
+// FBFTakedownGraphUpdateStage: builds the take-down graph update from the element links and the
+// nodes' area links, and keeps it in the data for publication. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-class FBFGravityPipelineData;
+struct FBFGravityPipelineData;
 
 class FBFTakedownGraphUpdateStage : public FBFPipelineStage
 {
@@ -16,7 +16,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFGravityPipelineData* Data = nullptr;
 };

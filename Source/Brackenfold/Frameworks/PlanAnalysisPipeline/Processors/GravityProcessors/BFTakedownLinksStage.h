@@ -1,10 +1,11 @@
-// FBFTakedownLinksStage: connected instance nodes and their links within and across levels.
-// Game-thread stage; so far it holds its place in the list and executes nothing.
+// FBFTakedownLinksStage: the connected instance nodes of every level and their links within and
+// across levels. A beam with fewer than two supports and a node without load path to the
+// foundation are errors that end the run with a failure update. Game-thread stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-class FBFGravityPipelineData;
+struct FBFGravityPipelineData;
 
 class FBFTakedownLinksStage : public FBFPipelineStage
 {
@@ -16,7 +17,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFGravityPipelineData* Data = nullptr;
 };

@@ -4,7 +4,7 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-class FBFGravityPipelineData;
+struct FBFGravityPipelineData;
 
 class FBFTributaryLoadPiecesStage : public FBFPipelineStage
 {

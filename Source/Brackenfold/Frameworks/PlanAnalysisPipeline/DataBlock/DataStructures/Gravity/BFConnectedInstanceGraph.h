@@ -18,6 +18,7 @@
 
 class FBFPipelineErrorList;
 struct FBFProductInstance;
+struct FBFTakedownReport;
 
 namespace BF::BuildingAnalysis
 {
@@ -49,6 +50,9 @@ public:
 	// Fills UnsupportedNodes: the nodes that no chain of links joins to a vertical support or a
 	// column-to-foundation connector of level 0.
 	void FindUnsupportedNodes();
+	// FindUnsupportedNodes, then, for each unsupported node in set order, code 15 with its instance,
+	// raising the report's error-list message first.
+	void ReportUnsupportedNodes(FBFTakedownReport& Report);
 
 	// A column of the level below linked to the column or walls above it.
 	void LinkColumnToLevelAbove(const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& ColumnIndex,

@@ -10,10 +10,12 @@
 #include "Source/Brackenfold/Enums/BFFramingType.h"
 #include "Source/Brackenfold/Enums/BFStructuralRole.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNodeRef.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubStructuralGraphLink.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryPiece.h"
 
 #include <vector>
 
+class FBFPipelineErrorList;
 struct FBFProductInstance;
 
 namespace BF::BuildingAnalysis
@@ -41,6 +43,11 @@ struct FConnectedInstanceNode
 	// A wall carrying the walls of the level above that cross it, except where a column of the
 	// upper wall already stands at the crossing; a platform-framed wall carries none.
 	static void LinkToWallsAbove(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& WallsAbove);
+
+	// Appends one link per tributary piece, in order: the element's piece (where the area bears on
+	// it: the area itself on a topping, the ends of the stretch inside it on a beam, the top of a
+	// column) and the area's piece. A link with a point that is not finite is dropped and reported.
+	void MakeAreaLinks(FBFLocalhubStructuralGraphLinks& Links, FBFPipelineErrorList* Errors) const;
 
 	[[nodiscard]] EBFStructuralRole GetRole() const;
 	// The instance's plan logical positions.

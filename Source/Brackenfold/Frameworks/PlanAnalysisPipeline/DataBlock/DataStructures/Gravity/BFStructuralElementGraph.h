@@ -29,6 +29,9 @@ public:
 	// AddLink for every node, in order, with each node it carries and then each node that supports it.
 	void AddLinksOfNodes(const std::vector<FConnectedInstanceNodeRef>& Nodes, FBFPipelineErrorList* Context);
 
+	// The graph links of every link, in set order.
+	[[nodiscard]] FBFLocalhubStructuralGraphLinks CollectLinks() const;
+
 	[[nodiscard]] const FStructuralElementLink* FindLink(const FGuid& InstanceA, const FGuid& InstanceB) const;
 
 	void Reset() { Links.Empty(); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Source/Brackenfold/Enums/BFDimensionality.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubStructuralGraphLink.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralElementInterface.h"
 
 #include <string_view>
@@ -40,6 +41,10 @@ struct FStructuralElementLink
 	// the plane, the stretches of the line over the polygon, two points each, at the plane's height
 	// (an error when there are none).
 	FPieces FindInterfaceBetweenLineAndPlane(std::vector<FVector> Line, std::vector<FVector> Polygon) const;
+
+	// One graph link per interface, in order: piece A on element A, piece B on element B. A link
+	// with a point that is not finite is dropped and reported.
+	[[nodiscard]] FBFLocalhubStructuralGraphLinks MakeGraphLinks() const;
 
 	FBFProductInstance* ElementA = nullptr;
 	FBFProductInstance* ElementB = nullptr;
