@@ -19,8 +19,19 @@ int32 FDynamicMesh3::AppendTriangle(const FIndex3i& Corners, int32 Group)
 {
 	Triangles.push_back(Corners);
 	Groups.push_back(Group);
+	RemovedTriangles.push_back(false);
 	ShapeChanged();
-	return TriangleCount() - 1;
+	return MaxTriangleID() - 1;
+}
+
+void FDynamicMesh3::RemoveTriangle(int32 TriangleId)
+{
+	if (IsTriangle(TriangleId))
+	{
+		RemovedTriangles[TriangleId] = true;
+		++NumRemovedTriangles;
+		ShapeChanged();
+	}
 }
 
 void FDynamicMesh3::SetVertex(int32 VertexId, const FVector& Position)

@@ -1,5 +1,6 @@
 // FDynamicMesh3: an indexed triangle mesh that grows by appending. Vertex and triangle ids are
-// their positions in the buffers (nothing is ever removed), every triangle has a group id, and the
+// their positions in the buffers; a removed triangle leaves its id unused (a gap that IsTriangle
+// answers false for, up to MaxTriangleID), every triangle has a group id, and the
 // mesh may carry vertex colours and its attribute overlays (UVs, normals with per-corner elements).
 //
 // A triangle's normal follows the engine's left-handed frame: for corners A, B, C it is
@@ -22,16 +23,19 @@ class FDynamicMesh3
 {
 public:
 	int32 VertexCount() const { return static_cast<int32>(Vertices.size()); }
-	int32 TriangleCount() const { return static_cast<int32>(Triangles.size()); }
+	// The live triangles.
+	int32 TriangleCount() const { return MaxTriangleID() - NumRemovedTriangles; }
 	int32 MaxVertexID() const { return VertexCount(); }
-	int32 MaxTriangleID() const { return TriangleCount(); }
+	int32 MaxTriangleID() const { return static_cast<int32>(Triangles.size()); }
 	bool IsVertex(int32 VertexId) const { return VertexId >= 0 && VertexId < VertexCount(); }
-	bool IsTriangle(int32 TriangleId) const { return TriangleId >= 0 && TriangleId < TriangleCount(); }
+	bool IsTriangle(int32 TriangleId) const { return TriangleId >= 0 && TriangleId < MaxTriangleID() && !RemovedTriangles[TriangleId]; }
 
 	// A new vertex; with vertex colours on, its colour is zero.
 	int32 AppendVertex(const FVector& Position);
 	// A new triangle over existing vertices; with attributes on, its overlay corners are unset.
 	int32 AppendTriangle(const FIndex3i& Corners, int32 Group = 0);
+	// Takes a live triangle out; its id is not used again.
+	void RemoveTriangle(int32 TriangleId);
 
 	const FVector& GetVertex(int32 VertexId) const { return Vertices[VertexId]; }
 	void SetVertex(int32 VertexId, const FVector& Position);
@@ -68,6 +72,8 @@ private:
 	std::vector<FVector> Vertices;
 	std::vector<FIndex3i> Triangles;
 	std::vector<int32> Groups;
+	std::vector<bool> RemovedTriangles;
+	int32 NumRemovedTriangles = 0;
 	std::optional<std::vector<FVector3f>> Colors;
 	std::optional<FDynamicMeshAttributeSet> AttributeSet;
 	uint64 ChangeStamp = 1;

@@ -224,6 +224,7 @@
 	X(FBFRenderProceduralKey) \
 	X(FBFLineActorSettings) \
 	X(FBFMarqueeStyle) \
+	X(FBFOverlayDrawingManager) \
 	X(FBFDisplayModeProfile) \
 	X(FBFBlinkSettings) \
 	X(FBFGridLineRenderSettings) \

@@ -130,7 +130,7 @@ void UBFToolsManagerComponent::SetActiveTool(UBFTool* NewTool)
 		ActiveTool = NewTool;
 		OnActiveToolChanged.Broadcast(NewTool);
 	}
-	Overlays.RefreshAllOverlays();
+	Overlays.ClearAllOverlays();
 }
 
 void UBFToolsManagerComponent::StartActiveTool(const FBFCursorContext& Cursor)
@@ -229,6 +229,7 @@ IMPLEMENT_CLASS(UBFToolsManagerComponent, "/Script/Brackenfold")
 	Class.Property("ActiveTool", &ThisClass::ActiveTool);
 	Class.Property("SelectionData", &ThisClass::SelectionData, CPF_InstancedReference | CPF_ExportObject);
 	Class.Property("FocusManager", &ThisClass::FocusManager);
+	Class.Property("Overlays", &ThisClass::Overlays);
 	Class.Property("bNewPolyLinesWithHighestPriority", &ThisClass::bNewPolyLinesWithHighestPriority);
 	Class.Property("CurrentLineReferenceFlags", &ThisClass::CurrentLineReferenceFlags);
 	Class.Property("SnappableFilters", &ThisClass::SnappableFilters);

@@ -201,8 +201,8 @@ void UBFToolsManagerComponent::SetAppSnapState(const FBFAppSnapState& State)
 		OnDisplaySnapWidget.Broadcast("UBFToolsManagerComponent::SetAppSnapState::OnDisplaySnapWidget", State.WorldLocation.value_or(FVector()),
 			State.ScreenPosition.value_or(FVector2D()), FVector2D(0.0, 0.0), *State.SnapType, State.DebugLabel);
 	}
-	Overlays.SetOverlayLines(static_cast<int32>(EBFOverlayType::PlumbBob), State.PlumbBobLines);
-	Overlays.SetOverlayLines(static_cast<int32>(EBFOverlayType::ExtendedPlumbBob), State.ExtendedPlumbBobLines);
+	Overlays.SetLines(EBFOverlayType::PlumbBob, State.PlumbBobLines);
+	Overlays.SetLines(EBFOverlayType::ExtendedPlumbBob, State.ExtendedPlumbBobLines);
 	AppSnapState = State;
 }
 

@@ -21,6 +21,8 @@ class FProperty;
 class UBFDataObjectChangeBroker;
 class UBFBuildingData;
 class UBFDataOwner;
+class UBFFocusManager;
+class UBFFocusableDataObject;
 class UBFProjectData;
 
 class UBFBaseDataObject : public UObject, public IBFSerializableLegacy, public IBFHasProperties
@@ -35,6 +37,9 @@ public:
 	static FGuid GetObjectIdSafe(const UBFBaseDataObject* Object) { return Object ? Object->ObjectId : FGuid(); }
 	// The object's outer when that is a building design.
 	UBFBuildingData* GetOwningBuilding() const;
+	// The focusable the object belongs to: its outer when that is focusable; for an object kept in
+	// a key plan, the focused level while that level's key plan is the outer; else null.
+	UBFFocusableDataObject* GetOwningFocusable(UBFFocusManager* FocusManager) const;
 	// For readers that make an object stand for an identity they met before its own form.
 	void SetObjectId(const FGuid& Guid) { ObjectId = Guid; }
 

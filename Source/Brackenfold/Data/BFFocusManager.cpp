@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
@@ -134,6 +135,11 @@ bool UBFFocusManager::SetNewFocusChain(UBFProjectData* Project, std::vector<UBFF
 }
 
 bool UBFFocusManager::SetNewFocusRoot(UBFProjectData* Project, UBFFocusableDataObject* Root) { return SetNewFocusChain(Project, {Root}); }
+
+UBFLevelData* UBFFocusManager::GetLevelInFocusChain(UBFProjectData* Project)
+{
+	return Project != nullptr ? Cast<UBFLevelData>(GetFocusChain(Project).GetTipObject(Project)) : nullptr;
+}
 
 void UBFFocusManager::ClearFocus(UBFProjectData* Project)
 {

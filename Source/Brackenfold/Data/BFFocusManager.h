@@ -19,6 +19,7 @@
 class UBFBaseDataObject;
 class UBFDataOwner;
 class UBFFocusableDataObject;
+class UBFLevelData;
 class UBFProjectData;
 class UBFTopLevelDesignOptionData;
 
@@ -44,6 +45,8 @@ public:
 	// also when it stays, so one that leaves the chain loses it twice; the new tip always gains it.
 	bool SetNewFocusChain(UBFProjectData* Project, std::vector<UBFFocusableDataObject*> Focusables);
 	bool SetNewFocusRoot(UBFProjectData* Project, UBFFocusableDataObject* Root);
+	// The tip of the project's chain when it is a level, else null.
+	UBFLevelData* GetLevelInFocusChain(UBFProjectData* Project);
 	// Back to the root alone.
 	void ClearFocus(UBFProjectData* Project);
 	// One step out; nothing with the root alone.

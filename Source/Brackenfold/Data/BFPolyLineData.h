@@ -81,6 +81,19 @@ public:
 	UBFPolylineRole* GetRoleComponent() const { return RoleComponent; }
 	int32 GetPriority() const { return Priority; }
 
+	// The node graph edits of the editing tools; they do not ask the role, the caller does.
+	// A new registered node on the segment between the nodes at the two indices, at the segment's
+	// point nearest to Point, placed right after the first node (right before it when both indices
+	// name one node that is not the last); its index, or -1 with nothing changed for an index
+	// outside the nodes.
+	int32 InsertNode(int32 FirstIndex, int32 SecondIndex, const FVector2D& Point);
+	// Takes every occurrence of the node at the index out and deletes it; false, with nothing
+	// changed, for an index outside the nodes or a polyline of one node.
+	bool RemoveNode(int32 Index);
+	// Takes every occurrence of the given nodes out and deletes them; false, with nothing changed,
+	// when fewer than two nodes would remain.
+	bool RemoveNodes(const std::vector<UBFNodeData*>& RemovedNodes);
+
 	// The role's answers; without a role nothing may be edited.
 	bool CanDeleteNodes() const;
 	bool CanInsertNode(const FBFSelectionKey& Key) const;
@@ -181,6 +194,8 @@ public:
 	TBFNamedEvent<float> OnPing;
 
 private:
+	// A new node under the polyline, registered in its project, in no node list yet.
+	UBFNodeData* CreateRegisteredNode();
 	// A new registered node under the polyline, appended, at the point.
 	UBFNodeData* AppendNewNode(const FVector2D& Point);
 	void BindNode(UBFNodeData* Node);

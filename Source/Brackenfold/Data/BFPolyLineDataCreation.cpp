@@ -40,10 +40,16 @@ UBFPolyLineData* UBFPolyLineData::CreatePolyLine(UObject* Outer, const UClass* R
 	return Polyline;
 }
 
-UBFNodeData* UBFPolyLineData::AppendNewNode(const FVector2D& Point)
+UBFNodeData* UBFPolyLineData::CreateRegisteredNode()
 {
 	UBFNodeData* Node = NewObject<UBFNodeData>(this);
 	RegisterInProject(Node);
+	return Node;
+}
+
+UBFNodeData* UBFPolyLineData::AppendNewNode(const FVector2D& Point)
+{
+	UBFNodeData* Node = CreateRegisteredNode();
 	Nodes.emplace_back(Node);
 	Node->SetNodeCoords(Point);
 	return Node;

@@ -2,6 +2,7 @@
 // segments, on the visible layers only.
 #include "Platform/Core/Math/MathUtility.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -17,7 +18,7 @@ constexpr double FootOnSegmentTolerance = 1e-4;
 
 bool IsVisible(EBFPolylineAttributes Attributes, const FBFSnapQuery& Query)
 {
-	return (static_cast<uint64>(Attributes) & Query.Visibility.GetVisibleLayers()) != 0;
+	return BFVisibilityUtils::IsPolylineVisible(Attributes, Query.Visibility);
 }
 
 // Distances are taken in double and compared in single precision.

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class UBFNodeData;
 class UBFPolyLineData;
 class UBFReferenceUnderlayImageData;
 struct FBFSelectionKeyStateChange;
@@ -154,6 +155,12 @@ public:
 	// are drawn above all others; the copy is then restored (bound, its pipelines run). The caller
 	// stamps it, lists it in its building and assigns it.
 	UBFKeyPlanData* DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer);
+	// A copy of the polyline (or node) and everything it owns, under a new name in Outer (the
+	// source's own outer when null), with the source's object flags except the transient one: new
+	// identities and priorities as for a key plan's copy, then the copy is restored. Null when
+	// nothing was copied.
+	UBFPolyLineData* DuplicateDataObject(UBFPolyLineData* Source, UObject* Outer);
+	UBFNodeData* DuplicateDataObject(UBFNodeData* Source, UObject* Outer);
 	// Reads an owned object's form: the object registered under the form's "Guid" (moved under
 	// Owner) or a new one of the class made for it; null for a form without a GUID or with the
 	// GUID of an object of another class.
@@ -209,6 +216,11 @@ protected:
 	TMap<FGuid, std::string> InitializedObjectDescriptions;
 
 private:
+	UBFBaseDataObject* DuplicateDataObjectAndInners(UBFBaseDataObject* Source, UObject* Outer);
+	// What a copy of data takes on: a fresh GUID for every copied data object, registered; a new
+	// instance id for every copied assembly; the copied polylines above all others, in their order;
+	// the document-only data of every copied building and marked key plan; the restore of the copy.
+	void AdoptDuplicatedObjects(const TMap<UObject*, UObject*>& Copies, UBFBaseDataObject* Copy);
 	// The site, its image (when it names an asset) and its perimeter (when it has nodes).
 	void ReadSiteFromCrdt(const std::shared_ptr<BFSchema::site>& SiteObject);
 	// A never-saved document: priorities 0 and 1, the first design option in focus, the tuneables'

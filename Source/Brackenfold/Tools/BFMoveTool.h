@@ -18,6 +18,9 @@ class UBFMoveTool : public UBFTool, public IBFKeyPlanEffectingTool
 public:
 	// Shows the tool as "Translate".
 	void StartUsingTool(const FBFCursorContext& Context) override;
+	// After an extrusion: the folded-edge clean-up of each polyline that selected keys name, with
+	// its keys, polylines in the order they first appear; whether any node went.
+	bool CleanUpFoldedEdges();
 	// 0 idle, 1 awaiting the start, 2 moving.
 	int32 ToolState = 0;
 

@@ -6,7 +6,6 @@
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 
 #include <optional>
-#include <span>
 #include <utility>
 
 namespace BFVisibility
@@ -23,9 +22,6 @@ inline constexpr std::pair<EBFPolylineAttributes, EBFVisibilityLayerName> Polyli
 	{EBFPolylineAttributes::DimensionsVisibility, EBFVisibilityLayerName::Dimensions},
 	{EBFPolylineAttributes::FacadeWallsVisibility, EBFVisibilityLayerName::FacadeWalls},
 };
-
-// The union of the polyline bits of the layers; layers without a bit add nothing.
-uint64 LayersToPolylineAttributes(std::span<const EBFVisibilityLayerName> Layers);
 
 // The layer of the first row whose bit the attributes carry; none when no row matches.
 std::optional<EBFVisibilityLayerName> FindPolylineLayer(uint64 Attributes);

@@ -2,7 +2,7 @@
 
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Data/Visibility/BFVisibility.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 
 std::shared_ptr<FJsonObject> FBFVisibilityState::GetJSONObject() const
 {
@@ -31,7 +31,7 @@ void FBFVisibilityState::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObj
 
 uint64 FBFVisibilityState::GetVisibleLayers() const
 {
-	return BFVisibility::LayersToPolylineAttributes(Layers.GetVisibleLayerIndices());
+	return static_cast<uint64>(BFVisibilityUtils::GetLayerAttributeMask(Layers.GetVisibleLayerIndices()));
 }
 
 bool operator!=(const FBFVisibilityState& A, const FBFVisibilityState& B)

@@ -1,6 +1,9 @@
-// FBFPolylineUtils: questions and edits shared by the tools that work on polylines. The role
-// queries tell guide and measure polylines (annotations) apart from building geometry.
+// FBFPolylineUtils: what the editing tools share about polylines: telling guides and measures
+// apart from building geometry, and taking out the nodes an extrusion left on a straight run or on
+// a fold.
 #pragma once
+
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 
 #include <vector>
 
@@ -10,9 +13,13 @@ class UObject;
 
 struct FBFPolylineUtils
 {
-	// A polyline whose role is a guide or a length, angle or depth-width measure.
+	// A polyline whose role is a guide, a length, an angle or a depth/width measure.
 	static bool IsGuideOrMeasurePolyline(const UObject* Object);
-	// The container's guide, length, angle and depth-width measure polylines among its canvas items,
-	// in that order of roles.
+	// The container's guides, then its length, angle and depth/width measures.
 	static std::vector<UBFPolyLineData*> GetGuideAndMeasurePolylines(const UBFFocusableDataObject* Container);
+	// For each segment key of the polyline, from the last key to the first, removes the node before
+	// the segment and the node after it when it lies on one line with its neighbours (a straight run
+	// or a fold), as long as the role lets that node go. Open ends are never removed. Whether any
+	// node was removed; all of it in one broker batch.
+	static bool CleanUpFoldedEdges(UBFPolyLineData* Polyline, const std::vector<FBFSelectionKey>& Keys);
 };

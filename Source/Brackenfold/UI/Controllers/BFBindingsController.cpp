@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/Interfaces/BFSerializable.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
+#include "Source/Brackenfold/UI/BFHTMLUI.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
@@ -191,6 +192,13 @@ void UBFBindingsController::RebindWatchedObjects(const std::vector<FBFSelectionK
 	{
 		WatchedObjects->RebindWatchedObjects(*this, Keys);
 	}
+}
+
+FBFClassDelegateMap::FClassChangeEvent* UBFBindingsController::GetClassChangeEvent(TSubclassOf<UBFBaseDataObject> Class) const
+{
+	const UBFBindingsControllerWrapper* Bound = GetWrapper();
+	UBFHTMLUI* Page = Bound != nullptr ? Cast<UBFHTMLUI>(Bound->GetOuter()) : nullptr;
+	return Page != nullptr ? &Page->GetClassChangeEvent(Class) : nullptr;
 }
 
 UBFBindingsControllerWrapper* UBFBindingsController::GetWrapper() const

@@ -14,6 +14,7 @@
 #include "Source/Brackenfold/UI/BFBindingCallbackResponse.h"
 #include "Source/Brackenfold/UI/Controllers/BFBindingCommand.h"
 #include "Source/Brackenfold/UI/Controllers/BFWatchedObjectBinding.h"
+#include "Source/Brackenfold/Utils/BFClassDelegateMap.h"
 
 #include <deque>
 #include <functional>
@@ -52,7 +53,11 @@ public:
 	// Subscribes to the events after which the page needs an update: by default the data owner's
 	// project replacement queues a debounced update.
 	virtual void BindDataEvents();
+	// Removes what the controller bound; harmless when nothing is bound.
 	virtual void UnbindDataEvents() {}
+	// The page's change event of the data class, made empty on first use; null without a wrapper
+	// or a page above it.
+	FBFClassDelegateMap::FClassChangeEvent* GetClassChangeEvent(TSubclassOf<UBFBaseDataObject> Class) const;
 
 	// The page's requests, as the wrapper forwards them.
 	virtual FBFBindingCallbackResponse InternalHandleReceiveEvent(const std::string& EventName, const std::string& EventData) = 0;

@@ -2,6 +2,7 @@
 // what it does not serve.
 #pragma once
 
+#include "Platform/Core/Delegates/Delegate.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
@@ -12,4 +13,9 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFBuildingController"; }
+	// Unbinds OnBuildingEvent and drops the wrapper's handlers of the level and building change
+	// events; its subscription to the buildings' change stays for BindDataEvents.
+	void UnbindDataEvents() override;
+
+	TDelegate<void(UBFBuildingData*)> OnBuildingEvent;
 };

@@ -12,4 +12,6 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFBuildingPlacementController"; }
+	// Drops the wrapper's handlers of the buildings' change and the placements' change event.
+	void UnbindDataEvents() override;
 };

@@ -12,4 +12,6 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFKeyplanDataController"; }
+	// Drops the wrapper's handlers of the key plans' change event.
+	void UnbindDataEvents() override;
 };

@@ -2,6 +2,7 @@
 // what it does not serve.
 #pragma once
 
+#include "Platform/Core/Delegates/Delegate.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
@@ -12,4 +13,9 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFLevelController"; }
+	// Unbinds OnAddLevelRequested and drops the wrapper's handlers of the levels' change event.
+	void UnbindDataEvents() override;
+
+	// The page's request for a new level in the building; answers the level made.
+	TDelegate<UBFLevelData*(UBFBuildingData*)> OnAddLevelRequested;
 };

@@ -5,6 +5,11 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector.h"
 
+#include <memory>
+
+class FDynamicMesh3;
+class UBFBaseDataObject;
+
 namespace BFSelectionIds
 {
 
@@ -15,5 +20,10 @@ namespace BFSelectionIds
 
 	// The pixel's blue byte, then its green byte.
 	[[nodiscard]] constexpr uint16 DecodeIdColor(uint8 High, uint8 Low) { return static_cast<uint16>(High * 256 + Low); }
+
+	// Gives a freshly built mesh its owner's selection id (the owner alone, in the registry of the
+	// owner's data owner): the first vertex of every live triangle takes the encoded id. A mesh
+	// without vertex colours is left as it is.
+	void WriteOwnerIdToTriangles(std::shared_ptr<FDynamicMesh3> Mesh, const UBFBaseDataObject* Owner);
 
 } // namespace BFSelectionIds

@@ -79,26 +79,21 @@ protected:
 
 	UBFToolsManagerComponent* Tools() const { return Controller()->ToolsManager; }
 
-	// Counts the tool changes and the overlay refreshes (one per overlay kind).
+	// Counts the tool changes.
 	void Listen()
 	{
 		Tools()->OnActiveToolChanged.AddLambda([this](UBFTool* Tool) { Changes.push_back(Tool); });
-		Tools()->Overlays.OnRefreshOverlay.AddLambda([this](int32 Kind) { Refreshed.push_back(Kind); });
+	}
+
+	// A preview line and point in the first and the last overlay type.
+	void AddPreviews()
+	{
+		Tools()->Overlays.AddLines(EBFOverlayType::PlumbBob, 0.0f, {FVector2D(0, 0), FVector2D(10, 0)}, false);
+		Tools()->Overlays.AddHierarchyPoint(EBFOverlayType::MarqueeSelectPreview, {}, FVector2D(1, 1), 0);
 	}
 
 	std::vector<UBFTool*> Changes;
-	std::vector<int32> Refreshed;
 };
-
-std::vector<int32> AllOverlayKinds()
-{
-	std::vector<int32> Kinds;
-	for (int32 Kind = 0; Kind < FBFOverlayDrawingManager::NumOverlayKinds; ++Kind)
-	{
-		Kinds.push_back(Kind);
-	}
-	return Kinds;
-}
 }
 
 TEST_F(ToolsManager, BeginUsingToolMakesANewToolButNotForTheSameClassOrASubclass)
@@ -147,17 +142,18 @@ TEST_F(ToolsManager, TheToolTakesTheStatusDelegatesAndANameThatIsNotEmpty)
 	EXPECT_EQ(Named->ToolDisplayName.ToString(), "Draw");
 }
 
-TEST_F(ToolsManager, SetActiveToolTellsOnlyAChangeButRefreshesEveryOverlayAlways)
+TEST_F(ToolsManager, SetActiveToolTellsOnlyAChangeButClearsEveryOverlayAlways)
 {
 	UBFTool* Tool = NewObject<USceneRecordingTool>(Tools());
 	Listen();
+	AddPreviews();
 	Tools()->SetActiveTool(Tool);
 	EXPECT_EQ(Changes, std::vector<UBFTool*>{Tool});
-	EXPECT_EQ(Refreshed, AllOverlayKinds());
-	Refreshed.clear();
+	EXPECT_FALSE(Tools()->Overlays.HasAnyOverlay());
+	AddPreviews();
 	Tools()->SetActiveTool(Tool);
 	EXPECT_EQ(Changes.size(), 1u) << "the same tool is no change";
-	EXPECT_EQ(Refreshed, AllOverlayKinds());
+	EXPECT_FALSE(Tools()->Overlays.HasAnyOverlay());
 }
 
 TEST_F(ToolsManager, EndingAToolUnbindsItsSnapEventsAndResetsTheOptionsInOrder)

@@ -151,8 +151,8 @@ TEST_F(SnapRegistry, AnInvalidStateClearsPointsBeforeSegmentsAndAKindShowsTheInd
 	State.ExtendedPlumbBobLines = {{FVector(1, 2, 600), FVector(1, 2, 300)}, {FVector(1, 2, 0), FVector(1, 2, -300)}};
 	Tools()->SetAppSnapState(State);
 	EXPECT_EQ(Log.back(), "display widget 3 at 120");
-	EXPECT_EQ(Tools()->Overlays.GetOverlayLines(static_cast<int32>(EBFOverlayType::PlumbBob)), State.PlumbBobLines);
-	EXPECT_EQ(Tools()->Overlays.GetOverlayLines(static_cast<int32>(EBFOverlayType::ExtendedPlumbBob)), State.ExtendedPlumbBobLines);
+	EXPECT_EQ(Tools()->Overlays.GetLines(EBFOverlayType::PlumbBob), State.PlumbBobLines);
+	EXPECT_EQ(Tools()->Overlays.GetLines(EBFOverlayType::ExtendedPlumbBob), State.ExtendedPlumbBobLines);
 
 	// The invalid state's candidates still register first; then everything is cleared.
 	Log.clear();
@@ -163,7 +163,7 @@ TEST_F(SnapRegistry, AnInvalidStateClearsPointsBeforeSegmentsAndAKindShowsTheInd
 	std::vector<FBFSnappableLineSegment> Segments;
 	std::vector<FBFSnappablePoint> Points;
 	EXPECT_FALSE(Tools()->GetActiveSnaps(Segments, Points));
-	EXPECT_TRUE(Tools()->Overlays.GetOverlayLines(static_cast<int32>(EBFOverlayType::PlumbBob)).empty());
+	EXPECT_TRUE(Tools()->Overlays.GetLines(EBFOverlayType::PlumbBob).empty());
 }
 
 TEST_F(SnapRegistry, RemovingUnregisteredElementsStillUnsnapsThem)

@@ -181,8 +181,8 @@ TEST_F(SnappingScene, AScriptedMouseSnapsToACornerTheCrossingALoneSegmentAndNoth
 	EXPECT_EQ(Cast<UCanvasPanelSlot>(Widget->DotIndicator->Slot.Get())->GetPosition(), *Snap().ScreenPosition) << "the dot at the snapped point";
 	EXPECT_EQ(Widget->IndicatorLabelText.ToString(), "kind 0");
 	using FLines = FBFOverlayDrawingManager::FOverlayLines;
-	EXPECT_EQ(Tools()->Overlays.GetOverlayLines(static_cast<int32>(EBFOverlayType::PlumbBob)), (FLines{{FVector(300, 0, 0), FVector(300, 0, 300)}}));
-	EXPECT_TRUE(Tools()->Overlays.GetOverlayLines(static_cast<int32>(EBFOverlayType::ExtendedPlumbBob)).empty());
+	EXPECT_EQ(Tools()->Overlays.GetLines(EBFOverlayType::PlumbBob), (FLines{{FVector(300, 0, 0), FVector(300, 0, 300)}}));
+	EXPECT_TRUE(Tools()->Overlays.GetLines(EBFOverlayType::ExtendedPlumbBob).empty());
 	EXPECT_EQ(Events, (std::vector<std::string>{"snap line corner", "snap line corner", "snap point corner"}));
 
 	Events.clear();
@@ -206,7 +206,7 @@ TEST_F(SnappingScene, AScriptedMouseSnapsToACornerTheCrossingALoneSegmentAndNoth
 	EXPECT_FALSE(Snap().bValid);
 	EXPECT_FALSE(Controller->LastMouseTrace.HasSnappedPoint());
 	EXPECT_EQ(Widget->GetVisibility(), ESlateVisibility::Collapsed) << "no indicator";
-	EXPECT_TRUE(Tools()->Overlays.GetOverlayLines(static_cast<int32>(EBFOverlayType::PlumbBob)).empty());
+	EXPECT_TRUE(Tools()->Overlays.GetLines(EBFOverlayType::PlumbBob).empty());
 	EXPECT_EQ(Events, (std::vector<std::string>{"unsnap line lone"}));
 }
 

@@ -1,0 +1,33 @@
+#include "Source/Brackenfold/UI/Controllers/BFDataSourceQuery.h"
+
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Object/Object.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/Structures/BFDataSourceValue.h"
+
+namespace
+{
+	TSet<FBFDataSourceValue> GetDataSources(UObject* Source, const FBFPropertyRecord& Property)
+	{
+		const std::optional<FBFPropertyMetadata> Member =
+			Source != nullptr ? BFPropertyPanel::FindMember(Source->GetClass(), Property.DisplayName, Property.Type) : std::nullopt;
+		return Member.has_value() ? BFPropertyPanel::GetChoices(Source, *Member) : TSet<FBFDataSourceValue>();
+	}
+}
+
+bool FBFDataSourceQuery::CollectCommonDataSources()
+{
+	TSet<FBFDataSourceValue> Common;
+	for (std::size_t Index = 0; Index < Sources.size(); ++Index)
+	{
+		TSet<FBFDataSourceValue> Offered = GetDataSources(Sources[Index], Property);
+		Common = Index == 0 ? std::move(Offered) : Common.Intersect(Offered);
+	}
+	Results.clear();
+	Results.reserve(static_cast<std::size_t>(Common.Num()));
+	for (const FBFDataSourceValue& Choice : Common)
+	{
+		Results.push_back(std::make_shared<FJsonValueObject>(Choice.ToJson()));
+	}
+	return true;
+}
