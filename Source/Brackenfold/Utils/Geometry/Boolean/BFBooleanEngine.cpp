@@ -88,24 +88,24 @@ public:
 		};
 		for (const FBFPolygon2D& Input : Inputs)
 		{
-			FirstRing.push_back(static_cast<int32>(Specs.size()));
-			Specs.push_back(FRingSpec{&Input.Points, FBFBooleanEngine::ContainmentTolerance, HasClearance(Specs.size())});
+			FirstRing.push_back(static_cast<int32>(Sources.size()));
+			Sources.push_back(FRingSource{&Input.Points, FBFBooleanEngine::ContainmentTolerance, HasClearance(Sources.size())});
 			for (const FBFHoleRing2D& Hole : Input.Holes)
 			{
-				Specs.push_back(FRingSpec{&Hole.Points, -FBFBooleanEngine::ContainmentTolerance, HasClearance(Specs.size())});
+				Sources.push_back(FRingSource{&Hole.Points, -FBFBooleanEngine::ContainmentTolerance, HasClearance(Sources.size())});
 			}
 		}
-		FirstRing.push_back(static_cast<int32>(Specs.size()));
-		Rings.resize(Specs.size());
+		FirstRing.push_back(static_cast<int32>(Sources.size()));
+		Rings.resize(Sources.size());
 	}
 
-	[[nodiscard]] int32 NumRings() const { return static_cast<int32>(Specs.size()); }
+	[[nodiscard]] int32 NumRings() const { return static_cast<int32>(Sources.size()); }
 
 	// Every ring must be built before the first test.
 	void BuildRing(int32 Ring)
 	{
-		const FRingSpec& Spec = Specs[static_cast<std::size_t>(Ring)];
-		Rings[static_cast<std::size_t>(Ring)] = std::make_unique<FRingContainment>(*Spec.Points, Spec.Tolerance, Spec.bHasClearance, bWithCells);
+		const FRingSource& Source = Sources[static_cast<std::size_t>(Ring)];
+		Rings[static_cast<std::size_t>(Ring)] = std::make_unique<FRingContainment>(*Source.Points, Source.Tolerance, Source.bHasClearance, bWithCells);
 	}
 
 	// Inside the input's moved outline and in none of its moved holes.
@@ -130,7 +130,7 @@ private:
 	// Below this many tested points a scan of the triangles costs less than building the cells.
 	static constexpr std::size_t MinPointsForCells = 8;
 
-	struct FRingSpec
+	struct FRingSource
 	{
 		const std::vector<FVector2D>* Points;
 		float Tolerance;
@@ -138,7 +138,7 @@ private:
 	};
 
 	bool bWithCells;
-	std::vector<FRingSpec> Specs;
+	std::vector<FRingSource> Sources;
 	std::vector<std::unique_ptr<FRingContainment>> Rings;
 	std::vector<int32> FirstRing;
 };
