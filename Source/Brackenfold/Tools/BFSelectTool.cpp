@@ -20,6 +20,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFSelectLengthWidgetSearch.h"
+#include "Source/Brackenfold/Tools/Utils/BFPolylineUtils.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
@@ -48,19 +49,6 @@ namespace
 			return Tip == nullptr || !Tip->IsA<UBFTopLevelDesignOptionData>();
 		}
 	};
-
-	bool IsMeasureRole(const FBFSelectionKey& Key)
-	{
-		const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Key.MainObject.Get());
-		const UBFPolylineRole* Role = Polyline != nullptr ? Polyline->GetRoleComponent() : nullptr;
-		if (Role == nullptr)
-		{
-			return false;
-		}
-		const EBFPolylineRoleType Type = Role->GetRoleType();
-		return Type == EBFPolylineRoleType::LengthMeasure || Type == EBFPolylineRoleType::AngleMeasure
-			|| Type == EBFPolylineRoleType::DepthWidthMeasure;
-	}
 }
 
 void UBFSelectTool::StartUsingTool(const FBFCursorContext& Context)
@@ -222,7 +210,7 @@ void UBFSelectTool::UpdateLengthWidgets()
 	const std::vector<FBFSelectionKey> Keys = Selection->GetSelectedKeysMatching([](const FBFSelectionKey& Key, EBFSelectionState State) {
 		(void)State;
 		const bool bSegment = Key.KeyType == EBFSelectionKeyType::LineSegment || Key.KeyType == EBFSelectionKeyType::LineSegmentTop;
-		return bSegment && !IsMeasureRole(Key);
+		return bSegment && !FBFPolylineUtils::IsMeasurePolyline(Key.MainObject.Get());
 	});
 	if (Keys.empty())
 	{

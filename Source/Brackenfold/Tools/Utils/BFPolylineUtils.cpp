@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace
@@ -48,6 +49,14 @@ namespace
 		return Polyline.RemoveNode(Middle);
 	}
 
+	// The role of a polyline, none for other objects and polylines without a role.
+	std::optional<EBFPolylineRoleType> RoleTypeOf(const UObject* Object)
+	{
+		const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Object);
+		const UBFPolylineRole* Role = Polyline != nullptr ? Polyline->GetRoleComponent() : nullptr;
+		return Role != nullptr ? std::optional(Role->GetRoleType()) : std::nullopt;
+	}
+
 	bool IsSegmentKeyOf(const FBFSelectionKey& Key, const UBFPolyLineData* Polyline)
 	{
 		return Key.MainObject == Polyline && Cast<UBFNodeData>(Key.SubObject1.Get()) != nullptr
@@ -57,22 +66,14 @@ namespace
 
 bool FBFPolylineUtils::IsGuideOrMeasurePolyline(const UObject* Object)
 {
-	const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Object);
-	const UBFPolylineRole* Role = Polyline != nullptr ? Polyline->GetRoleComponent() : nullptr;
-	if (Role == nullptr)
-	{
-		return false;
-	}
-	switch (Role->GetRoleType())
-	{
-	case EBFPolylineRoleType::Guide:
-	case EBFPolylineRoleType::LengthMeasure:
-	case EBFPolylineRoleType::AngleMeasure:
-	case EBFPolylineRoleType::DepthWidthMeasure:
-		return true;
-	default:
-		return false;
-	}
+	return IsMeasurePolyline(Object) || RoleTypeOf(Object) == EBFPolylineRoleType::Guide;
+}
+
+bool FBFPolylineUtils::IsMeasurePolyline(const UObject* Object)
+{
+	const std::optional<EBFPolylineRoleType> Type = RoleTypeOf(Object);
+	return Type == EBFPolylineRoleType::LengthMeasure || Type == EBFPolylineRoleType::AngleMeasure
+		|| Type == EBFPolylineRoleType::DepthWidthMeasure;
 }
 
 std::vector<UBFPolyLineData*> FBFPolylineUtils::GetGuideAndMeasurePolylines(const UBFFocusableDataObject* Container)

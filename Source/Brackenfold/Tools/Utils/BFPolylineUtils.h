@@ -15,6 +15,8 @@ struct FBFPolylineUtils
 {
 	// A polyline whose role is a guide, a length, an angle or a depth/width measure.
 	static bool IsGuideOrMeasurePolyline(const UObject* Object);
+	// A length, angle or depth-width measure.
+	static bool IsMeasurePolyline(const UObject* Object);
 	// The container's guides, then its length, angle and depth/width measures.
 	static std::vector<UBFPolyLineData*> GetGuideAndMeasurePolylines(const UBFFocusableDataObject* Container);
 	// For each segment key of the polyline, from the last key to the first, removes the node before
