@@ -22,4 +22,6 @@ struct FBFDeckRegionSnapshot
 	std::vector<std::vector<FVector2D>> EdgeLoops;
 	FVector2D PanelizationDirection;
 	FBFProductAssembly Assembly;
+	// Whether the assembly's structural topping is a panelized product (read by the gravity run).
+	bool bToppingPanelized = false;
 };
