@@ -207,7 +207,6 @@ TEST_F(GravityInputs, CollectsEveryLevelsInstancesOutlineHeightSpacesAndDecks)
 	ASSERT_EQ(Data.Tributary.LevelOutlines.size(), Levels.size());
 	ASSERT_EQ(Data.Tributary.Regions.size(), Levels.size());
 	ASSERT_EQ(Data.DeckRegions.size(), Levels.size());
-	ASSERT_EQ(Data.Tributary.Decks.size(), Levels.size());
 	EXPECT_EQ(Data.Tributary.LevelHeights, (std::vector<float>{300.0f, 300.0f, 400.0f, 350.0f}));
 	for (size_t Level = 0; Level < Levels.size(); ++Level)
 	{
@@ -252,10 +251,6 @@ TEST_F(GravityInputs, CollectsEveryLevelsInstancesOutlineHeightSpacesAndDecks)
 		EXPECT_EQ(Snapshots[Index].PanelizationDirection, FVector2D(0, 0));
 		EXPECT_EQ(Snapshots[Index].Assembly.AssemblyId, Assemblies[Index].AssemblyId);
 		EXPECT_EQ(Snapshots[Index].bToppingPanelized, Panelized[Index]);
-		const FTributaryDeckRecord& Deck = Data.Tributary.Decks[0][Index];
-		EXPECT_EQ(Deck.Id, Regions[Index]->GetObjectId());
-		EXPECT_EQ(Deck.Rings, Snapshots[Index].EdgeLoops);
-		EXPECT_EQ(Deck.Flags, Panelized[Index] ? 1 : 0);
 	}
 	std::vector<int32> Indices;
 	for (const FBFStructuralProductPrecursor& Product : Snapshots[0].Assembly.Products)

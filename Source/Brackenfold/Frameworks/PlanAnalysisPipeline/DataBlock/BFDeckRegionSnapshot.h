@@ -22,6 +22,6 @@ struct FBFDeckRegionSnapshot
 	std::vector<std::vector<FVector2D>> EdgeLoops;
 	FVector2D PanelizationDirection;
 	FBFProductAssembly Assembly;
-	// Whether the assembly's structural topping is a panelized product (read by the gravity run).
+	// Whether the product of the assembly's first topping is panelized; the gravity run fills it.
 	bool bToppingPanelized = false;
 };

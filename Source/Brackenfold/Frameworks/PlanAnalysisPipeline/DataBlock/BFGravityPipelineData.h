@@ -37,9 +37,8 @@ struct FBFGravityPipelineData
 	std::deque<FBFProductInstancePool> LevelInstancePools;
 	std::vector<FGuid> LevelIds;
 	// Per level: the building envelope (LevelOutlines), the height (LevelHeights), the tributary
-	// area of each load-collecting element (Cells), the deck records (Decks: the deck regions again,
-	// flagged 1 when their topping is panelized) and the areas that load the floor: the spaces,
-	// then the roof regions (Regions).
+	// area of each load-collecting element (Cells), the deck records (Decks) and the areas that load
+	// the floor: the spaces, then the roof regions (Regions).
 	BF::BuildingAnalysis::FTributaryLevels Tributary;
 	// Per level: one snapshot per deck region of the key plan, in the key plan's order.
 	std::vector<std::vector<FBFDeckRegionSnapshot>> DeckRegions;

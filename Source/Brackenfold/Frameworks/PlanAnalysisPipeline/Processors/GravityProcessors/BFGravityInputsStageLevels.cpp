@@ -57,11 +57,6 @@ bool IsToppingPanelized(const FBFProductAssembly& Assembly, const UBFProjectData
 	const FBFProduct* Product = Project->Library->ProductPool.Products.Find(Topping->ProductId);
 	return Product != nullptr && Product->bIsPanelized;
 }
-
-FTributaryDeckRecord MakeDeckRecord(const FBFDeckRegionSnapshot& Snapshot)
-{
-	return {Snapshot.DeckRegionId, Snapshot.EdgeLoops, Snapshot.Assembly, static_cast<uint8>(Snapshot.bToppingPanelized ? 1 : 0)};
-}
 }
 
 std::vector<FVector2D> FBFGravityInputsStage::CollectOutline(UBFKeyPlanData& KeyPlan)
@@ -110,7 +105,6 @@ void FBFGravityInputsStage::AddLevel(const UBFLevelData* Level, const UBFProject
 	Data->Tributary.LevelHeights.push_back(Level != nullptr ? Level->GetLevelHeight() : 0.0f);
 	Data->Tributary.Regions.push_back(KeyPlan != nullptr ? CollectSpaces(*KeyPlan) : std::vector<FTributaryRegion>());
 	std::vector<FBFDeckRegionSnapshot>& Snapshots = Data->DeckRegions.emplace_back();
-	std::vector<FTributaryDeckRecord>& Decks = Data->Tributary.Decks.emplace_back();
 	if (KeyPlan == nullptr)
 	{
 		return;
@@ -120,7 +114,6 @@ void FBFGravityInputsStage::AddLevel(const UBFLevelData* Level, const UBFProject
 		if (DeckRegion != nullptr)
 		{
 			Snapshots.push_back(MakeDeckSnapshot(*DeckRegion, Project));
-			Decks.push_back(MakeDeckRecord(Snapshots.back()));
 		}
 	}
 }
