@@ -10,6 +10,8 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationStyleFilter.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationStyleStrategy.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFglTFMaterialMappingData.h"
+#include "Source/Brackenfold/Data/glTFRuntimeUberMaterialMap.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 
 #include <functional>
@@ -65,6 +67,25 @@ public:
 
 	ABFRepresentationManagerActor* Actor() const { return Controller->ProjectDataOwner->RepresentationManagerActor; }
 	FBFRepresentationManager& Manager() const { return *Controller->ProjectDataOwner->GetRepresentationManager().lock(); }
+
+	// The tuneables' glTF mapping: one uber material whose three permutations are the given ones.
+	void InstallUberMaterials(UMaterialInterface* Standard, UMaterialInterface* OnTop, UMaterialInterface* Glass) const
+	{
+		UBFglTFMaterialMappingData* Mapping = NewObject<UBFglTFMaterialMappingData>(Tuneables());
+		Tuneables()->glTFMaterialMapping = Mapping;
+		const std::vector<std::pair<EBFUberMaterialPermutationType, UMaterialInterface*>> Tables = {
+			{EBFUberMaterialPermutationType::Standard, Standard},
+			{EBFUberMaterialPermutationType::DepthTestDisabled, OnTop},
+			{EBFUberMaterialPermutationType::Translucent, Glass},
+		};
+		for (const auto& [Permutation, Material] : Tables)
+		{
+			auto* Table = NewObject<UglTFRuntimeUberMaterialMap>(Mapping);
+			Table->UberMaterials.Add(FName("Opaque"), FSoftObjectPath(Material));
+			Mapping->SetMaterialMapAsset(Permutation, Table);
+		}
+		Mapping->PostLoad();
+	}
 
 	// Replaces the named representation's content with what Fill adds.
 	void Commit(std::string_view Name, const std::function<void(FBFRepresentationUpdate&)>& Fill) const

@@ -2,8 +2,6 @@
 
 #include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Framework/Engine/StaticMesh.h"
-#include "Source/Brackenfold/Data/BFglTFMaterialMappingData.h"
-#include "Source/Brackenfold/Data/glTFRuntimeUberMaterialMap.h"
 
 namespace
 {
@@ -18,20 +16,7 @@ class StreamedMeshArrival : public RepresentationScene
 public:
 	StreamedMeshArrival()
 	{
-		UBFglTFMaterialMappingData* Mapping = NewObject<UBFglTFMaterialMappingData>(Tuneables());
-		Tuneables()->glTFMaterialMapping = Mapping;
-		const std::vector<std::pair<EBFUberMaterialPermutationType, UMaterialInterface*>> Tables = {
-			{EBFUberMaterialPermutationType::Standard, Standard},
-			{EBFUberMaterialPermutationType::DepthTestDisabled, OnTop},
-			{EBFUberMaterialPermutationType::Translucent, Glass},
-		};
-		for (const auto& [Permutation, Material] : Tables)
-		{
-			auto* Table = NewObject<UglTFRuntimeUberMaterialMap>(Mapping);
-			Table->UberMaterials.Add(FName("Opaque"), FSoftObjectPath(Material));
-			Mapping->SetMaterialMapAsset(Permutation, Table);
-		}
-		Mapping->PostLoad();
+		InstallUberMaterials(Standard, OnTop, Glass);
 		Component = NewObject<UBFStreamedInstancedStaticMeshComponent>(Actor());
 		Component->StreamedAssetGuid = BeamAsset();
 		UMaterialInstanceDynamic* Slot = UMaterialInstanceDynamic::Create(Standard, Component);
