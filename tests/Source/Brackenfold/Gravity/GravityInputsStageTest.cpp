@@ -29,7 +29,7 @@ namespace
 class GravityInputs : public FPipelineFixture
 {
 protected:
-	// Level 0's plan holds the instances; the other levels have none.
+	// The level's calculated plan, made when missing, holding exactly the instances.
 	void SetLevelInstances(int32 Level, const std::vector<FBFProductInstance>& Instances)
 	{
 		UBFLevelData* LevelData = Levels[static_cast<size_t>(Level)];
