@@ -62,6 +62,14 @@ public:
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 	// Nothing for a stashed building.
 	void QueueStructuralProductsPipeline();
+	// Puts each style under its key, a later style of a key winning; bReplaceAll drops the others
+	// first. Broadcasts OnProductInstanceStylesUpdated with every key styled before or after.
+	// Nothing goes to the broker or the shared document.
+	void SetProductInstanceStyles(const std::vector<FBFProductInstanceStyle>& Styles, bool bReplaceAll);
+	const TMap<FBFProductInstanceKey, FBFProductInstanceStyle>& GetProductInstanceStyles() const { return ProductInstanceStyles; }
+	// Runs the gravity analysis of the building for its data owner's project, pruning the gravity
+	// pipelines first. Anything but a building is reported and refused (false).
+	static bool RequestGravityUpdate(UBFBaseDataObject* Object);
 	// Whether the data owner holds the building in its stash (its lists are then empty).
 	bool IsStashed() const;
 	// Keeps the building's JSON form, shared-state record and product-instance overrides with the

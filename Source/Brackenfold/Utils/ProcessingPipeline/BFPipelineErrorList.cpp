@@ -81,6 +81,21 @@ void FBFPipelineErrorList::DuplicateLastErrorForLevels(const FFindInstanceId& Fi
 	Entry.insert(Entry.end(), Copies.begin(), Copies.end());
 }
 
+bool FBFPipelineErrorList::HasErrorsFromSource(const FGuid& InSourceId) const
+{
+	for (const auto& Pair : Errors)
+	{
+		for (const FBFPipelineError& Error : Pair.Value)
+		{
+			if (Error.SourceId == InSourceId)
+			{
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
 int32 FBFPipelineErrorList::GetErrorCount() const
 {
 	int32 Count = 0;

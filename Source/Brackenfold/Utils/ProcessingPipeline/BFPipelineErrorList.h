@@ -47,6 +47,8 @@ public:
 	void DuplicateLastErrorForLevels(const FFindInstanceId& FindInstanceId, const std::vector<int32>& Indices, const std::vector<FGuid>& LevelIds);
 	void SetOnIntegrated(FOnIntegrated Callback) { OnIntegrated = std::move(Callback); }
 
+	// Whether any error of the list names the id as its source.
+	bool HasErrorsFromSource(const FGuid& InSourceId) const;
 	int32 GetErrorCount() const;
 	int32 CountErrors() const { return GetErrorCount(); }
 
