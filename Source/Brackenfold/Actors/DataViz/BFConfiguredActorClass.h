@@ -1,6 +1,8 @@
 // BFConfiguredActorClass: the actor class the game instance configures for a kind of data object,
 // checked against the class the spawning code needs. A slot that is empty or holds another class
-// gives no class and one report, so nothing is spawned or stored for that object.
+// gives no class and one report, so nothing is spawned or stored for that object. A world without
+// the application's game instance uses the needed class itself, as the data owner does for the
+// canvas.
 #pragma once
 
 #include "Platform/Object/Pointers/SubclassOf.h"
@@ -18,7 +20,11 @@ namespace BFConfiguredActorClass
 	{
 		const UWorld* World = WorldContext != nullptr ? WorldContext->GetWorld() : nullptr;
 		const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
-		UClass* Class = GameInstance != nullptr ? (GameInstance->*Slot).Get() : nullptr;
+		if (GameInstance == nullptr)
+		{
+			return ActorType::StaticClass();
+		}
+		UClass* Class = (GameInstance->*Slot).Get();
 		if (Class == nullptr || !Class->IsChildOf(ActorType::StaticClass()))
 		{
 			ReportUnusableClass(SlotName, ActorType::StaticClass());
