@@ -165,10 +165,21 @@ void ABFBuildingDataActor::HandleLevelRemoved(UBFLevelData* Level)
 		LevelActors.Remove(Level);
 		Actor->Destroy();
 	}
-	UpdateLevelActors();
+	if (!IsBuildingStashed())
+	{
+		UpdateLevelActors();
+	}
 }
 
-void ABFBuildingDataActor::HandleBuildingChanged(UBFBuildingData* /*Building*/) { UpdateLevelActors(); }
+void ABFBuildingDataActor::HandleBuildingChanged(UBFBuildingData* /*Building*/)
+{
+	if (!IsBuildingStashed())
+	{
+		UpdateLevelActors();
+	}
+}
+
+bool ABFBuildingDataActor::IsBuildingStashed() const { return BuildingData != nullptr && BuildingData->IsStashed(); }
 
 void ABFBuildingDataActor::HandleBuildingSelectionStateChanged(UBFBuildingPlacementData* /*Placement*/, EBFSelectionState /*State*/)
 {

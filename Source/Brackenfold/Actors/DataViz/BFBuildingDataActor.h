@@ -40,4 +40,7 @@ public:
 
 private:
 	void HandleBuildingChanged(UBFBuildingData* Building);
+	// While its building is stashed, the building's own change notices (its levels leaving) only
+	// take the level actors down: re-placing them would unstash the building from inside the stash.
+	bool IsBuildingStashed() const;
 };
