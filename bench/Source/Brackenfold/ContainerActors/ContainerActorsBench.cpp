@@ -117,3 +117,4 @@ namespace
 	}
 	BENCHMARK(BM_UpdateLevelActorsOfAHundredLevels)->Unit(benchmark::kMillisecond);
 }
+BENCHMARK_MAIN();
