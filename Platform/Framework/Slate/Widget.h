@@ -1,9 +1,10 @@
 // SWidget: a widget of the desktop user interface, shared between its parent and whoever holds
 // focus on it. Beyond its identity (who holds the keyboard focus, which window closes) it keeps
-// the geometry of its last layout.
+// its visibility and the geometry of its last layout.
 #pragma once
 
 #include "Platform/Framework/Slate/Geometry.h"
+#include "Platform/Framework/Slate/Visibility.h"
 
 #include <memory>
 
@@ -15,6 +16,10 @@ public:
 	const FGeometry& GetCachedGeometry() const { return CachedGeometry; }
 	void SetCachedGeometry(const FGeometry& Geometry) { CachedGeometry = Geometry; }
 
+	EVisibility GetVisibility() const { return Visibility; }
+	void SetVisibility(EVisibility InVisibility) { Visibility = InVisibility; }
+
 private:
 	FGeometry CachedGeometry;
+	EVisibility Visibility = EVisibility::Visible;
 };
