@@ -83,10 +83,15 @@ std::string ULocalWebBrowserWidget::GetWebsocketUrl() const
 	return SwitchValue("-basewsurl=").value_or(LocalServerUrl);
 }
 
+std::string ULocalWebBrowserWidget::GetPageBaseUrl()
+{
+	return SwitchValue("-webuiurl=").value_or(HostedUiUrl);
+}
+
 std::string ULocalWebBrowserWidget::GetInitialUrl() const
 {
 	// Kept as the page expects it: nothing is escaped, and a base with a query gets a second "?".
-	return SwitchValue("-webuiurl=").value_or(HostedUiUrl) + "?crdt_websocket_url=" + GetWebsocketUrl();
+	return GetPageBaseUrl() + "?crdt_websocket_url=" + GetWebsocketUrl();
 }
 
 std::shared_ptr<SWidget> ULocalWebBrowserWidget::RebuildWidget()

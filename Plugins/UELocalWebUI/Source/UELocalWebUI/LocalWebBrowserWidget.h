@@ -95,6 +95,8 @@ public:
 	static std::string LocalServerUrl;
 	// The origin of the hosted HTML application, used when "-webuiurl=" is not given.
 	static std::string HostedUiUrl;
+	// The page URL's base: "-webuiurl=", else the hosted UI URL.
+	static std::string GetPageBaseUrl();
 
 protected:
 	std::shared_ptr<SWidget> RebuildWidget() override;
