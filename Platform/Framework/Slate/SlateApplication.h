@@ -5,6 +5,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Framework/Slate/ModifierKeysState.h"
 
 #include <map>
 #include <memory>
@@ -49,6 +50,10 @@ public:
 	FSlateRect GetPreferredWorkArea() const { return WorkArea; }
 	void SetPreferredWorkArea(const FSlateRect& InWorkArea) { WorkArea = InWorkArea; }
 
+	// The lock keys; headless they are as the last SetModifierKeys left them (all off at first).
+	FModifierKeysState GetModifierKeys() const { return ModifierKeys; }
+	void SetModifierKeys(const FModifierKeysState& State) { ModifierKeys = State; }
+
 	// Handles the window messages that are waiting; headless there are none.
 	void PumpMessages() {}
 
@@ -56,4 +61,5 @@ private:
 	std::map<int32, std::weak_ptr<SWidget>> FocusedWidgets;
 	std::vector<std::pair<std::shared_ptr<SWindow>, std::weak_ptr<SWindow>>> ChildWindows;
 	FSlateRect WorkArea{0.0, 0.0, 1920.0, 1080.0};
+	FModifierKeysState ModifierKeys;
 };
