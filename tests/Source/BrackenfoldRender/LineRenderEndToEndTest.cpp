@@ -122,6 +122,9 @@ TEST_F(LineRenderEndToEnd, TheClientNamesTheMeshUnderTheMouseAndASelectionIsTint
 	EXPECT_TRUE(Cast<UBFGameInstance>(Loop.GetGameInstance())->GlobalLineRenderer->GetLines().empty()) << "each frame takes its lines";
 	const FColor Unselected = CentreOfLastFrame();
 
+	// The representation manager actor hands product ids out afresh at each rebuild; this product
+	// is drawn outside the representations, so it takes its id again (the table's first, as before).
+	ASSERT_EQ(Controller->ProjectDataOwner->GetSelectionData()->SelectionIdRegistry->GetProductId(Key), ProductId);
 	Controller->ProjectDataOwner->GetSelectionData()->AddSelectedProductObject(Key);
 	FrameWithPolyline();
 	const FColor Selected = CentreOfLastFrame();
