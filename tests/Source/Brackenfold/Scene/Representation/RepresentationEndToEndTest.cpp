@@ -23,24 +23,6 @@
 
 namespace
 {
-// A mesh over [0, 1] x [0, 1] (the quad's unit square) or a box, both with their top at the height.
-UStaticMesh* MakeBoxMesh(const FVector& Min, const FVector& Max)
-{
-	FStaticMeshData Data;
-	for (int32 Corner = 0; Corner < 8; ++Corner)
-	{
-		Data.Positions.push_back(FVector((Corner & 1) ? Max.X : Min.X, (Corner & 2) ? Max.Y : Min.Y, (Corner & 4) ? Max.Z : Min.Z));
-	}
-	const uint32 Faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-	for (const auto& Face : Faces)
-	{
-		Data.Indices.insert(Data.Indices.end(), {Face[0], Face[1], Face[2], Face[0], Face[2], Face[3]});
-	}
-	UStaticMesh* Mesh = NewObject<UStaticMesh>();
-	Mesh->SetMeshData(std::move(Data));
-	return Mesh;
-}
-
 // Reads one texel of the selection GBuffer after the base pass.
 class FSelectionProbe : public FSceneViewExtensionBase
 {
@@ -140,10 +122,10 @@ TEST_F(RepresentationEndToEnd, ATopViewShowsTheKeyedProductInItsStyleColourWithI
 	BF_REQUIRE_RENDER_THREAD();
 	Frame();
 	// The cache's answer: a 40-unit box for the product asset, the unit square for the quad.
-	ComponentOf(MeshKey(BeamAsset()))->OnStreamedMeshLoaded(MakeBoxMesh(FVector(-20, -20, 0), FVector(20, 20, 40)), BeamAsset());
+	ComponentOf(MeshKey(BeamAsset()))->OnStreamedMeshLoaded(RenderTestScene::MakeBoxMesh(FVector(-20, -20, 0), FVector(20, 20, 40)), BeamAsset());
 	FBFInstancedRenderStreamableAssetType QuadKey = MeshKey(DeckMaterial());
 	QuadKey.MeshDescriptorType = 1;
-	ComponentOf(QuadKey)->OnStreamedMeshLoaded(MakeBoxMesh(FVector(0, 0, 0), FVector(1, 1, 1)), DeckMaterial());
+	ComponentOf(QuadKey)->OnStreamedMeshLoaded(RenderTestScene::MakeBoxMesh(FVector(0, 0, 0), FVector(1, 1, 1)), DeckMaterial());
 
 	// World (x, y) falls on pixel (x + 128, y + 128): the keyed product's top at (168, 88).
 	auto Probe = FSceneViewExtensions::NewExtension<FSelectionProbe>(FIntPoint(168, 88));
