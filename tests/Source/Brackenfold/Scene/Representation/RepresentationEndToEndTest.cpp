@@ -1,7 +1,8 @@
 // The representation manager actor in the running engine loop with a test producer and a test
 // style pair: streamed instances, a procedural quad, lines, points and labels become components,
 // drawing lists and overlay texts; a top view of the scene shows the keyed product in its style
-// colour with its selection id (written to test-output/scene/representation.png).
+// colour with its selection id and the boxed label over it (written to
+// test-output/scene/representation.png).
 #include "RepresentationSceneFixture.h"
 
 #include "Platform/Framework/Engine/CoreGlobals.h"
@@ -155,4 +156,18 @@ TEST_F(RepresentationEndToEnd, ATopViewShowsTheKeyedProductInItsStyleColourWithI
 	ASSERT_NE(Root, nullptr);
 	ASSERT_GE(Root->Widgets.size(), 2u);
 	EXPECT_EQ(Root->Widgets[1].Slot.Position, FVector2D(11.0, 20.0));
+	// ... and in the frame: a white box with dark text around (11, 20), over the empty scene.
+	int32 White = 0;
+	int32 Dark = 0;
+	for (int32 Y = 15; Y <= 25; ++Y)
+	{
+		for (int32 X = 0; X <= 40; ++X)
+		{
+			const FColor Pixel = Image.Pixels[static_cast<std::size_t>(Y * 256 + X)];
+			White += Pixel == FColor(255, 255, 255, 255) ? 1 : 0;
+			Dark += Pixel.R < 100 && Pixel != Empty ? 1 : 0;
+		}
+	}
+	EXPECT_GT(White, 50);
+	EXPECT_GT(Dark, 10);
 }
