@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 using namespace GravityTest;
@@ -29,7 +30,7 @@ namespace
 class GravityInputs : public FPipelineFixture
 {
 protected:
-	// Level 0's plan holds the instances; the other levels have none.
+	// The level's calculated plan, made when missing, holding exactly the instances.
 	void SetLevelInstances(int32 Level, const std::vector<FBFProductInstance>& Instances)
 	{
 		UBFLevelData* LevelData = Levels[static_cast<size_t>(Level)];
@@ -55,12 +56,15 @@ protected:
 	}
 
 	// The errors of the building in the project's list that the gravity run filed.
-	int32 CountGravityErrorsInList() const
+	std::vector<FBFPipelineError> GravityErrorsInList() const
 	{
-		const std::vector<FBFPipelineError>* Errors = Project->AppState->ErrorList.Errors.Find(Building->GetObjectId());
-		return Errors == nullptr ? 0 : static_cast<int32>(std::count_if(Errors->begin(), Errors->end(), [](const FBFPipelineError& Error) {
-			return Error.SourceKind == FBFTakedownReport::GravitySourceKind;
-		}));
+		std::vector<FBFPipelineError> Filed;
+		if (const std::vector<FBFPipelineError>* Errors = Project->AppState->ErrorList.Errors.Find(Building->GetObjectId()))
+		{
+			std::copy_if(Errors->begin(), Errors->end(), std::back_inserter(Filed),
+				[](const FBFPipelineError& Error) { return Error.SourceKind == FBFTakedownReport::GravitySourceKind; });
+		}
+		return Filed;
 	}
 
 	// The one update the local hub received since the last call.
@@ -352,7 +356,11 @@ TEST_F(GravityInputs, AFailedRunIsRecoveredOnceTheModelIsFixed)
 	ASSERT_NE(Failure, nullptr);
 	EXPECT_TRUE(Failure->Links.empty());
 	EXPECT_EQ(Failure->Messages.size(), 1u);
-	EXPECT_EQ(CountGravityErrorsInList(), 1) << "the beam's error 16";
+	const std::vector<FBFPipelineError> Filed = GravityErrorsInList();
+	ASSERT_EQ(Filed.size(), 1u);
+	EXPECT_EQ(Filed[0].Code, 16);
+	ASSERT_EQ(Filed[0].RelatedInstances.size(), 1u);
+	EXPECT_EQ(Filed[0].RelatedInstances[0].InstanceId, Beam.InstanceId);
 	for (const FTributaryCellMap& Cells : Pipeline->Data.Tributary.Cells)
 	{
 		EXPECT_TRUE(Cells.IsEmpty()) << "no tributary areas are computed";
@@ -366,7 +374,7 @@ TEST_F(GravityInputs, AFailedRunIsRecoveredOnceTheModelIsFixed)
 	EXPECT_EQ(Published, Pipeline->Data.Update);
 	EXPECT_FALSE(Published->Links.empty());
 	EXPECT_TRUE(Published->Messages.empty());
-	EXPECT_EQ(CountGravityErrorsInList(), 0);
+	EXPECT_TRUE(GravityErrorsInList().empty());
 }
 
 TEST_F(GravityInputs, ABuildingWithoutInstancesPublishesAnEmptyUpdate)
