@@ -25,6 +25,7 @@ namespace
 		FLinearColor Color = DefaultSurfaceColor;
 		float Opacity = 1.0f;
 		const UTexture2D* Texture = nullptr;
+		bool bDisableDepthTest = false;
 	};
 
 	bool IsColorParameter(const FName& Name)
@@ -34,14 +35,16 @@ namespace
 	}
 
 	// A dynamic material's colour parameter (its first one named as a colour, else its first
-	// one) and its "Opacity"; inherited from the parent instance when it has none.
+	// one) and its "Opacity"; inherited from the parent instance when it has none. Drawn without
+	// depth test when any material of the chain is.
 	FSurface ResolveSurface(const UMaterialInterface* Material)
 	{
 		FSurface Surface;
 		bool bHasColor = false;
 		bool bHasOpacity = false;
-		for (int32 Depth = 0; Material && Depth < 16 && !(bHasColor && bHasOpacity && Surface.Texture); ++Depth)
+		for (int32 Depth = 0; Material && Depth < 16; ++Depth)
 		{
+			Surface.bDisableDepthTest = Surface.bDisableDepthTest || Material->bDisableDepthTest;
 			const UMaterialInstanceDynamic* Instance = Cast<UMaterialInstanceDynamic>(Material);
 			if (!Instance)
 			{
@@ -100,7 +103,8 @@ namespace
 				return;
 			}
 			Normal /= Length;
-			std::vector<FBasePassVertex>& Target = Surface.Opacity < 1.0f ? Draws.Translucent
+			std::vector<FBasePassVertex>& Target = Surface.bDisableDepthTest ? Draws.Foreground
+												   : Surface.Opacity < 1.0f ? Draws.Translucent
 												   : Surface.Texture && UVs        ? TexturedTarget(Surface.Texture)
 																				   : Draws.Opaque;
 			int32 CornerIndex = 0;

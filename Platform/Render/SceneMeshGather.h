@@ -53,6 +53,8 @@ struct FSceneMeshDraws
 	std::vector<FBasePassVertex> Opaque;
 	std::vector<FTexturedTriangles> TexturedOpaque;
 	std::vector<FBasePassVertex> Translucent;
+	// Opaque triangles of materials drawn without depth test, over everything else.
+	std::vector<FBasePassVertex> Foreground;
 	// The triangles of primitives that render custom depth, again.
 	std::vector<FBasePassVertex> CustomDepth;
 };
