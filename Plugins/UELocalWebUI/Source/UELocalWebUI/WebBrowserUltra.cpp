@@ -4,6 +4,7 @@
 #include "Platform/Framework/Desktop/Window.h"
 #include "Platform/Framework/Slate/SlateApplication.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace
