@@ -165,6 +165,10 @@ TEST_F(FBrowserWidgetTest, TheWidgetsReportReachesTheViewAndTheInputFindsItThere
 	EXPECT_EQ(Router.MouseButtonDoubleClick({150.0, 60.0}, EKeys::LeftMouseButton), EWebInputTarget::Window);
 	EXPECT_TRUE(Window->IsWindowMaximized()) << "a double-click on the page's title bar maximises the window";
 	Router.MouseButtonUp({150.0, 60.0}, EKeys::LeftMouseButton);
+	Widget->SetBrowserHitTestable(false);
+	EXPECT_EQ(Router.MouseButtonDoubleClick({150.0, 60.0}, EKeys::LeftMouseButton), EWebInputTarget::Window);
+	EXPECT_FALSE(Window->IsWindowMaximized()) << "the zones work while the page lets the mouse through, too";
+	Router.MouseButtonUp({150.0, 60.0}, EKeys::LeftMouseButton);
 	EXPECT_NE(Router.MouseButtonDown({150.0, 90.0}, EKeys::LeftMouseButton), EWebInputTarget::Window) << "below the title bar";
 	Router.MouseButtonUp({150.0, 90.0}, EKeys::LeftMouseButton);
 
