@@ -114,6 +114,16 @@ void SWebBrowserUltra::SetParentWindow(const std::shared_ptr<SWindow>& Window)
 	BrowserView->SetParentWindow(Window);
 }
 
+void SWebBrowserUltra::SetWindowZone(int32 Zone, const FIntRect& Rect, bool bScaleByDpi)
+{
+	Canvas->SetWindowZone(GetParentWindow(), Zone, Rect, bScaleByDpi);
+}
+
+int32 SWebBrowserUltra::GetWindowZoneAt(FVector2D DesktopPosition) const
+{
+	return GetParentWindow() ? Canvas->GetWindowZoneOverrideAt(ScreenToBrowserPixel(DesktopPosition)) : 0;
+}
+
 FVector2D SWebBrowserUltra::ScreenToBrowserPixel(FVector2D DesktopPosition) const
 {
 	const std::shared_ptr<SWindow> Window = GetParentWindow();

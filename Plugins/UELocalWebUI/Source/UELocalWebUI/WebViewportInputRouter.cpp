@@ -11,6 +11,13 @@ FWebViewportInputRouter::FWebViewportInputRouter(std::shared_ptr<SWebBrowserUltr
 	: View(std::move(InView))
 	, Viewport(InViewport)
 {
+	// The zones the page reported on its view; where it reported none, or a number that is no
+	// zone, the engine's own rule: client area.
+	ZoneAt = [WeakView = View](FVector2D DesktopPosition) {
+		const std::shared_ptr<SWebBrowserUltra> Page = WeakView.lock();
+		const int32 Zone = Page ? Page->GetWindowZoneAt(DesktopPosition) : EWindowZone::NotInWindow;
+		return Zone >= EWindowZone::TopLeftBorder && Zone <= EWindowZone::SysMenu ? static_cast<EWindowZone::Type>(Zone) : EWindowZone::ClientArea;
+	};
 }
 
 EWebInputTarget FWebViewportInputRouter::MouseButtonDown(FVector2D DesktopPosition, const FKey& InButton)

@@ -34,7 +34,8 @@ public:
 
 	FWebViewportInputRouter(std::shared_ptr<SWebBrowserUltra> InView, UGameViewportClient* InViewport);
 
-	// The window zone under a desktop position; without one every point is client area.
+	// The window zone under a desktop position; by default the zones the page reported on the
+	// view, client area elsewhere.
 	void SetZoneQuery(FZoneQuery InZoneAt) { ZoneAt = std::move(InZoneAt); }
 
 	EWebInputTarget MouseButtonDown(FVector2D DesktopPosition, const FKey& Button);
