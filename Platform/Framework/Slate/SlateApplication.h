@@ -54,6 +54,10 @@ public:
 	FModifierKeysState GetModifierKeys() const { return ModifierKeys; }
 	void SetModifierKeys(const FModifierKeysState& State) { ModifierKeys = State; }
 
+	// The mouse cursor on the desktop, in pixels; input sets it as it arrives.
+	FVector2D GetCursorPos() const { return CursorPos; }
+	void SetCursorPos(FVector2D Position) { CursorPos = Position; }
+
 	// Handles the window messages that are waiting; headless there are none.
 	void PumpMessages() {}
 
@@ -61,5 +65,6 @@ private:
 	std::map<int32, std::weak_ptr<SWidget>> FocusedWidgets;
 	std::vector<std::pair<std::shared_ptr<SWindow>, std::weak_ptr<SWindow>>> ChildWindows;
 	FSlateRect WorkArea{0.0, 0.0, 1920.0, 1080.0};
+	FVector2D CursorPos = FVector2D(0.0, 0.0);
 	FModifierKeysState ModifierKeys;
 };

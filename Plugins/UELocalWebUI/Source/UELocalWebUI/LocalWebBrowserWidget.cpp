@@ -20,6 +20,7 @@ IMPLEMENT_CLASS(ULocalWebBrowserWidget, "/Script/UELocalWebUI")
 {
 	Class.Property("bUseDynamicFramerate", &ThisClass::bUseDynamicFramerate, CPF_Edit | CPF_BlueprintReadOnly);
 	Class.Property("TargetFramerate", &ThisClass::TargetFramerate, CPF_Edit | CPF_BlueprintReadOnly);
+	Class.Function("QueueColorPick", &ThisClass::QueueColorPick, {"PickPoint"}, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Protected);
 }
 
 std::string ULocalWebBrowserWidget::LocalServerUrl;
@@ -186,7 +187,13 @@ void ULocalWebBrowserWidget::ExecuteJavascript(const std::string& Script)
 	}
 }
 
-void ULocalWebBrowserWidget::SetWindowZone(int32 /*Zone*/, const FIntRect& /*Rect*/, bool /*bScaleByDpi*/) {}
+void ULocalWebBrowserWidget::SetWindowZone(int32 Zone, const FIntRect& Rect, bool bScaleByDpi)
+{
+	if (WebBrowserWidget)
+	{
+		WebBrowserWidget->SetWindowZone(Zone, Rect, bScaleByDpi);
+	}
+}
 
 void ULocalWebBrowserWidget::CloseWindow()
 {
@@ -293,14 +300,6 @@ void ULocalWebBrowserWidget::HandlePageLoaded(const std::string& Url)
 void ULocalWebBrowserWidget::HandleDevToolsRequested()
 {
 	OnDevToolsRequested.Broadcast();
-}
-
-// The colour pick that drives these comes with the window zones.
-void ULocalWebBrowserWidget::UpdateHitTestUnderCursor() {}
-
-bool ULocalWebBrowserWidget::IsPixelHitTestable(FColor /*Color*/) const
-{
-	return true;
 }
 
 void ULocalWebBrowserWidget::HandleColorPicked(FColor Color)

@@ -11,6 +11,7 @@
 #include "Platform/Core/Delegates/Delegate.h"
 #include "Platform/Core/Delegates/MulticastDelegate.h"
 #include "Platform/Core/Math/Color.h"
+#include "Platform/Core/Math/IntPoint.h"
 #include "Platform/Core/Math/IntRect.h"
 #include "Platform/Framework/Slate/Reply.h"
 #include "Platform/Framework/Timers/TimerHandle.h"
@@ -18,10 +19,12 @@
 #include "Platform/Json/JsonValue.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class SWebBrowserUltra;
 struct FGeometry;
+struct FImage;
 struct FKeyEvent;
 
 class ULocalWebBrowserWidget : public UWidget
@@ -31,7 +34,9 @@ class ULocalWebBrowserWidget : public UWidget
 public:
 	// Loads a freshly composed page URL into the view.
 	virtual void ReloadInitialUrl();
-	// The hit-test step the timer runs at the browser's frame rate.
+	// The hit-test step the timer runs at the browser's frame rate: the texture pixel under the
+	// cursor, truncated, to QueueColorPick. Nothing without a view or a game viewport, nor while
+	// the radial menu is shown.
 	virtual void UpdateHitTestUnderCursor();
 	// A permanent binding stays across page loads.
 	virtual void BindUObject(const std::string& Name, UObject* Object, bool bIsPermanent = true);
@@ -39,6 +44,8 @@ public:
 	virtual std::string GetInitialUrl() const;
 	// "-basewsurl=", else the local shared-document server's address.
 	virtual std::string GetWebsocketUrl() const;
+	// The alpha rule: 0 and 250 to 254 let the mouse through to the viewport, 1 to 249 and 255
+	// give it to the page (a page can draw opaque-looking areas that pass it on).
 	virtual bool IsPixelHitTestable(FColor Color) const;
 
 	virtual void UnbindUObject(const std::string& Name, UObject* Object, bool bIsPermanent = true);
@@ -70,6 +77,11 @@ public:
 	void HandlePageLoaded(const std::string& Url);
 	void HandleDevToolsRequested();
 	void HandleColorPicked(FColor Color);
+	// Reads the texture's pixel at the point, clamped into the texture, when no read is in flight
+	// and the texture is at least two pixels along its diagonal; requests meanwhile are dropped.
+	// The colour reaches OnColorPicked at the next game-thread pump; the answer is always
+	// (0, 0, 0, 0).
+	FColor QueueColorPick(FIntPoint PickPoint);
 
 	// The process-wide event with the URL of a page that finished loading in any browser widget.
 	static TMulticastDelegate<void(const std::string&)>& GetWebUiLoadedEvent();
@@ -102,6 +114,13 @@ protected:
 	std::shared_ptr<SWidget> RebuildWidget() override;
 	// The view at the frame rate; null when there is no browser.
 	virtual std::shared_ptr<SWebBrowserUltra> CreateView(int32 FrameRate);
+	// The texture the colour pick reads: the page's latest frame; null without a view or a frame.
+	virtual std::shared_ptr<const FImage> GetBrowserTexture() const;
 
 	std::shared_ptr<SWebBrowserUltra> WebBrowserWidget;
+
+private:
+	// A read ended, back on the game thread: the pick is armed again, and its colour, when it gave
+	// one, goes to OnColorPicked.
+	void CompleteColorPick(std::optional<FColor> Color);
 };

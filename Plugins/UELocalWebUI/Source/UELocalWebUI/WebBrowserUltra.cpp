@@ -4,6 +4,7 @@
 #include "Platform/Framework/Desktop/Window.h"
 #include "Platform/Framework/Slate/SlateApplication.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace
@@ -111,6 +112,16 @@ std::shared_ptr<SWindow> SWebBrowserUltra::GetParentWindow() const
 void SWebBrowserUltra::SetParentWindow(const std::shared_ptr<SWindow>& Window)
 {
 	BrowserView->SetParentWindow(Window);
+}
+
+void SWebBrowserUltra::SetWindowZone(int32 Zone, const FIntRect& Rect, bool bScaleByDpi)
+{
+	Canvas->SetWindowZone(GetParentWindow(), Zone, Rect, bScaleByDpi);
+}
+
+int32 SWebBrowserUltra::GetWindowZoneAt(FVector2D DesktopPosition) const
+{
+	return GetParentWindow() ? Canvas->GetWindowZoneOverrideAt(ScreenToBrowserPixel(DesktopPosition)) : 0;
 }
 
 FVector2D SWebBrowserUltra::ScreenToBrowserPixel(FVector2D DesktopPosition) const

@@ -15,6 +15,7 @@
 #include "Platform/Framework/Slate/PointerEvent.h"
 #include "Platform/Framework/Slate/Reply.h"
 #include "Platform/Framework/Slate/Widget.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebWindowZoneLayer.h"
 
 #include <map>
 #include <memory>
@@ -48,6 +49,14 @@ public:
 	// viewport's geometry (mirrored vertically when the browser paints through the graphics
 	// device), times the window's DPI scale. (0, 0) without a window or viewport.
 	FVector2D ScreenToBrowserPixel(FVector2D DesktopPosition) const;
+	// The page's window zone on the zone layer, in the window that holds the browser; dropped
+	// while there is none.
+	void SetWindowZone(int32 Zone, const FIntRect& Rect, bool bScaleByDpi);
+	// The window zone the page's chrome gives the desktop position: the zone layer's answer at the
+	// browser pixel there; 0 (no override) where the page reported none.
+	int32 GetWindowZoneAt(FVector2D DesktopPosition) const;
+	// The layer above the page that holds the window zones.
+	const std::shared_ptr<SWebWindowZoneLayer>& GetCanvas() const { return Canvas; }
 
 	// Slate events: a bound handler answers; else keys go to the page unhandled, and the mouse
 	// goes to the page at its texture pixel, handled.
@@ -84,4 +93,5 @@ private:
 	FReply ForwardMouse(EBrowserMouseEventType Type, const FPointerEvent& Event);
 
 	std::shared_ptr<SWebBrowserView> BrowserView;
+	std::shared_ptr<SWebWindowZoneLayer> Canvas = std::make_shared<SWebWindowZoneLayer>();
 };
