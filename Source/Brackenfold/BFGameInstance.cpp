@@ -6,12 +6,14 @@
 #include "Source/Brackenfold/Actors/BFSelectionPlane.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBoundaryDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFCalculatedStructuralPlanActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFDeckPartitionPolylineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFMeasureOverlayActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFPolyLineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFStructuralPolyLineActor.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/BFglTFMaterialMappingData.h"
@@ -25,6 +27,8 @@ UBFGameInstance::UBFGameInstance()
 	}
 	SiteDataActorClass = ABFSiteDataActor::StaticClass();
 	PolyLineActorClass = ABFPolyLineActor::StaticClass();
+	StructuralPolyLineActorClass = ABFStructuralPolyLineActor::StaticClass();
+	DeckPartitionPolylineActorClass = ABFDeckPartitionPolylineActor::StaticClass();
 	GuideDataActorClass = ABFGuideActor::StaticClass();
 	MeasureOverlayActorClass = ABFMeasureOverlayActor::StaticClass();
 	CalculatedStructuralActorClass = ABFCalculatedStructuralPlanActor::StaticClass();

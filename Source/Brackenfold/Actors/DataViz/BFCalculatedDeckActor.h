@@ -14,8 +14,15 @@ class ABFCalculatedDeckActor : public ABFLineBasedDataVizActor
 
 public:
 	UBFBaseDataObject* GetData() const override;
+	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
+	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override { return {}; }
+	// Decides which topping outlines the tick draws; leaves the actor's own visibility alone.
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
 
 	TObjectPtr<UBFLevelData> LevelData;
+	bool bDrawTopOutlines = false;
+	bool bDrawBottomOutlines = false;
+	bool bDrawAllToppings = false;
 
 protected:
 	TObjectPtr<ABFPlayerControllerV2> PlayerController;

@@ -7,6 +7,15 @@
 
 UBFBaseDataObject* ABFCalculatedStructuralPlanActor::GetData() const { return LevelData.Get(); }
 
+void ABFCalculatedStructuralPlanActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& /*State*/, EBFFocusState /*FocusState*/, bool /*bShownInFocusState*/)
+{
+	bDataVizVisible = false;
+	if (DynamicMeshComponent != nullptr)
+	{
+		DynamicMeshComponent->SetVisibility(false, /*bPropagateToChildren=*/true);
+	}
+}
+
 IMPLEMENT_CLASS(ABFCalculatedStructuralPlanActor, "/Script/Brackenfold")
 {
 	Class.Property("LevelData", &ThisClass::LevelData);

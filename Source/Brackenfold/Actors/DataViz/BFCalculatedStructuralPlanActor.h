@@ -14,6 +14,9 @@ class ABFCalculatedStructuralPlanActor : public ABFFocusableDataVizActor
 
 public:
 	UBFBaseDataObject* GetData() const override;
+	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
+	// Never shows its mesh: its tick draws the plan.
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
 
 	TObjectPtr<UBFLevelData> LevelData;
 

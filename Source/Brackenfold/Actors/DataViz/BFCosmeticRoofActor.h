@@ -6,6 +6,7 @@
 
 class UBFBaseDataObject;
 class UBFBuildingData;
+class UBFLevelData;
 
 class ABFCosmeticRoofActor : public ABFFocusableDataVizActor
 {
@@ -13,6 +14,12 @@ class ABFCosmeticRoofActor : public ABFFocusableDataVizActor
 
 public:
 	UBFBaseDataObject* GetData() const override;
+	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
+	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override { return {}; }
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
+
+	// The level listed after the level; none for the top level or a level not listed.
+	UBFLevelData* GetLevelAbove(const UBFLevelData* Level) const;
 
 	TObjectPtr<UBFBuildingData> BuildingData;
 };

@@ -14,6 +14,9 @@ class ABFDeckRegionDataActor : public ABFLineBasedDataVizActor
 
 public:
 	UBFBaseDataObject* GetData() const override;
+	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
+	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override { return {}; }
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
 	// Deck regions draw no polyline component.
 	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override { (void)Component; }
 

@@ -4,17 +4,28 @@
 #include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 
 UBFBaseDataObject* ABFSiteDataActor::GetData() const { return SiteData.Get(); }
 
 UBFPolyLineData* ABFSiteDataActor::GetPolyLineFromData() const { return PerimeterData.Get(); }
 
-AActor* ABFSiteDataActor::GetImageUnderlayActorPointer() { return SiteImageActor.Get(); }
+TObjectPtr<ABFReferenceUnderlayImageActor>* ABFSiteDataActor::GetImageUnderlayActorPointer() { return &SiteImageActor; }
 
-UObject* ABFSiteDataActor::GetImageData()
+TObjectPtr<UBFReferenceUnderlayImageData>* ABFSiteDataActor::GetImageData()
 {
-	return SiteImageActor != nullptr ? SiteImageActor->UnderlayImageData.Get() : nullptr;
+	return SiteData != nullptr ? &SiteData->SiteImage : nullptr;
+}
+
+void ABFSiteDataActor::SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* ImageActor)
+{
+	if (ImageActor != nullptr)
+	{
+		ImageActor->SetOwningDataKeys(GetDesignOptionData(), GetBuildingPlacementData(), GetLevelData());
+	}
 }
 
 IMPLEMENT_CLASS(ABFSiteDataActor, "/Script/Brackenfold")

@@ -17,8 +17,9 @@ class ABFSiteDataActor : public ABFBaseDataVizActor, public IBFHasUnderlayImage
 public:
 	UBFBaseDataObject* GetData() const override;
 	UBFPolyLineData* GetPolyLineFromData() const override;
-	AActor* GetImageUnderlayActorPointer() override;
-	UObject* GetImageData() override;
+	TObjectPtr<ABFReferenceUnderlayImageActor>* GetImageUnderlayActorPointer() override;
+	TObjectPtr<UBFReferenceUnderlayImageData>* GetImageData() override;
+	void SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* ImageActor) override;
 
 	TObjectPtr<UBFSiteData> SiteData;
 	TObjectPtr<UBFPolyLineData> PerimeterData;
