@@ -1,8 +1,12 @@
 #include "Platform/Browser/BrowserWindow.h"
 
 #include "Platform/Browser/WebBrowserSingleton.h"
+#include "Platform/Framework/Engine/ImageUtils.h"
+#include "Platform/Json/Base64.h"
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Json/JsonValue.h"
+
+#include <optional>
 
 std::shared_ptr<FBrowserWindow> FBrowserWindow::Create(std::shared_ptr<FWebBrowserSingleton> Browser, FReadyFunction OnReady)
 {
@@ -216,4 +220,171 @@ void FBrowserWindow::HandleBindingCalled(const std::shared_ptr<FJsonObject>& Par
 	// A copy: the handler may add or replace bindings.
 	const FBindingFunction OnCall = Found->second;
 	OnCall(Params->GetStringField("payload"), Origin, ContextId);
+}
+
+void FBrowserWindow::SetDeviceMetrics(int32 CssWidth, int32 CssHeight, double DeviceScaleFactor, FDevToolsReplyFunction OnReply)
+{
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetNumberField("width", CssWidth);
+	Params->SetNumberField("height", CssHeight);
+	Params->SetNumberField("deviceScaleFactor", DeviceScaleFactor);
+	Params->SetBoolField("mobile", false);
+	SendCommand("Emulation.setDeviceMetricsOverride", Params, std::move(OnReply));
+}
+
+void FBrowserWindow::SetTransparentBackground(FDevToolsReplyFunction OnReply)
+{
+	auto Color = std::make_shared<FJsonObject>();
+	Color->SetNumberField("r", 0);
+	Color->SetNumberField("g", 0);
+	Color->SetNumberField("b", 0);
+	Color->SetNumberField("a", 0);
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetObjectField("color", Color);
+	SendCommand("Emulation.setDefaultBackgroundColorOverride", Params, std::move(OnReply));
+}
+
+void FBrowserWindow::CaptureFrame(FFrameFunction OnFrame)
+{
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetStringField("format", "png");
+	Params->SetBoolField("fromSurface", true);
+	SendCommand("Page.captureScreenshot", Params, [Weak = weak_from_this(), OnFrame = std::move(OnFrame)](const FDevToolsReply& Reply) {
+		FBrowserFrame Frame;
+		if (!Reply.bSuccess)
+		{
+			Frame.Error = Reply.Error;
+			OnFrame(Frame);
+			return;
+		}
+		const std::optional<std::vector<uint8>> Png = FBase64::Decode(Reply.Result->GetStringField("data"));
+		auto Image = std::make_shared<FImage>();
+		if (!Png || !FImageUtils::DecompressImage(*Png, *Image))
+		{
+			Frame.Error = "the browser's frame is not a readable PNG";
+			OnFrame(Frame);
+			return;
+		}
+		Frame.bSuccess = true;
+		Frame.Image = std::move(Image);
+		if (std::shared_ptr<FBrowserWindow> Self = Weak.lock())
+		{
+			Self->LatestFrame = Frame.Image;
+		}
+		OnFrame(Frame);
+	});
+}
+
+namespace
+{
+	const char* MouseEventTypeName(EBrowserMouseEventType Type)
+	{
+		switch (Type)
+		{
+			case EBrowserMouseEventType::Pressed:
+				return "mousePressed";
+			case EBrowserMouseEventType::Released:
+				return "mouseReleased";
+			case EBrowserMouseEventType::Wheel:
+				return "mouseWheel";
+			case EBrowserMouseEventType::Moved:
+				break;
+		}
+		return "mouseMoved";
+	}
+
+	const char* MouseButtonName(EBrowserMouseButton Button)
+	{
+		switch (Button)
+		{
+			case EBrowserMouseButton::Left:
+				return "left";
+			case EBrowserMouseButton::Middle:
+				return "middle";
+			case EBrowserMouseButton::Right:
+				return "right";
+			case EBrowserMouseButton::None:
+				break;
+		}
+		return "none";
+	}
+
+	// The "buttons" bit mask the page reads while a button is held.
+	int32 MouseButtonsHeld(const FBrowserMouseEvent& Event)
+	{
+		if (Event.Type != EBrowserMouseEventType::Pressed)
+		{
+			return 0;
+		}
+		switch (Event.Button)
+		{
+			case EBrowserMouseButton::Left:
+				return 1;
+			case EBrowserMouseButton::Right:
+				return 2;
+			case EBrowserMouseButton::Middle:
+				return 4;
+			case EBrowserMouseButton::None:
+				break;
+		}
+		return 0;
+	}
+
+	const char* KeyEventTypeName(const FBrowserKeyEvent& Event)
+	{
+		switch (Event.Type)
+		{
+			case EBrowserKeyEventType::KeyUp:
+				return "keyUp";
+			case EBrowserKeyEventType::Char:
+				return "char";
+			case EBrowserKeyEventType::KeyDown:
+				break;
+		}
+		// A key down that types nothing must not insert text.
+		return Event.Text.empty() ? "rawKeyDown" : "keyDown";
+	}
+} // namespace
+
+void FBrowserWindow::DispatchMouseEvent(const FBrowserMouseEvent& Event, FDevToolsReplyFunction OnReply)
+{
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetStringField("type", MouseEventTypeName(Event.Type));
+	Params->SetNumberField("x", Event.X);
+	Params->SetNumberField("y", Event.Y);
+	Params->SetNumberField("modifiers", Event.Modifiers);
+	Params->SetStringField("button", MouseButtonName(Event.Button));
+	Params->SetNumberField("buttons", MouseButtonsHeld(Event));
+	Params->SetNumberField("clickCount", Event.ClickCount);
+	if (Event.Type == EBrowserMouseEventType::Wheel)
+	{
+		Params->SetNumberField("deltaX", Event.DeltaX);
+		Params->SetNumberField("deltaY", Event.DeltaY);
+	}
+	SendCommand("Input.dispatchMouseEvent", Params, std::move(OnReply));
+}
+
+void FBrowserWindow::DispatchKeyEvent(const FBrowserKeyEvent& Event, FDevToolsReplyFunction OnReply)
+{
+	auto Params = std::make_shared<FJsonObject>();
+	Params->SetStringField("type", KeyEventTypeName(Event));
+	Params->SetNumberField("modifiers", Event.Modifiers);
+	if (!Event.Key.empty())
+	{
+		Params->SetStringField("key", Event.Key);
+	}
+	if (!Event.Code.empty())
+	{
+		Params->SetStringField("code", Event.Code);
+	}
+	if (!Event.Text.empty())
+	{
+		Params->SetStringField("text", Event.Text);
+		Params->SetStringField("unmodifiedText", Event.Text);
+	}
+	if (Event.WindowsVirtualKeyCode != 0)
+	{
+		Params->SetNumberField("windowsVirtualKeyCode", Event.WindowsVirtualKeyCode);
+	}
+	SendCommand("Input.dispatchKeyEvent", Params, std::move(OnReply));
 }

@@ -1,7 +1,11 @@
 // One page of the headless browser: its own target, attached as a session, with navigation,
-// script evaluation and the main frame's URL and load state. Replies come on the game thread.
+// script evaluation, the main frame's URL and load state, its size, its frames and its input.
+// Replies come on the game thread.
 #pragma once
 
+#include "Platform/Browser/BrowserFrame.h"
+#include "Platform/Browser/BrowserKeyEvent.h"
+#include "Platform/Browser/BrowserMouseEvent.h"
 #include "Platform/Browser/DevToolsReply.h"
 #include "Platform/Core/CoreTypes.h"
 
@@ -28,6 +32,7 @@ class FBrowserWindow : public std::enable_shared_from_this<FBrowserWindow>
 public:
 	using FReadyFunction = std::function<void(bool bReady, const std::string& Error)>;
 	using FEvaluationFunction = std::function<void(const FBrowserEvaluation& Evaluation)>;
+	using FFrameFunction = std::function<void(const FBrowserFrame& Frame)>;
 	// A page script called a binding: its one string argument, the origin of the script's context
 	// (empty when the browser never announced that context) and that context's id.
 	using FBindingFunction = std::function<void(const std::string& Payload, const std::string& Origin, int64 ContextId)>;
@@ -51,6 +56,18 @@ public:
 	void AddBinding(const std::string& Name, FBindingFunction OnCall, FDevToolsReplyFunction OnReply);
 	// Runs Source in every new document before the page's own scripts.
 	void AddScriptOnNewDocument(const std::string& Source, FDevToolsReplyFunction OnReply);
+	// The page's layout size in CSS pixels and how many device pixels one of them covers; frames
+	// come in device pixels.
+	void SetDeviceMetrics(int32 CssWidth, int32 CssHeight, double DeviceScaleFactor, FDevToolsReplyFunction OnReply);
+	// Where the page draws nothing its frames stay transparent, instead of the browser's white.
+	void SetTransparentBackground(FDevToolsReplyFunction OnReply);
+	// Captures what the page shows now as a PNG and decodes it; a frame that comes is also kept as
+	// the latest one.
+	void CaptureFrame(FFrameFunction OnFrame);
+	// The last frame captured, null before the first.
+	const std::shared_ptr<const FImage>& GetLatestFrame() const { return LatestFrame; }
+	void DispatchMouseEvent(const FBrowserMouseEvent& Event, FDevToolsReplyFunction OnReply);
+	void DispatchKeyEvent(const FBrowserKeyEvent& Event, FDevToolsReplyFunction OnReply);
 	// Sends a command to this page's session.
 	void SendCommand(const std::string& Method, std::shared_ptr<FJsonObject> Params, FDevToolsReplyFunction OnReply);
 
@@ -70,6 +87,7 @@ private:
 	std::string SessionId;
 	std::string Url;
 	bool bLoaded = false;
+	std::shared_ptr<const FImage> LatestFrame;
 	std::unordered_map<int64, std::string> ContextOrigins;
 	std::unordered_map<std::string, FBindingFunction> Bindings;
 };

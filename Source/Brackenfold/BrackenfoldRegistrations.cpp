@@ -222,6 +222,8 @@
 	X(FBFErrorList) \
 	X(FBFBaseRenderType) \
 	X(FBFRenderProceduralKey) \
+	X(FBFInstancedRenderStreamableAssetType) \
+	X(FBFInstanceRenderGroup) \
 	X(FBFLineActorSettings) \
 	X(FBFMarqueeStyle) \
 	X(FBFOverlayDrawingManager) \

@@ -9,8 +9,11 @@
 
 int32 UInstancedStaticMeshComponent::AddInstance(const FTransform& InstanceTransform, bool bWorldSpace)
 {
-	InstanceTransforms.push_back(ToRelative(InstanceTransform, bWorldSpace));
-	PerInstanceCustomData.resize(PerInstanceCustomData.size() + static_cast<std::size_t>(NumCustomDataFloats), 0u);
+	const FMatrix Matrix = ToRelative(InstanceTransform, bWorldSpace).ToMatrixWithScale();
+	PerInstanceSMData.push_back(Matrix);
+	PerInstancePrevTransform.push_back(Matrix);
+	InstanceIds.push_back(-1);
+	PerInstanceSMCustomData.resize(PerInstanceSMCustomData.size() + static_cast<std::size_t>(NumCustomDataFloats), 0u);
 	MarkRenderStateDirty();
 	return GetInstanceCount() - 1;
 }
@@ -33,13 +36,22 @@ bool UInstancedStaticMeshComponent::RemoveInstance(int32 InstanceIndex)
 		return false;
 	}
 	const std::size_t Index = static_cast<std::size_t>(InstanceIndex);
-	const std::size_t Last = InstanceTransforms.size() - 1;
+	const std::size_t Last = PerInstanceSMData.size() - 1;
 	const std::size_t Words = static_cast<std::size_t>(NumCustomDataFloats);
-	InstanceTransforms[Index] = InstanceTransforms[Last];
-	InstanceTransforms.pop_back();
-	std::copy_n(PerInstanceCustomData.begin() + static_cast<std::ptrdiff_t>(Last * Words), Words,
-		PerInstanceCustomData.begin() + static_cast<std::ptrdiff_t>(Index * Words));
-	PerInstanceCustomData.resize(Last * Words);
+	InstanceIdToIndex.erase(InstanceIds[Index]);
+	PerInstanceSMData[Index] = PerInstanceSMData[Last];
+	PerInstancePrevTransform[Index] = PerInstancePrevTransform[Last];
+	InstanceIds[Index] = InstanceIds[Last];
+	std::copy_n(PerInstanceSMCustomData.begin() + static_cast<std::ptrdiff_t>(Last * Words), Words,
+		PerInstanceSMCustomData.begin() + static_cast<std::ptrdiff_t>(Index * Words));
+	PerInstanceSMData.pop_back();
+	PerInstancePrevTransform.pop_back();
+	InstanceIds.pop_back();
+	PerInstanceSMCustomData.resize(Last * Words);
+	if (Index < Last && InstanceIds[Index] != -1)
+	{
+		InstanceIdToIndex[InstanceIds[Index]] = InstanceIndex;
+	}
 	MarkRenderStateDirty();
 	return true;
 }
@@ -50,7 +62,9 @@ bool UInstancedStaticMeshComponent::UpdateInstanceTransform(int32 InstanceIndex,
 	{
 		return false;
 	}
-	InstanceTransforms[static_cast<std::size_t>(InstanceIndex)] = ToRelative(NewInstanceTransform, bWorldSpace);
+	FMatrix& Stored = PerInstanceSMData[static_cast<std::size_t>(InstanceIndex)];
+	PerInstancePrevTransform[static_cast<std::size_t>(InstanceIndex)] = Stored;
+	Stored = ToRelative(NewInstanceTransform, bWorldSpace).ToMatrixWithScale();
 	MarkRenderStateDirty();
 	return true;
 }
@@ -61,15 +75,18 @@ bool UInstancedStaticMeshComponent::GetInstanceTransform(int32 InstanceIndex, FT
 	{
 		return false;
 	}
-	const FTransform& Relative = InstanceTransforms[static_cast<std::size_t>(InstanceIndex)];
+	const FTransform Relative(PerInstanceSMData[static_cast<std::size_t>(InstanceIndex)]);
 	OutTransform = bWorldSpace ? Relative * GetComponentTransform() : Relative;
 	return true;
 }
 
 void UInstancedStaticMeshComponent::ClearInstances()
 {
-	InstanceTransforms.clear();
-	PerInstanceCustomData.clear();
+	PerInstanceSMData.clear();
+	PerInstancePrevTransform.clear();
+	PerInstanceSMCustomData.clear();
+	InstanceIds.clear();
+	InstanceIdToIndex.clear();
 	MarkRenderStateDirty();
 }
 
@@ -77,13 +94,13 @@ void UInstancedStaticMeshComponent::SetNumCustomDataFloats(int32 InNumCustomData
 {
 	const std::size_t OldWords = static_cast<std::size_t>(NumCustomDataFloats);
 	const std::size_t NewWords = static_cast<std::size_t>(std::max<int32>(InNumCustomDataFloats, 0));
-	std::vector<uint32> Resized(InstanceTransforms.size() * NewWords, 0u);
-	for (std::size_t Instance = 0; Instance < InstanceTransforms.size(); ++Instance)
+	std::vector<uint32> Resized(PerInstanceSMData.size() * NewWords, 0u);
+	for (std::size_t Instance = 0; Instance < PerInstanceSMData.size(); ++Instance)
 	{
-		std::copy_n(PerInstanceCustomData.begin() + static_cast<std::ptrdiff_t>(Instance * OldWords), std::min(OldWords, NewWords),
+		std::copy_n(PerInstanceSMCustomData.begin() + static_cast<std::ptrdiff_t>(Instance * OldWords), std::min(OldWords, NewWords),
 			Resized.begin() + static_cast<std::ptrdiff_t>(Instance * NewWords));
 	}
-	PerInstanceCustomData = std::move(Resized);
+	PerInstanceSMCustomData = std::move(Resized);
 	NumCustomDataFloats = static_cast<int32>(NewWords);
 	MarkRenderStateDirty();
 }
@@ -99,7 +116,7 @@ bool UInstancedStaticMeshComponent::SetCustomDataWord(int32 InstanceIndex, int32
 	{
 		return false;
 	}
-	PerInstanceCustomData[static_cast<std::size_t>(InstanceIndex * NumCustomDataFloats + CustomDataIndex)] = Word;
+	PerInstanceSMCustomData[static_cast<std::size_t>(InstanceIndex * NumCustomDataFloats + CustomDataIndex)] = Word;
 	MarkRenderStateDirty();
 	return true;
 }
@@ -107,7 +124,7 @@ bool UInstancedStaticMeshComponent::SetCustomDataWord(int32 InstanceIndex, int32
 uint32 UInstancedStaticMeshComponent::GetCustomDataWord(int32 InstanceIndex, int32 CustomDataIndex) const
 {
 	return IsValidCustomData(InstanceIndex, CustomDataIndex)
-		? PerInstanceCustomData[static_cast<std::size_t>(InstanceIndex * NumCustomDataFloats + CustomDataIndex)]
+		? PerInstanceSMCustomData[static_cast<std::size_t>(InstanceIndex * NumCustomDataFloats + CustomDataIndex)]
 		: 0u;
 }
 
@@ -116,19 +133,36 @@ float UInstancedStaticMeshComponent::GetCustomDataValue(int32 InstanceIndex, int
 	return std::bit_cast<float>(GetCustomDataWord(InstanceIndex, CustomDataIndex));
 }
 
+int32 UInstancedStaticMeshComponent::GetInstanceIndexForId(int32 InstanceId) const
+{
+	const auto Found = InstanceIdToIndex.find(InstanceId);
+	return Found == InstanceIdToIndex.end() ? -1 : Found->second;
+}
+
+void UInstancedStaticMeshComponent::RebuildInstanceIdMap()
+{
+	InstanceIdToIndex.clear();
+	InstanceIdToIndex.reserve(InstanceIds.size());
+	for (std::size_t Index = 0; Index < InstanceIds.size(); ++Index)
+	{
+		InstanceIdToIndex[InstanceIds[Index]] = static_cast<int32>(Index);
+	}
+}
+
 FBoxSphereBounds UInstancedStaticMeshComponent::CalcBounds(const FTransform& LocalToWorld) const
 {
-	if (StaticMesh == nullptr || StaticMesh->GetMeshData().Positions.empty() || InstanceTransforms.empty())
+	if (StaticMesh == nullptr || StaticMesh->GetMeshData().Positions.empty() || PerInstanceSMData.empty())
 	{
 		return UPrimitiveComponent::CalcBounds(LocalToWorld);
 	}
+	const FMatrix ComponentToWorld = LocalToWorld.ToMatrixWithScale();
 	FBox Box;
-	for (const FTransform& Instance : InstanceTransforms)
+	for (const FMatrix& Instance : PerInstanceSMData)
 	{
-		const FTransform InstanceToWorld = Instance * LocalToWorld;
+		const FMatrix InstanceToWorld = Instance * ComponentToWorld;
 		for (const FVector& Position : StaticMesh->GetMeshData().Positions)
 		{
-			Box += InstanceToWorld.TransformPosition(Position);
+			Box += FVector(InstanceToWorld.TransformPosition(Position));
 		}
 	}
 	return FBoxSphereBounds(Box);

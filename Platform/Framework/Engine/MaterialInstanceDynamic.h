@@ -21,6 +21,17 @@ public:
 	void SetVectorParameterValue(FName ParameterName, const FLinearColor& Value) { VectorParameterValues.Add(ParameterName, Value); }
 	void SetScalarParameterValue(FName ParameterName, float Value) { ScalarParameterValues.Add(ParameterName, Value); }
 	void SetTextureParameterValue(FName ParameterName, UTexture2D* Value) { TextureParameterValues.Add(ParameterName, Value); }
+	// Takes every parameter value the other instance sets (its own, not its parent's); null copies
+	// nothing.
+	void CopyParameterOverrides(const UMaterialInstanceDynamic* Other)
+	{
+		if (Other != nullptr)
+		{
+			VectorParameterValues = Other->VectorParameterValues;
+			ScalarParameterValues = Other->ScalarParameterValues;
+			TextureParameterValues = Other->TextureParameterValues;
+		}
+	}
 
 	TMap<FName, FLinearColor> VectorParameterValues;
 	TMap<FName, float> ScalarParameterValues;

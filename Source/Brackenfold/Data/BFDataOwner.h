@@ -85,6 +85,8 @@ public:
 	void RequestNewSharedDocument();
 	// True when the caller may go on (the answer was No).
 	bool PromptSaveUnsavedChanges();
+	// Broadcasts OnProjectStateChanged when the path changes.
+	void SetCurrentProjectFilePath(std::string Path);
 	void OpenProject();
 	// The file's bytes go to the page Base64-encoded under "fileBase64"; false, with nothing
 	// changed, when the file cannot be read.
@@ -172,7 +174,8 @@ public:
 	TObjectPtr<UBFCommonRenderGlobals> CommonRenderGlobals;
 	TObjectPtr<ABFTopLevelDesignOptionDataActor> CurrentDesignOptionActor;
 	TObjectPtr<ABFRepresentationManagerActor> RepresentationManagerActor;
-	// The project file last opened or saved; empty for a project never saved.
+	// The project file last opened or saved; empty for a project never saved. Set it through
+	// SetCurrentProjectFilePath, which tells the title bar.
 	std::string CurrentProjectFilePath;
 	TObjectPtr<UBFDataObjectChangeBroker> Broker;
 	// By building id; a building is stashed while its id is a key.

@@ -55,8 +55,18 @@ void UBFDataOwner::RequestNewSharedDocument()
 	{
 		Broker->RequestSnapshotUpdate();
 	}
-	CurrentProjectFilePath.clear();
+	SetCurrentProjectFilePath(std::string());
 	OnProjectLoadNewRequestedCrdt.Broadcast("UBFDataOwner::RequestNewSharedDocument::OnProjectLoadNewRequestedCrdt");
+}
+
+void UBFDataOwner::SetCurrentProjectFilePath(std::string Path)
+{
+	if (Path == CurrentProjectFilePath)
+	{
+		return;
+	}
+	CurrentProjectFilePath = std::move(Path);
+	OnProjectStateChanged.Broadcast("UBFDataOwner::SetCurrentProjectFilePath::OnProjectStateChanged");
 }
 
 bool UBFDataOwner::PromptSaveUnsavedChanges()
@@ -127,7 +137,7 @@ bool UBFDataOwner::LoadProjectDataFromFile(const std::string& Path)
 	{
 		return false;
 	}
-	CurrentProjectFilePath = Path;
+	SetCurrentProjectFilePath(Path);
 	auto Request = std::make_shared<FJsonObject>();
 	Request->SetStringField("fileBase64", FBase64::Encode(*Bytes));
 	OnProjectLoadFromFileRequestedCrdt.Broadcast("UBFDataOwner::LoadProjectDataFromFile::OnProjectLoadFromFileRequestedCrdt", Request);
@@ -184,7 +194,7 @@ bool UBFDataOwner::SaveThroughDialog(EBFProjectFileDialogMode Mode)
 		RequestIoSuspensionRelease();
 		return false;
 	}
-	CurrentProjectFilePath = Path;
+	SetCurrentProjectFilePath(Path);
 	return SaveProjectData();
 }
 
@@ -238,6 +248,12 @@ void UBFDataOwner::OnSavedDocumentBytes(const std::vector<uint8>& Bytes)
 	if (Bytes.empty() || Path.empty() || !BFProjectFile::WriteAll(Path, Bytes))
 	{
 		ShowError(NSLOCTEXT("Brackenfold", "ErrorCannotSaveFile", "Error: Cannot Save File"));
+	}
+	else if (ProjectData != nullptr && ProjectData->bDirty)
+	{
+		// The file now holds the project: no unsaved changes are left for the title bar to mark.
+		ProjectData->bDirty = false;
+		OnProjectStateChanged.Broadcast("UBFDataOwner::OnSavedDocumentBytes::OnProjectStateChanged");
 	}
 	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeepInteractionBlockAfterSave))
 	{

@@ -187,7 +187,7 @@ void UBFDataOwner::StartNewLocalProject()
 	{
 		Broker->RequestSnapshotUpdate();
 	}
-	CurrentProjectFilePath.clear();
+	SetCurrentProjectFilePath(std::string());
 	CreateDefaultProject();
 }
 

@@ -69,7 +69,10 @@ FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
 		{
 			return false;
 		}
-		Found->Unstash();
+		if (Found->IsStashed())
+		{
+			Found->Unstash();
+		}
 		const auto& KeyPlans = Found->GetKeyPlans();
 		return std::any_of(KeyPlans.begin(), KeyPlans.end(), [&Id](const UBFKeyPlanData* KeyPlan) { return KeyPlan != nullptr && KeyPlan->GetObjectId() == Id; });
 	}));

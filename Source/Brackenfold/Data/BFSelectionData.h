@@ -32,6 +32,8 @@
 #include <vector>
 
 class FReferenceCollector;
+class UBFFocusableDataObject;
+class UBFPolyLineData;
 class UBFProjectData;
 class UBFToolsManagerComponent;
 class UBFTopLevelDesignOptionData;
@@ -77,6 +79,12 @@ public:
 	// The selected keys; in fuse mode with the keys linked to them by their geometry.
 	std::vector<FBFSelectionKey> GetSelectedKeysInFocus(const FBFVisibilityState& VisibilityState, const FBFFocusChain& FocusChain) const;
 	bool GetFirstHoveredKey(FBFSelectionKey& OutKey) const;
+	// The selected polylines a copy takes, each with the focusable that owns it (the first object
+	// of the key's hierarchy, from its top down, whose canvas items hold it), in selection order;
+	// OutOwnerPath becomes the hierarchy above the owner of the last polyline taken, top first.
+	// Keys without a hierarchy, other objects and lines marked DoNotCopy are left out. Whether
+	// any polyline was taken.
+	bool GetCopyablePolylines(std::vector<FBFDataObjectKey>& OutOwnerPath, TMap<UBFPolyLineData*, UBFFocusableDataObject*>& OutOwners) const;
 	int32 GetHoveredCount(const FBFSelectionKeyFilterSet* FilterSet = nullptr) const;
 	bool ContainsKey(const FBFSelectionKey& Key) const { return DriverStates.Contains(Key); }
 	TSet<FBFProductInstanceKey> GetSelectedProductKeys() const;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class UBFPolyLineData;
+class UBFProjectData;
 
 class UBFSelectTool : public UBFTool
 {
@@ -31,6 +32,14 @@ public:
 	// The widgets go, and whole building placements stay out of hover and selection unless the
 	// focus rests on the top-level design option.
 	void HandleFocusChanged();
+
+	// Copies the selection into the selection data's clipboard; the snapped point under the cursor,
+	// when there is one, becomes the paste anchor.
+	void CopySelection();
+	// Pastes from the selection data's clipboard into the tip of the focus chain. Lines pasted back
+	// into the object that owned them move to the cursor (their anchor, else the mean of their
+	// nodes, onto the cursor point); the pasted keys become the selection unless hover is suspended.
+	void PasteAndTranslate(UBFProjectData* Project);
 
 	const std::vector<TWeakObjectPtr<UBFPolyLineData>>& GetLengthWidgets() const { return LengthWidgets; }
 	bool IsSelectPressed() const { return bIsSelectPressed; }

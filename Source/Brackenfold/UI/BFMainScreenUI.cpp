@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/UI/BFHTMLCoreAppBindings.h"
 #include "Source/Brackenfold/UI/BFHTMLUtilBindings.h"
 #include "Source/Brackenfold/UI/BFOutlinerUI.h"
+#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
 #include "Source/Brackenfold/UI/Controllers/BFBuildingController.h"
 #include "Source/Brackenfold/UI/Controllers/BFBuildingPlacementController.h"
 #include "Source/Brackenfold/UI/Controllers/BFCameraSettingsController.h"
@@ -28,6 +29,7 @@
 #include "Source/Brackenfold/UI/Controllers/BFUserController.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
 
+#include <algorithm>
 #include <array>
 
 IMPLEMENT_CLASS(UBFMainScreenUI, "/Script/Brackenfold")
@@ -91,6 +93,13 @@ constexpr std::array<FEntry, 21> ControllerTable{{
 	{"bflocalhubcontroller", &UBFMainScreenUI::LocalhubController, &MakeController<FBFLocalhubController>},
 	{"bfusercontroller", &UBFMainScreenUI::UserController, &MakeController<FBFUserController>},
 }};
+
+// The controller a wrapper holds, when it is of that class.
+template <typename ControllerType>
+ControllerType* ControllerOf(const UBFBindingsControllerWrapper* Wrapper)
+{
+	return Wrapper != nullptr ? dynamic_cast<ControllerType*>(Wrapper->Controller.get()) : nullptr;
+}
 }
 
 template <typename ServiceType>
@@ -122,7 +131,59 @@ void UBFMainScreenUI::BindToBrowser(ULocalWebBrowserWidget* Browser)
 	CoreAppBindings = CreateService<UBFHTMLCoreAppBindings>(Browser);
 	for (const FControllerEntry& Entry : ControllerTable)
 	{
+		// The widget's operations are connected before the last controller is made.
+		if (&Entry == &ControllerTable.back())
+		{
+			ConnectControllersToBrowser(Browser);
+		}
 		this->*Entry.Member = CreateControllerWrapper(Entry, Browser);
+	}
+}
+
+void UBFMainScreenUI::ConnectControllersToBrowser(ULocalWebBrowserWidget* Browser)
+{
+	if (Browser == nullptr)
+	{
+		return;
+	}
+	if (FBFTitlebarController* Titlebar = ControllerOf<FBFTitlebarController>(TitleBarController))
+	{
+		Titlebar->OnSetDragArea.BindUObject(Browser, &ULocalWebBrowserWidget::SetWindowZone);
+		Titlebar->OnWindowCloseRequested.BindUObject(Browser, &ULocalWebBrowserWidget::CloseWindow);
+		Titlebar->OnWindowMaximizeRequested.BindUObject(Browser, &ULocalWebBrowserWidget::ToggleMaximizeWindow);
+		Titlebar->OnWindowMinimizeRequested.BindUObject(Browser, &ULocalWebBrowserWidget::MinimizeWindow);
+	}
+	if (FBFRadialMenuController* Radial = ControllerOf<FBFRadialMenuController>(RadialMenuController))
+	{
+		Radial->OnRadialMenuShown.BindUObject(Browser, &ULocalWebBrowserWidget::HandleRadialMenuShown);
+		Radial->OnRadialMenuHidden.BindUObject(Browser, &ULocalWebBrowserWidget::HandleRadialMenuHidden);
+	}
+	if (FBFOverlayController* Overlay = ControllerOf<FBFOverlayController>(OverlayController))
+	{
+		Overlay->OnRequestBrowserFocus.BindUObject(Browser, &ULocalWebBrowserWidget::FocusBrowser);
+	}
+}
+
+void UBFMainScreenUI::DisconnectControllersFromBrowser()
+{
+	const auto Found = std::find_if(Controllers.begin(), Controllers.end(), [](const UBFBindingsControllerWrapper* Wrapper) {
+		return Wrapper != nullptr && Wrapper->Controller != nullptr && Wrapper->Controller->GetTypeName() == "FBFTitlebarController";
+	});
+	if (FBFTitlebarController* Titlebar = Found != Controllers.end() ? ControllerOf<FBFTitlebarController>(*Found) : nullptr)
+	{
+		Titlebar->OnSetDragArea.Unbind();
+		Titlebar->OnWindowCloseRequested.Unbind();
+		Titlebar->OnWindowMaximizeRequested.Unbind();
+		Titlebar->OnWindowMinimizeRequested.Unbind();
+	}
+	if (FBFRadialMenuController* Radial = ControllerOf<FBFRadialMenuController>(RadialMenuController))
+	{
+		Radial->OnRadialMenuShown.Unbind();
+		Radial->OnRadialMenuHidden.Unbind();
+	}
+	if (FBFOverlayController* Overlay = ControllerOf<FBFOverlayController>(OverlayController))
+	{
+		Overlay->OnRequestBrowserFocus.Unbind();
 	}
 }
 
@@ -137,5 +198,6 @@ void UBFMainScreenUI::UnbindFromBrowser(ULocalWebBrowserWidget* Browser)
 			Service->UnbindFromBrowser(Browser);
 		}
 	}
+	DisconnectControllersFromBrowser();
 	UnbindControllers(Browser);
 }

@@ -1,6 +1,8 @@
 // UBFMainScreenUI: the main screen. Made active, it creates and binds the three service objects
 // ("bfoutliner", "bfutil", "bfcoreapp") and then the 21 controllers, each behind its wrapper and
-// bound under its bind name, all permanently; unbound, it removes all 24 bindings.
+// bound under its bind name, all permanently, and connects the title bar's, radial menu's and
+// overlay's widget slots to the browser widget; unbound, it clears those slots and removes all 24
+// bindings.
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
@@ -58,4 +60,8 @@ private:
 	template <typename ServiceType>
 	ServiceType* CreateService(ULocalWebBrowserWidget* Browser);
 	UBFBindingsControllerWrapper* CreateControllerWrapper(const FControllerEntry& Entry, ULocalWebBrowserWidget* Browser);
+	// The title bar's window slots, the radial menu's shown and hidden slots and the overlay's
+	// focus request, bound to the widget's operations (weakly on the widget) and cleared again.
+	void ConnectControllersToBrowser(ULocalWebBrowserWidget* Browser);
+	void DisconnectControllersFromBrowser();
 };

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sys/stat.h>
@@ -91,9 +93,54 @@ exec sleep 600)";
 			return Result->value_or(FBrowserEvaluation{});
 		}
 
+		// Sends a command through Send and waits for its reply.
+		FDevToolsReply Await(const std::function<void(FDevToolsReplyFunction)>& Send)
+		{
+			auto Reply = std::make_shared<std::optional<FDevToolsReply>>();
+			Send([Reply](const FDevToolsReply& Answer) { *Reply = Answer; });
+			EXPECT_TRUE(Browser->PumpUntil([&] { return Reply->has_value(); }, Patience));
+			return Reply->value_or(FDevToolsReply{});
+		}
+
+		FBrowserFrame Capture()
+		{
+			auto Frame = std::make_shared<std::optional<FBrowserFrame>>();
+			Window->CaptureFrame([Frame](const FBrowserFrame& Answer) { *Frame = Answer; });
+			EXPECT_TRUE(Browser->PumpUntil([&] { return Frame->has_value(); }, Patience));
+			return Frame->value_or(FBrowserFrame{});
+		}
+
+		// Opens the frame test page at the given size and scale, on a transparent background.
+		void OpenFramePage(const FTestPageServer& Server, int32 Width, int32 Height, double Scale)
+		{
+			Browser = FWebBrowserSingleton::Create();
+			ASSERT_TRUE(Browser->EnsureStarted());
+			Window = OpenWindow();
+			ASSERT_TRUE(Await([&](FDevToolsReplyFunction Done) { Window->SetDeviceMetrics(Width, Height, Scale, Done); }).bSuccess);
+			ASSERT_TRUE(Await([&](FDevToolsReplyFunction Done) { Window->SetTransparentBackground(Done); }).bSuccess);
+			const std::string Url = Server.Url("frame.html");
+			ASSERT_TRUE(Navigate(Url).bSuccess);
+			ASSERT_TRUE(Browser->PumpUntil([&] { return Window->GetUrl() == Url && Window->IsLoaded(); }, Patience));
+		}
+
+		std::string Received()
+		{
+			// Wheel events reach the page a frame later than their reply.
+			const FBrowserEvaluation Result =
+				Evaluate("new Promise(done => requestAnimationFrame(() => setTimeout(() => done(received.join('|')), 0)))");
+			return Result.bSuccess && Result.Value ? Result.Value->AsString() : "<" + Result.Error + ">";
+		}
+
 		std::shared_ptr<FWebBrowserSingleton> Browser;
 		std::shared_ptr<FBrowserWindow> Window;
 	};
+
+	// Blue, green, red, alpha of the frame's pixel.
+	std::array<uint8, 4> PixelAt(const FImage& Image, int32 X, int32 Y)
+	{
+		const uint8* Pixel = &Image.RawData[(static_cast<SIZE_T>(Y) * Image.SizeX + X) * FImage::BytesPerPixel];
+		return {Pixel[0], Pixel[1], Pixel[2], Pixel[3]};
+	}
 
 	TEST_F(WebBrowserTest, HostsAServedPageAndEvaluatesScripts)
 	{
@@ -278,5 +325,87 @@ exec sleep 600)";
 			EXPECT_TRUE(Absent->PumpUntil([&] { return bReady.has_value(); }, Patience)) << Case.Name;
 			EXPECT_FALSE(bReady.value_or(true)) << Case.Name;
 		}
+	}
+} // namespace
+
+namespace
+{
+	TEST_F(WebBrowserTest, FramesKeepThePagesAlphaAndFollowTheDeviceMetrics)
+	{
+		FTestPageServer Server(PageRoot);
+		ASSERT_TRUE(Server.IsListening());
+		struct FCase
+		{
+			const char* Where;
+			int32 X;
+			int32 Y;
+			uint8 Alpha;
+		};
+		// CSS pixels of frame.html.
+		const FCase Cases[] = {
+			{"the opaque panel", 10, 10, 255},
+			{"the empty page", 150, 50, 0},
+			{"the strip at 252", 10, 70, 252},
+			{"the strip's far end", 199, 79, 252},
+			{"below the strip", 10, 85, 0},
+		};
+		for (const double Scale : {1.0, 2.0})
+		{
+			SCOPED_TRACE(Scale);
+			OpenFramePage(Server, 200, 100, Scale);
+			EXPECT_EQ(Window->GetLatestFrame(), nullptr);
+			const FBrowserFrame Frame = Capture();
+			ASSERT_TRUE(Frame.bSuccess) << Frame.Error;
+			ASSERT_TRUE(Frame.Image);
+			EXPECT_EQ(Frame.Image->SizeX, static_cast<int32>(200 * Scale));
+			EXPECT_EQ(Frame.Image->SizeY, static_cast<int32>(100 * Scale));
+			EXPECT_EQ(Window->GetLatestFrame(), Frame.Image);
+			for (const FCase& Case : Cases)
+			{
+				const std::array<uint8, 4> Pixel =
+					PixelAt(*Frame.Image, static_cast<int32>(Case.X * Scale), static_cast<int32>(Case.Y * Scale));
+				EXPECT_EQ(Pixel[3], Case.Alpha) << Case.Where;
+			}
+			const std::array<uint8, 4> Panel = PixelAt(*Frame.Image, 5, 5);
+			EXPECT_EQ((std::array<uint8, 4>{Panel[2], Panel[1], Panel[0], Panel[3]}), (std::array<uint8, 4>{200, 40, 40, 255}));
+			Window.reset();
+			Browser->Shutdown();
+			Browser.reset();
+		}
+	}
+
+	TEST_F(WebBrowserTest, DispatchedMouseAndKeyEventsReachThePage)
+	{
+		FTestPageServer Server(PageRoot);
+		ASSERT_TRUE(Server.IsListening());
+		OpenFramePage(Server, 200, 100, 2.0);
+		const auto Send = [&](const FBrowserMouseEvent& Event) {
+			EXPECT_TRUE(Await([&](FDevToolsReplyFunction Done) { Window->DispatchMouseEvent(Event, Done); }).bSuccess);
+		};
+		const auto Click = [&](double X, double Y, int32 Count) {
+			Send({EBrowserMouseEventType::Pressed, X, Y, EBrowserMouseButton::Left, Count});
+			Send({EBrowserMouseEventType::Released, X, Y, EBrowserMouseButton::Left, Count});
+		};
+		Send({EBrowserMouseEventType::Moved, 12, 7});
+		Click(12, 7, 1);
+		Click(12, 7, 2);
+		Send({EBrowserMouseEventType::Wheel, 20, 70, EBrowserMouseButton::None, 0, 0, 30});
+		// Positions are CSS pixels whatever the scale.
+		EXPECT_EQ(Received(), "click panel 12,7|click panel 12,7|dblclick panel 12,7|wheel strip 20,70");
+
+		Click(150, 15, 1);
+		for (const FBrowserKeyEvent& Key : {
+				 FBrowserKeyEvent{EBrowserKeyEventType::KeyDown, "h", "KeyH", "h", 72},
+				 FBrowserKeyEvent{EBrowserKeyEventType::KeyUp, "h", "KeyH", "", 72},
+				 FBrowserKeyEvent{EBrowserKeyEventType::Char, "", "", "\xc3\xa9"},
+				 FBrowserKeyEvent{EBrowserKeyEventType::KeyDown, "ArrowLeft", "ArrowLeft", "", 37},
+				 FBrowserKeyEvent{EBrowserKeyEventType::KeyDown, "x", "KeyX", "x", 88},
+			 })
+		{
+			EXPECT_TRUE(Await([&](FDevToolsReplyFunction Done) { Window->DispatchKeyEvent(Key, Done); }).bSuccess) << Key.Key;
+		}
+		const FBrowserEvaluation Typed = Evaluate("document.activeElement.id + ':' + document.getElementById('field').value");
+		ASSERT_TRUE(Typed.bSuccess && Typed.Value) << Typed.Error;
+		EXPECT_EQ(Typed.Value->AsString(), "field:hx\xc3\xa9");
 	}
 } // namespace

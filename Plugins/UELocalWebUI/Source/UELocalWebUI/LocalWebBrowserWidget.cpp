@@ -15,6 +15,20 @@ void ULocalWebBrowserWidget::ExecuteJavascript(const std::string& /*Script*/) {}
 
 void ULocalWebBrowserWidget::LoadInitialUrl() {}
 
+void ULocalWebBrowserWidget::SetWindowZone(int32 /*Zone*/, const FIntRect& /*Rect*/, bool /*bScaleByDpi*/) {}
+
+void ULocalWebBrowserWidget::CloseWindow() {}
+
+void ULocalWebBrowserWidget::ToggleMaximizeWindow() {}
+
+void ULocalWebBrowserWidget::MinimizeWindow() {}
+
+void ULocalWebBrowserWidget::HandleRadialMenuShown() {}
+
+void ULocalWebBrowserWidget::HandleRadialMenuHidden() {}
+
+void ULocalWebBrowserWidget::FocusBrowser() {}
+
 TMulticastDelegate<void()>& ULocalWebBrowserWidget::GetWebUiLoadedEvent()
 {
 	static TMulticastDelegate<void()> Event;

@@ -5,12 +5,12 @@
 
 uint32 GetTypeHash(const FBFBaseRenderType& Type)
 {
-	return HashCombineFast(HashCombineFast(HashCombineFast(0, Type.bFlag1), Type.bFlag2), Type.bFlag3);
+	return HashCombineFast(HashCombineFast(HashCombineFast(0, Type.bTransparent), Type.bDrawOnTop), Type.bOutlined);
 }
 
 uint32 GetTypeHash(const FBFRenderProceduralKey& Key)
 {
-	return HashCombineFast(GetTypeHash(static_cast<const FBFBaseRenderType&>(Key)), Key.Variant);
+	return HashCombineFast(GetTypeHash(static_cast<const FBFBaseRenderType&>(Key)), Key.ProceduralType);
 }
 
 IMPLEMENT_STRUCT(FBFBaseRenderType, "/Script/Brackenfold")

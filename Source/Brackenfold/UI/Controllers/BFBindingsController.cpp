@@ -63,8 +63,13 @@ FBFBindingCallbackResponse UBFBindingsController::FlushCommandQueue()
 
 void UBFBindingsController::QueueCommand(const FBFBindingCommand& Command)
 {
-	CommandQueue.push_back(Command);
+	AppendCommand(Command);
 	ScheduleFlushNotification();
+}
+
+void UBFBindingsController::AppendCommand(const FBFBindingCommand& Command)
+{
+	CommandQueue.push_back(Command);
 }
 
 void UBFBindingsController::QueueUniqueCommand(const FBFBindingCommand& Command)

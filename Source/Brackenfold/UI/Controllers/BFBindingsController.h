@@ -71,6 +71,8 @@ public:
 
 	// Appends the command and schedules the page's notification.
 	void QueueCommand(const FBFBindingCommand& Command);
+	// Appends the command only: the caller tells the page itself.
+	void AppendCommand(const FBFBindingCommand& Command);
 	// As QueueCommand, unless a command of that signature (ignoring letter case) was queued this
 	// way since the last pull: then only the notification is scheduled.
 	void QueueUniqueCommand(const FBFBindingCommand& Command);

@@ -1,23 +1,7 @@
 // The unbinding of the controllers whose delegates the state machine binds.
 #include "Source/Brackenfold/UI/Controllers/BFCameraSettingsController.h"
-#include "Source/Brackenfold/UI/Controllers/BFRadialMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
-
-namespace
-{
-template <typename RangeType>
-void UnbindAll(RangeType& Callbacks)
-{
-	for (TDelegate<void()>& Callback : Callbacks)
-	{
-		if (Callback.IsBound())
-		{
-			Callback.Unbind();
-		}
-	}
-}
-}
 
 void FBFTitlebarController::UnbindDataEvents()
 {
@@ -35,12 +19,6 @@ void FBFCameraSettingsController::UnbindDataEvents()
 	OnGetCameraMode.Unbind();
 	OnSetModelDisplayMode.Unbind();
 	OnGetModelDisplayMode.Unbind();
-}
-
-void FBFRadialMenuController::UnbindDataEvents()
-{
-	UnbindAll(MenuCallbacks);
-	std::vector<TDelegate<void()>>().swap(MenuCallbacks);
 }
 
 void FBFVisibilitySettingsController::UnbindDataEvents()

@@ -122,8 +122,8 @@ TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
 	}
 	Titlebar->OnWindowCloseRequested.BindLambda([] {});
 	Visibility->OnUpdateGridSettings.BindLambda([&Calls](const FBFGridSnapSettings&) { ++Calls; });
-	Radial->MenuCallbacks.resize(4);
-	Radial->MenuCallbacks[2].BindLambda([&Calls] { ++Calls; });
+	Radial->OnRotate.BindLambda([&Calls] { ++Calls; });
+	Radial->OnRadialMenuShown.BindLambda([] {});
 	Titlebar->UnbindDataEvents();
 	Visibility->UnbindDataEvents();
 	Radial->UnbindDataEvents();
@@ -133,8 +133,8 @@ TEST_F(UiCallbacksTest, UnbindingLeavesNoHandler)
 	}
 	EXPECT_TRUE(Titlebar->OnWindowCloseRequested.IsBound()) << "the main screen's window delegates stay";
 	EXPECT_FALSE(Visibility->OnUpdateGridSettings.ExecuteIfBound(FBFGridSnapSettings()));
-	EXPECT_TRUE(Radial->MenuCallbacks.empty());
-	EXPECT_EQ(Radial->MenuCallbacks.capacity(), 0u);
+	EXPECT_FALSE(Radial->OnRotate.ExecuteIfBound());
+	EXPECT_TRUE(Radial->OnRadialMenuShown.IsBound()) << "the main screen's shown and hidden slots stay";
 	EXPECT_EQ(Calls, 0);
 
 	Titlebar->HandleDataEvent();

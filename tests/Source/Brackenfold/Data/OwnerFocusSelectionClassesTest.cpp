@@ -37,7 +37,7 @@ TEST(SelectionDataClass, NewSelectionDataHoversTheEmptyKey)
 	EXPECT_EQ(Selection->CurrentSelectionCandidateIndex, 0);
 	EXPECT_TRUE(Selection->Clipboard.CopiedSelection.empty());
 	EXPECT_TRUE(Selection->Clipboard.CopiedPolylines.IsEmpty());
-	EXPECT_FALSE(Selection->Clipboard.OwnerKey.IsValid());
+	EXPECT_FALSE(Selection->Clipboard.Owner.IsValid());
 }
 
 TEST(ProjectEventGroupClass, EventsAreNamedAfterTheGroup)

@@ -98,10 +98,10 @@ TEST(ProjectRecords, RenderTypesHashTheirFlags)
 	FBFBaseRenderType Type;
 	EXPECT_EQ(GetTypeHash(Type), Fast(Fast(Fast(0, 0), 0), 0));
 	EXPECT_EQ(GetTypeHash(Type), 0xFB581EEEu);
-	Type.bFlag2 = 1;
+	Type.bDrawOnTop = 1;
 	EXPECT_EQ(GetTypeHash(Type), Fast(Fast(Fast(0, 0), 1), 0));
 	FBFRenderProceduralKey Key;
-	Key.Variant = 7;
+	Key.ProceduralType = 7;
 	EXPECT_EQ(GetTypeHash(Key), Fast(0xFB581EEEu, 7));
 }
 

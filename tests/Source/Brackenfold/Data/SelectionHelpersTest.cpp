@@ -80,7 +80,7 @@ TEST(ClipboardOwnerChain, ResolvesFromTheLastEntryAndStopsAtTheFirstMiss)
 	FBFClipboard Clipboard;
 	Clipboard.OwnerPath = {KeyOf(Objects[0]), KeyOf(Objects[1]), KeyOf(Objects[2])};
 	std::vector<UBFBaseDataObject*> Chain;
-	EXPECT_TRUE(Clipboard.ResolveOwnerChain(Project, Chain));
+	EXPECT_TRUE(Clipboard.ResolveOwnerPath(Project, Chain));
 	EXPECT_EQ(Chain, (std::vector<UBFBaseDataObject*>{Objects[2], Objects[1], Objects[0]}));
 
 	struct FCase
@@ -92,11 +92,11 @@ TEST(ClipboardOwnerChain, ResolvesFromTheLastEntryAndStopsAtTheFirstMiss)
 	{
 		Clipboard.OwnerPath = {KeyOf(Objects[0]), Case.Middle, KeyOf(Objects[2])};
 		Chain.clear();
-		EXPECT_FALSE(Clipboard.ResolveOwnerChain(Project, Chain)) << Case.Name;
+		EXPECT_FALSE(Clipboard.ResolveOwnerPath(Project, Chain)) << Case.Name;
 		EXPECT_EQ(Chain, std::vector<UBFBaseDataObject*>{Objects[2]}) << Case.Name;
 	}
 	Chain.clear();
-	EXPECT_TRUE(FBFClipboard().ResolveOwnerChain(Project, Chain));
+	EXPECT_TRUE(FBFClipboard().ResolveOwnerPath(Project, Chain));
 	EXPECT_TRUE(Chain.empty());
 }
 }

@@ -86,6 +86,8 @@ TEST_F(Paths, EachObjectNamesItsPlace)
 		}
 	}
 	EXPECT_EQ(Project()->GetChangePath().RootWriter()->GetTypeId(), BFSchema::project::StaticTypeId);
+	// Resolving inside a building that is not stashed leaves it alone.
+	EXPECT_TRUE(TakeReports().empty());
 }
 
 TEST_F(Paths, ALevelOrOptionThatMovedNoLongerResolves)

@@ -1,5 +1,6 @@
 #include "tests/Source/Brackenfold/Page/PageTestFixture.h"
 
+#include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/Json/JsonObjectConverter.h"
 #include "Platform/Object/Reflection/Registration.h"
 
@@ -23,6 +24,11 @@ void UBFTestPageWidget::UnbindUObject(const std::string& Name, UObject* Object, 
 {
 	std::erase_if(Bindings, [&](const FBinding& Binding) { return Binding.Name == Name && Binding.Object == Object; });
 	Log.push_back("unbind " + Name);
+}
+
+void UBFTestPageWidget::SetWindowZone(int32 Zone, const FIntRect& Rect, bool bScaleByDpi)
+{
+	Log.push_back(FStringUtils::Printf("zone %d %d %d %d %d %d", Zone, Rect.Min.X, Rect.Min.Y, Rect.Max.X, Rect.Max.Y, bScaleByDpi ? 1 : 0));
 }
 
 FJsonCallResult UBFTestPageWidget::Call(const std::string& Name, const std::string& Function, const std::string& ArgumentsJson) const

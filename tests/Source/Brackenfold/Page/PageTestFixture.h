@@ -30,6 +30,13 @@ public:
 	void UnbindUObject(const std::string& Name, UObject* Object, bool bIsPermanent) override;
 	void ExecuteJavascript(const std::string& Script) override { Scripts.push_back(Script); }
 	void LoadInitialUrl() override { Log.push_back("load"); }
+	void SetWindowZone(int32 Zone, const FIntRect& Rect, bool bScaleByDpi) override;
+	void CloseWindow() override { Log.push_back("close window"); }
+	void ToggleMaximizeWindow() override { Log.push_back("toggle maximize"); }
+	void MinimizeWindow() override { Log.push_back("minimize"); }
+	void HandleRadialMenuShown() override { Log.push_back("radial shown"); }
+	void HandleRadialMenuHidden() override { Log.push_back("radial hidden"); }
+	void FocusBrowser() override { Log.push_back("focus"); }
 
 	// window.ue.<Name>.<Function>(...Arguments), the arguments as a JSON array text.
 	FJsonCallResult Call(const std::string& Name, const std::string& Function, const std::string& ArgumentsJson) const;
@@ -39,7 +46,8 @@ public:
 	std::vector<std::string> BoundNames() const;
 
 	std::vector<FBinding> Bindings;
-	// "bind <name>", "unbind <name>" and "load", in order.
+	// "bind <name>", "unbind <name>", "load" and the window operations ("zone <zone> <min x> <min
+	// y> <max x> <max y> <dpi flag>", "close window", ...), in order.
 	std::vector<std::string> Log;
 	std::vector<std::string> Scripts;
 };

@@ -22,4 +22,6 @@ struct FBFDeckRegionSnapshot
 	std::vector<std::vector<FVector2D>> EdgeLoops;
 	FVector2D PanelizationDirection;
 	FBFProductAssembly Assembly;
+	// Whether the product of the assembly's first topping is panelized; the gravity run fills it.
+	bool bToppingPanelized = false;
 };

@@ -1,5 +1,6 @@
-// FBFTributaryAreasStage: tributary areas of the supports, from their Voronoi cells. Worker stage;
-// so far it holds its place in the list and executes nothing.
+// FBFTributaryAreasStage: the tributary area of every load-collecting element of every level, per
+// deck region: the columns inside the region are point sites, the beams and gravity walls the
+// stretches of their lines that the region keeps. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
@@ -16,7 +17,7 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFGravityPipelineData* Data = nullptr;
 };

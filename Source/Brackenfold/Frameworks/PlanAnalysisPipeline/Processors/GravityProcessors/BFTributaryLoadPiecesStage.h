@@ -1,10 +1,17 @@
-// FBFTributaryLoadPiecesStage: splits the tributary areas into load pieces. Game-thread stage; so
-// far it holds its place in the list and executes nothing.
+// FBFTributaryLoadPiecesStage: adds to every level's load areas the roof regions that the level
+// leaves uncovered on the one below, then splits the tributary areas into the load pieces of the
+// floors' toppings. Game-thread stage; a run with messages ends here with a failure update.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 struct FBFGravityPipelineData;
+struct FBFDeckRegionSnapshot;
+
+namespace BF::BuildingAnalysis
+{
+struct FTributaryDeckRecord;
+}
 
 class FBFTributaryLoadPiecesStage : public FBFPipelineStage
 {
@@ -16,7 +23,11 @@ public:
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return false; }
-	bool Execute(UBFBaseDataObject*) override { return true; }
+	bool Execute(UBFBaseDataObject* Owner) override;
+
+	// The deck region as the load pieces read it: a region whose topping is panelized is flagged,
+	// so its panels take pieces of their own outlines.
+	[[nodiscard]] static BF::BuildingAnalysis::FTributaryDeckRecord MakeDeckRecord(const FBFDeckRegionSnapshot& Region);
 
 	FBFGravityPipelineData* Data = nullptr;
 };

@@ -1,0 +1,160 @@
+// The paste of FBFClipboard: the content taken whole from the system clipboard's text or from the
+// in-memory copy, new identities, one undo step, the lines made under the tip of the focus chain.
+#include "Platform/Framework/Desktop/Clipboard.h"
+#include "Platform/Object/Casts.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Structures/BFClipboard.h"
+#include "Source/Brackenfold/Data/Structures/BFClipboardText.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+using ERole = BFSchema::EPolylineRole;
+
+// Guides and measures: all that a design option or a building placement takes.
+bool IsAnnotationRole(ERole Role)
+{
+	return Role == ERole::Guide || Role == ERole::LengthMeasure || Role == ERole::AngleMeasure || Role == ERole::DepthWidthMeasure;
+}
+
+std::shared_ptr<BFSchema::polyline> Clone(const std::shared_ptr<BFSchema::polyline>& Line)
+{
+	return BFSchema::polyline::FromJsonObject(BFSchema::ToJsonObject(Line));
+}
+
+FGuid Remapped(const TMap<FGuid, FGuid>& Remap, const FGuid& Id)
+{
+	const FGuid* NewId = Remap.Find(Id);
+	return NewId != nullptr ? *NewId : Id;
+}
+
+// The polylines created, in the content's order, inside the target's canvas items.
+std::vector<FBFDataObjectKey> CreateLines(
+	const std::vector<std::shared_ptr<BFSchema::polyline>>& Lines, UBFFocusableDataObject& Target, FBFCanvasArray& Items, UBFProjectData& Project)
+{
+	std::vector<FBFDataObjectKey> Created;
+	UObject* ContentOwner = Target.GetCanvasOwner();
+	for (const std::shared_ptr<BFSchema::polyline>& Line : Lines)
+	{
+		UBFPolyLineData* Polyline = Project.AdoptOrCreateFromCrdt<UBFPolyLineData>(*Line, ContentOwner);
+		if (Polyline == nullptr)
+		{
+			continue;
+		}
+		Polyline->InitFromCrdt(*Line, &Project);
+		Items.Add(Polyline);
+		Created.emplace_back(Polyline);
+	}
+	return Created;
+}
+}
+
+FBFClipboardPasteResult FBFClipboard::Paste(
+	UBFToolsManagerComponent* ToolsManager, UBFProjectData* Project, std::vector<FBFWeakRefSelectionKey>* OutSelection) const
+{
+	FBFClipboardPasteResult Result;
+	if (ToolsManager == nullptr || Project == nullptr || ToolsManager->FocusManager == nullptr)
+	{
+		return Result;
+	}
+
+	// The content, whole, before anything changes.
+	std::vector<std::shared_ptr<BFSchema::polyline>> Lines;
+	std::vector<FBFWeakRefSelectionKey> Selection;
+	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::JsonClipboard))
+	{
+		const std::string Text = FPlatformClipboard::Paste();
+		FBFClipboardContent Content;
+		if (!BFClipboardText::Read(Text, Content, Result.Refusal))
+		{
+			if (!Text.empty())
+			{
+				std::fprintf(stderr, "Clipboard: nothing pasted: the text holds %s.\n", Result.Refusal.c_str());
+			}
+			return Result;
+		}
+		Lines = std::move(Content.Polylines);
+		for (const std::shared_ptr<BFSchema::selectionKey>& Key : Content.Selection)
+		{
+			FBFWeakRefSelectionKey& Pasted = Selection.emplace_back();
+			Pasted.SetFromSchema(Key);
+		}
+		Result.SourceOwner = Content.Owner;
+		Result.bFromOwnCopy = !LastCopiedText.empty() && Text == LastCopiedText;
+	}
+	else
+	{
+		if (!Owner.IsValid())
+		{
+			return Result;
+		}
+		CopiedPolylines.ForEach([&Lines](std::shared_ptr<BFSchema::polyline> Line) { Lines.push_back(Clone(Line)); });
+		Selection = CopiedSelection;
+		Result.SourceOwner = Owner.GetId();
+		Result.bFromOwnCopy = true;
+	}
+
+	UBFFocusableDataObject* Target = Cast<UBFFocusableDataObject>(ToolsManager->FocusManager->GetFocusChain(Project).GetTipObject(Project));
+	FBFCanvasArray* Items = Target != nullptr ? Target->GetCanvasArray() : nullptr;
+	if (Items == nullptr)
+	{
+		return Result;
+	}
+	if (Target->IsA<UBFTopLevelDesignOptionData>() || Target->IsA<UBFBuildingPlacementData>())
+	{
+		std::erase_if(Lines, [](const std::shared_ptr<BFSchema::polyline>& Line) { return !IsAnnotationRole(Line->Role); });
+	}
+	// Nothing to make: no undo step either.
+	if (Lines.empty())
+	{
+		return Result;
+	}
+	TMap<FGuid, FGuid> Remap;
+	for (const std::shared_ptr<BFSchema::polyline>& Line : Lines)
+	{
+		for (const auto& Pair : BFSchema::ReassignIds(Line))
+		{
+			Remap.Add(Pair.Key, Pair.Value);
+		}
+	}
+
+	if (UBFProjectHistoryData* History = ToolsManager->GetProjectHistory())
+	{
+		History->SaveStateBeforeModification("Pasting Objects", nullptr, Project, nullptr, /*bClearRedo=*/true);
+	}
+	{
+		FBFEventContext Context("Pasting");
+		const FBFChangeBrokerBatchScope Batch(ToolsManager->GetChangeBroker());
+		Result.Created = CreateLines(Lines, *Target, *Items, *Project);
+		if (!Result.Created.empty() && UBFPolyLineData::HasDuplicatePriorities(Project))
+		{
+			UBFPolyLineData::ReassignAllPriorities(Project->AppState);
+		}
+		Project->RestoreObjects();
+	}
+
+	if (OutSelection != nullptr)
+	{
+		for (FBFWeakRefSelectionKey& Key : Selection)
+		{
+			Key.MainObject = Remapped(Remap, Key.MainObject);
+			Key.SubObjectOne = Remapped(Remap, Key.SubObjectOne);
+			Key.SubObjectTwo = Remapped(Remap, Key.SubObjectTwo);
+			OutSelection->push_back(Key);
+		}
+	}
+	return Result;
+}

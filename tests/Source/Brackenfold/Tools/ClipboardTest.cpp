@@ -1,0 +1,476 @@
+// The selection clipboard: the copy's text on the system clipboard (checked with an independent
+// JSON reader), what is copied and what not, the paste's new identities, targets, translation,
+// selection and undo step, the refusal of clipboard texts that do not fit, and the in-memory store.
+#include "Platform/Framework/Desktop/InProcessClipboard.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/Structures/BFClipboardText.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
+#include "Source/Brackenfold/Tools/BFSelectTool.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
+#include "ToolSceneFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+	using FJson = nlohmann::ordered_json;
+
+	FGuid GuidOf(const FJson& Value)
+	{
+		FGuid Guid;
+		EXPECT_TRUE(Value.is_string() && FGuid::Parse(Value.get<std::string>(), Guid)) << Value.dump();
+		return Guid;
+	}
+
+	class Clipboard : public FToolSceneFixture
+	{
+	protected:
+		Clipboard()
+		{
+			Tool = Start<UBFSelectTool>();
+			A = Line({{0, 0}, {100, 0}, {100, 100}});
+			B = Line({{300, 0}, {400, 0}});
+		}
+
+		// The key of the whole polyline, as a hover under the focused level makes it.
+		FBFSelectionKey ObjectKey(UBFPolyLineData* Polyline) const
+		{
+			FBFSelectionKey Key;
+			Key.MainObject = Polyline;
+			Key.KeyType = EBFSelectionKeyType::Object;
+			Key.ParentHierarchy = {KeyPlan, Level, Placement, Option->Canvas};
+			return Key;
+		}
+
+		void Select(const std::vector<FBFSelectionKey>& Keys)
+		{
+			Selection()->ClearDriverSelection();
+			Selection()->SetObjectsSelected(Keys);
+		}
+
+		// The space lines of the key plan, in the order of its items (its pipelines add lines of
+		// their own).
+		static std::vector<UBFPolyLineData*> SpaceLines(const UBFKeyPlanData* Plan)
+		{
+			std::vector<UBFPolyLineData*> Lines;
+			for (const TObjectPtr<UBFBaseDataObject>& Item : Plan->KeyplanItems.GetAllItems())
+			{
+				auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+				if (Polyline != nullptr && Polyline->GetRoleComponent() != nullptr
+					&& Polyline->GetRoleComponent()->GetRoleType() == EBFPolylineRoleType::Space)
+				{
+					Lines.push_back(Polyline);
+				}
+			}
+			return Lines;
+		}
+
+		void CursorAt(const FVector2D& Point) { Tool->LastCursorContext.Point = FBFPlanePoint(Point, FPlane(0, 0, 1, 0)); }
+
+		FJson ClipboardJson() const { return FJson::parse(FPlatformClipboard::Paste()); }
+
+		std::vector<UBFPolyLineData*> Pasted(const FBFClipboardPasteResult& Result) const
+		{
+			std::vector<UBFPolyLineData*> Lines;
+			for (const FBFDataObjectKey& Key : Result.Created)
+			{
+				Lines.push_back(Cast<UBFPolyLineData>(Key.Resolve(Project())));
+			}
+			return Lines;
+		}
+
+		FBFClipboardPasteResult Paste() { return Selection()->Clipboard.Paste(Tools(), Project()); }
+
+		size_t HistorySize() const { return Owner()->ProjectHistory->HistoryStack.size(); }
+
+		static FVector2D Mean(const std::vector<UBFPolyLineData*>& Lines)
+		{
+			FVector2D Sum;
+			int32 Count = 0;
+			for (const UBFPolyLineData* Polyline : Lines)
+			{
+				for (const UBFNodeData* Node : Polyline->GetNodes())
+				{
+					Sum += Node->GetNodeCoords();
+					++Count;
+				}
+			}
+			return Sum / static_cast<double>(Count);
+		}
+
+		FInProcessClipboard SystemClipboard;
+		TScopedDesktopService<IClipboard> ClipboardScope{SystemClipboard};
+		UBFSelectTool* Tool = nullptr;
+		UBFPolyLineData* A = nullptr;
+		UBFPolyLineData* B = nullptr;
+	};
+
+}
+
+TEST_F(Clipboard, CopyWritesTheFourMembersInOrderWithTheOwnerInUpperCaseHex)
+{
+	Select({ObjectKey(A), SegmentKey(B, 0)});
+	Tool->CopySelection();
+
+	const FJson Text = ClipboardJson();
+	std::vector<std::string> Members;
+	for (const auto& Member : Text.items())
+	{
+		Members.push_back(Member.key());
+	}
+	EXPECT_EQ(Members, (std::vector<std::string>{"schemaVersion", "owner", "selection", "copiedLines"}));
+	EXPECT_EQ(Text["schemaVersion"], std::string(BFSchema::SchemaVersion));
+	const std::string Owner = Text["owner"];
+	EXPECT_EQ(Owner, Level->GetObjectId().ToString());
+	EXPECT_EQ(Owner.size(), 32u);
+	EXPECT_EQ(Owner.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+
+	ASSERT_EQ(Text["selection"].size(), 2u);
+	EXPECT_EQ(Text["selection"][0]["_type"], "selectionKey");
+	EXPECT_EQ(GuidOf(Text["selection"][0]["mainObject"]), A->GetObjectId());
+	EXPECT_EQ(GuidOf(Text["selection"][0]["subObject1"]), FGuid());
+	EXPECT_EQ(GuidOf(Text["selection"][1]["mainObject"]), B->GetObjectId());
+	EXPECT_EQ(GuidOf(Text["selection"][1]["subObject1"]), Node(B, 0)->GetObjectId());
+	EXPECT_EQ(GuidOf(Text["selection"][1]["subObject2"]), Node(B, 1)->GetObjectId());
+	EXPECT_NE(Text["selection"][0]["_id"], Text["selection"][1]["_id"]);
+	ASSERT_EQ(Text["copiedLines"].size(), 2u);
+	EXPECT_EQ(Text["copiedLines"][0]["_type"], "polyline");
+	EXPECT_EQ(Text["copiedLines"][0]["nodes"].size(), 3u);
+	EXPECT_EQ(Text["copiedLines"][1]["nodes"].size(), 2u);
+}
+
+TEST_F(Clipboard, ASelectionThatCannotBeCopiedLeavesTheClipboardAlone)
+{
+	// A second key plan: lines of two owners.
+	UBFKeyPlanData* OtherPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Other");
+	Building->AddKeyPlan(OtherPlan);
+	UBFLevelData* Other = Building->AddLevel("Other", OtherPlan);
+	UBFPolyLineData* Foreign = UBFPolyLineData::CreatePolyLine(OtherPlan, UBFSpatialPolylineRole::StaticClass(), false, {{0, 0}, {5, 5}});
+	OtherPlan->KeyplanItems.Add(Foreign);
+	FBFSelectionKey ForeignKey = ObjectKey(Foreign);
+	ForeignKey.ParentHierarchy = {OtherPlan, Other, Placement, Option->Canvas};
+	FBFSelectionKey Orphan = ObjectKey(A);
+	Orphan.ParentHierarchy.clear();
+
+	const struct
+	{
+		const char* Name;
+		std::vector<FBFSelectionKey> Keys;
+	} Cases[] = {
+		{"lines of two owners", {ObjectKey(A), ForeignKey}},
+		{"a key without a hierarchy", {Orphan}},
+		{"nothing selected", {}},
+	};
+	for (const auto& Case : Cases)
+	{
+		SystemClipboard.SetUnicodeText("earlier text");
+		Select(Case.Keys);
+		Tool->CopySelection();
+		EXPECT_EQ(FPlatformClipboard::Paste(), "earlier text") << Case.Name;
+	}
+}
+
+TEST_F(Clipboard, ALineMarkedDoNotCopyStaysOutButItsKeyIsInTheSelection)
+{
+	UBFPolyLineData* Boundary = Line({{0, 0}, {50, 0}, {50, 50}}, UBFBoundaryPolylineRole::StaticClass(), true);
+	Select({ObjectKey(A), ObjectKey(Boundary)});
+	Tool->CopySelection();
+	const FJson Text = ClipboardJson();
+	ASSERT_EQ(Text["copiedLines"].size(), 1u);
+	EXPECT_EQ(GuidOf(Text["copiedLines"][0]["_id"]), A->GetObjectId());
+	EXPECT_EQ(GuidOf(Text["selection"][1]["mainObject"]), Boundary->GetObjectId());
+	ASSERT_EQ(Text["selection"].size(), 2u);
+}
+
+TEST_F(Clipboard, TheSchemaVersionDecidesAndItsLetterCaseDoesNot)
+{
+	Select({ObjectKey(A)});
+	Tool->CopySelection();
+	const std::string Copied = FPlatformClipboard::Paste();
+	auto WithVersion = [&](const std::string& Version) {
+		FJson Text = FJson::parse(Copied);
+		Text["schemaVersion"] = Version;
+		return Text.dump();
+	};
+	std::string Upper(BFSchema::SchemaVersion);
+	for (char& C : Upper)
+	{
+		C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+	}
+	const struct
+	{
+		std::string Text;
+		size_t Created;
+	} Cases[] = {
+		{WithVersion("20240101_000000"), 0},
+		{WithVersion(Upper), 1},
+		{WithVersion(Upper + "x"), 0},
+	};
+	for (const auto& Case : Cases)
+	{
+		SystemClipboard.SetUnicodeText(Case.Text);
+		EXPECT_EQ(Paste().Created.size(), Case.Created) << Case.Text.substr(0, 40);
+	}
+}
+
+TEST_F(Clipboard, TwoPastesMakeTwoSetsOfFreshLinesAndNodes)
+{
+	Select({ObjectKey(A), ObjectKey(B)});
+	Tool->CopySelection();
+	std::set<FGuid> Ids;
+	auto Collect = [&Ids](const UBFPolyLineData* Polyline) {
+		EXPECT_TRUE(Ids.insert(Polyline->GetObjectId()).second);
+		for (const UBFNodeData* Node : Polyline->GetNodes())
+		{
+			EXPECT_TRUE(Ids.insert(Node->GetObjectId()).second);
+		}
+	};
+	Collect(A);
+	Collect(B);
+	for (int32 Round = 0; Round < 2; ++Round)
+	{
+		const std::vector<UBFPolyLineData*> Lines = Pasted(Paste());
+		ASSERT_EQ(Lines.size(), 2u);
+		for (const UBFPolyLineData* Polyline : Lines)
+		{
+			ASSERT_NE(Polyline, nullptr);
+			EXPECT_EQ(Polyline->GetOuter(), KeyPlan);
+			EXPECT_TRUE(KeyPlan->KeyplanItems.Contains(Polyline));
+			Collect(Polyline);
+		}
+	}
+	EXPECT_EQ(Ids.size(), 3u * (1 + 3 + 1 + 2));
+	EXPECT_EQ(SpaceLines(KeyPlan).size(), 6u);
+}
+
+TEST_F(Clipboard, ADesignOptionOrAPlacementTakesOnlyGuidesAndMeasures)
+{
+	UBFPolyLineData* Guide = Line({{0, 500}, {900, 500}}, UBFGuidePolylineRole::StaticClass());
+	UBFPolyLineData* Measure = Line({{0, 600}, {900, 600}}, UBFLengthMeasurePolylineRole::StaticClass());
+	Select({ObjectKey(A), ObjectKey(Guide), ObjectKey(Measure)});
+	Tool->CopySelection();
+	for (const bool bOption : {true, false})
+	{
+		bOption ? FocusOption() : FocusPlacement();
+		const size_t Before = HistorySize();
+		const std::vector<UBFPolyLineData*> Lines = Pasted(Paste());
+		ASSERT_EQ(Lines.size(), 2u);
+		EXPECT_EQ(Lines[0]->GetRoleComponent()->GetRoleType(), EBFPolylineRoleType::Guide);
+		EXPECT_EQ(Lines[1]->GetRoleComponent()->GetRoleType(), EBFPolylineRoleType::LengthMeasure);
+		EXPECT_EQ(HistorySize(), Before + 1);
+	}
+	// Only lines the design option cannot take: nothing, and no undo step.
+	Select({ObjectKey(A)});
+	Tool->CopySelection();
+	FocusOption();
+	const size_t Before = HistorySize();
+	EXPECT_TRUE(Paste().Created.empty());
+	EXPECT_EQ(HistorySize(), Before);
+}
+
+TEST_F(Clipboard, BackInTheOwnerTheLinesMoveToTheCursorElsewhereTheyStay)
+{
+	UBFKeyPlanData* OtherPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Building, "Other");
+	Building->AddKeyPlan(OtherPlan);
+	UBFLevelData* Other = Building->AddLevel("Other", OtherPlan);
+	Project()->RestoreObjects();
+
+	Select({ObjectKey(A), ObjectKey(B)});
+	Tool->CopySelection();
+	CursorAt({1000, 2000});
+	Tool->PasteAndTranslate(Project());
+	std::vector<UBFPolyLineData*> Lines;
+	for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
+	{
+		Lines.push_back(Cast<UBFPolyLineData>(Key.MainObject.Get()));
+	}
+	ASSERT_EQ(Lines.size(), 2u);
+	EXPECT_NE(Lines[0], A);
+	EXPECT_NEAR(Mean(Lines).X, 1000.0, 1e-3);
+	EXPECT_NEAR(Mean(Lines).Y, 2000.0, 1e-3);
+
+	Tools()->FocusManager->SetNewFocusChain(Project(), {Option, Placement, Other});
+	Tool->PasteAndTranslate(Project());
+	ASSERT_EQ(SpaceLines(OtherPlan).size(), 2u);
+	const UBFPolyLineData* First = SpaceLines(OtherPlan)[0];
+	EXPECT_EQ(First->GetNodes()[2]->GetNodeCoords(), FVector2D(100, 100));
+}
+
+TEST_F(Clipboard, TheCopysSnappedAnchorLandsOnTheCursor)
+{
+	Select({ObjectKey(A)});
+	Tool->LastCursorContext.SnappedPoint = FBFPlanePoint(FVector2D(100, 0), FPlane(0, 0, 1, 0));
+	Tool->CopySelection();
+	Tool->LastCursorContext.SnappedPoint.reset();
+	CursorAt({500, 500});
+	Tool->PasteAndTranslate(Project());
+	const auto Keys = Selection()->GetSelectedKeys();
+	ASSERT_EQ(Keys.size(), 1u);
+	const auto* Copy = Cast<UBFPolyLineData>(Keys[0].MainObject.Get());
+	EXPECT_EQ(Copy->GetNodes()[1]->GetNodeCoords(), FVector2D(500, 500));
+}
+
+TEST_F(Clipboard, AForeignTextIsPastedInPlaceEvenWithAnAnchorLeftByOurCopy)
+{
+	Select({ObjectKey(A)});
+	Tool->LastCursorContext.SnappedPoint = FBFPlanePoint(FVector2D(100, 0), FPlane(0, 0, 1, 0));
+	Tool->CopySelection();
+	// Another program's text naming another owner: the anchor and the path are not its own.
+	FJson Text = ClipboardJson();
+	Text["owner"] = FGuid::NewGuid().ToString();
+	SystemClipboard.SetUnicodeText(Text.dump());
+	CursorAt({500, 500});
+	Tool->PasteAndTranslate(Project());
+	const auto Keys = Selection()->GetSelectedKeys();
+	ASSERT_EQ(Keys.size(), 1u);
+	const auto* Copy = Cast<UBFPolyLineData>(Keys[0].MainObject.Get());
+	EXPECT_NE(Copy, A);
+	EXPECT_EQ(Copy->GetNodes()[1]->GetNodeCoords(), FVector2D(100, 0));
+}
+
+TEST_F(Clipboard, ThePastedKeysAreSelectedAndOneUndoRemovesThemAll)
+{
+	Select({ObjectKey(A), SegmentKey(B, 0)});
+	Tool->CopySelection();
+	CursorAt({0, 0});
+	const size_t Before = HistorySize();
+	Tool->PasteAndTranslate(Project());
+	ASSERT_EQ(HistorySize(), Before + 1);
+	EXPECT_EQ(Owner()->ProjectHistory->HistoryStack.back().Description, "Pasting Objects");
+
+	const std::vector<FBFSelectionKey> Keys = Selection()->GetSelectedKeys();
+	ASSERT_EQ(Keys.size(), 2u);
+	const auto Segment = std::find_if(Keys.begin(), Keys.end(), [](const FBFSelectionKey& Key) { return Key.SubObject1 != nullptr; });
+	ASSERT_NE(Segment, Keys.end());
+	const auto* SegmentLine = Cast<UBFPolyLineData>(Segment->MainObject.Get());
+	ASSERT_NE(SegmentLine, nullptr);
+	EXPECT_NE(SegmentLine, B);
+	EXPECT_EQ(Segment->SubObject1, SegmentLine->GetNodes()[0]);
+	EXPECT_EQ(Segment->SubObject2, SegmentLine->GetNodes()[1]);
+	EXPECT_EQ(Segment->KeyType, EBFSelectionKeyType::LineSegment);
+	const std::vector<const UObject*> Hierarchy(Segment->ParentHierarchy.begin(), Segment->ParentHierarchy.end());
+	EXPECT_EQ(Hierarchy, (std::vector<const UObject*>{SegmentLine, KeyPlan, Level, Placement, Option->Canvas}));
+	const FGuid PastedId = SegmentLine->GetObjectId();
+
+	FBFProjectHistoryEntry Entry;
+	ASSERT_TRUE(Owner()->ProjectHistory->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry));
+	Owner()->RestoreFromHistoryEntry(Entry);
+	EXPECT_EQ(Project()->FindObjectByGuid(PastedId), nullptr);
+	EXPECT_NE(Project()->FindObjectByGuid(B->GetObjectId()), nullptr);
+}
+
+TEST_F(Clipboard, PlainTextIsReadWhenThereIsNoUnicodeText)
+{
+	Select({ObjectKey(A)});
+	Tool->CopySelection();
+	SystemClipboard.SetPlainTextOnly(FPlatformClipboard::Paste());
+	EXPECT_EQ(Paste().Created.size(), 1u);
+}
+
+TEST_F(Clipboard, TextsThatDoNotFitAreRefusedWholeWithoutAnUndoStep)
+{
+	Select({ObjectKey(A), ObjectKey(B)});
+	Tool->CopySelection();
+	const FJson Copied = ClipboardJson();
+	auto SecondLine = [&](const std::function<void(FJson&)>& Change) {
+		FJson Text = Copied;
+		Change(Text["copiedLines"][1]);
+		return Text.dump();
+	};
+	std::string ManyNodes;
+	{
+		FJson Text = Copied;
+		Text["copiedLines"][1]["nodes"] = FJson::array();
+		std::string Nodes;
+		Nodes.reserve(3 * 1000001);
+		for (int32 Index = 0; Index < 1000001; ++Index)
+		{
+			Nodes += Index == 0 ? "{}" : ",{}";
+		}
+		ManyNodes = Text.dump();
+		const std::string Empty = "\"nodes\":[]";
+		ManyNodes.replace(ManyNodes.rfind(Empty), Empty.size(), "\"nodes\":[" + Nodes + "]");
+	}
+	const struct
+	{
+		const char* Name;
+		std::string Text;
+		const char* Refusal;
+	} Cases[] = {
+		{"not JSON", "copied words", "no JSON object"},
+		{"an array root", "[1, 2]", "no JSON object"},
+		{"no owner", [&] { FJson T = Copied; T.erase("owner"); return T.dump(); }(), "no owner GUID"},
+		{"an owner that is no GUID", [&] { FJson T = Copied; T["owner"] = "level one"; return T.dump(); }(), "no owner GUID"},
+		{"no selection array", [&] { FJson T = Copied; T["selection"] = 3; return T.dump(); }(), "no \"copiedLines\" or \"selection\" array"},
+		{"an unknown role", SecondLine([](FJson& L) { L["role"] = "Balcony"; }), "a line of unknown role (Balcony)"},
+		{"a role of another kind", SecondLine([](FJson& L) { L["role"] = 4; }), "a line of unknown role"},
+		{"an entry that is no object", SecondLine([](FJson& L) { L = 7; }), "an entry that is no object among the polyline entries"},
+		{"an entry of another type", SecondLine([](FJson& L) { L["_type"] = "space"; }), "an entry that is no polyline"},
+		{"more than a million nodes", ManyNodes, "more than 1000000 nodes"},
+		{"more than 64 MiB", std::string(BFClipboardText::MaxTextBytes + 1, ' '), "a text of more than 64 MiB"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SystemClipboard.SetUnicodeText(Case.Text);
+		const size_t Before = HistorySize();
+		const size_t Items = SpaceLines(KeyPlan).size();
+		const FBFClipboardPasteResult Result = Paste();
+		EXPECT_TRUE(Result.Created.empty()) << Case.Name;
+		EXPECT_EQ(Result.Refusal.rfind(Case.Refusal, 0), 0u) << Case.Name << ": " << Result.Refusal;
+		EXPECT_EQ(HistorySize(), Before) << Case.Name;
+		EXPECT_EQ(SpaceLines(KeyPlan).size(), Items) << Case.Name;
+	}
+}
+
+TEST_F(Clipboard, ACoordinateThatIsNotFiniteIsRefused)
+{
+	Select({ObjectKey(A)});
+	Tool->CopySelection();
+	FJson Text = ClipboardJson();
+	FJson& Coords = Text["copiedLines"][0]["nodes"][1]["coords"];
+	(Coords.is_array() ? Coords[0] : Coords["x"]) = 123456.25;
+	// JSON has no infinity: a number past the range of a double reads as one.
+	std::string Written = Text.dump();
+	Written.replace(Written.find("123456.25"), 9, "1e999");
+	SystemClipboard.SetUnicodeText(Written);
+	const FBFClipboardPasteResult Result = Paste();
+	EXPECT_TRUE(Result.Created.empty());
+	EXPECT_FALSE(Result.Refusal.empty());
+}
+
+TEST_F(Clipboard, TheInMemoryStoreCopiesAndPastesAlike)
+{
+	UseFeatureFlags("-disablefeatures=JsonClipboard");
+	SystemClipboard.SetUnicodeText("untouched");
+	Select({ObjectKey(A), SegmentKey(B, 0)});
+	Tool->CopySelection();
+	EXPECT_EQ(FPlatformClipboard::Paste(), "untouched");
+	EXPECT_EQ(Selection()->Clipboard.Owner, FBFDataObjectKey(Level));
+	EXPECT_EQ(Selection()->Clipboard.CopiedPolylines.Num(), 2);
+
+	CursorAt({1000, 2000});
+	Tool->PasteAndTranslate(Project());
+	Tool->PasteAndTranslate(Project());
+	std::vector<UBFPolyLineData*> Lines;
+	for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
+	{
+		Lines.push_back(Cast<UBFPolyLineData>(Key.MainObject.Get()));
+	}
+	ASSERT_EQ(Lines.size(), 2u);
+	EXPECT_NE(Lines[0], A);
+	EXPECT_NE(Lines[1], B);
+	EXPECT_NEAR(Mean(Lines).X, 1000.0, 1e-3);
+	EXPECT_NEAR(Mean(Lines).Y, 2000.0, 1e-3);
+	EXPECT_EQ(SpaceLines(KeyPlan).size(), 6u);
+	EXPECT_EQ(FPlatformClipboard::Paste(), "untouched");
+}
