@@ -296,7 +296,13 @@ void ABFLevelDataActor::SubscribeToChanges()
 
 void ABFLevelDataActor::SpawnChildActors()
 {
-	UBFKeyPlanData* KeyPlan = LevelData != nullptr ? LevelData->KeyPlan.Get() : nullptr;
+	// Without its level the actor shows nothing of its own.
+	if (LevelData == nullptr)
+	{
+		Super::SpawnChildActors();
+		return;
+	}
+	UBFKeyPlanData* KeyPlan = LevelData->KeyPlan.Get();
 	if (KeyPlan != nullptr)
 	{
 		for (UBFSpaceData* Space : Raw(KeyPlan->Spaces))
