@@ -5,6 +5,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Framework/Slate/ModifierKeysState.h"
 
 #include <map>
 #include <memory>
@@ -43,10 +44,15 @@ public:
 	FSlateRect GetPreferredWorkArea() const { return WorkArea; }
 	void SetPreferredWorkArea(const FSlateRect& InWorkArea) { WorkArea = InWorkArea; }
 
+	// The lock keys; headless they are as the last SetModifierKeys left them (all off at first).
+	FModifierKeysState GetModifierKeys() const { return ModifierKeys; }
+	void SetModifierKeys(const FModifierKeysState& State) { ModifierKeys = State; }
+
 	// Handles the window messages that are waiting; headless there are none.
 	void PumpMessages() {}
 
 private:
 	std::map<int32, std::weak_ptr<SWidget>> FocusedWidgets;
 	FSlateRect WorkArea{0.0, 0.0, 1920.0, 1080.0};
+	FModifierKeysState ModifierKeys;
 };

@@ -5,6 +5,7 @@
 // from the selected collinear segments to the nearest parallel line on either side.
 #pragma once
 
+#include "Platform/Core/Math/Box.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Enums/BFSelectionMode.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
@@ -13,6 +14,7 @@
 
 class UBFPolyLineData;
 class UBFProjectData;
+class UBFToolsManagerComponent;
 
 class UBFSelectTool : public UBFTool
 {
@@ -40,6 +42,13 @@ public:
 	// into the object that owned them move to the cursor (their anchor, else the mean of their
 	// nodes, onto the cursor point); the pasted keys become the selection unless hover is suspended.
 	void PasteAndTranslate(UBFProjectData* Project);
+
+	// The world box of the selection, each point grown by 10 in every direction; the focused
+	// object's box while a stashed building is focused; invalid without points.
+	static FBox GetSelectionBounds(UBFToolsManagerComponent* ToolsManager, UBFProjectData* Project);
+	// The world box of the focus tip's geometry points (a level: its key plan's nodes at its
+	// elevation), through its building placement; the zero box without a tip.
+	static FBox GetFocusedBounds(UBFToolsManagerComponent* ToolsManager, UBFProjectData* Project);
 
 	const std::vector<TWeakObjectPtr<UBFPolyLineData>>& GetLengthWidgets() const { return LengthWidgets; }
 	bool IsSelectPressed() const { return bIsSelectPressed; }

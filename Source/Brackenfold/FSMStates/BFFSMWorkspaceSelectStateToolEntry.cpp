@@ -1,0 +1,124 @@
+// The select state's tool shortcuts: each enters its tool state as a child, behind the focus the
+// tool needs.
+#include "Platform/Framework/Slate/SlateApplication.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMBuildingSpineDrawingState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMCrossSectionState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMDemoCameraState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMGuideToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMJoinToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMeasureToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMirrorState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMMoveState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMPerimeterMassDrawingState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMPointEditState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMRadialMenuState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMRotateState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMScaleState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMSplitToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMWorkspaceSelectState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/BFFSMDeckPartitionState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMDeckPolylineDrawingState.h"
+
+void UBFFSMWorkspaceSelectState::EnterToolState(const UClass* FocusGuard, UClass* StateClass)
+{
+	if (FocusGuard == nullptr || IsFocusedOn(FocusGuard))
+	{
+		EnterChildStateNative(StateClass, nullptr, FNativeStateReturnMethod());
+	}
+}
+
+void UBFFSMWorkspaceSelectState::HandleMoveToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMMoveState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleRotateToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMRotateState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleScaleToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMScaleState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleMirrorToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMMirrorState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleSpineToolShortcut()
+{
+	EnterToolState(UBFTopLevelDesignOptionData::StaticClass(), UBFFSMBuildingSpineDrawingState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandlePerimeterMassToolShortcut()
+{
+	EnterToolState(UBFTopLevelDesignOptionData::StaticClass(), UBFFSMPerimeterMassDrawingState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandlePointEditToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMPointEditState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleSplitToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMSplitToolState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleJoinToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMJoinToolState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleDeckPartitionToolShortcut()
+{
+	EnterToolState(UBFLevelData::StaticClass(), UBFFSMDeckPartitionState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleDeckPolylineToolShortcut()
+{
+	EnterToolState(UBFLevelData::StaticClass(), UBFFSMDeckPolylineDrawingState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleCrossSectionToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMCrossSectionState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleMeasureToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMMeasureToolState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleGuideToolShortcut()
+{
+	EnterToolState(nullptr, UBFFSMGuideToolState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleShowRadialMenu()
+{
+	EnterToolState(nullptr, UBFFSMRadialMenuState::StaticClass());
+}
+
+void UBFFSMWorkspaceSelectState::HandleDefaultAssemblyToolShortcut(EBFAssemblyTool Tool, EBFAssemblyType AssemblyType)
+{
+	UBFToolsManagerComponent* Tools = GetToolsManager();
+	if (Tools != nullptr && IsFocusedOn(UBFLevelData::StaticClass()))
+	{
+		Tools->OnRequestStartDefaultAssemblyTool.Broadcast(
+			"UBFFSMWorkspaceSelectState::HandleDefaultAssemblyToolShortcut::OnRequestStartDefaultAssemblyTool", Tool, AssemblyType);
+	}
+}
+
+void UBFFSMWorkspaceSelectState::HandleToggleDemoCameraMode()
+{
+	if (FSlateApplication::Get().GetModifierKeys().AreCapsLocked())
+	{
+		EnterToolState(nullptr, UBFFSMDemoCameraState::StaticClass());
+	}
+}
