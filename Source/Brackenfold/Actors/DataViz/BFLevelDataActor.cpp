@@ -227,6 +227,15 @@ void ABFLevelDataActor::EndPlay(EEndPlayReason Reason)
 	}
 }
 
+void ABFLevelDataActor::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	if (bHasFlaggedSpaces && !BFMeshCacheUtils::GetSpaceMeshCache().HasPendingWork())
+	{
+		DestroyRemovedSpaceActors();
+	}
+}
+
 void ABFLevelDataActor::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
@@ -556,64 +565,45 @@ void ABFLevelDataActor::SpawnDeckRegionActor(UBFDeckRegion* DeckRegion)
 	Child->SetActorHiddenInGame(IsHidden());
 }
 
-void ABFLevelDataActor::SpawnKeyPolylineActor(UBFPolyLineData* PolyLine)
+template <typename T>
+void ABFLevelDataActor::SpawnPolylineChild(
+	TMap<TObjectPtr<UBFPolyLineData>, TObjectPtr<T>>& Map, UBFPolyLineData* PolyLine, UClass* Configured, std::string_view SlotName, bool bIsKeyPolyline)
 {
-	if (PolyLine == nullptr || KeyPolylineActors.Contains(PolyLine))
+	if (PolyLine == nullptr || Map.Contains(PolyLine))
 	{
 		return;
 	}
-	const UBFGameInstance* GameInstance = GetGameInstance(this);
-	UClass* Class = ResolveChildClass(GameInstance != nullptr ? GameInstance->PolyLineActorClass.Get() : nullptr,
-		ABFPolyLineActor::StaticClass(), "PolyLineActorClass");
-	ABFPolyLineActor* Child = SpawnChild<ABFPolyLineActor>(Class, [PolyLine](ABFPolyLineActor* Actor) {
+	T* Child = SpawnChild<T>(ResolveChildClass(Configured, T::StaticClass(), SlotName), [PolyLine, bIsKeyPolyline](T* Actor) {
 		Actor->PolyLineData = PolyLine;
-		Actor->bIsKeyPolyline = true;
+		Actor->bIsKeyPolyline = bIsKeyPolyline;
 	});
 	if (Child != nullptr)
 	{
-		KeyPolylineActors.Add(PolyLine, Child);
+		Map.Add(PolyLine, Child);
 		Child->SetActorHiddenInGame(IsHidden());
 	}
+}
+
+void ABFLevelDataActor::SpawnKeyPolylineActor(UBFPolyLineData* PolyLine)
+{
+	const UBFGameInstance* GameInstance = GetGameInstance(this);
+	SpawnPolylineChild(KeyPolylineActors, PolyLine, GameInstance != nullptr ? GameInstance->PolyLineActorClass.Get() : nullptr,
+		"PolyLineActorClass", /*bIsKeyPolyline=*/true);
 }
 
 void ABFLevelDataActor::SpawnStructuralBayActor(UBFPolyLineData* PolyLine)
 {
-	if (PolyLine == nullptr || StructuralBayActors.Contains(PolyLine))
-	{
-		return;
-	}
 	const UBFGameInstance* GameInstance = GetGameInstance(this);
-	UClass* Class = ResolveChildClass(GameInstance != nullptr ? GameInstance->StructuralPolyLineActorClass.Get() : nullptr,
-		ABFStructuralPolyLineActor::StaticClass(), "StructuralPolyLineActorClass");
-	ABFStructuralPolyLineActor* Child = SpawnChild<ABFStructuralPolyLineActor>(Class, [PolyLine](ABFStructuralPolyLineActor* Actor) {
-		Actor->PolyLineData = PolyLine;
-		Actor->bIsKeyPolyline = false;
-	});
-	if (Child != nullptr)
-	{
-		StructuralBayActors.Add(PolyLine, Child);
-		Child->SetActorHiddenInGame(IsHidden());
-	}
+	SpawnPolylineChild(StructuralBayActors, PolyLine, GameInstance != nullptr ? GameInstance->StructuralPolyLineActorClass.Get() : nullptr,
+		"StructuralPolyLineActorClass", /*bIsKeyPolyline=*/false);
 }
 
 void ABFLevelDataActor::SpawnDeckPartitionLineActor(UBFPolyLineData* PolyLine)
 {
-	if (PolyLine == nullptr || DeckPartitionLineActors.Contains(PolyLine))
-	{
-		return;
-	}
 	const UBFGameInstance* GameInstance = GetGameInstance(this);
-	UClass* Class = ResolveChildClass(GameInstance != nullptr ? GameInstance->DeckPartitionPolylineActorClass.Get() : nullptr,
-		ABFDeckPartitionPolylineActor::StaticClass(), "DeckPartitionPolylineActorClass");
-	ABFDeckPartitionPolylineActor* Child = SpawnChild<ABFDeckPartitionPolylineActor>(Class, [PolyLine](ABFDeckPartitionPolylineActor* Actor) {
-		Actor->PolyLineData = PolyLine;
-		Actor->bIsKeyPolyline = false;
-	});
-	if (Child != nullptr)
-	{
-		DeckPartitionLineActors.Add(PolyLine, Child);
-		Child->SetActorHiddenInGame(IsHidden());
-	}
+	SpawnPolylineChild(DeckPartitionLineActors, PolyLine,
+		GameInstance != nullptr ? GameInstance->DeckPartitionPolylineActorClass.Get() : nullptr, "DeckPartitionPolylineActorClass",
+		/*bIsKeyPolyline=*/false);
 }
 
 void ABFLevelDataActor::EnsureBoundaryActor(UBFPolyLineData* BoundaryPolyline)
@@ -704,6 +694,7 @@ void ABFLevelDataActor::HandlePolylineRemoved(UBFPolyLineData* PolyLine)
 
 void ABFLevelDataActor::ScheduleRemovedSpaceActors()
 {
+	bHasFlaggedSpaces = true;
 	const auto DestroyWhenCacheIsIdle = [Weak = TWeakObjectPtr<ABFLevelDataActor>(this)]() {
 		ABFLevelDataActor* Self = Weak.Get();
 		if (Self != nullptr && !BFMeshCacheUtils::GetSpaceMeshCache().HasPendingWork())
@@ -739,6 +730,7 @@ void ABFLevelDataActor::DestroyRemovedSpaceActors()
 	{
 		SpaceActors.Shrink();
 	}
+	bHasFlaggedSpaces = false;
 }
 
 ABFSpaceDataActor* ABFLevelDataActor::FindSpaceActor(const UBFSpaceData* Space) const { return FindIn<ABFSpaceDataActor>(SpaceActors, Space); }

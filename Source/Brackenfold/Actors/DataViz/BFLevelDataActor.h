@@ -46,6 +46,9 @@ public:
 	// Also hides or shows every child but the calculated deck actor.
 	void SetActorHiddenInGame(bool bNewHidden) override;
 	void EndPlay(EEndPlayReason Reason) override;
+	// Flagged space actors go once the space cache is idle, also after runs that end without
+	// OnMeshesIntegrated (a full generation after a project was installed).
+	void Tick(float DeltaSeconds) override;
 	void PostInitializeComponents() override;
 	void SpawnChildActors() override;
 	void PruneChildActors() override;
@@ -115,6 +118,10 @@ private:
 	// Spawns deferred at the identity, owned by this actor, with its owning keys; Prepare sets its
 	// data member. Attaches and finishes it; null when the class is null or the spawn failed.
 	template <typename T, typename FPrepare> T* SpawnChild(UClass* Class, FPrepare&& Prepare);
+	// A polyline actor of the configured class in the map, unless the map holds the polyline.
+	template <typename T>
+	void SpawnPolylineChild(TMap<TObjectPtr<UBFPolyLineData>, TObjectPtr<T>>& Map, UBFPolyLineData* PolyLine, UClass* Configured,
+		std::string_view SlotName, bool bIsKeyPolyline);
 	// The level actor's root transform raised by the offset.
 	void PlaceAtOffset(AActor* Child, double ZOffset) const;
 	// Binds the roof refresh to the level below, which is re-read from the building.
@@ -125,4 +132,5 @@ private:
 	void SubscribeToChanges();
 
 	std::vector<std::string> ReportedClassSlots;
+	bool bHasFlaggedSpaces = false;
 };

@@ -84,7 +84,6 @@ void ABFReferenceUnderlayImageActor::PostInitializeComponents()
 	}
 	ApplyImageTexture();
 	ApplyImageTransform(UnderlayImageData);
-	PrimaryActorTick.bCanEverTick = true;
 	SetActorTickEnabled(true);
 }
 

@@ -197,20 +197,22 @@ namespace
 		{
 			FBFEventContext Context("Edit");
 			std::erase(KeyPlan->Spaces, FirstSpace);
-			AddSpace(KeyPlan);
+			UBFSpaceData* Replacement = AddSpace(KeyPlan);
+			FBFEdgeLoop Square;
+			Square.Points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+			Replacement->EdgeLoops = {Square};
 			Actor->PruneChildActors();
 			Actor->SpawnChildActors();
 			EXPECT_TRUE(Leaving->bPendingDestroy);
 			EXPECT_EQ(Actor->FindSpaceActor(FirstSpace), Leaving);
 		}
 		// The new space's mesh is still to come: the old actor keeps its place meanwhile.
-		if (Cache.HasPendingWork())
+		ASSERT_TRUE(Cache.HasPendingWork());
+		EXPECT_EQ(Actor->FindSpaceActor(FirstSpace), Leaving);
+		while (Cache.HasPendingWork())
 		{
-			EXPECT_EQ(Actor->FindSpaceActor(FirstSpace), Leaving);
-			while (Cache.HasPendingWork())
-			{
-				ProcessGameThreadTasks();
-			}
+			WaitForBackgroundTasks();
+			ProcessGameThreadTasks();
 		}
 		EXPECT_EQ(Actor->FindSpaceActor(FirstSpace), nullptr);
 		EXPECT_TRUE(Leaving->IsActorBeingDestroyed() || !IsValid(Leaving));
@@ -239,6 +241,34 @@ namespace
 		std::erase(KeyPlan->Spaces, SecondSpace);
 		Actor->PruneChildActors();
 		EXPECT_EQ(Actor->FindSpaceActor(SecondSpace), nullptr);
+	}
+
+	TEST_F(LevelDataActorTest, AFlaggedSpaceGoesAtTheNextTickOnceTheSpaceCacheIsIdleEvenWithoutItsBatchEnd)
+	{
+		ABFLevelDataActor* Actor = SpawnWithBuilding(LevelsA[0]);
+		FBFSpaceMeshCache& Cache = BFMeshCacheUtils::GetSpaceMeshCache();
+		// Stands for a run that ends without OnMeshesIntegrated (a full generation).
+		Cache.OnMeshesIntegrated.RemoveAll(Actor);
+		ABFSpaceDataActor* Leaving = Actor->FindSpaceActor(FirstSpace);
+		FBFEdgeLoop Square;
+		Square.Points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+		SecondSpace->EdgeLoops = {Square};
+		{
+			FBFEventContext Context("Delete");
+			std::erase(KeyPlan->Spaces, FirstSpace);
+			Actor->PruneChildActors();
+			Actor->FindSpaceActor(SecondSpace)->RebuildMesh();
+			ASSERT_TRUE(Cache.HasPendingWork());
+		}
+		while (Cache.HasPendingWork())
+		{
+			WaitForBackgroundTasks();
+			ProcessGameThreadTasks();
+		}
+		EXPECT_EQ(Actor->FindSpaceActor(FirstSpace), Leaving);
+		Actor->Tick(0.1f);
+		EXPECT_EQ(Actor->FindSpaceActor(FirstSpace), nullptr);
+		EXPECT_TRUE(Leaving->IsActorBeingDestroyed() || !IsValid(Leaving));
 	}
 
 	TEST_F(LevelDataActorTest, AKeyPlanSwitchReplacesEveryChild)

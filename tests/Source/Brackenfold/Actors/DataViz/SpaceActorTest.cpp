@@ -3,7 +3,10 @@
 #include "SmallProjectVizFixture.h"
 
 #include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
+#include "Source/Brackenfold/Actors/DataViz/BFDeckRegionDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
+#include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 
@@ -97,5 +100,33 @@ namespace
 			Actor->HandleVisibilityStateChanged();
 			EXPECT_FALSE(Actor->IsDataVizVisible()) << Chain.size();
 		}
+	}
+}
+
+namespace
+{
+	// The level passes on keys whose main object is the level itself: the shown object is then the
+	// key's first sub-object.
+	TEST_F(SpaceActorTest, ALevelKeyNamingTheSpaceOrDeckRegionSelectsOnlyThatActor)
+	{
+		UBFDeckRegion* Region = FBFSmallProject::Register<UBFDeckRegion>(Project(), Small.KeyPlan);
+		Small.KeyPlan->DeckRegions.emplace_back(Region);
+		LevelActor->SpawnDeckRegionActor(Region);
+		const auto LevelKey = [this](UBFBaseDataObject* Object) {
+			FBFSelectionKey Key;
+			Key.MainObject = Small.Levels[0];
+			Key.SubObject1 = Object;
+			return Key;
+		};
+		ABFSpaceDataActor* West = LevelActor->FindSpaceActor(Small.West);
+		ABFSpaceDataActor* East = LevelActor->FindSpaceActor(Small.East);
+		ABFDeckRegionDataActor* RegionActor = LevelActor->FindDeckRegionActor(Region);
+		Small.Levels[0]->SelectionStateChanged(LevelKey(Small.West), EBFSelectionState::Selected);
+		EXPECT_EQ(West->GetSelectionState(), static_cast<int32>(EBFSelectionState::Selected));
+		EXPECT_EQ(East->GetSelectionState(), 0);
+		EXPECT_EQ(RegionActor->GetSelectionState(), 0);
+		Small.Levels[0]->SelectionStateChanged(LevelKey(Region), EBFSelectionState::Hovered);
+		EXPECT_EQ(RegionActor->GetSelectionState(), static_cast<int32>(EBFSelectionState::Hovered));
+		EXPECT_EQ(East->GetSelectionState(), 0);
 	}
 }

@@ -166,6 +166,9 @@ namespace
 	{
 		AddBeam(EBFStructuralRole::SecondaryBeam, {FVector(0, 0, 0), FVector(200, 0, 0)});
 		AddBeam(EBFStructuralRole::PrimaryBeam, {FVector(0, 50, 0)});
+		// A column whose role has no style in the theme.
+		Tuneables()->Light().StructuralRoleToLine.Remove(EBFStructuralRole::Column);
+		AddBeam(EBFStructuralRole::Column, {FVector(500, 500, 0)});
 		ABFCalculatedStructuralPlanActor* StructuralPlan = LevelActor->GetStructuralPlanActor();
 		PlaceCamera(5000.0, EBFCameraMode::Perspective);
 		(void)Lines->TakeLines();
@@ -175,7 +178,7 @@ namespace
 		PlaceCamera(5000.0, EBFCameraMode::Plan);
 		StructuralPlan->Tick(0.1f);
 		const std::vector<FBFBatchedLine> Drawn = Lines->TakeLines();
-		// The beam with one position draws nothing.
+		// The beam with one position and the column without a style draw nothing.
 		ASSERT_EQ(Drawn.size(), 2u);
 		Lines->AddLineWithStatus(FVector(0, 0, 0), FVector(10, 0, 0), Controller(),
 			*Tuneables()->Light().StructuralRoleToLine.Find(EBFStructuralRole::PrimaryBeam), EBFLineStatus::Normal, -1);
