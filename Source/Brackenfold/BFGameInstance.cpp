@@ -5,13 +5,18 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/BFSelectionPlane.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBoundaryDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingPlacementDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFCalculatedStructuralPlanActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDeckPartitionPolylineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFInferencePointActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLevelDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFMeasureOverlayActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFPolyLineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFSitePlacementDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFStructuralPolyLineActor.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
@@ -25,7 +30,11 @@ UBFGameInstance::UBFGameInstance()
 	{
 		TuneableDataAsset = NewObject<UBFTuneables>(this, "TuneableDataAsset");
 	}
+	BuildingDataActorClass = ABFBuildingDataActor::StaticClass();
+	LevelDataActorClass = ABFLevelDataActor::StaticClass();
 	SiteDataActorClass = ABFSiteDataActor::StaticClass();
+	BuildingPlacementDataActorClass = ABFBuildingPlacementDataActor::StaticClass();
+	SitePlacementDataActorClass = ABFSitePlacementDataActor::StaticClass();
 	PolyLineActorClass = ABFPolyLineActor::StaticClass();
 	StructuralPolyLineActorClass = ABFStructuralPolyLineActor::StaticClass();
 	DeckPartitionPolylineActorClass = ABFDeckPartitionPolylineActor::StaticClass();
@@ -35,6 +44,7 @@ UBFGameInstance::UBFGameInstance()
 	SpaceDataActorClass = ABFSpaceDataActor::StaticClass();
 	BoundaryDataActorClass = ABFBoundaryDataActor::StaticClass();
 	DesignCanvasActorClass = ABFDesignCanvasActor::StaticClass();
+	InferencePointActorClass = ABFInferencePointActor::StaticClass();
 	SelectionPlaneClass = ABFSelectionPlane::StaticClass();
 }
 

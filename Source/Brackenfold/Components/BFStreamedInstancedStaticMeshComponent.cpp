@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFglTFMaterialMappingData.h"
 #include "Source/Brackenfold/Data/Structures/BFInstancedRenderStreamableAssetType.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCache.h"
+#include "Source/Brackenfold/Utils/BFUberMaterialPermutation.h"
 
 namespace
 {
@@ -128,18 +129,10 @@ void UBFStreamedInstancedStaticMeshComponent::ApplyMaterialPermutation()
 	const std::vector<UMaterialInterface*> Materials = GetMaterials();
 	for (std::size_t Slot = 0; Slot < Materials.size(); ++Slot)
 	{
-		const UMaterialInstanceDynamic* Current = Cast<UMaterialInstanceDynamic>(Materials[Slot]);
-		const FBFglTFUberMaterialVariations* Variations = Current ? Mapping->FindVariations(Current->Parent.Get()) : nullptr;
-		const FSoftObjectPath* Path = Variations ? Variations->MaterialVariations.Find(Permutation) : nullptr;
-		UMaterialInterface* Variation = Path ? Cast<UMaterialInterface>(Path->ResolveObject()) : nullptr;
-		// Without a material for the permutation the slot keeps the one it has.
-		if (Variation == nullptr)
+		if (UMaterialInstanceDynamic* Replacement = BFUberMaterialPermutation::MakeInstance(Mapping, Materials[Slot], Permutation, this))
 		{
-			continue;
+			SetMaterial(static_cast<int32>(Slot), Replacement);
 		}
-		UMaterialInstanceDynamic* Replacement = UMaterialInstanceDynamic::Create(Variation, this);
-		Replacement->CopyParameterOverrides(Current);
-		SetMaterial(static_cast<int32>(Slot), Replacement);
 	}
 }
 

@@ -74,6 +74,10 @@ public:
 	void Unstash();
 	// Unstashes a stashed building, with the report that it was reached while stashed.
 	void EnsureUnstashed();
+	// Unless stashed: the previous CurrentGravityHash moves to LastGravityResultsHash and the current
+	// one is recomputed from the ids of the building's elements that feed the gravity solution. A
+	// building without such elements keeps both.
+	void UpdateGravityHash();
 	// The form; a stashed building answers the form kept when it was stashed.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	// Reads the members, appends the key plans and levels named by the forms (found by GUID or

@@ -16,7 +16,6 @@
 #include "Source/Brackenfold/FSMStates/BFFSMMirrorState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMMoveState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMPointEditState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMRadialMenuState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMRotateState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMScaleState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMSplitToolState.h"
@@ -72,10 +71,6 @@ IMPLEMENT_CLASS(UBFFSMPointEditState, "/Script/Brackenfold")
 }
 
 IMPLEMENT_CLASS(UBFFSMGuideToolState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMRadialMenuState, "/Script/Brackenfold")
 {
 }
 

@@ -74,6 +74,12 @@ namespace BFWorldAccess
 		return ToolsManager != nullptr ? ToolsManager->FocusManager.Get() : nullptr;
 	}
 
+	UBFToolsManagerComponent* GetToolsManagerOrNull(const UObject* WorldContext)
+	{
+		const ABFPlayerControllerV2* Controller = FindController(WorldContext);
+		return Controller != nullptr ? Controller->ToolsManager.Get() : nullptr;
+	}
+
 	UBFMeshAssetCache* GetMeshAssetCache(const UObject* WorldContext)
 	{
 		const ABFPlayerControllerV2* Controller = FindController(WorldContext);

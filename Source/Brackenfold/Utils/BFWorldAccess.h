@@ -15,6 +15,7 @@ class UBFFocusManager;
 class UBFMeshAssetCache;
 class UBFProjectData;
 class UBFStyleManager;
+class UBFToolsManagerComponent;
 class UBFTuneables;
 class UObject;
 struct FBFTheme;
@@ -31,6 +32,8 @@ namespace BFWorldAccess
 	UBFFocusManager* GetFocusManager(const UObject* WorldContext);
 	// The same; null where there is none (a project outside a controller).
 	UBFFocusManager* GetFocusManagerOrNull(const UObject* WorldContext);
+	// The tools manager of the world's first player controller; null without one.
+	UBFToolsManagerComponent* GetToolsManagerOrNull(const UObject* WorldContext);
 	UBFMeshAssetCache* GetMeshAssetCache(const UObject* WorldContext);
 	UBFStyleManager* GetStyleManager(const UObject* WorldContext);
 	// The same; also null while the controller is being destroyed.

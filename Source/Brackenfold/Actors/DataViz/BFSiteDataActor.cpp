@@ -8,10 +8,52 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+
+namespace
+{
+	constexpr uint8 EveryFocusState = 63;
+}
+
+void ABFSiteDataActor::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (!BFDataUtils::IsValidAndNotDeleted(SiteData.Get()))
+	{
+		return;
+	}
+	PerimeterData = SiteData->PerimeterData;
+	VisibleFocusStates = EveryFocusState;
+	ShowContent();
+}
+
+void ABFSiteDataActor::EndPlay(EEndPlayReason Reason)
+{
+	Super::EndPlay(Reason);
+	if (Reason != EEndPlayReason::Destroyed)
+	{
+		return;
+	}
+	if (IsValid(SiteData.Get()))
+	{
+		SiteData->OnSiteImageSet.RemoveAll(this);
+	}
+}
 
 UBFBaseDataObject* ABFSiteDataActor::GetData() const { return SiteData.Get(); }
 
 UBFPolyLineData* ABFSiteDataActor::GetPolyLineFromData() const { return PerimeterData.Get(); }
+
+std::vector<FBFSegmentGroup> ABFSiteDataActor::GetSegmentsFromData() const
+{
+	return {FBFSegmentGroup::CentreOfSpatialSegments(PerimeterData.Get())};
+}
+
+void ABFSiteDataActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState /*FocusState*/, bool bShownInFocusState)
+{
+	SetDataVizVisibility(bShownInFocusState && State.Layers.AnyVisible(GetVisibilityLayers()), /*bUpdateContent=*/true);
+}
 
 TObjectPtr<ABFReferenceUnderlayImageActor>* ABFSiteDataActor::GetImageUnderlayActorPointer() { return &SiteImageActor; }
 

@@ -1,4 +1,5 @@
-// ABFSiteDataActor: draws a site with its perimeter.
+// ABFSiteDataActor: draws a site's perimeter polyline in every focus state and hosts the site's
+// underlay image.
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
@@ -15,9 +16,15 @@ class ABFSiteDataActor : public ABFBaseDataVizActor, public IBFHasUnderlayImage
 	DECLARE_CLASS(ABFSiteDataActor, ABFBaseDataVizActor)
 
 public:
+	void EndPlay(EEndPlayReason Reason) override;
+	void PostInitializeComponents() override;
 	UBFBaseDataObject* GetData() const override;
 	UBFPolyLineData* GetPolyLineFromData() const override;
+	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override;
+	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
+
 	TObjectPtr<ABFReferenceUnderlayImageActor>* GetImageUnderlayActorPointer() override;
+	// The site's image slot.
 	TObjectPtr<UBFReferenceUnderlayImageData>* GetImageData() override;
 	void SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* ImageActor) override;
 

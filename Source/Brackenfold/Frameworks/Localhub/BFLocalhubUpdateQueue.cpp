@@ -99,6 +99,7 @@ TSet<FGuid> FBFLocalhubUpdateQueue::FlushGravitySolverInvalidation()
 			BF_REPORT_FAILED_ASSERTION("FlushGravitySolverInvalidation: Dangling building found");
 			continue;
 		}
+		Building->UpdateGravityHash();
 		if (Building->CurrentGravityHash != Building->LastGravityResultsHash)
 		{
 			Result.Add(Building->GetObjectId());

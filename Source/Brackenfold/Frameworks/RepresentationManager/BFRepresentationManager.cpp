@@ -99,3 +99,10 @@ void FBFRepresentationManager::ReplaceContent(const FGuid& Key, FBFRepresentatio
 		bDirty = true;
 	}
 }
+
+void FBFRepresentationManager::InstallStyle(
+	std::shared_ptr<const FBFRepresentationStyleFilter> Filter, std::shared_ptr<const FBFRepresentationStyleStrategy> Strategy)
+{
+	InstalledStyle = FBFInstalledRepresentationStyle{std::move(Filter), std::move(Strategy)};
+	bDirty = true;
+}

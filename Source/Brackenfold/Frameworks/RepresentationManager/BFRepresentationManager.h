@@ -10,10 +10,20 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationUpdate.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+class FBFRepresentationStyleFilter;
+class FBFRepresentationStyleStrategy;
 class UBFBaseDataObject;
+
+// The style filter and strategy that restyle the entries, installed together.
+struct FBFInstalledRepresentationStyle
+{
+	std::shared_ptr<const FBFRepresentationStyleFilter> Filter;
+	std::shared_ptr<const FBFRepresentationStyleStrategy> Strategy;
+};
 
 class FBFRepresentationManager : public std::enable_shared_from_this<FBFRepresentationManager>
 {
@@ -36,9 +46,15 @@ public:
 
 	// Null when no representation has the key.
 	[[nodiscard]] const FBFRepresentationContent* FindContent(const FGuid& Key) const { return Contents.Find(Key); }
+	// Every representation's content, in the manager's own order.
+	[[nodiscard]] const TMap<FGuid, FBFRepresentationContent>& GetContents() const { return Contents; }
 	[[nodiscard]] int32 NumRepresentations() const { return Handles.Num(); }
 	[[nodiscard]] bool IsDirty() const { return bDirty; }
 	void ClearDirty() { bDirty = false; }
+
+	// Replaces the installed style pair (releasing the old one) and marks the manager dirty.
+	void InstallStyle(std::shared_ptr<const FBFRepresentationStyleFilter> Filter, std::shared_ptr<const FBFRepresentationStyleStrategy> Strategy);
+	[[nodiscard]] const std::optional<FBFInstalledRepresentationStyle>& GetInstalledStyle() const { return InstalledStyle; }
 
 private:
 	friend class FBFRepresentationUpdate;
@@ -49,5 +65,6 @@ private:
 	TMap<FGuid, std::vector<std::weak_ptr<FBFRepresentationHandle>>> ObjectRepresentations;
 	// Per object, the broker subscription that hears its removal.
 	TMap<FGuid, FGuid> ObjectSubscriptions;
+	std::optional<FBFInstalledRepresentationStyle> InstalledStyle;
 	bool bDirty = false;
 };

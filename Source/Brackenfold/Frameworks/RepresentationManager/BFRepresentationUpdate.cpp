@@ -31,14 +31,37 @@ int32 FBFRepresentationUpdate::GetOrAddStyleIndex(const FBFRepresentationStyle& 
 
 void FBFRepresentationUpdate::AddLines(const FTransform& Transform, std::span<const FBFRepresentationLine> Lines)
 {
-	const int32 Style = GetOrAddStyleIndex(FBFRepresentationStyle());
-	Content.LineGroups.push_back({Transform, Style, std::vector<FBFRepresentationLine>(Lines.begin(), Lines.end())});
+	const int32 Element = AddElement(std::vector<FBFRepresentationLine>(Lines.begin(), Lines.end()));
+	AddEntry(Transform, std::nullopt, EBFRepresentationElementKind::Lines, Element, FBFRepresentationStyle());
 }
 
 void FBFRepresentationUpdate::AddPoints(const FTransform& Transform, std::span<const FBFRepresentationPoint> Points)
 {
-	const int32 Style = GetOrAddStyleIndex(FBFRepresentationStyle());
-	Content.PointGroups.push_back({Transform, Style, std::vector<FBFRepresentationPoint>(Points.begin(), Points.end())});
+	const int32 Element = AddElement(std::vector<FBFRepresentationPoint>(Points.begin(), Points.end()));
+	AddEntry(Transform, std::nullopt, EBFRepresentationElementKind::Points, Element, FBFRepresentationStyle());
+}
+
+int32 FBFRepresentationUpdate::AddElement(FBFRepresentationElement Element)
+{
+	std::vector<FBFRepresentationElement>& OfKind = Content.Elements.FindOrAdd(GetElementKind(Element));
+	OfKind.push_back(std::move(Element));
+	return static_cast<int32>(OfKind.size()) - 1;
+}
+
+int32 FBFRepresentationUpdate::AddEntry(const FTransform& Transform, const std::optional<FBFProductInstanceKey>& Key,
+	EBFRepresentationElementKind Kind, int32 ElementIndex, const FBFRepresentationStyle& Style)
+{
+	Content.Transforms.push_back(Transform);
+	const int32 StyleIndex = GetOrAddStyleIndex(Style);
+	Content.Keys.push_back(Key);
+	FBFRepresentationEntry Entry;
+	Entry.TransformIndex = static_cast<int32>(Content.Transforms.size()) - 1;
+	Entry.KeyIndex = static_cast<int32>(Content.Keys.size()) - 1;
+	Entry.StyleIndex = StyleIndex;
+	Entry.ElementIndex = ElementIndex;
+	Entry.Kind = Kind;
+	Content.Entries.push_back(Entry);
+	return static_cast<int32>(Content.Entries.size()) - 1;
 }
 
 void FBFRepresentationUpdate::Commit()

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationHandle.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -27,9 +28,17 @@ public:
 	// The index in Styles of a record equal to the style, appending a copy first when there is none.
 	int32 GetOrAddStyleIndex(const FBFRepresentationStyle& Style);
 
-	// One group of the lines (or points), in the default style.
+	// One element of the lines (or points) with one entry, in the default style and without a key;
+	// also for an empty array.
 	void AddLines(const FTransform& Transform, std::span<const FBFRepresentationLine> Lines);
 	void AddPoints(const FTransform& Transform, std::span<const FBFRepresentationPoint> Points);
+
+	// Appends the element to the array of its kind; its index there.
+	int32 AddElement(FBFRepresentationElement Element);
+	// Appends the transform, the key and an entry drawing the element of the kind at the index in
+	// the style (stored once); the entry's index.
+	int32 AddEntry(const FTransform& Transform, const std::optional<FBFProductInstanceKey>& Key, EBFRepresentationElementKind Kind,
+		int32 ElementIndex, const FBFRepresentationStyle& Style);
 
 	// Moves the content into the representation and marks the manager dirty; nothing when the
 	// representation is gone.

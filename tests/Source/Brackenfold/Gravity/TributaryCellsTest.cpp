@@ -126,6 +126,27 @@ TEST(TributaryCells, EveryPieceOfAClippedCellIsKept)
 	EXPECT_NEAR(TotalArea(Cells), 1000.0 * 1000.0 - 200.0 * 600.0, 1000.0 * 1000.0 * 0.005);
 }
 
+TEST(TributaryCells, AWallsAreaReachesHalfwayToTheNextWallAlongItsWholeLength)
+{
+	// The corridor of a deck between two walls of two layers: the walls at 500, 510 and 700 and
+	// the beams of the bays beside it that end at its corners give it sites. The cells at the
+	// walls' ends reach far past the outline at a shallow slant, and cutting only their union lost
+	// the strip between 600 and 605 to the ring cleaning.
+	const FGuid Middle = FGuid::NewGuid();
+	std::vector<FTributarySegmentItem> Items = {{FGuid::NewGuid(), FVector2D(2000, 500), FVector2D(0, 500)},
+		{Middle, FVector2D(2000, 510), FVector2D(0, 510)}, {FGuid::NewGuid(), FVector2D(2000, 700), FVector2D(0, 700)}};
+	for (const double X : {0.0, 2000.0})
+	{
+		Items.push_back({FGuid::NewGuid(), FVector2D(X, 0), FVector2D(X, 500)});
+		Items.push_back({FGuid::NewGuid(), FVector2D(X, 700), FVector2D(X, 1200)});
+	}
+	FTributaryCellMap Cells;
+	ComputeTributaryCells({}, Items, Rectangle(FVector2D(0, 500), FVector2D(2000, 700)), Cells);
+
+	ASSERT_NE(Cells.Find(Middle), nullptr);
+	EXPECT_NEAR(TotalArea(*Cells.Find(Middle)), 2000.0 * 100.0, 500.0);
+}
+
 TEST(TributaryCells, SequentialAndParallelLoopsGiveTheSameCells)
 {
 	std::vector<FTributaryPointItem> Columns;

@@ -130,6 +130,10 @@ namespace
 			: Opacity(InOpacity), OnTop(InOnTop), Outlined(InOutlined)
 		{
 		}
+		std::optional<FBFRepresentationMeshEffect> GetMeshEffect(double, const FBFRepresentationStyle&, const FBFVisibleLayers&) const override
+		{
+			return std::nullopt;
+		}
 		std::optional<float> GetOpacity(double, const FBFRepresentationStyle&, const FBFVisibleLayers&) const override { return Opacity; }
 		std::optional<bool> GetDrawOnTop(double, const FBFRepresentationStyle&, const FBFVisibleLayers&) const override { return OnTop; }
 		std::optional<bool> GetOutlined(double, const FBFRepresentationStyle&, const FBFVisibleLayers&) const override { return Outlined; }
@@ -278,8 +282,9 @@ TEST_F(ProductRepresentations, ACommitReplacesTheContentAndAnUpdateLeftUncommitt
 		Update.AddLines(FTransform(), std::vector<FBFRepresentationLine>{Line, Line});
 		Update.Commit();
 	}
-	ASSERT_EQ(Manager().FindContent(Key)->LineGroups.size(), 1u);
-	EXPECT_EQ(Manager().FindContent(Key)->LineGroups[0].Primitives.size(), 2u);
+	ASSERT_EQ(Manager().FindContent(Key)->Entries.size(), 1u);
+	EXPECT_EQ(Manager().FindContent(Key)->Entries[0].Kind, EBFRepresentationElementKind::Lines);
+	EXPECT_EQ(std::get<std::vector<FBFRepresentationLine>>(Manager().FindContent(Key)->GetElement(Manager().FindContent(Key)->Entries[0])).size(), 2u);
 	EXPECT_EQ(Manager().FindContent(Key)->Styles, std::vector<FBFRepresentationStyle>{FBFRepresentationStyle()});
 	Manager().ClearDirty();
 	{
@@ -287,15 +292,16 @@ TEST_F(ProductRepresentations, ACommitReplacesTheContentAndAnUpdateLeftUncommitt
 		Update.AddPoints(FTransform(), std::vector<FBFRepresentationPoint>{FBFRepresentationPoint{}});
 	}
 	EXPECT_FALSE(Manager().IsDirty());
-	EXPECT_EQ(Manager().FindContent(Key)->LineGroups.size(), 1u);
+	EXPECT_EQ(Manager().FindContent(Key)->GetElements(EBFRepresentationElementKind::Lines).size(), 1u);
 	{
 		FBFRepresentationUpdate Update = Manager().BeginUpdate(Handle);
 		Update.AddPoints(FTransform(), std::vector<FBFRepresentationPoint>{FBFRepresentationPoint{}});
 		Update.Commit();
 	}
 	EXPECT_TRUE(Manager().IsDirty());
-	EXPECT_TRUE(Manager().FindContent(Key)->LineGroups.empty()) << "the last commit wins, nothing is merged";
-	EXPECT_EQ(Manager().FindContent(Key)->PointGroups.size(), 1u);
+	EXPECT_TRUE(Manager().FindContent(Key)->GetElements(EBFRepresentationElementKind::Lines).empty()) << "the last commit wins, nothing is merged";
+	EXPECT_EQ(Manager().FindContent(Key)->GetElements(EBFRepresentationElementKind::Points).size(), 1u);
+	EXPECT_EQ(Manager().FindContent(Key)->Entries.size(), 1u);
 }
 
 // The update holds the manager strongly and the representation weakly, and lets the manager go

@@ -75,19 +75,10 @@ namespace
 			Placement->RegisterAsNewObject();
 			Option->Canvas->AddPlaceableData(Placement);
 			AddDecks();
-			// Fixed level ids, so that the instance ids, which derive from them, are the same in
-			// every process.
-			for (std::size_t Index = 0; Index < Levels.size(); ++Index)
-			{
-				Project->UnregisterCreatedObject(Levels[Index]);
-				Levels[Index]->SetObjectId(CorridorId(LevelNumber + static_cast<uint32>(Index)));
-				Project->RegisterCreatedObject(Levels[Index]);
-			}
+			GiveLevelsFixedIds();
 		}
 
 		~StructuralCorridorEndToEnd() override { IBFProductRepresentationPusher::Install(Previous); }
-
-		static constexpr uint32 LevelNumber = 300;
 
 		UBFCalculatedStructuralPlan* PlanOf(int32 Level) const { return Levels[static_cast<std::size_t>(Level)]->CalculatedStructuralPlan; }
 

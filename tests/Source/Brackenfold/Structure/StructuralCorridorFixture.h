@@ -44,6 +44,8 @@ protected:
 		ToppingNumber = 13,
 		MajorSplineNumber = 14,
 		MinorSplineNumber = 15,
+		// The levels, lowest first, when GiveLevelsFixedIds numbers them.
+		LevelNumber = 300,
 	};
 	static constexpr float ToppingThickness = 15.0f;
 	static constexpr float BeamDepth = 40.0f;
@@ -147,6 +149,18 @@ protected:
 		}
 		KeyPlan = Current;
 		FBFDeckRegionsPipelineManager::Get().PrunePipelines(nullptr);
+	}
+
+	// Fixed level ids, so that the instance ids, which derive from them, are the same in every
+	// process.
+	void GiveLevelsFixedIds()
+	{
+		for (std::size_t Index = 0; Index < Levels.size(); ++Index)
+		{
+			Project->UnregisterCreatedObject(Levels[Index]);
+			Levels[Index]->SetObjectId(CorridorId(LevelNumber + static_cast<uint32>(Index)));
+			Project->RegisterCreatedObject(Levels[Index]);
+		}
 	}
 
 	static FBFProductAssembly DeckAssembly()

@@ -56,4 +56,8 @@ inline const FGuid OverlayRemoval(0x7E24B6D9u, 0x6F1A3C58u, 0xB4D02E97u, 0x00000
 inline const FGuid FocusableAnnotationSpawn(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000001u);
 inline const FGuid FocusableAnnotationRemoval(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000002u);
 inline const FGuid PolyLineLevelPolylines(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000003u);
+inline const FGuid BuildingActorLevelAdded(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000101u);
+inline const FGuid BuildingActorLevelRemoved(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000102u);
+inline const FGuid BuildingActorBuildingChanged(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000103u);
+inline const FGuid BuildingActorBuildingShape(0x2C8F4A61u, 0x57D30E9Bu, 0xC61A8F24u, 0x00000104u);
 }

@@ -18,6 +18,9 @@
 
 struct FBFTakedownReport
 {
+	// The source kind of the gravity run's errors in the project's list.
+	static constexpr uint8 GravitySourceKind = 3;
+
 	// Empties the messages and the errors and forgets the building.
 	void Reset();
 	// Adds the message that sends the page to the error list, once per run.

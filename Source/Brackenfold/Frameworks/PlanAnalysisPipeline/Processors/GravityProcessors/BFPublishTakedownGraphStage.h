@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFTakedownReport.h"
 
 struct FBFGravityPipelineData;
 
@@ -22,7 +23,7 @@ public:
 	bool Execute(UBFBaseDataObject* Owner) override;
 
 	// The source kind of the gravity run's own errors.
-	static constexpr uint8 GravitySourceKind = 3;
+	static constexpr uint8 GravitySourceKind = FBFTakedownReport::GravitySourceKind;
 
 	FBFGravityPipelineData* Data = nullptr;
 };

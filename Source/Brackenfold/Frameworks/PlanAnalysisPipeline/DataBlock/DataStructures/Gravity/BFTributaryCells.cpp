@@ -155,12 +155,16 @@ public:
 		{
 			return;
 		}
-		const std::vector<FBFPolygon2D> Merged = ItemCells.size() == 1 ? std::move(ItemCells) : BFUtils2D::UnionPolygons(ItemCells);
-		for (const FBFPolygon2D& Polygon : Merged)
+		// Each cell is cut to the outline before the union: the cells at the item's ends reach far
+		// out of the box at a shallow slant, and the union of the whole cells loses their almost
+		// straight corners, and with them a strip of the area, to the ring cleaning.
+		std::vector<FBFPolygon2D> Inside;
+		for (const FBFPolygon2D& Cell : ItemCells)
 		{
-			std::vector<FBFPolygon2D> Pieces = ClipCellToOutline(Polygon, Outline);
-			std::move(Pieces.begin(), Pieces.end(), std::back_inserter(Result.Area));
+			std::vector<FBFPolygon2D> Pieces = ClipCellToOutline(Cell, Outline);
+			std::move(Pieces.begin(), Pieces.end(), std::back_inserter(Inside));
 		}
+		Result.Area = Inside.size() <= 1 ? std::move(Inside) : BFUtils2D::UnionPolygons(Inside);
 	}
 
 	void ComputePointItemArea(int32 ItemIndex)

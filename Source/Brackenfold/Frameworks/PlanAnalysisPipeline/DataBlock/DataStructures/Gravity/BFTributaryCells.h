@@ -1,6 +1,7 @@
 // The tributary areas of one level: each supporting item gets the part of the floor that lies
 // nearer to it than to any other item, from the Voronoi cells of its sites clipped to the floor's
-// outline. A segment item is sampled about every 32 units and its samples' cells are merged.
+// outline. A segment item is sampled about every 32 units and its samples' cells, each cut to the
+// outline, are merged.
 //
 // The areas of the items partition the outline: every cell is its site's whole region within the
 // clip box, and every piece that clipping leaves is kept.

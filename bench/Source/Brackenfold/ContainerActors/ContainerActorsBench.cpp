@@ -1,0 +1,119 @@
+// The container actors' hot paths: building the canvas grid and queuing one frame of it at extents
+// 50, 500 and 5000 (milliseconds; the lines grow with the extent), and re-placing the level actors
+// of a building of 100 levels (milliseconds per UpdateLevelActors).
+#include "Platform/Framework/World/World.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFGridActor.h"
+#include "Source/Brackenfold/BFGameInstance.h"
+#include "Source/Brackenfold/Components/BFLineBatchComponent.h"
+#include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFLibraryData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+	constexpr int32 Levels = 100;
+
+	// A game world with the application's controller, its data owner and project, and a line
+	// renderer; made once, as the data owner starts its services once per process.
+	struct FContainerWorld
+	{
+		FBFScopedFeatureFlags FeatureFlags;
+		UBFGameInstance* GameInstance = NewObject<UBFGameInstance>();
+		UWorld* World = nullptr;
+		UBFProjectData* Project = nullptr;
+		UBFLineBatchComponent* Renderer = nullptr;
+
+		FContainerWorld()
+		{
+			GameInstance->AddToRoot();
+			World = UWorld::CreateWorld(EWorldType::Game, GameInstance);
+			World->AddToRoot();
+			ABFPlayerControllerV2* Controller = World->SpawnActor<ABFPlayerControllerV2>();
+			World->AddController(Controller);
+			World->BeginPlay();
+			UBFDataOwner* Owner = Controller->ProjectDataOwner;
+			Project = NewObject<UBFProjectData>(Owner);
+			Project->Library = NewObject<UBFLibraryData>(Project);
+			Project->AppState = NewObject<UBFAppState>(Project);
+			Owner->ProjectData = Project;
+			Renderer = NewObject<UBFLineBatchComponent>(GameInstance);
+			GameInstance->GlobalLineRenderer = Renderer;
+		}
+	};
+
+	FContainerWorld& GetWorld()
+	{
+		static FContainerWorld* const Made = new FContainerWorld();
+		return *Made;
+	}
+
+	ABFGridActor* SpawnGrid(int32 Extent)
+	{
+		ABFGridActor* Grid = GetWorld().World->SpawnActorDeferred<ABFGridActor>(nullptr, FTransform());
+		Grid->GridSnapSettings.GridExtent = Extent;
+		Grid->FinishSpawning(FTransform());
+		return Grid;
+	}
+
+	void BM_BuildGridLines(benchmark::State& State)
+	{
+		ABFGridActor* Grid = SpawnGrid(static_cast<int32>(State.range(0)));
+		for (auto _ : State)
+		{
+			Grid->BuildGridLines();
+			benchmark::DoNotOptimize(Grid->GetGridLines().data());
+		}
+		State.counters["lines"] = static_cast<double>(Grid->GetGridLines().size());
+		Grid->Destroy();
+	}
+	BENCHMARK(BM_BuildGridLines)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+	void BM_DrawGridFrame(benchmark::State& State)
+	{
+		ABFGridActor* Grid = SpawnGrid(static_cast<int32>(State.range(0)));
+		UBFLineBatchComponent* Renderer = GetWorld().Renderer;
+		size_t Queued = 0;
+		for (auto _ : State)
+		{
+			Grid->DrawGrid();
+			Queued = Renderer->TakeLines().size();
+		}
+		State.counters["lines"] = static_cast<double>(Queued);
+		Grid->Destroy();
+	}
+	BENCHMARK(BM_DrawGridFrame)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+	void BM_UpdateLevelActorsOfAHundredLevels(benchmark::State& State)
+	{
+		FContainerWorld& Container = GetWorld();
+		UBFBuildingData* Building = NewObject<UBFBuildingData>(Container.Project);
+		Container.Project->RegisterCreatedObject(Building);
+		Container.Project->BuildingDesigns.emplace_back(Building);
+		for (int32 Index = 0; Index < Levels; ++Index)
+		{
+			UBFLevelData* Level = NewObject<UBFLevelData>(Building);
+			Container.Project->RegisterCreatedObject(Level);
+			Level->OverriddenLevelHeight = 300.0f + static_cast<float>(Index);
+			Building->AddLevel(Level);
+		}
+		ABFBuildingDataActor* Actor = Container.World->SpawnActorDeferred<ABFBuildingDataActor>(nullptr, FTransform());
+		Actor->BuildingData = Building;
+		Actor->FinishSpawning(FTransform());
+		for (auto _ : State)
+		{
+			Actor->UpdateLevelActors();
+		}
+		State.counters["level actors"] = static_cast<double>(Actor->LevelActors.Num());
+		Actor->Destroy();
+	}
+	BENCHMARK(BM_UpdateLevelActorsOfAHundredLevels)->Unit(benchmark::kMillisecond);
+}
