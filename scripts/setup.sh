@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg62-turbo-dev libtinygltf-dev
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
+  libfreetype-dev fonts-dejavu-core
   chromium-headless-shell
 )
 [ "${BF_WITH_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)

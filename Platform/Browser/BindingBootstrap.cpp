@@ -59,6 +59,33 @@ std::string FBindingBootstrap::BuildScript(const std::string& ChannelName, const
 	return Script;
 }
 
+std::string FBindingBootstrap::BuildFocusReportScript(const std::string& ChannelName)
+{
+	return "(() => {\n"
+		   "  if (window.__bfFocusReport) return;\n"
+		   "  window.__bfFocusReport = true;\n"
+		   "  const channel = window["
+		+ Quoted(ChannelName)
+		+ "];\n"
+		  "  const textTypes = ['', 'text', 'search', 'email', 'password', 'url', 'tel', 'number', 'date', 'time', 'datetime-local', 'month', 'week'];\n"
+		  "  const editable = node => node.isContentEditable\n"
+		  "    || (node.tagName === 'TEXTAREA' && !node.readOnly && !node.disabled)\n"
+		  "    || (node.tagName === 'INPUT' && textTypes.includes((node.getAttribute('type') || '').toLowerCase()) && !node.readOnly && !node.disabled);\n"
+		  "  const report = () => {\n"
+		  "    const node = document.activeElement;\n"
+		  "    if (!node || node === document.body || node === document.documentElement) {\n"
+		  "      channel(JSON.stringify({focus: ['none']}));\n"
+		  "      return;\n"
+		  "    }\n"
+		  "    const box = node.getBoundingClientRect();\n"
+		  "    channel(JSON.stringify({focus: ['element', node.tagName.toLowerCase(), editable(node), node.getAttribute('name') || '',\n"
+		  "      Math.round(box.left), Math.round(box.top), Math.round(box.width), Math.round(box.height)]}));\n"
+		  "  };\n"
+		  "  document.addEventListener('focusin', report, true);\n"
+		  "  document.addEventListener('focusout', () => setTimeout(() => { if (!document.hasFocus() || document.activeElement === document.body) report(); }, 0), true);\n"
+		  "})();\n";
+}
+
 std::string FBindingBootstrap::SettleCallScript(long long CallId, bool bSuccess, const std::string& ResultJson, const std::string& Reason)
 {
 	return "window.__bfBindingHost && window.__bfBindingHost.settle(" + std::to_string(CallId) + ", " + (bSuccess ? "true" : "false") + ", "

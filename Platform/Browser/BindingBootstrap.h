@@ -19,6 +19,11 @@ class FBindingBootstrap
 public:
 	// Idempotent: run again (a late bind into the current document) it adds to window.ue.
 	static std::string BuildScript(const std::string& ChannelName, const std::vector<FBoundObjectShape>& Objects);
+	// Reports each change of the document's focused node over the channel as {"focus": list}:
+	// ["none"] when nothing is focused, else the node type ("element"), its tag name in lower case,
+	// whether it takes typing, its name attribute, and its left, top, width and height in whole CSS
+	// pixels. Idempotent.
+	static std::string BuildFocusReportScript(const std::string& ChannelName);
 	// Settles call CallId: ResultJson resolves it, or, when bSuccess is false, rejects it with Reason.
 	static std::string SettleCallScript(long long CallId, bool bSuccess, const std::string& ResultJson, const std::string& Reason);
 };

@@ -183,6 +183,12 @@ void FBrowserWindow::HandleEvent(const std::string& Method, const std::shared_pt
 	{
 		HandleBindingCalled(Params);
 	}
+	if (EventObserver)
+	{
+		// A copy: the observer may replace itself.
+		const FEventFunction Observer = EventObserver;
+		Observer(Method, Params);
+	}
 }
 
 void FBrowserWindow::AddBinding(const std::string& Name, FBindingFunction OnCall, FDevToolsReplyFunction OnReply)

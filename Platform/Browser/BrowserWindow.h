@@ -42,7 +42,13 @@ public:
 	static std::shared_ptr<FBrowserWindow> Create(std::shared_ptr<FWebBrowserSingleton> Browser, FReadyFunction OnReady);
 	~FBrowserWindow();
 
+	using FEventFunction = std::function<void(const std::string& Method, const std::shared_ptr<FJsonObject>& Params)>;
+
 	bool IsReady() const { return !SessionId.empty(); }
+	// The page's target, which is also its main frame's id.
+	const std::string& GetTargetId() const { return TargetId; }
+	// Sees every event of the page's session after the window has handled it.
+	void SetEventObserver(FEventFunction InObserver) { EventObserver = std::move(InObserver); }
 	// The main frame's URL after its last navigation, and whether that document has loaded.
 	const std::string& GetUrl() const { return Url; }
 	bool IsLoaded() const { return bLoaded; }
@@ -90,4 +96,5 @@ private:
 	std::shared_ptr<const FImage> LatestFrame;
 	std::unordered_map<int64, std::string> ContextOrigins;
 	std::unordered_map<std::string, FBindingFunction> Bindings;
+	FEventFunction EventObserver;
 };

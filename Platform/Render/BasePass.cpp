@@ -192,6 +192,10 @@ void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSce
 		glColorMaski(1, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 		glDisablei(GL_BLEND, 0);
 		glDepthMask(GL_TRUE);
+		// Materials without depth test lie over everything drawn before them.
+		glDisable(GL_DEPTH_TEST);
+		FTriangleUpload(Draws->Foreground).Draw();
+		glEnable(GL_DEPTH_TEST);
 		glUseProgram(0);
 	});
 	GraphBuilder.AddRasterPass("CustomDepth", [&Programs, Draws, ViewProjection, ViewRect, SceneTextures] {

@@ -11,6 +11,8 @@
 #include "Platform/Object/Casts.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <map>
 
@@ -23,6 +25,7 @@ namespace
 		FLinearColor Color = DefaultSurfaceColor;
 		float Opacity = 1.0f;
 		const UTexture2D* Texture = nullptr;
+		bool bDisableDepthTest = false;
 	};
 
 	bool IsColorParameter(const FName& Name)
@@ -32,14 +35,16 @@ namespace
 	}
 
 	// A dynamic material's colour parameter (its first one named as a colour, else its first
-	// one) and its "Opacity"; inherited from the parent instance when it has none.
+	// one) and its "Opacity"; inherited from the parent instance when it has none. Drawn without
+	// depth test when any material of the chain is.
 	FSurface ResolveSurface(const UMaterialInterface* Material)
 	{
 		FSurface Surface;
 		bool bHasColor = false;
 		bool bHasOpacity = false;
-		for (int32 Depth = 0; Material && Depth < 16 && !(bHasColor && bHasOpacity && Surface.Texture); ++Depth)
+		for (int32 Depth = 0; Material && Depth < 16; ++Depth)
 		{
+			Surface.bDisableDepthTest = Surface.bDisableDepthTest || Material->bDisableDepthTest;
 			const UMaterialInstanceDynamic* Instance = Cast<UMaterialInstanceDynamic>(Material);
 			if (!Instance)
 			{
@@ -98,7 +103,8 @@ namespace
 				return;
 			}
 			Normal /= Length;
-			std::vector<FBasePassVertex>& Target = Surface.Opacity < 1.0f ? Draws.Translucent
+			std::vector<FBasePassVertex>& Target = Surface.bDisableDepthTest ? Draws.Foreground
+												   : Surface.Opacity < 1.0f ? Draws.Translucent
 												   : Surface.Texture && UVs        ? TexturedTarget(Surface.Texture)
 																				   : Draws.Opaque;
 			int32 CornerIndex = 0;
@@ -161,7 +167,59 @@ namespace
 		return static_cast<uint16>(static_cast<uint32>(Clamped * 255.0f + 0.5f) << Shift);
 	}
 
-	void GatherStaticMesh(const UStaticMeshComponent& Component, const FTransform& LocalToWorld, uint16 SelectionId, FTriangleSink& Sink)
+	// What the product material reads of an instance with at least four custom words: word 0 the
+	// selection id, word 2 a packed sRGB colour (R << 24 | G << 16 | B << 8 | A) that replaces the
+	// material's colour unless it is 0, word 3 the opacity; with thirteen words, words 4 to 11 the
+	// four plan corners onto which the mesh's unit square is laid (bilinearly, height kept).
+	struct FProductInstance
+	{
+		std::optional<FLinearColor> Color;
+		float Opacity = 1.0f;
+		std::optional<std::array<FVector2D, 4>> Corners;
+	};
+
+	constexpr int32 ProductWords = 4;
+	constexpr int32 ProceduralProductWords = 13;
+
+	std::optional<FProductInstance> ReadProductInstance(const UInstancedStaticMeshComponent& Component, int32 Instance)
+	{
+		const int32 Words = Component.GetNumCustomDataFloats();
+		if (Words < ProductWords)
+		{
+			return std::nullopt;
+		}
+		FProductInstance Product;
+		if (const uint32 Packed = Component.GetCustomDataWord(Instance, 2); Packed != 0)
+		{
+			Product.Color = FLinearColor::FromSRGBColor(
+				FColor(static_cast<uint8>(Packed >> 24), static_cast<uint8>(Packed >> 16), static_cast<uint8>(Packed >> 8), static_cast<uint8>(Packed)));
+		}
+		const float Opacity = Component.GetCustomDataValue(Instance, 3);
+		Product.Opacity = std::isfinite(Opacity) ? std::clamp(Opacity, 0.0f, 1.0f) : 1.0f;
+		if (Words >= ProceduralProductWords)
+		{
+			std::array<FVector2D, 4> Corners;
+			for (int32 Corner = 0; Corner < 4; ++Corner)
+			{
+				Corners[static_cast<size_t>(Corner)] =
+					FVector2D(Component.GetCustomDataValue(Instance, 4 + 2 * Corner), Component.GetCustomDataValue(Instance, 5 + 2 * Corner));
+			}
+			Product.Corners = Corners;
+		}
+		return Product;
+	}
+
+	// The unit square's point (u, v) on the quad of corners 0 (0, 0), 1 (1, 0), 2 (1, 1), 3 (0, 1).
+	FVector LayOnQuad(const FVector& Local, const std::array<FVector2D, 4>& Corners)
+	{
+		const double U = Local.X;
+		const double V = Local.Y;
+		const FVector2D Plan = Corners[0] * ((1.0 - U) * (1.0 - V)) + Corners[1] * (U * (1.0 - V)) + Corners[2] * (U * V) + Corners[3] * ((1.0 - U) * V);
+		return FVector(Plan.X, Plan.Y, Local.Z);
+	}
+
+	void GatherStaticMesh(const UStaticMeshComponent& Component, const FTransform& LocalToWorld, uint16 SelectionId, FTriangleSink& Sink,
+		const FProductInstance* Product = nullptr)
 	{
 		const UStaticMesh* Mesh = Component.GetStaticMesh();
 		if (!Mesh)
@@ -172,9 +230,15 @@ namespace
 		std::vector<FVector> World(Data.Positions.size());
 		for (size_t Index = 0; Index < Data.Positions.size(); ++Index)
 		{
-			World[Index] = LocalToWorld.TransformPosition(Data.Positions[Index]);
+			const FVector& Local = Data.Positions[Index];
+			World[Index] = LocalToWorld.TransformPosition(Product && Product->Corners ? LayOnQuad(Local, *Product->Corners) : Local);
 		}
-		auto AddRange = [&](int32 FirstTriangle, int32 NumTriangles, const FSurface& Surface) {
+		auto AddRange = [&](int32 FirstTriangle, int32 NumTriangles, FSurface Surface) {
+			if (Product != nullptr)
+			{
+				Surface.Color = Product->Color.value_or(Surface.Color);
+				Surface.Opacity = Product->Opacity;
+			}
 			for (int32 Triangle = FirstTriangle; Triangle < FirstTriangle + NumTriangles && Triangle < Data.GetNumTriangles(); ++Triangle)
 			{
 				const uint32 A = Data.Indices[Triangle * 3];
@@ -207,7 +271,8 @@ namespace
 			Component.GetInstanceTransform(Instance, InstanceToWorld, /*bWorldSpace=*/true);
 			const uint16 SelectionId =
 				Component.GetNumCustomDataFloats() > 0 ? static_cast<uint16>(Component.GetCustomDataWord(Instance, 0) & 0xFFFFu) : 0;
-			GatherStaticMesh(Component, InstanceToWorld, SelectionId, Sink);
+			const std::optional<FProductInstance> Product = ReadProductInstance(Component, Instance);
+			GatherStaticMesh(Component, InstanceToWorld, SelectionId, Sink, Product ? &*Product : nullptr);
 		}
 	}
 

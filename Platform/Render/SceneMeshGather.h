@@ -3,7 +3,9 @@
 // relative to the view origin, with their material colour, texture (a dynamic material's first
 // texture parameter, over the meshes' first UV set) and opacity, and each triangle's
 // selection id (a dynamic mesh's from the vertex colour of the triangle's first corner, an instance's
-// from the bits of its custom value 0). An instanced component without a mesh whose instances carry
+// from the bits of its custom value 0; with four or more custom values an instance is a product:
+// value 2 a packed sRGB colour replacing the material's unless 0, value 3 its opacity, and with
+// thirteen values the mesh's unit square laid onto the plan quad of values 4 to 11). An instanced component without a mesh whose instances carry
 // a packed colour and a size (custom values 0 and 1) is a list of points: each instance a disc of
 // that diameter facing the camera, in that colour (R << 24 | G << 16 | B << 8 | A, linear), drawn
 // for as long as the instance exists.
@@ -51,6 +53,8 @@ struct FSceneMeshDraws
 	std::vector<FBasePassVertex> Opaque;
 	std::vector<FTexturedTriangles> TexturedOpaque;
 	std::vector<FBasePassVertex> Translucent;
+	// Opaque triangles of materials drawn without depth test, over everything else.
+	std::vector<FBasePassVertex> Foreground;
 	// The triangles of primitives that render custom depth, again.
 	std::vector<FBasePassVertex> CustomDepth;
 };

@@ -10,6 +10,7 @@
 #include "Platform/Framework/Engine/GameInstance.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Render/BasePass.h"
+#include "Platform/Render/OverlayCompositor.h"
 #include "Platform/Render/PngFrameWriter.h"
 #include "Platform/Render/TextureReadback.h"
 
@@ -121,7 +122,8 @@ void FSceneRenderer::RenderView(UWorld& World, FViewport* Viewport, const FScene
 	auto Draws = std::make_shared<const FSceneMeshDraws>(SceneMeshGather::Gather(World, Projection.ViewOrigin, Projection.ViewRotationMatrix));
 	const FMatrix ViewProjection = Projection.ViewRotationMatrix * Projection.ProjectionMatrix;
 	const bool bWithSelection = CVarBasePassOutputsSelection.GetValueOnAnyThread() != 0;
-	RenderThread->Enqueue([this, State, Extensions, Draws, ViewProjection, TextureSize, FrameIndex, bWithSelection] {
+	auto Overlay = std::make_shared<const std::vector<FSlateIMRoot>>(OverlayCompositor::CaptureCurrentRoots());
+	RenderThread->Enqueue([this, State, Extensions, Draws, ViewProjection, TextureSize, FrameIndex, bWithSelection, Overlay] {
 		FRDGBuilder GraphBuilder(RenderThread->GetDevice());
 		FSceneView& View = State->View;
 		const FIntRect ViewRect = View.UnscaledViewRect;
@@ -160,6 +162,8 @@ void FSceneRenderer::RenderView(UWorld& World, FViewport* Viewport, const FScene
 		Frame.FrameIndex = FrameIndex;
 		Frame.Size = SceneColor.Texture->GetSize();
 		Frame.Pixels = TextureReadback::ReadColors(SceneColor.Texture->GetTexture(), FIntRect(0, 0, Frame.Size.X, Frame.Size.Y));
+		// The overlay's boxes and texts lie over the finished frame.
+		OverlayCompositor::Composite(*Overlay, Frame.Size, Frame.Pixels);
 		if (!Settings.PngDirectory.empty() && !PngFrameWriter::Write(PngFrameWriter::MakeFramePath(Settings.PngDirectory, FrameIndex), Frame.Size, Frame.Pixels))
 		{
 			std::fprintf(stderr, "Frame %llu could not be written to %s.\n", static_cast<unsigned long long>(FrameIndex), Settings.PngDirectory.c_str());

@@ -2,7 +2,7 @@
 // view of the local player, lets the active scene view extensions set it up too, and takes a
 // snapshot of the world's meshes; on the render thread it draws the base pass, calls the
 // extensions after it, tonemaps, runs the extensions' after-tonemap callbacks and keeps the result
-// (and writes it as a PNG frame when asked). Without a render device only the game-thread part
+// with the frame's immediate-mode overlay painted over it (and writes it as a PNG frame when asked). Without a render device only the game-thread part
 // runs: extensions still gather, and their render commands run at once on the game thread.
 #pragma once
 

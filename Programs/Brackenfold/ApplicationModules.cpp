@@ -8,6 +8,8 @@ DECLARE_MODULE_FACTORY(BrackenfoldRender);
 DECLARE_MODULE_FACTORY(BrackenfoldCrdt);
 DECLARE_MODULE_FACTORY(UEVoronoiLibrary);
 DECLARE_MODULE_FACTORY(UEVoronoi);
+DECLARE_MODULE_FACTORY(UELocalWebUI);
+DECLARE_MODULE_FACTORY(WebBrowser);
 DECLARE_MODULE_FACTORY(Brackenfold);
 DECLARE_MODULE_FACTORY(RuntimeDesktopPlatform);
 
@@ -27,6 +29,10 @@ std::span<const FStaticModule> GetApplicationModules()
 		// The Voronoi plug-in, which the main module's tributary areas use; no start-up code.
 		BF_STATIC_MODULE(UEVoronoiLibrary, EModuleStartup::AtLaunch),
 		BF_STATIC_MODULE(UEVoronoi, EModuleStartup::AtLaunch),
+		// The browser widget's plug-in, before the main module whose user interface it hosts. It
+		// loads the headless browser's module, which starts the browser when the first view opens.
+		BF_STATIC_MODULE(UELocalWebUI, EModuleStartup::AtLaunch),
+		BF_STATIC_MODULE(WebBrowser, EModuleStartup::OnDemand),
 		BF_STATIC_MODULE(Brackenfold, EModuleStartup::AtLaunch),
 		// Loaded by name when the first file dialog opens.
 		BF_STATIC_MODULE(RuntimeDesktopPlatform, EModuleStartup::OnDemand),

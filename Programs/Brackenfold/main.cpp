@@ -5,6 +5,7 @@
 #include "Programs/Brackenfold/ApplicationLoop.h"
 #include "Programs/Brackenfold/ApplicationModules.h"
 
+#include "Source/Brackenfold/BFApplicationGameInstance.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
@@ -70,7 +71,11 @@ int main(int ArgC, char** ArgV)
 			bRender ? std::make_unique<FSceneRenderer>(RenderSettings) : std::make_unique<FSceneRenderer>(RenderSettings, nullptr);
 		IGameRenderer::Set(Renderer.get());
 		FEngineLoop Loop;
-		if (StartApplication(Loop, MakeApplicationLoopSettings()))
+		// The program hosts the HTML application; the tests that start the application's world
+		// run without it.
+		FEngineLoopSettings Settings = MakeApplicationLoopSettings();
+		Settings.GameInstanceClass = UBFApplicationGameInstance::StaticClass();
+		if (StartApplication(Loop, Settings))
 		{
 			// A run with start-up screens plays the splash, which ticks the loop until start-up ends.
 			if (FPreLoadScreenManager* PreLoadScreens = FPreLoadScreenManager::Get())

@@ -90,6 +90,7 @@
 	X(UBFTopLevelHTMLUI) \
 	X(UBFMainScreenUI) \
 	X(UBFEmbedWebWidget) \
+	X(UBFApplicationEmbedWebWidget) \
 	X(ABrackenfoldGameModeBase) \
 	X(ABrackenfoldApplicationGameMode) \
 	X(ABFBaseDataActor) \
@@ -102,6 +103,7 @@
 	X(UBFStreamedInstancedStaticMeshComponent) \
 	X(UBFStreamedMeshGroupComponent) \
 	X(UBFGameInstance) \
+	X(UBFApplicationGameInstance) \
 	X(UBFGameViewportClient) \
 	X(ABFDesignCanvasActor) \
 	X(ABFTopLevelDesignOptionDataActor) \

@@ -143,7 +143,7 @@ void FBrackenfoldSplashModule::Finish()
 
 	// Only a load reported from now on counts.
 	const auto PageLoadedAt = std::make_shared<double>(-1.0);
-	LoadedSubscription = ULocalWebBrowserWidget::GetWebUiLoadedEvent().AddLambda([PageLoadedAt]() { *PageLoadedAt = FPlatformTime::Seconds(); });
+	LoadedSubscription = ULocalWebBrowserWidget::GetWebUiLoadedEvent().AddLambda([PageLoadedAt](const std::string&) { *PageLoadedAt = FPlatformTime::Seconds(); });
 	const uint64 StartFrame = GFrameCounter;
 	const std::weak_ptr<SWindow> WeakWindow = Window;
 	FinishingTicker = FTSTicker::GetCoreTicker().AddTicker(FTSTicker::FTickerDelegate::CreateLambda([this, PageLoadedAt, StartFrame, WeakWindow](float) {

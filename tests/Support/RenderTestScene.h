@@ -8,6 +8,7 @@
 #include "Platform/Framework/Components/DynamicMeshComponent.h"
 #include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Framework/Engine/SceneViewProjectionData.h"
+#include "Platform/Framework/Engine/StaticMesh.h"
 #include "Platform/Framework/GameFramework/Actor.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
@@ -59,6 +60,24 @@ namespace RenderTestScene
 		View.ViewRect = ViewRect;
 		View.ConstrainedViewRect = ViewRect;
 		return View;
+	}
+
+	// An axis-aligned box from Min to Max as a static mesh, for instanced components.
+	inline UStaticMesh* MakeBoxMesh(const FVector& Min, const FVector& Max)
+	{
+		FStaticMeshData Data;
+		for (int32 Corner = 0; Corner < 8; ++Corner)
+		{
+			Data.Positions.push_back(FVector((Corner & 1) ? Max.X : Min.X, (Corner & 2) ? Max.Y : Min.Y, (Corner & 4) ? Max.Z : Min.Z));
+		}
+		const uint32 Faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+		for (const auto& Face : Faces)
+		{
+			Data.Indices.insert(Data.Indices.end(), {Face[0], Face[1], Face[2], Face[0], Face[2], Face[3]});
+		}
+		UStaticMesh* Mesh = NewObject<UStaticMesh>();
+		Mesh->SetMeshData(std::move(Data));
+		return Mesh;
 	}
 
 	// An axis-aligned box from Min to Max; every corner's vertex colour carries the id.

@@ -8,6 +8,24 @@ void SWindow::ReshapeWindow(FVector2D NewPosition, FVector2D NewSize)
 	Size = NewSize;
 }
 
+void SWindow::Maximize()
+{
+	bMaximized = true;
+	bMinimized = false;
+}
+
+void SWindow::Minimize()
+{
+	bMinimized = true;
+	bMaximized = false;
+}
+
+void SWindow::Restore()
+{
+	bMaximized = false;
+	bMinimized = false;
+}
+
 void SWindow::RequestDestroyWindow()
 {
 	if (bDestroyed)

@@ -101,6 +101,7 @@ void UGameViewportClient::SetWindow(const std::shared_ptr<SWindow>& InWindow)
 	if (InWindow != nullptr)
 	{
 		InWindow->SetOnWindowClosed(SWindow::FOnWindowClosed::CreateUObject(this, &UGameViewportClient::HandleWindowClosed));
+		InWindow->SetViewport(ViewportWidget);
 	}
 }
 

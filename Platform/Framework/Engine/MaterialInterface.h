@@ -1,4 +1,5 @@
-// UMaterialInterface: a material that meshes and post-processing draw with. An empty stand-in: records can refer to one, nothing here draws it yet.
+// UMaterialInterface: a material that meshes and post-processing draw with. A stand-in: records can
+// refer to one; the renderer reads only whether it is drawn without depth test (over everything).
 #pragma once
 
 #include "Platform/Object/Object.h"
@@ -6,4 +7,7 @@
 class UMaterialInterface : public UObject
 {
 	DECLARE_CLASS(UMaterialInterface, UObject)
+
+public:
+	bool bDisableDepthTest = false;
 };

@@ -31,8 +31,22 @@ void FSlateApplication::ClearUserFocus(int32 UserIndex)
 
 void FSlateApplication::RequestDestroyWindow(const std::shared_ptr<SWindow>& Window)
 {
-	if (Window != nullptr)
+	if (Window == nullptr)
 	{
-		Window->DestroyWindowImmediately();
+		return;
 	}
+	// Held until the closed delegate has run.
+	const std::shared_ptr<SWindow> Destroyed = Window;
+	std::erase_if(ChildWindows, [&](const auto& Child) { return Child.first == Destroyed; });
+	Destroyed->DestroyWindowImmediately();
+}
+
+void FSlateApplication::AddWindowAsNativeChild(const std::shared_ptr<SWindow>& Window, const std::shared_ptr<SWindow>& Parent)
+{
+	if (Window == nullptr)
+	{
+		return;
+	}
+	ChildWindows.emplace_back(Window, Parent);
+	Window->ShowWindow();
 }

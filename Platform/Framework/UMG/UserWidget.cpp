@@ -14,6 +14,8 @@ bool UUserWidget::AddToViewport(int32 ZOrder)
 	{
 		return false;
 	}
+	// Shown means built: the widget's desktop content exists from now on.
+	TakeWidget();
 	ViewportClient->AddViewportWidgetContent(this, ZOrder);
 	return true;
 }

@@ -8,6 +8,9 @@
 #include "Platform/Object/Object.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 
+#include <memory>
+
+class SWidget;
 class UPanelSlot;
 
 enum class ESlateVisibility : uint8
@@ -40,11 +43,20 @@ public:
 	FVector2D GetCachedAbsoluteSize() const { return CachedAbsoluteSize; }
 	void SetCachedAbsoluteSize(FVector2D Size) { CachedAbsoluteSize = Size; }
 
+	// The widget's desktop content, built by RebuildWidget on first use.
+	std::shared_ptr<SWidget> TakeWidget();
+
 	// The slot of the panel holding the widget; null while it is in none.
 	TObjectPtr<UPanelSlot> Slot;
+
+protected:
+	// Builds the desktop content; null for none.
+	virtual std::shared_ptr<SWidget> RebuildWidget() { return nullptr; }
 
 private:
 	ESlateVisibility Visibility = ESlateVisibility::Visible;
 	FVector2D RenderTranslation = FVector2D(0.0, 0.0);
 	FVector2D CachedAbsoluteSize = FVector2D(0.0, 0.0);
+	std::shared_ptr<SWidget> SlateWidget;
+	bool bSlateWidgetBuilt = false;
 };

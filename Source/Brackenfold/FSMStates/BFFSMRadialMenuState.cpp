@@ -116,22 +116,16 @@ void UBFFSMRadialMenuState::BindRadialMenuEvents()
 		{&M::OnMirror, &UBFFSMMirrorState::StaticClass},
 		{&M::OnMeasure, &UBFFSMMeasureToolState::StaticClass},
 		{&M::OnGuide, &UBFFSMGuideToolState::StaticClass},
+		{&M::OnJoin, &UBFFSMJoinToolState::StaticClass},
+		{&M::OnSplit, &UBFFSMSplitToolState::StaticClass},
+		{&M::OnDrawDeckPartition, &UBFFSMDeckPartitionState::StaticClass},
+		{&M::OnDrawDeckPolyline, &UBFFSMDeckPolylineDrawingState::StaticClass},
 	};
 	for (const FToolChoice& Choice : Choices)
 	{
 		((*Menu).*Choice.Slot).BindUObject(this, &ThisClass::HandleChangeState, Choice.StateClass());
 	}
 	Menu->OnWeldCut.BindUObject(this, &ThisClass::HandleWeldOrCut);
-	const FToolChoice LastChoices[] = {
-		{&M::OnJoin, &UBFFSMJoinToolState::StaticClass},
-		{&M::OnSplit, &UBFFSMSplitToolState::StaticClass},
-		{&M::OnDrawDeckPartition, &UBFFSMDeckPartitionState::StaticClass},
-		{&M::OnDrawDeckPolyline, &UBFFSMDeckPolylineDrawingState::StaticClass},
-	};
-	for (const FToolChoice& Choice : LastChoices)
-	{
-		((*Menu).*Choice.Slot).BindUObject(this, &ThisClass::HandleChangeState, Choice.StateClass());
-	}
 }
 
 void UBFFSMRadialMenuState::UnbindRadialMenuEvents()

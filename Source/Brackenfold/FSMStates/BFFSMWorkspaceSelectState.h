@@ -130,6 +130,9 @@ private:
 	void SaveUndoStep(const std::string& Description);
 	// With BuildingStash: the inactive buildings stashed on the next tick and the history emptied.
 	void StashInactiveBuildings();
+	// A name set directly: the broker hears of it and the design option that writes it goes to the
+	// shared document.
+	void PublishRename(UBFBaseDataObject* Renamed, const UBFTopLevelDesignOptionData* WrittenWith);
 	void BringToFrontOrBack(bool bToFront);
 	void FocusChain(std::string_view ContextName, std::vector<UBFFocusableDataObject*> BelowRoot);
 

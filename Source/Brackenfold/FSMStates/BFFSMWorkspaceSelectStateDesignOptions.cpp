@@ -9,6 +9,16 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+void UBFFSMWorkspaceSelectState::PublishRename(UBFBaseDataObject* Renamed, const UBFTopLevelDesignOptionData* WrittenWith)
+{
+	Renamed->PublishChange(EBFDataObjectChangeFlags::PropertiesChanged);
+	UBFDataOwner* Owner = GetDataOwner();
+	if (Owner != nullptr && WrittenWith != nullptr)
+	{
+		Owner->QueueOutgoingChange(WrittenWith->GetChangePath());
+	}
+}
+
 void UBFFSMWorkspaceSelectState::StashInactiveBuildings()
 {
 	UBFDataOwner* Owner = GetDataOwner();
@@ -81,11 +91,7 @@ void UBFFSMWorkspaceSelectState::HandleSetDesignOptionName(UBFTopLevelDesignOpti
 	FBFEventContext Context("Changing design option name");
 	SaveUndoStep("Set a design option's name");
 	DesignOption->OptionName = Name;
-	DesignOption->PublishChange(EBFDataObjectChangeFlags::PropertiesChanged);
-	if (UBFDataOwner* Owner = GetDataOwner())
-	{
-		Owner->QueueOutgoingChange(DesignOption->GetChangePath());
-	}
+	PublishRename(DesignOption, DesignOption);
 	NotifyDataClassChanged(UBFTopLevelDesignOptionData::StaticClass());
 }
 

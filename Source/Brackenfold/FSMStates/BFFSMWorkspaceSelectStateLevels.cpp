@@ -143,13 +143,7 @@ void UBFFSMWorkspaceSelectState::HandleSetBuildingPlacementName(UBFBuildingPlace
 	SaveUndoStep("Set a building placement's name");
 	Placement->BuildingName = Name;
 	// The placement is written with its design option.
-	Placement->PublishChange(EBFDataObjectChangeFlags::PropertiesChanged);
-	UBFDataOwner* Owner = GetDataOwner();
-	const auto* DesignOption = Placement->GetTypedOuter<UBFTopLevelDesignOptionData>();
-	if (Owner != nullptr && DesignOption != nullptr)
-	{
-		Owner->QueueOutgoingChange(DesignOption->GetChangePath());
-	}
+	PublishRename(Placement, Placement->GetTypedOuter<UBFTopLevelDesignOptionData>());
 	NotifyDataClassChanged(UBFBuildingPlacementData::StaticClass());
 	NotifyDataClassChanged(UBFBuildingData::StaticClass());
 }

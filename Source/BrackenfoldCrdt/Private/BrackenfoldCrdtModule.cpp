@@ -1,5 +1,6 @@
 #include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 
+#include "Platform/Browser/UrlOrigin.h"
 #include "Platform/Core/Misc/CommandLine.h"
 #include "Platform/Core/Misc/Parse.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
@@ -7,6 +8,7 @@
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Platform/Tasks/ScopeLock.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtConsoleVariables.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtWrapperStructs.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
@@ -92,6 +94,9 @@ void FBrackenfoldCrdtModule::StartupModule()
 	const std::unique_ptr<char[]> SchemaVersion = FSharedStateDocument::GetSchemaVersionUtf8();
 	(void)crdt_server_open_registration(&Server, SchemaVersion.get(), &FBrackenfoldCrdtModule::OnSharedDocumentReady);
 	GCrdtServerUrl = Server.url;
+	// The browser widget hands the address to the page, and only the page's origin may connect.
+	ULocalWebBrowserWidget::LocalServerUrl = GCrdtServerUrl;
+	AllowOrigin(FUrlOrigin::Of(ULocalWebBrowserWidget::GetPageBaseUrl()));
 }
 
 void FBrackenfoldCrdtModule::ShutdownModule()

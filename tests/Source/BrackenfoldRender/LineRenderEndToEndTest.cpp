@@ -24,23 +24,6 @@ IMPLEMENT_CLASS(ACameraSceneGameMode, "/Script/BrackenfoldRenderTests")
 
 namespace
 {
-	UStaticMesh* MakeBoxMesh(const FVector& Min, const FVector& Max)
-	{
-		FStaticMeshData Data;
-		for (int32 Corner = 0; Corner < 8; ++Corner)
-		{
-			Data.Positions.push_back(FVector((Corner & 1) ? Max.X : Min.X, (Corner & 2) ? Max.Y : Min.Y, (Corner & 4) ? Max.Z : Min.Z));
-		}
-		const uint32 Faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-		for (const auto& Face : Faces)
-		{
-			Data.Indices.insert(Data.Indices.end(), {Face[0], Face[1], Face[2], Face[0], Face[2], Face[3]});
-		}
-		UStaticMesh* Mesh = NewObject<UStaticMesh>();
-		Mesh->SetMeshData(std::move(Data));
-		return Mesh;
-	}
-
 	class LineRenderEndToEnd : public CameraScene
 	{
 	public:
@@ -75,7 +58,7 @@ namespace
 			UInstancedStaticMeshComponent* Instances = NewObject<UInstancedStaticMeshComponent>(Actor);
 			Actor->SetRootComponent(Instances);
 			Instances->RegisterComponent();
-			Instances->SetStaticMesh(MakeBoxMesh(FVector(-800, -800, 0), FVector(800, 800, 300)));
+			Instances->SetStaticMesh(RenderTestScene::MakeBoxMesh(FVector(-800, -800, 0), FVector(800, 800, 300)));
 			Instances->SetNumCustomDataFloats(1);
 			Instances->AddInstance(FTransform());
 			Instances->SetCustomDataWord(0, 0, ProductId);
@@ -122,6 +105,9 @@ TEST_F(LineRenderEndToEnd, TheClientNamesTheMeshUnderTheMouseAndASelectionIsTint
 	EXPECT_TRUE(Cast<UBFGameInstance>(Loop.GetGameInstance())->GlobalLineRenderer->GetLines().empty()) << "each frame takes its lines";
 	const FColor Unselected = CentreOfLastFrame();
 
+	// The representation manager actor hands product ids out afresh at each rebuild; this product
+	// is drawn outside the representations, so it takes its id again (the table's first, as before).
+	ASSERT_EQ(Controller->ProjectDataOwner->GetSelectionData()->SelectionIdRegistry->GetProductId(Key), ProductId);
 	Controller->ProjectDataOwner->GetSelectionData()->AddSelectedProductObject(Key);
 	FrameWithPolyline();
 	const FColor Selected = CentreOfLastFrame();

@@ -120,13 +120,13 @@ TEST_F(Splash, ProgressIsClampedAndOneEndsTheSplash)
 
 TEST_F(Splash, TheWindowShowsSoonAfterThePageLoadsButOnlyForALoadAfterTheEnd)
 {
-	ULocalWebBrowserWidget::GetWebUiLoadedEvent().Broadcast();
+	ULocalWebBrowserWidget::GetWebUiLoadedEvent().Broadcast(std::string("http://127.0.0.1:8080/?crdt_websocket_url="));
 	std::this_thread::sleep_for(std::chrono::milliseconds(150));
 	Module.SetProgress(1.0f);
 	Frame();
 	EXPECT_FALSE(Window->IsVisible()) << "a load before the end does not count";
 
-	ULocalWebBrowserWidget::GetWebUiLoadedEvent().Broadcast();
+	ULocalWebBrowserWidget::GetWebUiLoadedEvent().Broadcast(std::string("http://127.0.0.1:8080/?crdt_websocket_url="));
 	Frame();
 	EXPECT_FALSE(Window->IsVisible()) << "not at once";
 	std::this_thread::sleep_for(std::chrono::milliseconds(150));

@@ -135,11 +135,11 @@ void ABFDesignCanvasActor::UnbindCanvasEvents()
 
 void ABFDesignCanvasActor::SpawnCanvasContent()
 {
-	if (!IsLive(CanvasData.Get()))
+	UWorld* World = GetWorld();
+	if (!IsLive(CanvasData.Get()) || World == nullptr)
 	{
 		return;
 	}
-	UWorld* World = GetWorld();
 	const FVector Root = GetRootLocation();
 	const FTransform Transform(FVector(Root.X, Root.Y, CanvasData->CanvasSelectionPlaneZ));
 

@@ -19,3 +19,4 @@ struct FBFRepresentationEntry
 			   A.ElementIndex == B.ElementIndex && A.Kind == B.Kind;
 	}
 };
+static_assert(sizeof(FBFRepresentationEntry) == 16, "the element index and the kind share one 32-bit word");

@@ -9,6 +9,7 @@
 #include "Platform/Core/Math/Vector2D.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 struct FBFRepresentationLine
@@ -23,6 +24,8 @@ struct FBFRepresentationLine
 
 	friend bool operator==(const FBFRepresentationLine&, const FBFRepresentationLine&) = default;
 };
+static_assert(sizeof(FBFRepresentationLine) == 64, "a line is 64 bytes");
+static_assert(offsetof(FBFRepresentationLine, Id) == 44 && offsetof(FBFRepresentationLine, Reserved) == 52);
 
 struct FBFRepresentationPoint
 {
@@ -34,6 +37,8 @@ struct FBFRepresentationPoint
 
 	friend bool operator==(const FBFRepresentationPoint&, const FBFRepresentationPoint&) = default;
 };
+static_assert(sizeof(FBFRepresentationPoint) == 64, "a point is 64 bytes");
+static_assert(offsetof(FBFRepresentationPoint, Flags) == 44 && offsetof(FBFRepresentationPoint, Reserved) == 45);
 
 // One instance of a streamed product mesh.
 struct FBFRepresentationMeshInstance

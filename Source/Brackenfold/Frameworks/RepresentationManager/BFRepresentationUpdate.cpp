@@ -1,23 +1,49 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationUpdate.h"
 
+#include "Dependencies/earcut/earcut.hpp"
+#include "Platform/Core/Misc/AssertionMacros.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
+
+#include <array>
 
 FBFRepresentationUpdate::FBFRepresentationUpdate(
 	std::shared_ptr<FBFRepresentationManager> InManager, std::weak_ptr<FBFRepresentationHandle> InRepresentation)
 	: Manager(std::move(InManager))
 	, Representation(std::move(InRepresentation))
+	, Self(std::make_shared<FBFRepresentationUpdate*>(this))
 {
+}
+
+FBFRepresentationUpdate::FBFRepresentationUpdate(FBFRepresentationUpdate&& Other) noexcept
+	: Manager(std::move(Other.Manager))
+	, Representation(std::move(Other.Representation))
+	, Content(std::move(Other.Content))
+	, StyleIndices(std::move(Other.StyleIndices))
+	, bCommitted(Other.bCommitted)
+	, Self(std::move(Other.Self))
+{
+	if (Self != nullptr)
+	{
+		*Self = this;
+	}
 }
 
 FBFRepresentationUpdate::~FBFRepresentationUpdate()
 {
+	Self.reset();
 	StyleIndices.clear();
 	Content = FBFRepresentationContent();
 	Representation.reset();
 	Manager.reset();
 }
 
-int32 FBFRepresentationUpdate::GetOrAddStyleIndex(const FBFRepresentationStyle& Style)
+int32 FBFRepresentationUpdate::FindOrAddStyle(const FBFRepresentationStyle& Style)
+{
+	return FindOrAddStyle(FBFRepresentationStyle(Style));
+}
+
+int32 FBFRepresentationUpdate::FindOrAddStyle(FBFRepresentationStyle&& Style)
 {
 	if (const auto Found = StyleIndices.find(Style); Found != StyleIndices.end())
 	{
@@ -25,7 +51,7 @@ int32 FBFRepresentationUpdate::GetOrAddStyleIndex(const FBFRepresentationStyle& 
 	}
 	const int32 Index = static_cast<int32>(Content.Styles.size());
 	Content.Styles.push_back(Style);
-	StyleIndices.emplace(Style, Index);
+	StyleIndices.emplace(std::move(Style), Index);
 	return Index;
 }
 
@@ -41,6 +67,83 @@ void FBFRepresentationUpdate::AddPoints(const FTransform& Transform, std::span<c
 	AddEntry(Transform, std::nullopt, EBFRepresentationElementKind::Points, Element, FBFRepresentationStyle());
 }
 
+FBFRepresentationElementHandle FBFRepresentationUpdate::AddMeshInstance(
+	const FTransform& Transform, const FGuid& AssetId, const FGuid& SecondaryAssetId, bool bDisableProceduralTextureScaling)
+{
+	const int32 Element = AddElement(FBFRepresentationMeshInstance{AssetId, SecondaryAssetId, bDisableProceduralTextureScaling});
+	return MakeElementHandle(
+		{AddEntry(Transform, std::nullopt, EBFRepresentationElementKind::MeshInstance, Element, FBFRepresentationStyle())});
+}
+
+namespace
+{
+	// The triangle corners of the rings; earcut's when none are given.
+	std::vector<uint32> TriangleCornersOf(
+		const std::vector<std::vector<FVector2D>>& Rings, std::optional<std::span<const uint32>> Given)
+	{
+		if (Given.has_value())
+		{
+			return std::vector<uint32>(Given->begin(), Given->end());
+		}
+		std::vector<std::vector<std::array<double, 2>>> EarcutRings;
+		EarcutRings.reserve(Rings.size());
+		for (const std::vector<FVector2D>& Ring : Rings)
+		{
+			std::vector<std::array<double, 2>>& Points = EarcutRings.emplace_back();
+			Points.reserve(Ring.size());
+			for (const FVector2D& Point : Ring)
+			{
+				Points.push_back({Point.X, Point.Y});
+			}
+		}
+		return mapbox::earcut<uint32>(EarcutRings);
+	}
+}
+
+FBFRepresentationElementHandle FBFRepresentationUpdate::AddExtrudedPolygon(const FGuid& MaterialAssetId, const FPlane& Plane,
+	const FBFPolygon2D& Polygon, double Height, std::optional<std::span<const uint32>> TriangleCorners, float RotationTurns)
+{
+	const std::vector<std::vector<FVector2D>> Rings = Polygon.ToPointArrays();
+	std::vector<FVector2D> Vertices;
+	for (const std::vector<FVector2D>& Ring : Rings)
+	{
+		Vertices.insert(Vertices.end(), Ring.begin(), Ring.end());
+	}
+	const std::vector<uint32> Corners = TriangleCornersOf(Rings, TriangleCorners);
+
+	const FTransform Transform(FQuat::Identity, FVector(Plane.X * Plane.W, Plane.Y * Plane.W, Plane.Z * Plane.W),
+		FVector(1.01, 1.01, static_cast<double>(static_cast<float>(Height)) * 0.01));
+	std::vector<int32> Entries;
+	for (std::size_t First = 0; First + 2 < Corners.size(); First += 3)
+	{
+		const uint32 A = Corners[First];
+		const uint32 B = Corners[First + 1];
+		const uint32 C = Corners[First + 2];
+		// A given corner outside the rings cannot be drawn: the triangle is dropped like a degenerate one.
+		const bool bOutside = std::max({A, B, C}) >= Vertices.size();
+		if (A == B || B == C || A == C || bOutside)
+		{
+			continue;
+		}
+		FBFRepresentationExtrudedQuad Quad;
+		Quad.MaterialAssetId = MaterialAssetId;
+		Quad.SecondMaterialAssetId = MaterialAssetId;
+		Quad.Corners = {FVector2f(Vertices[A]), FVector2f(Vertices[B]), FVector2f(Vertices[C]), FVector2f(Vertices[C])};
+		Quad.RotationTurns = RotationTurns;
+		const int32 Element = AddElement(std::move(Quad));
+		Entries.push_back(AddEntry(Transform, std::nullopt, EBFRepresentationElementKind::ExtrudedQuad, Element, FBFRepresentationStyle()));
+	}
+	return MakeElementHandle(std::move(Entries));
+}
+
+void FBFRepresentationUpdate::AddText(const FVector& Position, std::string Text)
+{
+	FBFRepresentationText Label;
+	Label.Text = std::move(Text);
+	const int32 Element = AddElement(std::move(Label));
+	AddEntry(FTransform(Position), std::nullopt, EBFRepresentationElementKind::Text, Element, FBFRepresentationStyle());
+}
+
 int32 FBFRepresentationUpdate::AddElement(FBFRepresentationElement Element)
 {
 	std::vector<FBFRepresentationElement>& OfKind = Content.Elements.FindOrAdd(GetElementKind(Element));
@@ -52,7 +155,7 @@ int32 FBFRepresentationUpdate::AddEntry(const FTransform& Transform, const std::
 	EBFRepresentationElementKind Kind, int32 ElementIndex, const FBFRepresentationStyle& Style)
 {
 	Content.Transforms.push_back(Transform);
-	const int32 StyleIndex = GetOrAddStyleIndex(Style);
+	const int32 StyleIndex = FindOrAddStyle(Style);
 	Content.Keys.push_back(Key);
 	FBFRepresentationEntry Entry;
 	Entry.TransformIndex = static_cast<int32>(Content.Transforms.size()) - 1;
@@ -67,8 +170,10 @@ int32 FBFRepresentationUpdate::AddEntry(const FTransform& Transform, const std::
 void FBFRepresentationUpdate::Commit()
 {
 	bCommitted = true;
+	// The entries leave with the content, so the element handles end here.
+	Self.reset();
 	const std::shared_ptr<FBFRepresentationHandle> Handle = Representation.lock();
-	if (Handle == nullptr || Manager == nullptr)
+	if (!ensureMsgf(Handle != nullptr && Manager != nullptr, "A representation was dropped before its update was committed"))
 	{
 		return;
 	}

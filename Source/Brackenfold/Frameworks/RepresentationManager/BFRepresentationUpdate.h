@@ -4,21 +4,26 @@
 #pragma once
 
 #include "Platform/Core/Math/Transform.h"
+#include "Platform/Core/Math/Plane.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationContent.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationElementHandle.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationHandle.h"
 
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 
+class FBFPolygon2D;
 class FBFRepresentationManager;
 
 class FBFRepresentationUpdate
 {
 public:
 	FBFRepresentationUpdate(std::shared_ptr<FBFRepresentationManager> InManager, std::weak_ptr<FBFRepresentationHandle> InRepresentation);
-	FBFRepresentationUpdate(FBFRepresentationUpdate&&) = default;
+	// The moved-to update takes over the element handles given out so far.
+	FBFRepresentationUpdate(FBFRepresentationUpdate&& Other) noexcept;
 	FBFRepresentationUpdate(const FBFRepresentationUpdate&) = delete;
 	FBFRepresentationUpdate& operator=(const FBFRepresentationUpdate&) = delete;
 	FBFRepresentationUpdate& operator=(FBFRepresentationUpdate&&) = delete;
@@ -26,12 +31,25 @@ public:
 	~FBFRepresentationUpdate();
 
 	// The index in Styles of a record equal to the style, appending a copy first when there is none.
-	int32 GetOrAddStyleIndex(const FBFRepresentationStyle& Style);
+	int32 FindOrAddStyle(const FBFRepresentationStyle& Style);
+	int32 FindOrAddStyle(FBFRepresentationStyle&& Style);
 
 	// One element of the lines (or points) with one entry, in the default style and without a key;
 	// also for an empty array.
 	void AddLines(const FTransform& Transform, std::span<const FBFRepresentationLine> Lines);
 	void AddPoints(const FTransform& Transform, std::span<const FBFRepresentationPoint> Points);
+
+	// One instance of the streamed mesh, in the default style and without a key.
+	FBFRepresentationElementHandle AddMeshInstance(
+		const FTransform& Transform, const FGuid& AssetId, const FGuid& SecondaryAssetId, bool bDisableProceduralTextureScaling);
+	// The polygon's triangles as plan quads on the plane (X, Y, Z, W), each scaled up by one per cent
+	// in plan and extruded by the height in centimetres; one entry per triangle. The given triangle
+	// corners index the rings in order, outline first; without them the rings are triangulated.
+	// Triangles with a repeated corner are dropped.
+	FBFRepresentationElementHandle AddExtrudedPolygon(const FGuid& MaterialAssetId, const FPlane& Plane, const FBFPolygon2D& Polygon,
+		double Height, std::optional<std::span<const uint32>> TriangleCorners, float RotationTurns);
+	// A label at the position, moved into its element.
+	void AddText(const FVector& Position, std::string Text);
 
 	// Appends the element to the array of its kind; its index there.
 	int32 AddElement(FBFRepresentationElement Element);
@@ -40,14 +58,18 @@ public:
 	int32 AddEntry(const FTransform& Transform, const std::optional<FBFProductInstanceKey>& Key, EBFRepresentationElementKind Kind,
 		int32 ElementIndex, const FBFRepresentationStyle& Style);
 
-	// Moves the content into the representation and marks the manager dirty; nothing when the
-	// representation is gone.
+	// Moves the content into the representation and marks the manager dirty. When the representation
+	// was dropped meanwhile, nothing is stored and the manager stays as it was (reported once).
 	void Commit();
 
 	const FBFRepresentationContent& GetContent() const { return Content; }
 	bool IsCommitted() const { return bCommitted; }
 
 private:
+	friend class FBFRepresentationElementHandle;
+
+	FBFRepresentationElementHandle MakeElementHandle(std::vector<int32> Entries) const { return {Self, std::move(Entries)}; }
+
 	struct FStyleHash
 	{
 		std::size_t operator()(const FBFRepresentationStyle& Style) const { return GetTypeHash(Style); }
@@ -59,4 +81,6 @@ private:
 	FBFRepresentationContent Content;
 	std::unordered_map<FBFRepresentationStyle, int32, FStyleHash> StyleIndices;
 	bool bCommitted = false;
+	// Points at this update while it lives; element handles watch it weakly.
+	std::shared_ptr<FBFRepresentationUpdate*> Self;
 };

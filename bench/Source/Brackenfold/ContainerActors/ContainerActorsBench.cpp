@@ -1,20 +1,11 @@
 // The container actors' hot paths: building the canvas grid and queuing one frame of it at extents
 // 50, 500 and 5000 (milliseconds; the lines grow with the extent), and re-placing the level actors
 // of a building of 100 levels (milliseconds per UpdateLevelActors).
-#include "Platform/Framework/World/World.h"
-#include "Platform/Object/ObjectGlobals.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGridActor.h"
-#include "Source/Brackenfold/BFGameInstance.h"
-#include "Source/Brackenfold/Components/BFLineBatchComponent.h"
-#include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
-#include "Source/Brackenfold/Data/BFLibraryData.h"
-#include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/BenchGameWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,37 +13,9 @@ namespace
 {
 	constexpr int32 Levels = 100;
 
-	// A game world with the application's controller, its data owner and project, and a line
-	// renderer; made once, as the data owner starts its services once per process.
-	struct FContainerWorld
+	FBenchGameWorld& GetWorld()
 	{
-		FBFScopedFeatureFlags FeatureFlags;
-		UBFGameInstance* GameInstance = NewObject<UBFGameInstance>();
-		UWorld* World = nullptr;
-		UBFProjectData* Project = nullptr;
-		UBFLineBatchComponent* Renderer = nullptr;
-
-		FContainerWorld()
-		{
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(EWorldType::Game, GameInstance);
-			World->AddToRoot();
-			ABFPlayerControllerV2* Controller = World->SpawnActor<ABFPlayerControllerV2>();
-			World->AddController(Controller);
-			World->BeginPlay();
-			UBFDataOwner* Owner = Controller->ProjectDataOwner;
-			Project = NewObject<UBFProjectData>(Owner);
-			Project->Library = NewObject<UBFLibraryData>(Project);
-			Project->AppState = NewObject<UBFAppState>(Project);
-			Owner->ProjectData = Project;
-			Renderer = NewObject<UBFLineBatchComponent>(GameInstance);
-			GameInstance->GlobalLineRenderer = Renderer;
-		}
-	};
-
-	FContainerWorld& GetWorld()
-	{
-		static FContainerWorld* const Made = new FContainerWorld();
+		static FBenchGameWorld* const Made = new FBenchGameWorld();
 		return *Made;
 	}
 
@@ -94,7 +57,7 @@ namespace
 
 	void BM_UpdateLevelActorsOfAHundredLevels(benchmark::State& State)
 	{
-		FContainerWorld& Container = GetWorld();
+		FBenchGameWorld& Container = GetWorld();
 		UBFBuildingData* Building = NewObject<UBFBuildingData>(Container.Project);
 		Container.Project->RegisterCreatedObject(Building);
 		Container.Project->BuildingDesigns.emplace_back(Building);
@@ -117,3 +80,4 @@ namespace
 	}
 	BENCHMARK(BM_UpdateLevelActorsOfAHundredLevels)->Unit(benchmark::kMillisecond);
 }
+BENCHMARK_MAIN();

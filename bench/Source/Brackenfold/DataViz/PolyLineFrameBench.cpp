@@ -1,21 +1,12 @@
 // One frame of 5000 polyline render components of 20 segments each, drawn as the boundary is (the
 // centre line and both offset lines, mitred) with a dashed line type: segment groups, offsets,
 // dashes and the line renderer's queue (milliseconds per frame, and the lines queued per frame).
-#include "Platform/Framework/World/World.h"
-#include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBaseDataVizActor.h"
-#include "Source/Brackenfold/BFGameInstance.h"
-#include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
-#include "Source/Brackenfold/Data/BFAppState.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
-#include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
-#include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/BenchGameWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,41 +42,24 @@ namespace
 	constexpr int32 Components = 5000;
 	constexpr int32 SegmentsPerPolyline = 20;
 
-	// A game world with the application's controller, its data owner and project, and a line renderer;
-	// kept to the end of the process.
-	struct FFrameWorld
+	// The benchmark's game world with one polyline render component per polyline.
+	struct FFrameWorld : FBenchGameWorld
 	{
-		FBFScopedFeatureFlags FeatureFlags;
-		UBFGameInstance* GameInstance = NewObject<UBFGameInstance>();
-		UWorld* World = nullptr;
-		UBFLineBatchComponent* Renderer = nullptr;
 		std::vector<UBFPolyLineRenderComponent*> LineComponents;
 
 		FFrameWorld()
 		{
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(EWorldType::Game, GameInstance);
-			World->AddToRoot();
-			ABFPlayerControllerV2* Controller = World->SpawnActor<ABFPlayerControllerV2>();
-			World->AddController(Controller);
-			World->BeginPlay();
-			UBFDataOwner* Owner = Controller->ProjectDataOwner;
-			Owner->ProjectData = NewObject<UBFProjectData>(Owner);
-			Owner->ProjectData->Library = NewObject<UBFLibraryData>(Owner->ProjectData);
-			Owner->ProjectData->AppState = NewObject<UBFAppState>(Owner->ProjectData);
-			Renderer = NewObject<UBFLineBatchComponent>(GameInstance);
-			GameInstance->GlobalLineRenderer = Renderer;
 			for (int32 Index = 0; Index < Components; ++Index)
 			{
-				LineComponents.push_back(MakeLineComponent(*Owner->ProjectData, Index));
+				LineComponents.push_back(MakeLineComponent(*Project, Index));
 			}
 		}
 
 		// A zigzag of 20 segments, each polyline 50 units above the previous one; its actor is
 		// never begun, so only the component's draw pass runs.
-		UBFPolyLineRenderComponent* MakeLineComponent(UBFProjectData& Project, int32 Index)
+		UBFPolyLineRenderComponent* MakeLineComponent(UBFProjectData& InProject, int32 Index)
 		{
-			UBFPolyLineData* PolyLine = NewObject<UBFPolyLineData>(&Project);
+			UBFPolyLineData* PolyLine = NewObject<UBFPolyLineData>(&InProject);
 			const double Y = 50.0 * Index;
 			for (int32 Node = 0; Node <= SegmentsPerPolyline; ++Node)
 			{

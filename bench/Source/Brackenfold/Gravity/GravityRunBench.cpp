@@ -1,7 +1,8 @@
 // The whole gravity run of the 10-level corridor grid building of the products benchmarks, with a
-// deck on every module, at about 100 and 1,000 polylines per key plan, after one products run: ms
-// per run, with every stage's ms per run in the label; the per-polyline counter gives the growth
-// per decade, the links and messages counters what the run published.
+// deck on every module and the partitions short of the bays' edges, at about 100 and 1,000
+// polylines per key plan, after one products run: ms per run, with every stage's ms per run in
+// the label; the per-polyline counter gives the growth per decade, the links and messages
+// counters what the run published.
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
 #include "bench/Source/Brackenfold/Structure/CorridorGridBuilding.h"
@@ -17,7 +18,7 @@ constexpr std::size_t NumGravityStages = 7;
 
 void BM_GravityRun(benchmark::State& State)
 {
-	FCorridorGridBuilding& Grid = GetBuilding(static_cast<int32>(State.range(0)), /*bWithDecks=*/true);
+	FCorridorGridBuilding& Grid = GetBuilding(static_cast<int32>(State.range(0)), /*bForGravity=*/true);
 	Grid.Run();
 	std::shared_ptr<FBFGravityPipeline> Gravity = FBFGravityPipelineManager::Get().GetOrCreatePipeline(Grid.Building, /*bPrune=*/false);
 	FStageClock Stages;

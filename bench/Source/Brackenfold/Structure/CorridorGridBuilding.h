@@ -1,8 +1,10 @@
 // For benchmarks: the 10-level building on one key plan drawn as the corridor module in a grid
 // (corridor walls of two continuous layers, three partitions, two frame bays of columns, beams,
 // purlins and their connectors), with published frames and walls, at a given number of
-// polylines. With decks, the grid also has its building envelope and each module a deck boundary
-// on its outline, whose deck regions carry a deck assembly of one unpanelized structural topping.
+// polylines. For the gravity run, the grid also has its building envelope and each module a deck
+// boundary on its outline, whose deck regions carry a deck assembly of one unpanelized structural
+// topping, and the partitions stop 10 short of the bays' outer edges, so that the bays' edge beams
+// stay whole and carry the floors to the columns.
 #pragma once
 
 #include "Platform/Object/ObjectGlobals.h"
@@ -106,7 +108,7 @@ inline FBenchProject& GetBenchProject()
 class FCorridorGridBuilding
 {
 public:
-	FCorridorGridBuilding(int32 NumPolylines, bool bWithDecks)
+	FCorridorGridBuilding(int32 NumPolylines, bool bForGravity)
 		: Project(GetBenchProject().Project)
 	{
 		Building = NewObject<UBFBuildingData>(Project);
@@ -119,14 +121,14 @@ public:
 		const int32 PerRow = static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(NumModules))));
 		for (int32 Module = 0; Module < NumModules; ++Module)
 		{
-			AddModule(FVector2D(ModuleWidth * (Module % PerRow), ModuleDepth * (Module / PerRow)));
-			if (bWithDecks)
+			AddModule(FVector2D(ModuleWidth * (Module % PerRow), ModuleDepth * (Module / PerRow)), bForGravity ? 10.0 : 0.0);
+			if (bForGravity)
 			{
 				AddLine(UBFDeckBoundaryPolylineRole::StaticClass(), true, FVector2D(ModuleWidth * (Module % PerRow), ModuleDepth * (Module / PerRow)),
 					{{0, 0}, {2000, 0}, {2000, 1200}, {0, 1200}});
 			}
 		}
-		if (bWithDecks)
+		if (bForGravity)
 		{
 			const double Width = ModuleWidth * PerRow;
 			const double Depth = ModuleDepth * ((NumModules + PerRow - 1) / PerRow);
@@ -139,7 +141,7 @@ public:
 			Level->SetOverriddenLevelHeight(300.0f);
 		}
 		RunOut();
-		if (bWithDecks)
+		if (bForGravity)
 		{
 			FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Run(Project);
 			RunOut();
@@ -214,8 +216,9 @@ private:
 		return Cast<UBFStructuralBayPolylineRole>(Line->GetRoleComponent())->GetAssembly();
 	}
 
-	// The corridor module of the structural corridor tests, its corner at At.
-	void AddModule(const FVector2D& At)
+	// The corridor module of the structural corridor tests, its corner at At, the partitions' ends
+	// on the bays' outer edges moved Gap into the bays.
+	void AddModule(const FVector2D& At, double Gap)
 	{
 		for (const double Y : {500.0, 700.0})
 		{
@@ -230,8 +233,8 @@ private:
 			Assembly.Products = {Layer, Layer, MakePrecursor(EBFStructuralRole::WallToFoundationConnector, 10),
 				MakePrecursor(EBFStructuralRole::WallToWallConnector, 11)};
 		}
-		for (const auto& [From, To] : {std::pair(FVector2D(1000, 0), FVector2D(1000, 500)), std::pair(FVector2D(700, 700), FVector2D(700, 1200)),
-				 std::pair(FVector2D(1400, 700), FVector2D(1400, 1200))})
+		for (const auto& [From, To] : {std::pair(FVector2D(1000, Gap), FVector2D(1000, 500)), std::pair(FVector2D(700, 700), FVector2D(700, 1200 - Gap)),
+				 std::pair(FVector2D(1400, 700), FVector2D(1400, 1200 - Gap))})
 		{
 			UBFPolyLineData* Partition = AddLine(UBFStructuralBayPolylineRole::StaticClass(), false, At, {From, To});
 			FBFProductAssembly& Assembly = AssemblyOf(Partition);
@@ -259,14 +262,14 @@ private:
 
 // Built once per size, and with or without decks, for all runs: drawing the grid polyline by
 // polyline is slow.
-inline FCorridorGridBuilding& GetBuilding(int32 NumPolylines, bool bWithDecks = false)
+inline FCorridorGridBuilding& GetBuilding(int32 NumPolylines, bool bForGravity = false)
 {
 	// Kept to the end of the process, past the benchmarks' own teardown.
 	static auto* const Buildings = new std::map<std::pair<int32, bool>, FCorridorGridBuilding*>();
-	FCorridorGridBuilding*& Building = (*Buildings)[{NumPolylines, bWithDecks}];
+	FCorridorGridBuilding*& Building = (*Buildings)[{NumPolylines, bForGravity}];
 	if (Building == nullptr)
 	{
-		Building = new FCorridorGridBuilding(NumPolylines, bWithDecks);
+		Building = new FCorridorGridBuilding(NumPolylines, bForGravity);
 	}
 	return *Building;
 }

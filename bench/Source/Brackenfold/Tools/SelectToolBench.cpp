@@ -2,36 +2,20 @@
 // (hover update and inference hover, the button up) and of one UpdateLengthWidgets after a
 // release over a selected segment between two parallel rows: microseconds per call, over 200
 // calls on one scene (us_per_call).
-#include "Platform/Framework/World/World.h"
-#include "Platform/Object/ObjectGlobals.h"
-#include "Platform/Tasks/GameThread.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
-#include "Source/Brackenfold/Data/BFAppState.h"
-#include "Source/Brackenfold/Data/BFBuildingData.h"
-#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
-#include "Source/Brackenfold/Data/BFDataOwner.h"
-#include "Source/Brackenfold/Data/BFDesignCanvas.h"
-#include "Source/Brackenfold/Data/BFFocusManager.h"
-#include "Source/Brackenfold/Data/BFKeyPlanData.h"
-#include "Source/Brackenfold/Data/BFLevelData.h"
-#include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
-#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
-#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFSelectTool.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
+#include "bench/Support/BenchFocusedLevel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
 namespace
@@ -40,43 +24,13 @@ namespace
 	constexpr int32 SegmentsPerLine = 10;
 	constexpr double RowSpacing = 200.0;
 
-	struct FSelectScene
+	struct FSelectScene : FBenchFocusedLevel
 	{
-		UWorld* World = UWorld::CreateWorld(EWorldType::Game, nullptr);
-		ABFPlayerControllerV2* Controller = nullptr;
-		UBFProjectData* Project = nullptr;
-		UBFKeyPlanData* KeyPlan = nullptr;
-		UBFLevelData* Level = nullptr;
-		UBFBuildingPlacementData* Placement = nullptr;
-		UBFTopLevelDesignOptionData* Option = nullptr;
 		UBFSelectTool* Tool = nullptr;
 		FBFSelectionKey Selected;
 
 		explicit FSelectScene(int32 Segments)
 		{
-			World->AddToRoot();
-			Controller = World->SpawnActor<ABFPlayerControllerV2>();
-			World->AddController(Controller);
-			World->BeginPlay();
-			UBFDataOwner* Owner = Controller->ProjectDataOwner;
-			Project = Owner->ProjectData = NewObject<UBFProjectData>(Owner);
-			Project->Library = NewObject<UBFLibraryData>(Project);
-			Project->AppState = NewObject<UBFAppState>(Project);
-			Option = Project->AddDesignOption(nullptr);
-			UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
-			Project->RegisterCreatedObject(Building);
-			Project->BuildingDesigns.emplace_back(Building);
-			KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Plan");
-			Building->AddKeyPlan(KeyPlan);
-			Level = Building->AddLevel("Ground", KeyPlan);
-			Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
-			Project->RegisterCreatedObject(Placement);
-			Placement->BuildingDesign = Building;
-			Option->Canvas->AddPlaceableData(Placement);
-			// One action, as a page edit would make it: the key plan's analysis is asked for once.
-			auto Action = std::make_unique<FBFEventContext>("Building the benchmark level");
-		// The broker takes one snapshot for all of it instead of one per object.
-		auto Batch = std::make_unique<FBFChangeBrokerBatchScope>(Owner->Broker);
 			const int32 Lines = Segments / SegmentsPerLine;
 			const int32 LinesPerRow = 10;
 			UBFPolyLineData* First = nullptr;
@@ -97,27 +51,13 @@ namespace
 					First = Polyline;
 				}
 			}
-			Batch.reset();
-		Action.reset();
-			Project->RestoreObjects();
-			UBFToolsManagerComponent* Tools = Controller->ToolsManager;
-			Tools->FocusManager->ResetFocusForDefaultProject(Project);
-			Tools->FocusManager->SetNewFocusChain(Project, {Option, Placement, Level});
-			ProcessGameThreadTasks();
-			Tool = Cast<UBFSelectTool>(Tools->BeginUsingTool(UBFSelectTool::StaticClass(), FText()));
-			Tools->StartActiveTool(FBFCursorContext());
-			Selected.MainObject = First;
+			Tool = Finish();
+			Selected = KeyOf(First);
 			Selected.SubObject1 = First->GetNodes()[2];
 			Selected.SubObject2 = First->GetNodes()[3];
 			Selected.SubObjIndex1 = 2;
 			Selected.SubObjIndex2 = 3;
 			Selected.KeyType = EBFSelectionKeyType::LineSegment;
-			Selected.ParentHierarchy = {KeyPlan, Level, Placement, Option->Canvas};
-		}
-		~FSelectScene()
-		{
-			World->DestroyWorld();
-			World->RemoveFromRoot();
 		}
 
 		FBFCursorContext CursorAt(const FVector2D& Point) const

@@ -4,6 +4,7 @@
 // back, and a saved file opened in a fresh world gives the same project.
 #include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
 
+#include "Platform/Framework/Engine/EngineClock.h"
 #include "Platform/Json/Base64.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -99,7 +100,17 @@ protected:
 		});
 	}
 
-	static void MarkActivity() { BFInitializedSingleton<FBFUserActivityTracker>::Get().MarkActivity(); }
+	static FBFUserActivityTracker& Tracker() { return BFInitializedSingleton<FBFUserActivityTracker>::Get(); }
+
+	// The tracker reads a clock that stands still, so a slow turn of a loaded machine cannot pass for
+	// the user's idle time; the platform's clock again when the scope ends, on which the activity
+	// marked meanwhile lies long ago.
+	struct FFrozenActivityClock
+	{
+		FTestEngineClock Clock{1.0};
+		FFrozenActivityClock() { Tracker().SetClock(&Clock); }
+		~FFrozenActivityClock() { Tracker().SetClock(nullptr); }
+	};
 
 	// A building of two levels on one key plan with a bay, placed on the first design option.
 	UBFBuildingData* AddNativeBuilding()
@@ -229,10 +240,14 @@ TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOp
 	ASSERT_EQ(World->Project()->DesignOptions.size(), 1u);
 
 	// Native: the building reaches the page only once the user has been idle.
-	MarkActivity();
-	UBFBuildingData* Building = AddNativeBuilding();
-	World->Tick();
-	EXPECT_EQ(PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()), nullptr);
+	UBFBuildingData* Building = nullptr;
+	{
+		FFrozenActivityClock Frozen;
+		Tracker().MarkActivity();
+		Building = AddNativeBuilding();
+		World->Tick();
+		EXPECT_EQ(PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()), nullptr);
+	}
 	ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
 	{
 		const wefta::Any Root = Page->caller_facing_json("project-1");

@@ -259,14 +259,14 @@ TEST_F(ProductRepresentations, EqualStylesShareOneIndexOfTheUpdate)
 	FBFRepresentationStyle Reset = Column;
 	Reset.LevelIndex = 3;
 	Reset.LevelIndex.reset();
-	EXPECT_EQ(Update.GetOrAddStyleIndex(Column), 0);
-	EXPECT_EQ(Update.GetOrAddStyleIndex(Beam), 1);
-	EXPECT_EQ(Update.GetOrAddStyleIndex(Column), 0);
-	EXPECT_EQ(Update.GetOrAddStyleIndex(Reset), 0) << "an optional that was set and reset is unset";
+	EXPECT_EQ(Update.FindOrAddStyle(Column), 0);
+	EXPECT_EQ(Update.FindOrAddStyle(Beam), 1);
+	EXPECT_EQ(Update.FindOrAddStyle(Column), 0);
+	EXPECT_EQ(Update.FindOrAddStyle(Reset), 0) << "an optional that was set and reset is unset";
 	EXPECT_EQ(GetTypeHash(Reset), GetTypeHash(Column));
 	EXPECT_EQ(GetTypeHash(FBFRepresentationStyle()), 0u);
 	Beam.LevelIds.push_back(FGuid(8, 8, 8, 8));
-	EXPECT_EQ(Update.GetOrAddStyleIndex(Beam), 2) << "level lists compare element by element";
+	EXPECT_EQ(Update.FindOrAddStyle(Beam), 2) << "level lists compare element by element";
 	ASSERT_EQ(Update.GetContent().Styles.size(), 3u);
 	EXPECT_EQ(Update.GetContent().Styles[0], Column);
 	EXPECT_EQ(Update.GetContent().Styles[2], Beam);
@@ -312,7 +312,7 @@ TEST(ProductRepresentationUpdate, TheManagerIsReleasedLastAndTheHandleNeverKeptA
 	const std::weak_ptr<FBFRepresentationManager> Watch = Owned;
 	const std::weak_ptr<FBFRepresentationHandle> Handle = Owned->GetOrCreateRepresentation("Floaties", {});
 	std::optional<FBFRepresentationUpdate> Update(Owned->BeginUpdate(Handle));
-	Update->GetOrAddStyleIndex(FBFRepresentationStyle());
+	Update->FindOrAddStyle(FBFRepresentationStyle());
 	Owned.reset();
 	EXPECT_FALSE(Watch.expired()) << "kept by the update";
 	EXPECT_FALSE(Handle.expired()) << "kept by the manager, not by the update";

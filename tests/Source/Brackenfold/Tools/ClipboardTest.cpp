@@ -91,6 +91,16 @@ namespace
 
 		FBFClipboardPasteResult Paste() { return Selection()->Clipboard.Paste(Tools(), Project()); }
 
+		std::vector<UBFPolyLineData*> SelectedLines() const
+		{
+			std::vector<UBFPolyLineData*> Lines;
+			for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
+			{
+				Lines.push_back(Cast<UBFPolyLineData>(Key.MainObject.Get()));
+			}
+			return Lines;
+		}
+
 		size_t HistorySize() const { return Owner()->ProjectHistory->HistoryStack.size(); }
 
 		static FVector2D Mean(const std::vector<UBFPolyLineData*>& Lines)
@@ -289,11 +299,7 @@ TEST_F(Clipboard, BackInTheOwnerTheLinesMoveToTheCursorElsewhereTheyStay)
 	Tool->CopySelection();
 	CursorAt({1000, 2000});
 	Tool->PasteAndTranslate(Project());
-	std::vector<UBFPolyLineData*> Lines;
-	for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
-	{
-		Lines.push_back(Cast<UBFPolyLineData>(Key.MainObject.Get()));
-	}
+	const std::vector<UBFPolyLineData*> Lines = SelectedLines();
 	ASSERT_EQ(Lines.size(), 2u);
 	EXPECT_NE(Lines[0], A);
 	EXPECT_NEAR(Mean(Lines).X, 1000.0, 1e-3);
@@ -461,11 +467,7 @@ TEST_F(Clipboard, TheInMemoryStoreCopiesAndPastesAlike)
 	CursorAt({1000, 2000});
 	Tool->PasteAndTranslate(Project());
 	Tool->PasteAndTranslate(Project());
-	std::vector<UBFPolyLineData*> Lines;
-	for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
-	{
-		Lines.push_back(Cast<UBFPolyLineData>(Key.MainObject.Get()));
-	}
+	const std::vector<UBFPolyLineData*> Lines = SelectedLines();
 	ASSERT_EQ(Lines.size(), 2u);
 	EXPECT_NE(Lines[0], A);
 	EXPECT_NE(Lines[1], B);

@@ -3,6 +3,7 @@
 
 #include "Platform/Core/Misc/CommandLine.h"
 #include "Platform/Tasks/GameThread.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
 #include "Platform/Object/Reflection/BaseStructure.h"
 #include "Platform/Object/Reflection/ScriptStruct.h"
 #include "Source/BrackenfoldCrdt/Public/BFCrdtApiLock.h"
@@ -12,6 +13,8 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/write.hpp>
 
 #include <cstring>
 
@@ -79,6 +82,32 @@ namespace
 		Load();
 		EXPECT_EQ(GCrdtServerUrl.rfind("ws://127.0.0.1:", 0), 0u) << GCrdtServerUrl;
 		EXPECT_FALSE(EndsWith(GCrdtServerUrl, ":0"));
+	}
+
+	// The first line of the relay's answer to a websocket upgrade sent with the Origin header.
+	std::string UpgradeStatusLine(const std::string& ServerUrl, const std::string& Origin)
+	{
+		const uint16 Port = static_cast<uint16>(std::stoi(ServerUrl.substr(ServerUrl.rfind(':') + 1)));
+		boost::asio::io_context Context;
+		boost::asio::ip::tcp::socket Socket(Context);
+		Socket.connect({boost::asio::ip::address_v4::loopback(), Port});
+		const std::string Request = "GET /registration HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+									"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\nOrigin: "
+			+ Origin + "\r\n\r\n";
+		boost::asio::write(Socket, boost::asio::buffer(Request));
+		std::string Answer;
+		boost::system::error_code Error;
+		boost::asio::read_until(Socket, boost::asio::dynamic_buffer(Answer), "\r\n", Error);
+		return Answer.substr(0, Answer.find("\r\n"));
+	}
+
+	TEST_F(SharedDocModule, HandsItsAddressToTheBrowserWidgetAndLetsInOnlyThePagesOrigin)
+	{
+		Load("-webuiurl=http://LocalHost:5173/app?theme=dark");
+		EXPECT_EQ(ULocalWebBrowserWidget::LocalServerUrl, GCrdtServerUrl);
+		EXPECT_EQ(UpgradeStatusLine(GCrdtServerUrl, "http://localhost:5173"), "HTTP/1.1 101 Switching Protocols");
+		EXPECT_EQ(UpgradeStatusLine(GCrdtServerUrl, "http://localhost:5174"), "HTTP/1.1 403 Forbidden");
+		EXPECT_EQ(UpgradeStatusLine(GCrdtServerUrl, "https://localhost:5173"), "HTTP/1.1 403 Forbidden");
 	}
 
 	TEST_F(SharedDocModule, PortInUseLeavesTheUrlEmptyAndStartsNothing)

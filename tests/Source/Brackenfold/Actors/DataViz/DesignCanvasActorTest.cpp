@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFLevelDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSitePlacementDataActor.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
@@ -197,6 +198,21 @@ namespace
 		ExpectAt(Actor, CanvasRoot + FVector(250.0, 75.0, 0.0));
 		EXPECT_TRUE(Actor->GetActorTransform().GetRotation().Equals(FQuat(FVector(0.0, 0.0, 1.0), 0.5), 1e-9));
 		ExpectAt(Actor->BuildingDataActor, CanvasRoot + FVector(250.0, 75.0, 0.0));
+	}
+
+	TEST_F(DesignCanvasActorTest, EachTickDrawsTheToolsOverlays)
+	{
+		FBFLineActorSettings Style;
+		Style.LineColor = FLinearColor(0.0f, 0.0f, 1.0f, 1.0f);
+		Tuneables()->Light().OverlayTypeToLineStyle.Add(EBFOverlayType::PlumbBob, Style);
+		Controller()->ToolsManager->Overlays.SetLines(EBFOverlayType::PlumbBob, {{FVector(0.0, 0.0, 0.0), FVector(0.0, 0.0, 900.0)}});
+		TakeLines();
+		Canvas->Tick(1.0f / 30.0f);
+		const std::vector<FBFBatchedLine> Lines = TakeLines();
+		ASSERT_EQ(Lines.size(), 1u);
+		ExpectLineBetween(Lines[0], FVector(0.0, 0.0, 0.0), FVector(0.0, 0.0, 900.0));
+		EXPECT_EQ(Lines[0].Color, 0x0000FFFFu);
+		Controller()->ToolsManager->Overlays.ClearAllOverlays();
 	}
 
 	TEST_F(DesignCanvasActorTest, DestroyingTheCanvasDestroysItsContent)

@@ -28,6 +28,7 @@ class FDeckRegionSites
 public:
 	explicit FDeckRegionSites(const FBFDeckRegionSnapshot& InRegion)
 		: Region(InRegion)
+		, Reach(BFUtils2D::GetBoundingBox(FBFPolygonView(InRegion.EdgeLoops.front()), ReachMargin))
 	{
 		for (size_t Loop = 1; Loop < Region.EdgeLoops.size(); ++Loop)
 		{
@@ -37,6 +38,11 @@ public:
 
 	void Add(FConnectedInstanceNode& Node)
 	{
+		// An element whose box stays clear of the region's gives it no site.
+		if (!Node.GetPlanBox(0.0f).Intersect(Reach))
+		{
+			return;
+		}
 		const std::vector<FVector2D>& Positions = Node.GetPlanPositions();
 		const EBFStructuralRole Role = Node.GetRole();
 		if (Role == EBFStructuralRole::Column && !Positions.empty())
@@ -88,7 +94,11 @@ private:
 		}
 	}
 
+	// Beyond every tolerance of the containment and clipping tests.
+	static constexpr float ReachMargin = 4.0f * SiteTolerance;
+
 	const FBFDeckRegionSnapshot& Region;
+	FBox2D Reach;
 	std::vector<std::vector<FVector2D>> GrownOpenings;
 	std::set<FGuid> Processed;
 };
