@@ -1,27 +1,11 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFProductStyleFilter.h"
 
 #include "Source/Brackenfold/BFStructuralRoleSets.h"
-#include "Source/Brackenfold/Data/Structures/BFVisibleLayers.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFProductStyleLayers.h"
 
 namespace
 {
-	bool DrawsOnTop(const FBFVisibleLayers& Layers, EBFVisibilityLayerName Name)
-	{
-		const FBFVisibilityLayer* Layer = Layers.GetLayer(Name);
-		return Layer != nullptr && Layer->ShouldDrawOnTop();
-	}
-
-	bool IsSeeThrough(const FBFVisibleLayers& Layers, EBFVisibilityLayerName Name)
-	{
-		const FBFVisibilityLayer* Layer = Layers.GetLayer(Name);
-		return Layer != nullptr && Layer->Opacity != 1.0f;
-	}
-
-	bool IsVisible(const FBFVisibleLayers& Layers, EBFVisibilityLayerName Name)
-	{
-		const FBFVisibilityLayer* Layer = Layers.GetLayer(Name);
-		return Layer != nullptr && Layer->bVisible;
-	}
+	using namespace BFProductStyleLayers;
 
 	bool NeedsRoleLook(const FBFVisibleLayers& Layers, const FBFRepresentationStyle& Style)
 	{
@@ -33,9 +17,9 @@ namespace
 		const EBFStructuralRole Role = *Style.Role;
 		const bool bConnector = Contains(ConnectorRoles, Role);
 		return (bConnector && DrawsOnTop(Layers, EBFVisibilityLayerName::StructuralConnection)) ||
-			   (Contains(StructuralToppingRoles, Role) && IsSeeThrough(Layers, EBFVisibilityLayerName::StructuralSlab)) ||
+			   (Contains(StructuralToppingRoles, Role) && FindSeeThroughOpacity(Layers, EBFVisibilityLayerName::StructuralSlab).has_value()) ||
 			   (Role == EBFStructuralRole::NonStructuralTopping &&
-				   IsSeeThrough(Layers, EBFVisibilityLayerName::NonstructuralHorizontalAssemblyElements)) ||
+				   FindSeeThroughOpacity(Layers, EBFVisibilityLayerName::NonstructuralHorizontalAssemblyElements).has_value()) ||
 			   (bConnector && Style.bIsNotched.value_or(false));
 	}
 }
