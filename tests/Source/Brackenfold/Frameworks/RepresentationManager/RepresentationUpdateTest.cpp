@@ -212,17 +212,20 @@ TEST_F(RepresentationUpdate, ACommitToADroppedRepresentationStoresNothingAndLeav
 {
 	UBFLevelData* Owner = NewObject<UBFLevelData>();
 	Manager->RegisterObjectRepresentation(Handle, *Owner);
+	const std::weak_ptr<FBFRepresentationHandle> Debug = Manager->GetOrCreateRepresentation("ToolSnapOriginDebug", {});
 	FBFRepresentationUpdate Update = Begin();
 	Update.AddText(FVector::ZeroVector, "late");
 
 	Manager->HandleObjectRemoved(Owner->GetObjectId());
-	ASSERT_EQ(Manager->NumRepresentations(), 0);
+	EXPECT_TRUE(Manager->IsDirty());
+	ASSERT_EQ(Manager->NumRepresentations(), 1) << "the debug channel without an owner stays";
+	EXPECT_NE(Debug.lock(), nullptr);
 	Manager->ClearDirty();
 	Update.Commit();
 
 	EXPECT_TRUE(Update.IsCommitted());
 	EXPECT_FALSE(Manager->IsDirty());
-	EXPECT_TRUE(Manager->GetContents().IsEmpty());
+	EXPECT_EQ(Manager->GetContents().Num(), 1);
 	const std::weak_ptr<FBFRepresentationHandle> Again = Manager->GetOrCreateRepresentation("StructuralWall", {FGuid(7, 7, 7, 7)});
 	EXPECT_TRUE(Manager->FindContent(Again.lock()->Key)->Entries.empty()) << "the same name and owner start afresh";
 }
