@@ -2,6 +2,8 @@
 #include "Source/Brackenfold/Data/Structures/BFVisibleLayers.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFProductStyleFilter.h"
 
+#include "tests/Source/Brackenfold/Frameworks/RepresentationManager/ProductStyleTestRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,19 +11,7 @@
 
 namespace
 {
-	const FBFProductInstanceKey Key{FGuid(1, 1, 1, 1), FGuid(2, 2, 2, 2)};
-
-	FBFRepresentationStyle Styled(std::optional<EBFStructuralRole> Role, bool bKeyed, std::optional<bool> bNotched = std::nullopt)
-	{
-		FBFRepresentationStyle Style;
-		Style.Role = Role;
-		Style.bIsNotched = bNotched;
-		if (bKeyed)
-		{
-			Style.ProductInstanceKey = Key;
-		}
-		return Style;
-	}
+	using namespace ProductStyleTestRecords;
 
 	struct FFilterCase
 	{
