@@ -2,10 +2,12 @@
 
 #include "Dependencies/earcut/earcut.hpp"
 #include "Platform/Core/Misc/AssertionMacros.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationAssetIds.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 
 #include <array>
+#include <cmath>
 
 FBFRepresentationUpdate::FBFRepresentationUpdate(
 	std::shared_ptr<FBFRepresentationManager> InManager, std::weak_ptr<FBFRepresentationHandle> InRepresentation)
@@ -134,6 +136,27 @@ FBFRepresentationElementHandle FBFRepresentationUpdate::AddExtrudedPolygon(const
 		Entries.push_back(AddEntry(Transform, std::nullopt, EBFRepresentationElementKind::ExtrudedQuad, Element, FBFRepresentationStyle()));
 	}
 	return MakeElementHandle(std::move(Entries));
+}
+
+FBFRepresentationElementHandle FBFRepresentationUpdate::AddBoxBetweenPoints(const FGuid& AssetId, const FTransform& Base,
+	const std::array<FVector, 4>& Corners, const FVector& OffsetDirection, double Thickness)
+{
+	const FVector& P0 = Corners[0];
+	const FVector& P1 = Corners[1];
+	const double Height = static_cast<float>(FVector::Dist(P0, Corners[3]));
+	const double Length = static_cast<float>(std::hypot(P1.X - P0.X, P1.Y - P0.Y));
+
+	FVector PlanNormal(P1.Y - P0.Y, P0.X - P1.X, 0.0);
+	const double NormalSquared = PlanNormal.SizeSquared();
+	PlanNormal = NormalSquared > 1e-8 ? PlanNormal / std::sqrt(NormalSquared) : FVector::ZeroVector;
+	const FRotator Facing = PlanNormal.Rotation();
+	const FQuat Rotation = FRotator(Facing.Pitch + 90.0, Facing.Yaw - 90.0, Facing.Roll).Quaternion();
+
+	const FVector HalfOffset = OffsetDirection * (Thickness * 0.5);
+	const FVector Translation(
+		P0.X + HalfOffset.X, P0.Y + HalfOffset.Y, Height * 0.5 + std::abs(Base.GetTranslation().Z - P0.Z) + HalfOffset.Z);
+	const FTransform Local(Rotation, Translation, FVector(Height * 0.01, Thickness * 0.01, Length * 0.01));
+	return AddMeshInstance(Local * Base, AssetId, WallBoxSecondaryAssetId, false);
 }
 
 void FBFRepresentationUpdate::AddText(const FVector& Position, std::string Text)

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationElementHandle.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationHandle.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,6 +49,11 @@ public:
 	// Triangles with a repeated corner are dropped.
 	FBFRepresentationElementHandle AddExtrudedPolygon(const FGuid& MaterialAssetId, const FPlane& Plane, const FBFPolygon2D& Polygon,
 		double Height, std::optional<std::span<const uint32>> TriangleCorners, float RotationTurns);
+	// A unit box mesh stretched over the vertical face P0 P1 P2 P3 (P0 P1 its bottom edge, P3 above
+	// P0), the thickness deep and shifted half of it along the offset direction, then placed by the
+	// base transform (a mirroring base mirrors the box).
+	FBFRepresentationElementHandle AddBoxBetweenPoints(const FGuid& AssetId, const FTransform& Base, const std::array<FVector, 4>& Corners,
+		const FVector& OffsetDirection, double Thickness);
 	// A label at the position, moved into its element.
 	void AddText(const FVector& Position, std::string Text);
 

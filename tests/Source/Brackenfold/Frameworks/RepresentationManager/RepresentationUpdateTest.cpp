@@ -2,6 +2,8 @@
 // handles that style and key them, and commits that meet a dropped representation.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Platform/Core/Math/Matrix.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationAssetIds.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 
@@ -123,6 +125,43 @@ TEST_F(RepresentationUpdate, APolygonWithAHoleIsTriangulatedAroundIt)
 	EXPECT_DOUBLE_EQ(Area, 400.0 * 300.0 - 100.0 * 100.0);
 }
 
+TEST_F(RepresentationUpdate, ABoxStretchesOverItsFaceAndAMirroringBaseMirrorsIt)
+{
+	// A face 200 long and 300 high along +x, 20 thick, offset towards -y, on a base raised by 50.
+	const std::array<FVector, 4> Face{FVector(0, 0, 0), FVector(200, 0, 0), FVector(200, 0, 300), FVector(0, 0, 300)};
+	const FVector Offset(0, -1, 0);
+	const FGuid Asset(3, 3, 3, 3);
+	const FTransform Raised(FVector(0, 0, 50));
+	const FTransform Mirrored(FQuat::Identity, FVector(10, 0, 50), FVector(-1, 1, 1));
+
+	FBFRepresentationUpdate Update = Begin();
+	const FBFRepresentationElementHandle Box = Update.AddBoxBetweenPoints(Asset, Raised, Face, Offset, 20.0);
+	const FBFRepresentationElementHandle Mirror = Update.AddBoxBetweenPoints(Asset, Mirrored, Face, Offset, 20.0);
+	const FBFRepresentationContent& Content = Update.GetContent();
+	const auto TransformOf = [&Content](const FBFRepresentationElementHandle& Handle)
+	{ return Content.Transforms[static_cast<std::size_t>(Content.Entries[static_cast<std::size_t>(Handle.GetEntries()[0])].TransformIndex)]; };
+
+	const FTransform Placed = TransformOf(Box);
+	EXPECT_EQ(std::get<FBFRepresentationMeshInstance>(Content.GetElement(Content.Entries[0])),
+		(FBFRepresentationMeshInstance{Asset, WallBoxSecondaryAssetId, false}));
+	EXPECT_TRUE(Placed.GetScale3D().Equals(FVector(3.0, 0.2, 2.0), 1e-9));
+	// The local translation (0, -10, 150 + 50) raised by the base.
+	EXPECT_TRUE(Placed.GetTranslation().Equals(FVector(0, -10, 250), 1e-9));
+	// The mesh's x runs up the face, its y across the thickness, its z along the wall.
+	EXPECT_TRUE(Placed.TransformVectorNoScale(FVector(1, 0, 0)).Equals(FVector(0, 0, 1), 1e-9));
+	EXPECT_NEAR(std::abs(Placed.TransformVectorNoScale(FVector(0, 1, 0)).Y), 1.0, 1e-9);
+	EXPECT_NEAR(std::abs(Placed.TransformVectorNoScale(FVector(0, 0, 1)).X), 1.0, 1e-9);
+
+	const FTransform Local = Placed * Raised.Inverse();
+	const FMatrix Expected = Local.ToMatrixWithScale() * Mirrored.ToMatrixWithScale();
+	const FTransform MirroredBox = TransformOf(Mirror);
+	EXPECT_LT(MirroredBox.ToMatrixWithScale().Determinant(), 0.0) << "the mirroring survives";
+	for (const FVector& Corner : {FVector(0, 0, 0), FVector(1, 0, 0), FVector(0, 1, 0), FVector(0, 0, 1), FVector(1, 1, 1)})
+	{
+		EXPECT_TRUE(MirroredBox.TransformPosition(Corner).Equals(FVector(Expected.TransformPosition(Corner)), 1e-6)) << Corner.ToString();
+	}
+}
+
 TEST_F(RepresentationUpdate, StylesAreStoredOnceAndAHandleWithoutEntriesStillAddsItsStyle)
 {
 	FBFRepresentationUpdate Update = Begin();
@@ -173,17 +212,20 @@ TEST_F(RepresentationUpdate, ACommitToADroppedRepresentationStoresNothingAndLeav
 {
 	UBFLevelData* Owner = NewObject<UBFLevelData>();
 	Manager->RegisterObjectRepresentation(Handle, *Owner);
+	const std::weak_ptr<FBFRepresentationHandle> Debug = Manager->GetOrCreateRepresentation("ToolSnapOriginDebug", {});
 	FBFRepresentationUpdate Update = Begin();
 	Update.AddText(FVector::ZeroVector, "late");
 
 	Manager->HandleObjectRemoved(Owner->GetObjectId());
-	ASSERT_EQ(Manager->NumRepresentations(), 0);
+	EXPECT_TRUE(Manager->IsDirty());
+	ASSERT_EQ(Manager->NumRepresentations(), 1) << "the debug channel without an owner stays";
+	EXPECT_NE(Debug.lock(), nullptr);
 	Manager->ClearDirty();
 	Update.Commit();
 
 	EXPECT_TRUE(Update.IsCommitted());
 	EXPECT_FALSE(Manager->IsDirty());
-	EXPECT_TRUE(Manager->GetContents().IsEmpty());
+	EXPECT_EQ(Manager->GetContents().Num(), 1);
 	const std::weak_ptr<FBFRepresentationHandle> Again = Manager->GetOrCreateRepresentation("StructuralWall", {FGuid(7, 7, 7, 7)});
 	EXPECT_TRUE(Manager->FindContent(Again.lock()->Key)->Entries.empty()) << "the same name and owner start afresh";
 }

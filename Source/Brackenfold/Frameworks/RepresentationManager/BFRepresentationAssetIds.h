@@ -1,0 +1,7 @@
+// The fixed asset ids the representation producers write.
+#pragma once
+
+#include "Platform/Core/Guid.h"
+
+// Carried as the secondary asset of every wall box: the unit box the box instances stretch.
+inline constexpr FGuid WallBoxSecondaryAssetId(0xFCAFF49B, 0x392D46ED, 0xADF5F62E, 0xF5DD98B6);
