@@ -101,4 +101,8 @@ TEST_F(ProductStyleStrategy, ASnapBlinksFromItsFullColourToTransparentBlackThenS
 	EXPECT_EQ(Strategy.GetMeshEffect(102.01, Column, Layers), FBFRepresentationMeshEffect(FColor(200, 0, 0, 255), EBFHatchingPattern::DiagonalDotsFine))
 		<< "past its duration the key has its own look again";
 	EXPECT_EQ(Strategy.GetDrawOnTop(500.0, Column, Layers), true) << "a recent snap draws on top whatever its age";
+
+	Strategy.Blinks.SnapSettings.BlinkDuration = 0.0f;
+	EXPECT_EQ(Strategy.GetMeshEffect(100.0, Column, Layers), FBFRepresentationMeshEffect(FColor(0, 0, 0, 0), EBFHatchingPattern::None))
+		<< "a blink without duration is over at once";
 }

@@ -84,12 +84,12 @@ TEST_F(RepresentationUpdate, AnExtrudedTriangleRepeatsItsThirdCornerOnThePlaneSc
 	const FBFPolygon2D Triangle({{FVector2D(0, 0), FVector2D(100, 0), FVector2D(0, 50)}});
 	const std::vector<FVector2D> Ring = Triangle.ToPointArrays()[0];
 	const FGuid Material(1, 2, 3, 4);
-	const std::vector<uint32> Corners{0, 1, 2, 0, 0, 1};
+	const std::vector<uint32> Corners{0, 1, 2, 0, 0, 1, 0, 1, 9};
 
 	FBFRepresentationUpdate Update = Begin();
 	const FBFRepresentationElementHandle Quads =
 		Update.AddExtrudedPolygon(Material, FPlane(0.0, 0.0, 1.0, 250.0), Triangle, 300.0, std::span<const uint32>(Corners), 0.25f);
-	ASSERT_EQ(Quads.GetEntries().size(), 1u) << "the triple with a repeated corner emits nothing";
+	ASSERT_EQ(Quads.GetEntries().size(), 1u) << "the triples with a repeated corner or one outside the rings emit nothing";
 
 	const FBFRepresentationContent& Content = Update.GetContent();
 	const FBFRepresentationEntry& Entry = Content.Entries[static_cast<std::size_t>(Quads.GetEntries()[0])];
