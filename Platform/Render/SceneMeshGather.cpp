@@ -358,7 +358,7 @@ FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Orig
 	FSceneMeshDraws Draws;
 	for (AActor* Actor : World.GetActors())
 	{
-		if (!IsValid(Actor))
+		if (!IsValid(Actor) || Actor->IsHidden())
 		{
 			continue;
 		}

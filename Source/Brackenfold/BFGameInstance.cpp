@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBuildingPlacementDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFCalculatedStructuralPlanActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFDeckPartitionPolylineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFInferencePointActor.h"
@@ -17,6 +18,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSitePlacementDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFStructuralPolyLineActor.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/BFglTFMaterialMappingData.h"
@@ -34,6 +36,8 @@ UBFGameInstance::UBFGameInstance()
 	BuildingPlacementDataActorClass = ABFBuildingPlacementDataActor::StaticClass();
 	SitePlacementDataActorClass = ABFSitePlacementDataActor::StaticClass();
 	PolyLineActorClass = ABFPolyLineActor::StaticClass();
+	StructuralPolyLineActorClass = ABFStructuralPolyLineActor::StaticClass();
+	DeckPartitionPolylineActorClass = ABFDeckPartitionPolylineActor::StaticClass();
 	GuideDataActorClass = ABFGuideActor::StaticClass();
 	MeasureOverlayActorClass = ABFMeasureOverlayActor::StaticClass();
 	CalculatedStructuralActorClass = ABFCalculatedStructuralPlanActor::StaticClass();

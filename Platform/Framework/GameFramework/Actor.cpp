@@ -18,6 +18,7 @@ IMPLEMENT_CLASS(AActor, "/Script/Engine")
 	Class.Property("OwnedComponents", &ThisClass::OwnedComponents, CPF_Transient | CPF_DuplicateTransient);
 	Class.Property("Owner", &ThisClass::Owner);
 	Class.Property("CustomTimeDilation", &ThisClass::CustomTimeDilation);
+	Class.Property("bHidden", &ThisClass::bHidden, CPF_Edit);
 }
 
 void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
@@ -321,14 +322,14 @@ void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwn
 	RegisterAllComponents();
 }
 
-void AActor::FinishSpawning(const FTransform& SpawnTransform)
+void AActor::FinishSpawning(const FTransform& SpawnTransform, bool bIsDefaultTransform)
 {
 	if (bSpawnFinished)
 	{
 		return;
 	}
 	bSpawnFinished = true;
-	if (RootComponent && !SpawnTransform.Identical(GetActorTransform()))
+	if (RootComponent && !bIsDefaultTransform && !SpawnTransform.Identical(GetActorTransform()))
 	{
 		RootComponent->SetWorldTransform(SpawnTransform);
 	}

@@ -70,6 +70,9 @@ class AActor : public UObject
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 	bool SetActorTransform(const FTransform& NewTransform);
+	// A hidden actor's primitives are not drawn; overrides call the base version.
+	virtual void SetActorHiddenInGame(bool bNewHidden) { bHidden = bNewHidden; }
+	bool IsHidden() const { return bHidden; }
 	bool SetActorLocation(const FVector& NewLocation);
 	bool SetActorRotation(const FRotator& NewRotation);
 	void SetActorScale3D(const FVector& NewScale);
@@ -121,7 +124,9 @@ class AActor : public UObject
 
 	// The spawn steps the world runs; with deferred spawning the caller sets members in between.
 	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner);
-	void FinishSpawning(const FTransform& SpawnTransform);
+	void FinishSpawning(const FTransform& SpawnTransform) { FinishSpawning(SpawnTransform, /*bIsDefaultTransform=*/false); }
+	// A default transform is not applied: an actor attached meanwhile keeps its place.
+	void FinishSpawning(const FTransform& SpawnTransform, bool bIsDefaultTransform);
 	void DispatchBeginPlay();
 	void RouteEndPlay(EEndPlayReason Reason);
 	void MarkBeingDestroyed() { bActorIsBeingDestroyed = true; }
@@ -135,6 +140,7 @@ private:
 
 	std::vector<TObjectPtr<UActorComponent>> OwnedComponents;
 	TObjectPtr<AActor> Owner;
+	bool bHidden = false;
 	bool bActorInitialized = false;
 	bool bActorHasBegunPlay = false;
 	bool bActorIsBeingDestroyed = false;

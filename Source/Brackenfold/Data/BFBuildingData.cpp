@@ -160,6 +160,17 @@ int32 UBFBuildingData::GetLevelNumber(const UBFLevelData* Level)
 	return LowestFloorNumber + static_cast<int32>(Found - Listed.begin());
 }
 
+UBFLevelData* UBFBuildingData::GetLevelBelow(const UBFLevelData* Level)
+{
+	const auto& Listed = GetLevels();
+	const auto Found = std::find(Listed.begin(), Listed.end(), Level);
+	if (Level == nullptr || Found == Listed.end() || Found == Listed.begin() || GetLevelNumber(Level) == 0)
+	{
+		return nullptr;
+	}
+	return (Found - 1)->Get();
+}
+
 bool UBFBuildingData::IsLevelAbove(const UBFLevelData* Lower, const UBFLevelData* Upper)
 {
 	const auto& Listed = GetLevels();

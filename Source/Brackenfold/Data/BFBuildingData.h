@@ -53,6 +53,9 @@ public:
 	float GetLevelElevation(const FBFDataObjectKey& LevelKey);
 	// The level's index plus LowestFloorNumber; LowestFloorNumber - 1 for a level not listed.
 	int32 GetLevelNumber(const UBFLevelData* Level);
+	// The level listed just before the level; none for a level not listed, the first one, or the one
+	// whose level number is 0 (nothing lies below the ground floor).
+	UBFLevelData* GetLevelBelow(const UBFLevelData* Level);
 	// Whether both are levels of the building and Upper comes after Lower.
 	bool IsLevelAbove(const UBFLevelData* Lower, const UBFLevelData* Upper);
 	// Stores the height and queues the building's shared-state update; no event, no broker change.

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Framework/Engine/Material.h"
+#include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
@@ -18,6 +19,7 @@
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 #include "Source/Brackenfold/Frameworks/MeshCache/BFMeshSelectionIds.h"
+#include "Source/Brackenfold/Frameworks/Style/BFStyle.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
@@ -158,6 +160,19 @@ void ABFBaseDataVizActor::EndPlay(EEndPlayReason Reason)
 	{
 		Manager->OnVisibilityPossiblyChanged.RemoveAll(this);
 	}
+}
+
+void ABFBaseDataVizActor::ApplyStyleMaterial(FThemeMeshDisplayMap DisplayMap)
+{
+	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
+	const FBFSelectionMeshDisplayData* Display = Theme != nullptr ? (Theme->*DisplayMap).Find(BFWorldAccess::GetModelDisplayMode(this)) : nullptr;
+	if (Display == nullptr)
+	{
+		return;
+	}
+	UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Display->SelectionMaterial.Get(), this);
+	Material = Instance;
+	BFStyle::SetMaterialParameters(*Display, Instance, EBFSelectionState::Unselected);
 }
 
 void ABFBaseDataVizActor::BindToVisibilityAndStyle()

@@ -14,6 +14,7 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSegmentGroup.h"
 #include "Source/Brackenfold/Enums/BFFocusState.h"
+#include "Source/Brackenfold/Enums/BFModelDisplayMode.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 #include "Source/Brackenfold/Frameworks/MeshCache/BFMeshCacheResult.h"
@@ -33,6 +34,8 @@ class UBFNodeData;
 class UBFPolyLineData;
 class UBFPolyLineRenderComponent;
 class UBFTopLevelDesignOptionData;
+struct FBFSelectionMeshDisplayData;
+struct FBFTheme;
 struct FBFVisibilityState;
 
 class ABFBaseDataVizActor : public ADynamicMeshBaseActor
@@ -107,6 +110,10 @@ public:
 	TMap<FGuid, TObjectPtr<UBFPolyLineRenderComponent>> PolyLineComponents;
 
 protected:
+	using FThemeMeshDisplayMap = TMap<EBFModelDisplayMode, FBFSelectionMeshDisplayData> FBFTheme::*;
+	// The material of the theme's entry (in the given map) for the current display mode, as a
+	// dynamic instance styled Unselected; without an entry the material stays as it is.
+	void ApplyStyleMaterial(FThemeMeshDisplayMap DisplayMap);
 	void BindToVisibilityAndStyle();
 	bool IsShownDataAlive() const;
 

@@ -119,7 +119,7 @@ void ABFPolyLineActor::PostInitializeComponents()
 		return;
 	}
 	UBFLevelData* Level = GetLevelData();
-	ApplyWallMaterial();
+	ApplyStyleMaterial(&FBFTheme::WallMeshSelectionByDisplayMode);
 	UBFDataObjectChangeBroker* Broker = BFWorldAccess::GetChangeBroker(this);
 	if (bIsKeyPolyline && Broker != nullptr)
 	{
@@ -142,20 +142,6 @@ void ABFPolyLineActor::PostInitializeComponents()
 }
 
 void ABFPolyLineActor::HandleLevelPolyLineChanged(UBFPolyLineData* /*PolyLine*/) { RebuildMesh(); }
-
-void ABFPolyLineActor::ApplyWallMaterial()
-{
-	const FBFTheme* Theme = BFWorldAccess::GetTheme(this);
-	const FBFSelectionMeshDisplayData* Display =
-		Theme != nullptr ? Theme->WallMeshSelectionByDisplayMode.Find(BFWorldAccess::GetModelDisplayMode(this)) : nullptr;
-	if (Display == nullptr)
-	{
-		return;
-	}
-	UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Display->SelectionMaterial.Get(), this);
-	Material = Instance;
-	BFStyle::SetMaterialParameters(*Display, Instance, EBFSelectionState::Unselected);
-}
 
 bool ABFPolyLineActor::IsKeyOfPolyLine(const FBFSelectionKey& Key) const
 {

@@ -42,7 +42,6 @@ public:
 protected:
 	// The level and polyline are there and not being destroyed.
 	bool HasLiveLevelAndPolyLine() const;
-	void ApplyWallMaterial();
 	void HandleLevelPolyLineChanged(UBFPolyLineData* PolyLine);
 	void HandleLevelSelectionStateChanged(const FBFSelectionKey& Key, EBFSelectionState State);
 	void SetVerticalOffsetOfComponents(float Offset);

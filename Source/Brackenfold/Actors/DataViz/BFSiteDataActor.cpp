@@ -4,7 +4,10 @@
 #include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 
@@ -52,9 +55,20 @@ void ABFSiteDataActor::HandleVisibilityStateChangedInternal(const FBFVisibilityS
 	SetDataVizVisibility(bShownInFocusState && State.Layers.AnyVisible(GetVisibilityLayers()), /*bUpdateContent=*/true);
 }
 
-AActor* ABFSiteDataActor::GetImageUnderlayActorPointer() { return SiteImageActor.Get(); }
+TObjectPtr<ABFReferenceUnderlayImageActor>* ABFSiteDataActor::GetImageUnderlayActorPointer() { return &SiteImageActor; }
 
-UObject* ABFSiteDataActor::GetImageData() { return SiteData != nullptr ? SiteData->SiteImage.Get() : nullptr; }
+TObjectPtr<UBFReferenceUnderlayImageData>* ABFSiteDataActor::GetImageData()
+{
+	return SiteData != nullptr ? &SiteData->SiteImage : nullptr;
+}
+
+void ABFSiteDataActor::SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* ImageActor)
+{
+	if (ImageActor != nullptr)
+	{
+		ImageActor->SetOwningDataKeys(GetDesignOptionData(), GetBuildingPlacementData(), GetLevelData());
+	}
+}
 
 IMPLEMENT_CLASS(ABFSiteDataActor, "/Script/Brackenfold")
 {

@@ -23,9 +23,10 @@ public:
 	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override;
 	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
 
-	AActor* GetImageUnderlayActorPointer() override;
-	// The site's image.
-	UObject* GetImageData() override;
+	TObjectPtr<ABFReferenceUnderlayImageActor>* GetImageUnderlayActorPointer() override;
+	// The site's image slot.
+	TObjectPtr<UBFReferenceUnderlayImageData>* GetImageData() override;
+	void SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* ImageActor) override;
 
 	TObjectPtr<UBFSiteData> SiteData;
 	TObjectPtr<UBFPolyLineData> PerimeterData;

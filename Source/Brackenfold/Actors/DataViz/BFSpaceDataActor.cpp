@@ -1,10 +1,100 @@
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
 
+#include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/DataViz/BFVisibilityLayers.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Data/Structures/BFTheme.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFMeshCaches.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
+
+namespace
+{
+	constexpr uint8 ShownFocusStates = 45;
+	const FName BaseColorParameter("BaseColor");
+}
 
 UBFBaseDataObject* ABFSpaceDataActor::GetData() const { return SpaceData.Get(); }
+
+void ABFSpaceDataActor::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	UBFLevelData* Level = GetLevelData();
+	if (!IsValid(Level) || !IsValid(SpaceData))
+	{
+		return;
+	}
+	ApplyStyleMaterial(&FBFTheme::SpaceMeshSelectionByDisplayMode);
+	SpaceData->OnChanged.RemoveAll(this);
+	SpaceData->OnChanged.AddWeakLambda(this, [this](UBFBaseDataObject*) { RebuildMesh(); });
+	SpaceData->OnSpaceTypeChanged.RemoveAll(this);
+	SpaceData->OnSpaceTypeChanged.AddUObject(this, &ThisClass::UpdateSpaceColor);
+	Level->OnSelectionStateChanged.RemoveAll(this);
+	Level->OnSelectionStateChanged.AddUObject(this, &ThisClass::HandleLevelSelectionStateChanged);
+	VisibleFocusStates = ShownFocusStates;
+	LineSides = BFSegmentSides::Second;
+	const UBFBuildingData* Building = GetBuildingData();
+	LineThickness = Building != nullptr ? Building->StructuralData.LegacyDefaultPartitionWallThickness : 0.0f;
+	UpdateSpaceColor();
+	RebuildMesh();
+}
+
+void ABFSpaceDataActor::HandleLevelSelectionStateChanged(const FBFSelectionKey& Key, EBFSelectionState State)
+{
+	// The level passes on keys whose main object is the level: the space is then the first
+	// sub-object.
+	const UBFSpaceData* Shown = SpaceData.Get();
+	if (Shown != nullptr && (Key.MainObject.Get() == Shown || Key.SubObject1.Get() == Shown))
+	{
+		SetSelectionState(static_cast<int32>(State));
+	}
+}
+
+void ABFSpaceDataActor::RebuildMesh()
+{
+	UBFLevelData* Level = GetLevelData();
+	if (!BFDataUtils::IsValidAndNotDeleted(SpaceData) || !BFDataUtils::IsValidAndNotDeleted(Level))
+	{
+		return;
+	}
+	const UBFTuneables* Tuneables = BFWorldAccess::GetTuneablesOfObject(this);
+	FBFSpaceCacheKey Key;
+	Key.Space = SpaceData.Get();
+	Key.KeyPlan = Level->KeyPlan.Get();
+	Key.FloorThickness = Level->GetFloorThickness();
+	Key.BoundaryThickness = Tuneables != nullptr ? Tuneables->DefaultBoundaryThickness : 0.0f;
+	Key.SlabThickness = Tuneables != nullptr ? Tuneables->ZFightingPushback : 0.0f;
+	FBFSpaceMeshPostProcessor PostProcessor;
+	PostProcessor.Level = Level;
+	BFMeshCacheUtils::GetSpaceMeshCache().RequestNewMesh(Key, MakeMeshCallback(), PostProcessor);
+}
+
+void ABFSpaceDataActor::UpdateSpaceColor()
+{
+	UMaterialInstanceDynamic* Instance = Cast<UMaterialInstanceDynamic>(Material.Get());
+	if (Instance != nullptr && SpaceData != nullptr && SpaceData->bIsValid)
+	{
+		Instance->SetVectorParameterValue(BaseColorParameter, SpaceData->GetSpaceColor());
+	}
+}
+
+void ABFSpaceDataActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState)
+{
+	bool bShown = bShownInFocusState && State.Layers.AnyVisible(GetVisibilityLayers());
+	// The spaces of a focused building hide behind its visible envelope.
+	if (FocusState == EBFFocusState::DescendantOfFocused && BFVisibilityLayers::IsVisible(State, EBFVisibilityLayerName::Envelope))
+	{
+		bShown = false;
+	}
+	SetDataVizVisibility(bShown, /*bUpdateContent=*/true);
+}
 
 IMPLEMENT_CLASS(ABFSpaceDataActor, "/Script/Brackenfold")
 {

@@ -84,12 +84,12 @@ TEST_F(RepresentationUpdate, AnExtrudedTriangleRepeatsItsThirdCornerOnThePlaneSc
 	const FBFPolygon2D Triangle({{FVector2D(0, 0), FVector2D(100, 0), FVector2D(0, 50)}});
 	const std::vector<FVector2D> Ring = Triangle.ToPointArrays()[0];
 	const FGuid Material(1, 2, 3, 4);
-	const std::vector<uint32> Corners{0, 1, 2, 0, 0, 1};
+	const std::vector<uint32> Corners{0, 1, 2, 0, 0, 1, 0, 1, 9};
 
 	FBFRepresentationUpdate Update = Begin();
 	const FBFRepresentationElementHandle Quads =
 		Update.AddExtrudedPolygon(Material, FPlane(0.0, 0.0, 1.0, 250.0), Triangle, 300.0, std::span<const uint32>(Corners), 0.25f);
-	ASSERT_EQ(Quads.GetEntries().size(), 1u) << "the triple with a repeated corner emits nothing";
+	ASSERT_EQ(Quads.GetEntries().size(), 1u) << "the triples with a repeated corner or one outside the rings emit nothing";
 
 	const FBFRepresentationContent& Content = Update.GetContent();
 	const FBFRepresentationEntry& Entry = Content.Entries[static_cast<std::size_t>(Quads.GetEntries()[0])];
@@ -212,17 +212,20 @@ TEST_F(RepresentationUpdate, ACommitToADroppedRepresentationStoresNothingAndLeav
 {
 	UBFLevelData* Owner = NewObject<UBFLevelData>();
 	Manager->RegisterObjectRepresentation(Handle, *Owner);
+	const std::weak_ptr<FBFRepresentationHandle> Debug = Manager->GetOrCreateRepresentation("ToolSnapOriginDebug", {});
 	FBFRepresentationUpdate Update = Begin();
 	Update.AddText(FVector::ZeroVector, "late");
 
 	Manager->HandleObjectRemoved(Owner->GetObjectId());
-	ASSERT_EQ(Manager->NumRepresentations(), 0);
+	EXPECT_TRUE(Manager->IsDirty());
+	ASSERT_EQ(Manager->NumRepresentations(), 1) << "the debug channel without an owner stays";
+	EXPECT_NE(Debug.lock(), nullptr);
 	Manager->ClearDirty();
 	Update.Commit();
 
 	EXPECT_TRUE(Update.IsCommitted());
 	EXPECT_FALSE(Manager->IsDirty());
-	EXPECT_TRUE(Manager->GetContents().IsEmpty());
+	EXPECT_EQ(Manager->GetContents().Num(), 1);
 	const std::weak_ptr<FBFRepresentationHandle> Again = Manager->GetOrCreateRepresentation("StructuralWall", {FGuid(7, 7, 7, 7)});
 	EXPECT_TRUE(Manager->FindContent(Again.lock()->Key)->Entries.empty()) << "the same name and owner start afresh";
 }
