@@ -2,6 +2,7 @@
 // shortcuts' values, adding, inserting and moving levels, and the underlay image actor's visibility.
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Components/BFAssemblyToolShortcut.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
@@ -184,6 +185,9 @@ namespace
 		ABFReferenceUnderlayImageActor* Actor = NewObject<ABFReferenceUnderlayImageActor>();
 		Actor->VisibilityLayerName = EBFVisibilityLayerName::Program;
 		Actor->SitePlaneMesh = NewObject<UStaticMeshComponent>(Actor);
+		// An image with a scale: a plane without one stays hidden whatever the state.
+		Actor->UnderlayImageData = NewObject<UBFReferenceUnderlayImageData>(Actor);
+		Actor->UnderlayImageData->PixelsPerMeter = 100.0;
 		EXPECT_EQ(Actor->GetVisibilityLayers(), (std::vector<EBFVisibilityLayerName>{EBFVisibilityLayerName::Program}));
 		struct FCase
 		{
