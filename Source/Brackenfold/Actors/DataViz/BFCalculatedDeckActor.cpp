@@ -54,9 +54,10 @@ void ABFCalculatedDeckActor::HandleVisibilityStateChangedInternal(const FBFVisib
 	}
 	bool bTop = false;
 	bool bBottom = false;
-	if (UBFBuildingData* Building = GetBuildingData())
+	// A stashed building keeps its stash: its levels are not asked for while it lasts.
+	UBFBuildingData* Building = GetBuildingData();
+	if (Building != nullptr && !Building->IsStashed())
 	{
-		Building->EnsureUnstashed();
 		const std::vector<TObjectPtr<UBFLevelData>>& Levels = Building->GetLevels();
 		bTop = !Levels.empty() && Levels.back() == LevelData;
 		bBottom = !Levels.empty() && Levels.front() == LevelData;

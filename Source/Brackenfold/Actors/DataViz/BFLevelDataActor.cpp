@@ -426,6 +426,11 @@ void ABFLevelDataActor::HandleFocusChanged()
 
 void ABFLevelDataActor::RebindLevelBelow()
 {
+	// A stashed building has no levels to look through; asking for them would undo the stash.
+	if (BuildingData != nullptr && BuildingData->IsStashed())
+	{
+		return;
+	}
 	UBFLevelData* Below = BuildingData != nullptr && LevelData != nullptr ? BuildingData->GetLevelBelow(LevelData) : nullptr;
 	if (Below == LevelBelow.Get())
 	{
@@ -473,6 +478,12 @@ void ABFLevelDataActor::SetBuildingSelectionState(int32 State)
 
 UClass* ABFLevelDataActor::ResolveChildClass(UClass* Configured, UClass* Expected, std::string_view SlotName)
 {
+	// A world without the application's game instance configures no classes: no children, no report.
+	const UWorld* World = GetWorld();
+	if (World == nullptr || Cast<UBFGameInstance>(World->GetGameInstance()) == nullptr)
+	{
+		return nullptr;
+	}
 	if (Configured != nullptr && Configured->IsChildOf(Expected))
 	{
 		return Configured;
