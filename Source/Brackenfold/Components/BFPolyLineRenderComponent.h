@@ -5,18 +5,22 @@
 
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Delegates/Delegate.h"
+#include "Platform/Core/Math/Easing.h"
 #include "Platform/Framework/Components/SceneComponent.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/Structures/BFLineActorSettings.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
 
 #include <optional>
+#include <vector>
 
 class ABFPlayerControllerV2;
 class UBFLineBatchComponent;
 class UBFNodeData;
 class UBFPolyLineData;
 struct FBFDrawSegment;
+struct FBFKeyedLineSegment;
+struct FBFSelectionKey;
 struct FBFTheme;
 
 class UBFPolyLineRenderComponent : public USceneComponent
@@ -27,7 +31,8 @@ public:
 	// The line renderer's depth-tested drawing of a primitive.
 	static constexpr uint8 DrawWithDepthTestRenderFlag = 4;
 
-	// The selection id of the segment between two nodes of the polyline; drawn lines carry it.
+	// The priority (or selection id) of the segment between two nodes of the polyline; the drawn
+	// lines and edges carry it.
 	using FSelectionIdLookup = TDelegate<uint16(UBFPolyLineData*, UBFNodeData*, UBFNodeData*)>;
 
 	UBFPolyLineRenderComponent();
@@ -44,6 +49,8 @@ public:
 	void EndPlay(EEndPlayReason Reason) override;
 	// Queues this frame's lines, points and edges on the line renderer.
 	void DrawPolyLine();
+
+	void SetRenderFlagsOverride(uint8 Flags) { RenderFlagsOverride = Flags; }
 
 	// Line renderer flags, as FBFLineActorSettings holds them.
 	std::optional<uint8> RenderFlagsOverride;
@@ -72,32 +79,57 @@ protected:
 	TObjectPtr<UBFPolyLineData> PolyLineData;
 	TObjectPtr<ABFPlayerControllerV2> CachedPlayerController;
 
+	// The highest state of the polyline's point and segment keys; Unselected without one.
+	EBFSelectionState GetPolyLineSelectionState() const;
+	// The state of the first point key of the polyline naming the node; none without one.
+	std::optional<EBFSelectionState> GetNodeSelectionState(const UBFNodeData* Node) const;
+	// The state of the first segment key of the polyline between the two nodes, in either order.
+	std::optional<EBFSelectionState> GetSegmentSelectionState(const UBFNodeData* First, const UBFNodeData* Second) const;
+
 private:
+	// A driver key of the shown polyline and its state, in the selection's order.
+	struct FKeyState
+	{
+		const FBFSelectionKey* Key = nullptr;
+		EBFSelectionState State = EBFSelectionState::Unselected;
+	};
 	// What every line of one frame shares.
 	struct FFrameLook
 	{
 		const FBFTheme* Theme = nullptr;
+		// The driver keys naming the polyline, gathered once per frame.
+		std::vector<FKeyState> Keys;
 		EBFSelectionState State = EBFSelectionState::Unselected;
 		bool bOnReferenceLevel = false;
 		bool bPlanView = false;
+		bool bProblemsVisible = false;
+		bool bEditable = true;
 		FTransform Placement;
+		// How nodes and edges sit beside the line: the owner's sides and thickness.
+		uint8 NodeAlignment = 2;
+		float NodeOffset = 0.0f;
 	};
 	FFrameLook MakeFrameLook() const;
-	EBFSelectionState GetPolyLineSelectionState() const;
-	// The lookup's id for the two nodes; no priority without a lookup or a node.
+	std::vector<FKeyState> GatherPolyLineKeys() const;
+	static EBFSelectionState HighestState(const std::vector<FKeyState>& Keys);
+	static std::optional<EBFSelectionState> FindNodeState(const std::vector<FKeyState>& Keys, const UBFNodeData* Node);
+	static std::optional<EBFSelectionState> FindSegmentState(const std::vector<FKeyState>& Keys, const UBFNodeData* First, const UBFNodeData* Second);
+	// The provider's priority for the two nodes; no priority without a provider.
 	int32 GetLinePriority(UBFNodeData* First, UBFNodeData* Second) const;
 	uint8 GetLineRenderFlags(const FFrameLook& Look) const;
-	float GetLineThickness(const FFrameLook& Look) const;
-	// The theme's colour of the selection state, or the reference level's; else the own colour.
-	FLinearColor GetStateColor(const FFrameLook& Look, const FLinearColor& OwnColor) const;
-	FLinearColor GetLineColor(const FFrameLook& Look) const;
-	FLinearColor GetPointColor(const FFrameLook& Look) const;
-	// The flash's eased share of its duration; 0 while not flashing.
-	float GetFlashRatio(const FFrameLook& Look) const;
+	float GetSegmentThickness(const FFrameLook& Look, const UBFNodeData* First, const UBFNodeData* Second, bool bApplyStateMultiplier) const;
+	FLinearColor GetSegmentColor(const FFrameLook& Look, const FBFKeyedLineSegment& Segment) const;
+	FLinearColor GetNodeColor(const FFrameLook& Look, const UBFNodeData* Node) const;
+	// The reference level's colour: the theme's in plan view, else the unfocused one.
+	FLinearColor GetReferenceLevelColor(const FFrameLook& Look) const;
+	// The eased share of the blink left; 0 while not blinking.
+	float GetBlinkRatio(const FFrameLook& Look, EEasingFunc Function) const;
 	FVector Place(const FFrameLook& Look, const FVector2D& Point) const;
+	// The node's plan position beside the line by the owner's alignment, by Share of its thickness.
+	FVector2D OffsetNode(const FFrameLook& Look, size_t Index, float Share) const;
 
 	void DrawLines(UBFLineBatchComponent& Batch, const FFrameLook& Look);
-	void DrawSegment(UBFLineBatchComponent& Batch, const FFrameLook& Look, const FBFDrawSegment& Segment);
+	void DrawSegments(UBFLineBatchComponent& Batch, const FFrameLook& Look, const std::vector<FBFDrawSegment>& Run);
 	void DrawNodes(UBFLineBatchComponent& Batch, const FFrameLook& Look) const;
 	void DrawEdges(UBFLineBatchComponent& Batch, const FFrameLook& Look);
 	bool ShouldDrawLines(EBFSelectionState State) const;

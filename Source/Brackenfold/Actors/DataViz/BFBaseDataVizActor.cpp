@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Structures/BFTheme.h"
@@ -441,6 +442,43 @@ void ABFBaseDataVizActor::BindEdgeSelectionIds(UBFPolyLineRenderComponent* Compo
 	if (Component != nullptr)
 	{
 		Component->SelectionIdLookup.BindUObject(this, &ThisClass::LookupEdgeSelectionId);
+	}
+}
+
+uint16 ABFBaseDataVizActor::GetHoverPriority(const UObject* Object) const
+{
+	const UBFDataOwner* Owner = BFWorldAccess::GetDataOwnerOrNull(this);
+	const UBFSelectionData* Selection = Owner != nullptr ? Owner->GetSelectionData() : nullptr;
+	if (Selection == nullptr || Object == nullptr)
+	{
+		return 0;
+	}
+	FBFSelectionKey Hovered;
+	if (Selection->GetFirstHoveredKey(Hovered) && Hovered.MainObject.Get() == Object)
+	{
+		return 2;
+	}
+	for (const auto& [Key, Driver] : Selection->GetDriverStates())
+	{
+		const bool bSelected = Driver.State == EBFSelectionState::Selected || Driver.State == EBFSelectionState::HoveredAndSelected;
+		if (bSelected && Key.MainObject.Get() == Object)
+		{
+			return 1;
+		}
+	}
+	return 0;
+}
+
+uint16 ABFBaseDataVizActor::GetSegmentHoverPriority(UBFPolyLineData* PolyLine, UBFNodeData* /*First*/, UBFNodeData* /*Second*/) const
+{
+	return GetHoverPriority(PolyLine);
+}
+
+void ABFBaseDataVizActor::BindHoverPriority(UBFPolyLineRenderComponent* Component)
+{
+	if (Component != nullptr)
+	{
+		Component->SelectionIdLookup.BindUObject(this, &ThisClass::GetSegmentHoverPriority);
 	}
 }
 

@@ -102,6 +102,13 @@ public:
 	uint16 LookupEdgeSelectionId(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const;
 	// Lets the component's drawn segments carry those selection ids, for as long as this actor lives.
 	void BindEdgeSelectionIds(UBFPolyLineRenderComponent* Component);
+	// 2 when the first hovered driver key has the object as its main object, else 1 when a
+	// selected (or hovered and selected) driver key has, else 0.
+	uint16 GetHoverPriority(const UObject* Object) const;
+	// The polyline's hover priority for every one of its segments.
+	uint16 GetSegmentHoverPriority(UBFPolyLineData* PolyLine, UBFNodeData* First, UBFNodeData* Second) const;
+	// Lets the component's lines carry the polyline's hover priority, for as long as this actor lives.
+	void BindHoverPriority(UBFPolyLineRenderComponent* Component);
 
 	int32 GetSelectionState() const { return SelectionState; }
 

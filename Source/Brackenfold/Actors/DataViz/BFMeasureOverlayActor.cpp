@@ -135,6 +135,15 @@ void ABFMeasureOverlayActor::HandleVisibilityStateChangedInternal(const FBFVisib
 		}
 		Component->RenderFlagsOverride = Flags;
 	});
+	// The component pass may have shown or hidden content: the arc follows the decision once more.
+	if (bShown && !IsValid(ArcRenderComponent.Get()))
+	{
+		EnsureArcComponent();
+	}
+	else if (!bShown && ArcRenderComponent != nullptr)
+	{
+		DestroyArcComponent();
+	}
 }
 
 IMPLEMENT_CLASS(ABFMeasureOverlayActor, "/Script/Brackenfold")

@@ -49,24 +49,36 @@ bool ABFPolyLineActor::HasLiveLevelAndPolyLine() const
 	return BFDataUtils::IsValidAndNotDeleted(GetLevelData()) && BFDataUtils::IsValidAndNotDeleted(PolyLineData.Get());
 }
 
-void ABFPolyLineActor::RebuildMesh()
+std::optional<FBFInteriorPolyLineCacheKey> ABFPolyLineActor::MakeInteriorMeshKey() const
 {
 	UBFLevelData* Level = GetLevelData();
-	const UBFBuildingPlacementData* Placement = GetBuildingPlacementData();
-	if (!bIsKeyPolyline || !BFDataUtils::IsValidAndNotDeleted(Level) || !BFDataUtils::IsValidAndNotDeleted(Placement)
-		|| !BFDataUtils::IsValidAndNotDeleted(PolyLineData.Get()))
+	if (!bIsKeyPolyline || !BFDataUtils::IsValidAndNotDeleted(Level) || !BFDataUtils::IsValidAndNotDeleted(PolyLineData.Get()))
 	{
-		return;
+		return std::nullopt;
 	}
 	const UBFBuildingData* Building = Level->GetBuilding();
+	if (!BFDataUtils::IsValidAndNotDeleted(Building))
+	{
+		return std::nullopt;
+	}
 	FBFInteriorPolyLineCacheKey Key;
 	Key.Polyline = PolyLineData.Get();
 	Key.Container = Level->KeyPlan.Get();
 	Key.Height = Level->GetLevelHeight();
-	Key.Thickness = Building != nullptr ? Building->StructuralData.LegacyDefaultPartitionWallThickness : 0.0f;
+	Key.Thickness = Building->StructuralData.LegacyDefaultPartitionWallThickness;
+	return Key;
+}
+
+void ABFPolyLineActor::RebuildMesh()
+{
+	const std::optional<FBFInteriorPolyLineCacheKey> Key = MakeInteriorMeshKey();
+	if (!Key)
+	{
+		return;
+	}
 	TBFSelectionPostProcessor<UBFLevelData> PostProcessor;
-	PostProcessor.Level = Level;
-	BFMeshCacheUtils::GetInteriorPolyLineMeshCache().RequestNewMesh(Key, MakeMeshCallback(), PostProcessor);
+	PostProcessor.Level = GetLevelData();
+	BFMeshCacheUtils::GetInteriorPolyLineMeshCache().RequestNewMesh(*Key, MakeMeshCallback(), PostProcessor);
 }
 
 void ABFPolyLineActor::HandleVisibilityStateChangedInternal(
@@ -85,13 +97,16 @@ void ABFPolyLineActor::HandleVisibilityStateChangedInternal(
 	});
 }
 
-std::vector<EBFVisibilityLayerName> ABFPolyLineActor::GetVisibilityLayers() const
+std::vector<EBFVisibilityLayerName> ABFPolyLineActor::GetVisibilityLayers() const { return GetLayersOfAttributes(GetPolyLineAttributes()); }
+
+std::vector<EBFVisibilityLayerName> ABFPolyLineActor::GetLayersOfAttributes(EBFPolylineAttributes Attributes)
 {
-	if (const std::optional<EBFVisibilityLayerName> Layer = BFVisibility::FindPolylineLayer(static_cast<uint64>(GetPolyLineAttributes())))
+	if (const std::optional<EBFVisibilityLayerName> Layer = BFVisibility::FindPolylineLayer(static_cast<uint64>(Attributes)))
 	{
 		return {*Layer};
 	}
-	BF_REPORT_UNEXPECTED_CODE_ENTRY();
+	// Reported where the attribute table lives, as every polyline without a layer is reported.
+	BF::ReportFailedAssertion(ESentryLevel::Error, "BFPolylineAttributes", 144, "Unexpected Code Entry");
 	return {EBFVisibilityLayerName::Undefined};
 }
 

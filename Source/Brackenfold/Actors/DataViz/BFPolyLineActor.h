@@ -7,8 +7,10 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Actors/DataViz/BFFocusableDataVizActor.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFInteriorPolyLineCacheKey.h"
 
 #include <functional>
+#include <optional>
 
 class UBFBaseDataObject;
 class UBFLevelData;
@@ -22,13 +24,19 @@ class ABFPolyLineActor : public ABFFocusableDataVizActor
 public:
 	ABFPolyLineActor();
 
+	// Asks the interior polyline cache for the walls of a key polyline.
 	void RebuildMesh() override;
+	// The walls' key: none unless a key polyline and its level and building are there, not deleted.
+	std::optional<FBFInteriorPolyLineCacheKey> MakeInteriorMeshKey() const;
 	UBFBaseDataObject* GetData() const override;
 	UBFPolyLineData* GetPolyLineFromData() const override;
 	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override;
 	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
 	// The layer of the polyline's first attribute that has one; Undefined (reported) otherwise.
 	std::vector<EBFVisibilityLayerName> GetVisibilityLayers() const override;
+	// The layer of the first row of the attribute table the attributes share a bit with; Undefined
+	// (reported) when none.
+	static std::vector<EBFVisibilityLayerName> GetLayersOfAttributes(EBFPolylineAttributes Attributes);
 	// Hovered and selected lines on top with depth; nothing drawn while unselected.
 	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override;
 	void PostInitializeComponents() override;

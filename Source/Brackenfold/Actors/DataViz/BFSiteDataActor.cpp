@@ -1,7 +1,9 @@
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/DataViz/BFPolyLineRenderFlags.h"
 #include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
+#include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -53,6 +55,21 @@ std::vector<FBFSegmentGroup> ABFSiteDataActor::GetSegmentsFromData() const
 void ABFSiteDataActor::HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState /*FocusState*/, bool bShownInFocusState)
 {
 	SetDataVizVisibility(bShownInFocusState && State.Layers.AnyVisible(GetVisibilityLayers()), /*bUpdateContent=*/true);
+}
+
+void ABFSiteDataActor::SetupPolyLineComponent(UBFPolyLineRenderComponent* Component)
+{
+	Super::SetupPolyLineComponent(Component);
+	if (Component == nullptr)
+	{
+		return;
+	}
+	Component->OverrideSelectionStateToRenderFlags.Empty();
+	for (const EBFSelectionState State :
+		{EBFSelectionState::Unselected, EBFSelectionState::Hovered, EBFSelectionState::Selected, EBFSelectionState::HoveredAndSelected})
+	{
+		Component->OverrideSelectionStateToRenderFlags.Add(State, BFPolyLineRenderFlags::ToByte(EBFPrimitiveRenderFlags::DrawWithDepthTest));
+	}
 }
 
 TObjectPtr<ABFReferenceUnderlayImageActor>* ABFSiteDataActor::GetImageUnderlayActorPointer() { return &SiteImageActor; }

@@ -22,6 +22,8 @@ public:
 	UBFPolyLineData* GetPolyLineFromData() const override;
 	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override;
 	void HandleVisibilityStateChangedInternal(const FBFVisibilityState& State, EBFFocusState FocusState, bool bShownInFocusState) override;
+	// The perimeter is depth-tested in every selection state.
+	void SetupPolyLineComponent(UBFPolyLineRenderComponent* Component) override;
 
 	TObjectPtr<ABFReferenceUnderlayImageActor>* GetImageUnderlayActorPointer() override;
 	// The site's image slot.

@@ -2,7 +2,10 @@
 
 #include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/DataViz/BFPolyLineRenderFlags.h"
 #include "Source/Brackenfold/Actors/DataViz/BFVisibilityLayers.h"
+#include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
+#include "Source/Brackenfold/Enums/BFCameraMode.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -57,12 +60,12 @@ void ABFSpaceDataActor::HandleLevelSelectionStateChanged(const FBFSelectionKey& 
 	}
 }
 
-void ABFSpaceDataActor::RebuildMesh()
+std::optional<FBFSpaceCacheKey> ABFSpaceDataActor::MakeSpaceMeshKey() const
 {
 	UBFLevelData* Level = GetLevelData();
 	if (!BFDataUtils::IsValidAndNotDeleted(SpaceData) || !BFDataUtils::IsValidAndNotDeleted(Level))
 	{
-		return;
+		return std::nullopt;
 	}
 	const UBFTuneables* Tuneables = BFWorldAccess::GetTuneablesOfObject(this);
 	FBFSpaceCacheKey Key;
@@ -71,9 +74,19 @@ void ABFSpaceDataActor::RebuildMesh()
 	Key.FloorThickness = Level->GetFloorThickness();
 	Key.BoundaryThickness = Tuneables != nullptr ? Tuneables->DefaultBoundaryThickness : 0.0f;
 	Key.SlabThickness = Tuneables != nullptr ? Tuneables->ZFightingPushback : 0.0f;
+	return Key;
+}
+
+void ABFSpaceDataActor::RebuildMesh()
+{
+	const std::optional<FBFSpaceCacheKey> Key = MakeSpaceMeshKey();
+	if (!Key)
+	{
+		return;
+	}
 	FBFSpaceMeshPostProcessor PostProcessor;
-	PostProcessor.Level = Level;
-	BFMeshCacheUtils::GetSpaceMeshCache().RequestNewMesh(Key, MakeMeshCallback(), PostProcessor);
+	PostProcessor.Level = GetLevelData();
+	BFMeshCacheUtils::GetSpaceMeshCache().RequestNewMesh(*Key, MakeMeshCallback(), PostProcessor);
 }
 
 void ABFSpaceDataActor::UpdateSpaceColor()
@@ -94,6 +107,20 @@ void ABFSpaceDataActor::HandleVisibilityStateChangedInternal(const FBFVisibility
 		bShown = false;
 	}
 	SetDataVizVisibility(bShown, /*bUpdateContent=*/true);
+	// Its lines show only on the focused level seen from above, drawn without depth test.
+	const bool bDrawn = FocusState == EBFFocusState::ImmediatelyFocused && State.CameraMode == static_cast<int32>(EBFCameraMode::Plan);
+	ForEachPolyLineComponent([bDrawn](UBFPolyLineRenderComponent* Component) {
+		if (Component == nullptr)
+		{
+			return;
+		}
+		Component->bDefaultDrawLines = bDrawn;
+		Component->bDefaultDrawPoints = bDrawn;
+		if (bDrawn)
+		{
+			Component->SetRenderFlagsOverride(BFPolyLineRenderFlags::ToByte(EBFPrimitiveRenderFlags::DrawBaseNonDepthTested));
+		}
+	});
 }
 
 IMPLEMENT_CLASS(ABFSpaceDataActor, "/Script/Brackenfold")

@@ -5,6 +5,9 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Actors/DataViz/BFLineBasedDataVizActor.h"
 #include "Source/Brackenfold/Enums/BFSelectionState.h"
+#include "Source/Brackenfold/Frameworks/MeshCache/BFSpaceCacheKey.h"
+
+#include <optional>
 
 class UBFBaseDataObject;
 class UBFSpaceData;
@@ -18,6 +21,9 @@ public:
 	void PostInitializeComponents() override;
 	// Requests the slab of the space.
 	void RebuildMesh() override;
+	// The slab's key: none unless the space and its level are there and not deleted. The third
+	// thickness is the tuneables' z-fighting pushback.
+	std::optional<FBFSpaceCacheKey> MakeSpaceMeshKey() const;
 	UBFBaseDataObject* GetData() const override;
 	UBFPolyLineData* GetPolyLineFromData() const override { return nullptr; }
 	std::vector<FBFSegmentGroup> GetSegmentsFromData() const override { return {}; }

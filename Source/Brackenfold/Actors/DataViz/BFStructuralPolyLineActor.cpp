@@ -24,6 +24,8 @@ void ABFStructuralPolyLineActor::SetupPolyLineComponent(UBFPolyLineRenderCompone
 		Component->OverrideSelectionStateToDrawPoints.Add(State, true);
 	}
 	Component->VerticalOffset = GetStructuralOffset();
+	// Hovered lines replace coinciding selected ones, selected lines replace plain ones.
+	BindHoverPriority(Component);
 }
 
 void ABFStructuralPolyLineActor::HandleVisibilityStateChangedInternal(

@@ -140,21 +140,29 @@ namespace
 		EXPECT_TRUE(TakeLines().empty());
 	}
 
-	TEST_F(PolyLineRenderComponentTest, AnInvalidSegmentIsDrawnInTheInvalidLook)
+	TEST_F(PolyLineRenderComponentTest, AnInvalidSegmentIsRedAndOnTopOnlyWhileProblemsAreShown)
 	{
-		UBFPolyLineRenderComponent* Component = ShowCorner();
-		Component->Settings.LineSizeInvalid = 6.0f;
+		ShowCorner();
 		const std::vector<TObjectPtr<UBFNodeData>>& Nodes = Corner->GetNodes();
 		FBFGuidCollection Invalid;
 		Invalid.Guids = {Nodes[1]->GetObjectId(), Nodes[2]->GetObjectId()};
 		Corner->SetInvalidSegments(0, Invalid);
+		FBFVisibilityManager::SetLayerFlags({EBFVisibilityLayerName::Problems}, /*bVisible=*/true, std::nullopt);
 		Tick();
-		const std::vector<FBFBatchedLine> Lines = TakeLines();
+		std::vector<FBFBatchedLine> Lines = TakeLines();
 		ASSERT_EQ(Lines.size(), 2u);
 		EXPECT_EQ(Lines[0].Color, OpaqueBlack);
+		EXPECT_EQ(Lines[0].Flags, 0) << "the segments after it keep the run's flags";
 		EXPECT_EQ(Lines[1].Color, 0xFF0000FFu);
-		EXPECT_EQ(Lines[1].Thickness, 6000);
+		EXPECT_EQ(Lines[1].Thickness, 8000) << "its own thickness";
 		EXPECT_EQ(Lines[1].Flags, 32) << "on top";
+
+		FBFVisibilityManager::SetLayerFlags({EBFVisibilityLayerName::Problems}, /*bVisible=*/false, std::nullopt);
+		Tick();
+		Lines = TakeLines();
+		ASSERT_EQ(Lines.size(), 2u);
+		EXPECT_EQ(Lines[1].Color, OpaqueBlack);
+		EXPECT_EQ(Lines[1].Flags, 0);
 	}
 
 	TEST_F(PolyLineRenderComponentTest, EdgesRiseFromEveryNodeWithTheLookupsIds)
