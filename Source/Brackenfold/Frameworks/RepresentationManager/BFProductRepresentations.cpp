@@ -156,7 +156,14 @@ void FSkipped::Report() const
 
 FTransform GetPlacementLevelTransform(const FBFProductRepresentationPlacement& Placement, const UBFLevelData* Level)
 {
-	return Placement.SpatialGraph.GetWorldTransform(Placement.SpatialGraph.FindNode(Level));
+	const int32 Node = Placement.SpatialGraph.FindNode(Level);
+	if (Node >= 0 || Placement.Placement == nullptr || Placement.Placement->BuildingDesign == nullptr || Level == nullptr)
+	{
+		return Placement.SpatialGraph.GetWorldTransform(Node);
+	}
+	// A graph that does not reach into the building: the level's elevation in the placement.
+	const double Elevation = Placement.Placement->BuildingDesign->GetLevelElevation(FBFDataObjectKey(Level));
+	return FTransform(FVector(0.0, 0.0, Elevation)) * Placement.Placement->GetTransform();
 }
 
 FQuat MakeQuatFromXZ(const FVector& Forward, const FVector& Up)

@@ -27,8 +27,8 @@ namespace BFProductRepresentations
 		void Report() const;
 	};
 
-	// The level's world transform in the placement: the placement's, the building's and the
-	// level's elevation; the identity when the placement's graph does not hold the level.
+	// The level's world transform in the placement: its node's in the placement's graph, or, when
+	// the graph does not reach the level, its elevation placed by the placement's transform.
 	[[nodiscard]] FTransform GetPlacementLevelTransform(const FBFProductRepresentationPlacement& Placement, const UBFLevelData* Level);
 
 	// Every product instance of every level's plan, in pool order. Unspecified connectors (no

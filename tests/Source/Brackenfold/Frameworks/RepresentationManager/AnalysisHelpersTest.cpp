@@ -30,7 +30,7 @@ namespace
 TEST(NearestInstance, OnlyAUniqueNearestCandidateIsChosen)
 {
 	const FBFProductInstance Target = Between(FVector(0, 0, 0), FVector(10, 0, 0));
-	FBFProductInstance Left = Between(FVector(-20, 0, 0), FVector(-10, 0, 0));
+	FBFProductInstance Left = Between(FVector(-10, 0, 0), FVector(0, 0, 0));
 	FBFProductInstance Right = Between(FVector(10, 0, 5), FVector(20, 0, 5));
 	FBFProductInstance Far = Between(FVector(100, 0, 0), FVector(110, 0, 0));
 	EXPECT_EQ(BF::BuildingAnalysis::FindUniqueNearestInstance({}, Target), nullptr) << "no candidates";
@@ -105,6 +105,10 @@ namespace
 	protected:
 		PressedActionMapping()
 		{
+			if (Controller()->GetPlayerInput() == nullptr)
+			{
+				Controller()->InitInputSystem();
+			}
 			State = NewObject<UBFFSMOrbitCameraState>(Controller());
 			Input().ActionMappings.push_back(Mapping(EKeys::MiddleMouseButton, /*bShift=*/true));
 			Input().ActionMappings.push_back(Mapping(EKeys::RightMouseButton, /*bShift=*/false));

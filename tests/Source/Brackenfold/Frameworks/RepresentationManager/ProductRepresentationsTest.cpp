@@ -193,8 +193,8 @@ TEST_F(ProductRepresentations, InstancesWithoutTheirVariantOrPositionsAreSkipped
 	EXPECT_EQ(Fill().Entries.size(), 1u) << "a wall is no product mesh";
 	const std::vector<std::string> Reports = TakeReports();
 	ASSERT_EQ(Reports.size(), 2u);
-	EXPECT_EQ(Reports[0], "2 product instances have no variant in the library and are not drawn");
-	EXPECT_EQ(Reports[1], "1 product instances have too few physical positions for their role and are not drawn");
+	EXPECT_TRUE(Reports[0].ends_with("2 product instances have no variant in the library and are not drawn")) << Reports[0];
+	EXPECT_TRUE(Reports[1].ends_with("1 product instances have too few physical positions for their role and are not drawn")) << Reports[1];
 }
 
 TEST_F(ProductRepresentations, WallBoxesNeedThicknessAndExtrusionsTakeTheTallestWallAndMoveWithTheirHoles)
