@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFSnapOriginDebugDrawing.h"
 #include "Source/Brackenfold/Utils/BFPlacementUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
@@ -266,8 +267,8 @@ FBFAppSnapState UBFToolsManagerComponent::EvaluateSnapCandidates(FBFCursorContex
 
 void UBFToolsManagerComponent::DrawSnapOriginDebug(const FBFSnapPlaneContext& PlaneContext, const FBFCursorContext& Context) const
 {
-	// The origin and cursor markers go to the representation manager's "ToolSnapOriginDebug"
-	// representation, which this tree does not have yet; nothing to draw into until then.
-	(void)PlaneContext;
-	(void)Context;
+	if (CVarDebugConcentricSnap.GetValueOnGameThread() && PlaneContext.SnapOrigin.has_value())
+	{
+		BFSnapOriginDebugDrawing::Draw(PlaneContext.SnapOrigin->Point.WorldLocation, Context.Point.WorldLocation);
+	}
 }

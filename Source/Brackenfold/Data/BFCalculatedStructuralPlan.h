@@ -7,6 +7,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceKey.h"
 #include "Source/Brackenfold/Data/Structures/BFPlanViewWallLine.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstancePool.h"
 
@@ -30,4 +31,9 @@ public:
 	std::vector<FGuid> PlacedInstanceIds;
 	TSet<FGuid> StaleInstanceIds;
 	TMap<FGuid, int32> InstanceIndexById;
+
+	// Instances that snapped, or unsnapped, since the product style driver last looked; it blinks
+	// them and empties both sets.
+	TSet<FBFProductInstanceKey> PendingSnapKeys;
+	TSet<FBFProductInstanceKey> PendingUnsnapKeys;
 };

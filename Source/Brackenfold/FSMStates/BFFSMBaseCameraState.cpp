@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMCameraStateUserData.h"
+#include "Source/Brackenfold/Utils/BFInputUtils.h"
 
 void UBFFSMBaseCameraState::BeforeActive()
 {
@@ -43,32 +44,14 @@ void UBFFSMBaseCameraState::CaptureHeldKeyMapping()
 {
 	// A capture of an earlier activation must not keep this one alive.
 	CapturedKeyMapping = FInputActionKeyMapping();
-	ABFPlayerControllerV2* Controller = GetBFPlayerController();
-	const UPlayerInput* Input = Controller != nullptr ? Controller->GetPlayerInput() : nullptr;
-	if (Input == nullptr)
-	{
-		return;
-	}
-	for (const FInputActionKeyMapping& Mapping : Input->GetAllActionMappings())
-	{
-		if (Mapping.ActionName == ActivatingAction && IsHeld(Mapping))
-		{
-			CapturedKeyMapping = Mapping;
-			return;
-		}
-	}
+	BFInputUtils::FindPressedActionMapping(*this, ActivatingAction, CapturedKeyMapping);
 }
 
 bool UBFFSMBaseCameraState::IsHeld(const FInputActionKeyMapping& Mapping)
 {
 	const ABFPlayerControllerV2* Controller = GetBFPlayerController();
 	const UPlayerInput* Input = Controller != nullptr ? Controller->GetPlayerInput() : nullptr;
-	if (Input == nullptr || !Input->IsPressed(Mapping.Key))
-	{
-		return false;
-	}
-	return (!Mapping.bAlt || Input->IsAltPressed()) && (!Mapping.bCtrl || Input->IsCtrlPressed()) && (!Mapping.bShift || Input->IsShiftPressed())
-		&& (!Mapping.bCmd || Input->IsCmdPressed());
+	return Input != nullptr && BFInputUtils::IsMappingHeld(*Input, Mapping);
 }
 
 EBFCameraMode UBFFSMBaseCameraState::GetEnteredCameraMode() const

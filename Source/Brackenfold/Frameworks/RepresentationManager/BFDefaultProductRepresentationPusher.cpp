@@ -1,19 +1,29 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFDefaultProductRepresentationPusher.h"
 
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/StructuralProductProcessors/BFUpdateProductRepresentationsStage.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFProductRepresentations.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 void FBFDefaultProductRepresentationPusher::RebuildStructuralWallRepresentation(
-	FBFUpdateProductRepresentationsStage&, const std::vector<FBFProductRepresentationPlacement>& Placements)
+	FBFUpdateProductRepresentationsStage& Stage, const std::vector<FBFProductRepresentationPlacement>& Placements)
 {
-	Rebuild(StructuralWallName, Placements, {});
+	BFProductRepresentations::FSkipped Skipped;
+	Rebuild(StructuralWallName, Placements,
+		[&Stage, &Skipped](const FBFProductRepresentationPlacement& Placement, FBFRepresentationUpdate& Update)
+		{ BFProductRepresentations::FillStructuralWalls(Stage.Data, Placement, Update, Skipped); });
+	Skipped.Report();
 }
 
 void FBFDefaultProductRepresentationPusher::RebuildProductsRepresentation(
-	FBFUpdateProductRepresentationsStage&, const std::vector<FBFProductRepresentationPlacement>& Placements)
+	FBFUpdateProductRepresentationsStage& Stage, const std::vector<FBFProductRepresentationPlacement>& Placements)
 {
-	Rebuild(ProductsName, Placements, {});
+	BFProductRepresentations::FSkipped Skipped;
+	Rebuild(ProductsName, Placements,
+		[&Stage, &Skipped](const FBFProductRepresentationPlacement& Placement, FBFRepresentationUpdate& Update)
+		{ BFProductRepresentations::FillProducts(Stage.Data, Placement, Update, Skipped); });
+	Skipped.Report();
 }
 
 void FBFDefaultProductRepresentationPusher::Rebuild(

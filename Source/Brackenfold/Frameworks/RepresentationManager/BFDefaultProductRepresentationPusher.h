@@ -1,6 +1,7 @@
 // FBFDefaultProductRepresentationPusher: for each placement in order, gets or creates the named
-// representation under the placement's id, begins an update, registers the placement, lets the
-// primitives of every level be added and commits. Without a representation manager it does nothing.
+// representation under the placement's id, begins an update, registers the placement, adds the
+// products (or the structural walls) of every level and commits. Without a representation manager
+// it does nothing.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFProductRepresentationPusher.h"
@@ -22,7 +23,7 @@ public:
 		FBFUpdateProductRepresentationsStage& Stage, const std::vector<FBFProductRepresentationPlacement>& Placements) override;
 
 protected:
-	// Fills one placement's update; the plain pusher adds no primitives of its own.
+	// Fills one placement's update.
 	using FFill = std::function<void(const FBFProductRepresentationPlacement&, FBFRepresentationUpdate&)>;
 	static void Rebuild(std::string_view Name, const std::vector<FBFProductRepresentationPlacement>& Placements, const FFill& Fill);
 };

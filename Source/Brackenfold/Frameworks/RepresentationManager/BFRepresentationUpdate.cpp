@@ -13,6 +13,7 @@ FBFRepresentationUpdate::FBFRepresentationUpdate(
 	std::shared_ptr<FBFRepresentationManager> InManager, std::weak_ptr<FBFRepresentationHandle> InRepresentation)
 	: Manager(std::move(InManager))
 	, Representation(std::move(InRepresentation))
+	, StyleLookup(MakeStyleLookup())
 	, Self(std::make_shared<FBFRepresentationUpdate*>(this))
 {
 }
@@ -21,10 +22,11 @@ FBFRepresentationUpdate::FBFRepresentationUpdate(FBFRepresentationUpdate&& Other
 	: Manager(std::move(Other.Manager))
 	, Representation(std::move(Other.Representation))
 	, Content(std::move(Other.Content))
-	, StyleIndices(std::move(Other.StyleIndices))
+	, StyleLookup(MakeStyleLookup())
 	, bCommitted(Other.bCommitted)
 	, Self(std::move(Other.Self))
 {
+	Other.StyleLookup.clear();
 	if (Self != nullptr)
 	{
 		*Self = this;
@@ -34,7 +36,7 @@ FBFRepresentationUpdate::FBFRepresentationUpdate(FBFRepresentationUpdate&& Other
 FBFRepresentationUpdate::~FBFRepresentationUpdate()
 {
 	Self.reset();
-	StyleIndices.clear();
+	StyleLookup.clear();
 	Content = FBFRepresentationContent();
 	Representation.reset();
 	Manager.reset();
@@ -47,14 +49,24 @@ int32 FBFRepresentationUpdate::FindOrAddStyle(const FBFRepresentationStyle& Styl
 
 int32 FBFRepresentationUpdate::FindOrAddStyle(FBFRepresentationStyle&& Style)
 {
-	if (const auto Found = StyleIndices.find(Style); Found != StyleIndices.end())
+	if (const auto Found = StyleLookup.find(Style); Found != StyleLookup.end())
 	{
-		return Found->second;
+		return *Found;
 	}
 	const int32 Index = static_cast<int32>(Content.Styles.size());
-	Content.Styles.push_back(Style);
-	StyleIndices.emplace(std::move(Style), Index);
+	Content.Styles.push_back(std::move(Style));
+	StyleLookup.insert(Index);
 	return Index;
+}
+
+FBFRepresentationUpdate::FStyleLookup FBFRepresentationUpdate::MakeStyleLookup() const
+{
+	FStyleLookup Lookup(Content.Styles.size(), FStyleLookupHash{&Content.Styles}, FStyleLookupEqual{&Content.Styles});
+	for (int32 Index = 0; Index < static_cast<int32>(Content.Styles.size()); ++Index)
+	{
+		Lookup.insert(Index);
+	}
+	return Lookup;
 }
 
 void FBFRepresentationUpdate::AddLines(const FTransform& Transform, std::span<const FBFRepresentationLine> Lines)
@@ -202,5 +214,5 @@ void FBFRepresentationUpdate::Commit()
 	}
 	Manager->ReplaceContent(Handle->Key, std::move(Content));
 	Content = FBFRepresentationContent();
-	StyleIndices.clear();
+	StyleLookup.clear();
 }

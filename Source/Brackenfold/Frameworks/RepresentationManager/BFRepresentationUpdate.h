@@ -14,7 +14,8 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class FBFPolygon2D;
 class FBFRepresentationManager;
@@ -76,16 +77,33 @@ private:
 
 	FBFRepresentationElementHandle MakeElementHandle(std::vector<int32> Entries) const { return {Self, std::move(Entries)}; }
 
-	struct FStyleHash
+	// StyleLookup holds indices into Styles and finds them by the records' content, so each record
+	// is stored once; a record is looked up without copying it into Styles first.
+	struct FStyleLookupHash
 	{
+		using is_transparent = void;
+		const std::vector<FBFRepresentationStyle>* Styles = nullptr;
+		std::size_t operator()(int32 Index) const { return GetTypeHash((*Styles)[static_cast<std::size_t>(Index)]); }
 		std::size_t operator()(const FBFRepresentationStyle& Style) const { return GetTypeHash(Style); }
 	};
+	struct FStyleLookupEqual
+	{
+		using is_transparent = void;
+		const std::vector<FBFRepresentationStyle>* Styles = nullptr;
+		const FBFRepresentationStyle& At(int32 Index) const { return (*Styles)[static_cast<std::size_t>(Index)]; }
+		bool operator()(int32 A, int32 B) const { return A == B || At(A) == At(B); }
+		bool operator()(const FBFRepresentationStyle& A, int32 B) const { return A == At(B); }
+		bool operator()(int32 A, const FBFRepresentationStyle& B) const { return At(A) == B; }
+	};
+	using FStyleLookup = std::unordered_set<int32, FStyleLookupHash, FStyleLookupEqual>;
+	// A lookup over this update's Styles holding every index of it.
+	FStyleLookup MakeStyleLookup() const;
 
 	std::shared_ptr<FBFRepresentationManager> Manager;
 	std::weak_ptr<FBFRepresentationHandle> Representation;
 	// The pending groups and Styles.
 	FBFRepresentationContent Content;
-	std::unordered_map<FBFRepresentationStyle, int32, FStyleHash> StyleIndices;
+	FStyleLookup StyleLookup;
 	bool bCommitted = false;
 	// Points at this update while it lives; element handles watch it weakly.
 	std::shared_ptr<FBFRepresentationUpdate*> Self;

@@ -132,6 +132,9 @@ public:
 
 	[[nodiscard]] const std::vector<ValueType>& GetValues() const override { return Values; }
 
+	// The bucket of the point's cell: the CRC-32 (initial value 0) of the cell's two int32.
+	[[nodiscard]] static uint32 GetBucketKey(const FVector2D& Point) { return FCellKeyHash::Of(CellOf(Point)); }
+
 private:
 	using FItem = FBFGeometryLookup2DPointItem<ValueType>;
 
@@ -144,11 +147,12 @@ private:
 
 	struct FCellKeyHash
 	{
-		size_t operator()(const FCellKey& Key) const
+		static uint32 Of(const FCellKey& Key)
 		{
 			const int32 Bytes[2] = {Key.X, Key.Y};
 			return FCrc::MemCrc32(Bytes, sizeof(Bytes));
 		}
+		size_t operator()(const FCellKey& Key) const { return Of(Key); }
 	};
 
 	// Floored, so that -0.5 falls into cell -1; coordinates beyond 32 bits saturate.

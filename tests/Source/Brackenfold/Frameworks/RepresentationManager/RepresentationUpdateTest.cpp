@@ -187,6 +187,24 @@ TEST_F(RepresentationUpdate, StylesAreStoredOnceAndAHandleWithoutEntriesStillAdd
 	EXPECT_EQ(std::get<FBFRepresentationMeshInstance>(Content.GetElement(B)), (FBFRepresentationMeshInstance{FGuid(1, 1, 1, 1), FGuid(), true}));
 }
 
+TEST_F(RepresentationUpdate, AMovedUpdateStillFindsTheStylesItHolds)
+{
+	FBFRepresentationUpdate First = Begin();
+	for (int32 Level = 0; Level < 64; ++Level)
+	{
+		EXPECT_EQ(First.FindOrAddStyle(StyleOfLevel(Level)), Level);
+	}
+	FBFRepresentationUpdate Moved(std::move(First));
+	for (int32 Level = 63; Level >= 0; --Level)
+	{
+		EXPECT_EQ(Moved.FindOrAddStyle(StyleOfLevel(Level)), Level);
+	}
+	EXPECT_EQ(Moved.FindOrAddStyle(StyleOfLevel(64)), 64);
+	EXPECT_EQ(Moved.GetContent().Styles.size(), 65u);
+	Moved.Commit();
+	EXPECT_EQ(Stored().Styles.size(), 65u);
+}
+
 TEST_F(RepresentationUpdate, AHandleOutlivingItsUpdateChangesNothing)
 {
 	std::optional<FBFRepresentationElementHandle> Late;
