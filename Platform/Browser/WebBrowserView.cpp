@@ -455,15 +455,21 @@ std::shared_ptr<const FImage> SWebBrowserView::GetTexture() const
 
 void SWebBrowserView::CaptureFrameNow()
 {
-	if (!bReady || bFrameInFlight)
+	// A request the browser dropped (one made as a navigation commits may never be answered) is
+	// given up after a while, or the page's frames would stop for good.
+	const auto Now = std::chrono::steady_clock::now();
+	if (!bReady || (bFrameInFlight && Now - FrameRequestedAt < FrameAnswerPatience))
 	{
 		return;
 	}
 	bFrameInFlight = true;
+	FrameRequestedAt = Now;
 	SecondsSinceFrame = 0.0f;
+	const uint64 Request = ++FrameRequests;
 	std::weak_ptr<SWebBrowserView> Weak = std::static_pointer_cast<SWebBrowserView>(shared_from_this());
-	Window->CaptureFrame([Weak](const FBrowserFrame&) {
-		if (std::shared_ptr<SWebBrowserView> Self = Weak.lock())
+	Window->CaptureFrame([Weak, Request](const FBrowserFrame&) {
+		std::shared_ptr<SWebBrowserView> Self = Weak.lock();
+		if (Self && Self->FrameRequests == Request)
 		{
 			Self->bFrameInFlight = false;
 		}

@@ -23,6 +23,7 @@
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,6 +159,9 @@ private:
 	uint64 FrameTicker = 0;
 	float SecondsSinceFrame = 0.0f;
 	bool bFrameInFlight = false;
+	uint64 FrameRequests = 0;
+	std::chrono::steady_clock::time_point FrameRequestedAt;
+	static constexpr std::chrono::seconds FrameAnswerPatience{2};
 	FOnFocusedNodeChanged OnFocusedNodeChanged;
 	std::vector<std::string> StoppedNavigations;
 	int32 RefusedCalls = 0;

@@ -4,6 +4,7 @@
 // DIR/frame-NNNNNN.png.
 #include "Programs/Brackenfold/ApplicationLoop.h"
 #include "Programs/Brackenfold/ApplicationModules.h"
+#include "Programs/Brackenfold/ShippedPage.h"
 
 #include "Source/Brackenfold/BFApplicationGameInstance.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -42,6 +43,9 @@ int main(int ArgC, char** ArgV)
 	MarkCurrentThreadAsGameThread();
 	FCommandLine::Set(FCommandLine::BuildFromArgV(ArgC, ArgV));
 	FDebug::SetAssertionHandler(&BF::HandlePlatformAssertion);
+
+	// Before the modules: the shared-state module lets the hosted UI's origin onto its relay.
+	const std::unique_ptr<FLocalPageServer> ShippedPage = ServeShippedPage(BF_SHIPPED_PAGE_DIR);
 
 	FModuleManager& Modules = FModuleManager::Get();
 	Modules.RegisterStaticModules(GetApplicationModules());

@@ -2,6 +2,7 @@
 // reflected function (the page measures each call), and a frame captured and one pixel read from
 // it, as the pass-through hit test reads the pixel under the cursor.
 #include "Platform/Browser/BrowserWindow.h"
+#include "Platform/Browser/LocalPageServer.h"
 #include "Platform/Browser/WebBrowserSingleton.h"
 #include "Platform/Browser/WebBrowserView.h"
 #include "Platform/Json/JsonValue.h"
@@ -9,7 +10,6 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/GameThread.h"
-#include "TestPageServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,7 +85,7 @@ namespace
 			return *Result;
 		}
 
-		FTestPageServer Server{PageRoot};
+		FLocalPageServer Server{PageRoot};
 		std::shared_ptr<FWebBrowserSingleton> Browser;
 		std::shared_ptr<SWebBrowserView> View;
 		UBenchCalculator* Calculator = nullptr;

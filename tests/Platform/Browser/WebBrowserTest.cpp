@@ -1,10 +1,10 @@
 // The headless browser over its DevTools pipe: start, a page served on 127.0.0.1, navigation,
 // evaluation, shut-down, and the runs without a usable browser.
 #include "Platform/Browser/BrowserWindow.h"
+#include "Platform/Browser/LocalPageServer.h"
 #include "Platform/Browser/WebBrowserSingleton.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Tasks/GameThread.h"
-#include "TestPageServer.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ exec sleep 600)";
 		}
 
 		// Opens the frame test page at the given size and scale, on a transparent background.
-		void OpenFramePage(const FTestPageServer& Server, int32 Width, int32 Height, double Scale)
+		void OpenFramePage(const FLocalPageServer& Server, int32 Width, int32 Height, double Scale)
 		{
 			Browser = FWebBrowserSingleton::Create();
 			ASSERT_TRUE(Browser->EnsureStarted());
@@ -144,7 +144,7 @@ exec sleep 600)";
 
 	TEST_F(WebBrowserTest, HostsAServedPageAndEvaluatesScripts)
 	{
-		FTestPageServer Server(PageRoot);
+		FLocalPageServer Server(PageRoot);
 		ASSERT_TRUE(Server.IsListening());
 		Browser = FWebBrowserSingleton::Create();
 		ASSERT_TRUE(Browser->EnsureStarted());
@@ -193,7 +193,7 @@ exec sleep 600)";
 
 	TEST_F(WebBrowserTest, BindingCallsArriveWithTheirOriginAndNewDocumentScriptsRunFirst)
 	{
-		FTestPageServer Server(PageRoot);
+		FLocalPageServer Server(PageRoot);
 		ASSERT_TRUE(Server.IsListening());
 		Browser = FWebBrowserSingleton::Create();
 		ASSERT_TRUE(Browser->EnsureStarted());
@@ -231,7 +231,7 @@ exec sleep 600)";
 		// A port nobody listens on: the one a closed server had.
 		std::string DeadUrl;
 		{
-			FTestPageServer Closed(PageRoot);
+			FLocalPageServer Closed(PageRoot);
 			DeadUrl = Closed.Url("index.html");
 		}
 		const FDevToolsReply Reply = Navigate(DeadUrl);
@@ -332,7 +332,7 @@ namespace
 {
 	TEST_F(WebBrowserTest, FramesKeepThePagesAlphaAndFollowTheDeviceMetrics)
 	{
-		FTestPageServer Server(PageRoot);
+		FLocalPageServer Server(PageRoot);
 		ASSERT_TRUE(Server.IsListening());
 		struct FCase
 		{
@@ -376,7 +376,7 @@ namespace
 
 	TEST_F(WebBrowserTest, DispatchedMouseAndKeyEventsReachThePage)
 	{
-		FTestPageServer Server(PageRoot);
+		FLocalPageServer Server(PageRoot);
 		ASSERT_TRUE(Server.IsListening());
 		OpenFramePage(Server, 200, 100, 2.0);
 		const auto Send = [&](const FBrowserMouseEvent& Event) {

@@ -3,6 +3,7 @@
 // from a framed page of another origin refused, a navigation away stopped, pop-ups never opened),
 // the focused node reported, and an inert view without a browser.
 #include "Platform/Browser/BrowserWindow.h"
+#include "Platform/Browser/LocalPageServer.h"
 #include "Platform/Browser/WebBrowserSingleton.h"
 #include "Platform/Browser/WebBrowserView.h"
 #include "Platform/Json/JsonSerializer.h"
@@ -11,7 +12,6 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/GameThread.h"
-#include "TestPageServer.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +92,8 @@ namespace
 			return Result.bSuccess && Result.Value ? Result.Value->AsString() : "<" + Result.Error + ">";
 		}
 
-		FTestPageServer Server{PageRoot};
-		FTestPageServer Foreign{PageRoot};
+		FLocalPageServer Server{PageRoot};
+		FLocalPageServer Foreign{PageRoot};
 		std::shared_ptr<FWebBrowserSingleton> Browser;
 		std::shared_ptr<SWebBrowserView> View;
 		UTestCalculator* Calculator = nullptr;

@@ -2,6 +2,7 @@
 // objects reached from the page, the process-wide loaded event, a click routed to the page, and
 // the frames the pass-through hit test reads.
 #include "Platform/Browser/BrowserWindow.h"
+#include "Platform/Browser/LocalPageServer.h"
 #include "Platform/Browser/WebBrowserModule.h"
 #include "Platform/Core/Misc/CommandLine.h"
 #include "Platform/Framework/Desktop/Window.h"
@@ -16,7 +17,6 @@
 #include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
 #include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebBrowserUltra.h"
 #include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebViewportInputRouter.h"
-#include "TestPageServer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ namespace
 
 	TEST(InBrowserWidget, HostsThePageAndRoutesAClickOnItsPanel)
 	{
-		FTestPageServer Server(std::filesystem::path(BF_SOURCE_DIR) / "tests/Plugins/UELocalWebUI/Page");
+		FLocalPageServer Server(std::filesystem::path(BF_SOURCE_DIR) / "tests/Plugins/UELocalWebUI/Page");
 		ASSERT_TRUE(Server.IsListening());
 		const std::string PreviousCommandLine = FCommandLine::Get();
 		FCommandLine::Set("-webuiurl=" + Server.Url("app.html") + " -basewsurl=ws://127.0.0.1:9/doc");
