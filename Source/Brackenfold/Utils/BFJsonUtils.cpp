@@ -7,10 +7,8 @@
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Json/JsonSerializer.h"
-#include "Platform/Object/Casts.h"
-#include "Platform/Object/Reflection/Class.h"
-#include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/BFJsonForms.h"
 
 #include <cmath>
 
@@ -96,15 +94,7 @@ int64 BFJsonUtils::GetIntegerPart(const FJsonObject& Json, std::string_view Name
 
 std::shared_ptr<FJsonValue> BFJsonUtils::DataObjectReferenceToJson(const UObject* Object)
 {
-	const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
-	if (DataObject == nullptr)
-	{
-		return std::make_shared<FJsonValueNull>();
-	}
-	std::shared_ptr<FJsonObject> Reference = DataObject->UBFBaseDataObject::GetJSONObject();
-	Reference->SetStringField("Type", DataObject->GetClass()->GetName());
-	Reference->SetStringField("FriendlyName", DataObject->GetFriendlyName());
-	return std::make_shared<FJsonValueObject>(Reference);
+	return BFJsonForms::MakeObjectSummaryValue(Object);
 }
 
 FVector2D BFJsonUtils::ReadVector2D(std::shared_ptr<FJsonObject> Json)

@@ -8,17 +8,20 @@
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertiesDataObject.h"
 
+#include <memory>
 #include <string>
 
+class FJsonObject;
 class UObject;
 
 struct FBFPropertyOwner
 {
 	TWeakObjectPtr<UObject> Object;
-	int32 Priority = 0;
+	// The hash of the selection key the object came from, 0 for the focus, -1 for a request.
+	int32 SourceKey = 0;
 
-	friend bool operator==(const FBFPropertyOwner& A, const FBFPropertyOwner& B) { return A.Object == B.Object && A.Priority == B.Priority; }
-	friend uint32 GetTypeHash(const FBFPropertyOwner& Owner) { return HashCombine(GetTypeHash(Owner.Object), static_cast<uint32>(Owner.Priority)); }
+	friend bool operator==(const FBFPropertyOwner& A, const FBFPropertyOwner& B) { return A.Object == B.Object && A.SourceKey == B.SourceKey; }
+	friend uint32 GetTypeHash(const FBFPropertyOwner& Owner) { return HashCombine(GetTypeHash(Owner.Object), static_cast<uint32>(Owner.SourceKey)); }
 };
 
 struct FBFPropertyCollection
@@ -29,6 +32,9 @@ struct FBFPropertyCollection
 	// Flags each property not flagged yet whose value differs (by JSON value comparison) from the
 	// same property in Other; properties that Other lacks stay as they are.
 	void MarkDifferingValues(const FBFPropertyCollection& Other);
+	// {"Type", "PrimaryObjectSet": [{"Guid", "SourceKey" (as unsigned)}], "PropertySet": [records],
+	// "Source"}, the sets in their order.
+	[[nodiscard]] std::shared_ptr<FJsonObject> ToJsonObject() const;
 
 	TSet<FBFPropertyOwner> Owners;
 	FBFPropertyRecordSet Properties;

@@ -6,12 +6,12 @@
 
 namespace BFPropertyUtils
 {
-FBFPropertyCollection GatherProperties(IBFHasProperties* Object, uint8 Source, int32 Priority)
+FBFPropertyCollection GatherProperties(IBFHasProperties* Object, uint8 Source, int32 SourceKey)
 {
 	FBFPropertiesDataObject Own(Object);
 	FBFPropertyCollection Collection;
 	Collection.Source = Source;
-	Collection.Owners.Add(FBFPropertyOwner{Own.Object, Priority});
+	Collection.Owners.Add(FBFPropertyOwner{Own.Object, SourceKey});
 	Collection.Properties = std::move(Own.Properties);
 	if (const UObject* Shown = Own.Object.Get())
 	{

@@ -9,8 +9,8 @@ class IBFHasProperties;
 
 namespace BFPropertyUtils
 {
-// The object's records with it as the owner (at the priority), then the records of its
+// The object's records with it as the owner (under the source key), then the records of its
 // sub-objects whose display name and type are not there yet (ignoring case); the source number is
 // kept as given.
-[[nodiscard]] FBFPropertyCollection GatherProperties(IBFHasProperties* Object, uint8 Source, int32 Priority);
+[[nodiscard]] FBFPropertyCollection GatherProperties(IBFHasProperties* Object, uint8 Source, int32 SourceKey);
 }

@@ -2,7 +2,7 @@
 
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Object.h"
-#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMetadata.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasProperties.h"
 
 FBFPropertiesDataObject::FBFPropertiesDataObject(IBFHasProperties* PropertyObject)
@@ -13,9 +13,6 @@ FBFPropertiesDataObject::FBFPropertiesDataObject(IBFHasProperties* PropertyObjec
 		return;
 	}
 	Object = Shown;
-	for (FBFPropertyRecord& Record : BFPropertyPanel::GetPropertyRecords(Shown))
-	{
-		Properties.Add(std::move(Record));
-	}
+	Properties = BFPropertyMetadata::GetPropertyRecords(PropertyObject);
 	Index = -1;
 }

@@ -3,10 +3,11 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
-FBFPropertiesEventSetValue FBFPropertiesEventSetValue::FromJson(const FJsonObject& Json, const FBFDataObjectResolver& Resolve)
+FBFPropertiesEventSetValue FBFPropertiesEventSetValue::FromJson(const FJsonObject& Json, const UBFProjectData* Project)
 {
 	FBFPropertiesEventSetValue Event;
 	std::shared_ptr<FJsonObject> Property;
@@ -15,7 +16,7 @@ FBFPropertiesEventSetValue FBFPropertiesEventSetValue::FromJson(const FJsonObjec
 		Event.Property = FBFPropertyRecord::FromJson(*Property);
 	}
 	const FJsonValueArrayType* Ids = nullptr;
-	if (Json.TryGetArrayField("Objects", Ids) && Resolve)
+	if (Json.TryGetArrayField("Objects", Ids) && Project != nullptr)
 	{
 		for (const std::shared_ptr<FJsonValue>& Id : *Ids)
 		{
@@ -23,7 +24,7 @@ FBFPropertiesEventSetValue FBFPropertiesEventSetValue::FromJson(const FJsonObjec
 			FGuid Guid;
 			if (Id && Id->TryGetString(Text) && FGuid::Parse(Text, Guid) && Guid.IsValid())
 			{
-				if (UBFBaseDataObject* Object = Resolve(Guid))
+				if (UBFBaseDataObject* Object = BFDataUtils::FindObjectByGuid(Project, Guid, nullptr))
 				{
 					Event.Objects.push_back(Object);
 				}

@@ -22,6 +22,8 @@ inline constexpr uint32 GetterCosmetic = FUNC_BlueprintCosmetic;
 // Flag bits of a property record, as the page reads them.
 inline constexpr uint8 RecordReadOnly = 1u << 0;
 inline constexpr uint8 RecordHasChoices = 1u << 2;
+// Set by the page on a value it sends: the change records no undo step.
+inline constexpr uint8 RecordNoUndo = 1u << 3;
 
 inline constexpr const char* DisplayNameKey = "DisplayName";
 inline constexpr const char* DescriptorKey = "Descriptor";

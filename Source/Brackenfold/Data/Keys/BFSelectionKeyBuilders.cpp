@@ -6,7 +6,6 @@
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
-#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
@@ -77,9 +76,7 @@ std::vector<FBFSelectionKey> BFSelectionKeys::FilterValidKeys(const std::vector<
 	std::vector<FBFSelectionKey> Valid;
 	for (const FBFWeakSelectionKey& Weak : Keys)
 	{
-		const bool bAlive = std::all_of(Weak.WeakObjectPtrs.begin(), Weak.WeakObjectPtrs.end(),
-			[](const TWeakObjectPtr<UBFBaseDataObject>& Object) { return BFDataUtils::IsValidAndNotDeleted(Object.Get()); });
-		if (Weak.bIsKeySet && bAlive)
+		if (Weak.IsValid())
 		{
 			Valid.push_back(Weak.Key);
 		}

@@ -2,6 +2,9 @@
 
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
+
+#include <algorithm>
 
 FBFWeakSelectionKey::FBFWeakSelectionKey(const FBFSelectionKey& InKey)
 	: Key(InKey)
@@ -14,6 +17,13 @@ FBFWeakSelectionKey::FBFWeakSelectionKey(const FBFSelectionKey& InKey)
 			WeakObjectPtrs.emplace_back(Object);
 		}
 	}
+}
+
+bool FBFWeakSelectionKey::IsValid() const
+{
+	return bIsKeySet && std::all_of(WeakObjectPtrs.begin(), WeakObjectPtrs.end(), [](const TWeakObjectPtr<UBFBaseDataObject>& Object) {
+		return BFDataUtils::IsValidAndNotDeleted(Object.Get());
+	});
 }
 
 IMPLEMENT_STRUCT(FBFWeakSelectionKey, "/Script/Brackenfold")

@@ -17,6 +17,11 @@ struct FBFWeakSelectionKey
 	// skipping the null ones.
 	explicit FBFWeakSelectionKey(const FBFSelectionKey& InKey);
 
+	// The key is set and each of its objects is still there and not deleted (a set key without
+	// objects is valid).
+	[[nodiscard]] bool IsValid() const;
+	[[nodiscard]] FBFSelectionKey Get() const { return Key; }
+
 	FBFSelectionKey Key;
 	bool bIsKeySet = false;
 	std::vector<TWeakObjectPtr<UBFBaseDataObject>> WeakObjectPtrs;

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKeyChecks.h"
 #include "Source/Brackenfold/Data/Structures/BFClipboard.h"
 #include "Source/Brackenfold/Data/Structures/BFClipboardText.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
@@ -33,12 +34,6 @@ bool IsAnnotationRole(ERole Role)
 std::shared_ptr<BFSchema::polyline> Clone(const std::shared_ptr<BFSchema::polyline>& Line)
 {
 	return BFSchema::polyline::FromJsonObject(BFSchema::ToJsonObject(Line));
-}
-
-FGuid Remapped(const TMap<FGuid, FGuid>& Remap, const FGuid& Id)
-{
-	const FGuid* NewId = Remap.Find(Id);
-	return NewId != nullptr ? *NewId : Id;
 }
 
 // The polylines created, in the content's order, inside the target's canvas items.
@@ -150,9 +145,7 @@ FBFClipboardPasteResult FBFClipboard::Paste(
 	{
 		for (FBFWeakRefSelectionKey& Key : Selection)
 		{
-			Key.MainObject = Remapped(Remap, Key.MainObject);
-			Key.SubObjectOne = Remapped(Remap, Key.SubObjectOne);
-			Key.SubObjectTwo = Remapped(Remap, Key.SubObjectTwo);
+			BFWeakRefSelectionKeyChecks::RemapGuids(Key, Remap);
 			OutSelection->push_back(Key);
 		}
 	}

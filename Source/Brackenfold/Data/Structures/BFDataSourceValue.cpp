@@ -12,6 +12,10 @@ FBFDataSourceValue FBFDataSourceValue::FromObject(const UBFBaseDataObject* Objec
 	FBFDataSourceValue Choice;
 	if (Object == nullptr)
 	{
+		// "None": every null entry of a data source is this one choice.
+		Choice.TypeName = "None";
+		Choice.DisplayName = "None";
+		Choice.Value = std::make_shared<FJsonValueNumber>(0.0);
 		return Choice;
 	}
 	Choice.TypeName = Object->GetClass()->GetName();
@@ -25,8 +29,9 @@ FBFDataSourceValue FBFDataSourceValue::FromName(std::string_view Name, EBFDataSo
 {
 	FBFDataSourceValue Choice;
 	Choice.DisplayName = std::string(Name);
-	Choice.Id = static_cast<int32>(GetTypeHash(FName(Name)));
-	Choice.Value = std::make_shared<FJsonValueNumber>(Choice.Id);
+	const uint32 Hash = GetTypeHash(FName(Name));
+	Choice.Id = static_cast<int32>(Hash);
+	Choice.Value = std::make_shared<FJsonValueNumber>(Hash);
 	Choice.BehaviorFlags = Flags;
 	return Choice;
 }

@@ -1,17 +1,17 @@
 #include "Source/Brackenfold/UI/Controllers/BFDataSourceQuery.h"
 
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Object/Casts.h"
 #include "Platform/Object/Object.h"
-#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMetadata.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasProperties.h"
 #include "Source/Brackenfold/Data/Structures/BFDataSourceValue.h"
 
 namespace
 {
 	TSet<FBFDataSourceValue> GetDataSources(UObject* Source, const FBFPropertyRecord& Property)
 	{
-		const std::optional<FBFPropertyMetadata> Member =
-			Source != nullptr ? BFPropertyPanel::FindMember(Source->GetClass(), Property.DisplayName, Property.Type) : std::nullopt;
-		return Member.has_value() ? BFPropertyPanel::GetChoices(Source, *Member) : TSet<FBFDataSourceValue>();
+		return BFPropertyMetadata::GetDataSourceValues(Cast<IBFHasProperties>(Source), Property.DisplayName, Property.Type);
 	}
 }
 

@@ -112,7 +112,7 @@ TEST_F(ObjectPropertyJsonUtilsTest, GatheredPropertiesKeepEachNameOnce)
 	EXPECT_EQ(Collection.TypeName, UBFBuildingPlacementData::StaticClass()->GetName());
 	ASSERT_EQ(Collection.Owners.Num(), 1);
 	EXPECT_EQ(Collection.Owners.begin()->Object.Get(), Placement);
-	EXPECT_EQ(Collection.Owners.begin()->Priority, 3);
+	EXPECT_EQ(Collection.Owners.begin()->SourceKey, 3);
 	FBFPropertyRecordSet Union = PlacementRecords.Properties;
 	for (const FBFPropertyRecord& Record : BuildingRecords.Properties)
 	{

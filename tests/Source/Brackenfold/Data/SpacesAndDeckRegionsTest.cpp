@@ -1,7 +1,7 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Class.h"
-#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMetadata.h"
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
@@ -126,7 +126,8 @@ TEST_F(SpacesAndDeckRegions, ASpaceShowsItsAreaAndItsTypeAsAChoice)
 {
 	AddSpaceType("Office");
 	UBFSpaceData* Space = AddSpace(12.5f, nullptr);
-	const std::vector<FBFPropertyRecord> Records = BFPropertyPanel::GetPropertyRecords(Space);
+	const FBFPropertyRecordSet RecordSet = BFPropertyMetadata::GetPropertyRecords(Space);
+	const std::vector<FBFPropertyRecord> Records(RecordSet.begin(), RecordSet.end());
 	ASSERT_EQ(Records.size(), 2u);
 	EXPECT_EQ(Records[0].DisplayName, "Space Area");
 	EXPECT_EQ(Records[0].Flags, 1);
@@ -135,10 +136,9 @@ TEST_F(SpacesAndDeckRegions, ASpaceShowsItsAreaAndItsTypeAsAChoice)
 	EXPECT_EQ(Records[1].Flags, 4);
 	EXPECT_EQ(Records[1].Value->AsObject()->GetStringField("Guid"), Project->AppState->DefaultProjectSpaceType->GetObjectId().ToString());
 
-	const std::optional<FBFPropertyMetadata> Member =
-		BFPropertyPanel::FindMember(UBFSpaceData::StaticClass(), "Space Type", "UBFSpaceTypeData*");
-	ASSERT_TRUE(Member.has_value());
-	EXPECT_EQ(BFPropertyPanel::GetChoices(Space, *Member).Num(), 2);
+	const std::shared_ptr<FBFPropertyMetadata> Member = BFPropertyMetadata::FindMember(Space, "Space Type", "UBFSpaceTypeData*");
+	ASSERT_NE(Member, nullptr);
+	EXPECT_EQ(Member->GetDataSourceValues(Space).Num(), 2);
 }
 
 TEST_F(SpacesAndDeckRegions, ANewDeckRegionSpansAlongYWithoutOptionsYet)

@@ -2,7 +2,7 @@
 // has in common.
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Json/JsonValue.h"
-#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMetadata.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFProjectEventGroup.h"
 #include "Source/Brackenfold/UI/BFHTMLUI.h"
@@ -228,7 +228,7 @@ namespace
 			Lower = First->AddLevel("Lower", First->GetKeyPlans()[0]);
 			Upper = First->AddLevel("Upper", First->GetKeyPlans()[1]);
 			Elsewhere = Second->AddLevel("Elsewhere", Second->GetKeyPlans()[0]);
-			for (const FBFPropertyRecord& Record : BFPropertyPanel::GetPropertyRecords(Lower))
+			for (const FBFPropertyRecord& Record : BFPropertyMetadata::GetPropertyRecords(Lower))
 			{
 				if (Record.DisplayName == "Key Plan")
 				{

@@ -79,3 +79,49 @@ IMPLEMENT_CLASS(UPanelTestSpace, "/Script/BrackenfoldTests")
 		.Meta("Descriptor", "Type=Property, Unit=Select");
 	Class.Function("SetSpaceType", &ThisClass::SetSpaceType, {"NewSpaceType"});
 }
+
+IMPLEMENT_CLASS(UPanelTestFigureBase, "/Script/BrackenfoldTests")
+{
+	Class.Property("Width", &ThisClass::Width);
+	Class.Function("GetArea", &ThisClass::GetArea, {}, Getter).Meta("DisplayName", "Area");
+	Class.Function("Refresh", &ThisClass::Refresh, {}, Getter);
+}
+
+std::vector<TObjectPtr<UObject>> UPanelTestFigure::GetPlans(TSet<FBFDataSourceValue>& OutAdditionalEntries) const
+{
+	for (const FBFDataSourceValue& Entry : Extra)
+	{
+		OutAdditionalEntries.Add(Entry);
+	}
+	return Offered;
+}
+
+IMPLEMENT_CLASS(UPanelTestFigure, "/Script/BrackenfoldTests")
+{
+	Class.Property("LevelName", &ThisClass::LevelName, Exposed);
+	Class.Property("Plan", &ThisClass::Plan, CPF_BlueprintReadOnly | Exposed | BFPropertyMarkers::HasChoices)
+		.Meta("OptionsFunction", "GetPlans");
+	Class.Property("Offered", &ThisClass::Offered);
+	Class.Function("GetPlans", &ThisClass::GetPlans, {"OutAdditionalEntries"});
+}
+
+IMPLEMENT_CLASS(UPanelTestTwins, "/Script/BrackenfoldTests")
+{
+	Class.Property("Height", &ThisClass::Height, Exposed);
+	Class.Property("Storeys", &ThisClass::Storeys, Exposed).Meta("DisplayName", "Height");
+	Class.Function("GetHeight", &ThisClass::GetHeight, {}, Getter).Meta("DisplayName", "height");
+}
+
+IMPLEMENT_STRUCT(FPanelTestPlanRef, "/Script/BrackenfoldTests")
+{
+	Struct.Property("Plan", &ThisStruct::Plan);
+}
+
+IMPLEMENT_CLASS(UPanelTestNested, "/Script/BrackenfoldTests")
+{
+	Class.Property("Direct", &ThisClass::Direct, Exposed);
+	Class.Property("Wrapped", &ThisClass::Wrapped, Exposed);
+	Class.Property("Listed", &ThisClass::Listed, Exposed);
+	Class.Property("Areas", &ThisClass::Areas, Exposed);
+	Class.Property("Named", &ThisClass::Named, Exposed);
+}

@@ -2,7 +2,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Class.h"
 #include "Source/Brackenfold/BFFixedNames.h"
-#include "Source/Brackenfold/Data/Attributes/BFPropertyPanel.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyMetadata.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
@@ -38,11 +38,6 @@ protected:
 		return KeyPlan;
 	}
 
-	FBFDataObjectResolver Resolver() const
-	{
-		return [this](const FGuid& Id) { return Project->FindObjectByGuid(Id); };
-	}
-
 	static std::shared_ptr<FJsonValue> GuidValue(const UBFBaseDataObject* Object)
 	{
 		auto Json = std::make_shared<FJsonObject>();
@@ -70,7 +65,8 @@ TEST_F(ProjectDataPanel, BuildingDesignListsItsSixMembers)
 	const char* const Names[] = {
 		"Description", "Footprint Area", "Default Level Height", "Gross Floor Area", "Level Count", "Building Height"};
 	const uint8 Flags[] = {0, 1, 0, 1, 1, 1};
-	const std::vector<FBFPropertyRecord> Records = BFPropertyPanel::GetPropertyRecords(Building);
+	const FBFPropertyRecordSet RecordSet = BFPropertyMetadata::GetPropertyRecords(Building);
+	const std::vector<FBFPropertyRecord> Records(RecordSet.begin(), RecordSet.end());
 	ASSERT_EQ(Records.size(), std::size(Names));
 	for (std::size_t Index = 0; Index < Records.size(); ++Index)
 	{
@@ -87,7 +83,7 @@ TEST_F(ProjectDataPanel, LevelKeyPlanIsAChoiceThatRetargetsOrMakesAKeyPlan)
 	UBFKeyPlanData* Second = AddKeyPlan("Podium");
 	Level->KeyPlan = First;
 
-	const std::vector<FBFPropertyRecord> Records = BFPropertyPanel::GetPropertyRecords(Level);
+	const FBFPropertyRecordSet Records = BFPropertyMetadata::GetPropertyRecords(Level);
 	const FBFPropertyRecord* KeyPlanRecord = nullptr;
 	for (const FBFPropertyRecord& Record : Records)
 	{
@@ -98,10 +94,10 @@ TEST_F(ProjectDataPanel, LevelKeyPlanIsAChoiceThatRetargetsOrMakesAKeyPlan)
 	ASSERT_NE(KeyPlanRecord->Value, nullptr);
 	EXPECT_EQ(KeyPlanRecord->Value->AsObject()->GetStringField("Guid"), First->GetObjectId().ToString());
 
-	const std::optional<FBFPropertyMetadata> Member = BFPropertyPanel::FindMember(UBFLevelData::StaticClass(), "Key Plan", "UBFKeyPlanData*");
-	ASSERT_TRUE(Member.has_value());
-	EXPECT_EQ(BFPropertyPanel::GetChoices(Level, *Member).Num(), 3);
-	EXPECT_TRUE(BFPropertyPanel::SetFromJson(Level, *Member, GuidValue(Second), Resolver()));
+	const std::shared_ptr<FBFPropertyMetadata> Member = BFPropertyMetadata::FindMember(Level, "Key Plan", "UBFKeyPlanData*");
+	ASSERT_NE(Member, nullptr);
+	EXPECT_EQ(Member->GetDataSourceValues(Level).Num(), 3);
+	EXPECT_TRUE(Member->SetValueFromJson(Project, Level, GuidValue(Second)));
 	EXPECT_EQ(Level->KeyPlan, Second);
 
 	const FProperty* KeyPlanMember = UBFLevelData::StaticClass()->FindPropertyByName("KeyPlan");
