@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFProductStyleDriver.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
@@ -89,7 +90,11 @@ void ABFBuildingPlacementDataActor::HandleBuildingTransformChanged(UBFBuildingPl
 void ABFBuildingPlacementDataActor::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
-	UpdateGravityPipeline();
+	const std::shared_ptr<FBFGravityPipeline> Pipeline = UpdateGravityPipeline();
+	if (PlacementData != nullptr)
+	{
+		UpdateProductRepresentationStyles(*PlacementData, Pipeline != nullptr ? &Pipeline->Data : nullptr);
+	}
 }
 
 std::shared_ptr<FBFGravityPipeline> ABFBuildingPlacementDataActor::UpdateGravityPipeline() const

@@ -1,5 +1,6 @@
 // The product style driver on the test clock: when it installs a new style pair, how snaps blink
 // and fade, which overlay colours show, and when the gravity overlays draw.
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingPlacementDataActor.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/Structures/BFVisibleLayers.h"
@@ -141,4 +142,19 @@ TEST_F(ProductStyleDriver, TheTakeDownGraphDrawsOnlyWhileThePlacementIsFocused)
 	Owner()->SetGravityVisualizationMode(static_cast<int32>(EBFGravityVisualizationMode::ElementStatus));
 	Drive();
 	EXPECT_TRUE(Lines().TakeLines().empty()) << "other modes draw nothing";
+}
+
+TEST_F(ProductStyleDriver, ThePlacementActorsTickKeepsThePairInStep)
+{
+	ABFBuildingPlacementDataActor* Actor = World()->SpawnActor<ABFBuildingPlacementDataActor>();
+	ASSERT_NE(Actor, nullptr);
+	Actor->Tick(0.0f);
+	EXPECT_FALSE(Representations().GetInstalledStyle().has_value()) << "no placement, no styles";
+
+	Actor->PlacementData = PlacementA;
+	Actor->Tick(0.0f);
+	ASSERT_NE(Installed(), nullptr);
+	Representations().ClearDirty();
+	Actor->Tick(0.0f);
+	EXPECT_FALSE(Representations().IsDirty()) << "an unchanged pair is not installed again";
 }
