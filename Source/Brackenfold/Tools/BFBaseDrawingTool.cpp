@@ -15,6 +15,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
@@ -269,10 +270,27 @@ void UBFBaseDrawingTool::PlaceAxisInferencePoint(const FVector2D& DrawingPoint, 
 	}
 	if (AxisInferencePoint != nullptr && IsValid(AxisInferencePoint.Get()))
 	{
+		ReleaseSnaps(AxisInferencePoint);
 		Canvas->RemovePlaceableData(AxisInferencePoint);
 	}
 	const FBFPlanePoint Location(FromDrawingSpace(DrawingPoint), LastCursorContext.Point.Plane);
 	AxisInferencePoint = Canvas->AddInferencePoint(Location, Directions, /*bTransient=*/false);
+}
+
+void UBFBaseDrawingTool::ReleaseSnaps(UBFBaseDataObject* Object)
+{
+	UBFToolsManagerComponent* Tools = GetToolsManager();
+	auto* Owner = Cast<IBFSnappableData>(Object);
+	std::vector<FBFSnappableLineSegment> Segments;
+	std::vector<FBFSnappablePoint> Points;
+	if (Tools == nullptr || Owner == nullptr || !Tools->GetActiveSnaps(Segments, Points))
+	{
+		return;
+	}
+	std::erase_if(Segments, [Object](const FBFSnappableLineSegment& Segment) { return Segment.Key.MainObject.Get() != Object; });
+	std::erase_if(Points, [Object](const FBFSnappablePoint& Point) { return Point.Key.MainObject.Get() != Object; });
+	Tools->RemoveLineSnap(Owner, Segments);
+	Tools->RemovePointSnap(Owner, Points);
 }
 
 std::vector<FVector2D> UBFBaseDrawingTool::CollectSnapDirections() const
@@ -674,11 +692,11 @@ IMPLEMENT_CLASS(UBFBaseDrawingTool, "/Script/Brackenfold")
 {
 	Class.Flags(CLASS_Abstract);
 	Class.Interface<IBFAssemblyPlacingTool>();
-	Class.Property("CurrentNode", &ThisClass::CurrentNode, CPF_Transient);
-	Class.Property("bIsAxisLocked", &ThisClass::bIsAxisLocked);
-	Class.Property("PrevLengthMeasureData", &ThisClass::PrevLengthMeasureData, CPF_Transient);
-	Class.Property("AngleMeasureData", &ThisClass::AngleMeasureData, CPF_Transient);
-	Class.Property("AxisInferencePoint", &ThisClass::AxisInferencePoint, CPF_Transient);
-	Class.Property("SnappedLineStartWidget", &ThisClass::SnappedLineStartWidget, CPF_Transient);
-	Class.Property("SnappedLineEndWidget", &ThisClass::SnappedLineEndWidget, CPF_Transient);
+	Class.Property("CurrentNode", &ThisClass::CurrentNode, CPF_Protected | CPF_Transient);
+	Class.Property("bIsAxisLocked", &ThisClass::bIsAxisLocked, CPF_Protected);
+	Class.Property("PrevLengthMeasureData", &ThisClass::PrevLengthMeasureData, CPF_Protected | CPF_Transient);
+	Class.Property("AngleMeasureData", &ThisClass::AngleMeasureData, CPF_Protected | CPF_Transient);
+	Class.Property("AxisInferencePoint", &ThisClass::AxisInferencePoint, CPF_Protected | CPF_Transient);
+	Class.Property("SnappedLineStartWidget", &ThisClass::SnappedLineStartWidget, CPF_Protected | CPF_Transient);
+	Class.Property("SnappedLineEndWidget", &ThisClass::SnappedLineEndWidget, CPF_Protected | CPF_Transient);
 }

@@ -15,7 +15,7 @@ void UBFPerimeterDrawingTool::SetEndPoint()
 	const UBFSelectionData* Selection = GetSelectionData();
 	FBFSelectionKey Hovered;
 	if (DataObject != nullptr && Nodes.size() >= 4 && Selection != nullptr && Selection->GetFirstHoveredKey(Hovered)
-		&& Hovered.MainObject.Get() == DataObject && Hovered.SubObject1.Get() == Nodes.front().Get())
+		&& Hovered.MainObject.Get() == DataObject && Hovered.SubObject1.Get() == Nodes.front().Get() && Hovered.SubObject2 == nullptr)
 	{
 		BackOut();
 		return;
@@ -45,5 +45,5 @@ void UBFPerimeterDrawingTool::UpdateMeasureWidgets(const FVector2D& Point)
 
 IMPLEMENT_CLASS(UBFPerimeterDrawingTool, "/Script/Brackenfold")
 {
-	Class.Property("NextLengthMeasureData", &ThisClass::NextLengthMeasureData, CPF_Transient);
+	Class.Property("NextLengthMeasureData", &ThisClass::NextLengthMeasureData, CPF_Protected | CPF_Transient);
 }

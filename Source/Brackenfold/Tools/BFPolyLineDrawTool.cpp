@@ -29,7 +29,7 @@ void UBFPolyLineDrawTool::SetEndPoint()
 	const UBFSelectionData* Selection = GetSelectionData();
 	FBFSelectionKey Hovered;
 	const bool bOnFirstNode = Polyline != nullptr && IsValid(Polyline) && !Nodes.empty() && Selection != nullptr
-		&& Selection->GetFirstHoveredKey(Hovered) && Hovered.MainObject.Get() == Polyline && Hovered.SubObject1.Get() == Nodes.front().Get();
+		&& Selection->GetFirstHoveredKey(Hovered) && Hovered.MainObject.Get() == Polyline && Hovered.SubObject1.Get() == Nodes.front().Get() && Hovered.SubObject2 == nullptr;
 	if (!bOnFirstNode)
 	{
 		Super::SetEndPoint();

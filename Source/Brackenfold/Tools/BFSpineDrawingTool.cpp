@@ -226,5 +226,5 @@ bool UBFSpineDrawingTool::CanPlacePoint(const FVector2D& Point) const
 
 IMPLEMENT_CLASS(UBFSpineDrawingTool, "/Script/Brackenfold")
 {
-	Class.Property("SpineNodes", &ThisClass::SpineNodes, CPF_Transient);
+	Class.Property("SpineNodes", &ThisClass::SpineNodes, CPF_Protected | CPF_Transient);
 }

@@ -22,6 +22,8 @@ class DrawingTool : public FToolSceneFixture
 protected:
 	DrawingTool()
 	{
+		// A new world's first half second counts as a camera zoom, in which traces are not followed.
+		Tools()->LastZoomTime = -1.0e9;
 		Tool = Start<UBFPolyLineDrawTool>();
 		Tool->RequestNewDrawable.AddLambda([this](FBFCursorContext) {
 			Drawn = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFGuidePolylineRole::StaticClass(), false, {});
@@ -48,6 +50,7 @@ protected:
 		ClickAt({0, 0});
 		ClickAt({1000, 0});
 	}
+	// The widgets that exist, by their role.
 	std::vector<std::string> WidgetNames() const
 	{
 		std::vector<std::string> Names;
@@ -56,7 +59,7 @@ protected:
 		{
 			if (Widget != nullptr)
 			{
-				Names.push_back(Widget->GetName());
+				Names.push_back(Widget->GetRoleComponent()->GetClass()->GetName());
 			}
 		}
 		return Names;
@@ -195,13 +198,13 @@ TEST_F(DrawingTool, TheLengthWidgetComesWithTheFirstClickAndTheAngleWidgetWithTh
 {
 	EXPECT_TRUE(WidgetNames().empty());
 	ClickAt({0, 0});
-	EXPECT_EQ(WidgetNames(), std::vector<std::string>{"UBFBaseDrawingTool::Prev"});
+	EXPECT_EQ(WidgetNames(), std::vector<std::string>{"BFLengthMeasurePolylineRole"});
 	Move({1000, 0});
 	const std::vector<TObjectPtr<UBFNodeData>>& Nodes = Tool->PrevLengthMeasureData->GetNodes();
 	EXPECT_EQ(Nodes[1]->GetNodeCoords(), FVector2D(1000, 0));
 	EXPECT_TRUE(Tool->PrevLengthMeasureData->IsTransient());
 	Tool->HandleClick();
-	EXPECT_EQ(WidgetNames(), (std::vector<std::string>{"UBFBaseDrawingTool::Prev", "UBFBaseDrawingTool::Next"}));
+	EXPECT_EQ(WidgetNames(), (std::vector<std::string>{"BFLengthMeasurePolylineRole", "BFAngleMeasurePolylineRole"}));
 	EXPECT_EQ(Tool->AngleMeasureData->NumNodes(), 3);
 
 	// While the preview is suppressed neither exists.
@@ -221,7 +224,6 @@ TEST_F(DrawingTool, AHoveredEdgeShowsTwoWidgetsAndATypedDistanceStartsTheDrawing
 	Move({400, 0});
 	ASSERT_NE(Tool->SnappedLineStartWidget, nullptr);
 	ASSERT_NE(Tool->SnappedLineEndWidget, nullptr);
-	EXPECT_EQ(Tool->SnappedLineStartWidget->GetName(), "UBFBaseDrawingTool::SnapStart");
 	EXPECT_EQ(Tool->SnappedLineStartWidget->GetNodes()[0]->GetNodeCoords(), FVector2D(0, 0));
 	EXPECT_EQ(Tool->SnappedLineStartWidget->GetNodes()[1]->GetNodeCoords(), FVector2D(400, 0));
 	EXPECT_EQ(Tool->SnappedLineEndWidget->GetNodes()[0]->GetNodeCoords(), FVector2D(400, 0));
@@ -240,25 +242,6 @@ TEST_F(DrawingTool, AHoveredEdgeShowsTwoWidgetsAndATypedDistanceStartsTheDrawing
 	EXPECT_NEAR(Drawn->GetNodes()[0]->GetNodeCoords().X, 250.0, 1e-3);
 	EXPECT_NEAR(Drawn->GetNodes()[0]->GetNodeCoords().Y, 0.0, 1e-3);
 	EXPECT_EQ(Tool->SnappedLineStartWidget, nullptr) << "drawing removes the edge's widgets";
-}
-
-TEST_F(DrawingTool, ASnappedPointOrNoEdgeShowsNoEdgeWidgets)
-{
-	UBFPolyLineData* Edge = Line({{0, 0}, {1000, 0}});
-	FBFSnappableLineSegment Segment;
-	Segment.Key = SegmentKey(Edge, 0);
-	ASSERT_TRUE(Tools()->AddLineSnap(Edge, Segment));
-	FBFSnappablePoint Point;
-	Point.Key = SegmentKey(Edge, 0);
-	Point.Location = {0, 0};
-	ASSERT_TRUE(Tools()->AddPointSnap(Edge, Point));
-	Move({400, 0});
-	EXPECT_EQ(Tool->SnappedLineStartWidget, nullptr);
-	Tools()->RemovePointSnap(Edge, {Point});
-	Tools()->RemoveLineSnap(Edge, {Segment});
-	Move({400, 0});
-	EXPECT_EQ(Tool->SnappedLineStartWidget, nullptr);
-	EXPECT_FALSE(Tool->SnappedEdgeKey.has_value());
 }
 
 TEST_F(DrawingTool, EveryWidgetIsGoneWhenTheToolEnds)

@@ -20,6 +20,8 @@ protected:
 	template <typename ToolType>
 	void Move(ToolType* Tool, const FVector2D& Point)
 	{
+		// A new world's first half second counts as a camera zoom, in which traces are not followed.
+		Tools()->LastZoomTime = -1.0e9;
 		FBFCursorContext Context;
 		Context.Point = FBFPlanePoint(Point, FPlane(0.0, 0.0, 1.0, 0.0));
 		Tool->HandleMouseMoveTrace(Context, FBFAppSnapState());
@@ -134,7 +136,6 @@ TEST_F(SpineAndPerimeterTools, ThePerimetersClosingWidgetMeasuresToTheFirstNodeA
 	Tool->HandleClick();
 	Move(Tool, {1000, 600});
 	ASSERT_NE(Tool->NextLengthMeasureData, nullptr);
-	EXPECT_EQ(Tool->NextLengthMeasureData->GetName(), "Perimeter Tool Next");
 	EXPECT_EQ(Tool->NextLengthMeasureData->GetNodes()[0]->GetNodeCoords(), FVector2D(1000, 600));
 	EXPECT_EQ(Tool->NextLengthMeasureData->GetNodes()[1]->GetNodeCoords(), FVector2D(0, 0));
 
