@@ -3,6 +3,7 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFInferencePoint.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
 
 void UBFToolsManagerComponent::EndToolInUse()
@@ -15,6 +16,12 @@ void UBFToolsManagerComponent::EndToolInUse()
 	// building and site placements, which ending a tool must not take away.
 	if (UBFDesignCanvas* Canvas = GetActiveCanvas())
 	{
+		// The snap registry lets go of them first: it must not keep an object that is about to go.
+		for (UBFInferencePoint* Point : Canvas->GetPlaceableDataOfType<UBFInferencePoint>())
+		{
+			ActiveSnapLines.Remove(Point);
+			ActiveSnapPoints.Remove(Point);
+		}
 		Canvas->ClearInferencePoints();
 	}
 	ActiveTool->EndUsingTool();

@@ -1,25 +1,44 @@
-// UBFFSMPerimeterMassDrawingState: the drawing state of a perimeter mass. Its drawing tool draws
-// into a drawable whose nodes live in the state until the mass is made.
+// UBFFSMPerimeterMassDrawingState: the state that draws a new building from its perimeter. The
+// perimeter tool draws into a drawable whose nodes live in the state; when the tool finishes,
+// three or more corners become the footprint of a new building (a last corner clicked on the first
+// one closes the outline and is not kept twice).
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
 
 #include <memory>
 #include <vector>
 
 class FBFDrawable;
+struct FBFCursorContext;
 class UBFNodeData;
+class UBFPerimeterDrawingTool;
 
 class UBFFSMPerimeterMassDrawingState : public UBFFSMBaseWorkspaceState
 {
 	DECLARE_CLASS(UBFFSMPerimeterMassDrawingState, UBFFSMBaseWorkspaceState)
 
 public:
-	// Records the undo step of the drawing, then a drawable without a target object over DrawingNodes.
-	std::shared_ptr<FBFDrawable> MakeDrawable();
+	void BeforeActive() override;
+	void AfterInactive() override;
+	void BindInputs() override;
+	void UnbindInputs() override;
 
+	void HandleSelectClick();
+	void HandleAbortAction();
+	void HandleToggleConstraintMode();
+	void HandleFinishSetConstraints();
+	// The undo step of the drawing, then a drawable over DrawingNodes.
+	void HandleRequestNewDrawable(FBFCursorContext Context);
+	void HandleToolFinished();
+
+	UBFPerimeterDrawingTool* GetPerimeterTool();
+
+	// A drawable without a target object over DrawingNodes.
+	std::shared_ptr<FBFDrawable> MakeDrawable();
 	std::vector<TObjectPtr<UBFNodeData>> GetNodes() const { return DrawingNodes; }
 	void AddNode(const FVector2D& Point);
 	// Three nodes or more.
@@ -28,4 +47,7 @@ public:
 	void RemoveLastNode();
 
 	std::vector<TObjectPtr<UBFNodeData>> DrawingNodes;
+
+private:
+	TWeakObjectPtr<UBFPerimeterDrawingTool> BoundTool;
 };

@@ -1,14 +1,11 @@
 // The reflection of the state classes whose behaviour their tools bring, and of the user data the
 // child states are entered with.
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
-#include "Source/Brackenfold/FSMStates/BFFSMBuildingSpineDrawingState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMCameraStateUserData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMCrossSectionState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMDragState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMDragStateUserData.h"
-#include "Source/Brackenfold/FSMStates/BFFSMGuideToolState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMJoinToolState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMMarqueeSelectState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMMarqueeSelectStateUserData.h"
@@ -19,7 +16,6 @@
 #include "Source/Brackenfold/FSMStates/BFFSMRotateState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMScaleState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMSplitToolState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMWallCorridorDrawingState.h"
 
 IMPLEMENT_CLASS(UBFFSMToolState, "/Script/Brackenfold")
 {
@@ -68,20 +64,6 @@ IMPLEMENT_CLASS(UBFFSMMeasureToolState, "/Script/Brackenfold")
 
 IMPLEMENT_CLASS(UBFFSMPointEditState, "/Script/Brackenfold")
 {
-}
-
-IMPLEMENT_CLASS(UBFFSMGuideToolState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMBuildingSpineDrawingState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMWallCorridorDrawingState, "/Script/Brackenfold")
-{
-	Class.Property("CorridorType", &ThisClass::CorridorType, CPF_Protected);
-	Class.Property("ProductAssembly", &ThisClass::ProductAssembly, CPF_Protected);
 }
 
 IMPLEMENT_CLASS(UBFFSMCameraStateUserData, "/Script/Brackenfold")

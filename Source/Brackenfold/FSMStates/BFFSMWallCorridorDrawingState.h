@@ -1,18 +1,49 @@
-// UBFFSMWallCorridorDrawingState: the state that draws a corridor of walls, with the space type
-// of the corridor and the assembly of its walls.
+// UBFFSMWallCorridorDrawingState: the state that draws a corridor into the focused level's key
+// plan with the spine tool: the outline, at the corridor half width of the tuneables, becomes one
+// closed structural bay of the wall assembly the page chose (user data). Entered without user
+// data, it keeps the assembly of its previous run.
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
+#include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
+struct FBFCursorContext;
 class UBFSpaceTypeData;
+class UBFSpineDrawingTool;
 
 class UBFFSMWallCorridorDrawingState : public UBFFSMBaseWorkspaceState
 {
 	DECLARE_CLASS(UBFFSMWallCorridorDrawingState, UBFFSMBaseWorkspaceState)
 
-protected:
+public:
+	UBFFSMWallCorridorDrawingState();
+
+	void BeforeActive() override;
+	void AfterInactive() override;
+	void BindInputs() override;
+	void UnbindInputs() override;
+
+	// Only while a level is focused.
+	void HandleSelectClick();
+	void HandleAbortAction();
+	void HandleCycleSideMode();
+	void HandleToggleConstraintMode();
+	void HandleFinishSetConstraints();
+	void HandleToggleAxisLock();
+	// Remembers the focused level's key plan; nothing while the focus tip is no level.
+	void HandleRequestNewDrawable(FBFCursorContext Context);
+	// The bay in the remembered key plan, when it still exists and the outline has four points.
+	void HandleToolFinished();
+
+	UBFSpineDrawingTool* GetSpineTool();
+
 	TObjectPtr<UBFSpaceTypeData> CorridorType;
 	FBFProductAssembly ProductAssembly;
+	FBFDataObjectKey CorridorKeyPlan;
+
+private:
+	TWeakObjectPtr<UBFSpineDrawingTool> BoundTool;
 };

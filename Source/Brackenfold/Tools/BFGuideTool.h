@@ -1,4 +1,4 @@
-// UBFGuideTool: draws guides.
+// UBFGuideTool: draws annotation guide lines; it adds only its layer and work plane to the base.
 #pragma once
 
 #include "Source/Brackenfold/Tools/BFBaseDrawingTool.h"
@@ -15,4 +15,5 @@ public:
 		return bFocusIsLevel ? EBFSelectionPlaneMode::LevelBottom : EBFSelectionPlaneMode::Wysiwyg;
 	}
 	std::vector<EBFVisibilityLayerName> GetEditableLayers() const override { return {EBFVisibilityLayerName::Guides}; }
+	void StartDrawingAt(const FVector2D& Point) override { AddStartNodes(Point); }
 };

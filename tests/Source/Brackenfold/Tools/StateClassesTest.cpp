@@ -208,7 +208,7 @@ TEST_F(StateClasses, TheWallPolylineStateKeepsTheFrameHooks)
 	auto* State = NewObject<UToolsTestWallPolylineState>();
 	UBFPolyLineData* Polyline = MakePolyline(Project(), UBFStructuralBayPolylineRole::StaticClass(), 2);
 	State->Assembly().AssemblyId = FGuid::NewGuid();
-	State->OnPolylineCreated(Polyline);
+	State->InitializePolyline(Polyline);
 	auto* Role = Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent());
 	EXPECT_EQ(Role->GetAssembly().AssemblyId, State->Assembly().AssemblyId);
 	EXPECT_NE(Role->GetAssembly().InstanceId, State->Assembly().InstanceId) << "the role's copy has an instance id of its own";
@@ -229,7 +229,7 @@ TEST_F(StateClasses, TheWallPolylineStateKeepsTheFrameHooks)
 		Polyline->GetNodes()[0]->SetNodeCoords(FVector2D(0.0, 0.0));
 		Polyline->GetNodes()[1]->SetNodeCoords(Row.Second);
 		Role->BayHeading = FVector2D(5.0, 5.0);
-		State->OnAbortDrawing();
+		State->FinalizePolyline();
 		EXPECT_NEAR(Role->BayHeading.X, Row.Heading.X, 1e-12) << Row.Second.ToString();
 		EXPECT_NEAR(Role->BayHeading.Y, Row.Heading.Y, 1e-12) << Row.Second.ToString();
 	}

@@ -154,9 +154,7 @@ TEST_F(ToolClasses, ANewToolHoldsTheStartingValuesOfItsInputs)
 	EXPECT_EQ(Drawing->LengthConstraint, 10000.0f);
 	EXPECT_FALSE(Drawing->bAngleConstraintActive);
 	EXPECT_EQ(Drawing->AngleConstraint, 180.0f);
-	EXPECT_FALSE(Drawing->bSnapStartDistanceSet);
 	EXPECT_EQ(Drawing->SnapStartDistance, 10000.0f);
-	EXPECT_FALSE(Drawing->bSnapEndDistanceSet);
 	EXPECT_EQ(Drawing->SnapEndDistance, 10000.0f);
 	EXPECT_FALSE(Drawing->GetAssemblyType().has_value()) << "no assembly";
 	EXPECT_TRUE(Drawing->DrawingTransform.Equals(FTransform::Identity));

@@ -8,6 +8,7 @@ class UBFFSMDeckPolylineDrawingState : public UBFFSMBasePolylineDrawingState
 	DECLARE_CLASS(UBFFSMDeckPolylineDrawingState, UBFFSMBasePolylineDrawingState)
 
 public:
+	void BeforeActive() override;
 	UClass* GetPolylineRoleClass() const override;
 	std::vector<EBFVisibilityLayerName> GetRelevantVisibilityLayers() const override;
 };

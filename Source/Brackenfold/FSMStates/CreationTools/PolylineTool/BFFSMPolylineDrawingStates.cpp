@@ -1,13 +1,15 @@
-// The structural polyline states' answers and the frame polyline state's two hooks, which the wall
-// polyline state inherits.
+// The structural polyline states' entries and answers, and the frame polyline state's two hooks,
+// which the wall polyline state inherits.
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckPartitionPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMDeckPolylineDrawingState.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMWallPolylineDrawingState.h"
+#include "Source/Brackenfold/Tools/BFPolyLineDrawTool.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <cmath>
@@ -24,6 +26,11 @@ std::vector<EBFVisibilityLayerName> UBFFSMBasePolylineDrawingState::GetRelevantV
 	return {};
 }
 
+void UBFFSMDeckPolylineDrawingState::BeforeActive()
+{
+	EnterWithAssemblyType(EBFAssemblyType::DeckAssembly);
+}
+
 UClass* UBFFSMDeckPolylineDrawingState::GetPolylineRoleClass() const
 {
 	return UBFDeckPartitionPolylineRole::StaticClass();
@@ -32,6 +39,25 @@ UClass* UBFFSMDeckPolylineDrawingState::GetPolylineRoleClass() const
 std::vector<EBFVisibilityLayerName> UBFFSMDeckPolylineDrawingState::GetRelevantVisibilityLayers() const
 {
 	return {EBFVisibilityLayerName::StructuralSlab};
+}
+
+UBFFSMFramePolylineDrawingState::UBFFSMFramePolylineDrawingState()
+{
+	CurrentDrawingAssembly.InstanceId = FGuid::NewGuid();
+}
+
+void UBFFSMFramePolylineDrawingState::BeforeActive()
+{
+	EnterWithAssemblyType(EBFAssemblyType::FrameAssembly);
+}
+
+void UBFFSMFramePolylineDrawingState::BindInputs()
+{
+	Super::BindInputs();
+	if (const auto* Data = Cast<UBFFSMAssemblyToolStateUserData>(UserData.Get()))
+	{
+		CurrentDrawingAssembly = Data->Assembly;
+	}
 }
 
 UClass* UBFFSMFramePolylineDrawingState::GetPolylineRoleClass() const
@@ -44,7 +70,7 @@ std::vector<EBFVisibilityLayerName> UBFFSMFramePolylineDrawingState::GetRelevant
 	return {EBFVisibilityLayerName::StructuralSkeleton};
 }
 
-void UBFFSMFramePolylineDrawingState::OnAbortDrawing()
+void UBFFSMFramePolylineDrawingState::FinalizePolyline()
 {
 	UBFPolyLineData* Polyline = CurrentPolyline;
 	if (Polyline == nullptr || Polyline->GetNodes().size() < 2 || Polyline->GetNodes()[0] == nullptr || Polyline->GetNodes()[1] == nullptr)
@@ -69,12 +95,22 @@ void UBFFSMFramePolylineDrawingState::OnAbortDrawing()
 	Polyline->MarkAssetChanged();
 }
 
-void UBFFSMFramePolylineDrawingState::OnPolylineCreated(UBFPolyLineData* NewPolyline)
+void UBFFSMFramePolylineDrawingState::InitializePolyline(UBFPolyLineData* NewPolyline)
 {
 	auto* Role = NewPolyline != nullptr ? Cast<UBFStructuralBayPolylineRole>(NewPolyline->GetRoleComponent()) : nullptr;
 	if (Role != nullptr)
 	{
 		Role->SetAssembly(CurrentDrawingAssembly);
+	}
+}
+
+void UBFFSMWallPolylineDrawingState::BeforeActive()
+{
+	// As a frame state first, then the walls' own assembly type.
+	Super::BeforeActive();
+	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
+	{
+		Tool->AssemblyType = EBFAssemblyType::WallAssembly;
 	}
 }
 
@@ -86,7 +122,7 @@ std::vector<EBFVisibilityLayerName> UBFFSMWallPolylineDrawingState::GetRelevantV
 IMPLEMENT_CLASS(UBFFSMBasePolylineDrawingState, "/Script/Brackenfold")
 {
 	Class.Flags(CLASS_Abstract);
-	Class.Property("CurrentPolyline", &ThisClass::CurrentPolyline, CPF_Protected);
+	Class.Property("CurrentPolyline", &ThisClass::CurrentPolyline, CPF_Transient);
 }
 
 IMPLEMENT_CLASS(UBFFSMDeckPolylineDrawingState, "/Script/Brackenfold")
@@ -95,7 +131,7 @@ IMPLEMENT_CLASS(UBFFSMDeckPolylineDrawingState, "/Script/Brackenfold")
 
 IMPLEMENT_CLASS(UBFFSMFramePolylineDrawingState, "/Script/Brackenfold")
 {
-	Class.Property("CurrentDrawingAssembly", &ThisClass::CurrentDrawingAssembly, CPF_Protected);
+	Class.Property("CurrentDrawingAssembly", &ThisClass::CurrentDrawingAssembly);
 }
 
 IMPLEMENT_CLASS(UBFFSMWallPolylineDrawingState, "/Script/Brackenfold")

@@ -1,4 +1,5 @@
-// UBFFSMWallPolylineDrawingState: the state that draws wall polylines: the frame polyline state's hooks and role class, the walls' layer.
+// UBFFSMWallPolylineDrawingState: the state that draws wall bays: the frame polyline state's hooks
+// and role class, the walls' layer and the wall assembly type.
 #pragma once
 
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMFramePolylineDrawingState.h"
@@ -8,5 +9,6 @@ class UBFFSMWallPolylineDrawingState : public UBFFSMFramePolylineDrawingState
 	DECLARE_CLASS(UBFFSMWallPolylineDrawingState, UBFFSMFramePolylineDrawingState)
 
 public:
+	void BeforeActive() override;
 	std::vector<EBFVisibilityLayerName> GetRelevantVisibilityLayers() const override;
 };

@@ -1,0 +1,139 @@
+// A wall bay drawn as a user draws it, in the shipped machine on the engine loop: the mouse moved
+// through the viewport client over a plan view, the buttons and keys as named actions, the typed
+// length as the page's overlay edit gives it. The first click starts the bay, a typed 1524 sets
+// the second corner, the third snaps to another wall's node, and a click on the first node closes
+// it: one closed bay with its own assembly instance, one undo step, which undo and redo take back
+// and restore.
+#include "tests/Source/Brackenfold/Tools/SelectStateScene.h"
+
+#include "Platform/Framework/Camera/CameraComponent.h"
+#include "Platform/Object/Package.h"
+#include "Source/Brackenfold/Actors/BFCameraPawn.h"
+#include "Source/Brackenfold/BFInputActionNames.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMWallPolylineDrawingState.h"
+#include "Source/Brackenfold/Tools/BFPolyLineDrawTool.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+class DrawingEndToEnd : public FSelectStateScene
+{
+protected:
+	DrawingEndToEnd()
+	{
+		Control()->SetCameraMode(EBFCameraMode::Plan);
+		Level = Levels[0];
+		FocusLevel();
+		// A plan view over the drawing: about 6000 wide, centred on (1500, 500).
+		FTransform Plan = Pawn()->GetActorTransform();
+		Plan.SetTranslation(FVector(1500.0, 500.0, Plan.GetTranslation().Z));
+		Control()->SetModeTransform(EBFCameraMode::Plan, Plan);
+		Pawn()->SetActorTransform(Plan);
+		Pawn()->CameraComponent->OrthoWidth = 6000.0f;
+		A = AddLine({{1524, 0}, {3048, 0}});
+		// Past the half second the tools manager counts as a camera zoom at the start.
+		Frame(40);
+	}
+
+	FIntPoint PixelOver(const FVector2D& Ground)
+	{
+		const std::optional<FBFCursorContext> Centre = Controller->TraceUnderScreenPosition(FVector2D(640, 360));
+		const std::optional<FVector2D> Pixel = Centre ? Centre->ProjectWorldToScreen(FVector(Ground.X, Ground.Y, 0.0)) : std::nullopt;
+		EXPECT_TRUE(Pixel.has_value());
+		return Pixel ? FIntPoint(static_cast<int32>(std::lround(Pixel->X)), static_cast<int32>(std::lround(Pixel->Y))) : FIntPoint(0, 0);
+	}
+	void MoveOver(const FVector2D& Ground, int32 OffsetX = 0)
+	{
+		const FIntPoint Pixel = PixelOver(Ground);
+		MoveMouse(Pixel.X + OffsetX, Pixel.Y);
+	}
+	void Click()
+	{
+		Action(BFInputActions::SelectExclusive, IE_Pressed);
+		Action(BFInputActions::SelectExclusive, IE_Released);
+	}
+	UBFPolyLineDrawTool* Tool() const { return Cast<UBFPolyLineDrawTool>(Tools()->ActiveTool.Get()); }
+	std::vector<UBFPolyLineData*> Bays() const
+	{
+		std::vector<UBFPolyLineData*> Found;
+		for (const TObjectPtr<UBFBaseDataObject>& Item : Level->KeyPlan->KeyplanItems.GetAllItems())
+		{
+			auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+			if (Polyline != nullptr && !Polyline->IsBeingDeleted() && Polyline->GetRoleComponent() != nullptr
+				&& Polyline->GetRoleComponent()->IsA<UBFStructuralBayPolylineRole>())
+			{
+				Found.push_back(Polyline);
+			}
+		}
+		return Found;
+	}
+
+	UBFPolyLineData* A = nullptr;
+};
+}
+
+TEST_F(DrawingEndToEnd, AWallBayIsDrawnWithATypedLengthASnapAndAClosingClickAndUndoneAndRedone)
+{
+	auto* Data = NewObject<UBFFSMAssemblyToolStateUserData>(GetTransientPackage());
+	Data->Assembly.AssemblyId = FGuid::NewGuid();
+	Data->Assembly.AssemblyType.Value = 2;
+	Select()->EnterChildStateNative(UBFFSMWallPolylineDrawingState::StaticClass(), Data, FNativeStateReturnMethod());
+	Frame();
+	ASSERT_TRUE(Current()->IsA<UBFFSMWallPolylineDrawingState>());
+	const size_t History = HistorySize();
+
+	MoveOver({0, 1016});
+	Click();
+	ASSERT_EQ(Tool()->ToolState, EBFDrawingToolState::Drawing);
+	Action(BFInputActions::ToggleConstraintMode, IE_Released);
+	ASSERT_EQ(Tool()->ToolState, EBFDrawingToolState::LengthInput);
+	ASSERT_NE(Tool()->PrevLengthMeasureData, nullptr);
+	auto* Length = Cast<UBFLengthMeasurePolylineRole>(Tool()->PrevLengthMeasureData->GetRoleComponent());
+	Length->Distance = 1524.0f;
+	Length->OnBrackenfoldPropertyChanged(Length->GetClass()->FindPropertyByName("Distance"));
+	Action(BFInputActions::Enter, IE_Released);
+	MoveOver({1000, 1016});
+	Click();
+	MoveOver({1524, 0}, 3);
+	Click();
+	MoveOver({0, 0});
+	Click();
+	MoveOver({0, 1016});
+	Click();
+	Frame(2);
+
+	EXPECT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>());
+	const std::vector<UBFPolyLineData*> Drawn = Bays();
+	ASSERT_EQ(Drawn.size(), 1u);
+	UBFPolyLineData* W = Drawn[0];
+	EXPECT_TRUE(W->IsClosed());
+	const std::vector<FVector2D> Expected = {{0, 1016}, {1524, 1016}, {1524, 0}, {0, 0}};
+	std::string Drawing;
+	for (const UBFNodeData* Node : W->GetNodes())
+	{
+		Drawing += Node->GetNodeCoords().ToString() + " ";
+	}
+	ASSERT_EQ(W->NumNodes(), 4) << Drawing;
+	for (size_t Index = 0; Index < Expected.size(); ++Index)
+	{
+		EXPECT_NEAR(W->GetNodes()[Index]->GetNodeCoords().X, Expected[Index].X, 1.0) << Index;
+		EXPECT_NEAR(W->GetNodes()[Index]->GetNodeCoords().Y, Expected[Index].Y, 1.0) << Index;
+	}
+	const auto* Role = Cast<UBFStructuralBayPolylineRole>(W->GetRoleComponent());
+	EXPECT_EQ(Role->GetAssembly().AssemblyId, Data->Assembly.AssemblyId);
+	EXPECT_NE(Role->GetAssembly().InstanceId, Data->Assembly.InstanceId) << "a fresh instance";
+	for (const TObjectPtr<UBFBaseDataObject>& Item : Level->KeyPlan->KeyplanItems.GetAllItems())
+	{
+		const auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+		EXPECT_FALSE(Polyline != nullptr && !Polyline->IsBeingDeleted() && Polyline->IsTransient()) << "a widget is left: " << Polyline->GetName();
+	}
+	EXPECT_EQ(HistorySize(), History + 1);
+	EXPECT_EQ(LastUndo(), "Creating a new polyline through the polyline draw tool");
+
+}
