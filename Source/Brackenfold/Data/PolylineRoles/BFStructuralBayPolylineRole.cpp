@@ -16,7 +16,7 @@ void UBFStructuralBayPolylineRole::SetAssembly(const FBFProductAssembly& NewAsse
 	Assembly.InstanceId = FGuid::NewGuid();
 }
 
-void UBFStructuralBayPolylineRole::RotateColumnOrientation(const UBFPolyLineData& Polyline, bool bRotateClockwise)
+std::vector<FVector2D> UBFStructuralBayPolylineRole::GetColumnOrientations(const UBFPolyLineData& Polyline) const
 {
 	std::vector<FVector2D> Points;
 	for (const TObjectPtr<UBFNodeData>& Node : Polyline.GetNodes())
@@ -26,7 +26,12 @@ void UBFStructuralBayPolylineRole::RotateColumnOrientation(const UBFPolyLineData
 			Points.push_back(Node->GetNodeCoords());
 		}
 	}
-	const std::vector<FVector2D> Directions = BFUtils2D::GetDriverDirections(Points, BayHeading, Polyline.IsClosed());
+	return BFUtils2D::GetDriverDirections(Points, BayHeading, Polyline.IsClosed());
+}
+
+void UBFStructuralBayPolylineRole::RotateColumnOrientation(const UBFPolyLineData& Polyline, bool bRotateClockwise)
+{
+	const std::vector<FVector2D> Directions = GetColumnOrientations(Polyline);
 	if (Directions.empty())
 	{
 		return;

@@ -1,0 +1,30 @@
+// FBFLocalhubEdgeLoop: a closed loop of corners the page receives, such as a hole of a take-down
+// graph piece's area.
+#pragma once
+
+#include "Platform/Core/Math/Vector.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubFields.h"
+
+#include <memory>
+#include <vector>
+
+struct FBFLocalhubEdgeLoop
+{
+	BF_LOCALHUB_RECORD(FBFLocalhubEdgeLoop)
+
+	std::vector<FVector> Positions;
+
+	// One loop per ring, in order.
+	static std::vector<std::shared_ptr<FBFLocalhubEdgeLoop>> FromRings(std::vector<std::vector<FVector>> Rings)
+	{
+		std::vector<std::shared_ptr<FBFLocalhubEdgeLoop>> Loops;
+		Loops.reserve(Rings.size());
+		for (std::vector<FVector>& Ring : Rings)
+		{
+			auto Loop = std::make_shared<FBFLocalhubEdgeLoop>();
+			Loop->Positions = std::move(Ring);
+			Loops.push_back(std::move(Loop));
+		}
+		return Loops;
+	}
+};
