@@ -16,7 +16,7 @@ void UBFStructuralBayPolylineRole::SetAssembly(const FBFProductAssembly& NewAsse
 	Assembly.InstanceId = FGuid::NewGuid();
 }
 
-std::vector<FVector2D> UBFStructuralBayPolylineRole::GetColumnOrientations(const UBFPolyLineData& Polyline) const
+void UBFStructuralBayPolylineRole::RotateColumnOrientation(const UBFPolyLineData& Polyline, bool bRotateClockwise)
 {
 	std::vector<FVector2D> Points;
 	for (const TObjectPtr<UBFNodeData>& Node : Polyline.GetNodes())
@@ -26,12 +26,7 @@ std::vector<FVector2D> UBFStructuralBayPolylineRole::GetColumnOrientations(const
 			Points.push_back(Node->GetNodeCoords());
 		}
 	}
-	return BFUtils2D::GetDriverDirections(Points, BayHeading, Polyline.IsClosed());
-}
-
-void UBFStructuralBayPolylineRole::RotateColumnOrientation(const UBFPolyLineData& Polyline, bool bRotateClockwise)
-{
-	const std::vector<FVector2D> Directions = GetColumnOrientations(Polyline);
+	const std::vector<FVector2D> Directions = BFUtils2D::GetDriverDirections(Points, BayHeading, Polyline.IsClosed());
 	if (Directions.empty())
 	{
 		return;

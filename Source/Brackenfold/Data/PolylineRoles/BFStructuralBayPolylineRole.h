@@ -5,7 +5,6 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 #include <memory>
-#include <vector>
 
 class FJsonObject;
 class UBFProjectData;
@@ -32,8 +31,6 @@ public:
 	// Steps the column orientation to the next (or, clockwise, the previous) distinct heading among
 	// the polyline's drive directions; a polyline without directions keeps its orientation.
 	void RotateColumnOrientation(const UBFPolyLineData& Polyline, bool bRotateClockwise);
-	// The drive directions the column orientation steps through; empty when there are none.
-	std::vector<FVector2D> GetColumnOrientations(const UBFPolyLineData& Polyline) const;
 
 	const FBFProductAssembly& GetAssembly() const { return Assembly; }
 	FBFProductAssembly& GetAssembly() { return Assembly; }

@@ -8,7 +8,6 @@
 #include <optional>
 
 class FJsonObject;
-struct FBFLocalhubProductInstanceStyle;
 
 struct FBFProductInstanceStyle
 {
@@ -17,8 +16,6 @@ struct FBFProductInstanceStyle
 	// One entry of the page's "productInstanceSetStyle": {"key": {"instanceId", "levelId"},
 	// "overlayColor" (optional, a hexadecimal colour)}. Ids that are missing or no GUID read as zero.
 	static FBFProductInstanceStyle FromJson(const FJsonObject& Entry);
-	// The page's record of that entry; the colour through the hexadecimal colour parser.
-	static FBFProductInstanceStyle FromLocalhubStyle(const FBFLocalhubProductInstanceStyle& Record);
 
 	FBFProductInstanceKey Key;
 	std::optional<FColor> OverlayColor;

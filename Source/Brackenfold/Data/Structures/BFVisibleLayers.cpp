@@ -3,6 +3,7 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/Reflection/Enum.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubVisibilityLayer.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,14 +18,15 @@ FBFVisibleLayers::FBFVisibleLayers(bool bVisible)
 {
 }
 
-std::vector<FBFLocalhubVisibilityLayer> FBFVisibleLayers::ToLocalhubLayers() const
+std::vector<FBFLocalhubVisibilityLayer> BF::ToLocalhubVisibilityLayers(const FBFVisibleLayers& Layers)
 {
+	const std::vector<FBFVisibilityLayer>& Entries = Layers.GetLayers();
 	std::vector<FBFLocalhubVisibilityLayer> Records;
-	Records.reserve(static_cast<std::size_t>(NumLayers));
-	for (int32 Index = 0; Index < NumLayers; ++Index)
+	Records.reserve(static_cast<std::size_t>(FBFVisibleLayers::NumLayers));
+	for (int32 Index = 0; Index < FBFVisibleLayers::NumLayers; ++Index)
 	{
 		const std::size_t Slot = static_cast<std::size_t>(Index);
-		const FBFVisibilityLayer Layer = Slot < LayerVisibility.size() ? LayerVisibility[Slot] : FBFVisibilityLayer(/*bInVisible=*/true);
+		const FBFVisibilityLayer Layer = Slot < Entries.size() ? Entries[Slot] : FBFVisibilityLayer(/*bInVisible=*/true);
 		FBFLocalhubVisibilityLayer& Record = Records.emplace_back();
 		Record.LayerName = static_cast<EBFVisibilityLayerName>(Index);
 		Record.bVisible = Layer.bVisible;
@@ -38,7 +40,7 @@ std::vector<FBFLocalhubVisibilityLayer> FBFVisibleLayers::ToLocalhubLayers() con
 std::shared_ptr<FJsonObject> FBFVisibleLayers::GetJSONObject() const
 {
 	FJsonValueArrayType Layers;
-	for (const FBFLocalhubVisibilityLayer& Record : ToLocalhubLayers())
+	for (const FBFLocalhubVisibilityLayer& Record : BF::ToLocalhubVisibilityLayers(*this))
 	{
 		Layers.push_back(std::make_shared<FJsonValueObject>(Record.ToJson()));
 	}

@@ -8,8 +8,6 @@
 #include "Source/Brackenfold/Data/Structures/BFVisibilityLayer.h"
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 
-#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubVisibilityLayer.h"
-
 #include <span>
 #include <vector>
 
@@ -24,9 +22,7 @@ struct FBFVisibleLayers : public FBFSerializableStructLegacy
 	// Every layer with the given visibility, the rest as the default.
 	explicit FBFVisibleLayers(bool bVisible);
 
-	// The sixteen layers in index order, as the page's records.
-	std::vector<FBFLocalhubVisibilityLayer> ToLocalhubLayers() const;
-	// {"visibilityLayers": [each layer's record]}.
+	// {"visibilityLayers": [each layer's form]}.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 

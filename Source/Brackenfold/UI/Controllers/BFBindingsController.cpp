@@ -56,7 +56,6 @@ FBFBindingCallbackResponse UBFBindingsController::FlushCommandQueue()
 		CommandQueue.pop_front();
 	}
 	UniqueCommands.clear();
-	++PullCount;
 	auto Answer = std::make_shared<FJsonObject>();
 	Answer->SetArrayField("Commands", std::move(Commands));
 	return FBFBindingCallbackResponse::Succeeded(BFJsonUtils::ObjectToString(Answer));

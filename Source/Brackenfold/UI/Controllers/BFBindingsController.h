@@ -98,8 +98,6 @@ public:
 	bool IsFlushPending() const { return FlushTimerHandle.IsValid(); }
 	int32 GetPendingDebouncedUpdates() const { return PendingDebouncedUpdates; }
 	std::size_t NumQueuedCommands() const { return CommandQueue.size(); }
-	// How often the page has pulled the queue.
-	uint64 GetPullCount() const { return PullCount; }
 
 	// Which objects the controller's change callback watches.
 	std::shared_ptr<IBFWatchedObjectBinding> WatchedObjects;
@@ -123,7 +121,6 @@ private:
 	// The lower-cased signatures of the deduplicated commands queued since the last pull.
 	std::unordered_set<std::string> UniqueCommands;
 	std::deque<FBFBindingCommand> CommandQueue;
-	uint64 PullCount = 0;
 	std::string CollectorName;
 	TWeakObjectPtr<UBFBindingsControllerWrapper> Wrapper;
 };

@@ -127,12 +127,11 @@ private:
 	void RecordUndoStep(const char* Description) const;
 
 	bool bAwaitingInitialize = true;
-	// The waiting deduplicated messages by type name, with the pull count they were queued at.
+	// The deduplicated messages waiting for the page's pull, by type name.
 	struct FWaitingMessage
 	{
 		std::string TypeName;
-		uint64 QueuedAtPull = 0;
-		std::shared_ptr<FJsonObject> Data;
+		std::weak_ptr<FJsonObject> Data;
 	};
 	std::vector<FWaitingMessage> WaitingMessages;
 };

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
@@ -25,6 +26,7 @@
 #include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubSnappingSettingsUpdate.h"
 #include "Source/Brackenfold/Utils/BFApplicationUpdater.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Spatial/BFUtils2DSpatial.h"
 
 #include <algorithm>
 #include <array>
@@ -100,6 +102,20 @@ void ReportRolesHeldTwice(const FBFProductAssembly& Assembly)
 	}
 }
 
+// The drive directions a bay's column orientation steps through.
+std::vector<FVector2D> ColumnOrientations(const UBFPolyLineData& Polyline, const UBFStructuralBayPolylineRole& Bay)
+{
+	std::vector<FVector2D> Points;
+	for (const TObjectPtr<UBFNodeData>& Node : Polyline.GetNodes())
+	{
+		if (Node != nullptr)
+		{
+			Points.push_back(Node->GetNodeCoords());
+		}
+	}
+	return BFUtils2D::GetDriverDirections(Points, Bay.BayHeading, Polyline.IsClosed());
+}
+
 // Turns a deck region's panelization or a bay's columns (or a wall bay's node order) by one step;
 // whether anything was turned. A region or bay without candidates is left as it is.
 bool RotateRegion(UBFDeckRegion& Region, bool bRotateClockwise)
@@ -118,7 +134,7 @@ bool RotateBay(UBFPolyLineData& Polyline, UBFStructuralBayPolylineRole& Bay, boo
 	const FBFProductAssembly& Assembly = Bay.GetAssembly();
 	if (HasProductWithRole(Assembly, EBFStructuralRole::Column))
 	{
-		if (Bay.GetColumnOrientations(Polyline).empty())
+		if (ColumnOrientations(Polyline, Bay).empty())
 		{
 			return false;
 		}
@@ -326,7 +342,7 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleProductInstanceSetStyle(
 	Styles.reserve(Request.Styles.size());
 	for (const std::shared_ptr<FBFLocalhubProductInstanceStyle>& Style : Request.Styles)
 	{
-		Styles.push_back(FBFProductInstanceStyle::FromLocalhubStyle(*Style));
+		Styles.push_back(BF::ToProductInstanceStyle(*Style));
 	}
 	UBFProjectData* Project = GetProjectData();
 	UBFBuildingData* Building = Project != nullptr ? Project->FindObjectByGuid<UBFBuildingData>(Request.BuildingId) : nullptr;

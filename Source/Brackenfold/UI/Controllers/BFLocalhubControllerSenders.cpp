@@ -167,7 +167,7 @@ void FBFLocalhubController::SendVisibilitySettings()
 		return;
 	}
 	FBFLocalhubVisibilitySettingsUpdate Update;
-	for (FBFLocalhubVisibilityLayer& Layer : FBFVisibilityManager::GetVisibilityState().Layers.ToLocalhubLayers())
+	for (FBFLocalhubVisibilityLayer& Layer : BF::ToLocalhubVisibilityLayers(FBFVisibilityManager::GetVisibilityState().Layers))
 	{
 		Update.VisibilityLayers.push_back(std::make_shared<FBFLocalhubVisibilityLayer>(std::move(Layer)));
 	}
@@ -181,17 +181,18 @@ void FBFLocalhubController::SendMessage(const std::shared_ptr<FJsonObject>& Mess
 
 void FBFLocalhubController::SendLatestMessage(const char* TypeName, const std::shared_ptr<FJsonObject>& Message)
 {
-	const uint64 Pull = GetPullCount();
-	std::erase_if(WaitingMessages, [Pull](const FWaitingMessage& Waiting) { return Waiting.QueuedAtPull != Pull; });
+	// A pull writes the queued commands and lets their data go, so a waiting entry whose data is
+	// gone was pulled.
+	std::erase_if(WaitingMessages, [](const FWaitingMessage& Waiting) { return Waiting.Data.expired(); });
 	const auto Waiting = std::find_if(WaitingMessages.begin(), WaitingMessages.end(),
 		[TypeName](const FWaitingMessage& Entry) { return Entry.TypeName == TypeName; });
 	if (Waiting != WaitingMessages.end())
 	{
-		// The queued command shares this object: the page reads the newest content in its place.
-		*Waiting->Data = *Message;
+		// The queued command holds this object: the page reads the newest content in its place.
+		*Waiting->Data.lock() = *Message;
 		ScheduleFlushNotification();
 		return;
 	}
-	WaitingMessages.push_back(FWaitingMessage{TypeName, Pull, Message});
+	WaitingMessages.push_back(FWaitingMessage{TypeName, Message});
 	SendMessage(Message);
 }

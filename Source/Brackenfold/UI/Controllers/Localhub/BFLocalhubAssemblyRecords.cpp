@@ -32,7 +32,7 @@ BF_IMPLEMENT_LOCALHUB_RECORD(FBFLocalhubProductInstanceStyle, "productInstanceSt
 	Field<Record>("key", &ThisRecord::Key),
 	Field<Optional>("overlayColor", &ThisRecord::OverlayColor))
 
-FBFProductInstanceStyle FBFProductInstanceStyle::FromLocalhubStyle(const FBFLocalhubProductInstanceStyle& Record)
+FBFProductInstanceStyle BF::ToProductInstanceStyle(const FBFLocalhubProductInstanceStyle& Record)
 {
 	FBFProductInstanceStyle Style;
 	if (Record.Key != nullptr)
@@ -49,5 +49,5 @@ FBFProductInstanceStyle FBFProductInstanceStyle::FromLocalhubStyle(const FBFLoca
 
 FBFProductInstanceStyle FBFProductInstanceStyle::FromJson(const FJsonObject& Entry)
 {
-	return FromLocalhubStyle(FBFLocalhubProductInstanceStyle::FromJson(Entry));
+	return BF::ToProductInstanceStyle(FBFLocalhubProductInstanceStyle::FromJson(Entry));
 }

@@ -4,6 +4,8 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubProductInstanceKey.h"
 
+#include "Source/Brackenfold/Data/Structures/BFProductInstanceStyle.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,3 +17,9 @@ struct FBFLocalhubProductInstanceStyle
 	std::shared_ptr<FBFLocalhubProductInstanceKey> Key = std::make_shared<FBFLocalhubProductInstanceKey>();
 	std::optional<std::string> OverlayColor;
 };
+
+namespace BF
+{
+// The page's style as the building keeps it; the colour through the hexadecimal colour parser.
+FBFProductInstanceStyle ToProductInstanceStyle(const FBFLocalhubProductInstanceStyle& Record);
+}

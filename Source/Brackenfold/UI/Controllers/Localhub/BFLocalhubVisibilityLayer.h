@@ -5,6 +5,10 @@
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 #include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubFields.h"
 
+#include <vector>
+
+struct FBFVisibleLayers;
+
 struct FBFLocalhubVisibilityLayer
 {
 	BF_LOCALHUB_RECORD(FBFLocalhubVisibilityLayer)
@@ -15,3 +19,9 @@ struct FBFLocalhubVisibilityLayer
 	float Opacity = 0.0f;
 	bool bEditable = false;
 };
+
+namespace BF
+{
+// The sixteen layers of the set in index order, as the page's records.
+std::vector<FBFLocalhubVisibilityLayer> ToLocalhubVisibilityLayers(const FBFVisibleLayers& Layers);
+}

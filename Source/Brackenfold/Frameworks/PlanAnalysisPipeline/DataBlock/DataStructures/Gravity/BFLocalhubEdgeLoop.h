@@ -27,4 +27,16 @@ struct FBFLocalhubEdgeLoop
 		}
 		return Loops;
 	}
+
+	// The loops' corners, ring by ring.
+	static std::vector<std::vector<FVector>> ToRings(const std::vector<std::shared_ptr<FBFLocalhubEdgeLoop>>& Loops)
+	{
+		std::vector<std::vector<FVector>> Rings;
+		Rings.reserve(Loops.size());
+		for (const std::shared_ptr<FBFLocalhubEdgeLoop>& Loop : Loops)
+		{
+			Rings.push_back(Loop != nullptr ? Loop->Positions : std::vector<FVector>());
+		}
+		return Rings;
+	}
 };
