@@ -3,10 +3,11 @@
 #pragma once
 
 #include "Platform/Framework/Modules/ModuleInterface.h"
+#include "Source/Brackenfold/Utils/BFApplicationUpdater.h"
 
 #include <string>
 
-class FBrackenfoldAutoUpdateModule : public IModuleInterface
+class FBrackenfoldAutoUpdateModule : public IModuleInterface, public IBFApplicationUpdater
 {
 public:
 	static constexpr const char* CompanyName = "Korvexal";
@@ -17,7 +18,7 @@ public:
 	void ShutdownModule() override;
 
 	// The page's application-update request.
-	void CheckForUpdatesWithUI();
+	void CheckForUpdatesWithUI() override;
 
 	// The feed's address as built.
 	static std::string GetUpdateFeedUrl();

@@ -20,7 +20,7 @@
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFAssetDeliveryRouter.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubGltfAssetGet.h"
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
 #include "Source/Brackenfold/UI/Controllers/BFSaveDownloadAsRequest.h"
 #include "Source/Brackenfold/Utils/BFDesktopUtils.h"

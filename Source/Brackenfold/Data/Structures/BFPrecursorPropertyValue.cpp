@@ -2,7 +2,7 @@
 
 #include "Platform/Core/String/StringUtils.h"
 #include "Source/Brackenfold/Data/Structures/BFCrdtProducts.h"
-#include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursorProperty.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubStructuralProductPrecursorProperty.h"
 #include "Source/Brackenfold/Enums/BFEnumPageText.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
@@ -36,23 +36,23 @@ FBFPrecursorPropertyValue FBFPrecursorPropertyValue::MakeBracing(EBFBracingPatte
 FBFPrecursorPropertyValue FBFPrecursorPropertyValue::FromPropertyRecord(const FBFLocalhubStructuralProductPrecursorProperty& Record)
 {
 	FBFPrecursorPropertyValue Result;
-	switch (Record.propertyType)
+	switch (Record.PropertyType)
 	{
 	case EBFStructuralPropertyType::Boolean:
-		Result = MakeBool(FStringUtils::Equals(Record.value, "true", ESearchCase::IgnoreCase));
+		Result = MakeBool(FStringUtils::Equals(Record.Value, "true", ESearchCase::IgnoreCase));
 		break;
 	case EBFStructuralPropertyType::Decimal:
-		Result = MakeFloat(static_cast<float>(std::clamp(FStringUtils::Atof(Record.value), -3.4028234663852886e38, 3.4028234663852886e38)));
+		Result = MakeFloat(static_cast<float>(std::clamp(FStringUtils::Atof(Record.Value), -3.4028234663852886e38, 3.4028234663852886e38)));
 		break;
 	case EBFStructuralPropertyType::String:
 	case EBFStructuralPropertyType::Select:
-		if (Record.selectType != EBFStructuralPropertySelectType::BracingPattern)
+		if (Record.SelectType != EBFStructuralPropertySelectType::BracingPattern)
 		{
 			BF_REPORT_UNEXPECTED_CODE_ENTRY();
 			break;
 		}
 		{
-			std::string Text = Record.value;
+			std::string Text = Record.Value;
 			// A text that names no pattern stays Unset rather than holding a value outside the enumeration.
 			if (const std::optional<EBFBracingPattern> Pattern = BFCrdtProducts::ParseBracingPattern(Text))
 			{
@@ -68,7 +68,7 @@ FBFPrecursorPropertyValue FBFPrecursorPropertyValue::FromPropertyRecord(const FB
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
 		break;
 	}
-	const int32 Key = static_cast<int32>(Record.propertyKey);
+	const int32 Key = static_cast<int32>(Record.PropertyKey);
 	if (Key < static_cast<int32>(EBFStructuralPropertyKey::Interval) || Key > static_cast<int32>(EBFStructuralPropertyKey::IsDouble))
 	{
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
@@ -84,25 +84,25 @@ std::shared_ptr<FBFLocalhubStructuralProductPrecursorProperty> FBFPrecursorPrope
 		return nullptr;
 	}
 	auto Record = std::make_shared<FBFLocalhubStructuralProductPrecursorProperty>();
-	Record->propertyKey = Key;
+	Record->PropertyKey = Key;
 	switch (Value.ValueType)
 	{
 	case EPropertyTypeInternal::Float:
-		Record->propertyType = EBFStructuralPropertyType::Decimal;
-		Record->value = FStringUtils::SanitizeFloat(static_cast<double>(Value.FloatValue));
+		Record->PropertyType = EBFStructuralPropertyType::Decimal;
+		Record->Value = FStringUtils::SanitizeFloat(static_cast<double>(Value.FloatValue));
 		break;
 	case EPropertyTypeInternal::Bracing:
-		Record->propertyType = EBFStructuralPropertyType::Select;
-		Record->selectType = EBFStructuralPropertySelectType::BracingPattern;
-		Record->value = BFEnumPageText::ToPageText(Value.BracingPatternValue);
+		Record->PropertyType = EBFStructuralPropertyType::Select;
+		Record->SelectType = EBFStructuralPropertySelectType::BracingPattern;
+		Record->Value = BFEnumPageText::ToPageText(Value.BracingPatternValue);
 		break;
 	case EPropertyTypeInternal::Bool:
-		Record->propertyType = EBFStructuralPropertyType::Boolean;
-		Record->value = Value.bBoolValue ? "true" : "false";
+		Record->PropertyType = EBFStructuralPropertyType::Boolean;
+		Record->Value = Value.bBoolValue ? "true" : "false";
 		break;
 	default:
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
-		Record->propertyType = EBFStructuralPropertyType::Undefined;
+		Record->PropertyType = EBFStructuralPropertyType::Undefined;
 		break;
 	}
 	return Record;

@@ -1,11 +1,22 @@
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 
-#include "Source/Brackenfold/Data/Structures/BFLocalhubCadAssembly.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubCadAssembly.h"
 
 #include "Source/Brackenfold/BFStructuralRoleSets.h"
 
 #include <algorithm>
 #include <span>
+
+namespace
+{
+// The page may send a text that names no enumerator (255) or the Count marker; neither is a role
+// or framing type that tables may be indexed by.
+template <typename TEnum>
+TEnum EnumeratorOrUndefined(TEnum Value)
+{
+	return static_cast<uint32>(Value) < static_cast<uint32>(TEnum::Count) ? Value : TEnum::Undefined;
+}
+}
 
 std::shared_ptr<FJsonObject> FBFProductAssembly::GetJSONObject() const
 {
@@ -27,14 +38,14 @@ void FBFProductAssembly::InitFromLocalhubJson(const FJsonObject& Json)
 
 void FBFProductAssembly::InitFromLocalhubCadAssembly(const FBFLocalhubCadAssembly& Message)
 {
-	AssemblyId = Message.id;
-	NumPurlins = Message.numPurlins;
-	bIsGravityStructure = Message.isGravityStructure;
-	bIsLateralStructure = Message.isLateralStructure;
-	bIsProgramPartition = Message.isProgramPartition;
-	bIsFacade = Message.isFacadeWall;
-	FramingType = Message.framingType;
-	for (const std::shared_ptr<FBFLocalhubStructuralProductPrecursor>& Product : Message.products)
+	AssemblyId = Message.Id;
+	NumPurlins = Message.NumPurlins;
+	bIsGravityStructure = Message.bIsGravityStructure;
+	bIsLateralStructure = Message.bIsLateralStructure;
+	bIsProgramPartition = Message.bIsProgramPartition;
+	bIsFacade = Message.bIsFacadeWall;
+	FramingType = EnumeratorOrUndefined(Message.FramingType);
+	for (const std::shared_ptr<FBFLocalhubStructuralProductPrecursor>& Product : Message.Products)
 	{
 		if (Product == nullptr)
 		{
@@ -42,14 +53,14 @@ void FBFProductAssembly::InitFromLocalhubCadAssembly(const FBFLocalhubCadAssembl
 		}
 		FBFStructuralProductPrecursor& Precursor = Products.emplace_back();
 		Precursor.FramingType = FramingType;
-		Precursor.Role = Product->role;
-		Precursor.ProductId = Product->productId;
-		Precursor.DefaultVariant = Product->variantId;
-		for (const std::shared_ptr<FBFLocalhubStructuralProductPrecursorProperty>& Property : Product->properties)
+		Precursor.Role = EnumeratorOrUndefined(Product->Role);
+		Precursor.ProductId = Product->ProductId;
+		Precursor.DefaultVariant = Product->VariantId;
+		for (const std::shared_ptr<FBFLocalhubStructuralProductPrecursorProperty>& Property : Product->Properties)
 		{
 			if (Property != nullptr)
 			{
-				Precursor.SetProperty(Property->propertyKey, FBFPrecursorPropertyValue::FromPropertyRecord(*Property));
+				Precursor.SetProperty(Property->PropertyKey, FBFPrecursorPropertyValue::FromPropertyRecord(*Property));
 			}
 		}
 	}
@@ -71,20 +82,20 @@ void FBFProductAssembly::InitFromLocalhubCadAssembly(const FBFLocalhubCadAssembl
 std::shared_ptr<FBFLocalhubCadAssembly> FBFProductAssembly::ToLocalhubCadAssembly() const
 {
 	auto Record = std::make_shared<FBFLocalhubCadAssembly>();
-	Record->id = AssemblyId;
+	Record->Id = AssemblyId;
 	for (const FBFStructuralProductPrecursor& Precursor : Products)
 	{
 		if (Precursor.ProductId.IsValid())
 		{
-			Record->products.push_back(Precursor.ToLocalhubMessage());
+			Record->Products.push_back(Precursor.ToLocalhubMessage());
 		}
 	}
-	Record->numPurlins = NumPurlins;
-	Record->isGravityStructure = bIsGravityStructure;
-	Record->isLateralStructure = bIsLateralStructure;
-	Record->isProgramPartition = bIsProgramPartition;
-	Record->isFacadeWall = bIsFacade;
-	Record->framingType = FramingType;
+	Record->NumPurlins = NumPurlins;
+	Record->bIsGravityStructure = bIsGravityStructure;
+	Record->bIsLateralStructure = bIsLateralStructure;
+	Record->bIsProgramPartition = bIsProgramPartition;
+	Record->bIsFacadeWall = bIsFacade;
+	Record->FramingType = FramingType;
 	return Record;
 }
 

@@ -1,19 +1,19 @@
 #include "Source/Brackenfold/Data/Structures/BFStructuralProductPrecursor.h"
 
-#include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursor.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubStructuralProductPrecursor.h"
 
 std::shared_ptr<FBFLocalhubStructuralProductPrecursor> FBFStructuralProductPrecursor::ToLocalhubMessage() const
 {
 	auto Record = std::make_shared<FBFLocalhubStructuralProductPrecursor>();
-	Record->role = Role;
-	Record->productId = ProductId;
-	Record->variantId = DefaultVariant;
-	Record->dimensionality = EBFDimensionality::Undefined;
+	Record->Role = Role;
+	Record->ProductId = ProductId;
+	Record->VariantId = DefaultVariant;
+	Record->Dimensionality = EBFDimensionality::Undefined;
 	for (const auto& Entry : Properties)
 	{
 		if (auto Property = FBFPrecursorPropertyValue::ToPropertyRecord(Entry.Value, Entry.Key))
 		{
-			Record->properties.push_back(std::move(Property));
+			Record->Properties.push_back(std::move(Property));
 		}
 	}
 	return Record;

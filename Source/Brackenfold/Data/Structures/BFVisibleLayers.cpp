@@ -3,11 +3,9 @@
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/Reflection/Enum.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubVisibilityLayer.h"
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
-#include <string>
 #include <utility>
 
 FBFVisibleLayers::FBFVisibleLayers()
@@ -20,53 +18,31 @@ FBFVisibleLayers::FBFVisibleLayers(bool bVisible)
 {
 }
 
-namespace
+std::vector<FBFLocalhubVisibilityLayer> BF::ToLocalhubVisibilityLayers(const FBFVisibleLayers& Layers)
 {
-// The layer's name as the page spells it: its enumerator with a lower-case first letter.
-std::string LayerNameText(int32 Index)
-{
-	std::string Name = StaticEnum<EBFVisibilityLayerName>()->GetNameStringByValue(Index);
-	if (!Name.empty())
+	const std::vector<FBFVisibilityLayer>& Entries = Layers.GetLayers();
+	std::vector<FBFLocalhubVisibilityLayer> Records;
+	Records.reserve(static_cast<std::size_t>(FBFVisibleLayers::NumLayers));
+	for (int32 Index = 0; Index < FBFVisibleLayers::NumLayers; ++Index)
 	{
-		Name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Name[0])));
+		const std::size_t Slot = static_cast<std::size_t>(Index);
+		const FBFVisibilityLayer Layer = Slot < Entries.size() ? Entries[Slot] : FBFVisibilityLayer(/*bInVisible=*/true);
+		FBFLocalhubVisibilityLayer& Record = Records.emplace_back();
+		Record.LayerName = static_cast<EBFVisibilityLayerName>(Index);
+		Record.bVisible = Layer.bVisible;
+		Record.bDrawOnTop = Layer.GetDrawOnTop();
+		Record.Opacity = Layer.Opacity;
+		Record.bEditable = Layer.bEditable;
 	}
-	return Name;
-}
-
-// The index of the page's layer name; none for a name of no layer.
-std::optional<std::size_t> LayerIndexOf(std::string Name)
-{
-	if (Name.empty())
-	{
-		return std::nullopt;
-	}
-	Name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Name[0])));
-	const int64 Value = StaticEnum<EBFVisibilityLayerName>()->GetValueByNameString(Name);
-	if (Value < 0 || Value >= FBFVisibleLayers::NumLayers)
-	{
-		return std::nullopt;
-	}
-	return static_cast<std::size_t>(Value);
-}
+	return Records;
 }
 
 std::shared_ptr<FJsonObject> FBFVisibleLayers::GetJSONObject() const
 {
 	FJsonValueArrayType Layers;
-	for (int32 Index = 0; Index < NumLayers; ++Index)
+	for (const FBFLocalhubVisibilityLayer& Record : BF::ToLocalhubVisibilityLayers(*this))
 	{
-		const std::size_t Slot = static_cast<std::size_t>(Index);
-		const FBFVisibilityLayer Layer = Slot < LayerVisibility.size() ? LayerVisibility[Slot] : FBFVisibilityLayer(/*bInVisible=*/true);
-		auto Element = std::make_shared<FJsonObject>();
-		Element->SetStringField("__schemaId", "visibilityLayer_1.0.0");
-		Element->SetStringField("__typename", "visibilityLayer");
-		Element->SetStringField("__version", "1.0.0");
-		Element->SetStringField("layerName", LayerNameText(Index));
-		Element->SetBoolField("visible", Layer.bVisible);
-		Element->SetBoolField("drawOnTop", Layer.GetDrawOnTop());
-		Element->SetNumberField("opacity", Layer.Opacity);
-		Element->SetBoolField("editable", Layer.bEditable);
-		Layers.push_back(std::make_shared<FJsonValueObject>(std::move(Element)));
+		Layers.push_back(std::make_shared<FJsonValueObject>(Record.ToJson()));
 	}
 	auto Json = std::make_shared<FJsonObject>();
 	Json->SetArrayField("visibilityLayers", std::move(Layers));
@@ -93,17 +69,18 @@ void FBFVisibleLayers::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObjec
 		{
 			continue;
 		}
-		const std::optional<std::size_t> Index = LayerIndexOf(Element->GetStringField("layerName"));
-		if (!Index.has_value())
+		const FBFLocalhubVisibilityLayer Record = FBFLocalhubVisibilityLayer::FromJson(*Element);
+		// A layer name the page or a file may send that is no entry (Count, or 255 for none) is
+		// skipped.
+		FBFVisibilityLayer* Layer = GetLayer(Record.LayerName);
+		if (Layer == nullptr)
 		{
 			continue;
 		}
-		FBFVisibilityLayer& Layer = LayerVisibility[*Index];
-		Layer.bVisible = Element->GetBoolField("visible");
-		Layer.SetDrawOnTop(Element->GetBoolField("drawOnTop"));
-		double Opacity = 1.0;
-		Layer.Opacity = Element->TryGetNumberField("opacity", Opacity) ? static_cast<float>(Opacity) : 1.0f;
-		Layer.bEditable = Element->GetBoolField("editable");
+		Layer->bVisible = Record.bVisible;
+		Layer->SetDrawOnTop(Record.bDrawOnTop);
+		Layer->Opacity = Record.Opacity;
+		Layer->bEditable = Record.bEditable;
 	}
 }
 

@@ -3,12 +3,13 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFImageAssetCache.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCache.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubGltfAssetGet.h"
 
 EBFAssetDeliveryRoute FBFAssetDeliveryRouter::HandleAssetFulfillment(const UBFProjectData* Project,
 	const FBFLocalhubGltfAssetGet& Message, UBFImageAssetCache* ImageCache, UBFMeshAssetCache* MeshCache)
 {
-	const EBFProjectAssetType* Type = Project != nullptr ? Project->ProjectAssetTypes.Find(Message.AssetId) : nullptr;
+	const FGuid AssetId = Message.AssetId != nullptr ? Message.AssetId->Id : FGuid();
+	const EBFProjectAssetType* Type = Project != nullptr ? Project->ProjectAssetTypes.Find(AssetId) : nullptr;
 	if (Type == nullptr)
 	{
 		return EBFAssetDeliveryRoute::Ignored;
@@ -18,7 +19,7 @@ EBFAssetDeliveryRoute FBFAssetDeliveryRouter::HandleAssetFulfillment(const UBFPr
 	case EBFProjectAssetType::Image:
 		if (ImageCache != nullptr)
 		{
-			ImageCache->CacheEncodedImage(Message.AssetId, Message.EncodedAsset);
+			ImageCache->CacheEncodedImage(AssetId, Message.EncodedAsset);
 			return EBFAssetDeliveryRoute::ImageCache;
 		}
 		break;

@@ -23,7 +23,7 @@ void UBFMeshAssetCache::ReloadAssets()
 void UBFMeshAssetCache::FulfillMeshAssetRequest(FBFLocalhubGltfAssetGet Message)
 {
 	const TWeakObjectPtr<UBFMeshAssetCache> WeakThis(this);
-	const FGuid AssetId = Message.AssetId;
+	const FGuid AssetId = Message.AssetId != nullptr ? Message.AssetId->Id : FGuid();
 	BFUtils::DecodeBase64DataUrlAsync(
 		std::move(Message.EncodedAsset),
 		[WeakThis, AssetId](std::optional<std::vector<uint8>> Bytes) {

@@ -10,7 +10,7 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFPendingMeshRequest.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubGltfAssetGet.h"
 
 #include <memory>
 

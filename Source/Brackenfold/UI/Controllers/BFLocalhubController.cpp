@@ -117,11 +117,18 @@ void FBFLocalhubController::BindDataEvents()
 		[this](std::shared_ptr<FJsonObject> Request) { QueueProjectCommand("project.requestLoadFileCrdt", std::move(Request), /*bSuspend=*/true); });
 	Owner->OnProjectLoadFileRequested.AddWeakLambda(Bound,
 		[this](std::shared_ptr<FJsonObject> Request) { QueueProjectCommand("project.requestLoadFile", std::move(Request), /*bSuspend=*/false); });
+
+	BindMessageSenders();
 }
 
 FBFBindingCallbackResponse FBFLocalhubController::HandleReceiveEvent(const std::string& EventName, const std::string& EventData)
 {
-	static constexpr std::array<FEventEntry, 8> Events{{
+	// The typed messages are read from the text itself, so that text that is no JSON object fails.
+	if (FStringUtils::Equals(EventName, "message", ESearchCase::IgnoreCase))
+	{
+		return HandleMessage(EventData);
+	}
+	static constexpr std::array<FEventEntry, 7> Events{{
 		{"objects.create", &FBFLocalhubController::HandleObjectsCreate},
 		{"objects.update", &FBFLocalhubController::HandleObjectsUpdate},
 		{"objects.delete", &FBFLocalhubController::HandleObjectsDelete},
@@ -129,7 +136,6 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleReceiveEvent(const std::
 		{"project.loadNewCrdt", &FBFLocalhubController::HandleLoadNewCrdt},
 		{"project.loadFileError", &FBFLocalhubController::HandleLoadFileError},
 		{"bindings.initialize", &FBFLocalhubController::HandleBindingsInitialize},
-		{"message", &FBFLocalhubController::HandleMessageEvent},
 	}};
 	for (const FEventEntry& Event : Events)
 	{
@@ -264,16 +270,6 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleBindingsInitialize(const
 		bAwaitingInitialize = false;
 	}
 	return FBFBindingCallbackResponse::SucceededEmpty();
-}
-
-FBFBindingCallbackResponse FBFLocalhubController::HandleMessageEvent(const FJsonObject& Data)
-{
-	return HandleMessage(std::make_shared<FJsonObject>(Data));
-}
-
-FBFBindingCallbackResponse FBFLocalhubController::HandleMessage(const std::shared_ptr<FJsonObject>& /*Message*/)
-{
-	return FBFBindingCallbackResponse::Failed();
 }
 
 void FBFLocalhubController::QueueProjectCommand(const char* Signature, std::shared_ptr<FJsonObject> Data, bool bSuspend)

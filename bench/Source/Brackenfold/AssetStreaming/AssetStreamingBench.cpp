@@ -6,7 +6,7 @@
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFImageAssetCache.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCache.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubGltfAssetGet.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "tests/Source/Brackenfold/Services/Support/TestAssets.h"
@@ -104,7 +104,7 @@ void BM_MeshDelivery10MbGlb(benchmark::State& State)
 		State,
 		[&] {
 			++Expected;
-			Cache->FulfillMeshAssetRequest({Asset, Encoded});
+			Cache->FulfillMeshAssetRequest(FBFLocalhubGltfAssetGet::Of(Asset, Encoded));
 		},
 		[&] { return Loaded == Expected; });
 	State.counters["encoded_MB"] = static_cast<double>(Encoded.size()) / (1024.0 * 1024.0);

@@ -1,6 +1,6 @@
 #include "Source/Brackenfold/Data/Structures/BFCrdtProducts.h"
-#include "Source/Brackenfold/Data/Structures/BFLocalhubCadAssembly.h"
-#include "Source/Brackenfold/Data/Structures/BFLocalhubStructuralProductPrecursorProperty.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubCadAssembly.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubStructuralProductPrecursorProperty.h"
 #include "Source/Brackenfold/Data/Structures/BFPrecursorPropertyValue.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 
@@ -45,10 +45,10 @@ TEST(PrecursorProperties, RecordsShowEachTypeOfValue)
 	{
 		const auto Record = FBFPrecursorPropertyValue::ToPropertyRecord(Case.Value, EBFStructuralPropertyKey::IsDouble);
 		ASSERT_NE(Record, nullptr) << Case.Text;
-		EXPECT_EQ(Record->propertyKey, EBFStructuralPropertyKey::IsDouble);
-		EXPECT_EQ(Record->propertyType, Case.Type) << Case.Text;
-		EXPECT_EQ(Record->selectType.has_value(), Case.bSelect) << Case.Text;
-		EXPECT_EQ(Record->value, Case.Text);
+		EXPECT_EQ(Record->PropertyKey, EBFStructuralPropertyKey::IsDouble);
+		EXPECT_EQ(Record->PropertyType, Case.Type) << Case.Text;
+		EXPECT_EQ(Record->SelectType.has_value(), Case.bSelect) << Case.Text;
+		EXPECT_EQ(Record->Value, Case.Text);
 	}
 	EXPECT_EQ(FBFPrecursorPropertyValue::ToPropertyRecord(FBFPrecursorPropertyValue(), EBFStructuralPropertyKey::Interval), nullptr);
 }
@@ -162,9 +162,9 @@ TEST(PrecursorProperties, TheAssemblyMessageCarriesPrecursorsWithAProduct)
 	Assembly.Products = {Beam, MakePrecursor(EBFStructuralRole::Column, FGuid())};
 
 	const auto Record = Assembly.ToLocalhubCadAssembly();
-	ASSERT_EQ(Record->products.size(), 1u);
-	EXPECT_EQ(Record->products[0]->properties.size(), 2u);
-	EXPECT_EQ(Record->products[0]->dimensionality, EBFDimensionality::Undefined);
+	ASSERT_EQ(Record->Products.size(), 1u);
+	EXPECT_EQ(Record->Products[0]->Properties.size(), 2u);
+	EXPECT_EQ(Record->Products[0]->Dimensionality, EBFDimensionality::Undefined);
 
 	std::string Text;
 	ASSERT_TRUE(FJsonSerializer::Serialize(Assembly.GetJSONObject(), Text));

@@ -61,10 +61,10 @@ std::string Describe(const FBFLocalhubStructuralGraphPiece& Piece)
 	{
 		Text += Describe(Point);
 	}
-	for (const std::vector<FVector>& Hole : Piece.Holes)
+	for (const std::shared_ptr<FBFLocalhubEdgeLoop>& Hole : Piece.Holes)
 	{
 		Text += " hole";
-		for (const FVector& Point : Hole)
+		for (const FVector& Point : Hole->Positions)
 		{
 			Text += Describe(Point);
 		}
@@ -371,7 +371,7 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 			EXPECT_EQ(Point.Z, LevelHeight * (Level + 1));
 		}
 		double Area = PlanArea(Link->PieceB->LinkPoints);
-		for (const std::vector<FVector>& Hole : Link->PieceB->Holes)
+		for (const std::vector<FVector>& Hole : FBFLocalhubEdgeLoop::ToRings(Link->PieceB->Holes))
 		{
 			Area -= PlanArea(Hole);
 		}

@@ -115,8 +115,8 @@ TEST(TakedownGraphLinks, MakeGraphLinksGivesOneLinkPerInterfaceWithBothElements)
 		EXPECT_EQ(B.TributaryAreaItemId, FGuid());
 		EXPECT_EQ(A.LinkPoints, Link.InterfacesA[Index].Points);
 		EXPECT_EQ(B.LinkPoints, Link.InterfacesB[Index].Points);
-		EXPECT_EQ(A.Holes, Link.InterfacesA[Index].Holes);
-		EXPECT_EQ(B.Holes, Link.InterfacesB[Index].Holes);
+		EXPECT_EQ(FBFLocalhubEdgeLoop::ToRings(A.Holes), Link.InterfacesA[Index].Holes);
+		EXPECT_EQ(FBFLocalhubEdgeLoop::ToRings(B.Holes), Link.InterfacesB[Index].Holes);
 	}
 	EXPECT_TRUE(LinkWith(Floor, Wall, {}, {}).MakeGraphLinks().empty());
 }
@@ -211,12 +211,12 @@ TEST(TakedownGraphLinks, MakeAreaLinksPlacesEachPieceOnItsElement)
 		EXPECT_EQ(Element.Id, Case.Element->InstanceId);
 		EXPECT_EQ(Element.TributaryAreaItemId, FGuid());
 		ExpectNear(Element.LinkPoints, Case.ElementPoints);
-		EXPECT_EQ(Element.Holes, Case.ElementHoles);
+		EXPECT_EQ(FBFLocalhubEdgeLoop::ToRings(Element.Holes), Case.ElementHoles);
 		EXPECT_EQ(Area.Type, Case.AreaType);
 		EXPECT_EQ(Area.Id, Case.Piece.RegionId);
 		EXPECT_EQ(Area.TributaryAreaItemId, Case.Piece.ItemId);
 		EXPECT_EQ(Area.LinkPoints, Case.Piece.Rings.front());
-		EXPECT_EQ(Area.Holes, std::vector<std::vector<FVector>>(Case.Piece.Rings.begin() + 1, Case.Piece.Rings.end()));
+		EXPECT_EQ(FBFLocalhubEdgeLoop::ToRings(Area.Holes), std::vector<std::vector<FVector>>(Case.Piece.Rings.begin() + 1, Case.Piece.Rings.end()));
 	}
 }
 

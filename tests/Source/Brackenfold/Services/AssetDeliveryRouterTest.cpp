@@ -3,7 +3,7 @@
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFAssetDeliveryRouter.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFImageAssetCache.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCache.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubGltfAssetGet.h"
 #include "tests/Source/Brackenfold/Services/Support/ServicesTestOwner.h"
 #include "tests/Source/Brackenfold/Services/Support/TestAssets.h"
 
@@ -31,7 +31,7 @@ struct FAssetDeliveryRouterTest : testing::Test
 	EBFAssetDeliveryRoute Deliver(const FGuid& AssetId, const std::string& EncodedAsset)
 	{
 		const EBFAssetDeliveryRoute Route =
-			FBFAssetDeliveryRouter::HandleAssetFulfillment(Setting.Project(), {AssetId, EncodedAsset}, Images, Meshes);
+			FBFAssetDeliveryRouter::HandleAssetFulfillment(Setting.Project(), FBFLocalhubGltfAssetGet::Of(AssetId, EncodedAsset), Images, Meshes);
 		FBFServicesTestOwner::PumpGameThread();
 		return Route;
 	}

@@ -2,7 +2,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Plugins/glTFRuntime/glTFRuntimeParser.h"
 #include "Source/Brackenfold/Frameworks/AssetStreaming/BFMeshAssetCache.h"
-#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubGltfAssetGet.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubGltfAssetGet.h"
 #include "tests/Source/Brackenfold/Services/Support/ServicesTestOwner.h"
 #include "tests/Source/Brackenfold/Services/Support/TestAssets.h"
 
@@ -42,7 +42,7 @@ struct FMeshAssetCacheTest : testing::Test
 
 	void Deliver(const std::string& EncodedAsset)
 	{
-		Cache->FulfillMeshAssetRequest({Asset, EncodedAsset});
+		Cache->FulfillMeshAssetRequest(FBFLocalhubGltfAssetGet::Of(Asset, EncodedAsset));
 		FBFServicesTestOwner::PumpGameThread();
 	}
 	void DeliverGlb(float Size = 1.0f) { Deliver(BFTestAssets::ToDataUrl("model/gltf-binary", BFTestAssets::MakeTriangleGlb(Size))); }

@@ -1,6 +1,6 @@
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/Structures/BFCrdtProducts.h"
-#include "Source/Brackenfold/Data/Structures/BFLocalhubCadAssembly.h"
+#include "Source/Brackenfold/UI/Controllers/Localhub/BFLocalhubCadAssembly.h"
 #include "Source/Brackenfold/Data/Structures/BFPrecursorPropertyValue.h"
 #include "Source/Brackenfold/Data/Structures/BFProduct.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
@@ -327,14 +327,14 @@ TEST(ProductReaders, ACadAssemblyGoesBackToThePageAsItCame)
 	FBFProductAssembly Read;
 	Read.InitFromLocalhubJson(*Json);
 	const std::shared_ptr<FBFLocalhubCadAssembly> Message = Read.ToLocalhubCadAssembly();
-	EXPECT_EQ(Message->id, FGuid(0xA, 0xB, 0xC, 0xD));
-	EXPECT_EQ(Message->numPurlins, 1);
-	EXPECT_TRUE(Message->isGravityStructure);
-	EXPECT_EQ(Message->framingType, EBFFramingType::Continuous);
-	ASSERT_EQ(Message->products.size(), 1u);
-	EXPECT_EQ(Message->products[0]->role, EBFStructuralRole::SecondaryBeam);
-	ASSERT_EQ(Message->products[0]->properties.size(), 1u);
-	EXPECT_EQ(Message->products[0]->properties[0]->value, "600.0");
+	EXPECT_EQ(Message->Id, FGuid(0xA, 0xB, 0xC, 0xD));
+	EXPECT_EQ(Message->NumPurlins, 1);
+	EXPECT_TRUE(Message->bIsGravityStructure);
+	EXPECT_EQ(Message->FramingType, EBFFramingType::Continuous);
+	ASSERT_EQ(Message->Products.size(), 1u);
+	EXPECT_EQ(Message->Products[0]->Role, EBFStructuralRole::SecondaryBeam);
+	ASSERT_EQ(Message->Products[0]->Properties.size(), 1u);
+	EXPECT_EQ(Message->Products[0]->Properties[0]->Value, "600.0");
 }
 
 TEST(ProductReaders, SettingABayAssemblyTwiceGivesTwoInstanceIds)

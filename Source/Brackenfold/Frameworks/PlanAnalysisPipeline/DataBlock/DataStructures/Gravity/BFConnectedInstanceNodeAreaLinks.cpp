@@ -31,7 +31,7 @@ std::shared_ptr<FBFLocalhubStructuralGraphPiece> MakeAreaPiece(const FTributaryP
 	{
 		Area->LinkPoints = Piece.Rings.front();
 	}
-	Area->Holes = OtherRings(Piece);
+	Area->Holes = FBFLocalhubEdgeLoop::FromRings(OtherRings(Piece));
 	return Area;
 }
 
@@ -104,11 +104,12 @@ void FConnectedInstanceNode::MakeAreaLinks(FBFLocalhubStructuralGraphLinks& Link
 					Element->LinkPoints = Piece.Rings.front();
 					SetHeight(Element->LinkPoints, Z);
 				}
-				Element->Holes = OtherRings(Piece);
-				for (std::vector<FVector>& Hole : Element->Holes)
+				std::vector<std::vector<FVector>> Holes = OtherRings(Piece);
+				for (std::vector<FVector>& Hole : Holes)
 				{
 					SetHeight(Hole, Z);
 				}
+				Element->Holes = FBFLocalhubEdgeLoop::FromRings(std::move(Holes));
 			}
 			else if (BeamRoles.Contains(Role))
 			{

@@ -20,7 +20,7 @@ bool IsFinite(const FBFLocalhubStructuralGraphPiece* Piece)
 {
 	return Piece == nullptr
 		|| (AreFinite(Piece->LinkPoints)
-			&& std::all_of(Piece->Holes.begin(), Piece->Holes.end(), [](const std::vector<FVector>& Hole) { return AreFinite(Hole); }));
+			&& std::all_of(Piece->Holes.begin(), Piece->Holes.end(), [](const std::shared_ptr<FBFLocalhubEdgeLoop>& Hole) { return Hole == nullptr || AreFinite(Hole->Positions); }));
 }
 }
 

@@ -12,6 +12,8 @@
 
 struct FBFLocalhubGravityTakeDownGraphUpdate
 {
+	BF_LOCALHUB_RECORD(FBFLocalhubGravityTakeDownGraphUpdate)
+
 	FGuid BuildingId;
 	int32 ProductInstancesLastUpdatedAt = -1;
 	FBFLocalhubStructuralGraphLinks Links;

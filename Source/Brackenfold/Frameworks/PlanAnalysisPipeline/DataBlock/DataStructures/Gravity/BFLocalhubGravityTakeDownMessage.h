@@ -11,6 +11,8 @@
 
 struct FBFLocalhubGravityTakeDownMessage
 {
+	BF_LOCALHUB_RECORD(FBFLocalhubGravityTakeDownMessage)
+
 	EBFGravityTakeDownMessageLevel Level = EBFGravityTakeDownMessageLevel::Undefined;
 	EBFGravityTakeDownMessageCode Code{};
 	std::vector<std::shared_ptr<FBFLocalhubProductInstanceKey>> ProductInstanceKeys;

@@ -5,9 +5,12 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubStructuralGraphPiece.h"
 
 #include <memory>
+#include <vector>
 
 struct FBFLocalhubStructuralGraphLink
 {
+	BF_LOCALHUB_RECORD(FBFLocalhubStructuralGraphLink)
+
 	std::shared_ptr<FBFLocalhubStructuralGraphPiece> PieceA;
 	std::shared_ptr<FBFLocalhubStructuralGraphPiece> PieceB;
 };

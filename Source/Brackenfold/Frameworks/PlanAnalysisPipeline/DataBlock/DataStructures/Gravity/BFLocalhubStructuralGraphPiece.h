@@ -6,17 +6,21 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector.h"
 #include "Source/Brackenfold/Enums/BFStructuralGraphMemberType.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubEdgeLoop.h"
 
+#include <memory>
 #include <vector>
 
 struct FBFLocalhubStructuralGraphPiece
 {
+	BF_LOCALHUB_RECORD(FBFLocalhubStructuralGraphPiece)
+
 	EBFStructuralGraphMemberType Type = EBFStructuralGraphMemberType::ProductInstance;
 	FGuid Id;
 	// Zero for a product instance.
 	FGuid TributaryAreaItemId;
 	// A contact point, the two ends of a contact segment, or an area's outer ring.
 	std::vector<FVector> LinkPoints;
-	// The area's holes, as edge loops.
-	std::vector<std::vector<FVector>> Holes;
+	// The area's holes.
+	std::vector<std::shared_ptr<FBFLocalhubEdgeLoop>> Holes;
 };

@@ -17,7 +17,7 @@ std::shared_ptr<FBFLocalhubStructuralGraphPiece> MakeInstancePiece(const FBFProd
 	Piece->Type = EBFStructuralGraphMemberType::ProductInstance;
 	Piece->Id = Element.InstanceId;
 	Piece->LinkPoints = Interface.Points;
-	Piece->Holes = Interface.Holes;
+	Piece->Holes = FBFLocalhubEdgeLoop::FromRings(Interface.Holes);
 	return Piece;
 }
 }
