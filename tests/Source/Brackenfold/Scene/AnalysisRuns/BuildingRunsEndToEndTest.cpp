@@ -111,6 +111,8 @@ namespace
 			Option->Canvas->AddPlaceableData(Placement);
 			AddDecks();
 			GiveLevelsFixedIds();
+			// The app state as a loaded project has it, so its record can be written.
+			Project->AppState->VisibilityStateOwner = NewObject<UBFVisibilityStateOwner>(Project->AppState);
 			Building->BindDataEvents(Project);
 			Owner->Broker->RequestSnapshotUpdate();
 			RunStructure();
