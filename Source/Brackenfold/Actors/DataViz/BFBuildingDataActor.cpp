@@ -142,6 +142,7 @@ void ABFBuildingDataActor::UpdateLevelActors()
 			continue;
 		}
 		Actor->GetRootComponent()->SetRelativeLocation(FVector(0.0, 0.0, BuildingData->GetLevelElevation(FBFDataObjectKey(Level))));
+		Actor->RefreshLevelBelow();
 	}
 }
 
@@ -181,12 +182,24 @@ void ABFBuildingDataActor::HandleBuildingChanged(UBFBuildingData* /*Building*/)
 
 bool ABFBuildingDataActor::IsBuildingStashed() const { return BuildingData != nullptr && BuildingData->IsStashed(); }
 
-void ABFBuildingDataActor::HandleBuildingSelectionStateChanged(UBFBuildingPlacementData* /*Placement*/, EBFSelectionState /*State*/)
+void ABFBuildingDataActor::HandleBuildingSelectionStateChanged(UBFBuildingPlacementData* /*Placement*/, EBFSelectionState State)
 {
+	for (const auto& [Level, Actor] : LevelActors)
+	{
+		if (IsValid(Actor.Get()))
+		{
+			Actor->SetBuildingSelectionState(static_cast<int32>(State));
+		}
+	}
 }
 
-void ABFBuildingDataActor::HandleLevelSelectionStateChanged(UBFBuildingPlacementData* /*Placement*/, UBFLevelData* /*Level*/, EBFSelectionState /*State*/)
+void ABFBuildingDataActor::HandleLevelSelectionStateChanged(UBFBuildingPlacementData* /*Placement*/, UBFLevelData* Level, EBFSelectionState State)
 {
+	ABFLevelDataActor* Actor = FindLevelActor(Level);
+	if (IsValid(Actor))
+	{
+		Actor->SetBuildingSelectionState(static_cast<int32>(State));
+	}
 }
 
 void ABFBuildingDataActor::DestroyLevelActors()

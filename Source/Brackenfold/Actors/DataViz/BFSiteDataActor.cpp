@@ -26,6 +26,11 @@ void ABFSiteDataActor::PostInitializeComponents()
 	PerimeterData = SiteData->PerimeterData;
 	VisibleFocusStates = EveryFocusState;
 	ShowContent();
+	SiteData->OnSiteImageSet.RemoveAll(this);
+	SiteData->OnSiteImageSet.AddUObject(this, &ThisClass::HandleImageDataSet);
+	SiteData->OnSiteImageRemoved.RemoveAll(this);
+	SiteData->OnSiteImageRemoved.AddUObject(this, &ThisClass::HandleImageDataRemoved);
+	EnsureImageUnderlayActor();
 }
 
 void ABFSiteDataActor::EndPlay(EEndPlayReason Reason)
@@ -35,9 +40,11 @@ void ABFSiteDataActor::EndPlay(EEndPlayReason Reason)
 	{
 		return;
 	}
+	DestroyImageUnderlayActor();
 	if (IsValid(SiteData.Get()))
 	{
 		SiteData->OnSiteImageSet.RemoveAll(this);
+		SiteData->OnSiteImageRemoved.RemoveAll(this);
 	}
 }
 
@@ -66,7 +73,7 @@ void ABFSiteDataActor::SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* 
 {
 	if (ImageActor != nullptr)
 	{
-		ImageActor->SetOwningDataKeys(GetDesignOptionData(), GetBuildingPlacementData(), GetLevelData());
+		ImageActor->SetOwningDataKeys(GetDesignOptionData(), nullptr, nullptr);
 	}
 }
 

@@ -26,6 +26,7 @@ public:
 	TObjectPtr<ABFReferenceUnderlayImageActor>* GetImageUnderlayActorPointer() override;
 	// The site's image slot.
 	TObjectPtr<UBFReferenceUnderlayImageData>* GetImageData() override;
+	// The image actor takes the site actor's design option as its only owner.
 	void SetFocusableOnImageActor(ABFReferenceUnderlayImageActor* ImageActor) override;
 
 	TObjectPtr<UBFSiteData> SiteData;

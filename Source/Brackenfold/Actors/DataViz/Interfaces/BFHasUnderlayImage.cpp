@@ -79,7 +79,14 @@ ABFReferenceUnderlayImageActor* IBFHasUnderlayImage::EnsureImageUnderlayActor()
 	return *ImageData != nullptr ? SpawnImageUnderlayActor(ImageData->Get()) : nullptr;
 }
 
-void IBFHasUnderlayImage::HandleImageDataSet(UBFReferenceUnderlayImageData* ImageData) { SpawnImageUnderlayActor(ImageData); }
+void IBFHasUnderlayImage::HandleImageDataSet(UBFReferenceUnderlayImageData* ImageData)
+{
+	// A cleared image is announced as a set of none, after its removal took the actor down.
+	if (ImageData != nullptr)
+	{
+		SpawnImageUnderlayActor(ImageData);
+	}
+}
 
 void IBFHasUnderlayImage::HandleImageDataRemoved()
 {

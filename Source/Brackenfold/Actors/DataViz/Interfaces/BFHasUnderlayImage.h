@@ -33,6 +33,7 @@ public:
 	ABFReferenceUnderlayImageActor* SpawnImageUnderlayActor(UBFReferenceUnderlayImageData* ImageData);
 	// Spawns the actor of the implementer's current image when there is an image.
 	ABFReferenceUnderlayImageActor* EnsureImageUnderlayActor();
+	// Spawns the image's actor unless one is held; none (a cleared image) spawns nothing.
 	void HandleImageDataSet(UBFReferenceUnderlayImageData* ImageData);
 	void HandleImageDataRemoved();
 	void DestroyImageUnderlayActor();

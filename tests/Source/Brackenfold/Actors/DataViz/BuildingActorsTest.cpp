@@ -78,6 +78,46 @@ namespace
 		EXPECT_DOUBLE_EQ(RelativeZ(LevelsA[2]), 300.0);
 	}
 
+	TEST_F(BuildingActorsTest, ARestackTellsEachLevelActorItsNewLevelBelow)
+	{
+		ASSERT_EQ(Building()->FindLevelActor(LevelsA[2])->GetLevelBelow(), LevelsA[1]);
+		EXPECT_EQ(Building()->FindLevelActor(LevelsA[0])->GetLevelBelow(), nullptr);
+		{
+			FBFChangeBrokerBatchScope Batch(Broker());
+			BuildingA->RemoveLevel(LevelsA[1]);
+			Project()->UnregisterCreatedObject(LevelsA[1]);
+			Broker()->RequestSnapshotUpdate();
+		}
+		ProcessGameThreadTasks();
+		EXPECT_EQ(Building()->FindLevelActor(LevelsA[2])->GetLevelBelow(), LevelsA[0]);
+		EXPECT_EQ(Building()->FindLevelActor(LevelsA[0])->GetLevelBelow(), nullptr);
+	}
+
+	TEST_F(BuildingActorsTest, SelectionStatesReachTheLevelActorsTheyName)
+	{
+		const auto States = [this] {
+			std::vector<int32> Found;
+			for (const UBFLevelData* Level : LevelsA)
+			{
+				Found.push_back(Building()->FindLevelActor(Level)->GetSelectionState());
+			}
+			return Found;
+		};
+		const int32 Selected = static_cast<int32>(EBFSelectionState::Selected);
+		const int32 Hovered = static_cast<int32>(EBFSelectionState::Hovered);
+		ASSERT_EQ(States(), (std::vector<int32>{0, 0, 0}));
+
+		PlacementA->OnBuildingSelectionStateChanged.Broadcast("Test::OnBuildingSelectionStateChanged", PlacementA, EBFSelectionState::Selected);
+		EXPECT_EQ(States(), (std::vector<int32>{Selected, Selected, Selected}));
+
+		PlacementA->OnLevelSelectionStateChanged.Broadcast("Test::OnLevelSelectionStateChanged", PlacementA, LevelsA[1], EBFSelectionState::Hovered);
+		EXPECT_EQ(States(), (std::vector<int32>{Selected, Hovered, Selected}));
+
+		// A level of another building has no actor here: nothing changes.
+		PlacementA->OnLevelSelectionStateChanged.Broadcast("Test::OnLevelSelectionStateChanged", PlacementA, LevelsB[0], EBFSelectionState::Hovered);
+		EXPECT_EQ(States(), (std::vector<int32>{Selected, Hovered, Selected}));
+	}
+
 	TEST_F(BuildingActorsTest, AnAddedLevelGetsAnActorOnTop)
 	{
 		UBFLevelData* Added = MakeRegistered<UBFLevelData>(BuildingA);

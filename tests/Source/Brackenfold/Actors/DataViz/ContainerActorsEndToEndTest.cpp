@@ -1,23 +1,29 @@
-// The actor tree of a project end to end: the data owner's canvas and design option actors bring up
-// the selection plane, the grid, the placements, the buildings and their level actors, each where it
-// belongs; the focused level carries the selection plane and the grid; and a top view drawn by the
-// renderer with the frame's lines shows a major grid line in the theme's colour, the green X axis
-// and the site's perimeter.
-#include "ContainerActorTestFixture.h"
+// The small project's actor tree end to end: the data owner's canvas and design option actors bring
+// up the selection plane, the grid, the site and building placements, the building and its three
+// level actors, each where it belongs; the focused level carries the selection plane and the grid;
+// and a top view drawn by the renderer with the frame's lines shows a major grid line in the
+// theme's colour, the green X axis and the site's perimeter.
+#include "SmallProjectVizFixture.h"
+
 #include "Platform/Core/Math/OrthoMatrix.h"
 #include "Platform/Framework/Engine/SceneViewExtension.h"
 #include "Platform/Framework/Engine/SceneViewProjectionData.h"
 #include "Platform/Render/PngFrameWriter.h"
 #include "Platform/Render/SceneRenderer.h"
 #include "Source/Brackenfold/Actors/BFSelectionPlane.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingPlacementDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGridActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFLevelDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSitePlacementDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFTopLevelDesignOptionDataActor.h"
+#include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 #include "Source/BrackenfoldRender/BFLineRenderSceneViewExtension.h"
 #include "Source/BrackenfoldRender/BrackenfoldRenderModule.h"
 #include "tests/Support/RenderTestScene.h"
@@ -30,9 +36,10 @@
 namespace
 {
 	constexpr int32 ImageSize = 256;
-	// World units across the image, centred on the first building.
+	// World units across the image, centred on the building.
 	constexpr double ViewSpan = 2000.0;
 	const FVector2D ViewCentre(600.0, 400.0);
+	const FVector PlacementTranslation(40.0, 30.0, 0.0);
 	const FColor MajorColor(250, 200, 0, 255);
 	const FColor PerimeterColor(255, 0, 255, 255);
 
@@ -56,22 +63,31 @@ namespace
 		return std::abs(A.R - B.R) <= 3 && std::abs(A.G - B.G) <= 3 && std::abs(A.B - B.B) <= 3;
 	}
 
-	class ContainerActorsEndToEndTest : public FContainerActorTestFixture
+	class ContainerActorsEndToEndTest : public FSmallProjectVizFixture
 	{
 	protected:
 		ContainerActorsEndToEndTest()
 		{
-			Site->PerimeterData = MakePolyline(Site, nullptr, 4);
+			auto* GameInstance = Cast<UBFGameInstance>(World()->GetGameInstance());
+			Lines = NewObject<UBFLineBatchComponent>(GameInstance);
+			GameInstance->GlobalLineRenderer = Lines;
+
+			// The small option's canvas places the small project's site, whose perimeter rings the building.
+			SitePlacement = Small.Option->Canvas->GetPlaceableDataOfType<UBFSitePlacementData>().front();
+			SitePlacement->SiteData = Small.Site;
+			Small.Site->PerimeterData = MakePolyline(Small.Site, nullptr, 4);
 			const FVector2D Corners[] = {{-250.0, -200.0}, {1450.0, -200.0}, {1450.0, 1000.0}, {-250.0, 1000.0}};
 			for (int32 Index = 0; Index < 4; ++Index)
 			{
-				Site->PerimeterData->GetNodes()[Index]->SetNodeCoords(Corners[Index]);
+				Small.Site->PerimeterData->GetNodes()[Index]->SetNodeCoords(Corners[Index]);
 			}
-			Site->PerimeterData->SetIsClosed(true);
+			Small.Site->PerimeterData->SetIsClosed(true);
+			Tuneables()->SiteDataLocationOffset = FVector(0.0, 0.0, -2.0);
+			Small.Placement->SetTransform(FTransform(PlacementTranslation));
 			StyleTheScene();
-			Manager()->SetNewFocusChain(Project(), {OptionA, PlacementA, LevelsA[0]});
+
 			ProcessGameThreadTasks();
-			Owner()->HandleRootFocusChanged(OptionA);
+			Owner()->HandleRootFocusChanged(Small.Option);
 			Broker()->RequestSnapshotUpdate();
 			ProcessGameThreadTasks();
 		}
@@ -97,6 +113,7 @@ namespace
 		}
 
 		ABFDesignCanvasActor* Canvas() const { return Owner()->CurrentCanvasActor; }
+		ABFBuildingPlacementDataActor* PlacementActor() const { return Cast<ABFBuildingPlacementDataActor>(Canvas()->FindPlacedActor(Small.Placement)); }
 
 		static FSceneViewProjectionData TopView()
 		{
@@ -105,46 +122,62 @@ namespace
 			View.ProjectionMatrix = FReversedZOrthoMatrix(ViewSpan * 0.5, ViewSpan * 0.5, 1.0 / 6000.0, 0.0);
 			return View;
 		}
+
+		UBFLineBatchComponent* Lines = nullptr;
+		UBFSitePlacementData* SitePlacement = nullptr;
 	};
 
 	TEST_F(ContainerActorsEndToEndTest, TheDataOwnersActorsBringUpTheWholeTreeInPlace)
 	{
 		ASSERT_NE(Canvas(), nullptr);
+		const FVector Root = Canvas()->GetActorLocation();
 		ASSERT_NE(Owner()->CurrentDesignOptionActor, nullptr);
-		EXPECT_EQ(Owner()->CurrentDesignOptionActor->DesignOptionData, OptionA);
-		EXPECT_EQ(Canvas()->CanvasData, OptionA->Canvas);
+		EXPECT_EQ(Owner()->CurrentDesignOptionActor->DesignOptionData, Small.Option);
+		EXPECT_EQ(Canvas()->CanvasData, Small.Option->Canvas);
+
 		ASSERT_NE(Canvas()->SelectionPlane, nullptr);
+		EXPECT_EQ(Canvas()->SelectionPlane->GetActorLocation(), FVector(Root.X, Root.Y, Small.Option->Canvas->CanvasSelectionPlaneZ));
 		ASSERT_NE(Canvas()->GridActor, nullptr);
 		EXPECT_EQ(Canvas()->GridActor->GetGridLines().size(), 198u);
 
-		for (const UBFBuildingPlacementData* Placement : {PlacementA, PlacementB})
+		const ABFBuildingPlacementDataActor* Placement = PlacementActor();
+		ASSERT_NE(Placement, nullptr);
+		EXPECT_EQ(Placement->GetRootComponent()->GetAttachParent(), Canvas()->GetRootComponent());
+		EXPECT_EQ(Placement->GetActorLocation(), Root + PlacementTranslation);
+		const ABFBuildingDataActor* Building = Placement->BuildingDataActor;
+		ASSERT_NE(Building, nullptr);
+		EXPECT_EQ(Building->BuildingData, Small.Building);
+		EXPECT_EQ(Building->GetRootComponent()->GetAttachParent(), Placement->GetRootComponent());
+		ASSERT_EQ(Building->LevelActors.Num(), 3);
+		for (int32 Index = 0; Index < 3; ++Index)
 		{
-			const ABFBuildingPlacementDataActor* Actor = PlacementActor(Canvas(), Placement);
-			ASSERT_NE(Actor, nullptr);
-			ASSERT_NE(Actor->BuildingDataActor, nullptr);
-			const std::vector<UBFLevelData*>& Levels = Placement == PlacementA ? LevelsA : LevelsB;
-			const double Expected[] = {0.0, Heights[0], Heights[0] + Heights[1]};
-			for (size_t Index = 0; Index < 3; ++Index)
-			{
-				const ABFLevelDataActor* Level = LevelActor(Canvas(), Placement, Levels[Index]);
-				ASSERT_NE(Level, nullptr);
-				EXPECT_NEAR(WorldZ(Level), Placement->GetTransform().GetTranslation().Z + Expected[Index], 1e-4);
-			}
+			const ABFLevelDataActor* Level = Building->FindLevelActor(Small.Levels[Index]);
+			ASSERT_NE(Level, nullptr);
+			EXPECT_EQ(Level->GetRootComponent()->GetAttachParent(), Building->GetRootComponent());
+			EXPECT_EQ(Level->GetActorLocation(), Root + PlacementTranslation + FVector(0.0, 0.0, Index * FBFSmallProject::LevelHeight));
+			EXPECT_EQ(Level->GetLevelBelow(), Index > 0 ? Small.Levels[Index - 1] : nullptr);
 		}
-		const UBFSitePlacementData* SitePlacement = OptionA->Canvas->GetPlaceableDataOfType<UBFSitePlacementData>().front();
+
 		const ABFSitePlacementDataActor* SiteActor = Cast<ABFSitePlacementDataActor>(Canvas()->FindPlacedActor(SitePlacement));
 		ASSERT_NE(SiteActor, nullptr);
 		ASSERT_NE(SiteActor->SiteDataActor, nullptr);
-		EXPECT_EQ(SiteActor->SiteDataActor->PerimeterData, Site->PerimeterData);
+		EXPECT_EQ(SiteActor->GetActorLocation(), Root + FVector(0.0, 0.0, -2.0));
+		EXPECT_EQ(SiteActor->SiteDataActor->PerimeterData, Small.Site->PerimeterData);
 	}
 
 	TEST_F(ContainerActorsEndToEndTest, FocusingTheSecondLevelLiftsTheGridAndTheSelectionPlaneToIt)
 	{
-		Manager()->SetNewFocusChain(Project(), {OptionA, PlacementA, LevelsA[1]});
+		Manager()->SetNewFocusChain(Project(), {Small.Option, Small.Placement, Small.Levels[1]});
 		ProcessGameThreadTasks();
-		EXPECT_NEAR(Canvas()->GridActor->GetActorLocation().Z, Heights[0], 1e-4);
-		EXPECT_NEAR(Canvas()->SelectionPlane->GetActorLocation().Z, Heights[0], 1e-4);
-		EXPECT_FLOAT_EQ(OptionA->Canvas->CanvasSelectionPlaneZ, Heights[0]);
+		const FVector Level = PlacementActor()->BuildingDataActor->FindLevelActor(Small.Levels[1])->GetActorLocation();
+		EXPECT_EQ(Canvas()->GridActor->GetActorLocation(), Level);
+		EXPECT_NEAR(Canvas()->SelectionPlane->GetActorLocation().Z, FBFSmallProject::LevelHeight, 1e-4);
+		EXPECT_FLOAT_EQ(Small.Option->Canvas->CanvasSelectionPlaneZ, FBFSmallProject::LevelHeight);
+
+		Manager()->SetNewFocusChain(Project(), {Small.Option});
+		ProcessGameThreadTasks();
+		EXPECT_EQ(Canvas()->GridActor->GetActorLocation(), Canvas()->GetActorLocation());
+		EXPECT_NEAR(Canvas()->SelectionPlane->GetActorLocation().Z, Canvas()->GetActorLocation().Z, 1e-4);
 	}
 
 	TEST_F(ContainerActorsEndToEndTest, ATopViewShowsAMajorGridLineTheXAxisAndTheSitePerimeter)
@@ -152,12 +185,12 @@ namespace
 		StartRenderModuleOnce();
 		BF_REQUIRE_RENDER_THREAD();
 		Tick();
-		FBFLineRenderFrameData Lines;
-		Lines.WorldLines = LineRenderer()->TakeLines();
-		ASSERT_FALSE(Lines.WorldLines.empty());
+		FBFLineRenderFrameData FrameLines;
+		FrameLines.WorldLines = Lines->TakeLines();
+		ASSERT_FALSE(FrameLines.WorldLines.empty());
 		const std::shared_ptr<FBFLineRenderSceneViewExtension> Extension = FSceneViewExtensions::NewExtension<FBFLineRenderSceneViewExtension>(nullptr);
 		FSceneRenderer Renderer(FSceneRendererSettings{}, RenderTestScene::GetRenderThread());
-		RenderTestScene::RunOnRenderThread([&] { Extension->ApplyFrameData(Lines); });
+		RenderTestScene::RunOnRenderThread([&] { Extension->ApplyFrameData(FrameLines); });
 		Renderer.RenderView(*World(), nullptr, TopView(), {ImageSize, ImageSize});
 		Renderer.Flush();
 		const FRenderedFrame Frame = Renderer.GetLastFrame();
@@ -169,9 +202,14 @@ namespace
 		ASSERT_TRUE(PngFrameWriter::Write(Path, Frame.Size, Frame.Pixels));
 
 		const auto At = [&Frame](FIntPoint Pixel) { return Frame.Pixels[Pixel.Y * ImageSize + Pixel.X]; };
-		// The vertical centre line below the origin, away from the axes and the buildings.
-		EXPECT_TRUE(IsNear(At(PixelOf(0.0, -120.0)), MajorColor)) << "see " << Path;
-		EXPECT_TRUE(IsNear(At(PixelOf(1330.0, 0.0)), FColor(0, 255, 0, 255))) << "see " << Path;
+		// The grid stands on the focused first level, at the placement's translation: its axes start
+		// there, while its lines keep the centre they were built around, the canvas root. The
+		// vertical centre line below the building, and the X axis beyond the building's east side.
+		const FVector Root = Canvas()->GetActorLocation();
+		const FVector Grid = Canvas()->GridActor->GetActorLocation();
+		ASSERT_EQ(Grid, Root + PlacementTranslation);
+		EXPECT_TRUE(IsNear(At(PixelOf(Root.X, -120.0)), MajorColor)) << "see " << Path;
+		EXPECT_TRUE(IsNear(At(PixelOf(1330.0, Grid.Y)), FColor(0, 255, 0, 255))) << "see " << Path;
 		EXPECT_TRUE(IsNear(At(PixelOf(450.0, -200.0)), PerimeterColor)) << "see " << Path;
 		EXPECT_FALSE(IsNear(At(PixelOf(450.0, -100.0)), PerimeterColor)) << "see " << Path;
 	}

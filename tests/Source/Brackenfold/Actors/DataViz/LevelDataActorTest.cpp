@@ -247,19 +247,24 @@ namespace
 	{
 		ABFLevelDataActor* Actor = SpawnWithBuilding(LevelsA[0]);
 		FBFSpaceMeshCache& Cache = BFMeshCacheUtils::GetSpaceMeshCache();
+		// The spawn's own deliveries and notices are over before the removal.
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0 || Cache.HasPendingWork());
 		// Stands for a run that ends without OnMeshesIntegrated (a full generation).
 		Cache.OnMeshesIntegrated.RemoveAll(Actor);
 		ABFSpaceDataActor* Leaving = Actor->FindSpaceActor(FirstSpace);
 		FBFEdgeLoop Square;
 		Square.Points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 		SecondSpace->EdgeLoops = {Square};
-		{
-			FBFEventContext Context("Delete");
-			std::erase(KeyPlan->Spaces, FirstSpace);
-			Actor->PruneChildActors();
-			Actor->FindSpaceActor(SecondSpace)->RebuildMesh();
-			ASSERT_TRUE(Cache.HasPendingWork());
-		}
+		// Outside an action the request starts at once, and the cache stays busy until the game
+		// thread takes the result, so the removal finds it busy.
+		Actor->FindSpaceActor(SecondSpace)->RebuildMesh();
+		ASSERT_TRUE(Cache.HasPendingWork());
+		std::erase(KeyPlan->Spaces, FirstSpace);
+		Actor->PruneChildActors();
+		ASSERT_EQ(Actor->FindSpaceActor(FirstSpace), Leaving);
 		while (Cache.HasPendingWork())
 		{
 			WaitForBackgroundTasks();

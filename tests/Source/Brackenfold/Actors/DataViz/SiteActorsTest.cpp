@@ -1,9 +1,12 @@
 // The site placement and site actors: the perimeter's line component in every focus state, the
-// site actor following the placement's transform, and the placement actor's own binding.
+// site's underlay image actor kept in step with the site's image, the site actor following the
+// placement's transform, and the placement actor's own binding.
 #include "ContainerActorTestFixture.h"
+#include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSitePlacementDataActor.h"
 #include "Source/Brackenfold/Components/BFPolyLineRenderComponent.h"
+#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,17 @@ namespace
 		ABFSitePlacementDataActor* PlacementActor() const { return Cast<ABFSitePlacementDataActor>(Canvas->FindPlacedActor(Placement)); }
 		ABFSiteDataActor* SiteActor() const { return PlacementActor()->SiteDataActor; }
 
+		UBFReferenceUnderlayImageData* MakeImage()
+		{
+			UBFReferenceUnderlayImageData* Image = MakeRegistered<UBFReferenceUnderlayImageData>(Site);
+			Image->Width = 1000;
+			Image->Height = 500;
+			Image->PixelsPerMeter = 50.0;
+			return Image;
+		}
+
+		static bool IsGone(const AActor* Actor) { return !IsValid(Actor) || Actor->IsActorBeingDestroyed(); }
+
 		UBFSitePlacementData* Placement = nullptr;
 		ABFDesignCanvasActor* Canvas = nullptr;
 	};
@@ -45,6 +59,66 @@ namespace
 			const UBFPolyLineRenderComponent* Component = Actor->PolyLineComponents.begin()->Value.Get();
 			EXPECT_EQ(Component->GetPolyLine(), Site->PerimeterData);
 		}
+	}
+
+	TEST_F(SiteActorsTest, ASiteWithAnImageSpawnsItsImageActorOwnedByTheDesignOptionOnly)
+	{
+		UBFReferenceUnderlayImageData* Image = MakeImage();
+		Site->SiteImage = Image;
+		ABFSiteDataActor* Actor = World()->SpawnActorDeferred<ABFSiteDataActor>(nullptr, FTransform());
+		Actor->SiteData = Site;
+		Actor->SetOwningDataKeys(OptionA, PlacementA, LevelsA[0]);
+		Actor->FinishSpawning(FTransform());
+
+		const ABFReferenceUnderlayImageActor* ImageActor = Actor->SiteImageActor;
+		ASSERT_NE(ImageActor, nullptr);
+		EXPECT_EQ(ImageActor->UnderlayImageData, Image);
+		EXPECT_EQ(ImageActor->GetDesignOptionData(), OptionA);
+		EXPECT_EQ(ImageActor->GetBuildingPlacementData(), nullptr);
+		EXPECT_EQ(ImageActor->GetLevelData(), nullptr);
+
+		Actor->Destroy();
+		EXPECT_TRUE(IsGone(ImageActor));
+		// The ended actor no longer hears the site.
+		Site->SetSiteImage(MakeImage());
+	}
+
+	TEST_F(SiteActorsTest, TheImageActorFollowsTheSitesImageAsItIsSetReplacedAndCleared)
+	{
+		ABFSiteDataActor* Actor = SiteActor();
+		ASSERT_EQ(Actor->SiteImageActor, nullptr);
+
+		UBFReferenceUnderlayImageData* First = MakeImage();
+		Site->SetSiteImage(First);
+		const ABFReferenceUnderlayImageActor* FirstActor = Actor->SiteImageActor;
+		ASSERT_NE(FirstActor, nullptr);
+		EXPECT_EQ(FirstActor->UnderlayImageData, First);
+
+		UBFReferenceUnderlayImageData* Second = MakeImage();
+		Site->SetSiteImage(Second);
+		EXPECT_TRUE(IsGone(FirstActor));
+		ASSERT_NE(Actor->SiteImageActor, nullptr);
+		EXPECT_EQ(Actor->SiteImageActor->UnderlayImageData, Second);
+
+		// Clearing the image announces a set of none after the removal: no actor is left.
+		const ABFReferenceUnderlayImageActor* SecondActor = Actor->SiteImageActor;
+		Site->SetSiteImage(nullptr);
+		EXPECT_TRUE(IsGone(SecondActor));
+		EXPECT_EQ(Actor->SiteImageActor, nullptr);
+		// So the next image is shown.
+		UBFReferenceUnderlayImageData* Third = MakeImage();
+		Site->SetSiteImage(Third);
+		ASSERT_NE(Actor->SiteImageActor, nullptr);
+		EXPECT_EQ(Actor->SiteImageActor->UnderlayImageData, Third);
+	}
+
+	TEST_F(SiteActorsTest, EndingThePlacementActorTakesTheSitesImageActorDown)
+	{
+		Site->SetSiteImage(MakeImage());
+		const ABFReferenceUnderlayImageActor* ImageActor = SiteActor()->SiteImageActor;
+		ASSERT_NE(ImageActor, nullptr);
+		PlacementActor()->Destroy();
+		EXPECT_TRUE(IsGone(ImageActor));
 	}
 
 	TEST_F(SiteActorsTest, TheSiteActorFollowsThePlacementsTransformOnTheCanvas)
