@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Support/BenchDataOwner.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,9 @@ namespace
 	// segments zigzagging along its own row: they only feed the gravity hash.
 	UBFBuildingData* GetBuilding(int32 NumSegments)
 	{
+		// Feature flags at their defaults, kept to the end of the process.
+		static FBFScopedFeatureFlags* const Flags = new FBFScopedFeatureFlags();
+		(void)Flags;
 		static std::map<int32, UBFBuildingData*> Made;
 		UBFBuildingData*& Building = Made[NumSegments];
 		if (Building != nullptr)
@@ -124,3 +128,4 @@ namespace
 
 	BENCHMARK(BM_IntegrateErrors)->Arg(10000)->Unit(benchmark::kMillisecond);
 }
+BENCHMARK_MAIN();
