@@ -4,7 +4,13 @@
 #include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGridActor.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Platform/Tasks/GameThread.h"
 #include "bench/Support/BenchGameWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -68,8 +74,22 @@ namespace
 			Level->OverriddenLevelHeight = 300.0f + static_cast<float>(Index);
 			Building->AddLevel(Level);
 		}
+		// Placed on a design option in focus, as the canvas places it: its level actors' children
+		// look their focus up through it.
+		UBFTopLevelDesignOptionData* Option = Container.Project->AddDesignOption(nullptr);
+		UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
+		Container.Project->RegisterCreatedObject(Placement);
+		Placement->BuildingDesign = Building;
+		Option->Canvas->AddPlaceableData(Placement);
+		auto* Controller = Cast<ABFPlayerControllerV2>(Container.World->GetFirstPlayerController());
+		Controller->ToolsManager->FocusManager->ResetFocusForDefaultProject(Container.Project);
+		Controller->ToolsManager->FocusManager->SetNewFocusChain(Container.Project, {Option, Placement});
+		ProcessGameThreadTasks();
 		ABFBuildingDataActor* Actor = Container.World->SpawnActorDeferred<ABFBuildingDataActor>(nullptr, FTransform());
 		Actor->BuildingData = Building;
+		Actor->PlacementData = Placement;
+		Actor->DesignOptionData = Option;
+		Actor->FocusableData = Placement;
 		Actor->FinishSpawning(FTransform());
 		for (auto _ : State)
 		{
