@@ -27,10 +27,18 @@ void FBFSchemaPathVisitor::Enter(const std::shared_ptr<FBFSchemaObject>& Object,
 	{
 		return;
 	}
-	if (Object->GetTypeId() == WantedTypeId)
+	if (Capture == EBFSchemaPathCapture::PathEnd)
+	{
+		if (Current >= Segments.size())
+		{
+			Found = Object;
+			return;
+		}
+	}
+	else if (Object->GetTypeId() == WantedTypeId)
 	{
 		Found = Object;
-		if (bStopAtWanted)
+		if (Capture == EBFSchemaPathCapture::FirstWanted)
 		{
 			return;
 		}

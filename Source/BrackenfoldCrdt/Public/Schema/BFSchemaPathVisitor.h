@@ -1,8 +1,9 @@
 // The path-capture walker: given the segments of a change below a schema object (a key selects the
 // field of that name; the next segment selects a map entry by its id text or an array element by its
 // index; a single nested object is entered directly), it follows them through the object's fields and
-// captures the nested objects of the wanted type it meets on the way: with bStopAtWanted the first
-// one, else the deepest. Nothing else of the tree is walked, and nothing is changed.
+// captures the nested objects of the wanted type it meets on the way: the first one, or the deepest.
+// Without a type check it captures the object the whole path ends at, whatever its type. Nothing
+// else of the tree is walked, and nothing is changed.
 //
 // Variant array parts are not followed: an index there counts over all alternatives together.
 #pragma once
@@ -13,11 +14,25 @@
 #include <memory>
 #include <vector>
 
+// What the walk captures.
+enum class EBFSchemaPathCapture : uint8
+{
+	FirstWanted,
+	DeepestWanted,
+	// The object at the end of the path, of any type; nothing when the path ends elsewhere.
+	PathEnd,
+};
+
 class FBFSchemaPathVisitor final : public FBFSchemaWalkingArchive
 {
 public:
 	FBFSchemaPathVisitor(std::vector<FBFCrdtPathSegment> InSegments, int32 InWantedTypeId, bool bInStopAtWanted = true)
-		: Segments(std::move(InSegments)), WantedTypeId(InWantedTypeId), bStopAtWanted(bInStopAtWanted)
+		: FBFSchemaPathVisitor(std::move(InSegments), InWantedTypeId, bInStopAtWanted ? EBFSchemaPathCapture::FirstWanted : EBFSchemaPathCapture::DeepestWanted)
+	{
+	}
+	// With PathEnd the wanted type is not looked at.
+	FBFSchemaPathVisitor(std::vector<FBFCrdtPathSegment> InSegments, int32 InWantedTypeId, EBFSchemaPathCapture InCapture)
+		: Segments(std::move(InSegments)), WantedTypeId(InWantedTypeId), Capture(InCapture)
 	{
 	}
 
@@ -51,5 +66,5 @@ private:
 	bool bDone = false;
 	std::shared_ptr<FBFSchemaObject> Found;
 	int32 WantedTypeId;
-	bool bStopAtWanted;
+	EBFSchemaPathCapture Capture;
 };
