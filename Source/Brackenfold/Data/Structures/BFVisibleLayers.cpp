@@ -79,7 +79,11 @@ void FBFVisibleLayers::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObjec
 		}
 		Layer->bVisible = Record.bVisible;
 		Layer->SetDrawOnTop(Record.bDrawOnTop);
-		Layer->Opacity = Record.Opacity;
+		// A layer sent without its opacity keeps the one it has.
+		if (Element->TryGetField("opacity") != nullptr)
+		{
+			Layer->Opacity = Record.Opacity;
+		}
 		Layer->bEditable = Record.bEditable;
 	}
 }

@@ -23,6 +23,8 @@ protected:
 		Screen = ShowMainScreen();
 		Screen->BindControllerDataEvents();
 		Localhub = static_cast<FBFLocalhubController*>(Screen->LocalhubController->Controller.get());
+		// Binding sends the page the visibility settings; the tests read what comes after.
+		EXPECT_NE(Pull().find("visibilitySettingsUpdate"), std::string::npos);
 	}
 
 	FBFBindingCallbackResponse Event(const std::string& Name, const std::string& Data) const
@@ -147,6 +149,7 @@ TEST_F(PageLocalhub, ProjectRequestsSuspendAndQueueTheirCommandsBeforeThePageIsT
 	Screen->BindControllerDataEvents();
 	Controller()->ToolsManager->OnSnapToggleChanged.Broadcast("test");
 	EXPECT_EQ(Stale, 0);
+	EXPECT_NE(Pull().find("visibilitySettingsUpdate"), std::string::npos) << "binding sends the visibility settings again";
 	Owner()->OnProjectSaveRequestedCrdt.Broadcast("test", 5);
 	EXPECT_EQ(Pull(), R"({"Commands":[{"Signature":"project.requestSaveCrdt","Data":{"saveTimestamp":5}}]})");
 }
@@ -206,5 +209,5 @@ TEST_F(PageLocalhub, ThePageEditsTheLibrarysSpaceTypesOneUndoStepPerElement)
 		EXPECT_FALSE(Event(Name, Created).bSuccess) << Name;
 	}
 	EXPECT_FALSE(Event("objects.move", "{}").bSuccess);
-	EXPECT_FALSE(Event("message", R"({"__typename":"resetCamera"})").bSuccess);
+	EXPECT_FALSE(Event("message", R"({"__typename":"explodePurlinsPlease"})").bSuccess);
 }

@@ -157,7 +157,7 @@ TEST_F(PropertyCollectionBuilder, RepeatedGoneAndMissingObjectsAddNothing)
 	Builder.AddSource(nullptr, 0, 4);
 	ASSERT_EQ(Builder.GetCollections().size(), 1u);
 	EXPECT_EQ(Objects(Builder.GetCollections()[0]), (std::vector<const UObject*>{A}));
-	EXPECT_EQ(Builder.GetCollections()[0].Owners.begin()->Priority, 1);
+	EXPECT_EQ(Builder.GetCollections()[0].Owners.begin()->SourceKey, 1);
 }
 
 // Kept as it has always behaved: a table without properties is taken over by the next object that

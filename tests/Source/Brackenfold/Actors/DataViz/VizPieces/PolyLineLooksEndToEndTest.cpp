@@ -241,7 +241,7 @@ namespace
 		const FRenderedFrame Rendered = SceneRenderer.GetLastFrame();
 		ASSERT_EQ(Rendered.Size, FIntPoint(ImageSize, ImageSize));
 
-		const std::filesystem::path Directory = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "scene";
+		const std::filesystem::path Directory = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "viz";
 		std::filesystem::create_directories(Directory);
 		const std::string Path = (Directory / "viz-pieces.png").string();
 		ASSERT_TRUE(PngFrameWriter::Write(Path, Rendered.Size, Rendered.Pixels));
