@@ -116,3 +116,5 @@ namespace
 	}
 	BENCHMARK(BM_DrawPolyLineFrame)->Arg(0)->Arg(SelectedKeys)->Unit(benchmark::kMillisecond);
 }
+
+BENCHMARK_MAIN();
