@@ -243,7 +243,7 @@ namespace
 
 		const std::filesystem::path Directory = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "viz";
 		std::filesystem::create_directories(Directory);
-		const std::string Path = (Directory / "viz-pieces.png").string();
+		const std::string Path = (Directory / "polyline-looks.png").string();
 		ASSERT_TRUE(PngFrameWriter::Write(Path, Rendered.Size, Rendered.Pixels));
 
 		const FColor OnShared = Rendered.Pixels[PixelOf(FBFSmallProject::WallX, 400.0).Y * ImageSize + PixelOf(FBFSmallProject::WallX, 400.0).X];
