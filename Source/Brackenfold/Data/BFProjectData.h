@@ -42,6 +42,9 @@ public:
 	// wins; an object may stand under several GUIDs) or zero, which is reported and never stored.
 	// A deletable object unregisters when its deletion starts.
 	void RegisterCreatedObject(UBFBaseDataObject* Object);
+	// A new building in Outer with its calculated data, one key plan and one level on it (both
+	// unnamed), all registered here; the caller stamps its creation time, lists and binds it.
+	UBFBuildingData* CreateBuildingData(UObject* Outer);
 	// For objects that come back from the undo history.
 	void EnsureObjectRegistered(UBFBaseDataObject* Object) { RegisterCreatedObject(Object); }
 	// Takes the object's GUID out of the registry, OnObjectPreUnregistered while it is still found

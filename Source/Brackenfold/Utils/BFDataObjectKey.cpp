@@ -21,4 +21,4 @@ UBFBaseDataObject* FBFDataObjectKey::Resolve(UBFProjectData* Project) const
 	return Id.IsValid() ? BFDataUtils::FindObjectByGuid(Project, Id, UBFBaseDataObject::StaticClass()) : nullptr;
 }
 
-bool FBFDataObjectKey::Matches(UBFProjectData* Project) const { return Resolve(Project) != nullptr; }
+bool FBFDataObjectKey::IsValid(UBFProjectData* Project) const { return Resolve(Project) != nullptr; }

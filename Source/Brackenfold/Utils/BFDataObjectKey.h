@@ -35,7 +35,7 @@ struct FBFDataObjectKey
 	// the key; null for the zero key or an id not registered.
 	UBFBaseDataObject* Resolve(UBFProjectData* Project) const;
 	// Whether Resolve would find something.
-	bool Matches(UBFProjectData* Project) const;
+	bool IsValid(UBFProjectData* Project) const;
 
 	friend bool operator==(const FBFDataObjectKey& A, const FBFDataObjectKey& B) { return A.Id == B.Id; }
 	friend uint32 GetTypeHash(const FBFDataObjectKey& Key) { return Key.Hash; }

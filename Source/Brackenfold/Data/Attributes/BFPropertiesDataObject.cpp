@@ -13,6 +13,6 @@ FBFPropertiesDataObject::FBFPropertiesDataObject(IBFHasProperties* PropertyObjec
 		return;
 	}
 	Object = Shown;
-	Properties = BFPropertyMetadata::GetPropertyRecords(PropertyObject);
+	Properties = PropertyObject->GetPropertyRecords();
 	Index = -1;
 }

@@ -118,7 +118,7 @@ TSet<FBFDataSourceValue> FBFPropertyMetadata::GetDataSourceValues(UObject* Objec
 	for (const UObject* Choice : Objects)
 	{
 		const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Choice);
-		Values.Add(FBFDataSourceValue::FromObject(DataObject));
+		Values.Add(FBFDataSourceValue::FromDataObject(DataObject));
 	}
 	for (FBFDataSourceValue& Entry : Entries)
 	{

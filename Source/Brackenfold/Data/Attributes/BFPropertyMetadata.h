@@ -147,10 +147,4 @@ namespace BFPropertyMetadata
 // The first member of the object's class whose display name and type both equal the given ones,
 // ignoring ASCII case (an empty type matches only an empty type); null when none does.
 [[nodiscard]] std::shared_ptr<FBFPropertyMetadata> FindMember(const UObject* Object, std::string_view DisplayName, std::string_view Type);
-// The object's records, one per member in the walk of FBFPropertyMetadataIterator; a later record
-// replaces an earlier one of the same display name and type.
-[[nodiscard]] FBFPropertyRecordSet GetPropertyRecords(IBFHasProperties* Object);
-// The choices of the object's first member with a data source whose display name and type match
-// (as FindMember compares them); empty when none does.
-[[nodiscard]] TSet<FBFDataSourceValue> GetDataSourceValues(IBFHasProperties* Object, std::string_view DisplayName, std::string_view Type);
 }

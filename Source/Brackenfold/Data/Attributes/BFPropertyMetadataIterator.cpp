@@ -2,7 +2,6 @@
 
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Object.h"
-#include "Source/Brackenfold/Data/Interfaces/BFHasProperties.h"
 
 FBFPropertyMetadataIterator::FBFPropertyMetadataIterator(const UClass* Class)
 	: Properties(Class)
@@ -52,40 +51,5 @@ std::shared_ptr<FBFPropertyMetadata> FindMember(const UObject* Object, std::stri
 		}
 	}
 	return nullptr;
-}
-
-FBFPropertyRecordSet GetPropertyRecords(IBFHasProperties* Object)
-{
-	FBFPropertyRecordSet Records;
-	UObject* Shown = CastDetail::ToObject(Object);
-	if (Shown == nullptr)
-	{
-		return Records;
-	}
-	for (FBFPropertyMetadataIterator It(Shown->GetClass()); It.Next();)
-	{
-		if (std::optional<FBFPropertyRecord> Record = It.Get()->ToRecord(Shown))
-		{
-			Records.Add(std::move(*Record));
-		}
-	}
-	return Records;
-}
-
-TSet<FBFDataSourceValue> GetDataSourceValues(IBFHasProperties* Object, std::string_view DisplayName, std::string_view Type)
-{
-	UObject* Shown = CastDetail::ToObject(Object);
-	if (Shown == nullptr)
-	{
-		return {};
-	}
-	for (FBFPropertyMetadataIterator It(Shown->GetClass()); It.Next();)
-	{
-		if (It.Get()->HasDataSource() && It.Get()->Matches(DisplayName, Type))
-		{
-			return It.Get()->GetDataSourceValues(Shown);
-		}
-	}
-	return {};
 }
 }

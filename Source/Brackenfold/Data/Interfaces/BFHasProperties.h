@@ -5,7 +5,10 @@
 
 #include "Platform/Core/String/Name.h"
 #include "Platform/Object/Interface.h"
+#include "Source/Brackenfold/Data/Attributes/BFPropertyRecord.h"
+#include "Source/Brackenfold/Data/Structures/BFDataSourceValue.h"
 
+#include <string_view>
 #include <vector>
 
 class FProperty;
@@ -27,4 +30,12 @@ public:
 		(void)Option;
 	}
 	virtual std::vector<IBFHasProperties*> GetSubPropertyObjects() const { return {}; }
+
+	// The records of this object's members with metadata, one per member in the walk of
+	// FBFPropertyMetadataIterator; a later record replaces an earlier one of the same display name
+	// and type.
+	[[nodiscard]] FBFPropertyRecordSet GetPropertyRecords();
+	// The choices of this object's first member with a data source whose display name and type match
+	// (as BFPropertyMetadata::FindMember compares them); empty when none does.
+	[[nodiscard]] TSet<FBFDataSourceValue> GetDataSourceValues(std::string_view DisplayName, std::string_view Type);
 };

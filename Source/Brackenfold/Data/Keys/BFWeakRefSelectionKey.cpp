@@ -5,6 +5,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 namespace
@@ -84,4 +85,27 @@ IMPLEMENT_STRUCT(FBFWeakRefSelectionKey, "/Script/Brackenfold")
 	Struct.Property("SubObjectOne", &ThisStruct::SubObjectOne);
 	Struct.Property("SubObjectTwo", &ThisStruct::SubObjectTwo);
 	Struct.Property("Type", &ThisStruct::Type);
+}
+
+bool FBFWeakRefSelectionKey::IsValid(const UBFProjectData* Project) const
+{
+	for (const FGuid* Id : {&MainObject, &SubObjectOne, &SubObjectTwo})
+	{
+		if (Id->IsValid() && BFDataUtils::FindObjectByGuid(Project, *Id, UBFBaseDataObject::StaticClass()) == nullptr)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void FBFWeakRefSelectionKey::RemapGuids(const TMap<FGuid, FGuid>& NewIds)
+{
+	for (FGuid* Id : {&MainObject, &SubObjectOne, &SubObjectTwo})
+	{
+		if (const FGuid* NewId = NewIds.Find(*Id))
+		{
+			*Id = *NewId;
+		}
+	}
 }

@@ -3,6 +3,7 @@
 // order, as the hash combines them in order; the resolved key, the flag and the kind take no part.
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/ObjectMacros.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
@@ -34,6 +35,13 @@ struct FBFWeakRefSelectionKey
 	FBFWeakRefSelectionKey& ResolveKey(const UBFProjectData* Project);
 	// Takes the three ids of a shared-document selection key; Key, bIsKeySet and Type stay.
 	void SetFromSchema(std::shared_ptr<BFSchema::selectionKey> SchemaKey);
+
+	// Each non-zero id of the main object and the two sub-objects names a live data object of the
+	// project; zero ids are passed over.
+	[[nodiscard]] bool IsValid(const UBFProjectData* Project) const;
+	// Replaces each of the three ids that the map holds by its new id (after a paste gave the
+	// objects new identities); the others stay.
+	void RemapGuids(const TMap<FGuid, FGuid>& NewIds);
 
 	friend bool operator==(const FBFWeakRefSelectionKey& A, const FBFWeakRefSelectionKey& B)
 	{

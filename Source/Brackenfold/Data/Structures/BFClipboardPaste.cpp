@@ -10,7 +10,6 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
-#include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKeyChecks.h"
 #include "Source/Brackenfold/Data/Structures/BFClipboard.h"
 #include "Source/Brackenfold/Data/Structures/BFClipboardText.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
@@ -145,7 +144,7 @@ FBFClipboardPasteResult FBFClipboard::Paste(
 	{
 		for (FBFWeakRefSelectionKey& Key : Selection)
 		{
-			BFWeakRefSelectionKeyChecks::RemapGuids(Key, Remap);
+			Key.RemapGuids(Remap);
 			OutSelection->push_back(Key);
 		}
 	}

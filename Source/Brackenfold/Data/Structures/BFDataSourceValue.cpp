@@ -7,30 +7,39 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 
-FBFDataSourceValue FBFDataSourceValue::FromObject(const UBFBaseDataObject* Object)
+const FBFDataSourceValue& FBFDataSourceValue::None()
 {
-	FBFDataSourceValue Choice;
-	if (Object == nullptr)
+	static const FBFDataSourceValue Shared = []
 	{
-		// "None": every null entry of a data source is this one choice.
-		Choice.TypeName = "None";
-		Choice.DisplayName = "None";
+		FBFDataSourceValue Choice;
+		Choice.Type = "None";
+		Choice.FriendlyName = "None";
 		Choice.Value = std::make_shared<FJsonValueNumber>(0.0);
 		return Choice;
+	}();
+	return Shared;
+}
+
+FBFDataSourceValue FBFDataSourceValue::FromDataObject(const UBFBaseDataObject* Object)
+{
+	if (Object == nullptr)
+	{
+		return None();
 	}
-	Choice.TypeName = Object->GetClass()->GetName();
-	Choice.DisplayName = Object->GetFriendlyName();
+	FBFDataSourceValue Choice;
+	Choice.Type = Object->GetClass()->GetName();
+	Choice.FriendlyName = Object->GetFriendlyName();
 	Choice.Value = std::make_shared<FJsonValueObject>(Object->UBFBaseDataObject::GetJSONObject());
-	Choice.Id = static_cast<int32>(PointerHash(Object));
+	Choice.UniqueId = PointerHash(Object);
 	return Choice;
 }
 
 FBFDataSourceValue FBFDataSourceValue::FromName(std::string_view Name, EBFDataSourceBehaviorFlags Flags)
 {
 	FBFDataSourceValue Choice;
-	Choice.DisplayName = std::string(Name);
+	Choice.FriendlyName = std::string(Name);
 	const uint32 Hash = GetTypeHash(FName(Name));
-	Choice.Id = static_cast<int32>(Hash);
+	Choice.UniqueId = Hash;
 	Choice.Value = std::make_shared<FJsonValueNumber>(Hash);
 	Choice.BehaviorFlags = Flags;
 	return Choice;
@@ -39,10 +48,10 @@ FBFDataSourceValue FBFDataSourceValue::FromName(std::string_view Name, EBFDataSo
 std::shared_ptr<FJsonObject> FBFDataSourceValue::ToJson() const
 {
 	auto Json = std::make_shared<FJsonObject>();
-	Json->SetStringField("Type", TypeName);
+	Json->SetStringField("Type", Type);
 	Json->SetField("Value", Value ? Value : std::make_shared<FJsonValueNull>());
-	Json->SetStringField("FriendlyName", DisplayName);
-	Json->SetNumberField("UniqueId", static_cast<uint32>(Id));
+	Json->SetStringField("FriendlyName", FriendlyName);
+	Json->SetNumberField("UniqueId", UniqueId);
 	Json->SetNumberField("BehaviorFlags", static_cast<uint8>(BehaviorFlags));
 	return Json;
 }

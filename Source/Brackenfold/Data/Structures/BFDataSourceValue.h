@@ -1,6 +1,6 @@
 // FBFDataSourceValue: one choice of a property with choices: a data object (its class name,
 // friendly name and {"Guid"} reference) or a named entry (its name, and a number equal to its id).
-// A choice's identity and hash is its Id.
+// A choice's identity and hash is its UniqueId.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -19,19 +19,22 @@ struct FBFDataSourceValue
 {
 	DECLARE_STRUCT(FBFDataSourceValue)
 
-	std::string TypeName;
-	std::string DisplayName;
+	std::string Type;
+	std::string FriendlyName;
 	std::shared_ptr<FJsonValue> Value;
-	int32 Id = 0;
+	uint32 UniqueId = 0;
 	EBFDataSourceBehaviorFlags BehaviorFlags = EBFDataSourceBehaviorFlags::None;
 
-	// The entry of an object: null gives the default entry.
-	static FBFDataSourceValue FromObject(const UBFBaseDataObject* Object);
+	// The entry of a data object: its class name, friendly name, {"Guid"} and pointer hash; null
+	// gives None.
+	static FBFDataSourceValue FromDataObject(const UBFBaseDataObject* Object);
 	static FBFDataSourceValue FromName(std::string_view Name, EBFDataSourceBehaviorFlags Flags = EBFDataSourceBehaviorFlags::None);
+	// The one "None" entry every null choice of a data source collapses into.
+	static const FBFDataSourceValue& None();
 
 	// {"Type", "Value", "FriendlyName", "UniqueId" (the id as unsigned), "BehaviorFlags"}.
 	std::shared_ptr<FJsonObject> ToJson() const;
 
-	friend bool operator==(const FBFDataSourceValue& A, const FBFDataSourceValue& B) { return A.Id == B.Id; }
-	friend uint32 GetTypeHash(const FBFDataSourceValue& Choice) { return static_cast<uint32>(Choice.Id); }
+	friend bool operator==(const FBFDataSourceValue& A, const FBFDataSourceValue& B) { return A.UniqueId == B.UniqueId; }
+	friend uint32 GetTypeHash(const FBFDataSourceValue& Choice) { return Choice.UniqueId; }
 };

@@ -11,7 +11,8 @@ namespace
 {
 	TSet<FBFDataSourceValue> GetDataSources(UObject* Source, const FBFPropertyRecord& Property)
 	{
-		return BFPropertyMetadata::GetDataSourceValues(Cast<IBFHasProperties>(Source), Property.DisplayName, Property.Type);
+		IBFHasProperties* Shown = Cast<IBFHasProperties>(Source);
+		return Shown != nullptr ? Shown->GetDataSourceValues(Property.DisplayName, Property.Type) : TSet<FBFDataSourceValue>();
 	}
 }
 

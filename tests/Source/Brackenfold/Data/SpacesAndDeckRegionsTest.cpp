@@ -126,7 +126,7 @@ TEST_F(SpacesAndDeckRegions, ASpaceShowsItsAreaAndItsTypeAsAChoice)
 {
 	AddSpaceType("Office");
 	UBFSpaceData* Space = AddSpace(12.5f, nullptr);
-	const FBFPropertyRecordSet RecordSet = BFPropertyMetadata::GetPropertyRecords(Space);
+	const FBFPropertyRecordSet RecordSet = Space->GetPropertyRecords();
 	const std::vector<FBFPropertyRecord> Records(RecordSet.begin(), RecordSet.end());
 	ASSERT_EQ(Records.size(), 2u);
 	EXPECT_EQ(Records[0].DisplayName, "Space Area");

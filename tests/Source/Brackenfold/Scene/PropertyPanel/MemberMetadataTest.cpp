@@ -136,11 +136,11 @@ TEST_F(PropertyPanel, ChoicesListTheObjectsAndTheNewKeyPlanEntry)
 	const TSet<FBFDataSourceValue> Choices = Member(Level, "Key Plan", "UPanelTestKeyPlan*")->GetDataSourceValues(Level);
 	const std::vector<FBFDataSourceValue> Listed(Choices.begin(), Choices.end());
 	ASSERT_EQ(Listed.size(), 3u);
-	EXPECT_EQ(Listed[0].TypeName, "PanelTestKeyPlan");
+	EXPECT_EQ(Listed[0].Type, "PanelTestKeyPlan");
 	EXPECT_EQ(Listed[0].DisplayName, "Plan A");
 	EXPECT_EQ(ToText(Listed[0].Value), ToText(GuidValue(First)));
-	EXPECT_EQ(Listed[1].Id, 0);
-	EXPECT_EQ(Listed[1].TypeName, "None");
+	EXPECT_EQ(Listed[1].UniqueId, 0u);
+	EXPECT_EQ(Listed[1].Type, "None");
 	EXPECT_EQ(ToText(Listed[1].Value), "[0]");
 	EXPECT_EQ(Listed[2].DisplayName, "New Key Plan");
 	EXPECT_EQ(Listed[2].BehaviorFlags, EBFDataSourceBehaviorFlags::SetOnceAndDuplicateAcross);
@@ -148,10 +148,10 @@ TEST_F(PropertyPanel, ChoicesListTheObjectsAndTheNewKeyPlanEntry)
 	UPanelTestSpace* Space = Make<UPanelTestSpace>();
 	Space->AssignableSpaceTypes = {Make<UPanelTestSpaceType>()};
 	EXPECT_EQ(Member(Space, "Space Type", "UPanelTestSpaceType*")->GetDataSourceValues(Space).Num(), 1);
-	EXPECT_EQ(BFPropertyMetadata::GetDataSourceValues(Space, "space TYPE", "UPanelTestSpaceType*").Num(), 1);
+	EXPECT_EQ(Space->GetDataSourceValues("space TYPE", "UPanelTestSpaceType*").Num(), 1);
 	UPanelTestBuilding* Building = Make<UPanelTestBuilding>();
 	EXPECT_EQ(Member(Building, "Default Level Height", "float")->GetDataSourceValues(Building).Num(), 0);
-	EXPECT_EQ(BFPropertyMetadata::GetDataSourceValues(Building, "Default Level Height", "float").Num(), 0);
+	EXPECT_EQ(Building->GetDataSourceValues("Default Level Height", "float").Num(), 0);
 }
 
 // The page may send any set: a read-only member only takes one of its choices, and a reference
@@ -269,11 +269,11 @@ TEST_F(PropertyPanel, ChoicesTakeOneNoneAndLetTheSetPartReplaceAnObjectsEntry)
 	}
 	ASSERT_EQ(Listed.size(), 3u);
 	EXPECT_EQ(Listed[0].DisplayName, "First");
-	EXPECT_EQ(static_cast<uint32>(Listed[0].Id), PointerHash(First));
+	EXPECT_EQ(Listed[0].UniqueId, PointerHash(First));
 	EXPECT_EQ(Listed[1].DisplayName, "None");
 	EXPECT_EQ(Listed[2].DisplayName, "Second");
 
-	FBFDataSourceValue Renamed = FBFDataSourceValue::FromObject(First);
+	FBFDataSourceValue Renamed = FBFDataSourceValue::FromDataObject(First);
 	Renamed.DisplayName = "First, renamed";
 	Figure->Extra = {Renamed};
 	Listed.clear();
@@ -299,11 +299,11 @@ TEST(DataSourceValue, JsonKeepsItsKeyOrderAndNamesHashTheirName)
 {
 	const FBFDataSourceValue Entry = FBFDataSourceValue::FromName("New Key Plan", EBFDataSourceBehaviorFlags::SetOnceAndDuplicateAcross);
 	const std::string Id = std::to_string(GetTypeHash(FName("New Key Plan")));
-	EXPECT_EQ(static_cast<uint32>(Entry.Id), GetTypeHash(FName("New Key Plan")));
-	EXPECT_EQ(Entry.TypeName, "");
+	EXPECT_EQ(Entry.UniqueId, GetTypeHash(FName("New Key Plan")));
+	EXPECT_EQ(Entry.Type, "");
 	EXPECT_EQ(BFJsonUtils::ObjectToString(Entry.ToJson()),
 		"{\"Type\":\"\",\"Value\":" + Id + ",\"FriendlyName\":\"New Key Plan\",\"UniqueId\":" + Id + ",\"BehaviorFlags\":2}");
-	EXPECT_EQ(BFJsonUtils::ObjectToString(FBFDataSourceValue::FromObject(nullptr).ToJson()),
+	EXPECT_EQ(BFJsonUtils::ObjectToString(FBFDataSourceValue::FromDataObject(nullptr).ToJson()),
 		"{\"Type\":\"None\",\"Value\":0,\"FriendlyName\":\"None\",\"UniqueId\":0,\"BehaviorFlags\":0}");
 }
 }

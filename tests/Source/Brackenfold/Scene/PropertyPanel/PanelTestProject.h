@@ -47,7 +47,7 @@ protected:
 	// The object's records in walk order.
 	static std::vector<FBFPropertyRecord> RecordsOf(UBFBaseDataObject* Object)
 	{
-		const FBFPropertyRecordSet Set = BFPropertyMetadata::GetPropertyRecords(Object);
+		const FBFPropertyRecordSet Set = Object->GetPropertyRecords();
 		return std::vector<FBFPropertyRecord>(Set.begin(), Set.end());
 	}
 

@@ -65,7 +65,7 @@ TEST_F(ProjectDataPanel, BuildingDesignListsItsSixMembers)
 	const char* const Names[] = {
 		"Description", "Footprint Area", "Default Level Height", "Gross Floor Area", "Level Count", "Building Height"};
 	const uint8 Flags[] = {0, 1, 0, 1, 1, 1};
-	const FBFPropertyRecordSet RecordSet = BFPropertyMetadata::GetPropertyRecords(Building);
+	const FBFPropertyRecordSet RecordSet = Building->GetPropertyRecords();
 	const std::vector<FBFPropertyRecord> Records(RecordSet.begin(), RecordSet.end());
 	ASSERT_EQ(Records.size(), std::size(Names));
 	for (std::size_t Index = 0; Index < Records.size(); ++Index)
@@ -83,7 +83,7 @@ TEST_F(ProjectDataPanel, LevelKeyPlanIsAChoiceThatRetargetsOrMakesAKeyPlan)
 	UBFKeyPlanData* Second = AddKeyPlan("Podium");
 	Level->KeyPlan = First;
 
-	const FBFPropertyRecordSet Records = BFPropertyMetadata::GetPropertyRecords(Level);
+	const FBFPropertyRecordSet Records = Level->GetPropertyRecords();
 	const FBFPropertyRecord* KeyPlanRecord = nullptr;
 	for (const FBFPropertyRecord& Record : Records)
 	{

@@ -4,7 +4,6 @@
 #include "Platform/Object/Reflection/Function.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMetadata.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
-#include "Source/Brackenfold/Data/BFProjectBuildings.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/Brackenfold/Utils/BFPropertyMatricesJson.h"
 #include "Source/Brackenfold/Utils/BFPropertySource.h"
@@ -105,7 +104,7 @@ class PropertyMatricesEndToEnd : public FBFModelTestFixture
 protected:
 	PropertyMatricesEndToEnd()
 	{
-		Building = BFProjectBuildings::CreateBuildingData(*Project(), Project());
+		Building = Project()->CreateBuildingData(Project());
 		Project()->BuildingDesigns.emplace_back(Building);
 		Level = Building->GetLevels()[0];
 		First = Building->GetKeyPlans()[0];
@@ -173,14 +172,14 @@ TEST_F(PropertyMatricesEndToEnd, TheHeightIsSetThroughItsSetterOnceAndAFigureIsR
 
 TEST_F(PropertyMatricesEndToEnd, TheLevelsKeyPlanIsChosenAmongTheBuildingsKeyPlans)
 {
-	const FBFPropertyRecordSet Records = BFPropertyMetadata::GetPropertyRecords(Level);
+	const FBFPropertyRecordSet Records = Level->GetPropertyRecords();
 	const FBFPropertyRecord* KeyPlan = Records.Find(FBFPropertyRecord{"key plan", nullptr, "ubfkeyplandata*", 0, ""});
 	ASSERT_NE(KeyPlan, nullptr);
 	EXPECT_EQ(KeyPlan->Flags, 5);
 	EXPECT_EQ(BFJsonUtils::ArrayToString({KeyPlan->Value}), "[{\"Guid\":\"" + First->GetObjectId().ToString() + "\"}]");
 
 	FJsonValueArrayType Choices;
-	for (const FBFDataSourceValue& Choice : BFPropertyMetadata::GetDataSourceValues(Level, "Key Plan", "UBFKeyPlanData*"))
+	for (const FBFDataSourceValue& Choice : Level->GetDataSourceValues("Key Plan", "UBFKeyPlanData*"))
 	{
 		Choices.push_back(std::make_shared<FJsonValueObject>(Choice.ToJson()));
 	}

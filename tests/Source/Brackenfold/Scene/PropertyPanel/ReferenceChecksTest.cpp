@@ -3,7 +3,6 @@
 #include "PanelTestProject.h"
 #include "PanelTestTypes.h"
 
-#include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKeyChecks.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
@@ -41,12 +40,12 @@ TEST_F(ReferenceChecks, ADataObjectKeyIsValidWhileItsObjectIsInTheProject)
 {
 	UPanelTestKeyPlan* Plan = Make<UPanelTestKeyPlan>();
 	const FBFDataObjectKey Key(Plan);
-	EXPECT_TRUE(Key.Matches(Project));
-	EXPECT_FALSE(FBFDataObjectKey().Matches(Project));
-	EXPECT_FALSE(FBFDataObjectKey(FGuid::NewGuid()).Matches(Project));
-	EXPECT_FALSE(Key.Matches(nullptr));
+	EXPECT_TRUE(Key.IsValid(Project));
+	EXPECT_FALSE(FBFDataObjectKey().IsValid(Project));
+	EXPECT_FALSE(FBFDataObjectKey(FGuid::NewGuid()).IsValid(Project));
+	EXPECT_FALSE(Key.IsValid(nullptr));
 	Plan->MarkAsGarbage();
-	EXPECT_FALSE(Key.Matches(Project));
+	EXPECT_FALSE(Key.IsValid(Project));
 }
 
 TEST_F(ReferenceChecks, AClipboardEntryNeedsEachOfItsNonZeroIdsInTheProject)
@@ -54,13 +53,12 @@ TEST_F(ReferenceChecks, AClipboardEntryNeedsEachOfItsNonZeroIdsInTheProject)
 	UPanelTestKeyPlan* Main = Make<UPanelTestKeyPlan>();
 	UPanelTestKeyPlan* Second = Make<UPanelTestKeyPlan>();
 	const FBFWeakRefSelectionKey MainOnly(EBFSelectionKeyType::Object, Main->GetObjectId(), FGuid(), FGuid());
-	using BFWeakRefSelectionKeyChecks::IsValid;
-	EXPECT_TRUE(IsValid(MainOnly, Project));
-	EXPECT_TRUE(IsValid(FBFWeakRefSelectionKey(EBFSelectionKeyType::Object, FGuid(), FGuid(), Second->GetObjectId()), Project));
-	EXPECT_FALSE(IsValid(FBFWeakRefSelectionKey(EBFSelectionKeyType::Object, Main->GetObjectId(), FGuid::NewGuid(), FGuid()), Project));
+	EXPECT_TRUE(MainOnly.IsValid(Project));
+	EXPECT_TRUE(FBFWeakRefSelectionKey(EBFSelectionKeyType::Object, FGuid(), FGuid(), Second->GetObjectId()).IsValid(Project));
+	EXPECT_FALSE(FBFWeakRefSelectionKey(EBFSelectionKeyType::Object, Main->GetObjectId(), FGuid::NewGuid(), FGuid()).IsValid(Project));
 
 	Project->UnregisterCreatedObject(Main);
-	EXPECT_FALSE(IsValid(MainOnly, Project));
+	EXPECT_FALSE(MainOnly.IsValid(Project));
 }
 
 TEST(ReferenceRemap, EachIdIsMappedOnItsOwn)
@@ -69,7 +67,7 @@ TEST(ReferenceRemap, EachIdIsMappedOnItsOwn)
 	const FGuid One = FGuid::NewGuid();
 	const FGuid Two = FGuid::NewGuid();
 	FBFWeakRefSelectionKey Key(EBFSelectionKeyType::LineSegment, Main, One, Two);
-	BFWeakRefSelectionKeyChecks::RemapGuids(Key, {});
+	Key.RemapGuids({});
 	EXPECT_EQ(Key, FBFWeakRefSelectionKey(EBFSelectionKeyType::LineSegment, Main, One, Two));
 
 	const FGuid NewMain = FGuid::NewGuid();
@@ -78,7 +76,7 @@ TEST(ReferenceRemap, EachIdIsMappedOnItsOwn)
 	NewIds.Add(Main, NewMain);
 	NewIds.Add(Two, NewTwo);
 	NewIds.Add(FGuid::NewGuid(), FGuid::NewGuid());
-	BFWeakRefSelectionKeyChecks::RemapGuids(Key, NewIds);
+	Key.RemapGuids(NewIds);
 	EXPECT_EQ(Key.MainObject, NewMain);
 	EXPECT_EQ(Key.SubObjectOne, One);
 	EXPECT_EQ(Key.SubObjectTwo, NewTwo);

@@ -1,7 +1,6 @@
 // The data model's small helpers that the scene layer and the property panel call: a new building,
 // placeholder nodes of a legacy file, floor numbers, the priority range and key resolution.
 #include "Source/Brackenfold/Data/BFBuildingData.h"
-#include "Source/Brackenfold/Data/BFProjectBuildings.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectFilters.h"
@@ -17,7 +16,7 @@ class SceneDataHelpers : public FBFModelTestFixture
 TEST_F(SceneDataHelpers, ANewBuildingHasOneKeyPlanAndOneLevelOnItAllRegistered)
 {
 	const int32 Before = Project()->NumRegisteredObjects();
-	UBFBuildingData* Building = BFProjectBuildings::CreateBuildingData(*Project(), Project());
+	UBFBuildingData* Building = Project()->CreateBuildingData(Project());
 	ASSERT_NE(Building, nullptr);
 	EXPECT_EQ(Building->GetOuter(), Project());
 	ASSERT_EQ(Building->GetKeyPlans().size(), 1u);
@@ -42,7 +41,7 @@ TEST_F(SceneDataHelpers, ANewBuildingHasOneKeyPlanAndOneLevelOnItAllRegistered)
 
 TEST_F(SceneDataHelpers, PlaceholderNodesOfALegacyFile)
 {
-	UBFBuildingData* Building = BFProjectBuildings::CreateBuildingData(*Project(), Project());
+	UBFBuildingData* Building = Project()->CreateBuildingData(Project());
 	const int32 Before = Project()->NumRegisteredObjects();
 	EXPECT_EQ(Project()->FindOrStubByGuid<UBFNodeData>(FGuid(), Building), nullptr);
 	EXPECT_EQ(Project()->NumRegisteredObjects(), Before);
@@ -63,8 +62,8 @@ TEST_F(SceneDataHelpers, PlaceholderNodesOfALegacyFile)
 
 TEST_F(SceneDataHelpers, FloorNumbersPriorityRangesAndKeys)
 {
-	UBFBuildingData* Building = BFProjectBuildings::CreateBuildingData(*Project(), Project());
-	UBFBuildingData* Other = BFProjectBuildings::CreateBuildingData(*Project(), Project());
+	UBFBuildingData* Building = Project()->CreateBuildingData(Project());
+	UBFBuildingData* Other = Project()->CreateBuildingData(Project());
 	Building->LowestFloorNumber = -2;
 	UBFLevelData* Upper = Building->AddLevel("Upper", Building->GetKeyPlans()[0]);
 	EXPECT_EQ(Building->GetLevelNumber(Building->GetLevels()[0]), -2);

@@ -228,7 +228,7 @@ namespace
 			Lower = First->AddLevel("Lower", First->GetKeyPlans()[0]);
 			Upper = First->AddLevel("Upper", First->GetKeyPlans()[1]);
 			Elsewhere = Second->AddLevel("Elsewhere", Second->GetKeyPlans()[0]);
-			for (const FBFPropertyRecord& Record : BFPropertyMetadata::GetPropertyRecords(Lower))
+			for (const FBFPropertyRecord& Record : Lower->GetPropertyRecords())
 			{
 				if (Record.DisplayName == "Key Plan")
 				{
