@@ -59,6 +59,25 @@ protected:
 		Action(BFInputActions::SelectExclusive, IE_Released);
 	}
 	UBFPolyLineDrawTool* Tool() const { return Cast<UBFPolyLineDrawTool>(Tools()->ActiveTool.Get()); }
+	void EnterWallState(UBFFSMAssemblyToolStateUserData* Data)
+	{
+		Select()->EnterChildStateNative(UBFFSMWallPolylineDrawingState::StaticClass(), Data, FNativeStateReturnMethod());
+		Frame();
+		ASSERT_TRUE(Current()->IsA<UBFFSMWallPolylineDrawingState>());
+	}
+	static UBFFSMAssemblyToolStateUserData* WallAssembly()
+	{
+		auto* Data = NewObject<UBFFSMAssemblyToolStateUserData>(GetTransientPackage());
+		Data->Assembly.AssemblyId = FGuid::NewGuid();
+		Data->Assembly.AssemblyType.Value = 2;
+		return Data;
+	}
+	// An undo or a reverted step puts a copy of the project in place: the level is looked up again.
+	void FindLevelAgain(const FGuid& LevelId)
+	{
+		Level = Project()->FindObjectByGuid<UBFLevelData>(LevelId);
+		ASSERT_NE(Level, nullptr);
+	}
 	std::vector<UBFPolyLineData*> Bays() const
 	{
 		std::vector<UBFPolyLineData*> Found;
@@ -80,12 +99,8 @@ protected:
 
 TEST_F(DrawingEndToEnd, AWallBayIsDrawnWithATypedLengthASnapAndAClosingClickAndUndoneAndRedone)
 {
-	auto* Data = NewObject<UBFFSMAssemblyToolStateUserData>(GetTransientPackage());
-	Data->Assembly.AssemblyId = FGuid::NewGuid();
-	Data->Assembly.AssemblyType.Value = 2;
-	Select()->EnterChildStateNative(UBFFSMWallPolylineDrawingState::StaticClass(), Data, FNativeStateReturnMethod());
-	Frame();
-	ASSERT_TRUE(Current()->IsA<UBFFSMWallPolylineDrawingState>());
+	UBFFSMAssemblyToolStateUserData* Data = WallAssembly();
+	EnterWallState(Data);
 	const size_t History = HistorySize();
 
 	MoveOver({0, 1016});
@@ -136,4 +151,18 @@ TEST_F(DrawingEndToEnd, AWallBayIsDrawnWithATypedLengthASnapAndAClosingClickAndU
 	EXPECT_EQ(HistorySize(), History + 1);
 	EXPECT_EQ(LastUndo(), "Creating a new polyline through the polyline draw tool");
 
+	const FGuid Id = W->GetObjectId();
+	const FGuid LevelId = Level->GetObjectId();
+	Action(BFInputActions::UndoAction);
+	Frame(2);
+	FindLevelAgain(LevelId);
+	EXPECT_TRUE(Bays().empty());
+	EXPECT_EQ(Project()->FindObjectByGuid(Id), nullptr);
+	Action(BFInputActions::RedoAction);
+	Frame(2);
+	FindLevelAgain(LevelId);
+	ASSERT_EQ(Bays().size(), 1u);
+	EXPECT_EQ(Bays()[0]->GetObjectId(), Id);
+	EXPECT_EQ(Bays()[0]->NumNodes(), 4);
+	EXPECT_TRUE(Bays()[0]->IsClosed());
 }

@@ -178,6 +178,7 @@ TEST_F(DrawingStates, BackingOutBeforeTheFirstClickOrAfterItLeavesNothing)
 {
 	const size_t History = HistorySize();
 	const size_t Items = Level->KeyPlan->KeyplanItems.GetAllItems().size();
+	const FGuid LevelId = Level->GetObjectId();
 	Enter(UBFFSMDeckPolylineDrawingState::StaticClass());
 	Escape();
 	Frames();
@@ -191,7 +192,10 @@ TEST_F(DrawingStates, BackingOutBeforeTheFirstClickOrAfterItLeavesNothing)
 	Frames();
 	EXPECT_TRUE(InSelectState());
 	EXPECT_EQ(HistorySize(), History) << "the creation step is taken back";
-	(void)Items;
+	// Taking the step back puts a copy of the project in place: its level is the live one.
+	const UBFLevelData* Live = Project()->FindObjectByGuid<UBFLevelData>(LevelId);
+	ASSERT_NE(Live, nullptr);
+	EXPECT_EQ(Live->KeyPlan->KeyplanItems.GetAllItems().size(), Items);
 }
 
 // Bays may be single-point drivers: one click and a back-out keep the one node, with the creation
@@ -464,4 +468,53 @@ TEST_F(DrawingStates, ADrawableRequestWithoutAFocusedLevelMakesNothing)
 	ClickAt({0, 0});
 	EXPECT_EQ(Tool()->ToolState, EBFDrawingToolState::Idle);
 	EXPECT_EQ(HistorySize(), History);
+}
+
+// Two drawings, undone and redone one by one. The first drawing's step holds the whole project,
+// the second's only the key plan (the step before it holds one), so undo and redo come back by
+// both roads; a whole project put back means the level is looked up again.
+TEST_F(DrawingStates, UndoAndRedoTakeBackAndRestoreEachDrawingInTurn)
+{
+	const FGuid LevelId = Level->GetObjectId();
+	std::vector<FGuid> Ids;
+	for (const double Y : {0.0, 500.0})
+	{
+		Enter(UBFFSMDeckPolylineDrawingState::StaticClass());
+		ClickAt({0, Y});
+		ClickAt({1000, Y});
+		Escape();
+		Frames();
+		ASSERT_TRUE(InSelectState());
+		Ids.push_back(Drawn(UBFDeckPartitionPolylineRole::StaticClass()).back()->GetObjectId());
+	}
+	const auto Live = [&] {
+		Level = Project()->FindObjectByGuid<UBFLevelData>(LevelId);
+		std::vector<FGuid> Found;
+		if (Level != nullptr)
+		{
+			for (const UBFPolyLineData* Polyline : Drawn(UBFDeckPartitionPolylineRole::StaticClass()))
+			{
+				Found.push_back(Polyline->GetObjectId());
+			}
+		}
+		return Found;
+	};
+	ASSERT_EQ(Live(), Ids);
+	const struct
+	{
+		FName Action;
+		std::vector<FGuid> Expected;
+	} Steps[] = {
+		{BFInputActions::UndoAction, {Ids[0]}},
+		{BFInputActions::UndoAction, {}},
+		{BFInputActions::RedoAction, {Ids[0]}},
+		{BFInputActions::RedoAction, Ids},
+	};
+	int32 Step = 0;
+	for (const auto& Row : Steps)
+	{
+		Action(Row.Action, IE_Pressed);
+		Frames();
+		EXPECT_EQ(Live(), Row.Expected) << "step " << Step++;
+	}
 }
