@@ -64,6 +64,15 @@ protected:
 		}
 		return Names;
 	}
+	// The edge (0, 0)-(1000, 0) as the snapping offers it.
+	FBFSnappableLineSegment EdgeSnap(UBFPolyLineData* Edge) const
+	{
+		FBFSnappableLineSegment Segment;
+		Segment.Key = SegmentKey(Edge, 0);
+		Segment.Start = {0, 0};
+		Segment.End = {1000, 0};
+		return Segment;
+	}
 	// What the page's overlay edit does: the role's value set and announced.
 	static void Type(UBFPolyLineData* Widget, float Distance)
 	{
@@ -216,10 +225,7 @@ TEST_F(DrawingTool, TheLengthWidgetComesWithTheFirstClickAndTheAngleWidgetWithTh
 TEST_F(DrawingTool, AHoveredEdgeShowsTwoWidgetsAndATypedDistanceStartsTheDrawingThere)
 {
 	UBFPolyLineData* Edge = Line({{0, 0}, {1000, 0}});
-	FBFSnappableLineSegment Segment;
-	Segment.Key = SegmentKey(Edge, 0);
-	Segment.Start = {0, 0};
-	Segment.End = {1000, 0};
+	const FBFSnappableLineSegment Segment = EdgeSnap(Edge);
 	ASSERT_TRUE(Tools()->AddLineSnap(Edge, Segment));
 	Move({400, 0});
 	ASSERT_NE(Tool->SnappedLineStartWidget, nullptr);
@@ -242,6 +248,33 @@ TEST_F(DrawingTool, AHoveredEdgeShowsTwoWidgetsAndATypedDistanceStartsTheDrawing
 	EXPECT_NEAR(Drawn->GetNodes()[0]->GetNodeCoords().X, 250.0, 1e-3);
 	EXPECT_NEAR(Drawn->GetNodes()[0]->GetNodeCoords().Y, 0.0, 1e-3);
 	EXPECT_EQ(Tool->SnappedLineStartWidget, nullptr) << "drawing removes the edge's widgets";
+}
+
+TEST_F(DrawingTool, ASnappedPointOrNoEdgeShowsNoEdgeWidgets)
+{
+	UBFPolyLineData* Edge = Line({{0, 0}, {1000, 0}});
+	const FBFSnappableLineSegment Segment = EdgeSnap(Edge);
+	ASSERT_TRUE(Tools()->AddLineSnap(Edge, Segment));
+	Move({400, 0});
+	ASSERT_NE(Tool->SnappedLineStartWidget, nullptr) << "the edge alone shows them";
+
+	// A point snapped beside the edge (its end node) takes them away.
+	FBFSnappablePoint Point;
+	Point.Key = SegmentKey(Edge, 0);
+	Point.Key.SubObject2 = nullptr;
+	Point.Key.KeyType = EBFSelectionKeyType::Point;
+	Point.Location = {0, 0};
+	ASSERT_TRUE(Tools()->AddPointSnap(Edge, Point));
+	Move({400, 0});
+	EXPECT_EQ(Tool->SnappedLineStartWidget, nullptr);
+	EXPECT_EQ(Tool->SnappedLineEndWidget, nullptr);
+
+	// Nothing snapped: none either, and no edge is remembered.
+	Tools()->RemovePointSnap(Edge, {Point});
+	Tools()->RemoveLineSnap(Edge, {Segment});
+	Move({400, 0});
+	EXPECT_EQ(Tool->SnappedLineStartWidget, nullptr);
+	EXPECT_FALSE(Tool->SnappedEdgeKey.has_value());
 }
 
 TEST_F(DrawingTool, EveryWidgetIsGoneWhenTheToolEnds)
