@@ -1,12 +1,9 @@
 #include "Source/Brackenfold/FSMStates/BFFSMBuildingSpineDrawingState.h"
 
 #include "Platform/Core/Time/DateTime.h"
-#include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFInputActionNames.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -20,7 +17,6 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
-#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFSpineDrawingTool.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
@@ -50,124 +46,53 @@ UBFBuildingPlacementData* CreateBuildingPlacement(UBFProjectData* Project, UBFDe
 }
 }
 
+UBFFSMBuildingSpineDrawingState::UBFFSMBuildingSpineDrawingState()
+	: Binder(UBFSpineDrawingTool::StaticClass(),
+		  {
+			  {EBFDrawingInput::Click, "UBFFSMSpineDrawingState::HandleSelectClick", {}},
+			  {EBFDrawingInput::BackOut, "UBFFSMSpineDrawingState::HandleAbortAction", {}},
+			  {EBFDrawingInput::CycleSide, {}, {}},
+			  {EBFDrawingInput::ToggleConstraint, {}, {}},
+			  {EBFDrawingInput::FinishConstraint, {}, {}},
+			  {EBFDrawingInput::AxisLock, {}, {}},
+		  })
+{
+}
+
 void UBFFSMBuildingSpineDrawingState::BeforeActive()
 {
 	Super::BeforeActive();
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools == nullptr)
-	{
-		return;
-	}
-	Tools->BeginUsingTool(UBFSpineDrawingTool::StaticClass(), NSLOCTEXT("Brackenfold", "SpineBuildingTool", "Draw Spine Building"));
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->RelevantVisibilityLayers = {EBFVisibilityLayerName::Program, EBFVisibilityLayerName::Envelope};
-	}
-	BindInputs();
-	const ABFPlayerControllerV2* Controller = GetBFPlayerController();
-	Tools->StartActiveTool(Controller != nullptr ? Controller->LastMouseTrace : FBFCursorContext());
+	Binder.Enter(this, NSLOCTEXT("Brackenfold", "SpineBuildingTool", "Draw Spine Building"), [this] {
+		if (UBFSpineDrawingTool* Tool = GetSpineTool())
+		{
+			Tool->RelevantVisibilityLayers = {EBFVisibilityLayerName::Program, EBFVisibilityLayerName::Envelope};
+		}
+	});
 }
 
 void UBFFSMBuildingSpineDrawingState::AfterInactive()
 {
 	Super::AfterInactive();
 	UnbindInputs();
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->FinishConstraintInput();
-	}
+	Binder.Run(this, EBFDrawingInput::FinishConstraint);
 }
 
 void UBFFSMBuildingSpineDrawingState::BindInputs()
 {
 	Super::BindInputs();
-	if (UInputComponent* Input = GetInputComponent())
-	{
-		using namespace BFInputActions;
-		Input->BindAction(SelectExclusive, IE_Pressed, this, &ThisClass::HandleSelectClick);
-		Input->BindAction(AbortAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(EscapeAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(CycleAction, IE_Released, this, &ThisClass::HandleCycleSideMode);
-		Input->BindAction(ToggleConstraintMode, IE_Released, this, &ThisClass::HandleToggleConstraintMode);
-		Input->BindAction(Enter, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(Tab, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(ToggleAxisLock, IE_Released, this, &ThisClass::HandleToggleAxisLock);
-	}
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.AddUObject(this, &ThisClass::HandleRequestNewDrawable);
-		Tool->OnToolFinished.AddUObject(this, &ThisClass::HandleToolFinished);
-		BoundTool = Tool;
-	}
+	Binder.BindActions(this);
+	Binder.BindToolEvents(this, &ThisClass::HandleRequestNewDrawable, &ThisClass::HandleToolFinished);
 }
 
 void UBFFSMBuildingSpineDrawingState::UnbindInputs()
 {
 	Super::UnbindInputs();
-	if (UBFSpineDrawingTool* Tool = BoundTool.Get())
-	{
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.RemoveAll(this);
-	}
-	BoundTool.Reset();
+	Binder.UnbindToolEvents(this);
 }
 
 UBFSpineDrawingTool* UBFFSMBuildingSpineDrawingState::GetSpineTool()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	return Tools != nullptr ? Cast<UBFSpineDrawingTool>(Tools->ActiveTool.Get()) : nullptr;
-}
-
-void UBFFSMBuildingSpineDrawingState::HandleSelectClick()
-{
-	const FBFEventContext Context("UBFFSMSpineDrawingState::HandleSelectClick");
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->HandleClick();
-	}
-}
-
-void UBFFSMBuildingSpineDrawingState::HandleAbortAction()
-{
-	const FBFEventContext Context("UBFFSMSpineDrawingState::HandleAbortAction");
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->BackOut();
-	}
-}
-
-void UBFFSMBuildingSpineDrawingState::HandleCycleSideMode()
-{
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->CycleSideMode();
-	}
-}
-
-void UBFFSMBuildingSpineDrawingState::HandleToggleConstraintMode()
-{
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->ToggleConstraintMode();
-	}
-}
-
-void UBFFSMBuildingSpineDrawingState::HandleFinishSetConstraints()
-{
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->FinishConstraintInput();
-	}
-}
-
-void UBFFSMBuildingSpineDrawingState::HandleToggleAxisLock()
-{
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->ToggleAxisLock();
-	}
+	return Cast<UBFSpineDrawingTool>(Binder.GetTool(this));
 }
 
 void UBFFSMBuildingSpineDrawingState::HandleRequestNewDrawable(FBFCursorContext Context)

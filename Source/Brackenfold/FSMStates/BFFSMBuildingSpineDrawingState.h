@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingToolBinder.h"
 
 #include <vector>
 
@@ -18,17 +18,13 @@ class UBFFSMBuildingSpineDrawingState : public UBFFSMBaseWorkspaceState
 	DECLARE_CLASS(UBFFSMBuildingSpineDrawingState, UBFFSMBaseWorkspaceState)
 
 public:
+	UBFFSMBuildingSpineDrawingState();
+
 	void BeforeActive() override;
 	void AfterInactive() override;
 	void BindInputs() override;
 	void UnbindInputs() override;
 
-	void HandleSelectClick();
-	void HandleAbortAction();
-	void HandleCycleSideMode();
-	void HandleToggleConstraintMode();
-	void HandleFinishSetConstraints();
-	void HandleToggleAxisLock();
 	void HandleRequestNewDrawable(FBFCursorContext Context);
 	void HandleToolFinished();
 
@@ -40,5 +36,5 @@ public:
 	static UBFBuildingPlacementData* MakeBuildingFromOutline(UBFFSMBaseWorkspaceState* State, const std::vector<FVector2D>& Outline);
 
 private:
-	TWeakObjectPtr<UBFSpineDrawingTool> BoundTool;
+	FBFDrawingToolBinder Binder;
 };

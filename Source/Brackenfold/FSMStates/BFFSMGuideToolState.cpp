@@ -1,11 +1,7 @@
 #include "Source/Brackenfold/FSMStates/BFFSMGuideToolState.h"
 
-#include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFInputActionNames.h"
-#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
@@ -14,23 +10,26 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
-#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFGuideTool.h"
+
+UBFFSMGuideToolState::UBFFSMGuideToolState()
+	: Binder(UBFGuideTool::StaticClass(),
+		  {
+			  {EBFDrawingInput::Click, "UBFFSMGuideToolState::HandleClick", {}},
+			  {EBFDrawingInput::BackOut, "UBFFSMGuideToolState::HandleAbortAction", {}},
+			  {EBFDrawingInput::ToggleConstraint, "UBFFSMGuideToolState::HandleToggleConstraintMode", {}},
+			  {EBFDrawingInput::FinishConstraint, "UBFFSMGuideToolState::HandleFinishSetConstraints", {}},
+			  {EBFDrawingInput::AxisLock, {}, {}},
+		  })
+{
+}
 
 void UBFFSMGuideToolState::BeforeActive()
 {
 	Super::BeforeActive();
 	Visit.Begin(this);
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools == nullptr)
-	{
-		return;
-	}
-	Tools->BeginUsingTool(UBFGuideTool::StaticClass(), FText());
-	BindInputs();
-	const ABFPlayerControllerV2* Controller = GetBFPlayerController();
-	Tools->StartActiveTool(Controller != nullptr ? Controller->LastMouseTrace : FBFCursorContext());
+	Binder.Enter(this, FText());
 }
 
 void UBFFSMGuideToolState::AfterInactive()
@@ -50,85 +49,19 @@ void UBFFSMGuideToolState::AfterInactive()
 void UBFFSMGuideToolState::BindInputs()
 {
 	Super::BindInputs();
-	if (UInputComponent* Input = GetInputComponent())
-	{
-		using namespace BFInputActions;
-		Input->BindAction(SelectExclusive, IE_Pressed, this, &ThisClass::HandleClick);
-		Input->BindAction(AbortAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(EscapeAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(ToggleConstraintMode, IE_Released, this, &ThisClass::HandleToggleConstraintMode);
-		Input->BindAction(Enter, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(Tab, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(ToggleAxisLock, IE_Released, this, &ThisClass::HandleToggleAxisLock);
-	}
-	if (UBFGuideTool* Tool = GetGuideTool())
-	{
-		// Each handler once, whatever an earlier activation left.
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.AddUObject(this, &ThisClass::HandleToolFinished);
-		Tool->RequestNewDrawable.AddUObject(this, &ThisClass::HandleRequestNewDrawable);
-		BoundTool = Tool;
-	}
+	Binder.BindActions(this);
+	Binder.BindToolEvents(this, &ThisClass::HandleRequestNewDrawable, &ThisClass::HandleToolFinished);
 }
 
 void UBFFSMGuideToolState::UnbindInputs()
 {
 	Super::UnbindInputs();
-	if (UBFGuideTool* Tool = BoundTool.Get())
-	{
-		Tool->OnToolFinished.RemoveAll(this);
-	}
+	Binder.UnbindToolEvents(this, /*bRequestToo=*/false);
 }
 
 UBFGuideTool* UBFFSMGuideToolState::GetGuideTool()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	return Tools != nullptr ? Cast<UBFGuideTool>(Tools->ActiveTool.Get()) : nullptr;
-}
-
-void UBFFSMGuideToolState::HandleClick()
-{
-	const FBFEventContext Context("UBFFSMGuideToolState::HandleClick");
-	if (UBFGuideTool* Tool = GetGuideTool())
-	{
-		Tool->HandleClick();
-	}
-}
-
-void UBFFSMGuideToolState::HandleAbortAction()
-{
-	const FBFEventContext Context("UBFFSMGuideToolState::HandleAbortAction");
-	if (UBFGuideTool* Tool = GetGuideTool())
-	{
-		Tool->BackOut();
-	}
-}
-
-void UBFFSMGuideToolState::HandleToggleConstraintMode()
-{
-	const FBFEventContext Context("UBFFSMGuideToolState::HandleToggleConstraintMode");
-	if (UBFGuideTool* Tool = GetGuideTool())
-	{
-		Tool->ToggleConstraintMode();
-	}
-}
-
-void UBFFSMGuideToolState::HandleFinishSetConstraints()
-{
-	const FBFEventContext Context("UBFFSMGuideToolState::HandleFinishSetConstraints");
-	if (UBFGuideTool* Tool = GetGuideTool())
-	{
-		Tool->FinishConstraintInput();
-	}
-}
-
-void UBFFSMGuideToolState::HandleToggleAxisLock()
-{
-	if (UBFGuideTool* Tool = GetGuideTool())
-	{
-		Tool->ToggleAxisLock();
-	}
+	return Cast<UBFGuideTool>(Binder.GetTool(this));
 }
 
 void UBFFSMGuideToolState::HandleRequestNewDrawable(FBFCursorContext Context)

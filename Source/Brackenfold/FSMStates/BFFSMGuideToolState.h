@@ -2,9 +2,9 @@
 // guide tool. The guide is project data from its first click; the back-out ends it.
 #pragma once
 
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingStateVisit.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingToolBinder.h"
 
 struct FBFCursorContext;
 class UBFGuideTool;
@@ -14,16 +14,13 @@ class UBFFSMGuideToolState : public UBFFSMBaseWorkspaceState
 	DECLARE_CLASS(UBFFSMGuideToolState, UBFFSMBaseWorkspaceState)
 
 public:
+	UBFFSMGuideToolState();
+
 	void BeforeActive() override;
 	void AfterInactive() override;
 	void BindInputs() override;
 	void UnbindInputs() override;
 
-	void HandleClick();
-	void HandleAbortAction();
-	void HandleToggleConstraintMode();
-	void HandleFinishSetConstraints();
-	void HandleToggleAxisLock();
 	// The undo step and a new guide polyline in the focus tip's polyline container.
 	void HandleRequestNewDrawable(FBFCursorContext Context);
 
@@ -32,6 +29,6 @@ public:
 private:
 	void HandleToolFinished();
 
-	TWeakObjectPtr<UBFGuideTool> BoundTool;
+	FBFDrawingToolBinder Binder;
 	FBFDrawingStateVisit Visit;
 };

@@ -1,119 +1,57 @@
 #include "Source/Brackenfold/FSMStates/BFFSMPerimeterMassDrawingState.h"
 
-#include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFInputActionNames.h"
-#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBuildingSpineDrawingState.h"
-#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
 #include "Source/Brackenfold/Tools/BFPerimeterDrawingTool.h"
 
+UBFFSMPerimeterMassDrawingState::UBFFSMPerimeterMassDrawingState()
+	: Binder(UBFPerimeterDrawingTool::StaticClass(),
+		  {
+			  {EBFDrawingInput::Click, "UBFFSMPerimeterMassDrawingState::HandleSelectClick", {}},
+			  {EBFDrawingInput::BackOut, "UBFFSMPerimeterMassDrawingState::HandleAbortAction", {}},
+			  {EBFDrawingInput::ToggleConstraint, {}, {}},
+			  {EBFDrawingInput::FinishConstraint, {}, {}},
+		  })
+{
+}
+
 void UBFFSMPerimeterMassDrawingState::BeforeActive()
 {
 	Super::BeforeActive();
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools == nullptr)
-	{
-		return;
-	}
-	Tools->BeginUsingTool(
-		UBFPerimeterDrawingTool::StaticClass(), NSLOCTEXT("Brackenfold", "PerimeterBuildingTool", "Draw Perimeter Mass Building"));
-	BindInputs();
-	const ABFPlayerControllerV2* Controller = GetBFPlayerController();
-	Tools->StartActiveTool(Controller != nullptr ? Controller->LastMouseTrace : FBFCursorContext());
+	Binder.Enter(this, NSLOCTEXT("Brackenfold", "PerimeterBuildingTool", "Draw Perimeter Mass Building"));
 }
 
 void UBFFSMPerimeterMassDrawingState::AfterInactive()
 {
 	Super::AfterInactive();
 	UnbindInputs();
-	if (UBFPerimeterDrawingTool* Tool = GetPerimeterTool())
-	{
-		Tool->FinishConstraintInput();
-	}
+	Binder.Run(this, EBFDrawingInput::FinishConstraint);
 }
 
 void UBFFSMPerimeterMassDrawingState::BindInputs()
 {
 	Super::BindInputs();
-	if (UInputComponent* Input = GetInputComponent())
-	{
-		using namespace BFInputActions;
-		Input->BindAction(SelectExclusive, IE_Pressed, this, &ThisClass::HandleSelectClick);
-		Input->BindAction(AbortAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(EscapeAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(ToggleConstraintMode, IE_Released, this, &ThisClass::HandleToggleConstraintMode);
-		Input->BindAction(Enter, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(Tab, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-	}
-	if (UBFPerimeterDrawingTool* Tool = GetPerimeterTool())
-	{
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.AddUObject(this, &ThisClass::HandleToolFinished);
-		Tool->RequestNewDrawable.AddUObject(this, &ThisClass::HandleRequestNewDrawable);
-		BoundTool = Tool;
-	}
+	Binder.BindActions(this);
+	Binder.BindToolEvents(this, &ThisClass::HandleRequestNewDrawable, &ThisClass::HandleToolFinished);
 }
 
 void UBFFSMPerimeterMassDrawingState::UnbindInputs()
 {
 	Super::UnbindInputs();
-	if (UBFPerimeterDrawingTool* Tool = BoundTool.Get())
-	{
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.RemoveAll(this);
-	}
-	BoundTool.Reset();
+	Binder.UnbindToolEvents(this);
 }
 
 UBFPerimeterDrawingTool* UBFFSMPerimeterMassDrawingState::GetPerimeterTool()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	return Tools != nullptr ? Cast<UBFPerimeterDrawingTool>(Tools->ActiveTool.Get()) : nullptr;
-}
-
-void UBFFSMPerimeterMassDrawingState::HandleSelectClick()
-{
-	const FBFEventContext Context("UBFFSMPerimeterMassDrawingState::HandleSelectClick");
-	if (UBFPerimeterDrawingTool* Tool = GetPerimeterTool())
-	{
-		Tool->HandleClick();
-	}
-}
-
-void UBFFSMPerimeterMassDrawingState::HandleAbortAction()
-{
-	const FBFEventContext Context("UBFFSMPerimeterMassDrawingState::HandleAbortAction");
-	if (UBFPerimeterDrawingTool* Tool = GetPerimeterTool())
-	{
-		Tool->BackOut();
-	}
-}
-
-void UBFFSMPerimeterMassDrawingState::HandleToggleConstraintMode()
-{
-	if (UBFPerimeterDrawingTool* Tool = GetPerimeterTool())
-	{
-		Tool->ToggleConstraintMode();
-	}
-}
-
-void UBFFSMPerimeterMassDrawingState::HandleFinishSetConstraints()
-{
-	if (UBFPerimeterDrawingTool* Tool = GetPerimeterTool())
-	{
-		Tool->FinishConstraintInput();
-	}
+	return Cast<UBFPerimeterDrawingTool>(Binder.GetTool(this));
 }
 
 void UBFFSMPerimeterMassDrawingState::HandleRequestNewDrawable(FBFCursorContext Context)

@@ -6,8 +6,8 @@
 
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingToolBinder.h"
 
 #include <memory>
 #include <vector>
@@ -22,15 +22,13 @@ class UBFFSMPerimeterMassDrawingState : public UBFFSMBaseWorkspaceState
 	DECLARE_CLASS(UBFFSMPerimeterMassDrawingState, UBFFSMBaseWorkspaceState)
 
 public:
+	UBFFSMPerimeterMassDrawingState();
+
 	void BeforeActive() override;
 	void AfterInactive() override;
 	void BindInputs() override;
 	void UnbindInputs() override;
 
-	void HandleSelectClick();
-	void HandleAbortAction();
-	void HandleToggleConstraintMode();
-	void HandleFinishSetConstraints();
 	// The undo step of the drawing, then a drawable over DrawingNodes.
 	void HandleRequestNewDrawable(FBFCursorContext Context);
 	void HandleToolFinished();
@@ -49,5 +47,5 @@ public:
 	std::vector<TObjectPtr<UBFNodeData>> DrawingNodes;
 
 private:
-	TWeakObjectPtr<UBFPerimeterDrawingTool> BoundTool;
+	FBFDrawingToolBinder Binder;
 };

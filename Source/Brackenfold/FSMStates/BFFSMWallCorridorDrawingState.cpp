@@ -1,11 +1,7 @@
 #include "Source/Brackenfold/FSMStates/BFFSMWallCorridorDrawingState.h"
 
-#include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
-#include "Source/Brackenfold/BFInputActionNames.h"
-#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -17,13 +13,21 @@
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
-#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFSpineDrawingTool.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 
 UBFFSMWallCorridorDrawingState::UBFFSMWallCorridorDrawingState()
+	: Binder(UBFSpineDrawingTool::StaticClass(),
+		  {
+			  {EBFDrawingInput::Click, "UBFFSMCorridorDrawingState::HandleSelectClick", [this] { return IsLevelFocused(); }},
+			  {EBFDrawingInput::BackOut, "UBFFSMCorridorDrawingState::HandleAbortAction", {}},
+			  {EBFDrawingInput::CycleSide, {}, {}},
+			  {EBFDrawingInput::ToggleConstraint, "UBFFSMCorridorDrawingState::HandleToggleConstraintMode", {}},
+			  {EBFDrawingInput::FinishConstraint, "UBFFSMWallCorridorDrawingState::HandleFinishSetConstraints", {}},
+			  {EBFDrawingInput::AxisLock, {}, {}},
+		  })
 {
 	ProductAssembly.InstanceId = FGuid::NewGuid();
 }
@@ -31,128 +35,49 @@ UBFFSMWallCorridorDrawingState::UBFFSMWallCorridorDrawingState()
 void UBFFSMWallCorridorDrawingState::BeforeActive()
 {
 	Super::BeforeActive();
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools == nullptr)
-	{
-		return;
-	}
-	Tools->BeginUsingTool(UBFSpineDrawingTool::StaticClass(), NSLOCTEXT("Brackenfold", "CorridorDrawingTool", "Draw Corridor"));
-	if (const auto* Data = Cast<UBFFSMAssemblyToolStateUserData>(UserData.Get()))
-	{
-		ProductAssembly = Data->Assembly;
-	}
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->RelevantVisibilityLayers = {EBFVisibilityLayerName::StructuralWalls, EBFVisibilityLayerName::NonstructuralWallFinishes};
-		Tool->AssemblyType = EBFAssemblyType::WallAssembly;
-	}
-	BindInputs();
-	const ABFPlayerControllerV2* Controller = GetBFPlayerController();
-	Tools->StartActiveTool(Controller != nullptr ? Controller->LastMouseTrace : FBFCursorContext());
+	Binder.Enter(this, NSLOCTEXT("Brackenfold", "CorridorDrawingTool", "Draw Corridor"), [this] {
+		if (const auto* Data = Cast<UBFFSMAssemblyToolStateUserData>(UserData.Get()))
+		{
+			ProductAssembly = Data->Assembly;
+		}
+		if (UBFSpineDrawingTool* Tool = GetSpineTool())
+		{
+			Tool->RelevantVisibilityLayers = {EBFVisibilityLayerName::StructuralWalls, EBFVisibilityLayerName::NonstructuralWallFinishes};
+			Tool->AssemblyType = EBFAssemblyType::WallAssembly;
+		}
+	});
 }
 
 void UBFFSMWallCorridorDrawingState::AfterInactive()
 {
 	Super::AfterInactive();
 	UnbindInputs();
-	HandleFinishSetConstraints();
+	Binder.Run(this, EBFDrawingInput::FinishConstraint);
 }
 
 void UBFFSMWallCorridorDrawingState::BindInputs()
 {
 	Super::BindInputs();
-	if (UInputComponent* Input = GetInputComponent())
-	{
-		using namespace BFInputActions;
-		Input->BindAction(SelectExclusive, IE_Pressed, this, &ThisClass::HandleSelectClick);
-		Input->BindAction(AbortAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(EscapeAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(CycleAction, IE_Released, this, &ThisClass::HandleCycleSideMode);
-		Input->BindAction(ToggleConstraintMode, IE_Released, this, &ThisClass::HandleToggleConstraintMode);
-		Input->BindAction(Enter, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(Tab, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(ToggleAxisLock, IE_Released, this, &ThisClass::HandleToggleAxisLock);
-	}
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.AddUObject(this, &ThisClass::HandleRequestNewDrawable);
-		Tool->OnToolFinished.AddUObject(this, &ThisClass::HandleToolFinished);
-		BoundTool = Tool;
-	}
+	Binder.BindActions(this);
+	Binder.BindToolEvents(this, &ThisClass::HandleRequestNewDrawable, &ThisClass::HandleToolFinished);
 }
 
 void UBFFSMWallCorridorDrawingState::UnbindInputs()
 {
 	Super::UnbindInputs();
-	if (UBFSpineDrawingTool* Tool = BoundTool.Get())
-	{
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.RemoveAll(this);
-	}
-	BoundTool.Reset();
+	Binder.UnbindToolEvents(this);
 }
 
 UBFSpineDrawingTool* UBFFSMWallCorridorDrawingState::GetSpineTool()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	return Tools != nullptr ? Cast<UBFSpineDrawingTool>(Tools->ActiveTool.Get()) : nullptr;
+	return Cast<UBFSpineDrawingTool>(Binder.GetTool(this));
 }
 
-void UBFFSMWallCorridorDrawingState::HandleSelectClick()
+bool UBFFSMWallCorridorDrawingState::IsLevelFocused()
 {
-	const FBFEventContext Context("UBFFSMCorridorDrawingState::HandleSelectClick");
 	UBFProjectData* Project = GetProjectData();
 	UBFFocusManager* Focus = GetFocusManager();
-	UBFSpineDrawingTool* Tool = GetSpineTool();
-	if (Tool != nullptr && Project != nullptr && Focus != nullptr && Cast<UBFLevelData>(Focus->GetFocusChain(Project).GetTipObject(Project)) != nullptr)
-	{
-		Tool->HandleClick();
-	}
-}
-
-void UBFFSMWallCorridorDrawingState::HandleAbortAction()
-{
-	const FBFEventContext Context("UBFFSMCorridorDrawingState::HandleAbortAction");
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->BackOut();
-	}
-}
-
-void UBFFSMWallCorridorDrawingState::HandleCycleSideMode()
-{
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->CycleSideMode();
-	}
-}
-
-void UBFFSMWallCorridorDrawingState::HandleToggleConstraintMode()
-{
-	const FBFEventContext Context("UBFFSMCorridorDrawingState::HandleToggleConstraintMode");
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->ToggleConstraintMode();
-	}
-}
-
-void UBFFSMWallCorridorDrawingState::HandleFinishSetConstraints()
-{
-	const FBFEventContext Context("UBFFSMWallCorridorDrawingState::HandleFinishSetConstraints");
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->FinishConstraintInput();
-	}
-}
-
-void UBFFSMWallCorridorDrawingState::HandleToggleAxisLock()
-{
-	if (UBFSpineDrawingTool* Tool = GetSpineTool())
-	{
-		Tool->ToggleAxisLock();
-	}
+	return Project != nullptr && Focus != nullptr && Cast<UBFLevelData>(Focus->GetFocusChain(Project).GetTipObject(Project)) != nullptr;
 }
 
 void UBFFSMWallCorridorDrawingState::HandleRequestNewDrawable(FBFCursorContext Context)

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingToolBinder.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 struct FBFCursorContext;
@@ -26,13 +26,6 @@ public:
 	void BindInputs() override;
 	void UnbindInputs() override;
 
-	// Only while a level is focused.
-	void HandleSelectClick();
-	void HandleAbortAction();
-	void HandleCycleSideMode();
-	void HandleToggleConstraintMode();
-	void HandleFinishSetConstraints();
-	void HandleToggleAxisLock();
 	// Remembers the focused level's key plan; nothing while the focus tip is no level.
 	void HandleRequestNewDrawable(FBFCursorContext Context);
 	// The bay in the remembered key plan, when it still exists and the outline has four points.
@@ -45,5 +38,8 @@ public:
 	FBFDataObjectKey CorridorKeyPlan;
 
 private:
-	TWeakObjectPtr<UBFSpineDrawingTool> BoundTool;
+	// Clicks reach the tool only while a level is focused.
+	bool IsLevelFocused();
+
+	FBFDrawingToolBinder Binder;
 };

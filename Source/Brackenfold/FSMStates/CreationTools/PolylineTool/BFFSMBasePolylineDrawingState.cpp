@@ -2,7 +2,6 @@
 
 #include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Casts.h"
-#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFInputActionNames.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -16,25 +15,32 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFPolyLineDrawTool.h"
 
+UBFFSMBasePolylineDrawingState::UBFFSMBasePolylineDrawingState()
+	: Binder(UBFPolyLineDrawTool::StaticClass(),
+		  {
+			  {EBFDrawingInput::Click, "UBFFSMBasePolylineDrawingState::HandleSelectClick", {}},
+			  {EBFDrawingInput::BackOut, "UBFFSMBasePolylineDrawingState::HandleAbortAction",
+				  [this] {
+					  FinalizePolyline();
+					  return true;
+				  }},
+			  {EBFDrawingInput::ToggleConstraint, "UBFFSMBasePolylineDrawingState::HandleToggleConstraintMode", {}},
+			  {EBFDrawingInput::FinishConstraint, "UBFFSMBasePolylineDrawingState::HandleFinishSetConstraints", {}},
+			  {EBFDrawingInput::AxisLock, {}, {}},
+		  })
+{
+}
+
 void UBFFSMBasePolylineDrawingState::EnterWithAssemblyType(std::optional<EBFAssemblyType> AssemblyType)
 {
 	UBFFSMCreationToolBase::BeforeActive();
 	Visit.Begin(this);
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools != nullptr)
-	{
-		Tools->BeginUsingTool(UBFPolyLineDrawTool::StaticClass(), FText());
-	}
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->RelevantVisibilityLayers = GetRelevantVisibilityLayers();
-	}
-	BindInputs();
-	if (Tools != nullptr)
-	{
-		const ABFPlayerControllerV2* Controller = GetBFPlayerController();
-		Tools->StartActiveTool(Controller != nullptr ? Controller->LastMouseTrace : FBFCursorContext());
-	}
+	Binder.Enter(this, FText(), [this] {
+		if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
+		{
+			Tool->RelevantVisibilityLayers = GetRelevantVisibilityLayers();
+		}
+	});
 	// Only now: the tool has started when its assembly type changes.
 	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
 	{
@@ -46,7 +52,7 @@ void UBFFSMBasePolylineDrawingState::AfterInactive()
 {
 	Super::AfterInactive();
 	UnbindInputs();
-	HandleFinishSetConstraints();
+	Binder.Run(this, EBFDrawingInput::FinishConstraint);
 	if (Visit.EndsUnfinished(this))
 	{
 		if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
@@ -60,38 +66,19 @@ void UBFFSMBasePolylineDrawingState::AfterInactive()
 void UBFFSMBasePolylineDrawingState::BindInputs()
 {
 	Super::BindInputs();
+	Binder.BindActions(this);
 	if (UInputComponent* Input = GetInputComponent())
 	{
-		using namespace BFInputActions;
-		Input->BindAction(SelectExclusive, IE_Pressed, this, &ThisClass::HandleSelectClick);
-		Input->BindAction(AbortAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(EscapeAction, IE_Released, this, &ThisClass::HandleAbortAction);
-		Input->BindAction(ToggleConstraintMode, IE_Released, this, &ThisClass::HandleToggleConstraintMode);
-		Input->BindAction(Enter, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(Tab, IE_Released, this, &ThisClass::HandleFinishSetConstraints);
-		Input->BindAction(BringToFront, IE_Released, this, &ThisClass::SetDrawOnTop, true);
-		Input->BindAction(SendToBack, IE_Released, this, &ThisClass::SetDrawOnTop, false);
-		Input->BindAction(ToggleAxisLock, IE_Released, this, &ThisClass::HandleToggleAxisLock);
+		Input->BindAction(BFInputActions::BringToFront, IE_Released, this, &ThisClass::SetDrawOnTop, true);
+		Input->BindAction(BFInputActions::SendToBack, IE_Released, this, &ThisClass::SetDrawOnTop, false);
 	}
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.RemoveAll(this);
-		Tool->OnToolFinished.AddUObject(this, &ThisClass::HandleToolFinished);
-		Tool->RequestNewDrawable.AddUObject(this, &ThisClass::HandleRequestNewDrawable);
-		BoundTool = Tool;
-	}
+	Binder.BindToolEvents(this, &ThisClass::HandleRequestNewDrawable, &ThisClass::HandleToolFinished);
 }
 
 void UBFFSMBasePolylineDrawingState::UnbindInputs()
 {
 	Super::UnbindInputs();
-	if (UBFPolyLineDrawTool* Tool = BoundTool.Get())
-	{
-		Tool->OnToolFinished.RemoveAll(this);
-		Tool->RequestNewDrawable.RemoveAll(this);
-	}
-	BoundTool.Reset();
+	Binder.UnbindToolEvents(this);
 }
 
 void UBFFSMBasePolylineDrawingState::Abort()
@@ -106,53 +93,7 @@ void UBFFSMBasePolylineDrawingState::Abort()
 
 UBFPolyLineDrawTool* UBFFSMBasePolylineDrawingState::GetPolylineTool()
 {
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	return Tools != nullptr ? Cast<UBFPolyLineDrawTool>(Tools->ActiveTool.Get()) : nullptr;
-}
-
-void UBFFSMBasePolylineDrawingState::HandleSelectClick()
-{
-	const FBFEventContext Context("UBFFSMBasePolylineDrawingState::HandleSelectClick");
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->HandleClick();
-	}
-}
-
-void UBFFSMBasePolylineDrawingState::HandleAbortAction()
-{
-	const FBFEventContext Context("UBFFSMBasePolylineDrawingState::HandleAbortAction");
-	FinalizePolyline();
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->BackOut();
-	}
-}
-
-void UBFFSMBasePolylineDrawingState::HandleToggleConstraintMode()
-{
-	const FBFEventContext Context("UBFFSMBasePolylineDrawingState::HandleToggleConstraintMode");
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->ToggleConstraintMode();
-	}
-}
-
-void UBFFSMBasePolylineDrawingState::HandleFinishSetConstraints()
-{
-	const FBFEventContext Context("UBFFSMBasePolylineDrawingState::HandleFinishSetConstraints");
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->FinishConstraintInput();
-	}
-}
-
-void UBFFSMBasePolylineDrawingState::HandleToggleAxisLock()
-{
-	if (UBFPolyLineDrawTool* Tool = GetPolylineTool())
-	{
-		Tool->ToggleAxisLock();
-	}
+	return Cast<UBFPolyLineDrawTool>(Binder.GetTool(this));
 }
 
 void UBFFSMBasePolylineDrawingState::SetDrawOnTop(bool bOnTop)

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Enums/BFVisibilityLayerName.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/BFFSMCreationToolBase.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingStateVisit.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFDrawingToolBinder.h"
 #include "Source/Brackenfold/Tools/BFAssemblyPlacingTool.h"
 
 #include <optional>
@@ -25,6 +25,8 @@ class UBFFSMBasePolylineDrawingState : public UBFFSMCreationToolBase
 	DECLARE_CLASS(UBFFSMBasePolylineDrawingState, UBFFSMCreationToolBase)
 
 public:
+	UBFFSMBasePolylineDrawingState();
+
 	void AfterInactive() override;
 	void BindInputs() override;
 	void UnbindInputs() override;
@@ -38,11 +40,6 @@ public:
 	// Right after the state made a polyline.
 	virtual void InitializePolyline(UBFPolyLineData* NewPolyline) { (void)NewPolyline; }
 
-	void HandleSelectClick();
-	void HandleAbortAction();
-	void HandleToggleConstraintMode();
-	void HandleFinishSetConstraints();
-	void HandleToggleAxisLock();
 	// Puts the polyline being drawn, and the next new polylines, on top or at the bottom.
 	void SetDrawOnTop(bool bOnTop);
 	// The tool's first click: the undo step, the polyline in the focused level's key plan and its
@@ -60,6 +57,6 @@ protected:
 private:
 	void HandleToolFinished();
 
-	TWeakObjectPtr<UBFPolyLineDrawTool> BoundTool;
+	FBFDrawingToolBinder Binder;
 	FBFDrawingStateVisit Visit;
 };
