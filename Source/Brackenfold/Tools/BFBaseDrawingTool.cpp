@@ -22,6 +22,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
+#include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFEdgeUtils.h"
@@ -270,27 +271,13 @@ void UBFBaseDrawingTool::PlaceAxisInferencePoint(const FVector2D& DrawingPoint, 
 	}
 	if (AxisInferencePoint != nullptr && IsValid(AxisInferencePoint.Get()))
 	{
-		ReleaseSnaps(AxisInferencePoint);
+		BFSnapRelease::ReleaseObject(GetToolsManager(), AxisInferencePoint);
 		Canvas->RemovePlaceableData(AxisInferencePoint);
 	}
 	const FBFPlanePoint Location(FromDrawingSpace(DrawingPoint), LastCursorContext.Point.Plane);
 	AxisInferencePoint = Canvas->AddInferencePoint(Location, Directions, /*bTransient=*/false);
-}
-
-void UBFBaseDrawingTool::ReleaseSnaps(UBFBaseDataObject* Object)
-{
-	UBFToolsManagerComponent* Tools = GetToolsManager();
-	auto* Owner = Cast<IBFSnappableData>(Object);
-	std::vector<FBFSnappableLineSegment> Segments;
-	std::vector<FBFSnappablePoint> Points;
-	if (Tools == nullptr || Owner == nullptr || !Tools->GetActiveSnaps(Segments, Points))
-	{
-		return;
-	}
-	std::erase_if(Segments, [Object](const FBFSnappableLineSegment& Segment) { return Segment.Key.MainObject.Get() != Object; });
-	std::erase_if(Points, [Object](const FBFSnappablePoint& Point) { return Point.Key.MainObject.Get() != Object; });
-	Tools->RemoveLineSnap(Owner, Segments);
-	Tools->RemovePointSnap(Owner, Points);
+	// The oldest transient points beyond the canvas's cap were discarded.
+	BFSnapRelease::ReleaseGarbage(GetToolsManager());
 }
 
 std::vector<FVector2D> UBFBaseDrawingTool::CollectSnapDirections() const

@@ -158,9 +158,6 @@ protected:
 	void HandleSnapEndCommitted();
 	// The hovered edge's segment; false when it cannot be built.
 	bool MakeSnappedEdgeSegment(FBFKeyedLineSegment& OutSegment) const;
-	// Takes the object's snaps out of the tools manager's registry, which must not keep an object
-	// that is about to go.
-	void ReleaseSnaps(UBFBaseDataObject* Object);
 	// The cursor in the space of the placeable under focus.
 	FVector2D GetLocalCursorPosition() const;
 };

@@ -27,6 +27,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFKeyPlanEffectingTool.h"
+#include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
@@ -386,6 +387,10 @@ void UBFTool::ResetToolOptions()
 	}
 	if (UBFDesignCanvas* Canvas = GetDesignCanvas())
 	{
+		for (UBFInferencePoint* Point : Canvas->GetPlaceableDataOfType<UBFInferencePoint>())
+		{
+			BFSnapRelease::ReleaseObject(ToolsManager, Point);
+		}
 		// Only the canvas's inference points: its other placed objects are the buildings and sites.
 		Canvas->ClearInferencePoints();
 	}
@@ -494,6 +499,7 @@ void UBFTool::HandleInferenceTimer()
 	if (UBFInferencePoint* Removed = Cast<UBFInferencePoint>(PendingInferenceRemoval.Get()))
 	{
 		PendingInferenceRemoval.Reset();
+		BFSnapRelease::ReleaseObject(GetToolsManager(), Removed);
 		Canvas->RemoveInferencePoint(Removed);
 		return;
 	}
@@ -503,6 +509,8 @@ void UBFTool::HandleInferenceTimer()
 	}
 	Canvas->AddInferencePoint(
 		FBFPlanePoint(PendingInferenceLocation, LastCursorContext.Point.Plane), PendingInferenceDirections, /*bTransient=*/true);
+	// The oldest transient points beyond the canvas's cap were discarded.
+	BFSnapRelease::ReleaseGarbage(GetToolsManager());
 }
 
 void UBFTool::ClearInferenceTimer()

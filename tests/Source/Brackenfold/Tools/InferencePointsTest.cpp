@@ -1,9 +1,12 @@
 // Inference points on the test clock: resting the cursor for a second on a node or a midpoint puts
 // a transient point there with the directions of the segments beside it; resting on that point
 // again takes it away; derived and grid points, and the select tool, make none.
+#include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Tools/BFSelectTool.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "ToolSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +183,56 @@ TEST_F(InferencePointsUpALevel, RestingTwiceOnANodeAboveTheGroundMakesAndThenRem
 	MoveAway(Tool);
 	Rest(Tool, SnapAt(Corner, 1, -1, EBFSnappablePointType::NormalPoint));
 	EXPECT_TRUE(Points().empty()) << "found at its own height, not taken for another point";
+}
+
+// The snap registry does not keep what it holds alive: a point the cursor snapped to that the rest
+// takes away, or that the cap on transient points discards, leaves the registry first, so the next
+// snap update never reads it after it was collected.
+TEST_F(InferencePoints, APointTakenAwayOrDiscardedLeavesTheSnapRegistryFirst)
+{
+	UToolsTestInferenceTool* Tool = Start<UToolsTestInferenceTool>();
+	const auto SnapTo = [this](UBFInferencePoint* Made) {
+		FBFSnappablePoint Snapped;
+		Snapped.Key.MainObject = Made;
+		Snapped.Key.KeyType = EBFSelectionKeyType::Point;
+		Snapped.Location = FVector2D(Made->GetTransform().GetTranslation().X, Made->GetTransform().GetTranslation().Y);
+		ASSERT_TRUE(Tools()->AddPointSnap(Made, Snapped));
+	};
+	const auto Registered = [this] {
+		std::vector<FBFSnappableLineSegment> Segments;
+		std::vector<FBFSnappablePoint> Snapped;
+		Tools()->GetActiveSnaps(Segments, Snapped);
+		return Segments.size() + Snapped.size();
+	};
+
+	Rest(Tool, SnapAt(Corner, 1, -1, EBFSnappablePointType::NormalPoint));
+	ASSERT_EQ(Points().size(), 1u);
+	SnapTo(Points()[0]);
+	MoveAway(Tool);
+	Rest(Tool, SnapAt(Corner, 1, -1, EBFSnappablePointType::NormalPoint));
+	ASSERT_TRUE(Points().empty());
+	EXPECT_EQ(Registered(), 0u) << "taken away";
+	CollectGarbage();
+	FBFAppSnapState Nothing;
+	Nothing.bValid = true;
+	Tools()->SetAppSnapState(Nothing);
+
+	// More transient points than the canvas keeps: the oldest, snapped to, is discarded.
+	const int32 Kept = BFWorldAccess::GetTuneablesOfObject(Canvas())->MaxTransientInferencePoints;
+	UBFPolyLineData* Long = Line({{0, 500}, {100, 500}, {200, 500}, {300, 500}, {400, 500}, {500, 500}, {600, 500}, {700, 500}});
+	ASSERT_LT(Kept + 1, Long->NumNodes());
+	for (int32 Index = 0; Index <= Kept; ++Index)
+	{
+		Rest(Tool, SnapAt(Long, Index, -1, EBFSnappablePointType::NormalPoint));
+		if (Index == 0)
+		{
+			ASSERT_EQ(Points().size(), 1u);
+			SnapTo(Points()[0]);
+		}
+		MoveAway(Tool);
+	}
+	EXPECT_EQ(static_cast<int32>(Points().size()), Kept);
+	EXPECT_EQ(Registered(), 0u) << "discarded";
+	CollectGarbage();
+	Tools()->SetAppSnapState(Nothing);
 }
