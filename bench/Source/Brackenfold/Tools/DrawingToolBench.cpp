@@ -3,6 +3,7 @@
 // preview overlay), and one RebuildOutline of the spine tool over 10^2 and 10^4 spine nodes:
 // microseconds per call (us_per_call).
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
@@ -32,6 +33,8 @@ namespace
 	{
 		Scene.Finish();
 		UBFToolsManagerComponent* Tools = Scene.Controller->ToolsManager;
+		// A new world's first half second counts as a camera zoom, in which traces are not followed.
+		Tools->LastZoomTime = -1.0e9;
 		auto* Tool = Cast<ToolType>(Tools->BeginUsingTool(ToolType::StaticClass(), FText()));
 		Tools->StartActiveTool(FBFCursorContext());
 		return Tool;
@@ -74,6 +77,11 @@ namespace
 				FBFCursorContext Cursor = DrawingCursorAt(Last + FVector2D(300.0 + 1.7 * Move, 40.0 + 0.9 * Move));
 				Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
 			});
+		}
+		// A trace that was not followed would time nothing.
+		if (Tool->CurrentNode == nullptr || Tool->CurrentNode->GetNodeCoords().X <= Last.X + 300.0)
+		{
+			State.SkipWithError("the preview did not follow the traces");
 		}
 		State.counters["nodes"] = static_cast<double>(Tool->NumDrawableNodes());
 	}
