@@ -16,7 +16,7 @@ class PageContextMenu : public FBFControllerPageFixture
 protected:
 	PageContextMenu()
 	{
-		Menu = Controller<FBFContextMenuController>("bfcontextmenucontroller");
+		Menu = PageController<FBFContextMenuController>("bfcontextmenucontroller");
 		Labels = {{nullptr, "none"}, {Small.Levels[0], "level"}, {Small.Placement, "placement"}, {Small.Option, "option"}, {Small.Wall, "wall"},
 			{Small.KeyPlan, "keyplan"}};
 	}
@@ -128,8 +128,8 @@ TEST_F(PageContextMenu, EachActionRunsTheDelegateOfItsObjectsClassWhenBound)
 
 TEST_F(PageContextMenu, DeletingALevelTellsTheControllersThatListLevels)
 {
-	auto* Levels = Controller<FBFLevelController>("bflevelcontroller");
-	auto* Buildings = Controller<FBFBuildingController>("bfbuildingcontroller");
+	auto* Levels = PageController<FBFLevelController>("bflevelcontroller");
+	auto* Buildings = PageController<FBFBuildingController>("bfbuildingcontroller");
 	// The delegate takes the object down, as a deletion does; its class is known from before.
 	Menu->OnDeleteObject.BindLambda([](UBFBaseDataObject* Object) { Object->MarkAsGarbage(); });
 	UBFLevelData* Doomed = MakeRegistered<UBFLevelData>(Project());

@@ -51,7 +51,7 @@ protected:
 	std::string Pull(const std::string& BindName) const { return Page->Request(BindName, "RequestFlushCommandQueue", "[]").Object; }
 
 	template <typename ControllerType>
-	ControllerType* Controller(const std::string& BindName) const
+	ControllerType* PageController(const std::string& BindName) const
 	{
 		auto* Wrapper = Cast<UBFBindingsControllerWrapper>(Page->Find(BindName));
 		return Wrapper != nullptr ? dynamic_cast<ControllerType*>(Wrapper->Controller.get()) : nullptr;

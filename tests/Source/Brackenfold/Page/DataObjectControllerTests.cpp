@@ -91,7 +91,7 @@ TEST_F(PageDataObjects, APlacementWithoutABuildingListsNothing)
 
 TEST_F(PageDataObjects, AddsFailWithoutTheirHandlerOrItsObjectAndElsewhere)
 {
-	auto* Levels = Controller<FBFLevelController>("bflevelcontroller");
+	auto* Levels = PageController<FBFLevelController>("bflevelcontroller");
 	const std::string Building = GuidOf(Small.Building);
 	EXPECT_EQ(Add("bflevelcontroller", Building), FBFBindingCallbackResponse::Failed()) << "unbound";
 	EXPECT_EQ(Add("bfdesignoptioncontroller", ""), FBFBindingCallbackResponse::Failed()) << "unbound";
@@ -126,7 +126,7 @@ TEST_F(PageDataObjects, DataEventsWithinTheDebounceSendOneUpdate)
 	Screen->GetClassChangeEvent(UBFKeyPlanData::StaticClass()).Broadcast();
 	Owner()->ProjectEvents->OnBuildingsChanged.Broadcast("test");
 	Tick();
-	EXPECT_EQ(Controller<FBFLevelController>("bflevelcontroller")->NumQueuedCommands(), 0u) << "the user is still busy";
+	EXPECT_EQ(PageController<FBFLevelController>("bflevelcontroller")->NumQueuedCommands(), 0u) << "the user is still busy";
 
 	Tracker->SetTimeSinceLastActivity(FTimespan::FromMilliseconds(250));
 	Tick();

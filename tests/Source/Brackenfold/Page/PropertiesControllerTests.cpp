@@ -45,6 +45,13 @@ protected:
 		std::vector<std::string> Properties;
 		double Source = -1;
 	};
+	// The matrices of the selection's objects (the focused design option's comes with them).
+	static std::vector<FMatrix> SelectionMatrices(const FBFBindingCallbackResponse& Answer)
+	{
+		std::vector<FMatrix> Read = Matrices(Answer);
+		std::erase_if(Read, [](const FMatrix& Matrix) { return Matrix.Source != 0; });
+		return Read;
+	}
 	static std::vector<FMatrix> Matrices(const FBFBindingCallbackResponse& Answer)
 	{
 		std::shared_ptr<FJsonObject> Json;
@@ -93,21 +100,25 @@ protected:
 };
 }
 
-TEST_F(PageProperties, ObjectsWithoutACommonPropertyGetAMatrixEachAndAFullerOneJoinsTheFirst)
+TEST_F(PageProperties, ObjectsWithoutACommonPropertyGetAMatrixEach)
 {
 	Select({Small.Levels[0], Small.Building});
-	std::vector<FMatrix> Read = Matrices(GetAll(Bind));
+	std::vector<FMatrix> Read = SelectionMatrices(GetAll(Bind));
 	ASSERT_EQ(Read.size(), 2u);
 	EXPECT_EQ(Read[0].Type, "BFBuildingData");
 	EXPECT_EQ(Read[1].Type, "BFLevelData");
 	EXPECT_EQ(Read[1].Guids, std::vector<std::string>{GuidOf(Small.Levels[0])});
 	EXPECT_EQ(Read[1].SourceKeys, std::vector<double>{static_cast<double>(GetTypeHash(KeyOf(Small.Levels[0])))}) << "the key hash, unsigned";
 	EXPECT_EQ(Read[1].Source, 0);
+}
 
+// Each test selects once: the selection lists its keys in the order they came.
+TEST_F(PageProperties, AnObjectWithAllOfAMatrixsPropertiesJoinsItWithOnlyThose)
+{
 	// The placement carries the building's properties and its own name: it joins the building's
 	// matrix, which shows only the building's properties.
 	Select({Small.Building, Small.Placement});
-	Read = Matrices(GetAll(Bind));
+	const std::vector<FMatrix> Read = SelectionMatrices(GetAll(Bind));
 	ASSERT_EQ(Read.size(), 1u);
 	EXPECT_EQ(Read[0].Type, "BFBuildingData");
 	EXPECT_TRUE(std::find(Read[0].Guids.begin(), Read[0].Guids.end(), GuidOf(Small.Placement)) != Read[0].Guids.end());

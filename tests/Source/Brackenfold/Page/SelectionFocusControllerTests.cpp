@@ -118,7 +118,7 @@ TEST_F(PageSelection, SelectionChangesSendAnImmediateUpdate)
 {
 	Pull("bfselectioncontroller");
 	Event("bfselectioncontroller", "set_selection", SetSelectionData({{GuidOf(Small.Levels[0]), ""}}));
-	EXPECT_EQ(Controller<FBFSelectionController>("bfselectioncontroller")->NumQueuedCommands(), 1u) << "no waiting for the user";
+	EXPECT_EQ(PageController<FBFSelectionController>("bfselectioncontroller")->NumQueuedCommands(), 1u) << "no waiting for the user";
 	EXPECT_EQ(Pull("bfselectioncontroller"), UpdateOnly);
 }
 
@@ -137,7 +137,7 @@ TEST_F(PageSelection, LiveSelectionAnswersAnEmptyObjectAndStillRemovesByHash)
 
 TEST_F(PageSelection, TheFocusControllerActsOnTheBoundFocusManagerOnly)
 {
-	auto* Focus = Controller<FBFFocusedContainerController>("bffocuscontroller");
+	auto* Focus = PageController<FBFFocusedContainerController>("bffocuscontroller");
 	const std::string Chain = "{\"Objects\":[\"" + GuidOf(Small.Option) + "\",\"" + GuidOf(Small.Placement) + "\",\"" + GuidOf(Small.Levels[2]) + "\"]}";
 	for (const auto& [Name, Data] : {std::pair{"set_focus", Chain}, std::pair{"clear_focus", std::string("{}")}})
 	{

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/UI/Controllers/BFToolStateController.h"
 #include "Source/Brackenfold/UI/Controllers/BFUserController.h"
 #include "Source/Brackenfold/UI/Controllers/BFVisibilitySettingsController.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "tests/Source/Brackenfold/Page/ControllerPageFixture.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ using PageSettings = FBFControllerPageFixture;
 
 TEST_F(PageSettings, TheViewSelectorPassesPlanParallelOrPerspectiveAndOnlyKnownDisplayModes)
 {
-	auto* View = Controller<FBFCameraSettingsController>("bfviewselectorcontroller");
+	auto* View = PageController<FBFCameraSettingsController>("bfviewselectorcontroller");
 	std::vector<int32> CameraModes;
 	std::vector<int32> DisplayModes;
 	View->OnSetCameraMode.BindLambda([&](EBFCameraMode Mode) { CameraModes.push_back(static_cast<int32>(Mode)); });
@@ -97,7 +98,7 @@ TEST_F(PageSettings, TheToolStateNamesTheActiveToolAndTakesCursorsZeroToFourteen
 		EXPECT_EQ(Event("bftoolstatecontroller", "get_current_tool").Object, Case.Answer);
 	}
 
-	auto* State = Controller<FBFToolStateController>("bftoolstatecontroller");
+	auto* State = PageController<FBFToolStateController>("bftoolstatecontroller");
 	EXPECT_EQ(Event("bftoolstatecontroller", "set_current_cursor", R"({"CursorId":1})"), FBFBindingCallbackResponse::Failed()) << "unbound";
 	std::vector<int32> Cursors;
 	State->OnSetCurrentCursor.BindLambda([&Cursors](EMouseCursor::Type Cursor) { Cursors.push_back(Cursor); });
@@ -159,7 +160,7 @@ TEST_F(PageSettings, DarkModeNeedsItsKey)
 TEST_F(PageSettings, TheUserIsBroadcastWithMissingFieldsEmpty)
 {
 	std::vector<std::string> Heard;
-	Controller<FBFUserController>("bfusercontroller")->OnUserSet.AddLambda([&Heard](const std::string& Id, const std::string& Name, const std::string& Email) {
+	PageController<FBFUserController>("bfusercontroller")->OnUserSet.AddLambda([&Heard](const std::string& Id, const std::string& Name, const std::string& Email) {
 		Heard.push_back(Id + "|" + Name + "|" + Email);
 	});
 	EXPECT_EQ(Event("bfusercontroller", "set_user", "{}"), FBFBindingCallbackResponse::SucceededEmpty());
@@ -170,7 +171,7 @@ TEST_F(PageSettings, TheUserIsBroadcastWithMissingFieldsEmpty)
 
 TEST_F(PageSettings, GridAndOverlaySettingsStartFromTheirDefaults)
 {
-	auto* Visibility = Controller<FBFVisibilitySettingsController>("bfvisibilitysettingscontroller");
+	auto* Visibility = PageController<FBFVisibilitySettingsController>("bfvisibilitysettingscontroller");
 	std::vector<FBFGridSnapSettings> Grids;
 	std::vector<FBFOverlaySettings> Overlays;
 	EXPECT_EQ(Event("bfvisibilitysettingscontroller", "update_grid_settings", "{}"), FBFBindingCallbackResponse::SucceededEmpty()) << "unbound";

@@ -3,6 +3,7 @@
 // the same undoable edit its own handlers make; in a tool state above it those requests reach
 // nothing but the context menu's delete.
 #include "Source/Brackenfold/BFInputActionNames.h"
+#include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
 #include "Source/Brackenfold/UI/Controllers/BFContextMenuController.h"
 #include "Source/Brackenfold/UI/Controllers/BFLevelController.h"
