@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
+#include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
 #include "bench/Support/BenchGameWorld.h"
 
