@@ -142,19 +142,18 @@ export class Replica {
     }, origin);
   }
 
-  // Runs `body` as one transaction; nested calls join the running one.
+  // Runs `body` as one transaction; nested calls join the running one. What the body changed
+  // before a failure is published too, so that no peer misses a change this replica holds.
   transact(body, origin = null) {
     if (this.transaction) return body(this.transaction);
     const transaction = { origin, before: this.stateVector(), deletions: new Map() };
     this.transaction = transaction;
-    let result;
     try {
-      result = body(transaction);
+      return body(transaction);
     } finally {
       this.transaction = null;
+      this.publish(transaction);
     }
-    this.publish(transaction);
-    return result;
   }
 
   publish(transaction) {

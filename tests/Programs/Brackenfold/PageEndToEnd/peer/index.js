@@ -5,3 +5,4 @@ export { decodeUpdate, decodeStateVector, encodeStateVector } from "./Update.js"
 export { Replica, MapRef, ArrayRef, PlainValue } from "./Replica.js";
 export * from "./Sync.js";
 export * from "./DocumentForm.js";
+export { connectDocument } from "./Connection.js";

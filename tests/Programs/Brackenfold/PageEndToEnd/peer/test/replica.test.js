@@ -249,3 +249,15 @@ test("replicas converge after random concurrent edits and random delivery", () =
     assert.ok(!a.hasPending && !b.hasPending && !c.hasPending, `seed ${seed}`);
   }
 });
+
+test("a transaction that fails part way still sends what it changed", () => {
+  const writer = recordingReplica(1);
+  const list = writer.getArray("list");
+  assert.throws(() => writer.transact(() => {
+    list.push(["kept"]);
+    list.insert(5, ["out of range"]);
+  }), RangeError);
+  const reader = new Replica({ clientId: 9 });
+  deliver(reader, writer.sent);
+  assert.deepEqual(reader.toJSON(), { list: ["kept"] });
+});
