@@ -227,7 +227,7 @@ function view(reader, count) {
 
 // Every element needs at least one byte, so a count beyond what is left ends in EndOfBuffer
 // without reserving room for it first.
-function checkCount(reader, count) {
+export function checkCount(reader, count) {
   if (count > reader.remaining) throw new ReadError("EndOfBuffer", `${count} elements announced`, 1);
 }
 

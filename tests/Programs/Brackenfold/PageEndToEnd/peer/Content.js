@@ -1,7 +1,7 @@
 // The content kinds an item of the document can hold, with their wire form. The kinds the
 // Brackenfold document uses are held; the others of the format (embeds, formatting, sub-documents,
 // moves, text and XML types) are refused with an UnsupportedContent error naming the kind.
-import { ReadError, anyFromJsonText } from "./Bytes.js";
+import { ReadError, anyFromJsonText, checkCount } from "./Bytes.js";
 
 export class UnsupportedContent extends Error {
   constructor(what) {
@@ -104,10 +104,6 @@ export class AnyContent {
 
 const TYPE_NAMES = { 2: "text", 3: "XML element", 4: "XML fragment", 5: "XML hook", 6: "XML text", 7: "weak link", 9: "sub-document", 15: "type of undefined kind" };
 const CONTENT_NAMES = { 5: "embedded value", 6: "formatting attribute", 9: "sub-document", 11: "move" };
-
-function checkCount(reader, count) {
-  if (count > reader.remaining) throw new ReadError("EndOfBuffer", `${count} elements announced`, 1);
-}
 
 // Reads the content of reference `ref` (the low four bits of the info byte).
 export function readContent(reader, ref) {
