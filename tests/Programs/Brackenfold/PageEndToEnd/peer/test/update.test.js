@@ -90,3 +90,11 @@ test("delete sets are written in order, squashed when out of order, and read as 
   // A client listed twice keeps its later list; a count of 0 gives an empty list.
   assert.deepEqual(readDeleteSet(new Reader(bytesOf("03 07 01 00 01 07 01 04 02 09 00"))), new Map([[7, [[4, 6]]], [9, []]]));
 });
+
+test("an item whose parent is gone is kept as a collected run", () => {
+  // Client 1: a deleted entry at clock 0, then an entry whose parent is that item.
+  const replica = new Replica({ clientId: 9 });
+  replica.applyUpdate(bytesOf("01 02 01 00 21 01 01 72 01 61 01 28 00 01 00 01 78 01 7D 01 00"));
+  assert.deepEqual(replica.toJSON(), { r: {} });
+  assert.equal(hex(replica.encodeStateAsUpdate()), "01 02 01 00 21 01 01 72 01 61 01 00 01 01 01 01 00 02");
+});
