@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { Replica } from "../Replica.js";
 import { documentObject, weakReference } from "../DocumentForm.js";
-import { bytesOf, hex } from "./helpers.js";
+import { bytesOf, hex, random, recordingReplica } from "./helpers.js";
 
 const engine = process.env.BF_NATIVE_ENGINE;
 const run = (mode, input = "") => execFileSync(engine, [mode], { input, encoding: "utf8" }).trim().split("\n");
@@ -56,4 +56,34 @@ test("the native engine reads what the peer wrote, update by update and whole", 
   assert.deepEqual(JSON.parse(whole[0]), expected);
   // Out of order, the native side holds the later updates until the first arrives.
   assert.deepEqual(run("read", sent.slice(1).join("\n")).slice(-1), ["pending"]);
+});
+
+// Concurrent edits of three peers, each seeing only some of the others' updates: the native engine
+// given all their updates in a shuffled order ends with the document the peers converge on.
+test("concurrent peer edits integrate natively into the document the peers converge on", () => {
+  for (let seed = 1; seed <= 12; seed++) {
+    const next = random(seed);
+    const pick = (n) => Math.floor(next() * n);
+    const replicas = [5, 900, 42].map(recordingReplica);
+    for (let round = 0; round < 40; round++) {
+      const replica = replicas[pick(3)];
+      const list = replica.getArray("list");
+      const choice = pick(5);
+      if (choice === 0 && list.length > 0) list.delete(pick(list.length), 1);
+      else if (choice === 1) replica.getMap("root").set(`k${pick(3)}`, { round });
+      else if (choice === 2) replica.getMap("root").delete(`k${pick(3)}`);
+      else list.insert(pick(list.length + 1), [round, `r${round}`]);
+      if (pick(3) === 0) {
+        const [to, from] = [pick(3), pick(3)];
+        if (to !== from) replicas[to].applyUpdate(replicas[from].encodeStateAsUpdate(replicas[to].encodeStateVector()));
+      }
+    }
+    const updates = replicas.flatMap((replica) => replica.sent.map(toLine));
+    for (let i = updates.length - 1; i > 0; i--) {
+      const j = pick(i + 1);
+      [updates[i], updates[j]] = [updates[j], updates[i]];
+    }
+    for (const to of replicas) for (const from of replicas) if (to !== from) to.applyUpdate(from.encodeStateAsUpdate(to.encodeStateVector()));
+    assert.deepEqual(JSON.parse(run("read", updates.join("\n"))[0]), replicas[0].toJSON(), `seed ${seed}`);
+  }
 });
