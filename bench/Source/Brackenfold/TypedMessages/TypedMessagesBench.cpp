@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -60,6 +61,17 @@ void BM_WriteGravityTakeDownGraphUpdate(benchmark::State& State)
 }
 BENCHMARK(BM_WriteGravityTakeDownGraphUpdate)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// A variant of a product, shown with the named asset.
+template <typename VariantType>
+std::shared_ptr<VariantType> MakeVariant(const FGuid& Id, const FGuid& ProductId, const std::string& AssetName)
+{
+	auto Variant = std::make_shared<VariantType>();
+	Variant->Id = Id;
+	Variant->ProductId = ProductId;
+	Variant->DisplayAsset->Name = AssetName;
+	return Variant;
+}
+
 // The pool's members, the six kinds in turn, as the page sends them.
 std::shared_ptr<FJsonObject> MakePoolJson(uint32 NumMembers)
 {
@@ -75,10 +87,7 @@ std::shared_ptr<FJsonObject> MakePoolJson(uint32 NumMembers)
 			break;
 		case 1:
 		{
-			auto Variant = std::make_shared<FBFLocalhubPlanarProductVariant>();
-			Variant->Id = Id;
-			Variant->ProductId = ProductId;
-			Variant->DisplayAsset->Name = "deck-panel";
+			auto Variant = MakeVariant<FBFLocalhubPlanarProductVariant>(Id, ProductId, "deck-panel");
 			Variant->Thickness = 15.0f;
 			Variant->BlankDimensions = FVector2D(240.0, 120.0);
 			Variant->EdgeGap = 0.5f;
@@ -90,10 +99,7 @@ std::shared_ptr<FJsonObject> MakePoolJson(uint32 NumMembers)
 			break;
 		case 3:
 		{
-			auto Variant = std::make_shared<FBFLocalhubLinearProductVariant>();
-			Variant->Id = Id;
-			Variant->ProductId = ProductId;
-			Variant->DisplayAsset->Name = "beam";
+			auto Variant = MakeVariant<FBFLocalhubLinearProductVariant>(Id, ProductId, "beam");
 			Variant->Width = 10.0f;
 			Variant->Depth = 40.0f;
 			Pool.LinearProductVariants.push_back(std::move(Variant));
@@ -104,10 +110,7 @@ std::shared_ptr<FJsonObject> MakePoolJson(uint32 NumMembers)
 			break;
 		default:
 		{
-			auto Variant = std::make_shared<FBFLocalhubPointProductVariant>();
-			Variant->Id = Id;
-			Variant->ProductId = ProductId;
-			Variant->DisplayAsset->Name = "connector";
+			auto Variant = MakeVariant<FBFLocalhubPointProductVariant>(Id, ProductId, "connector");
 			Variant->Length = 10.0f;
 			Variant->Width = 5.0f;
 			Variant->Depth = 5.0f;
