@@ -20,7 +20,6 @@
 #include "Source/Brackenfold/FSMStates/UIFSM.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
-#include "Source/Brackenfold/UI/BFTopLevelHTMLUI.h"
 #include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
 
 namespace
@@ -53,21 +52,6 @@ void UBaseUIFSMState::BeforeActive()
 		}
 	}
 	Machine->ClearCurrentUI();
-}
-
-void UBaseUIFSMState::StateReady()
-{
-	Super::StateReady();
-	UUIFSM* Machine = GetUIFSM();
-	if (Machine == nullptr || UIMode != EFSMUIMode::ReplaceIfDifferent)
-	{
-		return;
-	}
-	UBFTopLevelHTMLUI* Current = Machine->GetCurrentUI();
-	if (Current != nullptr && Current->GetClass() == UIWidgetClass.Get())
-	{
-		Current->BindControllerDataEvents();
-	}
 }
 
 ABFPlayerControllerV2* UBaseUIFSMState::GetBFPlayerController()

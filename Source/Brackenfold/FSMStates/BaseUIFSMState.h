@@ -39,9 +39,6 @@ class UBaseUIFSMState : public UFSMState
 public:
 	// The page handling of UIMode; nothing unless the owner is a UUIFSM.
 	void BeforeActive() override;
-	// A state that shows a page binds the page's controllers to their data events each time it
-	// becomes ready.
-	void StateReady() override;
 
 	// The first player controller in the outer chain, kept once found.
 	ABFPlayerControllerV2* GetBFPlayerController();
