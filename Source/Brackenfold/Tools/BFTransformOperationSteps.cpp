@@ -6,6 +6,7 @@
 #include "Platform/Framework/Slate/Viewport.h"
 #include "Platform/Framework/Slate/SlateApplication.h"
 #include "Platform/Object/Casts.h"
+#include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
@@ -122,10 +123,12 @@ void EndTransforming(UBFTool& Tool)
 		Selection->bHoverSuspended = false;
 		Selection->ClearAllIgnoredObjects();
 	}
+	// The segment filter is on by default: it goes back to that, not off.
 	if (UBFToolsManagerComponent* Tools = Tool.GetToolsManager())
 	{
-		Tools->bExcludeSelectionFromSnapping = false;
-		Tools->bExcludeRelatedToSelection = false;
+		const UBFToolsManagerComponent* Defaults = GetDefault<UBFToolsManagerComponent>();
+		Tools->bExcludeSelectionFromSnapping = Defaults->bExcludeSelectionFromSnapping;
+		Tools->bExcludeRelatedToSelection = Defaults->bExcludeRelatedToSelection;
 	}
 }
 
