@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
@@ -26,7 +27,8 @@ namespace
 	constexpr int32 SegmentsPerPolyline = 10;
 
 	// A building of one level whose key plan holds open bay lines without an assembly, each of ten
-	// segments zigzagging along its own row: they only feed the gravity hash.
+	// segments zigzagging along its own row: they only feed the gravity hash. It is filled in one
+	// broker batch: outside one, every new object would make the broker snapshot the whole project.
 	UBFBuildingData* GetBuilding(int32 NumSegments)
 	{
 		// Feature flags at their defaults, kept to the end of the process.
@@ -39,6 +41,7 @@ namespace
 			return Building;
 		}
 		UBFProjectData* Project = GetBenchDataOwner().Project;
+		const FBFChangeBrokerBatchScope Batch(GetBenchDataOwner().Owner->Broker);
 		Building = NewObject<UBFBuildingData>(Project);
 		Project->BuildingDesigns.emplace_back(Building);
 		Project->RegisterCreatedObject(Building);
