@@ -1,7 +1,7 @@
 // A building's gravity hash over its gravity-contributing segments at 10^3, 10^4 and 10^5 segments
 // (ten to a polyline), beside the spatial query alone that it starts with: ms per call and the
 // fitted growth. And integrating a run's 10^4 errors into the app state's list, which holds the
-// 10^4 of the run before from the same source.
+// 10^4 of the run before from the same source, and also (at 10^3 and 10^4) as many of another kind.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
@@ -94,26 +94,34 @@ namespace
 	BENCHMARK(BM_GravityHashQueryAlone)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 	// A run's errors: each about one product instance of its own, so every id differs.
-	void FillRunErrors(FBFPipelineErrorList& Run, int32 NumErrors)
+	void FillRunErrors(FBFPipelineErrorList& Run, int32 NumErrors, uint32 Series = 0xE4404000u)
 	{
 		for (int32 Index = 0; Index < NumErrors; ++Index)
 		{
 			FBFProductInstance Instance;
-			Instance.InstanceId = FGuid(0xE4404000u, static_cast<uint32>(Index), 1u, 2u);
+			Instance.InstanceId = FGuid(Series, static_cast<uint32>(Index), 1u, 2u);
 			Run.AddError(10).AddObject(Instance);
 		}
 	}
 
-	void BM_IntegrateErrors(benchmark::State& State)
+	UBFProjectData* GetProjectWithAppState()
 	{
-		const int32 NumErrors = static_cast<int32>(State.range(0));
-		UBFBuildingData* Building = GetBuilding(1000);
 		UBFProjectData* Project = GetBenchDataOwner().Project;
 		if (Project->AppState == nullptr)
 		{
 			Project->AppState = NewObject<UBFAppState>(Project);
 			Project->RegisterCreatedObject(Project->AppState);
 		}
+		return Project;
+	}
+
+	// The app state's list holds the previous run's errors of the same source and kind.
+	void BM_IntegrateErrors(benchmark::State& State)
+	{
+		const int32 NumErrors = static_cast<int32>(State.range(0));
+		UBFBuildingData* Building = GetBuilding(1000);
+		UBFProjectData* Project = GetProjectWithAppState();
+		Project->AppState->ErrorList.Reset();
 		FBFPipelineErrorList Run;
 		Run.SetUp(/*InSourceKind=*/2, Building, Building);
 		FillRunErrors(Run, NumErrors);
@@ -129,6 +137,35 @@ namespace
 		State.counters["held"] = static_cast<double>(Project->AppState->ErrorList.GetErrorCount());
 	}
 
+	// The list holds the previous run's errors and, after them, as many of another kind from the
+	// same source, which stay: the old ones go from between the list's start and the other kind's.
+	void BM_IntegrateErrorsBesideAnotherKind(benchmark::State& State)
+	{
+		const int32 NumErrors = static_cast<int32>(State.range(0));
+		UBFBuildingData* Building = GetBuilding(1000);
+		UBFProjectData* Project = GetProjectWithAppState();
+		FBFPipelineErrorList Run;
+		Run.SetUp(/*InSourceKind=*/2, Building, Building);
+		FBFPipelineErrorList OtherKind;
+		OtherKind.SetUp(/*InSourceKind=*/3, Building, Building);
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			GetBenchDataOwner().Owner->TakeOutgoingChanges();
+			Project->AppState->ErrorList.Reset();
+			FillRunErrors(Run, NumErrors);
+			Run.IntegrateErrors(Project, /*bForce=*/true);
+			FillRunErrors(OtherKind, NumErrors, 0xE4405000u);
+			OtherKind.IntegrateErrors(Project, /*bForce=*/true);
+			FillRunErrors(Run, NumErrors);
+			State.ResumeTiming();
+			Run.IntegrateErrors(Project, /*bForce=*/true);
+		}
+		State.counters["held"] = static_cast<double>(Project->AppState->ErrorList.GetErrorCount());
+		State.SetComplexityN(State.range(0));
+	}
+
 	BENCHMARK(BM_IntegrateErrors)->Arg(10000)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_IntegrateErrorsBesideAnotherKind)->RangeMultiplier(10)->Range(1000, 10000)->Unit(benchmark::kMillisecond)->Complexity();
 }
 BENCHMARK_MAIN();
