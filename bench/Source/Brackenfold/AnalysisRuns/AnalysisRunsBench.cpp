@@ -3,6 +3,8 @@
 // fitted growth. And integrating a run's 10^4 errors into the app state's list, which holds the
 // 10^4 of the run before from the same source, and also (at 10^3 and 10^4) as many of another kind.
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
+#include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -10,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
@@ -28,21 +31,14 @@ namespace
 
 	// A building of one level whose key plan holds open bay lines without an assembly, each of ten
 	// segments zigzagging along its own row: they only feed the gravity hash. It is filled in one
-	// broker batch: outside one, every new object would make the broker snapshot the whole project.
-	UBFBuildingData* GetBuilding(int32 NumSegments)
+	// action and one broker batch: outside one, every new object would make the broker snapshot
+	// the whole project.
+	UBFBuildingData* MakeBuilding(int32 NumSegments)
 	{
-		// Feature flags at their defaults, kept to the end of the process.
-		static FBFScopedFeatureFlags* const Flags = new FBFScopedFeatureFlags();
-		(void)Flags;
-		static std::map<int32, UBFBuildingData*> Made;
-		UBFBuildingData*& Building = Made[NumSegments];
-		if (Building != nullptr)
-		{
-			return Building;
-		}
 		UBFProjectData* Project = GetBenchDataOwner().Project;
+		const FBFEventContext Action("Building the benchmark building");
 		const FBFChangeBrokerBatchScope Batch(GetBenchDataOwner().Owner->Broker);
-		Building = NewObject<UBFBuildingData>(Project);
+		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
 		Project->BuildingDesigns.emplace_back(Building);
 		Project->RegisterCreatedObject(Building);
 		UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Gravity lines");
@@ -56,6 +52,26 @@ namespace
 				Points.emplace_back(100.0 * Node, 20.0 * Row + (Node % 2 == 0 ? 0.0 : 10.0));
 			}
 			KeyPlan->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), false, Points));
+		}
+		return Building;
+	}
+
+	// Made once per size; the key plan's analysis that its making started has finished before
+	// anything is timed.
+	UBFBuildingData* GetBuilding(int32 NumSegments)
+	{
+		// Feature flags at their defaults, kept to the end of the process.
+		static FBFScopedFeatureFlags* const Flags = new FBFScopedFeatureFlags();
+		(void)Flags;
+		static std::map<int32, UBFBuildingData*> Made;
+		UBFBuildingData*& Building = Made[NumSegments];
+		if (Building == nullptr)
+		{
+			Building = MakeBuilding(NumSegments);
+			do
+			{
+				WaitForBackgroundTasks();
+			} while (ProcessGameThreadTasks() > 0 || HasPendingGameThreadTasks());
 		}
 		return Building;
 	}
