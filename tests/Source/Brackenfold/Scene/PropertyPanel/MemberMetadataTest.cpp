@@ -137,12 +137,12 @@ TEST_F(PropertyPanel, ChoicesListTheObjectsAndTheNewKeyPlanEntry)
 	const std::vector<FBFDataSourceValue> Listed(Choices.begin(), Choices.end());
 	ASSERT_EQ(Listed.size(), 3u);
 	EXPECT_EQ(Listed[0].Type, "PanelTestKeyPlan");
-	EXPECT_EQ(Listed[0].DisplayName, "Plan A");
+	EXPECT_EQ(Listed[0].FriendlyName, "Plan A");
 	EXPECT_EQ(ToText(Listed[0].Value), ToText(GuidValue(First)));
 	EXPECT_EQ(Listed[1].UniqueId, 0u);
 	EXPECT_EQ(Listed[1].Type, "None");
 	EXPECT_EQ(ToText(Listed[1].Value), "[0]");
-	EXPECT_EQ(Listed[2].DisplayName, "New Key Plan");
+	EXPECT_EQ(Listed[2].FriendlyName, "New Key Plan");
 	EXPECT_EQ(Listed[2].BehaviorFlags, EBFDataSourceBehaviorFlags::SetOnceAndDuplicateAcross);
 
 	UPanelTestSpace* Space = Make<UPanelTestSpace>();
@@ -268,13 +268,13 @@ TEST_F(PropertyPanel, ChoicesTakeOneNoneAndLetTheSetPartReplaceAnObjectsEntry)
 		Listed.push_back(Value);
 	}
 	ASSERT_EQ(Listed.size(), 3u);
-	EXPECT_EQ(Listed[0].DisplayName, "First");
+	EXPECT_EQ(Listed[0].FriendlyName, "First");
 	EXPECT_EQ(Listed[0].UniqueId, PointerHash(First));
-	EXPECT_EQ(Listed[1].DisplayName, "None");
-	EXPECT_EQ(Listed[2].DisplayName, "Second");
+	EXPECT_EQ(Listed[1].FriendlyName, "None");
+	EXPECT_EQ(Listed[2].FriendlyName, "Second");
 
 	FBFDataSourceValue Renamed = FBFDataSourceValue::FromDataObject(First);
-	Renamed.DisplayName = "First, renamed";
+	Renamed.FriendlyName = "First, renamed";
 	Figure->Extra = {Renamed};
 	Listed.clear();
 	for (const FBFDataSourceValue& Value : Plan->GetDataSourceValues(Figure))
@@ -282,7 +282,7 @@ TEST_F(PropertyPanel, ChoicesTakeOneNoneAndLetTheSetPartReplaceAnObjectsEntry)
 		Listed.push_back(Value);
 	}
 	ASSERT_EQ(Listed.size(), 3u);
-	EXPECT_EQ(Listed[0].DisplayName, "First, renamed");
+	EXPECT_EQ(Listed[0].FriendlyName, "First, renamed");
 
 	// A read-only reference takes what its data source lists, none included when listed.
 	EXPECT_TRUE(Plan->SetValueFromJson(Project, Figure, GuidValue(Second)));
