@@ -2,6 +2,7 @@
 // (ten to a polyline), beside the spatial query alone that it starts with: ms per call and the
 // fitted growth. And integrating a run's 10^4 errors into the app state's list, which holds the
 // 10^4 of the run before from the same source, and also (at 10^3 and 10^4) as many of another kind.
+#include "Platform/Object/Casts.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
@@ -11,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -29,21 +31,48 @@ namespace
 {
 	constexpr int32 SegmentsPerPolyline = 10;
 
-	// A building of one level whose key plan holds open bay lines without an assembly, each of ten
-	// segments zigzagging along its own row: they only feed the gravity hash. It is filled in one
-	// action and one broker batch: outside one, every new object would make the broker snapshot
-	// the whole project.
-	UBFBuildingData* MakeBuilding(int32 NumSegments)
+	UBFProjectData* GetProjectWithAppState()
 	{
 		UBFProjectData* Project = GetBenchDataOwner().Project;
-		const FBFEventContext Action("Building the benchmark building");
+		if (Project->AppState == nullptr)
+		{
+			Project->AppState = NewObject<UBFAppState>(Project);
+			Project->RegisterCreatedObject(Project->AppState);
+		}
+		return Project;
+	}
+
+	void RunTasksUntilIdle()
+	{
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0 || HasPendingGameThreadTasks());
+	}
+
+	// A building of one level whose key plan holds open structural bay lines of a deck assembly,
+	// each of ten segments zigzagging along its own row: such a bay feeds the gravity hash and no
+	// analysis (a frame bay would feed the structural frames' analysis). The empty building is made
+	// first, with the analysis its key plan's boundary starts; then the lines come in one action and
+	// one broker batch (outside one, every new object would make the broker snapshot the whole
+	// project).
+	UBFBuildingData* MakeBuilding(int32 NumSegments)
+	{
+		UBFProjectData* Project = GetProjectWithAppState();
+		UBFBuildingData* Building = nullptr;
+		UBFKeyPlanData* KeyPlan = nullptr;
+		{
+			const FBFEventContext Action("Adding the benchmark building");
+			Building = NewObject<UBFBuildingData>(Project);
+			Project->BuildingDesigns.emplace_back(Building);
+			Project->RegisterCreatedObject(Building);
+			KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Gravity lines");
+			Building->AddKeyPlan(KeyPlan);
+			Building->AddLevel(UBFLevelData::CreateLevel(Project, Building, KeyPlan, "Level"));
+		}
+		RunTasksUntilIdle();
+		const FBFEventContext Action("Drawing the benchmark lines");
 		const FBFChangeBrokerBatchScope Batch(GetBenchDataOwner().Owner->Broker);
-		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
-		Project->BuildingDesigns.emplace_back(Building);
-		Project->RegisterCreatedObject(Building);
-		UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Gravity lines");
-		Building->AddKeyPlan(KeyPlan);
-		Building->AddLevel(UBFLevelData::CreateLevel(Project, Building, KeyPlan, "Level"));
 		for (int32 Row = 0; Row < NumSegments / SegmentsPerPolyline; ++Row)
 		{
 			std::vector<FVector2D> Points;
@@ -51,13 +80,14 @@ namespace
 			{
 				Points.emplace_back(100.0 * Node, 20.0 * Row + (Node % 2 == 0 ? 0.0 : 10.0));
 			}
-			KeyPlan->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), false, Points));
+			UBFPolyLineData* Line = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), false, Points);
+			Cast<UBFStructuralBayPolylineRole>(Line->GetRoleComponent())->GetAssembly().AssemblyType.Value = static_cast<uint32>(EBFAssemblyType::DeckAssembly);
+			KeyPlan->KeyplanItems.Add(Line);
 		}
 		return Building;
 	}
 
-	// Made once per size; the key plan's analysis that its making started has finished before
-	// anything is timed.
+	// Made once per size; nothing it started is still running when the timing starts.
 	UBFBuildingData* GetBuilding(int32 NumSegments)
 	{
 		// Feature flags at their defaults, kept to the end of the process.
@@ -68,10 +98,7 @@ namespace
 		if (Building == nullptr)
 		{
 			Building = MakeBuilding(NumSegments);
-			do
-			{
-				WaitForBackgroundTasks();
-			} while (ProcessGameThreadTasks() > 0 || HasPendingGameThreadTasks());
+			RunTasksUntilIdle();
 		}
 		return Building;
 	}
@@ -118,17 +145,6 @@ namespace
 			Instance.InstanceId = FGuid(Series, static_cast<uint32>(Index), 1u, 2u);
 			Run.AddError(10).AddObject(Instance);
 		}
-	}
-
-	UBFProjectData* GetProjectWithAppState()
-	{
-		UBFProjectData* Project = GetBenchDataOwner().Project;
-		if (Project->AppState == nullptr)
-		{
-			Project->AppState = NewObject<UBFAppState>(Project);
-			Project->RegisterCreatedObject(Project->AppState);
-		}
-		return Project;
 	}
 
 	// The app state's list holds the previous run's errors of the same source and kind.
