@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
 #include "Source/Brackenfold/Tools/BFTransformOperation.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
@@ -92,6 +93,8 @@ namespace
 		{
 			State.counters["ms_per_trace"] = MillisPerCall(50, [&](int32 Move) {
 				const FVector2D Ground = Centre + FVector2D(13.0 * (Move + 1), 7.0 * (Move + 1));
+				// As the move tool's trace runs it.
+				const FBFEventContext Event("Performing Move");
 				Operation.MoveTo(Tools, ScreenCursor(Centre, 60000.0, FVector2D(400, 300), Ground), 1);
 			});
 		}
@@ -115,6 +118,7 @@ namespace
 			State.counters["ms_per_move"] = MillisPerCall(20, [&](int32 Move) {
 				// Dragged to the left: what the rectangle touches.
 				FBFCursorContext Cursor = ScreenCursor(Centre, 120000.0, FVector2D(300.0 - 5.0 * Move, 200.0 - 3.0 * Move), Centre);
+				const FBFEventContext Event("Marquee move");
 				Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
 			});
 		}
