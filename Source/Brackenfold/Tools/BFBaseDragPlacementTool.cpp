@@ -196,7 +196,7 @@ IBFPlaceableData* UBFBaseDragPlacementTool::GetDragPlaceable() const { return Ca
 IMPLEMENT_CLASS(UBFBaseDragPlacementTool, "/Script/Brackenfold")
 {
 	Class.Flags(CLASS_Abstract);
-	Class.Property("PreviewDataObject", &ThisClass::PreviewDataObject, CPF_Transient);
-	Class.Property("BaseInferencePoint", &ThisClass::BaseInferencePoint, CPF_Transient);
-	Class.Property("DragKeyPlan", &ThisClass::DragKeyPlan, CPF_Transient);
+	Class.Property("PreviewDataObject", &ThisClass::PreviewDataObject, CPF_Protected | CPF_Transient);
+	Class.Property("BaseInferencePoint", &ThisClass::BaseInferencePoint, CPF_Protected | CPF_Transient);
+	Class.Property("DragKeyPlan", &ThisClass::DragKeyPlan, CPF_Protected | CPF_Transient);
 }
