@@ -8,22 +8,10 @@
 
 namespace
 {
-	constexpr double DirectionEpsilonSquared = 1e-8;
 	constexpr float AngleEpsilon = 1e-4f;
 	constexpr float Pi = 3.1415927f;
 	// The quarter turn's cosine as the angle functions compute it.
 	constexpr double CosQuarterTurn = 6.123233995736766e-17;
-
-	FVector2D Normalised(const FVector2D& Vector)
-	{
-		const double LengthSquared = Vector.X * Vector.X + Vector.Y * Vector.Y;
-		if (LengthSquared <= DirectionEpsilonSquared)
-		{
-			return FVector2D(0.0, 0.0);
-		}
-		const double Length = std::sqrt(LengthSquared);
-		return FVector2D(Vector.X / Length, Vector.Y / Length);
-	}
 
 	// A quarter turn clockwise: (x, y) -> (y, -x).
 	FVector2D QuarterTurn(const FVector2D& Vector)
@@ -103,8 +91,8 @@ namespace BFSegmentGroupExpansion
 			const int32 bLast = (Index == NumPoints - 1 && !bClosed) ? 1 : 0;
 
 			const FVector2D Miter = BFUtils2D::GetMiterVector(Point, Previous, Next);
-			const FVector2D D1 = Normalised(Point - Previous);
-			const FVector2D D2 = Normalised(Next - Point);
+			const FVector2D D1 = BFUtils2D::SafeNormal(Point - Previous);
+			const FVector2D D2 = BFUtils2D::SafeNormal(Next - Point);
 			float Angle = 0.0f;
 			if (HasComponentAbove(D1, AngleEpsilon) && HasComponentAbove(D2, AngleEpsilon))
 			{
@@ -127,7 +115,7 @@ namespace BFSegmentGroupExpansion
 			const float HalfAngle = Angle / 2.0f;
 			const double Slide = (OffsetBefore - OffsetAfter) / std::sin(HalfAngle) * 0.5 / std::cos(HalfAngle);
 			const FBFKeyedLineSegment& BeforeSegment = Group.Segments[Before].Segment;
-			const FVector2D Direction = Normalised(BeforeSegment.End - BeforeSegment.Start);
+			const FVector2D Direction = BFUtils2D::SafeNormal(BeforeSegment.End - BeforeSegment.Start);
 			Emitted.push_back({Point + Miter * OffsetBefore + Direction * Slide, Points[Index].Key});
 		}
 		const size_t NumEmitted = Emitted.size();
