@@ -24,10 +24,12 @@ namespace
 {
 bool IsLive(const UObject* Object) { return Object != nullptr && IsValid(Object); }
 
-void MarkDeleted(UBFPolyLineData* Measure)
+void MarkDeleted(const UBFTool& Tool, UBFPolyLineData* Measure)
 {
 	if (IsLive(Measure))
 	{
+		// The snapping of the last trace may still point at it.
+		BFToolSnaps::Release(Tool, Measure);
 		Measure->MarkForDeletion();
 	}
 }
@@ -124,7 +126,7 @@ void UBFMeasureTool::EndDrag()
 	case 3:
 		MeasurePoints[2] = Current;
 		RemoveInferencePoint();
-		MarkDeleted(CurrentLengthMeasureData);
+		MarkDeleted(*this, CurrentLengthMeasureData);
 		CurrentLengthMeasureData = nullptr;
 		if (IsLive(CurrentAngleMeasureData))
 		{
@@ -153,10 +155,10 @@ void UBFMeasureTool::BackOut()
 		BroadcastToolFinished("UBFMeasureTool::BackOut");
 		break;
 	case 2:
-		MarkDeleted(CurrentLengthMeasureData);
+		MarkDeleted(*this, CurrentLengthMeasureData);
 		break;
 	case 3:
-		MarkDeleted(CurrentAngleMeasureData);
+		MarkDeleted(*this, CurrentAngleMeasureData);
 		break;
 	default:
 		break;
