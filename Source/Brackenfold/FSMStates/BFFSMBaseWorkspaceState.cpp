@@ -31,6 +31,7 @@
 #include "Source/Brackenfold/Frameworks/Style/BFCommonRenderGlobals.h"
 #include "Source/Brackenfold/Frameworks/Style/BFStyleManager.h"
 #include "Source/Brackenfold/Tools/BFSelectTool.h"
+#include "Source/Brackenfold/UI/BFMainScreenUI.h"
 #include "Source/Brackenfold/UI/Controllers/BFCameraSettingsController.h"
 #include "Source/Brackenfold/UI/Controllers/BFLocalhubController.h"
 #include "Source/Brackenfold/UI/Controllers/BFTitlebarController.h"
@@ -172,6 +173,11 @@ void UBFFSMBaseWorkspaceState::BindProjectActions()
 
 void UBFFSMBaseWorkspaceState::BindPageControllers()
 {
+	// The controllers listen to the project from here on, so the page hears of changes.
+	if (UBFMainScreenUI* Screen = GetMainScreenUI())
+	{
+		Screen->BindControllerDataEvents();
+	}
 	if (auto Titlebar = FindController<FBFTitlebarController>(TitlebarControllerName))
 	{
 		Titlebar->OnNewProject.BindUObject(this, &ThisClass::HandleNewProject);

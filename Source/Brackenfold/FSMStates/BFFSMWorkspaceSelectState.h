@@ -39,9 +39,12 @@ public:
 
 	void BindInputs() override;
 	void UnbindInputs() override;
-	// The page's controllers; bound last in BindInputs, released second in UnbindInputs.
-	virtual void BindUIEvents() {}
-	virtual void UnbindUIEvents() {}
+	// The page's controllers; bound last in BindInputs, released second in UnbindInputs. Binding
+	// gives the level, design option and context menu controllers this state's edits and the focus
+	// controller the focus manager; releasing drops them again, but the context menu keeps its
+	// delete, which stays with this state while its children run.
+	virtual void BindUIEvents();
+	virtual void UnbindUIEvents();
 
 	// Whether the tip of the focus chain is an instance of the class.
 	bool IsFocusedOn(const UClass* Class);

@@ -59,15 +59,24 @@ void FBFGridSnapSettings::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonOb
 	}
 	// The page may send anything: integers saturate into their range, and a spacing that is not a
 	// positive finite number, or a negative extent or interval, keeps the default, so that no grid
-	// builder meets a grid it cannot draw.
+	// builder meets a grid it cannot draw. A key that is missing keeps its value.
 	const FBFGridSnapSettings Defaults;
-	const double Spacing = JsonObject->GetNumberField("GridLineSpacing");
-	GridLineSpacing = std::isfinite(Spacing) && Spacing > 0.0 ? static_cast<float>(std::min(Spacing, static_cast<double>(std::numeric_limits<float>::max())))
-															   : Defaults.GridLineSpacing;
-	const int32 Extent = JsonObject->GetIntegerField("GridExtent");
-	GridExtent = Extent >= 0 ? Extent : Defaults.GridExtent;
-	const int32 Interval = JsonObject->GetIntegerField("GridMajorInterval");
-	GridMajorInterval = Interval >= 0 ? Interval : Defaults.GridMajorInterval;
+	if (JsonObject->TryGetField("GridLineSpacing") != nullptr)
+	{
+		const double Spacing = JsonObject->GetNumberField("GridLineSpacing");
+		GridLineSpacing = std::isfinite(Spacing) && Spacing > 0.0 ? static_cast<float>(std::min(Spacing, static_cast<double>(std::numeric_limits<float>::max())))
+																   : Defaults.GridLineSpacing;
+	}
+	if (JsonObject->TryGetField("GridExtent") != nullptr)
+	{
+		const int32 Extent = JsonObject->GetIntegerField("GridExtent");
+		GridExtent = Extent >= 0 ? Extent : Defaults.GridExtent;
+	}
+	if (JsonObject->TryGetField("GridMajorInterval") != nullptr)
+	{
+		const int32 Interval = JsonObject->GetIntegerField("GridMajorInterval");
+		GridMajorInterval = Interval >= 0 ? Interval : Defaults.GridMajorInterval;
+	}
 }
 
 std::shared_ptr<FJsonObject> FBFVisibilitySettings::GetJSONObject() const

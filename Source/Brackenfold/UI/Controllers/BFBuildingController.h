@@ -1,5 +1,6 @@
-// FBFBuildingController: the building of a building placement. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFBuildingController ("bfbuildingcontroller"): the building a placement places, as a list of
+// one ("[]" for a placement without one). Project replacements, the buildings' change and the
+// levels' and buildings' change events queue a debounced "update".
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
@@ -13,9 +14,13 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFBuildingController"; }
+	void BindDataEvents() override;
 	// Unbinds OnBuildingEvent and drops the wrapper's handlers of the level and building change
 	// events; its subscription to the buildings' change stays for BindDataEvents.
 	void UnbindDataEvents() override;
 
 	TDelegate<void(UBFBuildingData*)> OnBuildingEvent;
+
+protected:
+	FBFBindingCallbackResponse HandleGetAll(UBFBuildingPlacementData* Placement) override;
 };

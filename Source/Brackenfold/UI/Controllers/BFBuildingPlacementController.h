@@ -1,5 +1,6 @@
-// FBFBuildingPlacementController: the building placements of a design option. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFBuildingPlacementController ("bfbuildingplacementcontroller"): the building placements on a
+// design option's canvas, in canvas order. Project replacements, the buildings' change and the
+// placements' change event queue a debounced "update".
 #pragma once
 
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
@@ -12,6 +13,10 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFBuildingPlacementController"; }
+	void BindDataEvents() override;
 	// Drops the wrapper's handlers of the buildings' change and the placements' change event.
 	void UnbindDataEvents() override;
+
+protected:
+	FBFBindingCallbackResponse HandleGetAll(UBFTopLevelDesignOptionData* DesignOption) override;
 };

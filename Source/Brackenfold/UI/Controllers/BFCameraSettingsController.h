@@ -1,6 +1,8 @@
-// FBFCameraSettingsController: the view selector: the camera mode and the model display mode. The
-// state machine's workspace states bind its four delegates. Its page events come with the page's
-// controllers; until then it refuses what it does not serve.
+// FBFCameraSettingsController ("bfviewselectorcontroller"): the view selector: the camera mode and
+// the model display mode, read and set through the four delegates the workspace states bind.
+// Camera modes from the page other than Plan and Parallel are Perspective; display modes other
+// than Analytical and Realistic are not passed on. Project replacements, display mode and camera
+// mode changes queue a debounced "update".
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
@@ -14,6 +16,7 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFCameraSettingsController"; }
+	void BindDataEvents() override;
 	// Unbinds the four delegates.
 	void UnbindDataEvents() override;
 
@@ -21,4 +24,13 @@ public:
 	TDelegate<EBFCameraMode()> OnGetCameraMode;
 	TDelegate<void(EBFModelDisplayMode)> OnSetModelDisplayMode;
 	TDelegate<EBFModelDisplayMode()> OnGetModelDisplayMode;
+
+	// The page's camera mode: its integer part modulo 256, Plan (1) and Parallel (2) as they are,
+	// anything else Perspective.
+	static EBFCameraMode CameraModeFromPage(int64 Value);
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
+	// {"ModelDisplayMode", "CameraMode"} while both getters are bound.
+	FBFBindingCallbackResponse HandleGetAll(const std::string& Parent) override;
 };

@@ -1,5 +1,7 @@
-// FBFContextMenuController: the context menu's actions. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFContextMenuController ("bfcontextmenucontroller"): the page's context menu. Each action on the
+// object the menu was opened on runs one of its delegates, which the workspace state binds to its
+// undoable edits, inside a scoped event named after the delegate. Actions on an object of a class
+// they do not take, and unbound delegates, do nothing and still succeed.
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
@@ -38,4 +40,7 @@ public:
 	TDelegate<void(UBFLevelData*)> OnAddLevelBelow;
 	TDelegate<void(UBFLevelData*)> OnMoveLevelUp;
 	TDelegate<void(UBFLevelData*)> OnMoveLevelDown;
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
 };

@@ -5,25 +5,13 @@
 #include "Source/Brackenfold/UI/Controllers/BFBuildingController.h"
 #include "Source/Brackenfold/UI/Controllers/BFBuildingPlacementController.h"
 #include "Source/Brackenfold/UI/Controllers/BFContextMenuController.h"
+#include "Source/Brackenfold/UI/Controllers/BFDataEventBinding.h"
 #include "Source/Brackenfold/UI/Controllers/BFDesignOptionController.h"
 #include "Source/Brackenfold/UI/Controllers/BFKeyplanDataController.h"
 #include "Source/Brackenfold/UI/Controllers/BFLevelController.h"
 
-#include <initializer_list>
-
 namespace
 {
-	void RemoveWrapperHandlers(const UBFBindingsController& Controller, std::initializer_list<UClass*> Classes)
-	{
-		for (UClass* Class : Classes)
-		{
-			if (FBFClassDelegateMap::FClassChangeEvent* Event = Controller.GetClassChangeEvent(Class))
-			{
-				Event->RemoveAll(Controller.GetWrapper());
-			}
-		}
-	}
-
 	UBFProjectEventGroup* GetProjectEvents(const UBFBindingsController& Controller)
 	{
 		UBFDataOwner* Owner = Controller.GetDataOwner();
@@ -34,7 +22,7 @@ namespace
 void FBFBuildingController::UnbindDataEvents()
 {
 	OnBuildingEvent.Unbind();
-	RemoveWrapperHandlers(*this, {UBFLevelData::StaticClass(), UBFBuildingData::StaticClass()});
+	BFDataEventBinding::UnbindClassChanges(*this, {UBFLevelData::StaticClass(), UBFBuildingData::StaticClass()});
 }
 
 void FBFBuildingPlacementController::UnbindDataEvents()
@@ -43,7 +31,7 @@ void FBFBuildingPlacementController::UnbindDataEvents()
 	{
 		Events->OnBuildingsChanged.RemoveAll(GetWrapper());
 	}
-	RemoveWrapperHandlers(*this, {UBFBuildingPlacementData::StaticClass()});
+	BFDataEventBinding::UnbindClassChanges(*this, {UBFBuildingPlacementData::StaticClass()});
 }
 
 void FBFContextMenuController::UnbindDataEvents()
@@ -71,13 +59,13 @@ void FBFDesignOptionController::UnbindDataEvents()
 	{
 		Events->OnDesignOptionsChanged.RemoveAll(GetWrapper());
 	}
-	RemoveWrapperHandlers(*this, {UBFTopLevelDesignOptionData::StaticClass()});
+	BFDataEventBinding::UnbindClassChanges(*this, {UBFTopLevelDesignOptionData::StaticClass()});
 }
 
-void FBFKeyplanDataController::UnbindDataEvents() { RemoveWrapperHandlers(*this, {UBFKeyPlanData::StaticClass()}); }
+void FBFKeyplanDataController::UnbindDataEvents() { BFDataEventBinding::UnbindClassChanges(*this, {UBFKeyPlanData::StaticClass()}); }
 
 void FBFLevelController::UnbindDataEvents()
 {
 	OnAddLevelRequested.Unbind();
-	RemoveWrapperHandlers(*this, {UBFLevelData::StaticClass()});
+	BFDataEventBinding::UnbindClassChanges(*this, {UBFLevelData::StaticClass()});
 }

@@ -1,5 +1,5 @@
-// FBFDataSourceController: the page's data sources. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFDataSourceController ("bfdatasourcecontroller"): "get_data_sources": the choices a property
+// offers that all the named objects have in common, as {"DataSourceSet": [...]}.
 #pragma once
 
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
@@ -10,4 +10,7 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFDataSourceController"; }
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
 };

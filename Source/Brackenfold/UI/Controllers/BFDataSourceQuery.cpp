@@ -22,7 +22,22 @@ bool FBFDataSourceQuery::CollectCommonDataSources()
 	for (std::size_t Index = 0; Index < Sources.size(); ++Index)
 	{
 		TSet<FBFDataSourceValue> Offered = GetDataSources(Sources[Index], Property);
-		Common = Index == 0 ? std::move(Offered) : Common.Intersect(Offered);
+		if (Index == 0)
+		{
+			Common = std::move(Offered);
+			continue;
+		}
+		// Choices of another type that happen to share an id are different choices.
+		TSet<FBFDataSourceValue> Kept;
+		for (const FBFDataSourceValue& Choice : Common)
+		{
+			const FBFDataSourceValue* Match = Offered.Find(Choice);
+			if (Match != nullptr && Match->Type == Choice.Type)
+			{
+				Kept.Add(Choice);
+			}
+		}
+		Common = std::move(Kept);
 	}
 	Results.clear();
 	Results.reserve(static_cast<std::size_t>(Common.Num()));

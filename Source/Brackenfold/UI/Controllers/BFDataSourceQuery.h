@@ -1,7 +1,7 @@
 // FBFDataSourceQuery: the data sources that a set of objects has in common for one property, as
 // the page's data-source request asks them: each object is asked for the choices of its member
 // that the property names (nothing for an object without such a member), and only the choices
-// every object offers remain.
+// every object offers remain (the same "Type" and "UniqueId").
 #pragma once
 
 #include "Source/Brackenfold/Data/Attributes/BFPropertyRecord.h"

@@ -1,8 +1,14 @@
-// FBFFocusedContainerController: the focus chain: its containers, and focusing one. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFFocusedContainerController ("bffocuscontroller"): the focus chain as the page reads and sets
+// it: the summaries of its objects root first, "set_focus" (a new chain of focusable objects,
+// root first) and "clear_focus" (back to the root). It acts on the focus manager the workspace
+// state hands it; while none is bound every request fails.
 #pragma once
 
+#include "Platform/Core/Delegates/Delegate.h"
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
+
+class FJsonObject;
+class UBFFocusManager;
 
 class FBFFocusedContainerController : public TBFGenericBindingsController<FBFIdText, TBFAnyObjectId<true>>
 {
@@ -10,4 +16,17 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFFocusedContainerController"; }
+	// Unbinds OnGetFocusManager.
+	void UnbindDataEvents() override;
+
+	TDelegate<UBFFocusManager*()> OnGetFocusManager;
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
+	FBFBindingCallbackResponse HandleGetAll(const std::string& Parent) override;
+
+private:
+	// The bound focus manager; null while unbound.
+	UBFFocusManager* GetFocusManager() const;
+	FBFBindingCallbackResponse HandleSetFocus(UBFFocusManager& Focus, const FJsonObject* Data);
 };

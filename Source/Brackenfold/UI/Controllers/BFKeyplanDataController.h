@@ -1,5 +1,6 @@
-// FBFKeyplanDataController: the key plans of a level's building. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFKeyplanDataController ("bfkeyplandatacontroller"): the key plans of the whole building that
+// owns the level the page names. Project replacements and the key plans' change event queue a
+// debounced "update".
 #pragma once
 
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -12,6 +13,10 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFKeyplanDataController"; }
+	void BindDataEvents() override;
 	// Drops the wrapper's handlers of the key plans' change event.
 	void UnbindDataEvents() override;
+
+protected:
+	FBFBindingCallbackResponse HandleGetAll(UBFLevelData* Level) override;
 };

@@ -1,5 +1,6 @@
-// FBFRenderSettingsController: the render settings: time of day and display. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFRenderSettingsController ("bfrendersettingscontroller"): the scene's time of day
+// ("set_render_settings", handed to every render settings actor of the project's world) and dark
+// mode ("set_dark_mode").
 #pragma once
 
 #include "Source/Brackenfold/UI/Controllers/BFGenericBindingsController.h"
@@ -10,4 +11,7 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFRenderSettingsController"; }
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
 };

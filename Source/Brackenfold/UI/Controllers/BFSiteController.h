@@ -1,5 +1,5 @@
-// FBFSiteController: the sites of the project. Its handlers come with the page's controllers; until then it refuses
-// what it does not serve.
+// FBFSiteController ("bfsitecontroller"): the project's sites whatever parent the page names.
+// Project replacements and the underlay images' change event queue a debounced "update".
 #pragma once
 
 #include "Source/Brackenfold/Data/BFSiteData.h"
@@ -11,4 +11,9 @@ public:
 	using TBFGenericBindingsController::TBFGenericBindingsController;
 
 	std::string GetTypeName() const override { return "FBFSiteController"; }
+	void BindDataEvents() override;
+	void UnbindDataEvents() override;
+
+protected:
+	FBFBindingCallbackResponse HandleGetAll(const std::string& Parent) override;
 };

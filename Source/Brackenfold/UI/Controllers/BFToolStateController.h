@@ -1,5 +1,7 @@
-// FBFToolStateController ("bftoolstatecontroller"): tells the page at once when the active tool
-// changes. Its page events come with the page's controllers; until then it refuses them.
+// FBFToolStateController ("bftoolstatecontroller"): the active tool as the page reads it
+// ("get_current_tool": its class and, for a tool placing assemblies, the assembly type) and the
+// mouse cursor the page asks for ("set_current_cursor"). Tells the page at once when the active
+// tool changes.
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
@@ -22,4 +24,7 @@ public:
 
 	// The page asks for a mouse cursor (0 to 14).
 	TDelegate<void(EMouseCursor::Type)> OnSetCurrentCursor;
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
 };

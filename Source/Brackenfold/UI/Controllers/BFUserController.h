@@ -1,6 +1,5 @@
-// FBFUserController: the signed-in user; the page's "set_user" reaches OnUserSet, to which the
-// workspace states add their handler. Its handlers come with the page's controllers; until then
-// it refuses what it does not serve.
+// FBFUserController ("bfusercontroller"): the signed-in user; the page's "set_user" broadcasts
+// OnUserSet, to which the workspace states add the crash reporter's user.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
@@ -17,4 +16,7 @@ public:
 
 	// User id, name, e-mail.
 	TBFNamedEvent<std::string, std::string, std::string> OnUserSet;
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
 };

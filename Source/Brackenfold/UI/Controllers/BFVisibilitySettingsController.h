@@ -1,5 +1,6 @@
-// FBFVisibilitySettingsController: the grid, overlay and layer visibility settings. The state
-// machine's workspace states bind its three delegates.
+// FBFVisibilitySettingsController ("bfvisibilitysettingscontroller"): the grid, overlay and layer
+// visibility settings, read and set through the three delegates the workspace states bind. The
+// page's settings start from the defaults: keys it leaves out keep them.
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
@@ -20,4 +21,8 @@ public:
 	TDelegate<FBFVisibilitySettings()> OnGetVisibilitySettings;
 	TDelegate<void(const FBFGridSnapSettings&)> OnUpdateGridSettings;
 	TDelegate<void(const FBFOverlaySettings&)> OnUpdateOverlaySettings;
+
+protected:
+	FBFBindingCallbackResponse HandleReceiveEvent(const std::string& EventName, const std::string& EventData) override;
+	FBFBindingCallbackResponse HandleGetAll(const std::string& Parent) override;
 };
