@@ -14,6 +14,11 @@
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 
+namespace
+{
+constexpr int32 MaxExitDrainRounds = 16;
+}
+
 FEngineLoop::FEngineLoop() = default;
 
 FEngineLoop::~FEngineLoop()
@@ -145,6 +150,16 @@ void FEngineLoop::Exit()
 		return;
 	}
 	bInitialized = false;
+	// Work in flight (runs that hop between the workers and the game thread) ends while the world
+	// and the services it reports to still stand; a hop may hand on to the next, a few times.
+	for (int32 Round = 0; Round < MaxExitDrainRounds; ++Round)
+	{
+		WaitForBackgroundTasks();
+		if (ProcessGameThreadTasks() == 0)
+		{
+			break;
+		}
+	}
 	UGameInstance* GameInstance = GetGameInstance();
 	if (UWorld* World = GetWorld(); World && World->HasBegunPlay())
 	{

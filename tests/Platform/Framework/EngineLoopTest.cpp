@@ -3,6 +3,7 @@
 #include "Platform/Framework/Engine/Engine.h"
 #include "Platform/Framework/Engine/EngineLoop.h"
 #include "Platform/Framework/World/World.h"
+#include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,31 @@ TEST(EngineLoop, EndsOnRequestAndPumpsTheGameThreadQueue)
 	EXPECT_TRUE(Loop.IsExitRequested());
 	EXPECT_EQ(GetEngineExitReason(), "window_close");
 	Loop.Exit();
+}
+
+TEST(EngineLoop, WorkInFlightAtExitEndsBeforeTheWorldAndTheGameInstance)
+{
+	FTestEngineClock Clock;
+	FEngineLoop Loop;
+	ASSERT_TRUE(Loop.Init(TestSettings(Clock)));
+	FrameworkLog().clear();
+
+	// A run that hops worker -> game thread -> worker -> game thread, as the analysis runs do.
+	UWorld* World = Loop.GetWorld();
+	AsyncTask(ENamedThreads::AnyThread, [World] {
+		AsyncTask(ENamedThreads::GameThread, [World] {
+			FrameworkLog().push_back("hop 1");
+			AsyncTask(ENamedThreads::AnyThread, [World] {
+				AsyncTask(ENamedThreads::GameThread, [World] { FrameworkLog().push_back(World->HasBegunPlay() ? "hop 2 in play" : "hop 2 after play"); });
+			});
+		});
+	});
+	Loop.Exit();
+
+	const int32 LastHop = IndexOf(FrameworkLog(), "hop 2 in play");
+	ASSERT_GE(LastHop, 0) << "the whole run ends while the world still plays";
+	EXPECT_EQ(IndexOf(FrameworkLog(), "hop 1"), LastHop - 1);
+	EXPECT_LT(LastHop, IndexOf(FrameworkLog(), "GameInstance:Shutdown"));
 }
 
 TEST(EngineLoop, FrameRateSmoothingCapsTheRate)

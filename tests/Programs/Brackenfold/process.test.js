@@ -21,7 +21,9 @@ if (!program) {
 }
 
 const WAIT_MS = 30000;
-const STOP_MS = 2000;
+// A stop that takes longer than this is taken for a hang; it is no speed target (machines under
+// load stop in several seconds).
+const STOP_MS = 10000;
 const SCHEMA_VERSION = '20251002_151405';
 // A page's first synchronisation message: step one with an empty state vector.
 const SYNC_STEP1_EMPTY = Buffer.from([0, 0, 1, 0]);

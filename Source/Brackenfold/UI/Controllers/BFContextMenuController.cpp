@@ -3,6 +3,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/String/StringUtils.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFJsonFormFields.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
@@ -16,17 +17,6 @@ namespace
 bool Is(const std::string& EventName, std::string_view Name)
 {
 	return FStringUtils::Equals(EventName, Name, ESearchCase::IgnoreCase);
-}
-
-FGuid GuidField(const FJsonObject& Data, std::string_view Name)
-{
-	std::string Text;
-	FGuid Guid;
-	if (!Data.TryGetStringField(Name, Text) || !FGuid::Parse(Text, Guid))
-	{
-		return FGuid();
-	}
-	return Guid;
 }
 
 // The actions that take a level alone: event, delegate, trace name.
@@ -69,8 +59,8 @@ FBFBindingCallbackResponse FBFContextMenuController::HandleReceiveEvent(const st
 	{
 		return FBFBindingCallbackResponse::Failed();
 	}
-	const FGuid Guid = GuidField(*Data, "Guid");
-	const FGuid SecondaryGuid = GuidField(*Data, "SecondaryGuid");
+	const FGuid Guid = BFJsonFormFields::ReadGuid(*Data, "Guid");
+	const FGuid SecondaryGuid = BFJsonFormFields::ReadGuid(*Data, "SecondaryGuid");
 	UBFBaseDataObject* Object = Project->FindObjectByGuid(Guid);
 	UBFLevelData* Level = Cast<UBFLevelData>(Object);
 	UBFBuildingPlacementData* Placement = Cast<UBFBuildingPlacementData>(Object);

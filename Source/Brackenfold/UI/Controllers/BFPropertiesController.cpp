@@ -129,7 +129,7 @@ void FBFPropertiesController::BindDataEvents()
 		}
 		Selection->OnSelectionStateChanged.RemoveAll(GetWrapper());
 		Selection->OnSelectionStateChanged.AddWeakLambda(GetWrapper(),
-			[this](const std::vector<FBFSelectionKeyStateChange>& Changes) { HandleRefreshRequest(Changes); });
+			[this](const std::vector<FBFSelectionKeyStateChange>& Changes) { HandleSelectionStateChanged(Changes); });
 	}
 	UBFDataOwner* Owner = GetDataOwner();
 	if (UBFFocusManager* Focus = Owner != nullptr ? Owner->GetFocusManager() : nullptr)
@@ -154,7 +154,7 @@ void FBFPropertiesController::UnbindDataEvents()
 	RebindWatchedObjects({});
 }
 
-void FBFPropertiesController::HandleRefreshRequest(const std::vector<FBFSelectionKeyStateChange>& Changes)
+void FBFPropertiesController::HandleSelectionStateChanged(const std::vector<FBFSelectionKeyStateChange>& Changes)
 {
 	if (PendingRefresh.IsValid() || FBFSelectionKeyStateChange::FindFirstSelectedStatusChange(Changes) == nullptr)
 	{

@@ -32,7 +32,7 @@ public:
 	void UnbindDataEvents() override;
 
 	// Arms the next-tick refresh unless one is pending or no change toggles a selected status.
-	void HandleRefreshRequest(const std::vector<FBFSelectionKeyStateChange>& Changes);
+	void HandleSelectionStateChanged(const std::vector<FBFSelectionKeyStateChange>& Changes);
 	void RefreshProperties();
 
 	[[nodiscard]] bool IsRefreshPending() const { return PendingRefresh.IsValid(); }

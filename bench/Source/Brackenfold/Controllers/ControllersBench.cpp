@@ -33,6 +33,8 @@ struct FControllersBench
 
 	FControllersBench()
 	{
+		// A project always has a design option to focus.
+		Game.Project->AddDesignOption(nullptr);
 		Screen = NewObject<UBFMainScreenUI>(Game.World);
 		Screen->AddToRoot();
 		Screen->BindToBrowser(nullptr);

@@ -68,7 +68,7 @@ TEST_F(UiCallbacksTest, SelectionChangesWithinAFrameCauseOneRefresh)
 	EXPECT_EQ(Properties->NumQueuedCommands(), 1u) << "the idle user gets the debounced update";
 
 	// An empty change list asks for nothing.
-	Properties->HandleRefreshRequest({});
+	Properties->HandleSelectionStateChanged({});
 	EXPECT_FALSE(Properties->IsRefreshPending());
 }
 

@@ -14,13 +14,12 @@
 // where they meet: per level the four end pieces rest on one column each (error 16) and the north
 // middle piece on nothing (errors 16 and 15), so the run fails. The runs that publish links stop
 // the partitions 10 short of those edges, which keeps the edge beams whole.
-#include "tests/Source/Brackenfold/Structure/StructuralCorridorFixture.h"
+#include "tests/Source/Brackenfold/Gravity/GravityCorridorFixture.h"
 
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
-#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubGravityTakeDownGraphUpdate.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralRoleSet.h"
@@ -126,58 +125,9 @@ double PlanArea(const std::vector<FVector>& Ring)
 
 bool IsFinite(const FVector& Point) { return std::isfinite(Point.X) && std::isfinite(Point.Y) && std::isfinite(Point.Z); }
 
-class GravityCorridorEndToEnd : public FStructuralCorridorFixture
+class GravityCorridorEndToEnd : public FGravityCorridorFixture
 {
 protected:
-	GravityCorridorEndToEnd()
-	{
-		AddDecks();
-		GiveLevelsFixedIds();
-		// A deck takes load pieces only with an assembly of the library, which has an id.
-		for (UBFKeyPlanData* Plan : {KeyPlanA, KeyPlanB})
-		{
-			for (UBFDeckRegion* Region : Plan->DeckRegions)
-			{
-				Region->Assembly.AssemblyId = DeckAssemblyId;
-			}
-		}
-	}
-
-	static constexpr FGuid DeckAssemblyId = FGuid(0xDEC0A55Eu, 1u, 0u, 0u);
-
-	// The spaces of both key plans, which load the floors below them.
-	void RunSpaces()
-	{
-		UBFKeyPlanData* const Current = KeyPlan;
-		for (UBFKeyPlanData* Plan : {KeyPlanA, KeyPlanB})
-		{
-			KeyPlan = Plan;
-			RunPipeline<FBFSpacesPipelineManager>();
-		}
-		KeyPlan = Current;
-	}
-
-	// The partitions' ends on the bays' outer edges moved 10 into the bays, on both key plans.
-	void StopPartitionsShortOfTheBayEdges()
-	{
-		for (const uint32 Offset : {0u, uint32(CopyOffset)})
-		{
-			for (const uint32 Number : {PartitionBelowNumber, PartitionLeftNumber, PartitionRightNumber})
-			{
-				UBFPolyLineData* Partition = Cast<UBFPolyLineData>(Project->FindObjectByGuid(CorridorId(Offset + Number)));
-				for (UBFNodeData* Node : Partition->GetNodes())
-				{
-					const FVector2D At = Node->GetNodeCoords();
-					if (At.Y == 0.0 || At.Y == 1200.0)
-					{
-						Node->SetNodeCoords(FVector2D(At.X, At.Y == 0.0 ? 10.0 : 1190.0));
-					}
-				}
-			}
-		}
-		RunAllPipelineTasks();
-	}
-
 	// The products run, then one gravity run of the building; the updates that run queued.
 	std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> RunGravity()
 	{

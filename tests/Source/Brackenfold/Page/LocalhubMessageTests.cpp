@@ -60,30 +60,8 @@ protected:
 		Pull();
 	}
 
-	// The page's "message" event with the text; whether it was answered with success.
-	bool Send(const std::string& Text) const
-	{
-		FJsonValueArrayType Arguments{std::make_shared<FJsonValueString>("message"), std::make_shared<FJsonValueString>(Text)};
-		const FJsonCallResult Result = FJsonFunctionCall::Call(Page->Find("bflocalhubcontroller"), "RequestReceiveEvent", Arguments);
-		EXPECT_TRUE(Result.Succeeded()) << Result.Message;
-		FBFBindingCallbackResponse Response;
-		EXPECT_TRUE(FJsonObjectConverter::JsonObjectToUStruct(Result.Value->AsObject(), &Response));
-		return Response.bSuccess;
-	}
-
-	// The typed messages the page pulls, condensed, in order.
-	std::vector<std::string> PulledMessages() const
-	{
-		std::vector<std::string> Messages;
-		const std::shared_ptr<FJsonObject> Pulled = BFJsonUtils::StringToObject(Pull());
-		for (const std::shared_ptr<FJsonValue>& Command : Pulled->GetArrayField("Commands"))
-		{
-			const std::shared_ptr<FJsonObject> Entry = Command->AsObject();
-			EXPECT_EQ(Entry->GetStringField("Signature"), "message");
-			Messages.push_back(BFJsonUtils::ObjectToString(Entry->GetObjectField("Data")));
-		}
-		return Messages;
-	}
+	bool Send(const std::string& Text) const { return Page->SendTypedMessage(Text); }
+	std::vector<std::string> PulledMessages() const { return Page->PullTypedMessages(); }
 	std::string Pull() const { return Page->Request("bflocalhubcontroller", "RequestFlushCommandQueue", "[]").Object; }
 
 	UBFMainScreenUI* Screen = nullptr;

@@ -3,6 +3,7 @@
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/Json/JsonObjectConverter.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 #include <algorithm>
 
@@ -54,6 +55,29 @@ UObject* UBFTestPageWidget::Find(const std::string& Name) const
 {
 	const auto Found = std::find_if(Bindings.begin(), Bindings.end(), [&](const FBinding& Binding) { return Binding.Name == Name; });
 	return Found != Bindings.end() ? Found->Object : nullptr;
+}
+
+bool UBFTestPageWidget::SendTypedMessage(const std::string& Text) const
+{
+	FJsonValueArrayType Arguments{std::make_shared<FJsonValueString>("message"), std::make_shared<FJsonValueString>(Text)};
+	const FJsonCallResult Result = FJsonFunctionCall::Call(Find("bflocalhubcontroller"), "RequestReceiveEvent", Arguments);
+	EXPECT_TRUE(Result.Succeeded()) << Result.Message;
+	FBFBindingCallbackResponse Response;
+	EXPECT_TRUE(Result.Succeeded() && FJsonObjectConverter::JsonObjectToUStruct(Result.Value->AsObject(), &Response));
+	return Response.bSuccess;
+}
+
+std::vector<std::string> UBFTestPageWidget::PullTypedMessages() const
+{
+	std::vector<std::string> Messages;
+	const std::shared_ptr<FJsonObject> Pulled = BFJsonUtils::StringToObject(Request("bflocalhubcontroller", "RequestFlushCommandQueue", "[]").Object);
+	for (const std::shared_ptr<FJsonValue>& Command : Pulled->GetArrayField("Commands"))
+	{
+		const std::shared_ptr<FJsonObject> Entry = Command->AsObject();
+		EXPECT_EQ(Entry->GetStringField("Signature"), "message");
+		Messages.push_back(BFJsonUtils::ObjectToString(Entry->GetObjectField("Data")));
+	}
+	return Messages;
 }
 
 std::vector<std::string> UBFTestPageWidget::BoundNames() const

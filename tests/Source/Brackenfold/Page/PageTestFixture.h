@@ -43,6 +43,11 @@ public:
 	// The same for a function answering a callback response.
 	FBFBindingCallbackResponse Request(const std::string& Name, const std::string& Function, const std::string& ArgumentsJson) const;
 	UObject* Find(const std::string& Name) const;
+	// The local hub's event "message" with the text, as the page sends a typed message; whether it
+	// was answered with success.
+	bool SendTypedMessage(const std::string& Text) const;
+	// The page's pull of the local hub's queue: the typed messages, condensed, in order.
+	std::vector<std::string> PullTypedMessages() const;
 	std::vector<std::string> BoundNames() const;
 
 	std::vector<FBinding> Bindings;

@@ -1,12 +1,14 @@
 // The properties controller through the page: the matrices of the selection and the focus, one
 // object's matrices, "set_property" as one undoable edit over several objects, and which
 // selection changes refresh the page.
+#include "Source/Brackenfold/BFFixedNames.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/UI/Controllers/BFPropertiesController.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "tests/Source/Brackenfold/Page/ControllerPageFixture.h"
 
 #include <algorithm>
@@ -77,14 +79,14 @@ protected:
 		return Read;
 	}
 
-	std::string SetProperty(const std::vector<UBFBaseDataObject*>& Objects, const std::string& Property, int32 MetadataFlags = 0)
+	std::string SetProperty(const std::vector<UBFBaseDataObject*>& Objects, const std::string& Property, int32 MetadataFlags = 0, uint32 Metadata = 0)
 	{
 		std::string List;
 		for (const UBFBaseDataObject* Object : Objects)
 		{
 			List += (List.empty() ? "\"" : ",\"") + GuidOf(Object) + "\"";
 		}
-		const std::string Data = "{\"Objects\":[" + List + "],\"Property\":" + Property + ",\"Metadata\":0,\"MetadataFlags\":" + std::to_string(MetadataFlags) + "}";
+		const std::string Data = "{\"Objects\":[" + List + "],\"Property\":" + Property + ",\"Metadata\":" + std::to_string(Metadata) + ",\"MetadataFlags\":" + std::to_string(MetadataFlags) + "}";
 		const FBFBindingCallbackResponse Answer = Event(Bind, "set_property", Data);
 		return Answer.bSuccess ? Answer.Object : "failed";
 	}
@@ -233,4 +235,42 @@ TEST_F(PageProperties, OnlySelectingOrDeselectingRefreshesThePage)
 	EXPECT_EQ(Settle(), NothingQueued) << "an object not selected";
 	Owner()->GetFocusManager()->SetNewFocusChain(Project(), {Small.Option});
 	EXPECT_EQ(Settle(), UpdateOnly) << "the focus changed";
+}
+
+TEST_F(PageProperties, TheNewKeyPlanOptionGoesToEachLevelOrItsCopyToAllOfThem)
+{
+	FBFPropertyRecord KeyPlan;
+	for (const FBFPropertyRecord& Record : Small.Levels[0]->GetPropertyRecords())
+	{
+		KeyPlan = Record.DisplayName == "Key Plan" ? Record : KeyPlan;
+	}
+	ASSERT_TRUE(KeyPlan.IsValid());
+	const uint32 Option = GetTypeHash(FName(BFFixedNames::NewKeyPlan));
+	KeyPlan.Value = std::make_shared<FJsonValueNumber>(Option);
+	const std::string Record = BFJsonUtils::ObjectToString(KeyPlan.ToJson());
+	const struct
+	{
+		int32 MetadataFlags;
+		uint32 Metadata;
+		std::size_t NewKeyPlans;
+	} Cases[] = {
+		{1, Option, 2},     // each level its own copy
+		{3, Option, 1},     // the first level's copy written into the second
+		{1, Option + 1, 0}, // no such option
+		{0, Option, 0},     // no option asked for
+	};
+	for (const auto& Case : Cases)
+	{
+		const std::size_t Before = Small.Building->GetKeyPlans().size();
+		Small.Levels[0]->SetKeyPlan(Small.KeyPlan, false);
+		Small.Levels[1]->SetKeyPlan(Small.KeyPlan, false);
+		EXPECT_EQ(SetProperty({Small.Levels[0], Small.Levels[1]}, Record, Case.MetadataFlags, Case.Metadata), "{}") << Case.MetadataFlags;
+		EXPECT_EQ(Small.Building->GetKeyPlans().size(), Before + Case.NewKeyPlans) << Case.MetadataFlags << " " << Case.Metadata;
+		if (Case.NewKeyPlans > 0)
+		{
+			EXPECT_NE(Small.Levels[0]->KeyPlan, Small.KeyPlan);
+			EXPECT_NE(Small.Levels[1]->KeyPlan, Small.KeyPlan);
+		}
+		EXPECT_EQ(Small.Levels[0]->KeyPlan == Small.Levels[1]->KeyPlan, Case.NewKeyPlans != 2) << Case.MetadataFlags;
+	}
 }

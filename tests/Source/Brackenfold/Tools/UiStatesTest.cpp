@@ -6,7 +6,12 @@
 #include "Source/Brackenfold/BFInputActionNames.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubGravityTakeDownGraphUpdate.h"
+#include "Source/Brackenfold/UI/Controllers/BFLocalhubController.h"
 #include "Source/Brackenfold/UI/Controllers/BFUserController.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "tests/Support/ControllerTestSupport.h"
 
 // A workspace state that clears the page, and one that asks for a page of no class.
@@ -90,6 +95,40 @@ TEST_F(UiStates, StatesOfOnePageClassKeepThePageObject)
 	Enter(UToolsTestWorkspaceState::StaticClass());
 	EXPECT_EQ(Machine()->GetCurrentUI(), Page);
 	EXPECT_EQ(Browser->Loads, 1) << "no reload";
+}
+
+// The local hub stands for the page's controllers: its data events are its senders and the
+// update queue's flush.
+TEST_F(UiStates, TheStateShowingThePageBindsItsControllersDataEventsOnceEachTimeItIsReady)
+{
+	auto Localhub = PageController<FBFLocalhubController>("FBFLocalhubController");
+	ASSERT_NE(Localhub, nullptr);
+	// The type names of the typed messages the page pulls, in order.
+	const auto Pull = [&Localhub] {
+		std::vector<std::string> TypeNames;
+		const std::shared_ptr<FJsonObject> Pulled = BFJsonUtils::StringToObject(Localhub->FlushCommandQueue().Object);
+		for (const std::shared_ptr<FJsonValue>& Command : Pulled->GetArrayField("Commands"))
+		{
+			TypeNames.push_back(Command->AsObject()->GetObjectField("Data")->GetStringField("__typename"));
+		}
+		return TypeNames;
+	};
+	EXPECT_EQ(Pull(), std::vector<std::string>{"visibilitySettingsUpdate"}) << "sent once the hub is bound";
+
+	auto Update = std::make_shared<FBFLocalhubGravityTakeDownGraphUpdate>();
+	Update->BuildingId = FGuid(1, 2, 3, 4);
+	FBFLocalhubUpdateQueue::Get().EnqueueGravityTakeDownGraphUpdate(Update);
+	Frame();
+	EXPECT_EQ(Pull(), std::vector<std::string>{"gravityTakeDownGraphUpdate"}) << "the update queue is flushed every frame";
+
+	for (int32 Visit = 0; Visit < 2; ++Visit)
+	{
+		Enter(UToolsTestOtherWorkspaceState::StaticClass());
+		Enter(UToolsTestWorkspaceState::StaticClass());
+		EXPECT_EQ(Pull(), std::vector<std::string>{"visibilitySettingsUpdate"}) << "bound again on entry";
+	}
+	Owner()->GetSelectionData()->OnSelectionSettingsChanged.Broadcast("test");
+	EXPECT_EQ(Pull(), std::vector<std::string>{"selectionSettingsUpdate"}) << "each sender bound once";
 }
 
 TEST_F(UiStates, APageOfNoClassOrClearingLeavesNoPage)

@@ -41,7 +41,7 @@ TEST_F(SelectionWatcher, HoveringAloneNeverRefreshes)
 	using enum EBFSelectionState;
 	FBFPropertiesController* Properties = MakeProperties();
 	Properties->BindDataEvents();
-	Properties->HandleRefreshRequest(Batch({{Unselected, Hovered}, {Hovered, Unselected}, {Selected, HoveredAndSelected}}));
+	Properties->HandleSelectionStateChanged(Batch({{Unselected, Hovered}, {Hovered, Unselected}, {Selected, HoveredAndSelected}}));
 	EXPECT_FALSE(Properties->IsRefreshPending());
 	Tick();
 	EXPECT_TRUE(Page->Rebinds.empty());
@@ -52,9 +52,9 @@ TEST_F(SelectionWatcher, QualifyingBatchesWithinAFrameRefreshOnce)
 	using enum EBFSelectionState;
 	FBFPropertiesController* Properties = MakeProperties();
 	Properties->BindDataEvents();
-	Properties->HandleRefreshRequest(Batch({{Unselected, Hovered}, {Hovered, Selected}}));
+	Properties->HandleSelectionStateChanged(Batch({{Unselected, Hovered}, {Hovered, Selected}}));
 	EXPECT_TRUE(Properties->IsRefreshPending());
-	Properties->HandleRefreshRequest(Batch({{Selected, Unselected}}));
+	Properties->HandleSelectionStateChanged(Batch({{Selected, Unselected}}));
 	Tick();
 	EXPECT_FALSE(Properties->IsRefreshPending());
 	EXPECT_EQ(Page->Rebinds.size(), 1u);

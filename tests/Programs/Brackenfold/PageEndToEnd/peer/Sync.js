@@ -96,6 +96,7 @@ function isAhead(remote, own) {
 // Serves a replica on one connection: opens with step 1, answers step 1 with step 2 (and its own
 // step 1 when the peer holds more), applies step 2 and updates, sends every change of the replica
 // that did not come from this channel, and keeps the awareness states it is sent (unused).
+// `synced` tells that a step 2 arrived, `peerStateVector` the last step 1 the peer sent.
 export class DocumentChannel {
   constructor(replica, send, { name = "channel", onError = () => {} } = {}) {
     this.replica = replica;
@@ -104,6 +105,7 @@ export class DocumentChannel {
     this.onError = onError;
     this.awareness = new Map();
     this.synced = false;
+    this.peerStateVector = null;
     this.denied = null;
     this.stopListening = replica.onUpdate((update, origin) => {
       if (origin !== this) this.send(encodeSyncUpdate(update));
@@ -131,6 +133,7 @@ export class DocumentChannel {
   handle(message) {
     switch (message.kind) {
       case SYNC_STEP1: {
+        this.peerStateVector = message.stateVector;
         this.send(encodeSyncStep2(this.replica.encodeStateAsUpdate(message.stateVector)));
         if (isAhead(message.stateVector, this.replica.stateVector())) this.open();
         break;
