@@ -104,6 +104,16 @@ TEST_F(PointEditTool, AClickInsertsAtTheProjectionOrRemovesTheNodeAsOneStep)
 	}
 }
 
+TEST_F(PointEditTool, InsertingWhereTheTargetIsNoSegmentDoesNothing)
+{
+	UBFPolyLineData* Wall = Line({{0, 0}, {100, 0}, {200, 0}});
+	Trace(Tool, {100, 0}, {NodeKey(Wall, 1)});
+	const size_t Steps = StepCount();
+	Tool->InsertNodeAt({50, 0});
+	EXPECT_EQ(Wall->NumNodes(), 3);
+	EXPECT_EQ(StepCount(), Steps) << "no undo step";
+}
+
 TEST_F(PointEditTool, ATypedLengthInsertsAtItsMeasuresFreeEnd)
 {
 	const struct
