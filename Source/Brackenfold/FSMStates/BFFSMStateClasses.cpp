@@ -4,49 +4,20 @@
 #include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMCameraStateUserData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMCrossSectionState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMDragState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMDragStateUserData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMJoinToolState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMMarqueeSelectState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMMarqueeSelectStateUserData.h"
 #include "Source/Brackenfold/FSMStates/BFFSMMeasureToolState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMMirrorState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMMoveState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMPointEditState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMRotateState.h"
-#include "Source/Brackenfold/FSMStates/BFFSMScaleState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMSplitToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMToolState.h"
 
 IMPLEMENT_CLASS(UBFFSMToolState, "/Script/Brackenfold")
 {
 	Class.Flags(CLASS_Abstract);
 }
 
-IMPLEMENT_CLASS(UBFFSMDragState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMMarqueeSelectState, "/Script/Brackenfold")
-{
-}
-
 IMPLEMENT_CLASS(UBFFSMCrossSectionState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMMoveState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMRotateState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMScaleState, "/Script/Brackenfold")
-{
-}
-
-IMPLEMENT_CLASS(UBFFSMMirrorState, "/Script/Brackenfold")
 {
 }
 

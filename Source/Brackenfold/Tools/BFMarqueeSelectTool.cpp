@@ -1,11 +1,180 @@
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
 
+#include "Platform/Framework/Engine/Engine.h"
+#include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Actors/BFCameraPawn.h"
+#include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/BFGameViewportClient.h"
+#include "Source/Brackenfold/Components/BFCameraControlComponent.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils3D.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
+#include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <algorithm>
+
+namespace
+{
+UBFGameViewportClient* GetViewportClient() { return GEngine != nullptr ? Cast<UBFGameViewportClient>(GEngine->GameViewport.Get()) : nullptr; }
+
+enum class EMode : int32
+{
+	Exclusive = 0,
+	Additive = 1,
+	Toggle = 2,
+};
+}
 
 void UBFMarqueeSelectTool::StartUsingTool(const FBFCursorContext& Context)
 {
 	ToolDisplayName = NSLOCTEXT("Brackenfold", "MarqueeSelectTool", "Marquee");
 	Super::StartUsingTool(Context);
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		Selection->bHoverSuspended = true;
+	}
+	if (UBFToolsManagerComponent* Tools = GetToolsManager())
+	{
+		Tools->bDragInteractionActive = true;
+	}
+	StartCursorContext = Context;
+	CurrentCursorContext = Context;
+}
+
+void UBFMarqueeSelectTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState)
+{
+	Super::HandleMouseMoveTrace(Context, SnapState);
+	CurrentCursorContext = Context;
+	CurrentSnapState = SnapState;
+	const FVector2D Start = StartCursorContext.ScreenPosition;
+	const FVector2D Cursor = Context.ScreenPosition;
+	const bool bPartial = Start.X > Cursor.X;
+	MarqueeRect = FIntRect(static_cast<int32>(std::min(Start.X, Cursor.X)), static_cast<int32>(std::min(Start.Y, Cursor.Y)),
+		static_cast<int32>(std::max(Start.X, Cursor.X)), static_cast<int32>(std::max(Start.Y, Cursor.Y)));
+	if (UBFGameViewportClient* Viewport = GetViewportClient())
+	{
+		Viewport->SetMarquee(FBFMarquee{MarqueeRect, SelectionMode, bPartial});
+	}
+	UBFProjectData* Project = GetProjectData();
+	UBFFocusManager* Focus = GetFocusManager();
+	auto* Level = Project != nullptr && Focus != nullptr ? Cast<UBFLevelData>(Focus->GetFocusChain(Project).GetTipObject(Project)) : nullptr;
+	if (Level == nullptr || bIsZoomMarquee)
+	{
+		return;
+	}
+	ApplySelection(CollectCoveredKeys(Level, bPartial));
+}
+
+std::vector<FBFSelectionKey> UBFMarqueeSelectTool::CollectCoveredKeys(UBFLevelData* Level, bool bPartial) const
+{
+	std::vector<FBFSelectionKey> Keys;
+	UBFProjectData* Project = GetProjectData();
+	const FBFFocusChain& Chain = GetFocusManager()->GetFocusChain(Project);
+	auto* Root = Cast<IBFHasSpatialData>(Chain.GetRootFocus(Project));
+	if (Root == nullptr)
+	{
+		return Keys;
+	}
+	FIntRect Rect = MarqueeRect;
+	const FConvexVolume Frustum = StartCursorContext.GetScreenRectFrustum(Rect);
+	// Into the level's space: the inverse leaves out scale components too small to invert.
+	const FConvexVolume Local = BFUtils3D::TransformConvexVolume(Frustum, BFSpatialGraph::GetRootSpaceTransform(Root, Level).Inverse());
+	const FBFSpatialCacheResultSet Results = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false)
+												 .OwnedBy(Level)
+												 .VisibleIn(FBFVisibilityManager::GetVisibilityState().GetVisibleLayers())
+												 .ExcludeReadOnly()
+												 .InConvexVolume(Local, /*bKeepWhole=*/bPartial)
+												 .Execute(Project, 0);
+	if (Results.Source == nullptr)
+	{
+		return Keys;
+	}
+	BFSelectionKeys::AppendLineSegmentKeys(Keys, Results.Records, *Results.Source);
+	const std::vector<UBFBaseDataObject*> Focusables = Chain.GetFocusables(Project);
+	const std::vector<UObject*> ChainObjects(Focusables.begin(), Focusables.end());
+	for (FBFSelectionKey& Key : Keys)
+	{
+		Key.GraftOntoFocusChain(ChainObjects);
+	}
+	return Keys;
+}
+
+void UBFMarqueeSelectTool::ApplySelection(const std::vector<FBFSelectionKey>& Keys)
+{
+	UBFSelectionData* Selection = GetSelectionData();
+	if (Selection == nullptr)
+	{
+		return;
+	}
+	switch (static_cast<EMode>(SelectionMode))
+	{
+	case EMode::Exclusive:
+		Selection->SetObjectsSelected(Keys);
+		break;
+	case EMode::Additive:
+		for (const FBFSelectionKey& Key : Keys)
+		{
+			Selection->AddSelectedDriverObject(Key, /*bWithExtendedKeys=*/true);
+		}
+		break;
+	default:
+		for (const FBFSelectionKey& Key : Keys)
+		{
+			const FBFSelectionDriverState* Entry = Selection->GetDriverStates().Find(Key);
+			if (Entry != nullptr && (Entry->State == EBFSelectionState::Selected || Entry->State == EBFSelectionState::HoveredAndSelected))
+			{
+				Selection->RemoveSelectedObject(Key);
+			}
+		}
+		break;
+	}
+}
+
+void UBFMarqueeSelectTool::SetSelectionMode(uint8 Mode)
+{
+	SelectionMode = Mode;
+	FBFCursorContext Context = CurrentCursorContext;
+	const FBFAppSnapState SnapState = CurrentSnapState;
+	HandleMouseMoveTrace(Context, SnapState);
+}
+
+void UBFMarqueeSelectTool::EndUsingTool()
+{
+	Super::EndUsingTool();
+	if (UBFGameViewportClient* Viewport = GetViewportClient())
+	{
+		Viewport->SetMarquee(std::nullopt);
+	}
+	UBFToolsManagerComponent* Tools = GetToolsManager();
+	if (Tools != nullptr)
+	{
+		Tools->Overlays.ClearOverlay(EBFOverlayType::MarqueeSelectPreview);
+	}
+	if (!FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::MarqueeZoom) || !bIsZoomMarquee || Tools == nullptr)
+	{
+		return;
+	}
+	const auto* Controller = Cast<ABFPlayerControllerV2>(Tools->GetOwner());
+	const ABFCameraPawn* Pawn = Controller != nullptr ? Controller->GetPawn<ABFCameraPawn>() : nullptr;
+	if (Pawn != nullptr && Pawn->ControlComponent != nullptr)
+	{
+		Pawn->ControlComponent->ZoomToRectangle(MarqueeRect, CurrentCursorContext);
+	}
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		Selection->ClearDriverSelection();
+		Selection->ClearProductSelection();
+	}
 }
 
 IMPLEMENT_CLASS(UBFMarqueeSelectTool, "/Script/Brackenfold") {}

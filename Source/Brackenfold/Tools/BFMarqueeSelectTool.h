@@ -1,18 +1,46 @@
-// UBFMarqueeSelectTool: selects what a dragged rectangle covers; it traces on a plane at height 0.
+// UBFMarqueeSelectTool: selects what a rectangle dragged on the screen covers, live, on every mouse
+// move, while the focus tip is a level: the covered elements replace the selection, join it or
+// leave it, by the mode. Dragging to the left selects what the rectangle touches, to the right
+// what it holds. In zoom mode it selects nothing and zooms the camera to the rectangle at its end.
+// It traces on the horizontal plane at height 0.
 #pragma once
 
+#include "Platform/Core/Math/IntRect.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
+
+#include <vector>
+
+class UBFLevelData;
 
 class UBFMarqueeSelectTool : public UBFTool
 {
 	DECLARE_CLASS(UBFMarqueeSelectTool, UBFTool)
 
 public:
-	// Shows the tool as "Marquee".
+	// Shows the tool as "Marquee"; the press position is where the rectangle starts.
 	void StartUsingTool(const FBFCursorContext& Context) override;
+	// The rectangle leaves the viewport; a zoom marquee zooms and clears the selection.
+	void EndUsingTool() override;
+	void HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState) override;
 	EBFSelectionPlaneMode GetSelectionPlaneMode(bool bFocusIsLevel) const override
 	{
 		(void)bFocusIsLevel;
 		return EBFSelectionPlaneMode::Custom;
 	}
+
+	// The mode (0 exclusive, 1 additive, 2 toggle) applies at once to the last trace.
+	void SetSelectionMode(uint8 Mode);
+
+	FBFCursorContext StartCursorContext;
+	FBFCursorContext CurrentCursorContext;
+	FBFAppSnapState CurrentSnapState;
+	int32 SelectionMode = 0;
+	FIntRect MarqueeRect;
+	bool bIsZoomMarquee = false;
+
+private:
+	// The level's elements that the rectangle covers (touches when partial), as selection keys
+	// grafted onto the focus chain.
+	std::vector<FBFSelectionKey> CollectCoveredKeys(UBFLevelData* Level, bool bPartial) const;
+	void ApplySelection(const std::vector<FBFSelectionKey>& Keys);
 };

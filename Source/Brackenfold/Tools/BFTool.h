@@ -31,6 +31,7 @@ class UBFBaseDataObject;
 class UBFDataObjectChangeBroker;
 class UBFDesignCanvas;
 class UBFFocusManager;
+class UBFInferencePoint;
 class UBFKeyPlanData;
 class UBFNodeData;
 class UBFPolyLineData;
@@ -92,6 +93,11 @@ public:
 	void RevertLastHistoryEntry();
 	// Lets hovering make inference points again.
 	void ClearInferenceDisabled();
+	// A new inference point at the origin of a move, rotate, scale or mirror, along the selected
+	// edges when they are collinear and towards the previous point when given; the old point leaves
+	// the canvas. The selected sub-objects are no longer hovered or snapped to.
+	UBFInferencePoint* PlaceTransformInferencePoint(
+		UBFInferencePoint* OldPoint, const FBFPlanePoint& Origin, const std::optional<FBFPlanePoint>& PreviousPoint);
 
 	// Starts, restarts or leaves the inference timer after the snapped object of the last trace.
 	void UpdateInferenceHover();

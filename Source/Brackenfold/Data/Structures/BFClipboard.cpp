@@ -52,7 +52,7 @@ void FBFClipboard::CopySelection(UBFSelectionData* SelectionData)
 	Owner = FBFDataObjectKey(SingleOwner);
 
 	const std::vector<FBFSelectionKey> SelectedKeys = SelectionData->GetSelectedKeys();
-	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::JsonClipboard))
+	if (!bToolOwnCopy && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::JsonClipboard))
 	{
 		FBFClipboardContent Content;
 		Content.Owner = Owner.GetId();

@@ -64,6 +64,9 @@ struct FBFClipboard
 	std::vector<FBFDataObjectKey> OwnerPath;
 	// The point a translating paste puts at the cursor, when set.
 	std::optional<FBFPlanePoint> PasteAnchor;
+	// A tool's own clipboard: its copy stays here in memory whatever JsonClipboard says, and its
+	// paste records no undo step (the tool records its own).
+	bool bToolOwnCopy = false;
 
 private:
 	// The text the last copy put on the system clipboard.

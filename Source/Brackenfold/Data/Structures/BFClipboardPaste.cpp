@@ -68,7 +68,7 @@ FBFClipboardPasteResult FBFClipboard::Paste(
 	// The content, whole, before anything changes.
 	std::vector<std::shared_ptr<BFSchema::polyline>> Lines;
 	std::vector<FBFWeakRefSelectionKey> Selection;
-	if (FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::JsonClipboard))
+	if (!bToolOwnCopy && FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::JsonClipboard))
 	{
 		const std::string Text = FPlatformClipboard::Paste();
 		FBFClipboardContent Content;
@@ -125,7 +125,8 @@ FBFClipboardPasteResult FBFClipboard::Paste(
 		}
 	}
 
-	if (UBFProjectHistoryData* History = ToolsManager->GetProjectHistory())
+	UBFProjectHistoryData* History = bToolOwnCopy ? nullptr : ToolsManager->GetProjectHistory();
+	if (History != nullptr)
 	{
 		History->SaveStateBeforeModification("Pasting Objects", nullptr, Project, nullptr, /*bClearRedo=*/true);
 	}

@@ -8,7 +8,13 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "tests/Source/Brackenfold/Support/SmallProject.h"
 
 #include <chrono>
 #include <filesystem>
@@ -85,4 +91,36 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 		EXPECT_EQ(PageString(std::string("'") + Key + "' in scenario.root()"), "true") << Key;
 	}
 	EXPECT_EQ(PageString("scenario.root().projectDetails.name"), "Scenario") << "the page's own details stay";
+
+	// 2. In one transaction the page adds a building of two levels on one key plan holding the
+	// room figure's outline and wall, and places it on the design option's canvas; the native
+	// document reads it in the schema's form.
+	const std::string Figure = "{width: " + std::to_string(FBFSmallProject::Width) + ", depth: " + std::to_string(FBFSmallProject::Depth) +
+		", wallX: " + std::to_string(FBFSmallProject::WallX) + ", levelHeight: " + std::to_string(FBFSmallProject::LevelHeight) + "}";
+	Evaluate("scenario.addBuilding(" + Figure + ")");
+	const std::string BuildingId = PageString("scenario.built().building");
+	FSharedStateDocument* Document = FSharedStateDocument::Get();
+	ASSERT_NE(Document, nullptr);
+	std::shared_ptr<BFSchema::building> Read;
+	const bool bArrived = TickUntil([&] {
+		const auto Snapshot = std::dynamic_pointer_cast<BFSchema::project>(Document->ReadProjectSnapshot());
+		FGuid Id;
+		if (Snapshot != nullptr && FGuid::Parse(BuildingId, Id))
+		{
+			Read = Snapshot->BuildingDesigns.Find(Id);
+		}
+		return Read != nullptr && Read->Levels.size() == 2;
+	});
+	ASSERT_TRUE(bArrived) << "step 2 (the page's building reaches the native document) did not happen\npage log:\n" << PageLog();
+	FGuid KeyPlanId;
+	ASSERT_TRUE(FGuid::Parse(PageString("scenario.built().keyPlan"), KeyPlanId));
+	ASSERT_EQ(Read->KeyPlans.Num(), 1);
+	const std::shared_ptr<BFSchema::keyPlan> KeyPlan = Read->KeyPlans.Find(KeyPlanId);
+	ASSERT_NE(KeyPlan, nullptr);
+	EXPECT_EQ(KeyPlan->CanvasItems.Num(), 2) << "the room's outline and wall";
+	for (const std::shared_ptr<BFSchema::level>& Level : Read->Levels)
+	{
+		EXPECT_EQ(Level->KeyPlan.Target, KeyPlan->Id) << "both levels on the one key plan";
+		EXPECT_EQ(Level->OverriddenLevelHeight, FBFSmallProject::LevelHeight);
+	}
 }

@@ -95,8 +95,9 @@ TEST_F(RadialMenu, DuplicateAndIsolateDoNothing)
 
 TEST_F(RadialMenu, TranslateStartsTheMoveStateWhoseReturnLeadsToTheSelectState)
 {
-	// A tool chosen from the menu needs no focus.
+	// A tool chosen from the menu needs no focus; the move state stays only over a selection.
 	FocusOption();
+	Select({ObjectKey(AddLine({{0, 0}, {1, 0}}))});
 	Open();
 	Send("translate");
 	ASSERT_TRUE(Current()->IsA<UBFFSMMoveState>());

@@ -1,0 +1,131 @@
+// The transform tools on a focused level: one MoveTo per mouse trace with 10^3 selected polylines
+// of 20 nodes (every segment selected), and one marquee update per mouse move over 10^4 and 10^5
+// segments (the rectangle, the frustum query through the level's spatial cache and the exclusive
+// selection of what it touches): milliseconds per trace (ms_per_trace). Part of the tools
+// benchmark, whose main is the select tool's.
+#include "Platform/Core/Math/ProjectionMatrices.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
+#include "Source/Brackenfold/Tools/BFTransformOperation.h"
+#include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+
+#include "bench/Support/BenchFocusedLevel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace
+{
+	// A view straight down over the centre from high enough to see the whole field.
+	FBFCursorContext ScreenCursor(const FVector2D& Centre, double Height, const FVector2D& Screen, const FVector2D& Ground)
+	{
+		FSceneViewProjectionData View;
+		View.ViewOrigin = FVector(Centre.X, Centre.Y, Height);
+		View.ViewRotationMatrix = FMatrix(FPlane(0, 1, 0, 0), FPlane(1, 0, 0, 0), FPlane(0, 0, -1, 0), FPlane(0, 0, 0, 1));
+		View.ProjectionMatrix = FReversedZPerspectiveMatrix(0.7853981633974483, 800.0, 600.0, 10.0);
+		FBFCursorContext Cursor(Screen, FPlane(0, 0, 1, 0), View.ViewOrigin, FVector(0, 0, -1), View, 90.0f, 800.0f, 600.0f);
+		Cursor.Point = FBFPlanePoint(Ground, FPlane(0, 0, 1, 0));
+		return Cursor;
+	}
+
+	// Open polylines of the given number of segments, 100 long each, in rows 200 apart, 20 lines a row.
+	std::vector<UBFPolyLineData*> AddRows(FBenchFocusedLevel& Scene, int32 Lines, int32 SegmentsPerLine)
+	{
+		std::vector<UBFPolyLineData*> Added;
+		for (int32 Index = 0; Index < Lines; ++Index)
+		{
+			const FVector2D Origin((SegmentsPerLine * 100.0 + 50.0) * (Index % 20), 200.0 * (Index / 20));
+			std::vector<FVector2D> Points;
+			for (int32 Node = 0; Node <= SegmentsPerLine; ++Node)
+			{
+				Points.push_back(Origin + FVector2D(100.0 * Node, (Node % 2) * 50.0));
+			}
+			UBFPolyLineData* Polyline = UBFPolyLineData::CreatePolyLine(Scene.KeyPlan, UBFSpatialPolylineRole::StaticClass(), false, Points);
+			Scene.KeyPlan->KeyplanItems.Add(Polyline);
+			Added.push_back(Polyline);
+		}
+		return Added;
+	}
+
+	template <typename CallType> double MillisPerCall(int32 Calls, CallType&& Call)
+	{
+		const auto Start = std::chrono::steady_clock::now();
+		for (int32 Index = 0; Index < Calls; ++Index)
+		{
+			Call(Index);
+		}
+		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count() / Calls;
+	}
+
+	void BM_TransformMoveToPerTrace(benchmark::State& State)
+	{
+		const FBFScopedFeatureFlags Flags("");
+		FBenchFocusedLevel Scene;
+		const std::vector<UBFPolyLineData*> Lines = AddRows(Scene, static_cast<int32>(State.range(0)), 19);
+		Scene.Finish();
+		std::vector<FBFSelectionKey> Keys;
+		for (UBFPolyLineData* Polyline : Lines)
+		{
+			for (int32 Node = 0; Node + 1 < Polyline->NumNodes(); ++Node)
+			{
+				FBFSelectionKey Key = Scene.KeyOf(Polyline);
+				Key.SubObject1 = Polyline->GetNodes()[static_cast<size_t>(Node)];
+				Key.SubObject2 = Polyline->GetNodes()[static_cast<size_t>(Node + 1)];
+				Key.SubObjIndex1 = Node;
+				Key.SubObjIndex2 = Node + 1;
+				Key.KeyType = EBFSelectionKeyType::LineSegment;
+				Keys.push_back(Key);
+			}
+		}
+		UBFToolsManagerComponent* Tools = Scene.Controller->ToolsManager;
+		const FVector2D Centre(20000.0, 5000.0);
+		const FBFCursorContext Origin = ScreenCursor(Centre, 60000.0, FVector2D(400, 300), Centre);
+		FBFTransformOperation Operation(Origin.GetEffectivePoint(), Keys, Origin);
+		for (auto _ : State)
+		{
+			State.counters["ms_per_trace"] = MillisPerCall(50, [&](int32 Move) {
+				const FVector2D Ground = Centre + FVector2D(13.0 * (Move + 1), 7.0 * (Move + 1));
+				// As the move tool's trace runs it.
+				const FBFEventContext Event("Performing Move");
+				Operation.MoveTo(Tools, ScreenCursor(Centre, 60000.0, FVector2D(400, 300), Ground), 1);
+			});
+		}
+		State.counters["nodes"] = static_cast<double>(Lines.size() * 20);
+	}
+
+	void BM_MarqueeUpdatePerMove(benchmark::State& State)
+	{
+		const FBFScopedFeatureFlags Flags("");
+		FBenchFocusedLevel Scene;
+		constexpr int32 SegmentsPerLine = 100;
+		AddRows(Scene, static_cast<int32>(State.range(0)) / SegmentsPerLine, SegmentsPerLine);
+		Scene.Finish();
+		UBFToolsManagerComponent* Tools = Scene.Controller->ToolsManager;
+		// The field is 20 lines of 10 050 wide and 200 per row deep; the view sees all of it.
+		const FVector2D Centre(100000.0, 0.5 * 200.0 * (State.range(0) / SegmentsPerLine / 20));
+		auto* Tool = Cast<UBFMarqueeSelectTool>(Tools->BeginUsingTool(UBFMarqueeSelectTool::StaticClass(), FText()));
+		Tools->StartActiveTool(ScreenCursor(Centre, 120000.0, FVector2D(600, 450), Centre));
+		for (auto _ : State)
+		{
+			State.counters["ms_per_move"] = MillisPerCall(20, [&](int32 Move) {
+				// Dragged to the left: what the rectangle touches.
+				FBFCursorContext Cursor = ScreenCursor(Centre, 120000.0, FVector2D(300.0 - 5.0 * Move, 200.0 - 3.0 * Move), Centre);
+				const FBFEventContext Event("Marquee move");
+				Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
+			});
+		}
+		State.counters["selected"] = static_cast<double>(Tools->SelectionData->GetSelectedKeyCount());
+		Tools->EndActiveTool();
+	}
+
+	BENCHMARK(BM_TransformMoveToPerTrace)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_MarqueeUpdatePerMove)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
