@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 
+#include <vector>
+
 FBFPipelineErrorList::FBFPipelineErrorList(const FBFPipelineErrorList& Other)
 {
 	*this = Other;
@@ -158,15 +160,10 @@ bool FBFPipelineErrorList::MergeSourceErrors(const FGuid& InSourceId, uint8 InSo
 	bool bRemoved = false;
 	if (std::vector<FBFPipelineError>* Existing = Errors.Find(InSourceId))
 	{
-		for (auto Error = Existing->end(); Error != Existing->begin();)
-		{
-			--Error;
-			if (Error->SourceId == InSourceId && Error->SourceKind == InSourceKind)
-			{
-				Error = Existing->erase(Error);
-				bRemoved = true;
-			}
-		}
+		// In one pass: erasing them one by one moves the errors kept behind them once per erase.
+		bRemoved = std::erase_if(*Existing, [&](const FBFPipelineError& Error) {
+			return Error.SourceId == InSourceId && Error.SourceKind == InSourceKind;
+		}) > 0;
 	}
 	const int32 Added = Other.GetErrorCount();
 	for (const auto& Pair : Other.Errors)

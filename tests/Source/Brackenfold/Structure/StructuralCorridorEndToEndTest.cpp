@@ -18,12 +18,11 @@
 //   expected); key plan B's level is untouched.
 #include "StructuralCorridorFixture.h"
 
+#include "BuildingOnDesignOption.h"
+
 #include "Platform/Framework/Desktop/DesktopService.h"
 #include "Platform/Framework/Desktop/RecordingMessageDialogHandler.h"
-#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
-#include "Source/Brackenfold/Data/BFDesignCanvas.h"
-#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFStructuralProductsPipelineData.h"
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFDefaultProductRepresentationPusher.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -64,16 +63,7 @@ namespace
 		StructuralCorridorEndToEnd()
 		{
 			Previous = IBFProductRepresentationPusher::Install(Pusher);
-			// The building's one placement, on a design option's canvas.
-			UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(Project);
-			Option->Canvas = NewObject<UBFDesignCanvas>(Option);
-			Project->DesignOptions.emplace_back(Option);
-			Option->RegisterAsNewObject();
-			Option->Canvas->RegisterAsNewObject();
-			UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
-			Placement->BuildingDesign = Building;
-			Placement->RegisterAsNewObject();
-			Option->Canvas->AddPlaceableData(Placement);
+			PlaceOnNewDesignOption(Project, Building);
 			AddDecks();
 			GiveLevelsFixedIds();
 		}

@@ -13,10 +13,7 @@
 
 #include "Platform/Core/Misc/ConsoleManager.h"
 #include "Platform/Tasks/GameThread.h"
-#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
-#include "Source/Brackenfold/Data/BFDesignCanvas.h"
-#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
@@ -27,6 +24,7 @@
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
 #include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
+#include "tests/Source/Brackenfold/Structure/BuildingOnDesignOption.h"
 #include "tests/Source/Brackenfold/Structure/StructuralCorridorFixture.h"
 #include "tests/Support/Lookup2.h"
 
@@ -99,16 +97,7 @@ namespace
 		BuildingRunsEndToEnd()
 		{
 			Previous = IBFProductRepresentationPusher::Install(Pusher);
-			// The building's one placement, on a design option's canvas.
-			UBFTopLevelDesignOptionData* Option = NewObject<UBFTopLevelDesignOptionData>(Project);
-			Option->Canvas = NewObject<UBFDesignCanvas>(Option);
-			Project->DesignOptions.emplace_back(Option);
-			Option->RegisterAsNewObject();
-			Option->Canvas->RegisterAsNewObject();
-			UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Option->Canvas);
-			Placement->BuildingDesign = Building;
-			Placement->RegisterAsNewObject();
-			Option->Canvas->AddPlaceableData(Placement);
+			PlaceOnNewDesignOption(Project, Building);
 			AddDecks();
 			GiveLevelsFixedIds();
 			// The app state as a loaded project has it, so its record can be written.

@@ -1,5 +1,6 @@
 // The building's product-instance styles, its gravity hash against values computed outside the
-// program, and the error list's question whether a source has errors.
+// program, the error list's question whether a source has errors, and a merge among errors of
+// several kinds of one source.
 #include "tests/Source/Brackenfold/Analysis/PipelineFixture.h"
 
 #include "Source/Brackenfold/Data/BFBuildingData.h"
@@ -139,5 +140,37 @@ namespace
 		EXPECT_EQ(List.GetErrorCount(), 1) << "assigning a list to itself keeps its errors";
 		const FBFPipelineErrorList Copy(List);
 		EXPECT_TRUE(Copy.HasErrorsFromSource(KeyPlans[1]->GetObjectId()));
+	}
+
+	TEST_F(BuildingStylesHashErrors, MergingAKindTakesOutOnlyThatKindsErrorsAndKeepsTheOthersInOrder)
+	{
+		const FGuid Source = KeyPlans[1]->GetObjectId();
+		auto Error = [&Source](int32 Code, uint8 Kind) {
+			FBFPipelineError Made;
+			Made.Code = Code;
+			Made.SourceId = Source;
+			Made.SourceKind = Kind;
+			return Made;
+		};
+		auto Codes = [&Source](const FBFPipelineErrorList& List) {
+			std::vector<int32> Found;
+			for (const FBFPipelineError& Each : *List.Errors.Find(Source))
+			{
+				Found.push_back(Each.Code);
+			}
+			return Found;
+		};
+		// Kinds 3 and 2 alternate, as two runs of the same source leave them over time.
+		FBFPipelineErrorList Held;
+		Held.Errors.FindOrAdd(Source) = {Error(1, 3), Error(2, 2), Error(3, 3), Error(4, 2), Error(5, 2), Error(6, 3)};
+		FBFPipelineErrorList Run;
+		Run.Errors.FindOrAdd(Source) = {Error(7, 2)};
+
+		EXPECT_TRUE(Held.MergeSourceErrors(Source, 2, Run));
+		EXPECT_EQ(Codes(Held), (std::vector<int32>{1, 3, 6, 7}));
+		EXPECT_FALSE(Held.MergeSourceErrors(Source, 4, FBFPipelineErrorList())) << "no error of kind 4, none added";
+		EXPECT_EQ(Codes(Held), (std::vector<int32>{1, 3, 6, 7}));
+		EXPECT_TRUE(Held.MergeSourceErrors(Source, 3, FBFPipelineErrorList())) << "an empty run takes out its kind's errors";
+		EXPECT_EQ(Codes(Held), (std::vector<int32>{7}));
 	}
 }
