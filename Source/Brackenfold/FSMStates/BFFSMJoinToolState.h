@@ -1,4 +1,5 @@
-// UBFFSMJoinToolState: the join tool's state.
+// UBFFSMJoinToolState: joins the selection in one step: the entry starts the join tool, which
+// joins at once, and the machine is back in the parent on its next update.
 #pragma once
 
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
@@ -6,4 +7,10 @@
 class UBFFSMJoinToolState : public UBFFSMBaseWorkspaceState
 {
 	DECLARE_CLASS(UBFFSMJoinToolState, UBFFSMBaseWorkspaceState)
+
+public:
+	void BeforeActive() override;
+	void AfterInactive() override;
+	void BindInputs() override;
+	void UnbindInputs() override;
 };

@@ -1,4 +1,5 @@
-// UBFFSMSplitToolState: the split tool's state.
+// UBFFSMSplitToolState: the mode of the split tool: a click (on release) cuts a polyline, typed
+// lengths place the cut, Escape returns to the parent.
 #pragma once
 
 #include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
@@ -6,4 +7,10 @@
 class UBFFSMSplitToolState : public UBFFSMBaseWorkspaceState
 {
 	DECLARE_CLASS(UBFFSMSplitToolState, UBFFSMBaseWorkspaceState)
+
+public:
+	void BeforeActive() override;
+	void AfterInactive() override;
+	void BindInputs() override;
+	void UnbindInputs() override;
 };

@@ -1,9 +1,197 @@
 #include "Source/Brackenfold/Tools/BFBaseDragPlacementTool.h"
 
+#include "Platform/Object/Casts.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/Data/BFKeyPlanData.h"
-#include "Source/Brackenfold/Data/BFInferencePoint.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFInferencePoint.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Utils/BFWorldAccess.h"
+
+namespace
+{
+bool IsLive(const UObject* Object) { return Object != nullptr && IsValid(Object); }
+}
+
+void UBFBaseDragPlacementTool::BackOut()
+{
+	const FBFEventContext EventContext("Aborting Drag Tool");
+	bIgnoreMouseMoveTraces = true;
+	if (IsLive(PreviewDataObject))
+	{
+		// The newest entry is the "Added geometry by dragging" step: the half-placed preview goes with it.
+		RevertLastHistoryEntry();
+		PreviewDataObject = nullptr;
+	}
+	BroadcastToolFinished("UBFBaseDragPlacementTool::BackOut");
+}
+
+bool UBFBaseDragPlacementTool::CreateDragPreview()
+{
+	if (PreviewDataObject != nullptr)
+	{
+		return false;
+	}
+	UBFProjectData* Project = GetProjectData();
+	UBFFocusManager* Focus = GetFocusManager();
+	UBFProjectHistoryData* History = GetProjectHistory();
+	if (History != nullptr && Project != nullptr)
+	{
+		const UBFLevelData* Level = Focus != nullptr ? Focus->GetFocusChain(Project).FindLastOfType<UBFLevelData>(Project) : nullptr;
+		History->SaveStateBeforeModification(
+			"Added geometry by dragging", nullptr, Project, Level != nullptr ? Level->KeyPlan.Get() : nullptr, /*bClearRedo=*/true);
+	}
+	return true;
+}
+
+void UBFBaseDragPlacementTool::BeginDrag()
+{
+	bIsDragging = true;
+	DragStartPoint = CurrentWorkPlanePoint.Point2D;
+	DragStartScreenPosition = CurrentScreenPosition;
+	if (UBFLevelData* Level = GetFocusedLevel())
+	{
+		DragPlaceable = dynamic_cast<UObject*>(GetFocusedPlaceable());
+		DragKeyPlan = Level->KeyPlan;
+	}
+}
+
+void UBFBaseDragPlacementTool::EndDrag() { ClearDragPreview(); }
+
+void UBFBaseDragPlacementTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState)
+{
+	Super::HandleMouseMoveTrace(Context, SnapState);
+}
+
+void UBFBaseDragPlacementTool::ClearDragPreview()
+{
+	if (!IsLive(PreviewDataObject))
+	{
+		bIsDragging = false;
+		return;
+	}
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		Selection->RemoveIgnoredObject(PreviewDataObject);
+	}
+	if (UBFToolsManagerComponent* Tools = GetToolsManager())
+	{
+		Tools->SnappableFilters.IgnoredObjects.Remove(PreviewDataObject.Get());
+	}
+	PreviewDataObject = nullptr;
+	if (IsLive(DragKeyPlan))
+	{
+		DragPlaceable.Reset();
+		DragKeyPlan = nullptr;
+	}
+	if (BaseInferencePoint != nullptr)
+	{
+		if (UBFDesignCanvas* Canvas = GetDesignCanvas())
+		{
+			Canvas->RemoveInferencePoint(BaseInferencePoint);
+		}
+		BaseInferencePoint = nullptr;
+	}
+	bIsDragging = false;
+}
+
+void UBFBaseDragPlacementTool::SetPreviewDataObject(UBFBaseDataObject* NewPreview)
+{
+	if (NewPreview == PreviewDataObject)
+	{
+		return;
+	}
+	UBFSelectionData* Selection = GetSelectionData();
+	UBFToolsManagerComponent* Tools = GetToolsManager();
+	if (PreviewDataObject != nullptr)
+	{
+		if (Selection != nullptr)
+		{
+			Selection->RemoveIgnoredObject(PreviewDataObject);
+		}
+		if (Tools != nullptr)
+		{
+			Tools->SnappableFilters.IgnoredObjects.Remove(PreviewDataObject.Get());
+		}
+	}
+	PreviewDataObject = NewPreview;
+	if (NewPreview != nullptr)
+	{
+		if (Selection != nullptr)
+		{
+			Selection->AddIgnoredObject(NewPreview);
+		}
+		if (Tools != nullptr)
+		{
+			Tools->SnappableFilters.IgnoredObjects.Add(NewPreview);
+		}
+	}
+}
+
+bool UBFBaseDragPlacementTool::IsBeyondDragThreshold() const
+{
+	if (!bIsDragging)
+	{
+		return false;
+	}
+	const UBFTuneables* Tuneables = BFWorldAccess::GetTuneablesOfObject(this);
+	const float Threshold = Tuneables != nullptr ? Tuneables->MouseDragThreshold : 3.0f;
+	const double SquaredThreshold = static_cast<double>(Threshold * Threshold);
+	return FVector2D::DistSquared(CurrentScreenPosition, DragStartScreenPosition) > SquaredThreshold;
+}
+
+UBFLevelData* UBFBaseDragPlacementTool::GetFocusedLevel() const { return Cast<UBFLevelData>(GetAnnotationOuter()); }
+
+void UBFBaseDragPlacementTool::HandleBringToFront()
+{
+	UBFToolsManagerComponent* Tools = GetToolsManager();
+	if (Tools == nullptr)
+	{
+		return;
+	}
+	if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(PreviewDataObject.Get()); Polyline != nullptr && !Tools->bNewPolyLinesWithHighestPriority)
+	{
+		const FBFEventContext EventContext("UBFBaseDragPlacementTool::HandleBringToFront()");
+		const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+		Polyline->SetHighestPriority();
+	}
+	Tools->bNewPolyLinesWithHighestPriority = true;
+}
+
+void UBFBaseDragPlacementTool::HandleSendToBack()
+{
+	UBFToolsManagerComponent* Tools = GetToolsManager();
+	if (Tools == nullptr)
+	{
+		return;
+	}
+	if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(PreviewDataObject.Get()); Polyline != nullptr && Tools->bNewPolyLinesWithHighestPriority)
+	{
+		const FBFEventContext EventContext("UBFBaseDragPlacementTool::HandleSendToBack()");
+		const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+		Polyline->SetLowestPriority();
+	}
+	Tools->bNewPolyLinesWithHighestPriority = false;
+}
+
+void UBFBaseDragPlacementTool::SetCurrentCursor(const FBFCursorContext& Context)
+{
+	CurrentWorkPlanePoint = Context.GetEffectivePoint();
+	CurrentScreenPosition = Context.ScreenPosition;
+}
+
+IBFPlaceableData* UBFBaseDragPlacementTool::GetDragPlaceable() const { return Cast<IBFPlaceableData>(DragPlaceable.Get()); }
 
 IMPLEMENT_CLASS(UBFBaseDragPlacementTool, "/Script/Brackenfold")
 {

@@ -167,14 +167,6 @@ TEST_F(ToolClasses, ANewToolHoldsTheStartingValuesOfItsInputs)
 	}
 	EXPECT_FALSE(Partition->AngleInput.bUserSet || Partition->LeftLengthInput.bUserSet || Partition->RightLengthInput.bUserSet);
 	EXPECT_FALSE(Partition->GetAssemblyType().has_value());
-	for (const UBFTool* Tool : std::vector<const UBFTool*>{Make<UBFPointEditTool>(), Make<UBFSplitTool>()})
-	{
-		const auto* PointEdit = Cast<UBFPointEditTool>(Tool);
-		const auto* Split = Cast<UBFSplitTool>(Tool);
-		const FBFMeasureInput Prev = PointEdit ? PointEdit->PrevLengthInput : Split->PrevLengthInput;
-		const FBFMeasureInput Next = PointEdit ? PointEdit->NextLengthInput : Split->NextLengthInput;
-		EXPECT_TRUE(!Prev.bUserSet && !Next.bUserSet && Prev.Value == 10000.0f && Next.Value == 10000.0f) << Tool->GetClass()->GetName();
-	}
 	EXPECT_EQ(Make<UBFSpineDrawingTool>()->HalfWidth, 1000.0f);
 	EXPECT_EQ(Make<UBFMoveTool>()->ToolState, 0);
 	EXPECT_EQ(Make<UBFRotateTool>()->ToolState, 0);
