@@ -11,7 +11,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFEditToolHistory.h"
-#include "Source/Brackenfold/Tools/BFToolSnaps.h"
+#include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <algorithm>
@@ -419,7 +419,7 @@ bool UBFJoinTool::JoinSeparate(std::vector<FBFSelectionKey> Keys)
 		if (Polyline != Receiver && !Polyline->IsBeingDeleted())
 		{
 			// The snapping of the last trace may still point at it.
-			BFToolSnaps::Release(*this, Polyline);
+			BFSnapRelease::ReleaseObject(GetToolsManager(), Polyline);
 			Polyline->MarkForDeletion();
 		}
 	}

@@ -18,7 +18,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFEditToolHistory.h"
-#include "Source/Brackenfold/Tools/BFToolSnaps.h"
+#include "Source/Brackenfold/Tools/BFSnapRelease.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ void MarkDeleted(const UBFTool& Tool, UBFPolyLineData* Measure)
 	if (IsLive(Measure))
 	{
 		// The snapping of the last trace may still point at it.
-		BFToolSnaps::Release(Tool, Measure);
+		BFSnapRelease::ReleaseObject(Tool.GetToolsManager(), Measure);
 		Measure->MarkForDeletion();
 	}
 }
@@ -235,7 +235,7 @@ void UBFMeasureTool::RemoveInferencePoint()
 	if (UBFDesignCanvas* Canvas = GetDesignCanvas(); Canvas != nullptr && IsLive(CurrentInferencePoint))
 	{
 		// The snapping of the last trace may still point at it.
-		BFToolSnaps::Release(*this, CurrentInferencePoint);
+		BFSnapRelease::ReleaseObject(GetToolsManager(), CurrentInferencePoint);
 		Canvas->RemoveInferencePoint(CurrentInferencePoint);
 	}
 	CurrentInferencePoint = nullptr;

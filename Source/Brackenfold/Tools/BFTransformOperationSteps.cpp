@@ -23,6 +23,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -83,18 +84,8 @@ void RemoveInferencePoint(const UBFTool& Tool, UBFInferencePoint* Point)
 	{
 		return;
 	}
-	UBFToolsManagerComponent* Tools = Tool.GetToolsManager();
-	auto* Owner = Cast<IBFSnappableData>(Point);
-	std::vector<FBFSnappableLineSegment> Segments;
-	std::vector<FBFSnappablePoint> Points;
 	// The registry holds the objects snapped in the last trace by address: the point leaves it first.
-	if (Tools != nullptr && Owner != nullptr && Tools->GetActiveSnaps(Segments, Points))
-	{
-		std::erase_if(Segments, [Point](const FBFSnappableLineSegment& Segment) { return Segment.Key.MainObject.Get() != Point; });
-		std::erase_if(Points, [Point](const FBFSnappablePoint& Snap) { return Snap.Key.MainObject.Get() != Point; });
-		Tools->RemoveLineSnap(Owner, Segments);
-		Tools->RemovePointSnap(Owner, Points);
-	}
+	BFSnapRelease::ReleaseObject(Tool.GetToolsManager(), Point);
 	if (UBFDesignCanvas* Canvas = Tool.GetDesignCanvas())
 	{
 		Canvas->RemoveInferencePoint(Point);
