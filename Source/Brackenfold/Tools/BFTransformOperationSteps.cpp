@@ -20,7 +20,6 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-#include "Source/Brackenfold/Data/Interfaces/BFSnappableData.h"
 #include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Tools/BFSnapRelease.h"
