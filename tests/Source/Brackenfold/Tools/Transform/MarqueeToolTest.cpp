@@ -2,7 +2,7 @@
 // it touches when dragged to the left and what it holds when dragged to the right, by the mode, and
 // tells the viewport client how to draw it; a zoom marquee zooms at its end.
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
-#include "tests/Source/Brackenfold/Tools/Transform/PlanViewScene.h"
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class MarqueeTool : public FPlanViewScene
 {
 protected:
 	explicit MarqueeTool(std::string_view Flags = {})
-		: FPlanViewScene(Flags)
+		: FPlanViewScene({1500.0, 500.0}, Flags)
 	{
 		Low = AddLine({{0, 0}, {1000, 0}});
 		Middle = AddLine({{0, 500}, {1000, 500}});
