@@ -523,28 +523,21 @@ void UBFPartitionTool::UpdateLengthWidgets()
 	SetNode(RightLengthMeasureData, 1, Obstacles.Right);
 }
 
-void UBFPartitionTool::HandleLeftLengthTyped()
-{
-	const auto* Role = IsLive(LeftLengthMeasureData) ? Cast<UBFLengthMeasurePolylineRole>(LeftLengthMeasureData->GetRoleComponent()) : nullptr;
-	if (Role == nullptr || LeftLengthMeasureData->NumNodes() != 2)
-	{
-		return;
-	}
-	LeftLengthInput = {true, Role->Distance};
-	const FVector2D From = NodeAt(LeftLengthMeasureData, 0);
-	SetNode(LeftLengthMeasureData, 1, From + BFUtils2D::SafeNormal(NodeAt(LeftLengthMeasureData, 1) - From) * static_cast<double>(Role->Distance));
-}
+void UBFPartitionTool::HandleLeftLengthTyped() { ApplyTypedLength(LeftLengthMeasureData, LeftLengthInput, 0); }
 
-void UBFPartitionTool::HandleRightLengthTyped()
+void UBFPartitionTool::HandleRightLengthTyped() { ApplyTypedLength(RightLengthMeasureData, RightLengthInput, 1); }
+
+void UBFPartitionTool::ApplyTypedLength(UBFPolyLineData* Widget, FBFMeasureInput& Input, size_t FixedNode)
 {
-	const auto* Role = IsLive(RightLengthMeasureData) ? Cast<UBFLengthMeasurePolylineRole>(RightLengthMeasureData->GetRoleComponent()) : nullptr;
-	if (Role == nullptr || RightLengthMeasureData->NumNodes() != 2)
+	const auto* Role = IsLive(Widget) ? Cast<UBFLengthMeasurePolylineRole>(Widget->GetRoleComponent()) : nullptr;
+	if (Role == nullptr || Widget->NumNodes() != 2)
 	{
 		return;
 	}
-	RightLengthInput = {true, Role->Distance};
-	const FVector2D From = NodeAt(RightLengthMeasureData, 1);
-	SetNode(RightLengthMeasureData, 0, From + BFUtils2D::SafeNormal(NodeAt(RightLengthMeasureData, 0) - From) * static_cast<double>(Role->Distance));
+	Input = {true, Role->Distance};
+	const size_t MovedNode = 1 - FixedNode;
+	const FVector2D From = NodeAt(Widget, FixedNode);
+	SetNode(Widget, MovedNode, From + BFUtils2D::SafeNormal(NodeAt(Widget, MovedNode) - From) * static_cast<double>(Role->Distance));
 }
 
 void UBFPartitionTool::UpdateAngleWidget()

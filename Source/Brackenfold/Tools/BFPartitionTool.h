@@ -101,6 +101,8 @@ private:
 	void ClearAngleWidget();
 	void HandleLeftLengthTyped();
 	void HandleRightLengthTyped();
+	// The typed value is read from the widget's role and kept; the other node moves to show it.
+	void ApplyTypedLength(UBFPolyLineData* Widget, FBFMeasureInput& Input, size_t FixedNode);
 	// The obstacle nearest the start on either side of the partition line along the host, else the
 	// host's end on that side.
 	struct FObstacles

@@ -11,6 +11,7 @@
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include "bench/Support/BenchFocusedLevel.h"
+#include "bench/Support/StageClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,8 +50,10 @@ namespace
 		Tool->CollisionAttributes = EBFPolylineAttributes::CollisionWallPartitionTool;
 		Tools->StartActiveTool(FBFCursorContext());
 		constexpr int32 Moves = 200;
+		FStageClock Stages;
 		for (auto _ : State)
 		{
+			Stages.Start();
 			const auto Start = std::chrono::steady_clock::now();
 			for (int32 Move = 0; Move < Moves; ++Move)
 			{
@@ -60,6 +63,8 @@ namespace
 				Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
 			}
 			State.counters["ms_per_move"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count() / Moves;
+			Stages.Stop();
+			State.SetLabel(Stages.Slowest(Moves, 3));
 		}
 	}
 } // namespace
