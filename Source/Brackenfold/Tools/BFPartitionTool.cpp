@@ -127,7 +127,10 @@ void UBFPartitionTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBF
 	const UBFLevelData* Level = GetFocusedLevel();
 	if (Placeable != nullptr && Level != nullptr)
 	{
-		const FVector2D Local = Context.GetInLocalSpace(Placeable).GetEffectivePoint().Point2D;
+		const FBFCursorContext LocalContext = Context.GetInLocalSpace(Placeable);
+		const FVector2D Local = LocalContext.GetEffectivePoint().Point2D;
+		// A cursor snapped onto the host tells no side: the cursor itself does.
+		CursorSidePoint = LocalContext.Point.Point2D;
 		const IBFSelectableData* KeyPlan = Cast<IBFSelectableData>(Level->KeyPlan.Get());
 		if (KeyPlan != nullptr && KeyPlan->ContainsPoint(Local))
 		{
@@ -383,7 +386,8 @@ void UBFPartitionTool::MovePartitionPreview(const FVector2D& Point)
 		Start = Found->Start;
 		const FVector2D Unit = BFUtils2D::SafeNormal(HostSegment.End - HostSegment.Start);
 		const FVector2D Normal(-Unit.Y, Unit.X);
-		Direction = FVector2D::Distance(Point, Start) >= FVector2D::Distance(Point + Normal, Start) ? -Normal : Normal;
+		const FVector2D Side = BFUtils2D::DistancePointToLine(Point, HostSegment.Start, Unit) > Tolerance || !CursorSidePoint ? Point : *CursorSidePoint;
+		Direction = FVector2D::Distance(Side, Start) >= FVector2D::Distance(Side + Normal, Start) ? -Normal : Normal;
 		PartitionStart = Start;
 	}
 	else

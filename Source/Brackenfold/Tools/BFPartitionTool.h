@@ -83,6 +83,9 @@ public:
 	// The host of the last hover; empty (both ends at the origin, no key) without one.
 	FBFKeyedLineSegment HostSegment;
 	FVector2D PartitionStart = FVector2D(0.0, 0.0);
+	// The unsnapped cursor of the latest trace (key plan space): its side of the host decides the
+	// partition's direction while the snapped point lies on the host.
+	std::optional<FVector2D> CursorSidePoint;
 
 	UBFPolyLineData* GetLeftLengthWidget() const { return LeftLengthMeasureData; }
 	UBFPolyLineData* GetRightLengthWidget() const { return RightLengthMeasureData; }

@@ -158,9 +158,16 @@ TEST_F(PartitionTool, TheHostCarriesThePartitionPerpendicularToTheNextLineWithTh
 	}
 	ASSERT_NE(Tool->GetLeftLengthWidget(), nullptr);
 	EXPECT_TRUE(Tool->GetLeftLengthWidget()->IsTransient()) << "the length widgets are made ignored";
+
+	// Snapped onto the host, the point tells no side: the cursor below it does.
+	Tool = StartPartition();
+	FBFCursorContext Snapped = At({1492, 480}, {1492, 480});
+	Snapped.SnappedPoint = FBFPlanePoint(FVector2D(1492, 500), FPlane(0, 0, 1, 0));
+	Tool->HandleMouseMoveTrace(Snapped, FBFAppSnapState());
+	ExpectLine(Preview(), {1492, 500}, {1492, 0}, "snapped onto the host");
 	Move({1492, 480});
 	Move({1492, 470});
-	EXPECT_EQ(Initialised, static_cast<int>(Rows.size()) + 1) << "hovering moves each tool's one preview";
+	EXPECT_EQ(Initialised, static_cast<int>(Rows.size()) + 2) << "hovering moves each tool's one preview";
 }
 
 TEST_F(PartitionTool, WithoutAnotherLineOrAnyHostThePreviewStays)
