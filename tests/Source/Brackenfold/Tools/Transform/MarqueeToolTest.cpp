@@ -2,7 +2,7 @@
 // from the press to the cursor by mode and direction; with a building in focus it selects nothing;
 // a zoom marquee zooms at its end, and only with the MarqueeZoom flag.
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
-#include "tests/Source/Brackenfold/Tools/Transform/PlanViewScene.h"
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class MarqueeTool : public FPlanViewScene
 {
 protected:
 	explicit MarqueeTool(std::string_view Flags = {})
-		: FPlanViewScene(Flags)
+		: FPlanViewScene({1500.0, 500.0}, Flags)
 	{
 		Low = AddLine({{0, 0}, {1000, 0}});
 		Middle = AddLine({{0, 500}, {1000, 500}});
