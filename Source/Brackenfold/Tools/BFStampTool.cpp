@@ -110,7 +110,7 @@ void UBFStampTool::EndDrag()
 	{
 		OnStampPlacedFunc.Execute(Preview, ResolveStampKeyPlan());
 	}
-	PreviewStepSnapshot.Reset();
+	PreviewStepDepth = 0;
 	ClearDragPreview();
 	if (OnDragReleasedFunc.IsBound())
 	{
@@ -186,29 +186,27 @@ void UBFStampTool::UpdateStamp(const FBFCursorContext& Context, bool bForce)
 
 void UBFStampTool::RemovePreview()
 {
+	if (!RemoveStampFunc.IsBound())
+	{
+		DiscardUnplacedPreview();
+		return;
+	}
 	UBFPolyLineData* Preview = GetPreviewPolyline();
 	{
 		const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
-		if (Preview != nullptr && RemoveStampFunc.IsBound())
+		if (Preview != nullptr)
 		{
 			RemoveStampFunc.Execute(Preview);
 		}
 		SetPreviewDataObject(nullptr);
 	}
 	// The step recorded for the preview would otherwise stay as an undo step that changes nothing.
-	UBFProjectHistoryData* History = GetProjectHistory();
-	const UObject* Snapshot = PreviewStepSnapshot.Get();
-	PreviewStepSnapshot.Reset();
-	if (History == nullptr || Snapshot == nullptr || History->HistoryStack.empty())
-	{
-		return;
-	}
-	const FBFProjectHistoryEntry& Newest = History->HistoryStack.back();
-	if (Newest.EntryKeyplanData.Get() == Snapshot || (Newest.EntryKeyplanData == nullptr && Newest.EntryProjectData.Get() == Snapshot))
+	if (IsPreviewStepNewest())
 	{
 		FBFProjectHistoryEntry Dropped;
-		History->PopLastHistoryEntry(/*bPushToRedo=*/false, Dropped);
+		GetProjectHistory()->PopLastHistoryEntry(/*bPushToRedo=*/false, Dropped);
 	}
+	PreviewStepDepth = 0;
 }
 
 UBFKeyPlanData* UBFStampTool::ResolveStampKeyPlan() const

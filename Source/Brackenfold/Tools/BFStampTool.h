@@ -158,6 +158,4 @@ protected:
 
 	FPoints PreviousStampPositions;
 	TObjectPtr<UBFPolyLineData> CurrentStampDimensionsData;
-	// The snapshot of the preview's "Added geometry by dragging" step, to know it is still newest.
-	TWeakObjectPtr<UObject> PreviewStepSnapshot;
 };

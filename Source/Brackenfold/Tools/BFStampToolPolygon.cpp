@@ -183,12 +183,6 @@ bool UBFStampTool::CreateDragPreview()
 	{
 		return false;
 	}
-	const UBFProjectHistoryData* History = GetProjectHistory();
-	if (History != nullptr && !History->HistoryStack.empty())
-	{
-		const FBFProjectHistoryEntry& Step = History->HistoryStack.back();
-		PreviewStepSnapshot = Step.EntryKeyplanData != nullptr ? static_cast<UObject*>(Step.EntryKeyplanData.Get()) : static_cast<UObject*>(Step.EntryProjectData.Get());
-	}
 	const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
 	UBFPolyLineData* Polyline = CreateStampFunc.IsBound() ? CreateStampFunc.Execute(GetStampPoints(), Level->KeyPlan.Get()) : nullptr;
 	if (Polyline == nullptr)
