@@ -2,7 +2,8 @@
 // corridor plan of 2000 × 1200 (gravity walls at y = 500 and y = 700 with the corridor between,
 // partitions at x = 1000 below it and x = 700 and 1400 above, a shaft in the south-west room) with
 // office and corridor space types: the mouse moved through the viewport client, the buttons and keys
-// as named actions, the page's part played by the test, the plan's pipelines through the task pump.
+// as named actions, the page's part played by the test, the plan's pipelines through the task pump,
+// and a page peer's copy of the shared document that follows each placement and the undo.
 // The wall partition shortcut asks the page for an assembly, the page's answer starts the partition
 // state; the partition runs from the wall at y = 500 down to the boundary, and placing it splits the
 // south-east office into two offices. Then the page starts the frame stamp: sized by the typed depth
@@ -38,7 +39,7 @@ class StampPartitionEndToEnd : public FPlanViewScene
 protected:
 	StampPartitionEndToEnd()
 		// 4.6875 units a pixel: x = 1492 falls on a whole pixel.
-		: FPlanViewScene({999.8125, 600.0})
+		: FPlanViewScene({999.8125, 600.0}, {}, EPlanDocument::Shared)
 	{
 		KeyPlan->KeyplanItems.Remove(KeyPlan->GetBoundaryPolyline());
 		AddLine({{0, 0}, {2000, 0}, {2000, 1200}, {0, 1200}}, UBFBoundaryPolylineRole::StaticClass(), /*bClosed=*/true);
@@ -57,7 +58,7 @@ protected:
 			Assembly.bIsProgramPartition = true;
 			Assembly.FramingType = bGravity ? EBFFramingType::Continuous : EBFFramingType::Undefined;
 		}
-		AddLine({{300, 150}, {500, 150}, {500, 350}, {300, 350}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
+		Shaft = AddLine({{300, 150}, {500, 150}, {500, 350}, {300, 350}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
 		Office = AddSpaceType("office");
 		Corridor = AddSpaceType("corridor");
 		Building->MarkSpatialCacheForRebuild();
@@ -123,11 +124,13 @@ protected:
 
 	UBFSpaceTypeData* Office = nullptr;
 	UBFSpaceTypeData* Corridor = nullptr;
+	UBFPolyLineData* Shaft = nullptr;
 };
 }
 
 TEST_F(StampPartitionEndToEnd, AWallPartitionSplitsTheSouthEastOfficeAndAFrameIsStampedFromThePage)
 {
+	ASSERT_TRUE(Share(Shaft)) << "the plan reaches the page";
 	ASSERT_TRUE(FramesUntilSpaces(7u)) << Level->KeyPlan->Spaces.size();
 	for (UBFSpaceData* Space : Level->KeyPlan->Spaces)
 	{
@@ -173,6 +176,7 @@ TEST_F(StampPartitionEndToEnd, AWallPartitionSplitsTheSouthEastOfficeAndAFrameIs
 		Partitions += Bay->GetObjectId() == PartitionId ? 1 : 0;
 	}
 	EXPECT_EQ(Partitions, 1u) << "one placed partition, no stray preview";
+	EXPECT_TRUE(PageFollows(PartitionId, {{1492, 500}, {1492, 0}}));
 
 	ASSERT_TRUE(FramesUntilSpaces(8u)) << Level->KeyPlan->Spaces.size();
 	const std::vector<std::pair<float, std::string>> Expected = {{40000.0f, "none"}, {246000.0f, "office"}, {254000.0f, "office"},
@@ -219,6 +223,7 @@ TEST_F(StampPartitionEndToEnd, AWallPartitionSplitsTheSouthEastOfficeAndAFrameIs
 	ASSERT_NE(Stamped, nullptr);
 	EXPECT_FALSE(Stamped->IsBeingDeleted());
 	EXPECT_EQ(Describe(Stamped), "(0, 900) (500, 900) (500, 1200) (0, 1200) ");
+	EXPECT_TRUE(PageFollows(StampId, {{0, 900}, {500, 900}, {500, 1200}, {0, 1200}}));
 
 	Action(BFInputActions::UndoAction);
 	Frame(2);
@@ -227,4 +232,6 @@ TEST_F(StampPartitionEndToEnd, AWallPartitionSplitsTheSouthEastOfficeAndAFrameIs
 	const UBFPolyLineData* Partition = Project()->FindObjectByGuid<UBFPolyLineData>(PartitionId);
 	ASSERT_NE(Partition, nullptr) << "the partition stays";
 	EXPECT_FALSE(Partition->IsBeingDeleted());
+	EXPECT_TRUE(PageDrops(StampId));
+	EXPECT_TRUE(PageFollows(PartitionId, {{1492, 500}, {1492, 0}}));
 }
