@@ -2,7 +2,6 @@
 
 #include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Casts.h"
-#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/BFInputActionNames.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
@@ -11,7 +10,7 @@
 
 void UBFFSMPivotTransformState::BeforeActive()
 {
-	Super::BeforeActive();
+	UBFFSMBaseWorkspaceState::BeforeActive();
 	UBFToolsManagerComponent* Tools = GetToolsManager();
 	if (Tools == nullptr)
 	{
@@ -29,34 +28,34 @@ void UBFFSMPivotTransformState::BeforeActive()
 
 void UBFFSMPivotTransformState::AfterInactive()
 {
-	Super::AfterInactive();
+	UBFFSMBaseWorkspaceState::AfterInactive();
 	UnbindInputs();
 }
 
 void UBFFSMPivotTransformState::BindInputs()
 {
-	Super::BindInputs();
+	UBFFSMBaseWorkspaceState::BindInputs();
 	if (UInputComponent* Input = GetInputComponent())
 	{
 		using namespace BFInputActions;
-		Input->BindAction(SelectExclusive, GetClickEvent(), this, &ThisClass::HandleClick);
-		Input->BindAction(AbortAction, IE_Released, this, &ThisClass::HandleAbort);
-		Input->BindAction(EscapeAction, IE_Released, this, &ThisClass::HandleAbort);
-		Input->BindAction(ToggleConstraintMode, IE_Released, this, &ThisClass::HandleToggleInput);
-		Input->BindAction(Enter, IE_Released, this, &ThisClass::HandleResume);
-		Input->BindAction(Tab, IE_Released, this, &ThisClass::HandleResume);
+		Input->BindAction(SelectExclusive, GetClickEvent(), this, &UBFFSMPivotTransformState::HandleClick);
+		Input->BindAction(AbortAction, IE_Released, this, &UBFFSMPivotTransformState::HandleAbort);
+		Input->BindAction(EscapeAction, IE_Released, this, &UBFFSMPivotTransformState::HandleAbort);
+		Input->BindAction(ToggleConstraintMode, IE_Released, this, &UBFFSMPivotTransformState::HandleToggleInput);
+		Input->BindAction(Enter, IE_Released, this, &UBFFSMPivotTransformState::HandleResume);
+		Input->BindAction(Tab, IE_Released, this, &UBFFSMPivotTransformState::HandleResume);
 	}
 	if (UBFPivotTransformTool* Tool = GetTool())
 	{
 		Tool->OnToolFinished.RemoveAll(this);
-		Tool->OnToolFinished.AddUObject(this, &ThisClass::HandleToolFinished);
+		Tool->OnToolFinished.AddUObject(this, &UBFFSMPivotTransformState::HandleToolFinished);
 		BoundTool = Tool;
 	}
 }
 
 void UBFFSMPivotTransformState::UnbindInputs()
 {
-	Super::UnbindInputs();
+	UBFFSMBaseWorkspaceState::UnbindInputs();
 	if (UBFPivotTransformTool* Tool = BoundTool.Get())
 	{
 		Tool->OnToolFinished.RemoveAll(this);
@@ -67,8 +66,9 @@ void UBFFSMPivotTransformState::UnbindInputs()
 UBFPivotTransformTool* UBFFSMPivotTransformState::GetTool()
 {
 	const UBFToolsManagerComponent* Tools = GetToolsManager();
-	auto* Tool = Tools != nullptr ? Cast<UBFPivotTransformTool>(Tools->ActiveTool.Get()) : nullptr;
-	return Tool != nullptr && Tool->IsA(GetToolClass()) ? Tool : nullptr;
+	UBFTool* Tool = Tools != nullptr ? Tools->ActiveTool.Get() : nullptr;
+	// The shared base has no class of its own: the state's tool class tells.
+	return Tool != nullptr && Tool->IsA(GetToolClass()) ? static_cast<UBFPivotTransformTool*>(Tool) : nullptr;
 }
 
 void UBFFSMPivotTransformState::HandleClick()
@@ -129,8 +129,3 @@ void UBFFSMPivotTransformState::HandleResume()
 }
 
 void UBFFSMPivotTransformState::HandleToolFinished() { ReturnFromChildState(nullptr); }
-
-IMPLEMENT_CLASS(UBFFSMPivotTransformState, "/Script/Brackenfold")
-{
-	Class.Flags(CLASS_Abstract);
-}

@@ -1,6 +1,7 @@
 // UBFFSMPivotTransformState: what the rotate and scale states share: the tool they start (kept when
 // coming back from a camera child), the clicks that set the origin, the reference and the result,
 // the abort that resumes typed input or backs out, the bindings, and the return when the tool ends.
+// It is no reflected class of its own: each state registers as a UBFFSMBaseWorkspaceState.
 #pragma once
 
 #include "Platform/Framework/Input/InputCoreTypes.h"
@@ -12,8 +13,6 @@ class UBFPivotTransformTool;
 
 class UBFFSMPivotTransformState : public UBFFSMBaseWorkspaceState
 {
-	DECLARE_CLASS(UBFFSMPivotTransformState, UBFFSMBaseWorkspaceState)
-
 public:
 	void BeforeActive() override;
 	void AfterInactive() override;
@@ -27,6 +26,7 @@ public:
 	void HandleResume();
 
 protected:
+	// A class of UBFPivotTransformTool's.
 	virtual UClass* GetToolClass() const { return nullptr; }
 	// The button event a click counts on.
 	virtual EInputEvent GetClickEvent() const { return IE_Pressed; }

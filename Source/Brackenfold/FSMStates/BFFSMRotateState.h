@@ -6,7 +6,7 @@
 
 class UBFFSMRotateState : public UBFFSMPivotTransformState
 {
-	DECLARE_CLASS(UBFFSMRotateState, UBFFSMPivotTransformState)
+	DECLARE_CLASS(UBFFSMRotateState, UBFFSMBaseWorkspaceState)
 
 protected:
 	UClass* GetToolClass() const override;

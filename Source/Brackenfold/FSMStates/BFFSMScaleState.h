@@ -6,7 +6,7 @@
 
 class UBFFSMScaleState : public UBFFSMPivotTransformState
 {
-	DECLARE_CLASS(UBFFSMScaleState, UBFFSMPivotTransformState)
+	DECLARE_CLASS(UBFFSMScaleState, UBFFSMBaseWorkspaceState)
 
 protected:
 	UClass* GetToolClass() const override;

@@ -1,6 +1,5 @@
 #include "Source/Brackenfold/Tools/BFPivotTransformTool.h"
 
-#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
@@ -13,7 +12,7 @@
 void UBFPivotTransformTool::StartUsingTool(const FBFCursorContext& Context)
 {
 	ToolDisplayName = NSLOCTEXT("Brackenfold", "ScaleTool", "Scale");
-	Super::StartUsingTool(Context);
+	UBFTool::StartUsingTool(Context);
 	UBFSelectionData* Selection = GetSelectionData();
 	if (Selection == nullptr || Selection->GetSelectedKeyCount() == 0)
 	{
@@ -59,7 +58,7 @@ void UBFPivotTransformTool::SetReferencePoint(const FBFCursorContext& Context)
 
 void UBFPivotTransformTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState)
 {
-	Super::HandleMouseMoveTrace(Context, SnapState);
+	UBFTool::HandleMouseMoveTrace(Context, SnapState);
 	const UBFToolsManagerComponent* Tools = GetToolsManager();
 	if (Tools != nullptr && Tools->GetIsCameraZooming())
 	{
@@ -133,11 +132,4 @@ void UBFPivotTransformTool::CancelGesture()
 {
 	const FBFEventContext Event(GetStepNames().Cancel);
 	RevertLastHistoryEntry();
-}
-
-IMPLEMENT_CLASS(UBFPivotTransformTool, "/Script/Brackenfold")
-{
-	Class.Flags(CLASS_Abstract);
-	Class.Interface<IBFKeyPlanEffectingTool>();
-	Class.Property("InferencePoint", &ThisClass::InferencePoint, CPF_Protected | CPF_Transient);
 }

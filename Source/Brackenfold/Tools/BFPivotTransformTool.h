@@ -2,7 +2,8 @@
 // reference point, then the cursor transforms the selection until a click keeps it as one undo
 // step), a measure whose typed value pauses and resumes the gesture, and the back-out that reverts
 // the origin's step. The tools say how the cursor transforms the selection and keep their own
-// measure.
+// measure. It is no reflected class of its own: each tool registers as a UBFTool, with the
+// interface and the inference point.
 #pragma once
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
@@ -20,8 +21,6 @@ class UBFPolyLineData;
 
 class UBFPivotTransformTool : public UBFTool, public IBFKeyPlanEffectingTool
 {
-	DECLARE_CLASS(UBFPivotTransformTool, UBFTool)
-
 public:
 	// Shows the tool as "Scale"; finishes at once without a selection.
 	void StartUsingTool(const FBFCursorContext& Context) override;

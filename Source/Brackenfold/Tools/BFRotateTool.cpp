@@ -39,7 +39,7 @@ std::optional<FVector2D> SelectedBayHeading(const std::vector<FBFSelectionKey>& 
 
 void UBFRotateTool::StartUsingTool(const FBFCursorContext& Context)
 {
-	Super::StartUsingTool(Context);
+	UBFPivotTransformTool::StartUsingTool(Context);
 	HeadingDirection.reset();
 }
 
@@ -126,5 +126,7 @@ void UBFRotateTool::PerformRotation(const FBFCursorContext& Context)
 
 IMPLEMENT_CLASS(UBFRotateTool, "/Script/Brackenfold")
 {
+	Class.Interface<IBFKeyPlanEffectingTool>();
 	Class.Property("AngleMeasureData", &ThisClass::AngleMeasureData, CPF_Protected | CPF_Transient);
+	Class.Property("InferencePoint", &ThisClass::InferencePoint, CPF_Protected | CPF_Transient);
 }

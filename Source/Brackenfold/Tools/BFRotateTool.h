@@ -9,7 +9,7 @@
 
 class UBFRotateTool : public UBFPivotTransformTool
 {
-	DECLARE_CLASS(UBFRotateTool, UBFPivotTransformTool)
+	DECLARE_CLASS(UBFRotateTool, UBFTool)
 
 public:
 	// Shows the tool as "Scale" (the same text as the scale tool).

@@ -110,5 +110,7 @@ void UBFScaleTool::PerformScale(const FBFCursorContext& Context)
 
 IMPLEMENT_CLASS(UBFScaleTool, "/Script/Brackenfold")
 {
+	Class.Interface<IBFKeyPlanEffectingTool>();
 	Class.Property("LengthMeasureData", &ThisClass::LengthMeasureData, CPF_Protected | CPF_Transient);
+	Class.Property("InferencePoint", &ThisClass::InferencePoint, CPF_Protected | CPF_Transient);
 }

@@ -7,7 +7,7 @@
 
 class UBFScaleTool : public UBFPivotTransformTool
 {
-	DECLARE_CLASS(UBFScaleTool, UBFPivotTransformTool)
+	DECLARE_CLASS(UBFScaleTool, UBFTool)
 
 public:
 	std::optional<FBFSnapOrigin> GetPlanePointOverride(bool bFocusIsLevel) const override;
