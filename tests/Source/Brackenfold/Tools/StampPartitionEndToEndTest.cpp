@@ -2,11 +2,13 @@
 // corridor plan of 2000 × 1200 (gravity walls at y = 500 and y = 700 with the corridor between,
 // partitions at x = 1000 below it and x = 700 and 1400 above, a shaft in the south-west room) with
 // office and corridor space types: the mouse moved through the viewport client, the buttons and keys
-// as named actions, the plan's pipelines through the task pump. The partition runs from the wall at
-// y = 500 down to the boundary; placing it splits the south-east office into two offices.
+// as named actions, the page's part played by the test, the plan's pipelines through the task pump.
+// The wall partition shortcut asks the page for an assembly, the page's answer starts the partition
+// state; the partition runs from the wall at y = 500 down to the boundary, and placing it splits the
+// south-east office into two offices.
 #include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
+#include "tests/Source/Brackenfold/Tools/SelectStatePageAnswers.h"
 
-#include "Platform/Object/Package.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -94,6 +97,11 @@ protected:
 		return Found;
 	}
 
+	FBFLocalhubController& Localhub() const { return *Select()->FindController<FBFLocalhubController>("FBFLocalhubController"); }
+	// The page's wall assembly, one that divides spaces.
+	static constexpr std::string_view ProgramWallAssembly =
+		R"({"id":"0000000B000000000000000000000000","isProgramPartition":true,"products":[{"role":"wall","productId":"00000002000000000000000000000000"}]})";
+
 	UBFPartitionTool* Tool() const { return Cast<UBFPartitionTool>(Tools()->ActiveTool.Get()); }
 	static double Length(const UBFPolyLineData* Widget)
 	{
@@ -113,14 +121,17 @@ TEST_F(StampPartitionEndToEnd, AWallPartitionFromTheCorridorWallSplitsTheSouthEa
 		Space->SetSpaceType(Space->Area == 400000.0f ? Corridor : Space->Area == 40000.0f ? nullptr : Office);
 	}
 
-	// The page's answer to "WallPartitionToolShortcut" starts the state with the chosen assembly.
-	auto* Data = NewObject<UBFFSMAssemblyToolStateUserData>(GetTransientPackage());
-	Data->Assembly.AssemblyId = FGuid::NewGuid();
-	Data->Assembly.AssemblyType.Value = static_cast<uint32>(EBFAssemblyType::WallAssembly);
-	Data->Assembly.bIsProgramPartition = true;
-	Select()->EnterChildStateNative(UUBFFSMWallPartitionState::StaticClass(), Data, FNativeStateReturnMethod());
+	// "WallPartitionToolShortcut" asks the page once for its default wall assembly; the page answers
+	// with one that partitions the program.
+	BFTestPage::TakeAssemblyRequests(Localhub());
+	Action(BFInputActions::WallPartitionToolShortcut);
+	EXPECT_EQ(BFTestPage::TakeAssemblyRequests(Localhub()), (std::vector<BFTestPage::FAssemblyRequest>{{"rayline", "wallAssembly"}}));
+	EXPECT_EQ(Current(), Select()) << "only the page's answer starts the tool";
+	ASSERT_TRUE(BFTestPage::AnswerAssemblyStart(Localhub(), "rayline", ProgramWallAssembly));
 	Frame();
 	ASSERT_TRUE(Current()->IsA<UUBFFSMWallPartitionState>());
+	const FGuid AssemblyId = Cast<UBFFSMAssemblyToolStateUserData>(Current()->UserData.Get())->Assembly.AssemblyId;
+	EXPECT_TRUE(AssemblyId.IsValid());
 
 	MoveOver({1492, 480});
 	Frame(2);
@@ -142,7 +153,7 @@ TEST_F(StampPartitionEndToEnd, AWallPartitionFromTheCorridorWallSplitsTheSouthEa
 	ASSERT_NE(Placed, nullptr);
 	EXPECT_FALSE(Placed->IsBeingDeleted());
 	EXPECT_EQ(Describe(Placed), "(1492, 500) (1492, 0) ");
-	EXPECT_EQ(Cast<UBFStructuralBayPolylineRole>(Placed->GetRoleComponent())->GetAssembly().AssemblyId, Data->Assembly.AssemblyId);
+	EXPECT_EQ(Cast<UBFStructuralBayPolylineRole>(Placed->GetRoleComponent())->GetAssembly().AssemblyId, AssemblyId);
 	size_t Partitions = 0;
 	for (const UBFPolyLineData* Bay : Lines(UBFStructuralBayPolylineRole::StaticClass()))
 	{
