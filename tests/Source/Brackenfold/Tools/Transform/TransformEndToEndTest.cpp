@@ -1,7 +1,8 @@
 // A wall moved, turned, mirrored and dragged as a user does it, in the shipped machine on the
 // engine loop: the mouse moved through the viewport client over a plan view, the buttons and keys as
 // named actions, the typed distance as the page's overlay edit gives it. Each gesture is one undo
-// step, which four undos walk back.
+// step, which four undos walk back. A page peer shares the project's document: after the idle delay
+// it holds what each gesture and each undo left.
 #include "Platform/Framework/Desktop/InProcessClipboard.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
@@ -24,10 +25,12 @@ class TransformEndToEnd : public FPlanViewScene
 {
 protected:
 	TransformEndToEnd()
+		: FPlanViewScene({1500.0, 500.0}, {}, EPlanDocument::Shared)
 	{
 		SystemClipboard.SetUnicodeText("the user's own text");
 		UBFPolyLineData* W = AddLine({{0, 0}, {1524, 0}, {1524, 1016}, {0, 1016}}, UBFStructuralBayPolylineRole::StaticClass(), true);
 		WallId = W->GetObjectId();
+		bShared = Share(W);
 		Select({SegmentKey(W, 0), SegmentKey(W, 1), SegmentKey(W, 2), SegmentKey(W, 3)});
 		Frame(2);
 	}
@@ -61,12 +64,16 @@ protected:
 	FInProcessClipboard SystemClipboard;
 	TScopedDesktopService<IClipboard> ClipboardScope{SystemClipboard};
 	FGuid WallId;
+	bool bShared = false;
 };
 }
 
 TEST_F(TransformEndToEnd, AWallIsMovedByATypedDistanceTurnedMirroredAndDraggedAndUndoneStepByStep)
 {
 	const std::vector<FVector2D> Start{{0, 0}, {1524, 0}, {1524, 1016}, {0, 1016}};
+	const std::vector<FVector2D> Moved{{508, 0}, {2032, 0}, {2032, 1016}, {508, 1016}};
+	const std::vector<FVector2D> Turned{{508, 0}, {508, 1524}, {-508, 1524}, {-508, 0}};
+	ASSERT_TRUE(bShared) << "the page holds W";
 	const size_t History = HistorySize();
 
 	Action(BFInputActions::MoveToolShortcut);
@@ -85,8 +92,9 @@ TEST_F(TransformEndToEnd, AWallIsMovedByATypedDistanceTurnedMirroredAndDraggedAn
 	Click();
 	Frame(2);
 	ASSERT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>());
-	EXPECT_TRUE(Near(PointsOf(WallId), {{508, 0}, {2032, 0}, {2032, 1016}, {508, 1016}}, 1e-3));
+	EXPECT_TRUE(Near(PointsOf(WallId), Moved, 1e-3));
 	EXPECT_EQ(LastUndo(), "Moving 1 selected objects");
+	EXPECT_TRUE(PageFollows(WallId, Moved));
 
 	Action(BFInputActions::RotateToolShortcut);
 	ASSERT_TRUE(Current()->IsA<UBFFSMRotateState>());
@@ -98,7 +106,8 @@ TEST_F(TransformEndToEnd, AWallIsMovedByATypedDistanceTurnedMirroredAndDraggedAn
 	Click();
 	Frame(2);
 	ASSERT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>());
-	EXPECT_TRUE(Near(PointsOf(WallId), {{508, 0}, {508, 1524}, {-508, 1524}, {-508, 0}}, 1e-3));
+	EXPECT_TRUE(Near(PointsOf(WallId), Turned, 1e-3));
+	EXPECT_TRUE(PageFollows(WallId, Turned));
 
 	Action(BFInputActions::MirrorToolShortcut);
 	ASSERT_TRUE(Current()->IsA<UBFFSMMirrorState>());
@@ -115,6 +124,7 @@ TEST_F(TransformEndToEnd, AWallIsMovedByATypedDistanceTurnedMirroredAndDraggedAn
 	EXPECT_TRUE(Near(PointsOf(WallId), {{508, 0}, {508, 1524}, {-508, 1524}, {-508, 0}}, 1e-3)) << "the original stays";
 	EXPECT_EQ(SystemClipboard.GetUnicodeText(), "the user's own text");
 	EXPECT_EQ(LastUndo(), "Mirroring 1 selected objects");
+	EXPECT_TRUE(PageFollows(MirroredId, {{-508, 0}, {-508, 1524}, {-1524, 1524}, {-1524, 0}}));
 
 	// A press on the mirrored wall's far edge, dragged.
 	MoveOver({-1524, 762});
@@ -128,6 +138,8 @@ TEST_F(TransformEndToEnd, AWallIsMovedByATypedDistanceTurnedMirroredAndDraggedAn
 	ASSERT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>());
 	EXPECT_TRUE(Near(PointsOf(MirroredId), {{-508, 0}, {-508, 1524}, {-1270, 1524}, {-1270, 0}}, 1e-3));
 	EXPECT_EQ(HistorySize(), History + 4);
+	EXPECT_TRUE(PageFollows(MirroredId, {{-508, 0}, {-508, 1524}, {-1270, 1524}, {-1270, 0}}));
+	EXPECT_TRUE(PageFollows(WallId, Turned)) << "the drag took only the mirrored wall";
 
 	for (int32 Undo = 0; Undo < 4; ++Undo)
 	{
@@ -136,4 +148,6 @@ TEST_F(TransformEndToEnd, AWallIsMovedByATypedDistanceTurnedMirroredAndDraggedAn
 	Frame(2);
 	EXPECT_TRUE(Near(PointsOf(WallId), Start, 1e-3));
 	EXPECT_EQ(Walls().size(), 1u);
+	EXPECT_TRUE(PageFollows(WallId, Start));
+	EXPECT_TRUE(PageDrops(MirroredId));
 }
