@@ -20,6 +20,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Tools/BFTransformOperationSteps.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -93,6 +94,10 @@ void UBFPartitionTool::StartUsingTool(const FBFCursorContext& Context)
 		const FBFEventContext EventContext("Starting partiton tool");
 		Super::StartUsingTool(Context);
 		ClearInferenceDisabled();
+		if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+		{
+			Broker->OnChangePublished.AddUObject(this, &ThisClass::HandleChangePublished);
+		}
 		if (UBFSelectionData* Selection = GetSelectionData())
 		{
 			Selection->bHoverSuspended = true;
@@ -104,6 +109,11 @@ void UBFPartitionTool::StartUsingTool(const FBFCursorContext& Context)
 
 void UBFPartitionTool::EndUsingTool()
 {
+	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+	{
+		Broker->OnChangePublished.RemoveAll(this);
+	}
+	LevelQuery.reset();
 	ClearLengthWidgets();
 	ClearAngleWidget();
 	// A focus change or another tool ends this one without a back-out: the half-made partition
@@ -240,6 +250,8 @@ void UBFPartitionTool::EndDrag()
 		bIsDragging = false;
 		return;
 	}
+	// The placed partition is found from now on.
+	LevelQuery.reset();
 	ClearDragPreview();
 	const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
 	ClearLengthWidgets();
@@ -254,8 +266,7 @@ std::optional<UBFPartitionTool::FPartitionStart> UBFPartitionTool::FindPartition
 	{
 		return std::nullopt;
 	}
-	const std::optional<FBFSpatialCacheResult> Nearest = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false)
-															 .OwnedBy(Level)
+	const std::optional<FBFSpatialCacheResult> Nearest = GetLevelQuery()
 															 .WithAttributes(static_cast<uint64>(CollisionAttributes))
 															 .ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get()))
 															 .FindNearestToPoint(Project, Point, -1, NearestInitialSize);
@@ -329,7 +340,7 @@ std::optional<FVector2D> UBFPartitionTool::CastPartitionLine(const FVector2D& St
 	{
 		return std::nullopt;
 	}
-	const FBFSpatialCacheQuery All = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false).OwnedBy(Level);
+	const FBFSpatialCacheQuery All = GetLevelQuery();
 	const FBox2D Bounds = All.GetBounds2D();
 	const double Extent = (Bounds.Max - Bounds.Min).Size();
 	const FVector2D Near = Start + Unit;
@@ -444,8 +455,7 @@ UBFPartitionTool::FObstacles UBFPartitionTool::FindObstacles(const FBFKeyedLineS
 	}
 	const FVector2D Min(std::min(A.X, B.X) - Tolerance, std::min(A.Y, B.Y) - Tolerance);
 	const FVector2D Max(std::max(A.X, B.X) + Tolerance, std::max(A.Y, B.Y) + Tolerance);
-	const FBFSpatialCacheResultSet Near = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false)
-											  .OwnedBy(Level)
+	const FBFSpatialCacheResultSet Near = GetLevelQuery()
 											  .WithAttributes(static_cast<uint64>(CollisionAttributes))
 											  .ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get()))
 											  .InBounds(Min, Max, FBFSpatialCacheElement::HalfHeight, /*bOrient=*/false)
@@ -638,6 +648,43 @@ UBFPolyLineData* UBFPartitionTool::GetPreviewPolyline() const
 {
 	UBFPolyLineData* Preview = Cast<UBFPolyLineData>(PreviewDataObject.Get());
 	return IsLive(Preview) ? Preview : nullptr;
+}
+
+FBFSpatialCacheQuery UBFPartitionTool::GetLevelQuery() const
+{
+	const UBFLevelData* Level = GetFocusedLevel();
+	if (Level == nullptr)
+	{
+		return FBFSpatialCacheQuery();
+	}
+	if (!LevelQuery)
+	{
+		LevelQuery = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false).OwnedBy(Level);
+	}
+	return *LevelQuery;
+}
+
+bool UBFPartitionTool::IsOwnGeometry(const UBFBaseDataObject* Object) const
+{
+	for (const UBFBaseDataObject* Own : {static_cast<const UBFBaseDataObject*>(PreviewDataObject.Get()), static_cast<const UBFBaseDataObject*>(LeftLengthMeasureData.Get()),
+			 static_cast<const UBFBaseDataObject*>(RightLengthMeasureData.Get()), static_cast<const UBFBaseDataObject*>(AngleMeasureData.Get())})
+	{
+		if (Own != nullptr && (Object == Own || Object->IsIn(Own)))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void UBFPartitionTool::HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags)
+{
+	(void)Flags;
+	const bool bGeometry = Object != nullptr && (Object->IsA<UBFPolyLineData>() || Object->IsA<UBFNodeData>());
+	if (LevelQuery && bGeometry && !IsOwnGeometry(Object))
+	{
+		LevelQuery.reset();
+	}
 }
 
 IMPLEMENT_CLASS(UBFPartitionTool, "/Script/Brackenfold")

@@ -15,10 +15,12 @@
 #include "Source/Brackenfold/Tools/BFAssemblyPlacingTool.h"
 #include "Source/Brackenfold/Tools/BFBaseDragPlacementTool.h"
 #include "Source/Brackenfold/Tools/BFMeasureInput.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 
 #include <optional>
 #include <vector>
 
+class UBFBaseDataObject;
 class UBFPolyLineData;
 class UClass;
 
@@ -116,4 +118,12 @@ private:
 	FObstacles FindObstacles(const FBFKeyedLineSegment& Host, const FVector2D& Start, const FVector2D& Direction) const;
 	UBFPolyLineData* CreateLengthWidget(const char* Name, void (UBFPartitionTool::*OnTyped)());
 	UBFPolyLineData* GetPreviewPolyline() const;
+	// The spatial query over the focused level's own lines. It is kept while only the tool's preview
+	// and widgets change, so that following the cursor does not rebuild the key plan's spatial cache
+	// on every move; any other polyline or node change, and a placement, make it anew.
+	FBFSpatialCacheQuery GetLevelQuery() const;
+	void HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags);
+	bool IsOwnGeometry(const UBFBaseDataObject* Object) const;
+
+	mutable std::optional<FBFSpatialCacheQuery> LevelQuery;
 };
