@@ -210,7 +210,9 @@ void FBFNodeEditMechanics::ShowInsertPreview(const FBFSelectionKey& Key)
 	{
 		Tools->Overlays.AddHierarchyPoint(EBFOverlayType::PointEditToolPreview, Key.ParentHierarchy, Point, TopOfLevelFlags(KeyPolyline(Key)));
 	}
-	// Another segment gets fresh measures.
+	// Another segment gets fresh measures. The old ones go and the new ones come in one batch, so
+	// the change broker takes one look at the project for both.
+	const FBFChangeBrokerBatchScope Batch(Tool.GetChangeBroker());
 	if (!LastPreviewKey.has_value() || !IsSameKey(*LastPreviewKey, Key))
 	{
 		ClearLengthMeasureData();

@@ -405,9 +405,10 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& V
 			return;
 		}
 		const float Elevation = Element.GetElevation();
-		FVector Ends[2] = {ElementPoint(Element.Start, Elevation), ElementPoint(Element.End, Elevation)};
+		const FVector Start = ElementPoint(Element.Start, Elevation);
+		FVector Ends[2] = {Start, ElementPoint(Element.End, Elevation)};
 		bool bCut = false;
-		int32 InsideEnd = 0;
+		bool bStartInside = true;
 		for (const FPlane& Plane : Volume.Planes)
 		{
 			const double D0 = Plane.PlaneDot(Ends[0]);
@@ -416,22 +417,26 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& V
 			{
 				return;
 			}
+			bStartInside = bStartInside && Plane.PlaneDot(Start) <= 0.0;
 			if (D0 > 0.0 || D1 > 0.0)
 			{
 				const int32 Outside = D0 > 0.0 ? 0 : 1;
 				const double T = D0 / (D0 - D1);
 				Ends[Outside] = Ends[0] + (Ends[1] - Ends[0]) * T;
 				bCut = true;
-				InsideEnd = 1 - Outside;
 			}
 		}
 		if (!bCut || bKeepWhole)
 		{
 			Kept.push_back(Element);
+			return;
 		}
-		else if (Volume.IntersectBox(Ends[InsideEnd], FVector(1.0, 1.0, 1.0)))
+		// A cut segment counts only by an end of its own that lies inside, as a point there: a
+		// segment that merely crosses the volume is not held by it.
+		const FBFSpatialCacheElement Point = Element.PointAt(bStartInside);
+		if (Volume.IntersectBox(ElementPoint(Point.Start, Elevation), FVector(1.0, 1.0, 1.0)))
 		{
-			Kept.push_back(InsideEnd == 0 ? Element.Reversed() : Element);
+			Kept.push_back(Point);
 		}
 	};
 	Elements->FindNodesWithPredicate([&Volume](const FBoxCenterAndExtent& Cell) { return Volume.IntersectBox(Cell.Center, Cell.Extent); },

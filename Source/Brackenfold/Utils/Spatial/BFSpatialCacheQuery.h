@@ -101,8 +101,9 @@ public:
 	// The elements whose boxes meet the box from (Min, -HalfHeight) to (Max, +HalfHeight).
 	FBFSpatialCacheQuery InBounds(const FVector2D& Min, const FVector2D& Max, float HalfHeight, bool bOrient) const;
 	FBFSpatialCacheQuery InBox(const FBox& Box, bool bOrient = false) const;
-	// The elements that meet the volume; without bKeepWhole a cut segment is kept only when its
-	// inside end lies inside, turned so that end comes last.
+	// The elements that meet the volume; without bKeepWhole a segment the volume cuts is kept as a
+	// point element at its own end inside the volume (the start when that is inside), and dropped
+	// when neither of its ends is inside.
 	FBFSpatialCacheQuery InConvexVolume(const FConvexVolume& Volume, bool bKeepWhole) const;
 	// The elements of the smallest doubling cube around the point that holds any; Limit (0 or
 	// less for none) caps the half-size.

@@ -4,60 +4,25 @@
 // the second corner, the third snaps to another wall's node, and a click on the first node closes
 // it: one closed bay with its own assembly instance, one undo step, which undo and redo take back
 // and restore.
-#include "tests/Source/Brackenfold/Tools/SelectStateScene.h"
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
-#include "Platform/Framework/Camera/CameraComponent.h"
 #include "Platform/Object/Package.h"
-#include "Source/Brackenfold/Actors/BFCameraPawn.h"
-#include "Source/Brackenfold/BFInputActionNames.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMWallPolylineDrawingState.h"
 #include "Source/Brackenfold/Tools/BFPolyLineDrawTool.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace
 {
-class DrawingEndToEnd : public FSelectStateScene
+class DrawingEndToEnd : public FPlanViewScene
 {
 protected:
-	DrawingEndToEnd()
-	{
-		Control()->SetCameraMode(EBFCameraMode::Plan);
-		Level = Levels[0];
-		FocusLevel();
-		// A plan view over the drawing: about 6000 wide, centred on (1500, 500).
-		FTransform Plan = Pawn()->GetActorTransform();
-		Plan.SetTranslation(FVector(1500.0, 500.0, Plan.GetTranslation().Z));
-		Control()->SetModeTransform(EBFCameraMode::Plan, Plan);
-		Pawn()->SetActorTransform(Plan);
-		Pawn()->CameraComponent->OrthoWidth = 6000.0f;
-		A = AddLine({{1524, 0}, {3048, 0}});
-		// Past the half second the tools manager counts as a camera zoom at the start.
-		Frame(40);
-	}
+	DrawingEndToEnd() { A = AddLine({{1524, 0}, {3048, 0}}); }
 
-	FIntPoint PixelOver(const FVector2D& Ground)
-	{
-		const std::optional<FBFCursorContext> Centre = Controller->TraceUnderScreenPosition(FVector2D(640, 360));
-		const std::optional<FVector2D> Pixel = Centre ? Centre->ProjectWorldToScreen(FVector(Ground.X, Ground.Y, 0.0)) : std::nullopt;
-		EXPECT_TRUE(Pixel.has_value());
-		return Pixel ? FIntPoint(static_cast<int32>(std::lround(Pixel->X)), static_cast<int32>(std::lround(Pixel->Y))) : FIntPoint(0, 0);
-	}
-	void MoveOver(const FVector2D& Ground, int32 OffsetX = 0)
-	{
-		const FIntPoint Pixel = PixelOver(Ground);
-		MoveMouse(Pixel.X + OffsetX, Pixel.Y);
-	}
-	void Click()
-	{
-		Action(BFInputActions::SelectExclusive, IE_Pressed);
-		Action(BFInputActions::SelectExclusive, IE_Released);
-	}
 	UBFPolyLineDrawTool* Tool() const { return Cast<UBFPolyLineDrawTool>(Tools()->ActiveTool.Get()); }
 	void EnterWallState(UBFFSMAssemblyToolStateUserData* Data)
 	{
@@ -72,26 +37,7 @@ protected:
 		Data->Assembly.AssemblyType.Value = 2;
 		return Data;
 	}
-	// An undo or a reverted step puts a copy of the project in place: the level is looked up again.
-	void FindLevelAgain(const FGuid& LevelId)
-	{
-		Level = Project()->FindObjectByGuid<UBFLevelData>(LevelId);
-		ASSERT_NE(Level, nullptr);
-	}
-	std::vector<UBFPolyLineData*> Bays() const
-	{
-		std::vector<UBFPolyLineData*> Found;
-		for (const TObjectPtr<UBFBaseDataObject>& Item : Level->KeyPlan->KeyplanItems.GetAllItems())
-		{
-			auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
-			if (Polyline != nullptr && !Polyline->IsBeingDeleted() && Polyline->GetRoleComponent() != nullptr
-				&& Polyline->GetRoleComponent()->IsA<UBFStructuralBayPolylineRole>())
-			{
-				Found.push_back(Polyline);
-			}
-		}
-		return Found;
-	}
+	std::vector<UBFPolyLineData*> Bays() const { return Lines(UBFStructuralBayPolylineRole::StaticClass()); }
 
 	UBFPolyLineData* A = nullptr;
 };

@@ -3,7 +3,7 @@
 // the typed length as the page's overlay edit gives it. A node inserted at a typed distance, a cut
 // at a corner's segment, the two halves joined again, a measure placed and kept, and the four
 // edits undone.
-#include "tests/Source/Brackenfold/Tools/EditPlanScene.h"
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
@@ -17,14 +17,19 @@
 
 namespace
 {
-class EditEndToEnd : public FEditPlanScene
+class EditEndToEnd : public FPlanViewScene
 {
+protected:
+	EditEndToEnd()
+		: FPlanViewScene({1000.0, 500.0})
+	{
+	}
 };
 
 // Within the tolerance: an exact node, or a click on empty plan within half a pixel (4.7 units).
 void ExpectNodes(const UBFPolyLineData* Polyline, const std::vector<FVector2D>& Expected, const char* What, double Tolerance = 1e-3)
 {
-	ASSERT_EQ(Polyline->NumNodes(), static_cast<int32>(Expected.size())) << What << ": " << FEditPlanScene::Describe(Polyline);
+	ASSERT_EQ(Polyline->NumNodes(), static_cast<int32>(Expected.size())) << What << ": " << FPlanViewScene::Describe(Polyline);
 	for (size_t Index = 0; Index < Expected.size(); ++Index)
 	{
 		EXPECT_NEAR(Polyline->GetNodes()[Index]->GetNodeCoords().X, Expected[Index].X, Tolerance) << What << " " << Index;

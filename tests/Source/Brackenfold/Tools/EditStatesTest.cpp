@@ -1,7 +1,7 @@
 // The point edit, split, join and measure states in the running machine: which edge of the click
 // each reacts to, Escape returning at once with nothing of the tool left, the join's one step, Tab
 // through overlapping candidates, and the measure state's leaving and window close.
-#include "tests/Source/Brackenfold/Tools/EditPlanScene.h"
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include "Platform/Framework/Desktop/MessageDialog.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
@@ -17,8 +17,13 @@
 
 namespace
 {
-class EditStates : public FEditPlanScene
+class EditStates : public FPlanViewScene
 {
+protected:
+	EditStates()
+		: FPlanViewScene({1000.0, 500.0})
+	{
+	}
 };
 }
 

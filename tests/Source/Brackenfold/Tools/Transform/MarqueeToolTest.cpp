@@ -1,13 +1,14 @@
-// The marquee select tool over a plan view: the viewport client is told how to draw the rectangle
-// from the press to the cursor by mode and direction; with a building in focus it selects nothing;
-// a zoom marquee zooms at its end, and only with the MarqueeZoom flag.
+// The marquee select tool over a plan view: the rectangle from the press to the cursor selects what
+// it touches when dragged to the left and what it holds when dragged to the right, by the mode, and
+// tells the viewport client how to draw it; a zoom marquee zooms at its end.
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
-#include "tests/Source/Brackenfold/Tools/Transform/PlanViewScene.h"
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -16,11 +17,11 @@ class MarqueeTool : public FPlanViewScene
 {
 protected:
 	explicit MarqueeTool(std::string_view Flags = {})
-		: FPlanViewScene(Flags)
+		: FPlanViewScene({1500.0, 500.0}, Flags)
 	{
 		Low = AddLine({{0, 0}, {1000, 0}});
 		Middle = AddLine({{0, 500}, {1000, 500}});
-		Far = AddLine({{3000, 0}, {3500, 0}});
+		Far = AddLine({{2000, 0}, {2500, 0}});
 		Frame(2);
 	}
 
@@ -37,24 +38,60 @@ protected:
 		FBFCursorContext Context = TraceOver(Ground);
 		Tool->HandleMouseMoveTrace(Context, FBFAppSnapState());
 	}
-	std::vector<UBFPolyLineData*> Selected() const
+	// The polylines with a selected key.
+	std::set<UBFPolyLineData*> Selected() const
 	{
-		std::vector<UBFPolyLineData*> Lines;
+		std::set<UBFPolyLineData*> Lines;
 		for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
 		{
-			auto* Polyline = Cast<UBFPolyLineData>(Key.MainObject.Get());
-			if (Polyline != nullptr && std::find(Lines.begin(), Lines.end(), Polyline) == Lines.end())
+			if (auto* Polyline = Cast<UBFPolyLineData>(Key.MainObject.Get()))
 			{
-				Lines.push_back(Polyline);
+				Lines.insert(Polyline);
 			}
 		}
 		return Lines;
+	}
+	// The selected keys of one polyline, as (kind, first node index).
+	std::set<std::pair<EBFSelectionKeyType, int32>> SelectedKeysOf(UBFPolyLineData* Polyline) const
+	{
+		std::set<std::pair<EBFSelectionKeyType, int32>> Keys;
+		for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
+		{
+			if (Key.MainObject.Get() == Polyline)
+			{
+				Keys.insert({Key.KeyType, Key.SubObjIndex1});
+			}
+		}
+		return Keys;
 	}
 
 	UBFPolyLineData* Low = nullptr;
 	UBFPolyLineData* Middle = nullptr;
 	UBFPolyLineData* Far = nullptr;
 };
+
+TEST_F(MarqueeTool, ToTheLeftItSelectsWhatItTouchesToTheRightWhatItHolds)
+{
+	UBFMarqueeSelectTool* Tool = Begin({600, 600});
+	DragTo(Tool, {400, 400});
+	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Middle}) << "crossed, to the left";
+	Tools()->EndActiveTool();
+
+	Tool = Begin({400, 400});
+	DragTo(Tool, {600, 600});
+	EXPECT_TRUE(Selected().empty()) << "crossed but not held, to the right";
+	Tools()->EndActiveTool();
+
+	Tool = Begin({500, -100});
+	DragTo(Tool, {2600, 100});
+	EXPECT_EQ(Selected(), (std::set<UBFPolyLineData*>{Low, Far})) << "to the right";
+	using enum EBFSelectionKeyType;
+	EXPECT_EQ(SelectedKeysOf(Far), (std::set<std::pair<EBFSelectionKeyType, int32>>{{LineSegment, 0}})) << "held whole";
+	EXPECT_EQ(SelectedKeysOf(Low), (std::set<std::pair<EBFSelectionKeyType, int32>>{{Point, 1}})) << "only its end inside";
+	Tools()->EndActiveTool();
+	EXPECT_EQ(Selected(), (std::set<UBFPolyLineData*>{Low, Far})) << "the end keeps the selection";
+	EXPECT_FALSE(ViewportClient()->GetMarquee().has_value());
+}
 
 TEST_F(MarqueeTool, TheViewportClientDrawsEachModeAndDirection)
 {
@@ -91,6 +128,38 @@ TEST_F(MarqueeTool, TheViewportClientDrawsEachModeAndDirection)
 	}
 }
 
+TEST_F(MarqueeTool, ShiftAddsAtOnceToggleRemovesOnlyTheSelectedAndAnEmptyMarqueeEmpties)
+{
+	Select({SegmentKey(Middle, 0)});
+	UBFMarqueeSelectTool* Tool = Begin({-100, -100});
+	DragTo(Tool, {1100, 100});
+	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Low}) << "exclusive replaces";
+	Tool->SetSelectionMode(1);
+	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Low}) << "the last trace again, additive";
+	DragTo(Tool, {1100, 600});
+	EXPECT_EQ(Selected(), (std::set<UBFPolyLineData*>{Low, Middle}));
+	Tool->SetSelectionMode(0);
+	DragTo(Tool, {1100, 100});
+	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Low}) << "exclusive again";
+	Tools()->EndActiveTool();
+
+	// The middle line selected as a crossing marquee selects it.
+	Tool = Begin({600, 600});
+	DragTo(Tool, {400, 400});
+	Tools()->EndActiveTool();
+	ASSERT_EQ(Selected(), std::set<UBFPolyLineData*>{Middle});
+	Tool = Begin({-100, -100}, 2);
+	DragTo(Tool, {1100, 600});
+	EXPECT_TRUE(Selected().empty()) << "the toggle takes the selected line out and selects nothing new";
+	Tools()->EndActiveTool();
+
+	Select({SegmentKey(Middle, 0)});
+	Tool = Begin({2000, 2000});
+	DragTo(Tool, {2100, 2100});
+	EXPECT_TRUE(Selected().empty()) << "an exclusive marquee over nothing empties the selection";
+	Tools()->EndActiveTool();
+}
+
 TEST_F(MarqueeTool, WithABuildingInFocusTheMarqueeIsDrawnAndSelectsNothing)
 {
 	FocusPlacement();
@@ -117,7 +186,7 @@ TEST_F(MarqueeZoom, AZoomMarqueeZoomsAtItsEndAndClearsTheSelection)
 	UBFMarqueeSelectTool* Tool = Begin({-100, -100});
 	Tool->bIsZoomMarquee = true;
 	DragTo(Tool, {1100, 600});
-	EXPECT_EQ(Selected(), std::vector<UBFPolyLineData*>{Middle}) << "a zoom marquee selects nothing while dragged";
+	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Middle}) << "a zoom marquee selects nothing while dragged";
 	Tools()->EndActiveTool();
 	Frame(30);
 	EXPECT_TRUE(Pawn()->GetActorLocation() != Before || Pawn()->CameraComponent->OrthoWidth != Width) << "zoomed to the rectangle";
@@ -136,6 +205,6 @@ TEST_F(MarqueeTool, WithoutTheMarqueeZoomFlagTheZoomFlagDoesNothing)
 	Frame(30);
 	EXPECT_EQ(Pawn()->GetActorLocation(), Before);
 	EXPECT_EQ(Pawn()->CameraComponent->OrthoWidth, Width);
-	EXPECT_EQ(Selected(), std::vector<UBFPolyLineData*>{Middle});
+	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Middle});
 }
 }

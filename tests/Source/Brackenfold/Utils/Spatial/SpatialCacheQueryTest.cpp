@@ -157,7 +157,7 @@ namespace
 		EXPECT_EQ(Kept[0].EndNodeId, C);
 	}
 
-	TEST(SpatialCacheQuery, InConvexVolumeClipsToTheInsideEnd)
+	TEST(SpatialCacheQuery, InConvexVolumeKeepsACutSegmentAsItsInsideEnd)
 	{
 		// The half-space x <= 5 (outward normal +X), bounded above and below.
 		const FConvexVolume Volume({FPlane(1, 0, 0, 5), FPlane(0, 0, 1, 100), FPlane(0, 0, -1, 100)});
@@ -168,8 +168,17 @@ namespace
 		EXPECT_EQ(NumbersOf(Query.InConvexVolume(Volume, false)), (std::set<int32>{0, 1, 3}));
 		for (const FBFSpatialCacheElement& Element : Clipped)
 		{
-			EXPECT_LE(Element.End.X, 5.0f) << "the inside end comes last";
+			const bool bCut = Element.ObjectId.D != 4;
+			EXPECT_EQ(Element.IsPoint(), bCut) << "a cut segment becomes a point";
+			EXPECT_EQ(Element.End.X, bCut ? 0.0f : 2.0f) << "at its own end inside";
 		}
+
+		// The slab 10 <= x <= 50: a segment crossing it with both ends outside is touched, not held.
+		const FConvexVolume Slab({FPlane(1, 0, 0, 50), FPlane(-1, 0, 0, -10), FPlane(0, 0, 1, 100), FPlane(0, 0, -1, 100)});
+		const FBFSpatialCacheQuery Across =
+			QueryOver({Numbered(0, {0, 0}, {100, 0}), Numbered(1, {20, 0}, {30, 0}), Numbered(2, {0, 5}, {20, 5})});
+		EXPECT_EQ(NumbersOf(Across.InConvexVolume(Slab, true)), (std::set<int32>{0, 1, 2}));
+		EXPECT_EQ(NumbersOf(Across.InConvexVolume(Slab, false)), (std::set<int32>{1, 2}));
 	}
 
 	TEST(SpatialCacheQuery, ExecuteMakesOneRecordPerElementAndHonoursTheLimit)
