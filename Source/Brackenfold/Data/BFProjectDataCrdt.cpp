@@ -137,7 +137,8 @@ std::vector<UBFBuildingData*> UBFProjectData::AddNewBuildingsFromCrdt(const BFSc
 		UBFBuildingData* Building = AdoptOrCreateFromCrdt<UBFBuildingData>(*BuildingObject, this);
 		Building->InitFromCrdt(BuildingObject, this);
 		BuildingDesigns.emplace_back(Building);
-		Building->BindDataEvents(this);
+		// As a loaded project's buildings are: bound, and their analysis started.
+		Building->RestoreAfterHistoryStep(this);
 		Added.push_back(Building);
 	}
 	return Added;
