@@ -7,13 +7,17 @@
 
 namespace
 {
+// The value's bytes replaced by the little-endian bytes of Number and then Tail.
 template <typename T>
-void AppendLittleEndian(std::vector<uint8>& Bytes, T Number)
+void WriteLittleEndian(std::vector<uint8>& Bytes, T Number, std::string_view Tail = {})
 {
 	static_assert(std::endian::native == std::endian::little, "the bytes are little-endian copies of native values");
-	uint8 Raw[sizeof(T)];
-	std::memcpy(Raw, &Number, sizeof(T));
-	Bytes.insert(Bytes.end(), Raw, Raw + sizeof(T));
+	Bytes.resize(sizeof(T) + Tail.size());
+	std::memcpy(Bytes.data(), &Number, sizeof(T));
+	if (!Tail.empty())
+	{
+		std::memcpy(Bytes.data() + sizeof(T), Tail.data(), Tail.size());
+	}
 }
 
 const char* TypeName(EVariantTypes Type)
@@ -42,7 +46,7 @@ template <typename T>
 void FVariant::WriteNumber(EVariantTypes InType, T Number)
 {
 	Type = InType;
-	AppendLittleEndian(Value, Number);
+	WriteLittleEndian(Value, Number);
 }
 
 template <typename T>
@@ -64,8 +68,7 @@ FVariant::FVariant(uint32 Number) { WriteNumber(EVariantTypes::UInt32, Number); 
 FVariant::FVariant(std::string_view Text)
 {
 	Type = EVariantTypes::String;
-	AppendLittleEndian(Value, static_cast<int32>(Text.size() + 1));
-	Value.insert(Value.end(), Text.begin(), Text.end());
+	WriteLittleEndian(Value, static_cast<int32>(Text.size() + 1), Text);
 	Value.push_back(0);
 }
 

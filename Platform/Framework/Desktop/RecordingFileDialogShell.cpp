@@ -8,7 +8,9 @@ std::optional<FFileDialogResult> FRecordingFileDialogShell::Show(const FFileDial
 	{
 		return std::nullopt;
 	}
-	std::optional<FFileDialogResult> Result = std::move(Results.front());
+	std::optional<FFileDialogResult> Result;
+	// Swapped out rather than moved: the optimiser warns of a moved optional as maybe uninitialised.
+	Result.swap(Results.front());
 	Results.pop_front();
 	return Result;
 }

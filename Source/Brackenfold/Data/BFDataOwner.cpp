@@ -269,6 +269,11 @@ void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry, 
 	GetObjectsWithOuter(Restored, Inners, /*bIncludeNestedObjects=*/true);
 	BFHistoryRestore::RegisterAll(Restored, Inners);
 	SetProjectData(Restored, /*bConvertFromPrevious=*/true, bClearHistory);
+	// What was queued for the shared document until now names the replaced project's objects, whose
+	// writers build nothing (or their old state) and whose empty paths would cover every other one:
+	// the restored project goes to the document whole instead.
+	OutgoingChanges.clear();
+	Restored->UpdateSharedState();
 }
 
 IMPLEMENT_CLASS(UBFDataOwner, "/Script/Brackenfold")

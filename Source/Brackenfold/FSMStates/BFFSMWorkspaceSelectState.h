@@ -15,6 +15,7 @@
 
 #include <string>
 
+struct FBFProductAssembly;
 class UBFBaseDataObject;
 class UBFBuildingData;
 class UBFBuildingPlacementData;
@@ -100,6 +101,17 @@ public:
 	// With Caps Lock on: the demo camera.
 	void HandleToggleDemoCameraMode();
 
+	// The page's start of an assembly tool. Before it, a running creation state is aborted and left
+	// and an open radial menu closed, so the select state is current again; then, while a level is
+	// focused, the assembly's tool state is entered with a copy of the assembly.
+	void HandleBeforeAssemblyToolStart();
+	void HandleStartFrameStampTool(const FBFProductAssembly& Assembly);
+	void HandleStartFramePolylineTool(const FBFProductAssembly& Assembly);
+	void HandleStartFramePartitionTool(const FBFProductAssembly& Assembly);
+	void HandleStartWallPolylineTool(const FBFProductAssembly& Assembly);
+	void HandleStartWallPartitionTool(const FBFProductAssembly& Assembly);
+	void HandleStartWallCorridorTool(const FBFProductAssembly& Assembly);
+
 	// Levels, buildings and key plans.
 	// A new level at the top; nothing for a building without levels.
 	UBFLevelData* HandleLevelAdded(UBFBuildingData* Building);
@@ -129,6 +141,12 @@ private:
 	void UnbindSelectToolDrags();
 	// Enters the state as a child when the focus guard (none for null) holds.
 	void EnterToolState(const UClass* FocusGuard, UClass* StateClass);
+	// Enters the state as a child with the assembly as its user data, while a level is focused.
+	void EnterAssemblyToolState(UClass* StateClass, const FBFProductAssembly& Assembly);
+	// The tools manager's status texts go to the page's status bar.
+	void BindStatusTextForwarders();
+	// The local hub's product highlight and assembly tool starts reach this state.
+	void BindLocalhubEvents();
 	// The undo step of a handler: the description, no tool, the project, no key plan, redo cleared.
 	void SaveUndoStep(const std::string& Description);
 	// With BuildingStash: the inactive buildings stashed on the next tick and the history emptied.

@@ -1,6 +1,9 @@
 // The select state's tool shortcuts: each enters its tool state as a child, behind the focus the
-// tool needs.
+// tool needs. The wall and frame shortcuts ask the page for its default assembly instead; the
+// page's answer starts the assembly's tool state.
 #include "Platform/Framework/Slate/SlateApplication.h"
+#include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/Package.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
@@ -18,9 +21,19 @@
 #include "Source/Brackenfold/FSMStates/BFFSMRotateState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMScaleState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMSplitToolState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
+#include "Source/Brackenfold/FSMStates/BFFSMWallCorridorDrawingState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMWorkspaceSelectState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMCreationToolBase.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMFrameStampToolState.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/BFFSMDeckPartitionState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/UBFFSMFramePartitionState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/UBFFSMWallPartitionState.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMDeckPolylineDrawingState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMFramePolylineDrawingState.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/PolylineTool/BFFSMWallPolylineDrawingState.h"
+#include "Source/Brackenfold/FSMStates/FSM.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 void UBFFSMWorkspaceSelectState::EnterToolState(const UClass* FocusGuard, UClass* StateClass)
 {
@@ -121,4 +134,67 @@ void UBFFSMWorkspaceSelectState::HandleToggleDemoCameraMode()
 	{
 		EnterToolState(nullptr, UBFFSMDemoCameraState::StaticClass());
 	}
+}
+
+void UBFFSMWorkspaceSelectState::HandleBeforeAssemblyToolStart()
+{
+	UFSM* Machine = GetOwner();
+	if (Machine == nullptr)
+	{
+		return;
+	}
+	// Update(0) applies the return at once, so the start that follows is made from this state.
+	if (auto* Creation = Cast<UBFFSMCreationToolBase>(Machine->GetCurrentState()))
+	{
+		Creation->Abort();
+		Creation->ReturnFromChildState(nullptr);
+		Machine->Update(0.0f);
+	}
+	if (auto* RadialMenu = Cast<UBFFSMRadialMenuState>(Machine->GetCurrentState()))
+	{
+		BF::ReportFailedAssertion(ESentryLevel::Error, "Source/Brackenfold/FSMStates/BFFSMWorkspaceSelectState", 472, "Unexpected Code Entry");
+		RadialMenu->ReturnFromChildState(nullptr);
+		Machine->Update(0.0f);
+	}
+}
+
+void UBFFSMWorkspaceSelectState::EnterAssemblyToolState(UClass* StateClass, const FBFProductAssembly& Assembly)
+{
+	if (!IsFocusedOn(UBFLevelData::StaticClass()))
+	{
+		return;
+	}
+	auto* Data = NewObject<UBFFSMAssemblyToolStateUserData>(GetTransientPackage(), NAME_None, RF_Transient);
+	Data->Assembly = Assembly;
+	EnterChildStateNative(StateClass, Data, FNativeStateReturnMethod());
+}
+
+void UBFFSMWorkspaceSelectState::HandleStartFrameStampTool(const FBFProductAssembly& Assembly)
+{
+	EnterAssemblyToolState(UBFFSMFrameStampToolState::StaticClass(), Assembly);
+}
+
+void UBFFSMWorkspaceSelectState::HandleStartFramePolylineTool(const FBFProductAssembly& Assembly)
+{
+	EnterAssemblyToolState(UBFFSMFramePolylineDrawingState::StaticClass(), Assembly);
+}
+
+void UBFFSMWorkspaceSelectState::HandleStartFramePartitionTool(const FBFProductAssembly& Assembly)
+{
+	EnterAssemblyToolState(UUBFFSMFramePartitionState::StaticClass(), Assembly);
+}
+
+void UBFFSMWorkspaceSelectState::HandleStartWallPolylineTool(const FBFProductAssembly& Assembly)
+{
+	EnterAssemblyToolState(UBFFSMWallPolylineDrawingState::StaticClass(), Assembly);
+}
+
+void UBFFSMWorkspaceSelectState::HandleStartWallPartitionTool(const FBFProductAssembly& Assembly)
+{
+	EnterAssemblyToolState(UUBFFSMWallPartitionState::StaticClass(), Assembly);
+}
+
+void UBFFSMWorkspaceSelectState::HandleStartWallCorridorTool(const FBFProductAssembly& Assembly)
+{
+	EnterAssemblyToolState(UBFFSMWallCorridorDrawingState::StaticClass(), Assembly);
 }

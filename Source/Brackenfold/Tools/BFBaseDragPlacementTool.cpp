@@ -12,15 +12,20 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryEntry.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 
 namespace
 {
+constexpr const char* DragStepDescription = "Added geometry by dragging";
+
 bool IsLive(const UObject* Object) { return Object != nullptr && IsValid(Object); }
 }
 
@@ -50,9 +55,45 @@ bool UBFBaseDragPlacementTool::CreateDragPreview()
 	{
 		const UBFLevelData* Level = Focus != nullptr ? Focus->GetFocusChain(Project).FindLastOfType<UBFLevelData>(Project) : nullptr;
 		History->SaveStateBeforeModification(
-			"Added geometry by dragging", nullptr, Project, Level != nullptr ? Level->KeyPlan.Get() : nullptr, /*bClearRedo=*/true);
+			DragStepDescription, nullptr, Project, Level != nullptr ? Level->KeyPlan.Get() : nullptr, /*bClearRedo=*/true);
+		PreviewStepDepth = History->HistoryStack.size();
 	}
 	return true;
+}
+
+bool UBFBaseDragPlacementTool::IsPreviewStepNewest() const
+{
+	const UBFProjectHistoryData* History = GetProjectHistory();
+	return History != nullptr && PreviewStepDepth != 0 && History->HistoryStack.size() == PreviewStepDepth
+		&& History->HistoryStack.back().Description == DragStepDescription;
+}
+
+void UBFBaseDragPlacementTool::DiscardUnplacedPreview()
+{
+	UBFBaseDataObject* Preview = PreviewDataObject.Get();
+	if (!IsLive(Preview))
+	{
+		PreviewDataObject = nullptr;
+		return;
+	}
+	const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	if (IsPreviewStepNewest())
+	{
+		FBFProjectHistoryEntry Dropped;
+		GetProjectHistory()->PopLastHistoryEntry(/*bPushToRedo=*/false, Dropped);
+	}
+	PreviewStepDepth = 0;
+	SetPreviewDataObject(nullptr);
+	if (UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(Preview->GetOuter()))
+	{
+		KeyPlan->KeyplanItems.Remove(Preview);
+	}
+	// The snapping of the last trace may still point at it.
+	BFSnapRelease::ReleaseObject(GetToolsManager(), Preview);
+	if (IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Preview))
+	{
+		Deleteable->MarkForDeletion();
+	}
 }
 
 void UBFBaseDragPlacementTool::BeginDrag()

@@ -35,6 +35,11 @@ public:
 
 	// Forgets the preview without deleting it (it has become placed geometry) and ends the drag.
 	void ClearDragPreview();
+	// Whether the undo step recorded for the preview is still the newest one.
+	bool IsPreviewStepNewest() const;
+	// A preview that was never placed leaves its key plan, and its undo step goes when still the
+	// newest (nothing else to undo was recorded since).
+	void DiscardUnplacedPreview();
 	// Swaps the preview, moving the exclusion from selection and snapping with it.
 	void SetPreviewDataObject(UBFBaseDataObject* NewPreview);
 	// Whether the cursor left the press by more than MouseDragThreshold pixels on screen, as the
@@ -62,4 +67,6 @@ public:
 	// Where the cursor was on screen at the press and at the last trace, in pixels.
 	FVector2D DragStartScreenPosition = FVector2D(0.0, 0.0);
 	FVector2D CurrentScreenPosition = FVector2D(0.0, 0.0);
+	// The history's depth right after the preview's step was recorded; 0 for none.
+	size_t PreviewStepDepth = 0;
 };

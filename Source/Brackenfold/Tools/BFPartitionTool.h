@@ -1,8 +1,17 @@
-// UBFPartitionTool: draws a partition across a host line: frame, deck or wall partitions, as its state sets it up.
-// Its plane rule comes with its behaviour; until then it works on the cursor's plane.
+// UBFPartitionTool: draws a straight partition (deck, frame or wall, as its state sets it up) across
+// the focused level's key plan. Hovering a line of the partition's kind (the host) starts the
+// partition on it and runs it perpendicular to the host, towards the cursor's side, up to the next
+// such line; two length widgets measure from the start to the nearest obstacles along the host.
+// Dragging swings the partition about its start (an angle widget replaces the length widgets);
+// a length typed into a widget moves the start along the host; releasing keeps the partition and
+// the next hover makes a new preview.
 #pragma once
 
+#include "Platform/Core/Delegates/Delegate.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
+#include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Tools/BFAssemblyPlacingTool.h"
 #include "Source/Brackenfold/Tools/BFBaseDragPlacementTool.h"
 #include "Source/Brackenfold/Tools/BFMeasureInput.h"
@@ -11,28 +20,100 @@
 #include <vector>
 
 class UBFPolyLineData;
+class UClass;
 
 class UBFPartitionTool : public UBFBaseDragPlacementTool, public IBFAssemblyPlacingTool
 {
 	DECLARE_CLASS(UBFPartitionTool, UBFBaseDragPlacementTool)
 
 public:
-	// Shows the tool as "Draw Partition Wall".
+	using FOnPartitionCreated = TDelegate<void(UBFPolyLineData*)>;
+
+	// Shows the tool as "Draw Partition Wall", stops hovering, and makes the first preview.
 	void StartUsingTool(const FBFCursorContext& Context) override;
+	// Takes the widgets down; a preview that was never placed goes with its undo step.
+	void EndUsingTool() override;
+	void HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState) override;
+	// The host end nearer the start, measured from in whole length steps, while not dragging.
+	std::optional<FBFSnapOrigin> GetPlanePointOverride(bool bFocusIsLevel) const override;
+	EBFSelectionPlaneMode GetSelectionPlaneMode(bool bFocusIsLevel) const override;
 	std::vector<EBFVisibilityLayerName> GetEditableLayers() const override { return RelevantVisibilityLayers; }
 	std::optional<EBFAssemblyType> GetAssemblyType() const override { return PartitionKind; }
+	// The undo step and a new preview in the focused level's key plan; false while a preview exists
+	// or without a focused level.
+	bool CreateDragPreview() override;
+	// The preview becomes a placed partition and the widgets go. A preview that never reached a
+	// host (both ends still together) is not placed.
+	void EndDrag() override;
+
+	// "ToggleConstraintMode": the shorter length widget (the left one on a tie) takes the typing.
+	void FocusShorterLength();
+	// "Enter": the keyboard back to the viewport and the last trace again, with the typed lengths.
+	void RefreshPartition();
+
+	// The host nearest the point and where the partition starts on it; none without a host.
+	struct FPartitionStart
+	{
+		FBFKeyedLineSegment Host;
+		FVector2D Start = FVector2D(0.0, 0.0);
+	};
+	std::optional<FPartitionStart> FindPartitionStart(const FVector2D& Point) const;
+	// Where the line from the start along the direction meets the nearest other line of the kind.
+	std::optional<FVector2D> CastPartitionLine(const FVector2D& Start, const FBFKeyedLineSegment& Host, const FVector2D& Direction) const;
+	// The preview follows the point (key plan space): along the host while hovering, about its start
+	// while dragging.
+	void MovePartitionPreview(const FVector2D& Point);
 
 	// The kind of assembly partitioned; set by the state.
 	std::optional<EBFAssemblyType> PartitionKind;
 	// The state's own layer answer.
 	std::vector<EBFVisibilityLayerName> RelevantVisibilityLayers;
-	// Typed beside the left and right length widgets and the angle widget.
+	const UClass* PolylineRoleClass = nullptr;
+	// The lines that host a partition or stop it.
+	EBFPolylineAttributes CollisionAttributes = EBFPolylineAttributes::Unset;
+	// Runs on every new preview polyline.
+	FOnPartitionCreated OnPartitionCreatedFunc;
+	// The cursor of the latest trace, for RefreshPartition.
+	FBFCursorContext PartitionCursorContext;
+	// Typed beside the left and right length widgets (the flag tells whether the value is read) and
+	// the angle widget.
 	FBFMeasureInput LeftLengthInput{false, 10000.0f};
 	FBFMeasureInput RightLengthInput{false, 10000.0f};
 	FBFMeasureInput AngleInput{false, 0.0f};
+	// The host of the last hover; empty (both ends at the origin, no key) without one.
+	FBFKeyedLineSegment HostSegment;
+	FVector2D PartitionStart = FVector2D(0.0, 0.0);
+	// The unsnapped cursor of the latest trace (key plan space): its side of the host decides the
+	// partition's direction while the snapped point lies on the host.
+	std::optional<FVector2D> CursorSidePoint;
+
+	UBFPolyLineData* GetLeftLengthWidget() const { return LeftLengthMeasureData; }
+	UBFPolyLineData* GetRightLengthWidget() const { return RightLengthMeasureData; }
+	UBFPolyLineData* GetAngleWidget() const { return AngleMeasureData; }
 
 protected:
 	TObjectPtr<UBFPolyLineData> LeftLengthMeasureData;
 	TObjectPtr<UBFPolyLineData> RightLengthMeasureData;
 	TObjectPtr<UBFPolyLineData> AngleMeasureData;
+
+private:
+	void CreatePartitionPreview();
+	void UpdateLengthWidgets();
+	void UpdateAngleWidget();
+	void ClearLengthWidgets();
+	void ClearAngleWidget();
+	void HandleLeftLengthTyped();
+	void HandleRightLengthTyped();
+	// The typed value is read from the widget's role and kept; the other node moves to show it.
+	void ApplyTypedLength(UBFPolyLineData* Widget, FBFMeasureInput& Input, size_t FixedNode);
+	// The obstacle nearest the start on either side of the partition line along the host, else the
+	// host's end on that side.
+	struct FObstacles
+	{
+		FVector2D Left;
+		FVector2D Right;
+	};
+	FObstacles FindObstacles(const FBFKeyedLineSegment& Host, const FVector2D& Start, const FVector2D& Direction) const;
+	UBFPolyLineData* CreateLengthWidget(const char* Name, void (UBFPartitionTool::*OnTyped)());
+	UBFPolyLineData* GetPreviewPolyline() const;
 };

@@ -45,7 +45,10 @@ namespace
 				Out.Key = Dom.Key;
 				Out.Code = Dom.Code;
 				Out.WindowsVirtualKeyCode = Dom.VirtualKeyCode;
-				Out.Text = Dom.VirtualKeyCode == 13 ? "\r" : Dom.VirtualKeyCode == 32 ? " " : "";
+				if (Dom.VirtualKeyCode == 13 || Dom.VirtualKeyCode == 32)
+				{
+					Out.Text.assign(1, Dom.VirtualKeyCode == 13 ? '\r' : ' ');
+				}
 				return Out;
 			}
 		}

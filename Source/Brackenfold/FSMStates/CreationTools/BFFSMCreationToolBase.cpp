@@ -1,7 +1,6 @@
 #include "Source/Brackenfold/FSMStates/CreationTools/BFFSMCreationToolBase.h"
 
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMStampToolBaseState.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 void UBFFSMCreationToolBase::Abort()
@@ -10,11 +9,6 @@ void UBFFSMCreationToolBase::Abort()
 }
 
 IMPLEMENT_CLASS(UBFFSMCreationToolBase, "/Script/Brackenfold")
-{
-	Class.Flags(CLASS_Abstract);
-}
-
-IMPLEMENT_CLASS(UBFFSMStampToolBaseState, "/Script/Brackenfold")
 {
 	Class.Flags(CLASS_Abstract);
 }

@@ -5,11 +5,20 @@
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/UI/Controllers/BFDataEventBinding.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 
 void FBFFocusedContainerController::UnbindDataEvents()
 {
 	OnGetFocusManager.Unbind();
+}
+
+void FBFFocusedContainerController::SubscribeToFocusManager()
+{
+	if (UBFFocusManager* Focus = GetFocusManager())
+	{
+		BFDataEventBinding::BindDebouncedUpdate(*this, Focus->OnFocusChanged);
+	}
 }
 
 UBFFocusManager* FBFFocusedContainerController::GetFocusManager() const

@@ -18,6 +18,9 @@ public:
 	std::string GetTypeName() const override { return "FBFFocusedContainerController"; }
 	// Unbinds OnGetFocusManager.
 	void UnbindDataEvents() override;
+	// While OnGetFocusManager is bound, a change of that focus manager's chain queues the page's
+	// debounced update; subscribing again replaces the earlier subscription.
+	void SubscribeToFocusManager();
 
 	TDelegate<UBFFocusManager*()> OnGetFocusManager;
 

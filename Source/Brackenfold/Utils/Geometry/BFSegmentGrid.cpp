@@ -1,14 +1,10 @@
 #include "Source/Brackenfold/Utils/Geometry/BFSegmentGrid.h"
 
+#include "Source/Brackenfold/Utils/Geometry/BFGridCells.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-
-namespace
-{
-	// Cells are counted in 32 bits per axis; a coordinate beyond is not placed.
-	constexpr double MaxCellIndex = 2147483647.0;
-}
 
 FBFSegmentGrid::FBFSegmentGrid(const std::vector<std::pair<FVector2D, FVector2D>>& Segments, double Reach, double InCellSize)
 	: CellSize(InCellSize > 0.0 && std::isfinite(InCellSize) ? InCellSize : 1.0)
@@ -22,8 +18,10 @@ FBFSegmentGrid::FBFSegmentGrid(const std::vector<std::pair<FVector2D, FVector2D>
 		int64 Right = 0;
 		int64 Bottom = 0;
 		int64 Top = 0;
-		const bool bPlaced = CellOf(std::min(A.X, B.X) - Margin, Left) && CellOf(std::max(A.X, B.X) + Margin, Right)
-			&& CellOf(std::min(A.Y, B.Y) - Margin, Bottom) && CellOf(std::max(A.Y, B.Y) + Margin, Top)
+		const bool bPlaced = BFGridCells::CellOf(CellSize, std::min(A.X, B.X) - Margin, Left)
+			&& BFGridCells::CellOf(CellSize, std::max(A.X, B.X) + Margin, Right)
+			&& BFGridCells::CellOf(CellSize, std::min(A.Y, B.Y) - Margin, Bottom)
+			&& BFGridCells::CellOf(CellSize, std::max(A.Y, B.Y) + Margin, Top)
 			&& (Right - Left + 1) * (Top - Bottom + 1) <= MaxCellsPerSegment;
 		if (!bPlaced)
 		{
@@ -34,7 +32,7 @@ FBFSegmentGrid::FBFSegmentGrid(const std::vector<std::pair<FVector2D, FVector2D>
 		{
 			for (int64 Y = Bottom; Y <= Top; ++Y)
 			{
-				Cells[CellKey(X, Y)].push_back(static_cast<int32>(Index));
+				Cells[BFGridCells::CellKey(X, Y)].push_back(static_cast<int32>(Index));
 			}
 		}
 	}
@@ -44,7 +42,7 @@ std::vector<int32> FBFSegmentGrid::Query(const FVector2D& Point) const
 {
 	int64 X = 0;
 	int64 Y = 0;
-	if (!CellOf(Point.X, X) || !CellOf(Point.Y, Y))
+	if (!BFGridCells::CellOf(CellSize, Point.X, X) || !BFGridCells::CellOf(CellSize, Point.Y, Y))
 	{
 		std::vector<int32> All;
 		for (const auto& [Key, Indices] : Cells)
@@ -56,7 +54,7 @@ std::vector<int32> FBFSegmentGrid::Query(const FVector2D& Point) const
 		All.erase(std::unique(All.begin(), All.end()), All.end());
 		return All;
 	}
-	const auto Found = Cells.find(CellKey(X, Y));
+	const auto Found = Cells.find(BFGridCells::CellKey(X, Y));
 	if (Found == Cells.end())
 	{
 		return Unplaced;
@@ -65,20 +63,4 @@ std::vector<int32> FBFSegmentGrid::Query(const FVector2D& Point) const
 	Merged.reserve(Found->second.size() + Unplaced.size());
 	std::merge(Found->second.begin(), Found->second.end(), Unplaced.begin(), Unplaced.end(), std::back_inserter(Merged));
 	return Merged;
-}
-
-uint64 FBFSegmentGrid::CellKey(int64 X, int64 Y)
-{
-	return (static_cast<uint64>(static_cast<uint32>(static_cast<int32>(X))) << 32) | static_cast<uint32>(static_cast<int32>(Y));
-}
-
-bool FBFSegmentGrid::CellOf(double Coordinate, int64& OutCell) const
-{
-	const double Cell = std::floor(Coordinate / CellSize);
-	if (!std::isfinite(Cell) || std::abs(Cell) > MaxCellIndex)
-	{
-		return false;
-	}
-	OutCell = static_cast<int64>(Cell);
-	return true;
 }

@@ -25,8 +25,6 @@ private:
 	// Most cells one segment is listed in; a longer one is tested for every point.
 	static constexpr int64 MaxCellsPerSegment = 4096;
 
-	[[nodiscard]] static uint64 CellKey(int64 X, int64 Y);
-	[[nodiscard]] bool CellOf(double Coordinate, int64& OutCell) const;
 
 	double CellSize;
 	std::unordered_map<uint64, std::vector<int32>> Cells;

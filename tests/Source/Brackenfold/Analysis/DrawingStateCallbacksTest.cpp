@@ -1,5 +1,5 @@
-// The operations the tool states hand their tools as callbacks: the frame stamp's structural bays,
-// the perimeter mass's drawable and the partitions' assembly; with the state-machine helpers.
+// The operations the tool states hand their tools as callbacks: the perimeter mass's drawable and
+// the partitions' assembly; with the state-machine helpers.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Components/QXFSMComponent.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -22,8 +22,6 @@
 
 namespace
 {
-	std::vector<FVector2D> Square(double X, double Y, double Size) { return {{X, Y}, {X + Size, Y}, {X + Size, Y + Size}, {X, Y + Size}}; }
-
 	class DrawingStateCallbacks : public FBFModelTestFixture
 	{
 	protected:
@@ -31,70 +29,11 @@ namespace
 		{
 			KeyPlan = MakeRegistered<UBFKeyPlanData>(Project());
 			Stamp = NewObject<UBFFSMFrameStampToolState>(Controller());
-			// The stand-in of the stamp tool: it works in the key plan the test names.
-			Stamp->GetToolKeyPlanKey.BindLambda([this] { return ToolKeyPlanKey; });
-			Stamp->CurrentAssembly.AssemblyId = FGuid(0xBA7, 1, 2, 3);
-			Stamp->CurrentAssembly.NumPurlins = 2;
 		}
 
 		UBFKeyPlanData* KeyPlan = nullptr;
 		UBFFSMFrameStampToolState* Stamp = nullptr;
-		FBFDataObjectKey ToolKeyPlanKey;
 	};
-
-	TEST_F(DrawingStateCallbacks, AStampedBayIsAClosedBayWithTheAssemblyAndAFreshInstanceId)
-	{
-		UBFPolyLineData* Bay = Stamp->CreateStampedBay(Square(0, 0, 400), KeyPlan);
-		ASSERT_NE(Bay, nullptr);
-		EXPECT_TRUE(Bay->IsClosed());
-		EXPECT_EQ(Bay->GetNodes().size(), 4u);
-		EXPECT_TRUE(KeyPlan->KeyplanItems.Contains(Bay));
-		const auto* Role = Cast<UBFStructuralBayPolylineRole>(Bay->GetRoleComponent());
-		ASSERT_NE(Role, nullptr);
-		EXPECT_EQ(Role->GetAssembly().AssemblyId, Stamp->CurrentAssembly.AssemblyId);
-		EXPECT_EQ(Role->GetAssembly().NumPurlins, 2);
-		EXPECT_NE(Role->GetAssembly().InstanceId, Stamp->CurrentAssembly.InstanceId);
-	}
-
-	TEST_F(DrawingStateCallbacks, DeleteStampedBayDeletesOnlyABayOfTheToolsKeyPlan)
-	{
-		UBFPolyLineData* Bay = Stamp->CreateStampedBay(Square(0, 0, 400), KeyPlan);
-		UBFPolyLineData* Room = MakePolyline(KeyPlan, UBFSpatialPolylineRole::StaticClass(), 4);
-		KeyPlan->KeyplanItems.Add(Room);
-
-		Stamp->DeleteStampedBay(Bay);
-		EXPECT_FALSE(Bay->IsBeingDeleted()) << "the tool names no key plan";
-
-		ToolKeyPlanKey = FBFDataObjectKey(KeyPlan);
-		Stamp->DeleteStampedBay(Room);
-		EXPECT_FALSE(Room->IsBeingDeleted()) << "not a structural bay";
-		EXPECT_TRUE(KeyPlan->KeyplanItems.Contains(Room));
-
-		Stamp->DeleteStampedBay(Bay);
-		EXPECT_TRUE(Bay->IsBeingDeleted());
-		EXPECT_FALSE(KeyPlan->KeyplanItems.Contains(Bay));
-	}
-
-	TEST_F(DrawingStateCallbacks, TheStampTargetSetsTheKeyPlanAndTheOutlinesThatMustStayFree)
-	{
-		EXPECT_TRUE(Stamp->IsOutlineFree(Square(0, 0, 100))) << "no bays yet";
-		Stamp->CreateStampedBay(Square(0, 0, 400), KeyPlan);
-		UBFPolyLineData* Room = MakePolyline(KeyPlan, UBFSpatialPolylineRole::StaticClass(), 2);
-		Stamp->OnStampTargetChanged(Room, KeyPlan);
-		EXPECT_TRUE(Stamp->StampedObjectIds.Contains(Room->GetObjectId()));
-		EXPECT_EQ(Stamp->TargetKeyPlanKey, FBFDataObjectKey(KeyPlan));
-		ASSERT_EQ(Stamp->ExistingBayOutlines.size(), 1u);
-		EXPECT_FALSE(Stamp->IsOutlineFree(Square(300, 300, 400))) << "crosses the bay";
-		EXPECT_TRUE(Stamp->IsOutlineFree(Square(1000, 0, 400)));
-
-		Stamp->OnStampTargetChanged(Room, nullptr);
-		EXPECT_FALSE(Stamp->TargetKeyPlanKey.IsValid());
-		EXPECT_TRUE(Stamp->ExistingBayOutlines.empty());
-
-		Stamp->SetStampOutline(Square(5, 5, 5));
-		EXPECT_EQ(Stamp->GetStampOutline(), Square(5, 5, 5));
-		EXPECT_EQ(Stamp->GetStampedKinds(), (std::vector<uint8>{2}));
-	}
 
 	// The stand-in of the drawing tool calls the drawable's five callbacks; the fifth, like the
 	// fourth, removes the last node, and neither does anything without nodes.

@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "tests/Support/DataSampleProject.h"
 #include "tests/Support/ModelTestFixture.h"
 
@@ -188,6 +189,34 @@ TEST_F(History, AKeyPlanRestoreRepointsItsLevelsAndKeepsTheProjectChanged)
 	EXPECT_TRUE(Project()->bDirty) << "an undo never clears the unsaved-changes flag";
 	// Both re-pointed levels go to the shared document.
 	EXPECT_GE(Owner()->GetOutgoingChanges().size(), 2u);
+}
+
+// The replaced project's queued paths would write nothing once its objects are gone, and its empty
+// root path would cover every other path: none of it stays, and the copy goes whole.
+TEST_F(History, AnUndoThatPutsAProjectCopyInPlaceSendsTheCopyWholeAndNothingQueuedBefore)
+{
+	const std::string Original = Building()->BuildingDescription;
+	EditDescription("Edited");
+	(void)Owner()->TakeOutgoingChanges();
+	Building()->UpdateSharedState();
+	Project()->UpdateSharedState();
+	const UBFProjectData* Replaced = Project();
+	Undo();
+	ASSERT_NE(Project(), Replaced);
+	ASSERT_EQ(Building()->BuildingDescription, Original);
+
+	const std::vector<FBFCrdtChangePath>& Queued = Owner()->GetOutgoingChanges();
+	ASSERT_FALSE(Queued.empty());
+	EXPECT_TRUE(Queued.front().Segments.empty()) << "first the root: the whole project";
+	// Every path starts from the project it was built on: each must be the restored one.
+	for (const FBFCrdtChangePath& Path : Queued)
+	{
+		const auto Written = std::dynamic_pointer_cast<BFSchema::project>(Path.RootWriter());
+		ASSERT_NE(Written, nullptr) << "a path of the replaced project";
+		const std::shared_ptr<BFSchema::building> WrittenBuilding = Written->BuildingDesigns.Find(Building()->GetObjectId());
+		ASSERT_NE(WrittenBuilding, nullptr);
+		EXPECT_EQ(WrittenBuilding->Description, Original) << "a path of the replaced project";
+	}
 }
 
 TEST_F(History, AnEntryFindsItsSnapshotsObjects)

@@ -3,7 +3,7 @@
 // length as the page's overlay edit gives it. The first click starts the bay, a typed 1524 sets
 // the second corner, the third snaps to another wall's node, and a click on the first node closes
 // it: one closed bay with its own assembly instance, one undo step, which undo and redo take back
-// and restore.
+// and restore. The page's copy of the project follows each of them once the user is idle.
 #include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include "Platform/Object/Package.h"
@@ -21,7 +21,11 @@ namespace
 class DrawingEndToEnd : public FPlanViewScene
 {
 protected:
-	DrawingEndToEnd() { A = AddLine({{1524, 0}, {3048, 0}}); }
+	DrawingEndToEnd()
+		: FPlanViewScene({1500.0, 500.0}, {}, EPlanDocument::Shared)
+	{
+		A = AddLine({{1524, 0}, {3048, 0}});
+	}
 
 	UBFPolyLineDrawTool* Tool() const { return Cast<UBFPolyLineDrawTool>(Tools()->ActiveTool.Get()); }
 	void EnterWallState(UBFFSMAssemblyToolStateUserData* Data)
@@ -98,12 +102,16 @@ TEST_F(DrawingEndToEnd, AWallBayIsDrawnWithATypedLengthASnapAndAClosingClickAndU
 	EXPECT_EQ(LastUndo(), "Creating a new polyline through the polyline draw tool");
 
 	const FGuid Id = W->GetObjectId();
+	ASSERT_TRUE(PageFollows(Id, Expected, 1.0));
+	EXPECT_TRUE(Page.Polyline(Id)->bClosed);
+
 	const FGuid LevelId = Level->GetObjectId();
 	Action(BFInputActions::UndoAction);
 	Frame(2);
 	FindLevelAgain(LevelId);
 	EXPECT_TRUE(Bays().empty());
 	EXPECT_EQ(Project()->FindObjectByGuid(Id), nullptr);
+	EXPECT_TRUE(PageDrops(Id));
 	Action(BFInputActions::RedoAction);
 	Frame(2);
 	FindLevelAgain(LevelId);
@@ -111,4 +119,6 @@ TEST_F(DrawingEndToEnd, AWallBayIsDrawnWithATypedLengthASnapAndAClosingClickAndU
 	EXPECT_EQ(Bays()[0]->GetObjectId(), Id);
 	EXPECT_EQ(Bays()[0]->NumNodes(), 4);
 	EXPECT_TRUE(Bays()[0]->IsClosed());
+	ASSERT_TRUE(PageFollows(Id, Expected, 1.0));
+	EXPECT_TRUE(Page.Polyline(Id)->bClosed);
 }

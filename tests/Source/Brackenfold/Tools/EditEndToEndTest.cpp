@@ -2,7 +2,7 @@
 // mouse moved through the viewport client over a plan view, the buttons and keys as named actions,
 // the typed length as the page's overlay edit gives it. A node inserted at a typed distance, a cut
 // at a corner's segment, the two halves joined again, a measure placed and kept, and the four
-// edits undone.
+// edits undone. The page's copy of the project follows once the user is idle.
 #include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
@@ -21,7 +21,7 @@ class EditEndToEnd : public FPlanViewScene
 {
 protected:
 	EditEndToEnd()
-		: FPlanViewScene({1000.0, 500.0})
+		: FPlanViewScene({1000.0, 500.0}, {}, EPlanDocument::Shared)
 	{
 	}
 };
@@ -44,6 +44,7 @@ TEST_F(EditEndToEnd, AWallGainsANodeIsCutJoinedAgainMeasuredAndUndone)
 	const std::vector<FVector2D> Drawn = {{0, 0}, {1016, 0}, {1016, 1016}, {2032, 1016}};
 	const size_t History = HistorySize();
 	const FGuid P_Id = P->GetObjectId();
+	ASSERT_TRUE(Share(P));
 
 	Action(BFInputActions::PointEditToolShortcut);
 	ASSERT_TRUE(Current()->IsA<UBFFSMPointEditState>());
@@ -74,6 +75,7 @@ TEST_F(EditEndToEnd, AWallGainsANodeIsCutJoinedAgainMeasuredAndUndone)
 	UBFPolyLineData* Q = Walls[0] == P ? Walls[1] : Walls[0];
 	ExpectNodes(Q, {{1016, 508}, {1016, 1016}, {2032, 1016}}, "Q");
 	const TWeakObjectPtr<UBFPolyLineData> WeakQ = Q;
+	const FGuid Q_Id = Q->GetObjectId();
 
 	ClickAt({1016, 254});
 	MoveOver({1016, 762});
@@ -99,6 +101,10 @@ TEST_F(EditEndToEnd, AWallGainsANodeIsCutJoinedAgainMeasuredAndUndone)
 	FBFOverlayManager::UpdateMeasurementValues(Measures[0]);
 	EXPECT_NEAR(Cast<UBFLengthMeasurePolylineRole>(Measures[0]->GetRoleComponent())->Distance, 1016.0f, 5.0f);
 	EXPECT_EQ(HistorySize(), History + 4);
+	const FGuid MeasureId = Measures[0]->GetObjectId();
+	EXPECT_TRUE(PageFollows(P_Id, {{2032, 1016}, {1016, 1016}, {1016, 508}, {1016, 0}, {250, 0}, {0, 0}}));
+	EXPECT_TRUE(PageFollows(MeasureId, {{0, -508}, {1016, -508}}, 2.5));
+	EXPECT_TRUE(PageDrops(Q_Id));
 
 	for (int Undo = 0; Undo < 4; ++Undo)
 	{
@@ -110,4 +116,6 @@ TEST_F(EditEndToEnd, AWallGainsANodeIsCutJoinedAgainMeasuredAndUndone)
 	ExpectNodes(Restored[0], Drawn, "P after four undos");
 	EXPECT_EQ(Restored[0]->GetObjectId(), P_Id) << "P itself, in its key plan";
 	EXPECT_TRUE(Lines(UBFLengthMeasurePolylineRole::StaticClass()).empty());
+	EXPECT_TRUE(PageFollows(P_Id, Drawn));
+	EXPECT_TRUE(PageDrops(MeasureId));
 }

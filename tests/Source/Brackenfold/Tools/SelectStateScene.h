@@ -25,18 +25,25 @@
 #include "Platform/Tasks/GameThread.h"
 #include "tests/Source/Brackenfold/Tools/StateMachineScene.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 class FSelectStateScene : public StateMachineScene
 {
 public:
-	explicit FSelectStateScene(std::string_view Flags = {})
+	// BeforeBuilding runs on the running machine before the building is made (an adoption of the
+	// page's document, which replaces the project).
+	explicit FSelectStateScene(std::string_view Flags = {}, const std::function<void(FSelectStateScene&)>& BeforeBuilding = {})
 		: StateMachineScene(Flags)
 	{
 		Machine()->StateAliases.Empty();
 		Machine()->StateAliases.Add("Main", UBFFSMWorkspaceSelectState::StaticClass());
 		Frame(2);
+		if (BeforeBuilding)
+		{
+			BeforeBuilding(*this);
+		}
 		UBFProjectData* Project = Owner()->ProjectData;
 		Option = Project->DesignOptions.front();
 		Building = NewObject<UBFBuildingData>(Project);

@@ -8,6 +8,7 @@ class UBFFSMDeckPartitionState : public UBFFSMBasePartitionState
 	DECLARE_CLASS(UBFFSMDeckPartitionState, UBFFSMBasePartitionState)
 
 public:
+	void BeforeActive() override;
 	UClass* GetPolylineRoleClass() const override;
 	EBFPolylineAttributes GetCollisionPolylineAttributes() const override;
 	std::vector<EBFVisibilityLayerName> GetRelevantVisibilityLayers() const override;

@@ -1,5 +1,5 @@
 // UUBFFSMWallPartitionState: the tool state that draws wall partitions; on activation it gives its tool
-// the callback that puts the state's assembly on each new partition.
+// the callback that puts the entry's assembly on each new partition, and the kind.
 #pragma once
 
 #include "Source/Brackenfold/Data/Structures/BFProductAssembly.h"
@@ -11,6 +11,7 @@ class UUBFFSMWallPartitionState : public UBFFSMBasePartitionState
 	DECLARE_CLASS(UUBFFSMWallPartitionState, UBFFSMBasePartitionState)
 
 public:
+	void BeforeActive() override;
 	UClass* GetPolylineRoleClass() const override;
 	EBFPolylineAttributes GetCollisionPolylineAttributes() const override;
 	std::vector<EBFVisibilityLayerName> GetRelevantVisibilityLayers() const override;

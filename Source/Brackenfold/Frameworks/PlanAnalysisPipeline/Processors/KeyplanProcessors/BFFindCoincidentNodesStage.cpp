@@ -2,9 +2,17 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPointGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 
+#include <utility>
 #include <vector>
+
+namespace
+{
+	// A segment's box, grown by the tolerance, meets few cells of this side, each of few nodes.
+	constexpr double NodeGridCellSize = 64.0;
+}
 
 bool FBFFindCoincidentNodesStage::AreCoincident(const FGuid& A, const FGuid& B) const
 {
@@ -49,7 +57,16 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 	FBFSegmentSplitSet Splits;
 	FBFConnectedGroups Groups;
 
-	// Every node against every segment.
+	// Every node near a segment against it, segment by segment and in node order (the groups depend
+	// on the order of the connections).
+	std::vector<FGuid> Nodes;
+	std::vector<FVector2D> Points;
+	for (const FGuid& Node : Graph.VertexIds)
+	{
+		Nodes.push_back(Node);
+		Points.push_back(Graph.GetPoint(Node));
+	}
+	const FBFPointGrid NodeGrid(std::move(Points), NodeGridCellSize);
 	for (const FBFPlanSegment& Segment : InputSet.Segments)
 	{
 		Ends.Add(Segment.NodeA);
@@ -63,9 +80,10 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		Near += Graph.GetPoint(Segment.NodeA);
 		Near += Graph.GetPoint(Segment.NodeB);
 		Near = Near.ExpandBy(2.0);
-		for (const FGuid& Node : Graph.VertexIds)
+		for (const int32 Index : NodeGrid.Inside(Near))
 		{
-			if (Node != Segment.NodeA && Node != Segment.NodeB && Near.IsInside(Graph.GetPoint(Node)))
+			const FGuid& Node = Nodes[static_cast<std::size_t>(Index)];
+			if (Node != Segment.NodeA && Node != Segment.NodeB)
 			{
 				TestNodeAgainstSegment(Node, Segment, Splits, Groups);
 			}
