@@ -6,10 +6,15 @@
 
 #include "Platform/Browser/LocalPageServer.h"
 #include "Platform/Browser/WebBrowserView.h"
+#include "Platform/Json/Base64.h"
+#include "Platform/Framework/Desktop/DesktopService.h"
+#include "Platform/Framework/Desktop/FileDialogShell.h"
+#include "Platform/Framework/Desktop/RecordingFileDialogShell.h"
 #include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebBrowserUltra.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFProjectFile.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -98,6 +103,9 @@ namespace
 				}
 			}
 		}
+
+		FRecordingFileDialogShell SaveDialog;
+		TScopedDesktopService<IFileDialogShell> SaveDialogScope{SaveDialog};
 
 		UBFProjectData* NativeProject() const
 		{
@@ -204,6 +212,21 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 	ExpectSameSpaces(*NativePlan, *Findings->GetObjectField("spaces"));
 	EXPECT_EQ(Findings->GetIntegerField("productInstancesLastUpdatedAt"), Building->ProductInstancesLastUpdatedAt);
 	EXPECT_EQ(PageString("scenario.echoes().join(', ')"), "") << "the native side wrote back what the page wrote, unchanged";
+
+	// 5. "save_file" through the title bar: the save dialog answers a file in the test's folder,
+	// the page answers the save request, the file is written and the peer reads it as the page's
+	// document.
+	const std::filesystem::path SavedFile = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "page" / "scenario.korvexal";
+	std::filesystem::create_directories(SavedFile.parent_path());
+	std::filesystem::remove(SavedFile);
+	SaveDialog.QueueResult(FFileDialogResult{{SavedFile.string()}, 0});
+	Evaluate("scenario.save()");
+	ASSERT_TRUE(Step("5 (the page answers the save request)", "scenario.signatures().includes('project.requestSaveCrdt')"));
+	ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(SavedFile) && std::filesystem::file_size(SavedFile) > 0; }))
+		<< "step 5 (the file is written) did not happen\npage log:\n" << PageLog();
+	const std::optional<std::vector<uint8>> Saved = BFProjectFile::ReadAll(SavedFile.string());
+	ASSERT_TRUE(Saved.has_value());
+	EXPECT_TRUE(Step("5 (the peer reads the file as the page's document)", "scenario.savedFileMatches('" + FBase64::Encode(*Saved) + "')"));
 
 	// 6. A second page, framed from another origin, is refused by the relay and its calls of the
 	// bindings are refused unanswered.

@@ -73,10 +73,28 @@ hub.flushcommandqueue = async () => {
   for (const command of JSON.parse(answer.Object).Commands) {
     commands.push(command);
     if (command.Signature === "project.requestLoadNewCrdt") await loadNewDocument();
+    if (command.Signature === "project.requestSaveCrdt") await answerSave(command.Data);
   }
 };
 
 const root = () => projectDocument?.getMap("root") ?? null;
+
+// The HTML application's part of a save: the save's time goes into the document, then the native
+// side is told to save it.
+async function answerSave(request) {
+  root().set("_lastSaveTimestamp", request.saveTimestamp);
+  note(`save at ${request.saveTimestamp}`);
+  await hub.requestreceiveevent("project.saveCrdt", JSON.stringify(request));
+}
+
+// Whether the saved file's bytes, read by the peer into a replica of their own, are the document
+// the page's replica holds.
+function savedFileMatches(base64) {
+  const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+  const saved = new Replica();
+  saved.applyUpdate(bytes);
+  return !saved.hasPending && canonical(saved.getMap("root").toJSON()) === canonical(root().toJSON());
+}
 let bytesReceived = 0;
 // Time and bytes from the page's committed building to the analysis in its replica.
 let figure = null;
@@ -198,6 +216,8 @@ window.scenario = {
   },
   levels: () => levels,
   frameAnotherOrigin,
+  save: () => window.ue.bftitlebarcontroller.requestreceiveevent("save_file", "{}").then(() => true),
+  savedFileMatches,
   foreign: () => foreign,
   analysisArrived: () => built !== null && analysisArrived(),
   // What of the analysis the replica holds, for a failure's message.
