@@ -2,29 +2,13 @@
 // Escape backs out, or resumes during typed input; the tool's end returns to the parent.
 #pragma once
 
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMPivotTransformState.h"
 
-class UBFRotateTool;
-
-class UBFFSMRotateState : public UBFFSMBaseWorkspaceState
+class UBFFSMRotateState : public UBFFSMPivotTransformState
 {
 	DECLARE_CLASS(UBFFSMRotateState, UBFFSMBaseWorkspaceState)
 
-public:
-	void BeforeActive() override;
-	void AfterInactive() override;
-	void BindInputs() override;
-	// Also leaves the tool's end.
-	void UnbindInputs() override;
-
-	void HandleClick();
-	void HandleAbort();
-	void HandleToggleInput();
-	void HandleResume();
-
-private:
-	void HandleToolFinished();
-
-	TWeakObjectPtr<UBFRotateTool> BoundTool;
+protected:
+	UClass* GetToolClass() const override;
+	void SetOrigin(UBFPivotTransformTool& Tool, const FBFCursorContext& Context) override;
 };

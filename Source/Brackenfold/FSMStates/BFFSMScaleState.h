@@ -2,29 +2,14 @@
 // on release.
 #pragma once
 
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/FSMStates/BFFSMBaseWorkspaceState.h"
+#include "Source/Brackenfold/FSMStates/BFFSMPivotTransformState.h"
 
-class UBFScaleTool;
-
-class UBFFSMScaleState : public UBFFSMBaseWorkspaceState
+class UBFFSMScaleState : public UBFFSMPivotTransformState
 {
 	DECLARE_CLASS(UBFFSMScaleState, UBFFSMBaseWorkspaceState)
 
-public:
-	void BeforeActive() override;
-	void AfterInactive() override;
-	void BindInputs() override;
-	// Also leaves the tool's end.
-	void UnbindInputs() override;
-
-	void HandleClick();
-	void HandleAbort();
-	void HandleToggleInput();
-	void HandleResume();
-
-private:
-	void HandleToolFinished();
-
-	TWeakObjectPtr<UBFScaleTool> BoundTool;
+protected:
+	UClass* GetToolClass() const override;
+	EInputEvent GetClickEvent() const override { return IE_Released; }
+	void SetOrigin(UBFPivotTransformTool& Tool, const FBFCursorContext& Context) override;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Actors/BFCameraPawn.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
+#include "Source/Brackenfold/BFConsoleVariables.h"
 #include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFCameraControlComponent.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
@@ -16,6 +17,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Tools/BFMarqueeFrustumDrawing.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils3D.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
@@ -89,6 +91,10 @@ std::vector<FBFSelectionKey> UBFMarqueeSelectTool::CollectCoveredKeys(UBFLevelDa
 	const FConvexVolume Frustum = StartCursorContext.GetScreenRectFrustum(Rect);
 	// Into the level's space: the inverse leaves out scale components too small to invert.
 	const FConvexVolume Local = BFUtils3D::TransformConvexVolume(Frustum, BFSpatialGraph::GetRootSpaceTransform(Root, Level).Inverse());
+	if (CVarDebugMarqueeFrustumVolumeVisualization.GetValueOnGameThread())
+	{
+		BFMarqueeFrustumDrawing::Draw(Local);
+	}
 	const FBFSpatialCacheResultSet Results = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false)
 												 .OwnedBy(Level)
 												 .VisibleIn(FBFVisibilityManager::GetVisibilityState().GetVisibleLayers())

@@ -39,51 +39,17 @@ std::optional<FVector2D> SelectedBayHeading(const std::vector<FBFSelectionKey>& 
 
 void UBFRotateTool::StartUsingTool(const FBFCursorContext& Context)
 {
-	ToolDisplayName = NSLOCTEXT("Brackenfold", "ScaleTool", "Scale");
-	Super::StartUsingTool(Context);
-	UBFSelectionData* Selection = GetSelectionData();
-	if (Selection == nullptr || Selection->GetSelectedKeyCount() == 0)
-	{
-		BroadcastToolFinished("UBFRotateTool::StartUsingTool");
-	}
-	if (Selection != nullptr)
-	{
-		Selection->bHoverSuspended = true;
-		Selection->RestrictSecondaryFilterToNodes();
-	}
-	ClearInferenceDisabled();
+	UBFPivotTransformTool::StartUsingTool(Context);
 	HeadingDirection.reset();
 }
 
 void UBFRotateTool::SetRotationOrigin(const FBFCursorContext& Context, bool bUseSnappedPoint)
 {
-	if (ToolState != 0)
+	if (const std::optional<std::vector<FBFSelectionKey>> Keys = StartGesture(Context, bUseSnappedPoint, "Rotating - set rotation origin", "Rotating"))
 	{
-		return;
+		HeadingDirection = SelectedBayHeading(*Keys);
+		SetToolState(1);
 	}
-	const FBFEventContext Event("Rotating - set rotation origin");
-	const std::vector<FBFSelectionKey> Keys = BFTransformOperationSteps::GetSelectedKeysInFocus(*this);
-	TransformOperation = std::make_shared<FBFTransformOperation>(Context.Point, Keys, Context);
-	HeadingDirection = SelectedBayHeading(Keys);
-	if (bUseSnappedPoint && Context.SnappedPoint)
-	{
-		TransformOperation->AnchorPoints.Add(1, *Context.SnappedPoint);
-	}
-	BFTransformOperationSteps::SaveGestureStep(
-		*this, "Rotating", static_cast<int32>(TransformOperation->GetTargetObjects().size()), UBFRotateTool::StaticClass());
-	SetToolState(1);
-}
-
-void UBFRotateTool::SetReferencePoint(const FBFCursorContext& Context)
-{
-	if (ToolState != 1 || TransformOperation == nullptr)
-	{
-		return;
-	}
-	const FBFEventContext Event("Rotating - set rotation reference point");
-	UpdateReferencePoint(Context);
-	TransformOperation->AnchorPoints.Add(2, Context.GetEffectivePoint());
-	SetToolState(3);
 }
 
 void UBFRotateTool::UpdateReferencePoint(const FBFCursorContext& Context)
@@ -147,24 +113,6 @@ void UBFRotateTool::SetToolState(int32 NewState)
 	InferencePoint = PlaceTransformInferencePoint(InferencePoint, Origin, ReferencePoint);
 }
 
-void UBFRotateTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState)
-{
-	Super::HandleMouseMoveTrace(Context, SnapState);
-	const UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools != nullptr && Tools->GetIsCameraZooming())
-	{
-		return;
-	}
-	if (ToolState == 1)
-	{
-		UpdateReferencePoint(Context);
-	}
-	else if (ToolState == 3)
-	{
-		PerformRotation(Context);
-	}
-}
-
 void UBFRotateTool::PerformRotation(const FBFCursorContext& Context)
 {
 	if (TransformOperation == nullptr || !FBFVisibilityManager::AreObjectsEditable(TransformOperation->GetTargetObjects()))
@@ -174,65 +122,6 @@ void UBFRotateTool::PerformRotation(const FBFCursorContext& Context)
 	const FBFEventContext Event("Performing rotation");
 	TransformOperation->RotateTo(GetToolsManager(), Context, 1);
 	BFTransformOperationSteps::SetMeasureNode(*this, AngleMeasureData, 2, TransformOperation->LastAppliedPoint, "Performing rotation");
-}
-
-void UBFRotateTool::ToggleAngleInput()
-{
-	if (ToolState == 2)
-	{
-		FinishTransform();
-		return;
-	}
-	if (ToolState != 3)
-	{
-		return;
-	}
-	const std::shared_ptr<FBFOverlayManager> Overlays = BFTransformOperationSteps::GetOverlayManager();
-	if (AngleMeasureData != nullptr && IsValid(AngleMeasureData.Get()) && Overlays != nullptr)
-	{
-		Overlays->RequestUiFocus(AngleMeasureData);
-		SetToolState(2);
-		return;
-	}
-	FinishTransform();
-}
-
-bool UBFRotateTool::FinishTransform()
-{
-	BFTransformOperationSteps::ReturnKeyboardFocus();
-	ToolState = 3;
-	FBFCursorContext Context = LastCursorContext;
-	const FBFAppSnapState SnapState = LastSnapState;
-	HandleMouseMoveTrace(Context, SnapState);
-	return true;
-}
-
-void UBFRotateTool::FinishIfTransforming()
-{
-	if (ToolState == 2)
-	{
-		FinishTransform();
-	}
-}
-
-void UBFRotateTool::BackOut()
-{
-	if (ToolState == 0)
-	{
-		return;
-	}
-	CancelRotate();
-	ToolState = 0;
-	if (UBFSelectionData* Selection = GetSelectionData())
-	{
-		Selection->ClearIgnoredObjects();
-	}
-}
-
-void UBFRotateTool::CancelRotate()
-{
-	const FBFEventContext Event("Cancelling Rotate");
-	RevertLastHistoryEntry();
 }
 
 IMPLEMENT_CLASS(UBFRotateTool, "/Script/Brackenfold")

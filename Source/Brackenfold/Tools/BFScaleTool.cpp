@@ -16,23 +16,6 @@
 
 #include <cmath>
 
-void UBFScaleTool::StartUsingTool(const FBFCursorContext& Context)
-{
-	ToolDisplayName = NSLOCTEXT("Brackenfold", "ScaleTool", "Scale");
-	Super::StartUsingTool(Context);
-	UBFSelectionData* Selection = GetSelectionData();
-	if (Selection == nullptr || Selection->GetSelectedKeyCount() == 0)
-	{
-		BroadcastToolFinished("UBFScaleTool::StartUsingTool");
-	}
-	if (Selection != nullptr)
-	{
-		Selection->bHoverSuspended = true;
-		Selection->RestrictSecondaryFilterToNodes();
-	}
-	ClearInferenceDisabled();
-}
-
 std::optional<FBFSnapOrigin> UBFScaleTool::GetPlanePointOverride(bool bFocusIsLevel) const
 {
 	(void)bFocusIsLevel;
@@ -45,32 +28,10 @@ std::optional<FBFSnapOrigin> UBFScaleTool::GetPlanePointOverride(bool bFocusIsLe
 
 void UBFScaleTool::SetScaleOrigin(const FBFCursorContext& Context, bool bUseSnappedPoint)
 {
-	if (ToolState != 0)
+	if (StartGesture(Context, bUseSnappedPoint, "Scaling - set scale origin", "Scaling"))
 	{
-		return;
+		SetToolState(1);
 	}
-	const FBFEventContext Event("Scaling - set scale origin");
-	const std::vector<FBFSelectionKey> Keys = BFTransformOperationSteps::GetSelectedKeysInFocus(*this);
-	TransformOperation = std::make_shared<FBFTransformOperation>(Context.Point, Keys, Context);
-	if (bUseSnappedPoint && Context.SnappedPoint)
-	{
-		TransformOperation->AnchorPoints.Add(1, *Context.SnappedPoint);
-	}
-	BFTransformOperationSteps::SaveGestureStep(
-		*this, "Scaling", static_cast<int32>(TransformOperation->GetTargetObjects().size()), UBFScaleTool::StaticClass());
-	SetToolState(1);
-}
-
-void UBFScaleTool::SetReferencePoint(const FBFCursorContext& Context)
-{
-	if (ToolState != 1 || TransformOperation == nullptr)
-	{
-		return;
-	}
-	const FBFEventContext Event("Scaling - set scale reference point");
-	UpdateReferencePoint(Context);
-	TransformOperation->AnchorPoints.Add(2, Context.GetEffectivePoint());
-	SetToolState(3);
 }
 
 void UBFScaleTool::UpdateReferencePoint(const FBFCursorContext& Context)
@@ -136,24 +97,6 @@ void UBFScaleTool::SetToolState(int32 NewState)
 	InferencePoint = Canvas != nullptr ? Canvas->AddInferencePoint(Origin, Directions, /*bTransient=*/false) : nullptr;
 }
 
-void UBFScaleTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState)
-{
-	Super::HandleMouseMoveTrace(Context, SnapState);
-	const UBFToolsManagerComponent* Tools = GetToolsManager();
-	if (Tools != nullptr && Tools->GetIsCameraZooming())
-	{
-		return;
-	}
-	if (ToolState == 1)
-	{
-		UpdateReferencePoint(Context);
-	}
-	else if (ToolState == 3)
-	{
-		PerformScale(Context);
-	}
-}
-
 void UBFScaleTool::PerformScale(const FBFCursorContext& Context)
 {
 	if (TransformOperation == nullptr || !FBFVisibilityManager::AreObjectsEditable(TransformOperation->GetTargetObjects()))
@@ -163,65 +106,6 @@ void UBFScaleTool::PerformScale(const FBFCursorContext& Context)
 	const FBFEventContext Event("Performing scale");
 	TransformOperation->ScaleTo(GetToolsManager(), Context, 1);
 	BFTransformOperationSteps::SetMeasureNode(*this, LengthMeasureData, 1, TransformOperation->LastAppliedPoint, "Performing scale");
-}
-
-void UBFScaleTool::ToggleLengthInput()
-{
-	if (ToolState == 2)
-	{
-		FinishTransform();
-		return;
-	}
-	if (ToolState != 3)
-	{
-		return;
-	}
-	const std::shared_ptr<FBFOverlayManager> Overlays = BFTransformOperationSteps::GetOverlayManager();
-	if (LengthMeasureData != nullptr && IsValid(LengthMeasureData.Get()) && Overlays != nullptr)
-	{
-		Overlays->RequestUiFocus(LengthMeasureData);
-		SetToolState(2);
-		return;
-	}
-	FinishTransform();
-}
-
-bool UBFScaleTool::FinishTransform()
-{
-	BFTransformOperationSteps::ReturnKeyboardFocus();
-	ToolState = 3;
-	FBFCursorContext Context = LastCursorContext;
-	const FBFAppSnapState SnapState = LastSnapState;
-	HandleMouseMoveTrace(Context, SnapState);
-	return true;
-}
-
-void UBFScaleTool::FinishIfTransforming()
-{
-	if (ToolState == 2)
-	{
-		FinishTransform();
-	}
-}
-
-void UBFScaleTool::BackOut()
-{
-	if (ToolState == 0)
-	{
-		return;
-	}
-	CancelScale();
-	SetToolState(0);
-	if (UBFSelectionData* Selection = GetSelectionData())
-	{
-		Selection->ClearIgnoredObjects();
-	}
-}
-
-void UBFScaleTool::CancelScale()
-{
-	const FBFEventContext Event("Canceling Scale");
-	RevertLastHistoryEntry();
 }
 
 IMPLEMENT_CLASS(UBFScaleTool, "/Script/Brackenfold")

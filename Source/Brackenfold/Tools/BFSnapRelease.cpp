@@ -48,6 +48,11 @@ void ReleaseObject(UBFToolsManagerComponent* Tools, UBFBaseDataObject* Object)
 	}
 }
 
+void ReleaseAll(UBFToolsManagerComponent* Tools)
+{
+	Release(Tools, [](const UBFBaseDataObject*) { return true; });
+}
+
 void ReleaseGarbage(UBFToolsManagerComponent* Tools)
 {
 	Release(Tools, [](const UBFBaseDataObject* Owner) { return !IsValid(Owner); });

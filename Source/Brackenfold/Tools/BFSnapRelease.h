@@ -13,4 +13,6 @@ namespace BFSnapRelease
 void ReleaseObject(UBFToolsManagerComponent* Tools, UBFBaseDataObject* Object);
 // The same for every registered object that is marked as garbage (discarded, not yet collected).
 void ReleaseGarbage(UBFToolsManagerComponent* Tools);
+// Every registered object, as before the project is replaced by a history entry.
+void ReleaseAll(UBFToolsManagerComponent* Tools);
 }

@@ -15,6 +15,9 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
@@ -37,6 +40,10 @@ void UBFStampTool::StartUsingTool(const FBFCursorContext& Context)
 		}
 		else if (!CanStampFunc.IsBound() || CanStampFunc.Execute(this))
 		{
+			if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+			{
+				Broker->OnChangePublished.AddUObject(this, &ThisClass::HandleChangePublished);
+			}
 			if (UBFSelectionData* Selection = GetSelectionData())
 			{
 				Selection->RestrictSecondaryFilterToNodes();
@@ -51,6 +58,11 @@ void UBFStampTool::StartUsingTool(const FBFCursorContext& Context)
 
 void UBFStampTool::EndUsingTool()
 {
+	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+	{
+		Broker->OnChangePublished.RemoveAll(this);
+	}
+	KeyPlanQuery.reset();
 	Super::EndUsingTool();
 	// A preview that was never placed would stay behind as real geometry.
 	if (GetPreviewPolyline() != nullptr)
@@ -111,6 +123,8 @@ void UBFStampTool::EndDrag()
 		OnStampPlacedFunc.Execute(Preview, ResolveStampKeyPlan());
 	}
 	PreviewStepDepth = 0;
+	// The placed stamp is found from now on, where it was placed.
+	KeyPlanQuery.reset();
 	ClearDragPreview();
 	if (OnDragReleasedFunc.IsBound())
 	{
@@ -207,6 +221,31 @@ void UBFStampTool::RemovePreview()
 		GetProjectHistory()->PopLastHistoryEntry(/*bPushToRedo=*/false, Dropped);
 	}
 	PreviewStepDepth = 0;
+}
+
+FBFSpatialCacheQuery UBFStampTool::GetKeyPlanQuery() const
+{
+	const UBFKeyPlanData* KeyPlan = ResolveStampKeyPlan();
+	if (KeyPlan == nullptr)
+	{
+		return FBFSpatialCacheQuery();
+	}
+	if (!KeyPlanQuery)
+	{
+		KeyPlanQuery = BFSpatialUtils::MakeSpatialQueryContext(KeyPlan, /*bTopOfLevel=*/false, /*bRebuild=*/false);
+	}
+	return PreviewDataObject != nullptr ? KeyPlanQuery->ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get())) : *KeyPlanQuery;
+}
+
+void UBFStampTool::HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags)
+{
+	(void)Flags;
+	const UBFBaseDataObject* Preview = PreviewDataObject.Get();
+	const bool bGeometry = Object != nullptr && (Object->IsA<UBFPolyLineData>() || Object->IsA<UBFNodeData>());
+	if (KeyPlanQuery && bGeometry && (Preview == nullptr || (Object != Preview && !Object->IsIn(Preview))))
+	{
+		KeyPlanQuery.reset();
+	}
 }
 
 UBFKeyPlanData* UBFStampTool::ResolveStampKeyPlan() const

@@ -19,6 +19,7 @@
 #include "Source/Brackenfold/Tools/BFBaseDragPlacementTool.h"
 #include "Source/Brackenfold/Tools/BFKeyPlanEffectingTool.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 
 #include <limits>
 #include <optional>
@@ -153,9 +154,15 @@ protected:
 	void ReplaceStampPoints(const FPoints& Points);
 	// Gives a new stamp polyline the drawing order of new polylines and keeps it out of snapping.
 	void AdoptStampPolyline(UBFPolyLineData* Polyline) const;
+	// The spatial query over the stamp's key plan, without the preview. It is kept while only the
+	// preview changes, so that following the cursor does not rebuild the key plan's spatial cache on
+	// every move; any other polyline or node change, and a placement, make it anew.
+	FBFSpatialCacheQuery GetKeyPlanQuery() const;
+	void HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags);
 	// The tools manager's overlay type replaced by the points.
 	void ReplaceOverlay(EBFOverlayType Type, const FPoints& Points, bool bClosed) const;
 
 	FPoints PreviousStampPositions;
 	TObjectPtr<UBFPolyLineData> CurrentStampDimensionsData;
+	mutable std::optional<FBFSpatialCacheQuery> KeyPlanQuery;
 };

@@ -10,7 +10,6 @@
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
-#include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
 
 #include <cmath>
 #include <limits>
@@ -41,17 +40,6 @@ double Wrap360(double Degrees)
 {
 	const double Wrapped = std::fmod(Degrees, 360.0);
 	return Wrapped < 0.0 ? Wrapped + 360.0 : Wrapped;
-}
-
-// The query over the key plan's cache without the preview; empty without a key plan.
-FBFSpatialCacheQuery MakeQuery(const UBFKeyPlanData* KeyPlan, const UBFBaseDataObject* Preview)
-{
-	if (KeyPlan == nullptr)
-	{
-		return FBFSpatialCacheQuery();
-	}
-	const FBFSpatialCacheQuery All = BFSpatialUtils::MakeSpatialQueryContext(KeyPlan, /*bTopOfLevel=*/false, /*bRebuild=*/false);
-	return Preview != nullptr ? All.ExcludingObject(FBFDataObjectKey(Preview)) : All;
 }
 
 struct FFoundEdge
@@ -113,7 +101,7 @@ float UBFStampTool::GetLikeKindSnapBias() const
 bool UBFStampTool::FindNearestEdge(const FVector2D& Point, FBFKeyedLineSegment& OutEdge) const
 {
 	const UBFKeyPlanData* KeyPlan = ResolveStampKeyPlan();
-	const FBFSpatialCacheQuery Query = MakeQuery(KeyPlan, PreviewDataObject.Get());
+	const FBFSpatialCacheQuery Query = GetKeyPlanQuery();
 	const uint64 Visible = FBFVisibilityManager::GetVisibilityState().GetVisibleLayers();
 	const uint64 LikeKind = static_cast<uint64>(GetCollisionAttributes());
 	const std::optional<FFoundEdge> Like = NearestEdgeOf(LikeKind != 0 ? Query.WithAttributes(LikeKind) : Query.VisibleIn(Visible), KeyPlan, Point);
@@ -195,7 +183,7 @@ void UBFStampTool::AlignStamp(const FVector2D& Point)
 void UBFStampTool::FindCorner(bool bSide)
 {
 	const UBFKeyPlanData* KeyPlan = ResolveStampKeyPlan();
-	const FBFSpatialCacheQuery Query = MakeQuery(KeyPlan, PreviewDataObject.Get());
+	const FBFSpatialCacheQuery Query = GetKeyPlanQuery();
 	const uint64 LikeKind = static_cast<uint64>(GetCollisionAttributes());
 	const FBFSpatialCacheQuery Like = Query.WithAttributes(LikeKind);
 	const FBFSpatialCacheQuery Others = Query.VisibleIn(FBFVisibilityManager::GetVisibilityState().GetVisibleLayers()).WithoutAttributes(LikeKind);

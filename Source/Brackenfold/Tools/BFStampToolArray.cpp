@@ -87,6 +87,9 @@ bool UBFStampTool::UpdateStampArray(UBFPolyLineData* Preview, const FVector2D& P
 
 	UBFLevelData* Level = GetFocusedLevel();
 	UBFKeyPlanData* KeyPlan = Level != nullptr ? Level->KeyPlan.Get() : nullptr;
+	// Every new cell is judged before any copy is made: the copies of distinct cells never overlap,
+	// and the key plan's spatial query then serves them all.
+	std::vector<std::pair<FIntPoint, FPoints>> NewCells;
 	for (const FIntPoint& Cell : Wanted)
 	{
 		if (ArrayCells.Contains(Cell) || !CreateStampFunc.IsBound())
@@ -98,10 +101,13 @@ bool UBFStampTool::UpdateStampArray(UBFPolyLineData* Preview, const FVector2D& P
 		{
 			Copy.push_back(ArrayOrigin + RotateByDegrees(CellPoint + FVector2D(Cell.X * ArrayCellSize.X, Cell.Y * ArrayCellSize.Y), ArrayAngle));
 		}
-		if (!IsStampPlacementValid(Copy))
+		if (IsStampPlacementValid(Copy))
 		{
-			continue;
+			NewCells.emplace_back(Cell, std::move(Copy));
 		}
+	}
+	for (const auto& [Cell, Copy] : NewCells)
+	{
 		UBFPolyLineData* Stamp = CreateStampFunc.Execute(Copy, KeyPlan);
 		if (Stamp == nullptr)
 		{

@@ -12,7 +12,6 @@
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
-#include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
 
 #include <cmath>
 #include <numbers>
@@ -140,13 +139,9 @@ bool UBFStampTool::IsStampPlacementValid(const FPoints& Points) const
 		return true;
 	}
 	const FBox2D Box = BoundsOf(Points);
-	FBFSpatialCacheQuery Query = BFSpatialUtils::MakeSpatialQueryContext(KeyPlan, /*bTopOfLevel=*/false, /*bRebuild=*/false)
-									 .WithAttributes(static_cast<uint64>(GetCollisionAttributes()))
-									 .InBounds(Box.Min - FVector2D(1.0, 1.0), Box.Max + FVector2D(1.0, 1.0), 1.0e7f, /*bOrient=*/false);
-	if (PreviewDataObject != nullptr)
-	{
-		Query = Query.ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get()));
-	}
+	const FBFSpatialCacheQuery Query = GetKeyPlanQuery()
+										   .WithAttributes(static_cast<uint64>(GetCollisionAttributes()))
+										   .InBounds(Box.Min - FVector2D(1.0, 1.0), Box.Max + FVector2D(1.0, 1.0), 1.0e7f, /*bOrient=*/false);
 	std::vector<std::pair<FVector2D, FVector2D>> Segments;
 	for (const FBFSpatialCacheResult& Record : Query.Execute(KeyPlan, -1).Records)
 	{

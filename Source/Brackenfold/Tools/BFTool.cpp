@@ -349,6 +349,8 @@ void UBFTool::RevertLastHistoryEntry()
 	{
 		return;
 	}
+	// The snap registry holds objects of the project about to be replaced, by address.
+	BFSnapRelease::ReleaseAll(GetToolsManager());
 	DataOwner->RestoreFromHistoryEntry(Entry);
 	if (UBFProjectData* Project = GetProjectData())
 	{

@@ -1,7 +1,8 @@
 // The transform tools on a focused level: one MoveTo per mouse trace with 10^3 selected polylines
 // of 20 nodes (every segment selected), and one marquee update per mouse move over 10^4 and 10^5
 // segments (the rectangle, the frustum query through the level's spatial cache and the exclusive
-// selection of what it touches): milliseconds per trace (ms_per_trace). Part of the tools
+// selection of what it touches, counted as "selected"): milliseconds per trace (ms_per_trace) and
+// per move (ms_per_move). Part of the tools
 // benchmark, whose main is the select tool's.
 #include "Platform/Core/Math/ProjectionMatrices.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
@@ -36,13 +37,13 @@ namespace
 		return Cursor;
 	}
 
-	// Open polylines of the given number of segments, 100 long each, in rows 200 apart, 20 lines a row.
-	std::vector<UBFPolyLineData*> AddRows(FBenchFocusedLevel& Scene, int32 Lines, int32 SegmentsPerLine)
+	// Open polylines of the given number of segments, 100 long each, in rows 200 apart.
+	std::vector<UBFPolyLineData*> AddRows(FBenchFocusedLevel& Scene, int32 Lines, int32 SegmentsPerLine, int32 LinesPerRow = 20)
 	{
 		std::vector<UBFPolyLineData*> Added;
 		for (int32 Index = 0; Index < Lines; ++Index)
 		{
-			const FVector2D Origin((SegmentsPerLine * 100.0 + 50.0) * (Index % 20), 200.0 * (Index / 20));
+			const FVector2D Origin((SegmentsPerLine * 100.0 + 50.0) * (Index % LinesPerRow), 200.0 * (Index / LinesPerRow));
 			std::vector<FVector2D> Points;
 			for (int32 Node = 0; Node <= SegmentsPerLine; ++Node)
 			{
@@ -105,19 +106,23 @@ namespace
 	{
 		const FBFScopedFeatureFlags Flags("");
 		FBenchFocusedLevel Scene;
-		constexpr int32 SegmentsPerLine = 100;
-		AddRows(Scene, static_cast<int32>(State.range(0)) / SegmentsPerLine, SegmentsPerLine);
+		constexpr int32 SegmentsPerLine = 10;
+		constexpr int32 LinesPerRow = 45;
+		const int32 Lines = static_cast<int32>(State.range(0)) / SegmentsPerLine;
+		AddRows(Scene, Lines, SegmentsPerLine, LinesPerRow);
 		Scene.Finish();
 		UBFToolsManagerComponent* Tools = Scene.Controller->ToolsManager;
-		// The field is 20 lines of 10 050 wide and 200 per row deep; the view sees all of it.
-		const FVector2D Centre(100000.0, 0.5 * 200.0 * (State.range(0) / SegmentsPerLine / 20));
+		// The field is 45 lines of 1 050 wide and rows 200 apart, at most 47 250 by 44 600; seen from
+		// 40 000 up the view holds all of it, and its far bound (99 999 ahead) lies below the ground.
+		const FVector2D Centre(0.5 * 1050.0 * LinesPerRow, 0.5 * 200.0 * (Lines / LinesPerRow));
+		constexpr double Height = 40000.0;
 		auto* Tool = Cast<UBFMarqueeSelectTool>(Tools->BeginUsingTool(UBFMarqueeSelectTool::StaticClass(), FText()));
-		Tools->StartActiveTool(ScreenCursor(Centre, 120000.0, FVector2D(600, 450), Centre));
+		Tools->StartActiveTool(ScreenCursor(Centre, Height, FVector2D(600, 450), Centre));
 		for (auto _ : State)
 		{
 			State.counters["ms_per_move"] = MillisPerCall(20, [&](int32 Move) {
 				// Dragged to the left: what the rectangle touches.
-				FBFCursorContext Cursor = ScreenCursor(Centre, 120000.0, FVector2D(300.0 - 5.0 * Move, 200.0 - 3.0 * Move), Centre);
+				FBFCursorContext Cursor = ScreenCursor(Centre, Height, FVector2D(300.0 - 5.0 * Move, 200.0 - 3.0 * Move), Centre);
 				const FBFEventContext Event("Marquee move");
 				Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
 			});

@@ -2,23 +2,29 @@
 // corridor plan of 2000 × 1200 (gravity walls at y = 500 and y = 700 with the corridor between,
 // partitions at x = 1000 below it and x = 700 and 1400 above, a shaft in the south-west room) with
 // office and corridor space types: the mouse moved through the viewport client, the buttons and keys
-// as named actions, the page's part played by the test, the plan's pipelines through the task pump.
+// as named actions, the page's part played by the test, the plan's pipelines through the task pump,
+// and a page peer's copy of the shared document that follows each placement and the undo.
 // The wall partition shortcut asks the page for an assembly, the page's answer starts the partition
 // state; the partition runs from the wall at y = 500 down to the boundary, and placing it splits the
-// south-east office into two offices.
+// south-east office into two offices. Then the page starts the frame stamp: sized by the typed depth
+// and width, it is placed in the north-west corner, hovering off and back adds no step, and undo
+// takes it away.
 #include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 #include "tests/Source/Brackenfold/Tools/SelectStatePageAnswers.h"
 
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFDepthWidthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Enums/BFFramingType.h"
 #include "Source/Brackenfold/FSMStates/BFFSMAssemblyToolStateUserData.h"
+#include "Source/Brackenfold/FSMStates/CreationTools/BFFSMFrameStampToolState.h"
 #include "Source/Brackenfold/FSMStates/CreationTools/PartitionTool/UBFFSMWallPartitionState.h"
 #include "Source/Brackenfold/Tools/BFPartitionTool.h"
+#include "Source/Brackenfold/Tools/BFStampTool.h"
 
 #include <algorithm>
 #include <string>
@@ -33,7 +39,7 @@ class StampPartitionEndToEnd : public FPlanViewScene
 protected:
 	StampPartitionEndToEnd()
 		// 4.6875 units a pixel: x = 1492 falls on a whole pixel.
-		: FPlanViewScene({999.8125, 600.0})
+		: FPlanViewScene({999.8125, 600.0}, {}, EPlanDocument::Shared)
 	{
 		KeyPlan->KeyplanItems.Remove(KeyPlan->GetBoundaryPolyline());
 		AddLine({{0, 0}, {2000, 0}, {2000, 1200}, {0, 1200}}, UBFBoundaryPolylineRole::StaticClass(), /*bClosed=*/true);
@@ -52,7 +58,7 @@ protected:
 			Assembly.bIsProgramPartition = true;
 			Assembly.FramingType = bGravity ? EBFFramingType::Continuous : EBFFramingType::Undefined;
 		}
-		AddLine({{300, 150}, {500, 150}, {500, 350}, {300, 350}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
+		Shaft = AddLine({{300, 150}, {500, 150}, {500, 350}, {300, 350}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
 		Office = AddSpaceType("office");
 		Corridor = AddSpaceType("corridor");
 		Building->MarkSpatialCacheForRebuild();
@@ -102,6 +108,14 @@ protected:
 	static constexpr std::string_view ProgramWallAssembly =
 		R"({"id":"0000000B000000000000000000000000","isProgramPartition":true,"products":[{"role":"wall","productId":"00000002000000000000000000000000"}]})";
 
+	// The page's "overlayComplete" message.
+	bool OverlayComplete(const FGuid& OwnerId, bool bRollback)
+	{
+		const std::string Message = std::string(R"({"__typename":"overlayComplete","ownerId":")") + OwnerId.ToString() + R"(","rollbackChanges":)"
+			+ (bRollback ? "true" : "false") + "}";
+		return Localhub().InternalHandleReceiveEvent("message", Message).bSuccess;
+	}
+
 	UBFPartitionTool* Tool() const { return Cast<UBFPartitionTool>(Tools()->ActiveTool.Get()); }
 	static double Length(const UBFPolyLineData* Widget)
 	{
@@ -110,11 +124,13 @@ protected:
 
 	UBFSpaceTypeData* Office = nullptr;
 	UBFSpaceTypeData* Corridor = nullptr;
+	UBFPolyLineData* Shaft = nullptr;
 };
 }
 
-TEST_F(StampPartitionEndToEnd, AWallPartitionFromTheCorridorWallSplitsTheSouthEastOffice)
+TEST_F(StampPartitionEndToEnd, AWallPartitionSplitsTheSouthEastOfficeAndAFrameIsStampedFromThePage)
 {
+	ASSERT_TRUE(Share(Shaft)) << "the plan reaches the page";
 	ASSERT_TRUE(FramesUntilSpaces(7u)) << Level->KeyPlan->Spaces.size();
 	for (UBFSpaceData* Space : Level->KeyPlan->Spaces)
 	{
@@ -160,9 +176,62 @@ TEST_F(StampPartitionEndToEnd, AWallPartitionFromTheCorridorWallSplitsTheSouthEa
 		Partitions += Bay->GetObjectId() == PartitionId ? 1 : 0;
 	}
 	EXPECT_EQ(Partitions, 1u) << "one placed partition, no stray preview";
+	EXPECT_TRUE(PageFollows(PartitionId, {{1492, 500}, {1492, 0}}));
 
 	ASSERT_TRUE(FramesUntilSpaces(8u)) << Level->KeyPlan->Spaces.size();
 	const std::vector<std::pair<float, std::string>> Expected = {{40000.0f, "none"}, {246000.0f, "office"}, {254000.0f, "office"},
 		{300000.0f, "office"}, {350000.0f, "office"}, {350000.0f, "office"}, {400000.0f, "corridor"}, {460000.0f, "office"}};
 	EXPECT_EQ(Spaces(), Expected);
+
+	// The page starts the frame stamp with its 400 × 200 footprint.
+	ASSERT_TRUE(BFTestPage::AnswerAssemblyStart(Localhub(), "stamp", BFTestPage::FrameAssembly));
+	Frame();
+	ASSERT_TRUE(Current()->IsA<UBFFSMFrameStampToolState>());
+	auto* Stamper = Cast<UBFStampTool>(Tools()->ActiveTool.Get());
+	ASSERT_NE(Stamper, nullptr);
+	MoveOver({300, 1150});
+	Frame(2);
+	Action(BFInputActions::ToggleConstraintMode, IE_Released);
+	UBFPolyLineData* Dimensions = Stamper->GetStampDimensionsData();
+	ASSERT_NE(Dimensions, nullptr);
+	auto* Sizes = Cast<UBFDepthWidthMeasurePolylineRole>(Dimensions->GetRoleComponent());
+	Sizes->Depth = 300.0f;
+	Sizes->Width = 500.0f;
+	EXPECT_TRUE(OverlayComplete(FGuid(1, 2, 3, 4), false));
+	EXPECT_EQ(Stamper->GetStampDimensionsData(), Dimensions) << "another owner's overlay is ignored";
+	EXPECT_TRUE(OverlayComplete(Dimensions->GetObjectId(), false));
+	Frame();
+	const UBFPolyLineData* StampPreview = Stamper->GetPreviewPolyline();
+	ASSERT_NE(StampPreview, nullptr);
+	EXPECT_EQ(Describe(StampPreview), "(0, 900) (500, 900) (500, 1200) (0, 1200) ");
+	const FGuid StampId = StampPreview->GetObjectId();
+	Click();
+	Frame();
+	const size_t Steps = HistorySize();
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		MoveOver({1600, 1150});
+		Frame();
+		MoveOver({300, 1150});
+		Frame();
+	}
+	EXPECT_EQ(HistorySize(), Steps) << "hovering between valid and invalid places adds no step";
+	Action(BFInputActions::EscapeAction, IE_Released);
+	Frame(2);
+	EXPECT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>());
+	const UBFPolyLineData* Stamped = Project()->FindObjectByGuid<UBFPolyLineData>(StampId);
+	ASSERT_NE(Stamped, nullptr);
+	EXPECT_FALSE(Stamped->IsBeingDeleted());
+	EXPECT_EQ(Describe(Stamped), "(0, 900) (500, 900) (500, 1200) (0, 1200) ");
+	EXPECT_TRUE(PageFollows(StampId, {{0, 900}, {500, 900}, {500, 1200}, {0, 1200}}));
+
+	Action(BFInputActions::UndoAction);
+	Frame(2);
+	const UBFPolyLineData* Undone = Project()->FindObjectByGuid<UBFPolyLineData>(StampId);
+	EXPECT_TRUE(Undone == nullptr || Undone->IsBeingDeleted()) << "the undo removes the stamp";
+	const UBFPolyLineData* Partition = Project()->FindObjectByGuid<UBFPolyLineData>(PartitionId);
+	ASSERT_NE(Partition, nullptr) << "the partition stays";
+	EXPECT_FALSE(Partition->IsBeingDeleted());
+	EXPECT_TRUE(PageDrops(StampId));
+	EXPECT_TRUE(PageFollows(PartitionId, {{1492, 500}, {1492, 0}}));
 }

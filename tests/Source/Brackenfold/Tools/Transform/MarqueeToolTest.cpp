@@ -1,13 +1,20 @@
 // The marquee select tool over a plan view: the rectangle from the press to the cursor selects what
 // it touches when dragged to the left and what it holds when dragged to the right, by the mode, and
-// tells the viewport client how to draw it; a zoom marquee zooms at its end.
+// tells the viewport client how to draw it; a zoom marquee zooms at its end; a debug variable draws
+// its selection volume.
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
+#include "Source/Brackenfold/Tools/BFMarqueeFrustumDrawing.h"
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
+#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
+#include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
 #include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -206,5 +213,51 @@ TEST_F(MarqueeTool, WithoutTheMarqueeZoomFlagTheZoomFlagDoesNothing)
 	EXPECT_EQ(Pawn()->GetActorLocation(), Before);
 	EXPECT_EQ(Pawn()->CameraComponent->OrthoWidth, Width);
 	EXPECT_EQ(Selected(), std::set<UBFPolyLineData*>{Middle});
+}
+}
+
+namespace
+{
+TEST(MarqueeFrustumDrawing, TheCornersAreWhereThreePlanesMeetAndParallelPlanesMeetNowhere)
+{
+	// The cube |x|, |y|, |z| <= 1 (outward normals).
+	const FConvexVolume Cube({FPlane(1, 0, 0, 1), FPlane(-1, 0, 0, 1), FPlane(0, 1, 0, 1), FPlane(0, -1, 0, 1), FPlane(0, 0, 1, 1),
+		FPlane(0, 0, -1, 1)});
+	const std::vector<FVector> Corners = BFMarqueeFrustumDrawing::FindCorners(Cube);
+	ASSERT_EQ(Corners.size(), 8u) << "12 of the 20 triples hold two parallel planes";
+	std::set<std::tuple<double, double, double>> Found;
+	for (const FVector& Corner : Corners)
+	{
+		Found.insert({Corner.X, Corner.Y, Corner.Z});
+	}
+	EXPECT_EQ(Found.size(), 8u);
+	EXPECT_TRUE(Found.contains({1.0, 1.0, 1.0}) && Found.contains({-1.0, -1.0, -1.0}) && Found.contains({1.0, -1.0, 1.0}));
+}
+
+TEST_F(MarqueeTool, TheDebugVariableDrawsTheSelectionVolumeOverTheRectangle)
+{
+	const FGuid Key = FBFRepresentationManager::MakeRepresentationKey(BFMarqueeFrustumDrawing::RepresentationName, {FGuid()});
+	const std::shared_ptr<FBFRepresentationManager> Manager = BFInitializedSingleton<FBFRepresentationManager>::Pin();
+	ASSERT_NE(Manager, nullptr);
+	UBFMarqueeSelectTool* Tool = Begin({-100, -100});
+	DragTo(Tool, {1100, 600});
+	EXPECT_EQ(Manager->FindContent(Key), nullptr) << "off by default";
+
+	const FScopedConsoleVariable Visualize("bf.Debug.MarqueeFrustumVolumeVisualization", "1");
+	DragTo(Tool, {1100, 600});
+	const FBFRepresentationContent* Content = Manager->FindContent(Key);
+	ASSERT_NE(Content, nullptr);
+	ASSERT_EQ(Content->Entries.size(), 1u);
+	const auto& Lines = std::get<std::vector<FBFRepresentationLine>>(Content->GetElement(Content->Entries[0]));
+	ASSERT_GE(Lines.size(), 6u) << "every corner joined to every other";
+	// Seen straight down, the volume's corners lie over the rectangle (within a pixel).
+	for (const FBFRepresentationLine& Line : Lines)
+	{
+		for (const FVector3f& End : {Line.Start, Line.End})
+		{
+			EXPECT_TRUE(End.X >= -105 && End.X <= 1105 && End.Y >= -105 && End.Y <= 605) << End.X << ", " << End.Y;
+		}
+	}
+	Tools()->EndActiveTool();
 }
 }
