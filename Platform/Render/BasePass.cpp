@@ -16,6 +16,7 @@ layout(location = 2) in vec4 InColor;
 layout(location = 3) in vec2 InSelection;
 layout(location = 4) in vec2 InUV;
 uniform mat4 ViewProjection;
+out vec3 Position;
 out vec3 Normal;
 out vec4 Color;
 out vec2 UV;
@@ -23,6 +24,7 @@ flat out vec2 Selection;
 void main()
 {
 	gl_Position = ViewProjection * vec4(InPosition, 1.0);
+	Position = InPosition;
 	Normal = InNormal;
 	Color = InColor;
 	UV = InUV;
@@ -30,9 +32,25 @@ void main()
 }
 )GLSL";
 
+	// The cut: nothing behind the plane (against its normal) is drawn; what lies within the
+	// intersection distance in front of it is highlighted.
+	constexpr const char* SectionGlsl = R"GLSL(
+in vec3 Position;
+uniform uint bSectionEnabled;
+uniform vec3 SectionOrigin;
+uniform vec3 SectionNormal;
+uniform float SectionDistance;
+const vec3 SectionHighlight = vec3(1.0, 0.3, 0.05);
+// The distance in front of the plane; negative behind it, 1e30 while the cut is off.
+float SectionSide()
+{
+	return bSectionEnabled != 0u ? dot(Position - SectionOrigin, SectionNormal) : 1e30;
+}
+)GLSL";
+
 	// Flat lighting from one fixed direction, the same on both faces; the material's texture (sRGB,
 	// sampled as linear) multiplies its colour.
-	constexpr const char* BasePassPixelShader = R"GLSL(#version 450 core
+	constexpr const char* BasePassPixelBody = R"GLSL(
 in vec3 Normal;
 in vec4 Color;
 in vec2 UV;
@@ -44,18 +62,39 @@ layout(location = 1) out vec4 OutSelection;
 const vec3 LightDirection = normalize(vec3(0.35, 0.25, 0.9));
 void main()
 {
+	float Side = SectionSide();
+	if (Side < 0.0)
+	{
+		discard;
+	}
 	float Facing = abs(dot(normalize(Normal), LightDirection));
 	vec3 Surface = bHasTexture != 0u ? Color.rgb * texture(BaseTexture, UV).rgb : Color.rgb;
-	OutColor = vec4(Surface * (0.4 + 0.6 * Facing), Color.a);
+	vec3 Lit = Side <= SectionDistance ? SectionHighlight : Surface * (0.4 + 0.6 * Facing);
+	OutColor = vec4(Lit, Color.a);
 	OutSelection = vec4(0.0, Selection, 1.0);
 }
 )GLSL";
 
-	constexpr const char* DepthOnlyPixelShader = R"GLSL(#version 450 core
+	constexpr const char* DepthOnlyPixelBody = R"GLSL(
 void main()
 {
+	if (SectionSide() < 0.0)
+	{
+		discard;
+	}
 }
 )GLSL";
+
+	const std::string BasePassPixelShader = std::string("#version 450 core\n") + SectionGlsl + BasePassPixelBody;
+	const std::string DepthOnlyPixelShader = std::string("#version 450 core\n") + SectionGlsl + DepthOnlyPixelBody;
+
+	void SetSection(GLuint Program, const FBasePassSection& Section)
+	{
+		ShaderParameters::SetUint(Program, "bSectionEnabled", Section.bEnabled ? 1u : 0u);
+		glProgramUniform3fv(Program, glGetUniformLocation(Program, "SectionOrigin"), 1, Section.Origin);
+		glProgramUniform3fv(Program, glGetUniformLocation(Program, "SectionNormal"), 1, Section.Normal);
+		glProgramUniform1f(Program, glGetUniformLocation(Program, "SectionDistance"), Section.IntersectionDistance);
+	}
 
 	constexpr const char* TonemapComputeShader = R"GLSL(#version 450 core
 layout(local_size_x = 8, local_size_y = 8) in;
@@ -163,6 +202,7 @@ void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSce
 		SetViewport(ViewRect);
 		glUseProgram(Program);
 		ShaderParameters::SetMatrix(Program, "ViewProjection", ViewProjection);
+		SetSection(Program, Draws->Section);
 		glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
 		glDisable(GL_CULL_FACE);
 		glEnable(GL_DEPTH_TEST);
@@ -206,6 +246,7 @@ void BasePass::AddBasePass(FRDGBuilder& GraphBuilder, std::shared_ptr<const FSce
 		SetViewport(ViewRect);
 		glUseProgram(Program);
 		ShaderParameters::SetMatrix(Program, "ViewProjection", ViewProjection);
+		SetSection(Program, Draws->Section);
 		glEnable(GL_DEPTH_TEST);
 		glDepthFunc(GL_GEQUAL);
 		glDepthMask(GL_TRUE);

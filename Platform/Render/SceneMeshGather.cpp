@@ -4,6 +4,8 @@
 #include "Platform/Framework/Components/InstancedStaticMeshComponent.h"
 #include "Platform/Framework/Components/StaticMeshComponent.h"
 #include "Platform/Framework/Engine/MaterialInstanceDynamic.h"
+#include "Platform/Framework/Engine/MaterialParameterCollectionInstance.h"
+#include "Platform/Framework/Engine/SectionPlaneParameters.h"
 #include "Platform/Framework/Engine/StaticMesh.h"
 #include "Platform/Framework/Engine/Texture2D.h"
 #include "Platform/Framework/GameFramework/Actor.h"
@@ -351,6 +353,32 @@ namespace
 				LocalToWorld.TransformPosition(Mesh.GetVertex(Corners.C)), Surface, SelectionId, bHasUVs ? UVs : nullptr);
 		}
 	}
+	// The cut of the first collection instance of the world that carries it.
+	FBasePassSection GatherSection(const UWorld& World, const FVector& Origin)
+	{
+		FBasePassSection Section;
+		for (const UMaterialParameterCollectionInstance* Parameters : World.GetParameterCollectionInstances())
+		{
+			float Enabled = 0.0f;
+			FLinearColor PlaneOrigin;
+			FLinearColor PlaneNormal;
+			if (Parameters == nullptr || !Parameters->GetScalarParameterValue(SectionPlaneParameters::Enabled, Enabled) ||
+				!Parameters->GetVectorParameterValue(SectionPlaneParameters::PlaneOrigin, PlaneOrigin) ||
+				!Parameters->GetVectorParameterValue(SectionPlaneParameters::PlaneNormal, PlaneNormal) ||
+				!Parameters->GetScalarParameterValue(SectionPlaneParameters::IntersectionDistance, Section.IntersectionDistance))
+			{
+				continue;
+			}
+			Section.bEnabled = Enabled > 0.5f;
+			const FVector Relative = FVector(PlaneOrigin.R, PlaneOrigin.G, PlaneOrigin.B) - Origin;
+			const float RelativeOrigin[3] = {static_cast<float>(Relative.X), static_cast<float>(Relative.Y), static_cast<float>(Relative.Z)};
+			const float Normal[3] = {PlaneNormal.R, PlaneNormal.G, PlaneNormal.B};
+			std::copy(std::begin(RelativeOrigin), std::end(RelativeOrigin), Section.Origin);
+			std::copy(std::begin(Normal), std::end(Normal), Section.Normal);
+			break;
+		}
+		return Section;
+	}
 } // namespace
 
 FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Origin, const FMatrix& ViewRotation)
@@ -391,5 +419,6 @@ FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Orig
 			}
 		}
 	}
+	Draws.Section = GatherSection(World, Origin);
 	return Draws;
 }

@@ -47,6 +47,16 @@ struct FTexturedTriangles
 	std::vector<FBasePassVertex> Vertices;
 };
 
+// The plane that cuts every surface while the world's global material parameters switch it on
+// (SectionPlaneParameters): relative to the view origin, like the positions.
+struct FBasePassSection
+{
+	bool bEnabled = false;
+	float Origin[3] = {0, 0, 0};
+	float Normal[3] = {0, 1, 0};
+	float IntersectionDistance = 0;
+};
+
 struct FSceneMeshDraws
 {
 	// Three vertices per triangle.
@@ -57,6 +67,7 @@ struct FSceneMeshDraws
 	std::vector<FBasePassVertex> Foreground;
 	// The triangles of primitives that render custom depth, again.
 	std::vector<FBasePassVertex> CustomDepth;
+	FBasePassSection Section;
 };
 
 namespace SceneMeshGather

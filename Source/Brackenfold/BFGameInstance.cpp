@@ -20,6 +20,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFStructuralPolyLineActor.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
+#include "Source/Brackenfold/Data/BFGlobalMaterialParameters.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/BFglTFMaterialMappingData.h"
 #include "Source/Brackenfold/UI/BFEmbedWebWidget.h"
@@ -29,6 +30,7 @@ UBFGameInstance::UBFGameInstance()
 	if (!HasAnyFlags(RF_ClassDefaultObject))
 	{
 		TuneableDataAsset = NewObject<UBFTuneables>(this, "TuneableDataAsset");
+		TuneableDataAsset->GlobalMaterialParameters = BFGlobalMaterialParameters::Create(TuneableDataAsset);
 	}
 	BuildingDataActorClass = ABFBuildingDataActor::StaticClass();
 	LevelDataActorClass = ABFLevelDataActor::StaticClass();

@@ -2,6 +2,8 @@
 
 #include "Platform/Framework/Components/ActorComponent.h"
 #include "Platform/Framework/Engine/GameInstance.h"
+#include "Platform/Framework/Engine/MaterialParameterCollection.h"
+#include "Platform/Framework/Engine/MaterialParameterCollectionInstance.h"
 #include "Platform/Framework/GameFramework/GameModeBase.h"
 #include "Platform/Framework/GameFramework/PlayerController.h"
 #include "Platform/Framework/Subsystems/WorldSubsystem.h"
@@ -33,6 +35,7 @@ IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 	Class.Property("AuthorityGameMode", &ThisClass::AuthorityGameMode, CPF_Transient);
 	Class.Property("WorldType", &ThisClass::WorldType, CPF_Transient);
 	Class.Property("Subsystems", &ThisClass::Subsystems, CPF_Transient);
+	Class.Property("ParameterCollectionInstances", &ThisClass::ParameterCollectionInstances, CPF_Transient);
 }
 
 UWorld::UWorld()
@@ -51,7 +54,46 @@ UWorld* UWorld::CreateWorld(EWorldType InWorldType, UGameInstance* GameInstance,
 	World->PersistentLevel = NewObject<ULevel>(World, "PersistentLevel");
 	World->PersistentLevel->OwningWorld = World;
 	World->InitializeSubsystems();
+	World->SetupParameterCollectionInstances();
 	return World;
+}
+
+void UWorld::SetupParameterCollectionInstances()
+{
+	ForEachObjectOfClass(UMaterialParameterCollection::StaticClass(), [this](UObject* Object) {
+		if (!Object->HasAnyFlags(RF_ClassDefaultObject) && IsValid(Object))
+		{
+			AddParameterCollectionInstance(static_cast<UMaterialParameterCollection*>(Object));
+		}
+	});
+}
+
+UMaterialParameterCollectionInstance* UWorld::GetParameterCollectionInstance(const UMaterialParameterCollection* Collection) const
+{
+	for (UMaterialParameterCollectionInstance* Instance : ParameterCollectionInstances)
+	{
+		if (Collection != nullptr && Instance != nullptr && Instance->GetCollection() == Collection)
+		{
+			return Instance;
+		}
+	}
+	return nullptr;
+}
+
+UMaterialParameterCollectionInstance* UWorld::AddParameterCollectionInstance(UMaterialParameterCollection* Collection)
+{
+	if (Collection == nullptr)
+	{
+		return nullptr;
+	}
+	if (UMaterialParameterCollectionInstance* Existing = GetParameterCollectionInstance(Collection))
+	{
+		return Existing;
+	}
+	auto* Instance = NewObject<UMaterialParameterCollectionInstance>(this);
+	Instance->Collection = Collection;
+	ParameterCollectionInstances.emplace_back(Instance);
+	return Instance;
 }
 
 void UWorld::InitializeSubsystems()

@@ -22,6 +22,8 @@ class AGameModeBase;
 class APlayerController;
 class UGameInstance;
 class ULevel;
+class UMaterialParameterCollection;
+class UMaterialParameterCollectionInstance;
 class UWorldSubsystem;
 
 enum class EWorldType : uint8
@@ -126,6 +128,16 @@ class UWorld : public UObject
 	}
 	const std::vector<TObjectPtr<UWorldSubsystem>>& GetSubsystems() const { return Subsystems; }
 
+	// The world's instance of the collection; null when it has none. A new world makes one for every
+	// collection that exists then; AddParameterCollectionInstance makes one for a later collection.
+	UMaterialParameterCollectionInstance* GetParameterCollectionInstance(const UMaterialParameterCollection* Collection) const;
+	// The existing instance, or a new one; null for no collection.
+	UMaterialParameterCollectionInstance* AddParameterCollectionInstance(UMaterialParameterCollection* Collection);
+	const std::vector<TObjectPtr<UMaterialParameterCollectionInstance>>& GetParameterCollectionInstances() const
+	{
+		return ParameterCollectionInstances;
+	}
+
 	TObjectPtr<ULevel> PersistentLevel;
 	TObjectPtr<UGameInstance> OwningGameInstance;
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
@@ -133,9 +145,11 @@ class UWorld : public UObject
 private:
 	// One of each world subsystem class, made with the world.
 	void InitializeSubsystems();
+	void SetupParameterCollectionInstances();
 	void DeinitializeSubsystems();
 
 	std::vector<TObjectPtr<UWorldSubsystem>> Subsystems;
+	std::vector<TObjectPtr<UMaterialParameterCollectionInstance>> ParameterCollectionInstances;
 	std::vector<TWeakObjectPtr<APlayerController>> PlayerControllers;
 	std::unique_ptr<FTimerManager> TimerManager;
 	FTickTaskManager TickManager;

@@ -138,6 +138,26 @@ protected:
 		return Building;
 	}
 
+	// Whether the page's copy lists the design option.
+	bool PageHoldsDesignOption(const FGuid& Id) const
+	{
+		const wefta::Any Root = Page->caller_facing_json("project-1");
+		const wefta::Any* Options = Root.find("designOptions");
+		if (Options == nullptr || !Options->is(wefta::AnyKind::Array))
+		{
+			return false;
+		}
+		for (const wefta::Any& Option : Options->as_array())
+		{
+			const wefta::Any* OptionId = Option.find("_id");
+			if (OptionId != nullptr && OptionId->is(wefta::AnyKind::String) && OptionId->as_string() == Id.ToString())
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
 	const wefta::Any* PageBuilding(const wefta::Any& Root, const FGuid& Id) const
 	{
 		const wefta::Any* Buildings = Root.find("buildingDesigns");
@@ -238,6 +258,10 @@ TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOp
 {
 	StartWorldOn("project-1");
 	ASSERT_EQ(World->Project()->DesignOptions.size(), 1u);
+
+	// The adopted project's first write (its design option) is out first: a write begun before the
+	// user's activity reads the project when it runs and would carry the building with it.
+	ASSERT_TRUE(TickUntil([&] { return PageHoldsDesignOption(World->Project()->DesignOptions.front()->GetObjectId()); }));
 
 	// Native: the building reaches the page only once the user has been idle.
 	UBFBuildingData* Building = nullptr;

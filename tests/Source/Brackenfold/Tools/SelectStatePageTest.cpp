@@ -238,7 +238,9 @@ TEST_F(SelectStatePage, ThePagesStartEntersTheStateItsToolAndAssemblySelectWithA
 	for (const auto& Case : Cases)
 	{
 		const std::string Name = std::string(Case.Tool) + " " + std::string(Case.Assembly);
-		// Each start finds a creation state running: it is aborted and left either way.
+		// Each start finds a creation state running: it is aborted and left either way. Leaving it
+		// makes the select state current inside the page's call, which rebinds the very local hub
+		// event that is running; that call still finishes on the binding it started with.
 		EnterDeckPolyline();
 		Answer(Case.Tool, Case.Assembly);
 		if (Case.State == nullptr)
