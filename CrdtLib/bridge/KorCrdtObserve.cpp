@@ -9,6 +9,8 @@
 
 #include "kor_crdt.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 using namespace kor_crdt;
@@ -122,6 +124,51 @@ extern "C" CrdtPathSegment* crdt_array_event_path(const CrdtEventBody* e, uint32
 extern "C" CrdtPathSegment* crdt_weak_event_path(const CrdtEventBody* e, uint32_t* out_count)
 {
 	return event_path("crdt_weak_event_path", e, out_count);
+}
+
+extern "C" CrdtPathSegment* crdt_map_event_keys(const CrdtEventBody* e, uint32_t* out_count)
+{
+	return guard_c_call("crdt_map_event_keys", [&]
+		{
+			if (e == nullptr)
+			{
+				fatal("assertion failed: !e.is_null()");
+			}
+			if (e->event == nullptr || e->txn == nullptr)
+			{
+				fatal_missing("the event or transaction of an event body");
+			}
+			// The event and the transaction are lent to the callback; the changed keys are computed
+			// once and kept in the event.
+			auto* Event = const_cast<wefta::Event*>(static_cast<const wefta::Event*>(e->event));
+			if (Event->kind != wefta::EventKind::Map)
+			{
+				fatal("assertion failed: the event of crdt_map_event_keys is a map event");
+			}
+			wefta::WriteTransaction* Txn = const_cast<CrdtTxn*>(e->txn)->write();
+			if (Txn == nullptr)
+			{
+				fatal_missing("the write transaction of a map event");
+			}
+			std::vector<std::string_view> Keys;
+			for (const auto& [Key, Change] : Event->keys(*Txn))
+			{
+				Keys.push_back(Key.view());
+			}
+			std::sort(Keys.begin(), Keys.end());
+			*out_count = static_cast<uint32_t>(Keys.size());
+			if (Keys.empty())
+			{
+				return &EmptyPath;
+			}
+			auto* Segments = new CrdtPathSegment[Keys.size()]{};
+			for (std::size_t Index = 0; Index < Keys.size(); ++Index)
+			{
+				Segments[Index].tag = CRDT_PATH_KEY;
+				Segments[Index].value.key = copy_c_string(Keys[Index]);
+			}
+			return Segments;
+		});
 }
 
 extern "C" CrdtBranchId crdt_branch_id(const CrdtBranch* branch)

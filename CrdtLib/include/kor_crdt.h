@@ -297,6 +297,10 @@ void crdt_unobserve_deep(CrdtSubscription* subscription);
 CrdtPathSegment* crdt_map_event_path(const CrdtEventBody* e, uint32_t* out_count);
 CrdtPathSegment* crdt_array_event_path(const CrdtEventBody* e, uint32_t* out_count);
 CrdtPathSegment* crdt_weak_event_path(const CrdtEventBody* e, uint32_t* out_count);
+/* The keys of its own map that an event of kind 2 inserted, updated or removed, as key segments
+ * in byte order; their number goes to `out_count`. None is a non-null placeholder. Freed with
+ * `crdt_path_destroy`. */
+CrdtPathSegment* crdt_map_event_keys(const CrdtEventBody* e, uint32_t* out_count);
 /* Frees the key copies and the array; nothing for null or a count of 0. */
 void crdt_path_destroy(CrdtPathSegment* segments, uint32_t count);
 

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCurrentSelection.h"
+#include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
@@ -211,6 +212,14 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 		if (const auto Schema = As<BFSchema::project>(Object))
 		{
 			TargetProject->UpdateAssetsFromCrdt(*Schema);
+			TargetProject->AddNewBuildingsFromCrdt(*Schema);
+		}
+	}
+	else if (auto* Canvas = Cast<UBFDesignCanvas>(Target))
+	{
+		if (const auto Schema = As<BFSchema::designCanvas>(Object))
+		{
+			Canvas->AddNewPlacementsFromCrdt(*Schema, Project);
 		}
 	}
 	else if (auto* Library = Cast<UBFLibraryData>(Target))

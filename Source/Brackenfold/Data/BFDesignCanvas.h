@@ -19,6 +19,7 @@
 #include <memory>
 
 class FJsonObject;
+class UBFBuildingPlacementData;
 class UBFProjectData;
 
 class UBFInferencePoint;
@@ -97,6 +98,9 @@ public:
 	// The canvas from the document: its name, its building placements, then its site placements
 	// (each site a stub until the site is read).
 	void InitFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project);
+	// The document's building placements this canvas lacks, read, bound and placed; each building
+	// the project does not have yet stands as a stub until the project reads it.
+	std::vector<UBFBuildingPlacementData*> AddNewPlacementsFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project);
 	// Registers the canvas when absent, restores what is placed, rebinds.
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
 

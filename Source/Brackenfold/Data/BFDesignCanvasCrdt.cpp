@@ -38,3 +38,25 @@ void UBFDesignCanvas::InitFromCrdt(const BFSchema::designCanvas& Object, UBFProj
 		AddPlaceableData(Placement);
 	}
 }
+
+std::vector<UBFBuildingPlacementData*> UBFDesignCanvas::AddNewPlacementsFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project)
+{
+	std::vector<UBFBuildingPlacementData*> Added;
+	if (Project == nullptr)
+	{
+		return Added;
+	}
+	for (const auto& [Id, PlacementObject] : Object.CanvasItems.Get<BFSchema::buildingPlacement>().Objects)
+	{
+		if (PlacementObject == nullptr || (Project->FindObjectByGuid(PlacementObject->Id) != nullptr && !Project->IsStubFromCrdt(PlacementObject->Id)))
+		{
+			continue;
+		}
+		UBFBuildingPlacementData* Placement = Project->AdoptOrCreateFromCrdt<UBFBuildingPlacementData>(*PlacementObject, this);
+		Placement->InitFromCrdt(*PlacementObject, Project);
+		Placement->BindDataEvents(Project);
+		AddPlaceableData(Placement);
+		Added.push_back(Placement);
+	}
+	return Added;
+}

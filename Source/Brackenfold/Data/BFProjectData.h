@@ -140,6 +140,9 @@ public:
 	// The asset kinds by id and the snappable vector lines of images; an image whose lines became
 	// empty keeps its earlier lines.
 	void UpdateAssetsFromCrdt(const BFSchema::project& Object);
+	// The document's buildings this project lacks (a waiting stub is taken over), each read whole,
+	// appended to the building designs and bound; the buildings it has are left to their own changes.
+	std::vector<UBFBuildingData*> AddNewBuildingsFromCrdt(const BFSchema::project& Object);
 
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.

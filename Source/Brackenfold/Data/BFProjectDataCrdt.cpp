@@ -125,6 +125,25 @@ void UBFProjectData::UpdateAssetsFromCrdt(const BFSchema::project& Object)
 	}
 }
 
+std::vector<UBFBuildingData*> UBFProjectData::AddNewBuildingsFromCrdt(const BFSchema::project& Object)
+{
+	std::vector<UBFBuildingData*> Added;
+	for (const auto& [Id, BuildingObject] : Object.BuildingDesigns.Objects)
+	{
+		if (BuildingObject == nullptr || (FindObjectByGuid(BuildingObject->Id) != nullptr && !IsStubFromCrdt(BuildingObject->Id)))
+		{
+			continue;
+		}
+		UBFBuildingData* Building = AdoptOrCreateFromCrdt<UBFBuildingData>(*BuildingObject, this);
+		Building->InitFromCrdt(BuildingObject, this);
+		BuildingDesigns.emplace_back(Building);
+		// As a loaded project's buildings are: bound, and their analysis started.
+		Building->RestoreAfterHistoryStep(this);
+		Added.push_back(Building);
+	}
+	return Added;
+}
+
 void UBFProjectData::InitFromCrdt(const std::shared_ptr<BFSchema::project>& Object)
 {
 	if (Object == nullptr)

@@ -43,6 +43,24 @@ namespace
 		crdt_path_destroy(Segments, Count);
 		return Path;
 	}
+
+	// A change of the root map itself has an empty path: each key it changed is a path of its own.
+	std::vector<std::vector<FBFCrdtPathSegment>> RootKeyPathsOf(const CrdtEvent& Event)
+	{
+		if (Event.kind != CRDT_TAG_MAP)
+		{
+			return {};
+		}
+		uint32_t Count = 0;
+		CrdtPathSegment* Keys = crdt_map_event_keys(&Event.body, &Count);
+		std::vector<std::vector<FBFCrdtPathSegment>> Paths;
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			Paths.push_back({FBFCrdtPathSegment::MakeKey(Keys[Index].value.key)});
+		}
+		crdt_path_destroy(Keys, Count);
+		return Paths;
+	}
 }
 
 void FSharedStateDocument::OnDocumentChanged(void*, uint32_t Count, const CrdtEvent* Events)
@@ -55,10 +73,22 @@ void FSharedStateDocument::OnDocumentChanged(void*, uint32_t Count, const CrdtEv
 	for (uint32_t Index = 0; Index < Count; ++Index)
 	{
 		std::vector<FBFCrdtPathSegment> Path = PathOf(Events[Index]);
-		if (!Path.empty())
+		std::vector<std::vector<FBFCrdtPathSegment>> Paths;
+		if (Path.empty())
+		{
+			Paths = RootKeyPathsOf(Events[Index]);
+		}
+		else
+		{
+			Paths.push_back(std::move(Path));
+		}
+		if (!Paths.empty())
 		{
 			FScopeLock Lock(&Document->IncomingLock);
-			Document->IncomingPaths.push_back(std::move(Path));
+			for (std::vector<FBFCrdtPathSegment>& Each : Paths)
+			{
+				Document->IncomingPaths.push_back(std::move(Each));
+			}
 		}
 	}
 }

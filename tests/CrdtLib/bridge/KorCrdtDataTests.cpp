@@ -328,6 +328,68 @@ TEST(KorCrdtData, DeepObserverGetsPathsShallowestFirst)
 	crdt_path_destroy(nullptr, 0);
 }
 
+// The changed keys of every map event, as the shared-state document reads those of the root map.
+struct KeyRecorder
+{
+	std::vector<std::vector<std::string>> Keys;
+
+	static void on_events(void* State, uint32_t Count, const CrdtEvent* Events)
+	{
+		auto& Self = *static_cast<KeyRecorder*>(State);
+		for (uint32_t Index = 0; Index < Count; ++Index)
+		{
+			uint32_t Length = 99;
+			CrdtPathSegment* Segments = crdt_map_event_keys(&Events[Index].body, &Length);
+			std::vector<std::string> Keys;
+			for (uint32_t Step = 0; Step < Length; ++Step)
+			{
+				EXPECT_EQ(Segments[Step].tag, CRDT_PATH_KEY);
+				Keys.emplace_back(Segments[Step].value.key);
+			}
+			crdt_path_destroy(Segments, Length);
+			Self.Keys.push_back(std::move(Keys));
+		}
+	}
+};
+
+TEST(KorCrdtData, AMapEventNamesTheKeysItInsertedUpdatedOrRemovedInByteOrder)
+{
+	Document D;
+	const CrdtInput One = crdt_input_float(1);
+	const CrdtInput Two = crdt_input_float(2);
+	CrdtTxn* Txn = D.write();
+	crdt_map_insert(D.Root, Txn, "updated", &One);
+	crdt_map_insert(D.Root, Txn, "removed", &One);
+	crdt_map_insert(D.Root, Txn, "kept", &One);
+	crdt_txn_commit(Txn);
+
+	KeyRecorder Recorder;
+	CrdtSubscription* Subscription = crdt_observe_deep(D.Root, &Recorder, &KeyRecorder::on_events);
+	Txn = D.write();
+	crdt_map_insert(D.Root, Txn, "updated", &Two);
+	crdt_map_remove(D.Root, Txn, "removed");
+	crdt_map_insert(D.Root, Txn, "Inserted", &One);
+	// Set and removed again in the same transaction: no change.
+	crdt_map_insert(D.Root, Txn, "transient", &One);
+	crdt_map_remove(D.Root, Txn, "transient");
+	crdt_txn_commit(Txn);
+	EXPECT_EQ(Recorder.Keys, (std::vector<std::vector<std::string>>{{"Inserted", "removed", "updated"}}));
+
+	// A nested map's event names its own keys.
+	Recorder.Keys.clear();
+	Txn = D.write();
+	const CrdtInput Nested = crdt_input_map(nullptr, nullptr, 0);
+	crdt_map_insert(D.Root, Txn, "nested", &Nested);
+	crdt_txn_commit(Txn);
+	Txn = D.write();
+	CrdtOutput* NestedOut = crdt_map_get(D.Root, Txn, "nested");
+	crdt_map_insert(crdt_output_read_map(NestedOut), Txn, "inner", &One);
+	crdt_txn_commit(Txn);
+	crdt_output_destroy(NestedOut);
+	EXPECT_EQ(Recorder.Keys, (std::vector<std::vector<std::string>>{{"nested"}, {"inner"}}));
+	crdt_unobserve_deep(Subscription);
+}
+
 // The path of every event through the function of its own kind, and once more through the weak
 // link's, which reads the path of any event alike.
 struct KindPathRecorder

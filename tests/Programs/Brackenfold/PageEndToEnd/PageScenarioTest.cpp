@@ -5,18 +5,30 @@
 #include "tests/Programs/Brackenfold/Page/ApplicationPageFixture.h"
 
 #include "Platform/Browser/LocalPageServer.h"
+#include "Platform/Browser/WebBrowserView.h"
+#include "Platform/Json/Base64.h"
+#include "Platform/Framework/Desktop/DesktopService.h"
+#include "Platform/Framework/Desktop/FileDialogShell.h"
+#include "Platform/Framework/Desktop/RecordingFileDialogShell.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebBrowserUltra.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFProjectFile.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "tests/Source/Brackenfold/Support/SmallProject.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +71,41 @@ namespace
 			const std::shared_ptr<FJsonValue> Value = Evaluate("String(" + Script + ")");
 			return Value != nullptr ? Value->AsString() : std::string();
 		}
+
+		static void ExpectSamePoints(const FJsonValueArrayType& Page, const std::vector<FVector2D>& Native, const std::string& What)
+		{
+			ASSERT_EQ(Page.size(), Native.size()) << What;
+			for (std::size_t Index = 0; Index < Native.size(); ++Index)
+			{
+				const FJsonValueArrayType& Point = Page[Index]->AsArray();
+				ASSERT_EQ(Point.size(), 2u) << What;
+				EXPECT_NEAR(Point[0]->AsNumber(), Native[Index].X, 1e-6) << What << " point " << Index;
+				EXPECT_NEAR(Point[1]->AsNumber(), Native[Index].Y, 1e-6) << What << " point " << Index;
+			}
+		}
+
+		// The page's spaces of the key plan: the native ones, with their loops and areas.
+		static void ExpectSameSpaces(const UBFKeyPlanData& KeyPlan, const FJsonObject& PageSpaces)
+		{
+			EXPECT_GT(KeyPlan.Spaces.size(), 0u) << "the room's spaces";
+			ASSERT_EQ(static_cast<std::size_t>(PageSpaces.Num()), KeyPlan.Spaces.size());
+			for (const TObjectPtr<UBFSpaceData>& Space : KeyPlan.Spaces)
+			{
+				const std::string Id = Space->GetObjectId().ToString();
+				const std::shared_ptr<FJsonObject> Page = PageSpaces.GetObjectField(Id);
+				ASSERT_NE(Page, nullptr) << "space " << Id;
+				EXPECT_NEAR(Page->GetNumberField("area"), Space->Area, 1e-3) << "space " << Id;
+				const FJsonValueArrayType& Loops = Page->GetArrayField("edgeLoops");
+				ASSERT_EQ(Loops.size(), Space->EdgeLoops.size()) << "space " << Id;
+				for (std::size_t Index = 0; Index < Loops.size(); ++Index)
+				{
+					ExpectSamePoints(Loops[Index]->AsObject()->GetArrayField("points"), Space->EdgeLoops[Index].Points, "space " + Id);
+				}
+			}
+		}
+
+		FRecordingFileDialogShell SaveDialog;
+		TScopedDesktopService<IFileDialogShell> SaveDialogScope{SaveDialog};
 
 		UBFProjectData* NativeProject() const
 		{
@@ -123,4 +170,74 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 		EXPECT_EQ(Level->KeyPlan.Target, KeyPlan->Id) << "both levels on the one key plan";
 		EXPECT_EQ(Level->OverriddenLevelHeight, FBFSmallProject::LevelHeight);
 	}
+
+	// The native side builds the building and its placement.
+	UBFBuildingData* Building = nullptr;
+	ASSERT_TRUE(TickUntil([&] {
+		Building = Project->FindObjectByGuid<UBFBuildingData>(Read->Id);
+		return Building != nullptr && std::count(Project->BuildingDesigns.begin(), Project->BuildingDesigns.end(), Building) == 1;
+	})) << "step 2 (the native side builds the page's building) did not happen\npage log:\n" << PageLog();
+	ASSERT_EQ(Building->GetLevels().size(), 2u);
+	UBFKeyPlanData* NativePlan = Building->GetLevels()[0]->KeyPlan;
+	ASSERT_NE(NativePlan, nullptr);
+	EXPECT_EQ(NativePlan->GetObjectId(), KeyPlanId);
+	EXPECT_EQ(Building->GetLevels()[1]->KeyPlan.Get(), NativePlan) << "both levels on the one key plan";
+	FGuid PlacementId;
+	ASSERT_TRUE(FGuid::Parse(PageString("scenario.built().placement"), PlacementId));
+	const auto* Placement = Project->FindObjectByGuid<UBFBuildingPlacementData>(PlacementId);
+	ASSERT_NE(Placement, nullptr) << "the page's placement is built";
+	EXPECT_EQ(Placement->BuildingDesign.Get(), Building);
+	const auto Placed = Project->GetDesignOptions()[0]->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>();
+	EXPECT_EQ(std::count(Placed.begin(), Placed.end(), Placement), 1) << "on the design option's canvas";
+
+	// 3. The pipelines run and, after the idle delay, the room's spaces reach the page's replica;
+	// the bindings list the building's levels.
+	ASSERT_TRUE(Step("3 (the analysis reaches the page's replica)", "scenario.analysisArrived()")) << PageString("scenario.analysisState()");
+	Evaluate("scenario.askLevels().then(() => true)");
+	ASSERT_TRUE(Step("3 (the level controller lists the two levels)",
+		"scenario.levels() !== null && scenario.built().levels.every((id) => String(scenario.levels().Object).includes(id))"));
+	const std::shared_ptr<FJsonValue> Measured = Evaluate("scenario.figure()");
+	if (Measured != nullptr && Measured->AsObject() != nullptr)
+	{
+		std::printf("figure: the analysis in the page's replica %.1f ms after its committed edit, %d bytes received\n",
+			Measured->AsObject()->GetNumberField("ms"), Measured->AsObject()->GetIntegerField("bytes"));
+	}
+
+	// 4. What the page read is what the native side computed, and the native side wrote back
+	// nothing of the page's unchanged.
+	const std::shared_ptr<FJsonValue> FindingsValue = Evaluate("scenario.findings()");
+	ASSERT_NE(FindingsValue, nullptr);
+	const std::shared_ptr<FJsonObject> Findings = FindingsValue->AsObject();
+	ASSERT_NE(Findings, nullptr);
+	ExpectSameSpaces(*NativePlan, *Findings->GetObjectField("spaces"));
+	EXPECT_EQ(Findings->GetIntegerField("productInstancesLastUpdatedAt"), Building->ProductInstancesLastUpdatedAt);
+	EXPECT_EQ(PageString("scenario.echoes().join(', ')"), "") << "the native side wrote back what the page wrote, unchanged";
+
+	// 5. "save_file" through the title bar: the save dialog answers a file in the test's folder,
+	// the page answers the save request, the file is written and the peer reads it as the page's
+	// document.
+	const std::filesystem::path SavedFile = std::filesystem::path(BF_TEST_OUTPUT_DIR) / "page" / "scenario.korvexal";
+	std::filesystem::create_directories(SavedFile.parent_path());
+	std::filesystem::remove(SavedFile);
+	SaveDialog.QueueResult(FFileDialogResult{{SavedFile.string()}, 0});
+	Evaluate("scenario.save()");
+	ASSERT_TRUE(Step("5 (the page answers the save request)", "scenario.signatures().includes('project.requestSaveCrdt')"));
+	ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(SavedFile) && std::filesystem::file_size(SavedFile) > 0; }))
+		<< "step 5 (the file is written) did not happen\npage log:\n" << PageLog();
+	const std::optional<std::vector<uint8>> Saved = BFProjectFile::ReadAll(SavedFile.string());
+	ASSERT_TRUE(Saved.has_value());
+	EXPECT_TRUE(Step("5 (the peer reads the file as the page's document)", "scenario.savedFileMatches('" + FBase64::Encode(*Saved) + "')"));
+
+	// 6. A second page, framed from another origin, is refused by the relay and its calls of the
+	// bindings are refused unanswered.
+	FLocalPageServer OtherOrigin(Root);
+	ASSERT_TRUE(OtherOrigin.IsListening());
+	const int32 RefusedBefore = View()->GetBrowserView()->GetRefusedCallCount();
+	Evaluate("scenario.frameAnotherOrigin('" + OtherOrigin.GetOrigin() + "')");
+	ASSERT_TRUE(Step("6 (the relay refuses the second page)", "scenario.foreign().includes('relay closed')"));
+	ASSERT_TRUE(TickUntil([&] { return View()->GetBrowserView()->GetRefusedCallCount() > RefusedBefore; }))
+		<< "step 6 (the second page's binding calls are refused) did not happen\npage log:\n" << PageLog();
+	TickFrames(30);
+	EXPECT_EQ(PageString("scenario.foreign().filter((finding) => finding !== 'relay closed').join(', ')"), "")
+		<< "the second page got no connection and no answer";
 }

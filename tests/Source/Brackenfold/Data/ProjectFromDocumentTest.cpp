@@ -300,7 +300,7 @@ protected:
 	UBFProjectData* Loaded = nullptr;
 };
 
-TEST_F(IncomingChangeTest, AChangeOfTheProjectTakesOnlyItsAssets)
+TEST_F(IncomingChangeTest, AChangeOfTheProjectTakesItsAssetsAndNoDesignOptions)
 {
 	auto Image = assets::imageAsset::Create();
 	Image->Lines = {7, 8};
@@ -311,6 +311,76 @@ TEST_F(IncomingChangeTest, AChangeOfTheProjectTakesOnlyItsAssets)
 	EXPECT_EQ(Loaded->SnappableImageVectorAssets.Find(Image->Id)->Points.at(0), FVector2D(8, 7));
 	EXPECT_EQ(Loaded->DesignOptions.size(), 1u);
 	EXPECT_TRUE(TakeReports().empty());
+}
+
+// The page adds a building of two levels on one key plan and places it; the project's change and
+// the canvas's arrive in either order.
+TEST_F(IncomingChangeTest, ThePagesNewBuildingAndItsPlacementAreBuiltInEitherOrder)
+{
+	for (const bool bPlacementFirst : {false, true})
+	{
+		SCOPED_TRACE(bPlacementFirst ? "placement first" : "building first");
+		FDocument Page;
+		Loaded = Load(Page.Project);
+		UBFBuildingData* Known = Loaded->BuildingDesigns[0];
+		auto Added = building::Create();
+		auto KeyPlan = keyPlan::Create();
+		KeyPlan->CanvasItems.Add(MakeLine(EPolylineRole::Facade, {{0, 0}, {1200, 0}, {1200, 800}, {0, 800}}, 7));
+		Added->KeyPlans.Add(KeyPlan);
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			auto Level = level::Create();
+			Level->KeyPlan = FBFSchemaWeakRef(KeyPlan->Id, "keyPlan");
+			Added->Levels.push_back(Level);
+		}
+		Page.Project->BuildingDesigns.Add(Added);
+		auto Placement = buildingPlacement::Create();
+		Placement->BuildingDesign = FBFSchemaWeakRef(Added->Id, "building");
+		Page.Option->Canvas->CanvasItems.Get<buildingPlacement>().Add(Placement);
+		UBFDesignCanvas* Canvas = Loaded->DesignOptions[0]->Canvas;
+
+		const auto ApplyProject = [&] { Apply(ChangeOf(Page.Project->Id), Page.Project, {}); };
+		const auto ApplyCanvas = [&] { Apply(ChangeOf(Canvas->GetObjectId()), Page.Project, {Page.Option->Canvas}); };
+		if (bPlacementFirst)
+		{
+			ApplyCanvas();
+			ApplyProject();
+		}
+		else
+		{
+			ApplyProject();
+			ApplyCanvas();
+		}
+		// Once more: nothing is built twice.
+		ApplyProject();
+		ApplyCanvas();
+
+		ASSERT_EQ(Loaded->BuildingDesigns.size(), 2u);
+		EXPECT_EQ(Loaded->BuildingDesigns[0].Get(), Known) << "the known building is not read again";
+		UBFBuildingData* Built = Loaded->BuildingDesigns[1];
+		EXPECT_EQ(Built->GetObjectId(), Added->Id);
+		EXPECT_EQ(Loaded->FindObjectByGuid(Added->Id), Built);
+		ASSERT_EQ(Built->GetLevels().size(), 2u);
+		ASSERT_EQ(Built->GetKeyPlans().size(), 1u);
+		UBFKeyPlanData* BuiltPlan = Built->GetKeyPlans()[0];
+		EXPECT_EQ(BuiltPlan->GetObjectId(), KeyPlan->Id);
+		// Beside the outline the analysis may have added its own lines.
+		const UBFBaseDataObject* Outline = Loaded->FindObjectByGuid(KeyPlan->CanvasItems.Objects.begin()->Key);
+		ASSERT_NE(Outline, nullptr);
+		EXPECT_EQ(Outline->GetOuter(), BuiltPlan);
+		for (std::size_t Index = 0; Index < 2; ++Index)
+		{
+			EXPECT_EQ(Built->GetLevels()[Index]->GetObjectId(), Added->Levels[Index]->Id);
+			EXPECT_EQ(Built->GetLevels()[Index]->KeyPlan.Get(), BuiltPlan);
+		}
+		const auto Placements = Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>();
+		ASSERT_EQ(Placements.size(), 2u);
+		EXPECT_EQ(Placements[1]->GetObjectId(), Placement->Id);
+		EXPECT_EQ(Placements[1]->BuildingDesign.Get(), Built);
+		EXPECT_EQ(Loaded->FindObjectByGuid(Placement->Id), Placements[1]);
+		EXPECT_EQ(Loaded->NumStubsFromCrdt(), 0);
+		EXPECT_TRUE(TakeReports().empty());
+	}
 }
 
 TEST_F(IncomingChangeTest, ALibraryChangeAddsTheSpaceTypeUnderItsDocumentId)
@@ -349,8 +419,8 @@ TEST_F(IncomingChangeTest, TheVisibilityStateOwnerIsIgnoredAndAnUnknownClassIsRe
 	EXPECT_EQ(VisibilityOwner->GetCurrentState().CameraMode, CameraMode);
 	EXPECT_TRUE(TakeReports().empty());
 
-	UBFDesignCanvas* Canvas = Loaded->DesignOptions[0]->Canvas;
-	Apply(ChangeOf(Canvas->GetObjectId()), Document.Project, {Document.Option->Canvas});
+	UBFTopLevelDesignOptionData* Option = Loaded->DesignOptions[0];
+	Apply(ChangeOf(Option->GetObjectId()), Document.Project, {Document.Option});
 	EXPECT_TRUE(HasReport(TakeReports(), "Unexpected Code Entry"));
 }
 

@@ -28,13 +28,15 @@ namespace
 		Document().bLocalWriteInProgress = false;
 		EXPECT_TRUE(Document().TakeIncomingPaths().empty());
 
-		// A key of the root map itself has an empty path; a change inside the building does not.
+		// A key of the root map itself is a path of that one key; a change inside the building is
+		// the path down to it.
 		{
 			FBFCrdtTransaction Transaction(true);
 			const CrdtInput Stamp = crdt_input_float(5.0);
 			crdt_map_insert(Root(), Transaction.Get(), "_lastSaveTimestamp", &Stamp);
 		}
-		EXPECT_TRUE(Document().TakeIncomingPaths().empty());
+		EXPECT_EQ(Document().TakeIncomingPaths(), std::vector<std::vector<FBFCrdtPathSegment>>{{FBFCrdtPathSegment::MakeKey("_lastSaveTimestamp")}});
+		Project.LastSaveTimestamp = 5;
 		Building->Name = "renamed";
 		WriteDiff(Project);
 		const auto Paths = Document().TakeIncomingPaths();

@@ -97,17 +97,41 @@ namespace
 
 		EditPageBuilding(Building->Id,
 			[](wefta::WriteTransaction& Txn, const wefta::MapRef& Map) { wefta::TextRef(Map.get("notes")->as_branch()).insert(Txn, 0, "typed"); });
-		// A key of the root map has an empty path: it queues nothing either, and shows the text edit has arrived.
+		// A key of the root map, sent after the text edit: the only path queued is its own.
 		Page->set(DocumentId, "_sentinel", wefta::Any::string("after"));
-		ASSERT_TRUE(PumpUntil([&]
+		ASSERT_TRUE(PumpUntilIncoming(1));
+		EXPECT_EQ(Document().TakeIncomingPaths(), std::vector<std::vector<FBFCrdtPathSegment>>{Keys({"_sentinel"})});
+	}
+
+	TEST_P(SharedDocIncoming, EveryRootKeyThePageChangesIsAPathThatResolvesToTheProject)
+	{
+		WriteOwnersProject();
+		const FGuid Building = FGuid::NewGuid();
+		Page->edit(DocumentId,
+			[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
 			{
-				FBFCrdtTransaction Transaction(false);
-				CrdtOutput* Stored = crdt_map_get(Root(), Transaction.Get(), "_sentinel");
-				const bool bArrived = Stored != nullptr;
-				crdt_output_destroy(Stored);
-				return bArrived;
-			}));
-		EXPECT_FALSE(Document().HasIncomingPaths());
+				// A new map in place of the native one, as a page that writes the key first does.
+				const wefta::MapRef Buildings = Root.insert_new_map(Txn, "buildingDesigns", {});
+				Buildings.insert_new_map(Txn, Building.ToString(),
+					{{wefta::SharedString("_id"), wefta::Any::string(Building.ToString())}, {wefta::SharedString("_type"), wefta::Any::string("building")}});
+				Root.insert_any(Txn, "metrics", wefta::Any::string("page"));
+			});
+		ASSERT_TRUE(PumpUntilIncoming(2));
+		{
+			FScopeLock Lock(&Document().IncomingLock);
+			EXPECT_EQ(Document().IncomingPaths, (std::vector<std::vector<FBFCrdtPathSegment>>{Keys({"buildingDesigns"}), Keys({"metrics"})}));
+		}
+		Document().StepCounter = 0;
+		Step();
+
+		ASSERT_EQ(Owner->Incoming.size(), 1u);
+		ASSERT_EQ(Owner->Incoming[0].Paths.size(), 1u) << "both are changes of the project's own map";
+		const FBFChangedPath& Changed = Owner->Incoming[0].Paths[0];
+		EXPECT_EQ(Changed.ObjectId, Owner->Project->Id);
+		EXPECT_TRUE(Changed.Segments.empty());
+		EXPECT_EQ(Changed.ResolvedObjectId, std::optional<FGuid>(Owner->Project->Id));
+		ASSERT_TRUE(Document().Snapshot);
+		EXPECT_NE(Document().Snapshot->FindObjectById(Building), nullptr) << "the snapshot holds the page's new building";
 	}
 
 	TEST_P(SharedDocIncoming, PathsAreCutBackToTheDeepestObjectOnThem)

@@ -2,7 +2,8 @@
 // peer. It joins the relay's registration, answers the application's request for a new project
 // document with one of its own (served on the primary path and the schema's path, named as the
 // current document), pulls the local hub's queue, and edits and reads its replica for the test.
-import { Replica, connectDocument, documentObject, newId, objectMap, weakReference } from "../peer/index.js";
+import { ArrayRef, MapRef, Replica, connectDocument, documentObject, newId, objectMap, weakReference } from "../peer/index.js";
+import { Branch, TYPE_MAP } from "../peer/Content.js";
 
 const pageLog = [];
 window.pageLog = pageLog;
@@ -45,7 +46,23 @@ async function loadNewDocument() {
   documentId = newId();
   projectDocument = new Replica();
   writeNewProject(projectDocument);
-  for (const path of ["primary", schemaVersion()]) connectDocument(projectDocument, `${relay}/${documentId}/${path}`, { onError });
+  for (const path of ["primary", schemaVersion()]) {
+    const { socket } = connectDocument(projectDocument, `${relay}/${documentId}/${path}`, { onError });
+    // Heard after the channel has applied the message: the message that completes the analysis
+    // is counted here, once the update listener below has taken the time.
+    socket.addEventListener("message", (event) => {
+      if (typeof event.data !== "string") bytesReceived += event.data.byteLength;
+      if (figure !== null && figure.bytes === null) {
+        figure.bytes = bytesReceived - built.bytesBefore;
+        note(`analysis in the replica after ${figure.ms.toFixed(1)} ms, ${figure.bytes} bytes`);
+      }
+    });
+  }
+  projectDocument.onUpdate((update, origin) => {
+    if (origin !== null && built !== null && figure === null && analysisArrived()) {
+      figure = { ms: performance.now() - built.committedAt, bytes: null };
+    }
+  });
   registration.getMap("root").set("currentDocumentId", documentId);
   note(`new document ${documentId}`);
   await hub.requestreceiveevent("project.loadNewCrdt", "{}");
@@ -56,20 +73,41 @@ hub.flushcommandqueue = async () => {
   for (const command of JSON.parse(answer.Object).Commands) {
     commands.push(command);
     if (command.Signature === "project.requestLoadNewCrdt") await loadNewDocument();
+    if (command.Signature === "project.requestSaveCrdt") await answerSave(command.Data);
   }
 };
 
 const root = () => projectDocument?.getMap("root") ?? null;
 
+// The HTML application's part of a save: the save's time goes into the document, then the native
+// side is told to save it.
+async function answerSave(request) {
+  root().set("_lastSaveTimestamp", request.saveTimestamp);
+  note(`save at ${request.saveTimestamp}`);
+  await hub.requestreceiveevent("project.saveCrdt", JSON.stringify(request));
+}
+
+// Whether the saved file's bytes, read by the peer into a replica of their own, are the document
+// the page's replica holds.
+function savedFileMatches(base64) {
+  const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+  const saved = new Replica();
+  saved.applyUpdate(bytes);
+  return !saved.hasPending && canonical(saved.getMap("root").toJSON()) === canonical(root().toJSON());
+}
+let bytesReceived = 0;
+// Time and bytes from the page's committed building to the analysis in its replica.
+let figure = null;
+
 const node = ([x, y]) => documentObject("node", { coords: [x, y] });
-const polyline = (points, isClosed, priority) =>
-  documentObject("polyline", { nodes: points.map(node), isClosed, priority, role: "space", pointOrientationIndex: -1, pointHeading: [0, 0] });
+const polyline = (points, isClosed, priority, role) =>
+  documentObject("polyline", { nodes: points.map(node), isClosed, priority, role, pointOrientationIndex: -1, pointHeading: [0, 0] });
 
 // The room figure: its outline and the interior wall that splits it in two, on one key plan that
 // two levels share; the building placed on the design option's canvas. One transaction.
 function addBuilding({ width, depth, wallX, levelHeight }) {
-  const outline = polyline([[0, 0], [width, 0], [width, depth], [0, depth]], true, 0);
-  const wall = polyline([[wallX, 0], [wallX, depth]], false, 1);
+  const outline = polyline([[0, 0], [width, 0], [width, depth], [0, depth]], true, 0, "facade");
+  const wall = polyline([[wallX, 0], [wallX, depth]], false, 1, "space");
   const keyPlan = documentObject("keyPlan", { name: "Room plan", canvasItems: objectMap([outline, wall]), spaces: {}, deckRegions: {}, creationTime: 0 });
   const level = (name) => documentObject("level", { name, overiddenLevelHeight: levelHeight, keyPlan: weakReference("keyPlan", keyPlan), productInstances: {} });
   const building = documentObject("building", {
@@ -81,6 +119,7 @@ function addBuilding({ width, depth, wallX, levelHeight }) {
     name: "", buildingDesign: weakReference("building", building), referenceLevels: [], annotationItems: {},
     transform: documentObject("transform", { translation: [0, 0, 0], rotation: [0, 0, 0, 1], scale: [1, 1, 1] }),
   });
+  const bytesBefore = bytesReceived;
   projectDocument.transact(() => {
     const designs = root().get("buildingDesigns");
     if (designs?.set) designs.set(building._id, building);
@@ -90,12 +129,72 @@ function addBuilding({ width, depth, wallX, levelHeight }) {
     if (items?.set) items.set(placement._id, placement);
     else canvas.set("canvasItems", objectMap([placement]));
   });
-  built = { building: building._id, keyPlan: keyPlan._id, levels: building.levels.map((made) => made._id), placement: placement._id };
+  built = {
+    building: building._id, keyPlan: keyPlan._id, levels: building.levels.map((made) => made._id), placement: placement._id,
+    written: { building, placement }, committedAt: performance.now(), bytesBefore,
+  };
   note(`building ${building._id} added`);
   return built;
 }
 let built = null;
 let levels = null;
+
+const pageBuilding = () => root()?.get("buildingDesigns")?.get(built?.building) ?? null;
+
+// The analysis the native side writes back: the key plan's spaces, the room's two.
+function analysisArrived() {
+  const building = pageBuilding()?.toJSON();
+  return Boolean(building) && Object.keys(building.keyPlans?.[built.keyPlan]?.spaces ?? {}).length === 2;
+}
+
+// A stable text of a plain value: object keys sorted.
+const canonical = (value) =>
+  value !== null && typeof value === "object"
+    ? Array.isArray(value) ? `[${value.map(canonical).join(",")}]` : `{${Object.keys(value).sort().map((key) => `${JSON.stringify(key)}:${canonical(value[key])}`).join(",")}}`
+    : JSON.stringify(value);
+
+// The places where another client wrote again what the page had written, unchanged: entries of
+// the page's maps and arrays whose current item is not the page's but whose value is the page's.
+const isMap = (branch) => branch.typeRef === TYPE_MAP || (branch.typeRef === null && branch.map.size > 0);
+const plainOf = (value) => (value instanceof Branch ? (isMap(value) ? new MapRef(projectDocument, value) : new ArrayRef(projectDocument, value)).toJSON() : value);
+
+function echoesIn(branch, written, path, found) {
+  if (written === null || typeof written !== "object") return found;
+  const check = (item, value, key) => {
+    if (!(key in written)) return;
+    if (item.id.client !== projectDocument.clientId) {
+      if (canonical(plainOf(value)) === canonical(written[key])) found.push(path + key);
+    } else if (value instanceof Branch) {
+      echoesIn(value, written[key], `${path}${key}/`, found);
+    }
+  };
+  if (isMap(branch)) {
+    for (const [key, item] of branch.map) {
+      if (item.deleted) continue;
+      const values = item.content.values();
+      check(item, values[values.length - 1], key);
+    }
+    return found;
+  }
+  let index = 0;
+  for (let item = branch.start; item; item = item.right) {
+    if (item.deleted || !item.content.countable) continue;
+    for (const value of item.content.values()) check(item, value, index++);
+  }
+  return found;
+}
+
+// What the second page of another origin reported.
+const foreign = [];
+window.addEventListener("message", (event) => {
+  if (event.data && typeof event.data.foreign === "string") foreign.push(event.data.foreign);
+});
+function frameAnotherOrigin(origin) {
+  const frame = document.createElement("iframe");
+  frame.src = `${origin}/page/foreign.html?crdt_websocket_url=${encodeURIComponent(relay)}`;
+  frame.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px; border: 0; opacity: 0";
+  document.body.appendChild(frame);
+}
 
 // What the test asks of the page.
 window.scenario = {
@@ -116,6 +215,31 @@ window.scenario = {
     return answer;
   },
   levels: () => levels,
+  frameAnotherOrigin,
+  save: () => window.ue.bftitlebarcontroller.requestreceiveevent("save_file", "{}").then(() => true),
+  savedFileMatches,
+  foreign: () => foreign,
+  analysisArrived: () => built !== null && analysisArrived(),
+  // What of the analysis the replica holds, for a failure's message.
+  analysisState: () => {
+    const building = pageBuilding()?.toJSON();
+    if (!building) return "no building";
+    const spaces = Object.keys(building.keyPlans?.[built.keyPlan]?.spaces ?? {}).length;
+    const instances = (building.levels ?? []).map((level) => Object.keys(level.productInstances ?? {}).length);
+    return `spaces ${spaces}, product instances per level ${instances.join("/")}, productInstancesLastUpdatedAt ${building.productInstancesLastUpdatedAt}`;
+  },
+  figure: () => figure,
+  // What the page found of the native analysis, for the test to compare with the native objects.
+  findings: () => {
+    const building = pageBuilding().toJSON();
+    return { spaces: building.keyPlans[built.keyPlan].spaces, productInstancesLastUpdatedAt: building.productInstancesLastUpdatedAt };
+  },
+  // Where the native side wrote again, unchanged, what the page wrote.
+  echoes: () => {
+    const found = echoesIn(pageBuilding().branch, built.written.building, "building/", []);
+    const placement = root().get("designOptions").get(0).get("canvas").get("canvasItems").get(built.placement);
+    return placement ? echoesIn(placement.branch, built.written.placement, "placement/", found) : found.concat(["placement (missing)"]);
+  },
 };
 
 hub.requestreceiveevent("bindings.initialize", "{}").then(() => hub.flushcommandqueue());
