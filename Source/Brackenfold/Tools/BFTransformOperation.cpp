@@ -147,11 +147,7 @@ bool FBFTransformOperation::RotateTo(UBFToolsManagerComponent* ToolsManager, con
 	bApplied = true;
 	const FBFChangeBrokerBatchScope Batch(ToolsManager != nullptr ? ToolsManager->GetChangeBroker() : nullptr);
 	AnchorKey = ResolveAnchorKey(AnchorKey);
-	FBFCursorContext Constrained = Context.GetProjectedOntoPlane(OriginContext.GetEffectivePoint().Plane);
-	if (ToolsManager != nullptr)
-	{
-		Constrained.EvaluateSnapping(*ToolsManager);
-	}
+	FBFCursorContext Constrained = PrepareContext(ToolsManager, Context);
 	if (bUseTypedAngle)
 	{
 		Constrained = Constrained.ConstrainToAngle(OriginContext, TypedReferencePoint.Point2D, TypedAngle);
@@ -187,11 +183,7 @@ bool FBFTransformOperation::ScaleTo(UBFToolsManagerComponent* ToolsManager, cons
 	bApplied = true;
 	const FBFChangeBrokerBatchScope Batch(ToolsManager != nullptr ? ToolsManager->GetChangeBroker() : nullptr);
 	AnchorKey = ResolveAnchorKey(AnchorKey);
-	FBFCursorContext Constrained = Context.GetProjectedOntoPlane(OriginContext.GetEffectivePoint().Plane);
-	if (ToolsManager != nullptr)
-	{
-		Constrained.EvaluateSnapping(*ToolsManager);
-	}
+	FBFCursorContext Constrained = PrepareContext(ToolsManager, Context);
 	if (bUseTypedLength)
 	{
 		Constrained = Constrained.ConstrainToDistance(OriginContext, TypedLength);

@@ -59,7 +59,8 @@ public:
 	int32 LastAnchorKey = 0;
 
 private:
-	// The context on the origin's plane, snapped by the tools manager.
+	// The context on the origin's plane, held to the axes while the axis lock is on (only the move
+	// tool sets it), snapped by the tools manager.
 	FBFCursorContext PrepareContext(UBFToolsManagerComponent* ToolsManager, const FBFCursorContext& Context) const;
 	// Anchor key 0 for a key without an anchor.
 	int32 ResolveAnchorKey(int32 AnchorKey) const;
