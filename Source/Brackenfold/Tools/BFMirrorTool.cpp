@@ -10,39 +10,16 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
-#include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Tools/BFTransformOperationSteps.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
 constexpr double ExtensionLength = 500000.0;
-
-FVector2D UnitOrZero(const FVector2D& Vector)
-{
-	const double SquaredLength = Vector.SizeSquared();
-	return SquaredLength > 9.99999993922529e-9 ? Vector / std::sqrt(SquaredLength) : FVector2D(0.0, 0.0);
-}
-
-// The nearest container of the key's hierarchy whose canvas items hold the polyline.
-UBFFocusableDataObject* FindContainer(const FBFSelectionKey& Key, const UBFPolyLineData* Polyline)
-{
-	for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
-	{
-		auto* Focusable = Cast<UBFFocusableDataObject>(Parent.Get());
-		const FBFCanvasArray* Items = Focusable != nullptr ? Focusable->GetCanvasArray() : nullptr;
-		if (Items != nullptr && Items->Contains(Polyline))
-		{
-			return Focusable;
-		}
-	}
-	return nullptr;
-}
 }
 
 UBFMirrorTool::UBFMirrorTool()
@@ -53,8 +30,8 @@ UBFMirrorTool::UBFMirrorTool()
 
 FVector2D UBFMirrorTool::ReflectAcrossLine(const FVector2D& Point, const FVector2D& First, const FVector2D& Second)
 {
-	const FVector2D Line = UnitOrZero(Second - First);
-	const FVector2D ToPoint = UnitOrZero(Point - First);
+	const FVector2D Line = BFUtils2D::SafeNormal(Second - First);
+	const FVector2D ToPoint = BFUtils2D::SafeNormal(Point - First);
 	const float Angle = 2.0f * BFUtils2D::SignedAngleBetween(ToPoint, Line);
 	return BFUtils2D::RotatePointAroundPivot(Point, First, Angle);
 }
@@ -76,7 +53,7 @@ void UBFMirrorTool::StartUsingTool(const FBFCursorContext& Context)
 			{
 				continue;
 			}
-			MirrorSelection.Add(Polyline, FindContainer(Key, Polyline));
+			MirrorSelection.Add(Polyline, BFTransformOperationSteps::FindCanvasOwner(Key, Polyline));
 		}
 	}
 	if (MirrorSelection.Num() == 0 || Selection == nullptr)
@@ -230,7 +207,7 @@ void UBFMirrorTool::UpdateMirrorPreview()
 	Tools->Overlays.AddPlacedPolyline(EBFOverlayType::MirrorToolFiniteSegment, Focus, Project, {First, Second}, /*bClosed=*/false, 0);
 	if ((Second - First).Size() >= 1.0)
 	{
-		const FVector2D Direction = UnitOrZero(Second - First);
+		const FVector2D Direction = BFUtils2D::SafeNormal(Second - First);
 		Tools->Overlays.AddPlacedPolyline(
 			EBFOverlayType::MirrorToolInfiniteSegment, Focus, Project, {First, First - Direction * ExtensionLength}, /*bClosed=*/false, 0);
 		Tools->Overlays.AddPlacedPolyline(

@@ -23,24 +23,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// The focusable nearest the key's main object whose canvas items hold the polyline.
-UBFFocusableDataObject* FindOwner(const FBFSelectionKey& Key, const UBFPolyLineData* Polyline)
-{
-	for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
-	{
-		auto* Focusable = Cast<UBFFocusableDataObject>(Parent.Get());
-		const FBFCanvasArray* Items = Focusable != nullptr ? Focusable->GetCanvasArray() : nullptr;
-		if (Items != nullptr && Items->Contains(Polyline))
-		{
-			return Focusable;
-		}
-	}
-	return nullptr;
-}
-}
-
 void UBFMoveTool::StartUsingTool(const FBFCursorContext& Context)
 {
 	ToolDisplayName = NSLOCTEXT("Brackenfold", "MoveTool", "Translate");
@@ -78,7 +60,7 @@ void UBFMoveTool::BackupSelectedPolylines()
 		Seen.push_back(Polyline);
 		InitialStateBackupForExtrusionOrCopy.emplace_back(DuplicateObject<UBFPolyLineData>(Polyline, this));
 		InitialObjectOuterBackupForCopy = Polyline->GetOuter();
-		CopyDestinations.push_back({Polyline->GetOuter(), FindOwner(Key, Polyline)});
+		CopyDestinations.push_back({Polyline->GetOuter(), BFTransformOperationSteps::FindCanvasOwner(Key, Polyline)});
 	}
 }
 

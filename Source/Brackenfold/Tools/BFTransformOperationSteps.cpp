@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -21,6 +22,7 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/Polyline/Behaviors/BFOverlayManager.h"
+#include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
@@ -34,6 +36,20 @@
 
 namespace BFTransformOperationSteps
 {
+UBFFocusableDataObject* FindCanvasOwner(const FBFSelectionKey& Key, const UBFPolyLineData* Polyline)
+{
+	for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
+	{
+		auto* Focusable = Cast<UBFFocusableDataObject>(Parent.Get());
+		const FBFCanvasArray* Items = Focusable != nullptr ? Focusable->GetCanvasArray() : nullptr;
+		if (Items != nullptr && Items->Contains(Polyline))
+		{
+			return Focusable;
+		}
+	}
+	return nullptr;
+}
+
 std::vector<FBFSelectionKey> GetSelectedKeysInFocus(const UBFTool& Tool)
 {
 	const UBFSelectionData* Selection = Tool.GetSelectionData();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FBFOverlayManager;
+class UBFFocusableDataObject;
 class UBFInferencePoint;
 class UBFPolyLineData;
 struct FBFPlanePoint;
@@ -23,6 +24,8 @@ namespace BFTransformOperationSteps
 {
 // The selected keys within the focus chain and visible under the current visibility state.
 [[nodiscard]] std::vector<FBFSelectionKey> GetSelectedKeysInFocus(const UBFTool& Tool);
+// The focusable nearest the key's main object, along its hierarchy, whose canvas items hold the polyline.
+[[nodiscard]] UBFFocusableDataObject* FindCanvasOwner(const FBFSelectionKey& Key, const UBFPolyLineData* Polyline);
 // The key plan of the level nearest the tip of the focus chain; null without a level in it.
 [[nodiscard]] UBFKeyPlanData* GetNearestLevelKeyPlan(const UBFTool& Tool);
 // "<Verb> <Count> selected objects" recorded before the gesture, the redo stack cleared.
