@@ -57,6 +57,7 @@ void UBFSelectionData::BroadcastOrDeferNotice(TBFNamedEvent<>& Event)
 
 void UBFSelectionData::AnnounceDriverChanges(std::string_view Operation, const FChanges& Changes)
 {
+	++DriverRevision;
 	{
 		const std::string Name = ScopeName(Operation, "OnAnySelectionStateChanged");
 		FBFScopedEvent Scope(Name, /*bJoinExisting=*/true);
@@ -182,6 +183,40 @@ void UBFSelectionData::SetObjectsSelected(std::vector<FBFSelectionKey> Keys)
 	for (const FBFSelectionKey& Other : Others)
 	{
 		DriverStates.Remove(Other);
+	}
+	if (!Changes.empty())
+	{
+		AnnounceDriverChanges("SetObjectsSelected", Changes);
+	}
+}
+
+void UBFSelectionData::ChangeObjectsSelected(const std::vector<FBFSelectionKey>& Added, const std::vector<FBFSelectionKey>& Removed)
+{
+	FChanges Changes;
+	for (const FBFSelectionKey& Key : Added)
+	{
+		if (IsKeyFilteredOut(Key))
+		{
+			continue;
+		}
+		FBFSelectionDriverState* Entry = DriverStates.Find(Key);
+		if (Entry == nullptr)
+		{
+			Entry = &DriverStates.Add(Key, FBFSelectionDriverState{Unselected, Key.Elevation});
+		}
+		if (Entry->State != Selected)
+		{
+			Changes.push_back({Key, Entry->State, Selected});
+			Entry->State = Selected;
+		}
+	}
+	for (const FBFSelectionKey& Key : Removed)
+	{
+		if (const FBFSelectionDriverState* Entry = DriverStates.Find(Key))
+		{
+			Changes.push_back({Key, Entry->State, Unselected});
+			DriverStates.Remove(Key);
+		}
 	}
 	if (!Changes.empty())
 	{

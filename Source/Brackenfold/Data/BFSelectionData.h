@@ -54,6 +54,10 @@ public:
 	// Each key without extended keys; the last call's answer (false for none).
 	bool AddSelectedDriverObjects(const std::vector<FBFSelectionKey>& Keys);
 	void SetObjectsSelected(std::vector<FBFSelectionKey> Keys);
+	// SetObjectsSelected for a caller that holds the outcome of its previous call, while every entry
+	// is selected: the added keys that are not filtered out become selected, the removed entries
+	// leave, in one announcement under the same name.
+	void ChangeObjectsSelected(const std::vector<FBFSelectionKey>& Added, const std::vector<FBFSelectionKey>& Removed);
 	void RemoveSelectedObject(const FBFSelectionKey& Key);
 	void RemoveSelectedKeys(const std::vector<FBFSelectionKey>& Keys);
 	void ClearDriverSelection();
@@ -93,6 +97,9 @@ public:
 	bool GetFirstHoveredProductKey(FBFProductInstanceKey& OutKey) const;
 	int32 GetHoveredProductCount() const;
 	const FDriverStateMap& GetDriverStates() const { return DriverStates; }
+	// Moves on with every announced change of the driver map and with a project change: an equal
+	// revision means the same entries.
+	uint64 GetDriverRevision() const { return DriverRevision; }
 	const TMap<FBFProductInstanceKey, EBFSelectionState>& GetProductStates() const { return ProductStates; }
 
 	bool CanShowSnapIndicator() const;
@@ -203,5 +210,6 @@ private:
 	void MoveProductStates(std::string_view Operation, EBFSelectionState FromA, EBFSelectionState ToA, EBFSelectionState FromB, EBFSelectionState ToB);
 
 	FDriverStateMap DriverStates;
+	uint64 DriverRevision = 0;
 	TMap<FBFProductInstanceKey, EBFSelectionState> ProductStates;
 };

@@ -252,6 +252,7 @@ UBFToolsManagerComponent* UBFSelectionData::GetToolsManager() const
 void UBFSelectionData::ConvertSelectionForNewProject(UBFProjectData* NewProject)
 {
 	const FDriverStateMap Previous = std::exchange(DriverStates, {});
+	++DriverRevision;
 	if (NewProject == nullptr)
 	{
 		return;

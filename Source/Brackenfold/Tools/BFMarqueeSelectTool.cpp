@@ -29,6 +29,24 @@ namespace
 {
 UBFGameViewportClient* GetViewportClient() { return GEngine != nullptr ? Cast<UBFGameViewportClient>(GEngine->GameViewport.Get()) : nullptr; }
 
+std::vector<UObject*> FocusChainObjects(const FBFFocusChain& Chain, const UBFProjectData* Project)
+{
+	const std::vector<UBFBaseDataObject*> Focusables = Chain.GetFocusables(Project);
+	return std::vector<UObject*>(Focusables.begin(), Focusables.end());
+}
+
+// The level's transform in the root's space. The level's cache graph gives it when the cache was
+// built from the root itself (the graph the root's own build would give, without building it).
+FTransform RootSpaceTransform(IBFHasSpatialData* Root, const UBFLevelData* Level, const FBFSpatialCacheQuery& LevelQuery)
+{
+	const FBFSpatialGraph& Graph = *LevelQuery.GetSource();
+	if (!Graph.IsEmpty() && Graph.Nodes[0].Object.Get() == CastDetail::ToObject(Root))
+	{
+		return LevelQuery.GetPlacement();
+	}
+	return BFSpatialGraph::GetRootSpaceTransform(Root, Level);
+}
+
 enum class EMode : int32
 {
 	Exclusive = 0,
@@ -51,6 +69,7 @@ void UBFMarqueeSelectTool::StartUsingTool(const FBFCursorContext& Context)
 	}
 	StartCursorContext = Context;
 	CurrentCursorContext = Context;
+	Coverage.Reset();
 }
 
 void UBFMarqueeSelectTool::HandleMouseMoveTrace(FBFCursorContext& Context, const FBFAppSnapState& SnapState)
@@ -74,29 +93,45 @@ void UBFMarqueeSelectTool::HandleMouseMoveTrace(FBFCursorContext& Context, const
 	{
 		return;
 	}
+	if (bKeepCoverage && static_cast<EMode>(SelectionMode) == EMode::Exclusive)
+	{
+		SelectCoveredExclusively(Level, bPartial);
+		return;
+	}
 	ApplySelection(CollectCoveredKeys(Level, bPartial));
+}
+
+bool UBFMarqueeSelectTool::PrepareVolume(UBFLevelData* Level, FConvexVolume& OutVolume, FBFSpatialCacheQuery& OutQuery) const
+{
+	UBFProjectData* Project = GetProjectData();
+	auto* Root = Cast<IBFHasSpatialData>(GetFocusManager()->GetFocusChain(Project).GetRootFocus(Project));
+	if (Root == nullptr)
+	{
+		return false;
+	}
+	OutQuery = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false);
+	FIntRect Rect = MarqueeRect;
+	const FConvexVolume Frustum = StartCursorContext.GetScreenRectFrustum(Rect);
+	// Into the level's space: the inverse leaves out scale components too small to invert.
+	OutVolume = BFUtils3D::TransformConvexVolume(Frustum, RootSpaceTransform(Root, Level, OutQuery).Inverse());
+	if (CVarDebugMarqueeFrustumVolumeVisualization.GetValueOnGameThread())
+	{
+		BFMarqueeFrustumDrawing::Draw(OutVolume);
+	}
+	return true;
 }
 
 std::vector<FBFSelectionKey> UBFMarqueeSelectTool::CollectCoveredKeys(UBFLevelData* Level, bool bPartial) const
 {
 	std::vector<FBFSelectionKey> Keys;
-	UBFProjectData* Project = GetProjectData();
-	const FBFFocusChain& Chain = GetFocusManager()->GetFocusChain(Project);
-	auto* Root = Cast<IBFHasSpatialData>(Chain.GetRootFocus(Project));
-	if (Root == nullptr)
+	FConvexVolume Local;
+	FBFSpatialCacheQuery Query;
+	if (!PrepareVolume(Level, Local, Query))
 	{
 		return Keys;
 	}
-	FIntRect Rect = MarqueeRect;
-	const FConvexVolume Frustum = StartCursorContext.GetScreenRectFrustum(Rect);
-	// Into the level's space: the inverse leaves out scale components too small to invert.
-	const FConvexVolume Local = BFUtils3D::TransformConvexVolume(Frustum, BFSpatialGraph::GetRootSpaceTransform(Root, Level).Inverse());
-	if (CVarDebugMarqueeFrustumVolumeVisualization.GetValueOnGameThread())
-	{
-		BFMarqueeFrustumDrawing::Draw(Local);
-	}
-	const FBFSpatialCacheResultSet Results = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false)
-												 .OwnedBy(Level)
+	UBFProjectData* Project = GetProjectData();
+	const FBFSpatialCacheResultSet Results = Query.OwnedBy(Level)
 												 .VisibleIn(FBFVisibilityManager::GetVisibilityState().GetVisibleLayers())
 												 .ExcludeReadOnly()
 												 .InConvexVolume(Local, /*bKeepWhole=*/bPartial)
@@ -106,8 +141,7 @@ std::vector<FBFSelectionKey> UBFMarqueeSelectTool::CollectCoveredKeys(UBFLevelDa
 		return Keys;
 	}
 	BFSelectionKeys::AppendLineSegmentKeys(Keys, Results.Records, *Results.Source);
-	const std::vector<UBFBaseDataObject*> Focusables = Chain.GetFocusables(Project);
-	const std::vector<UObject*> ChainObjects(Focusables.begin(), Focusables.end());
+	const std::vector<UObject*> ChainObjects = FocusChainObjects(GetFocusManager()->GetFocusChain(Project), Project);
 	for (FBFSelectionKey& Key : Keys)
 	{
 		Key.GraftOntoFocusChain(ChainObjects);
@@ -115,7 +149,28 @@ std::vector<FBFSelectionKey> UBFMarqueeSelectTool::CollectCoveredKeys(UBFLevelDa
 	return Keys;
 }
 
-void UBFMarqueeSelectTool::ApplySelection(const std::vector<FBFSelectionKey>& Keys)
+void UBFMarqueeSelectTool::SelectCoveredExclusively(UBFLevelData* Level, bool bPartial)
+{
+	UBFSelectionData* Selection = GetSelectionData();
+	FConvexVolume Local;
+	FBFSpatialCacheQuery Query;
+	if (Selection == nullptr)
+	{
+		return;
+	}
+	if (!PrepareVolume(Level, Local, Query))
+	{
+		Selection->SetObjectsSelected({});
+		return;
+	}
+	UBFProjectData* Project = GetProjectData();
+	Coverage.Prepare(Query, Level, FBFVisibilityManager::GetVisibilityState().GetVisibleLayers(), Project,
+		FocusChainObjects(GetFocusManager()->GetFocusChain(Project), Project));
+	Coverage.Cover(Local, bPartial);
+	Coverage.SelectExclusively(*Selection);
+}
+
+void UBFMarqueeSelectTool::ApplySelection(std::vector<FBFSelectionKey> Keys)
 {
 	UBFSelectionData* Selection = GetSelectionData();
 	if (Selection == nullptr)
@@ -125,7 +180,7 @@ void UBFMarqueeSelectTool::ApplySelection(const std::vector<FBFSelectionKey>& Ke
 	switch (static_cast<EMode>(SelectionMode))
 	{
 	case EMode::Exclusive:
-		Selection->SetObjectsSelected(Keys);
+		Selection->SetObjectsSelected(std::move(Keys));
 		break;
 	case EMode::Additive:
 		for (const FBFSelectionKey& Key : Keys)
@@ -157,6 +212,7 @@ void UBFMarqueeSelectTool::SetSelectionMode(uint8 Mode)
 void UBFMarqueeSelectTool::EndUsingTool()
 {
 	Super::EndUsingTool();
+	Coverage.Reset();
 	if (UBFGameViewportClient* Viewport = GetViewportClient())
 	{
 		Viewport->SetMarquee(std::nullopt);

@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Math/IntRect.h"
 #include "Source/Brackenfold/Tools/BFTool.h"
+#include "Source/Brackenfold/Tools/Utils/BFMarqueeCoverage.h"
 
 #include <vector>
 
@@ -37,10 +38,20 @@ public:
 	int32 SelectionMode = 0;
 	FIntRect MarqueeRect;
 	bool bIsZoomMarquee = false;
+	// An exclusive marquee keeps what it covered from move to move and changes the selection by the
+	// difference; off, every move computes the keys anew and replaces the selection with them.
+	bool bKeepCoverage = true;
 
 private:
+	// The volume of the rectangle in the level's space and the level's cache query; false when the
+	// focus has no spatial root.
+	bool PrepareVolume(UBFLevelData* Level, FConvexVolume& OutVolume, FBFSpatialCacheQuery& OutQuery) const;
 	// The level's elements that the rectangle covers (touches when partial), as selection keys
 	// grafted onto the focus chain.
 	std::vector<FBFSelectionKey> CollectCoveredKeys(UBFLevelData* Level, bool bPartial) const;
-	void ApplySelection(const std::vector<FBFSelectionKey>& Keys);
+	// The exclusive selection through the kept coverage.
+	void SelectCoveredExclusively(UBFLevelData* Level, bool bPartial);
+	void ApplySelection(std::vector<FBFSelectionKey> Keys);
+
+	FBFMarqueeCoverage Coverage;
 };

@@ -63,6 +63,24 @@ namespace
 		Entry.Index = Index;
 		return Entry;
 	}
+
+	// The element's record: its nodes and owner looked up in the project, its height back in the
+	// queried object's space (Inverse undoes the placement).
+	void AppendRecord(FBFSpatialCacheResultSet& Result, const UBFProjectData* Project, const FBFSpatialCacheElement& Element,
+		const FTransform& Inverse)
+	{
+		FBFSpatialCacheResult& Record = Result.Records.emplace_back();
+		Record.Entries.push_back(MakeEntry(Project, Element.StartNodeId, Element.StartIndex));
+		if (!Element.IsPoint())
+		{
+			Record.Entries.push_back(MakeEntry(Project, Element.EndNodeId, Element.EndIndex));
+		}
+		Record.PlacementIndex = Element.PlacementIndex;
+		Record.Transform = Element.Transform;
+		Record.Height = static_cast<float>(Inverse.TransformPosition(FVector(0.0, 0.0, Element.GetElevation())).Z);
+		Record.OwnerId = Element.ObjectId;
+		Record.Owner = Project != nullptr ? Project->FindObjectByGuid(Element.ObjectId) : nullptr;
+	}
 } // namespace
 
 FBFSpatialCacheQuery::FBFSpatialCacheQuery()
@@ -399,6 +417,15 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InBox(const FBox& Box, bool bOrient) 
 FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& Volume, bool bKeepWhole) const
 {
 	std::vector<FBFSpatialCacheElement> Kept;
+	ForEachInConvexVolume(Volume, bKeepWhole, [&Kept](const FBFSpatialCacheElement&, const FBFSpatialCacheElement& Element) {
+		Kept.push_back(Element);
+	});
+	return FromElements(*this, Kept);
+}
+
+void FBFSpatialCacheQuery::ForEachInConvexVolume(const FConvexVolume& Volume, bool bKeepWhole,
+	TFunctionRef<void(const FBFSpatialCacheElement& Stored, const FBFSpatialCacheElement& Kept)> Visit) const
+{
 	auto TestElement = [&](const FBFSpatialCacheElement& Element) {
 		if (!Pending.Passes(Element))
 		{
@@ -428,7 +455,7 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& V
 		}
 		if (!bCut || bKeepWhole)
 		{
-			Kept.push_back(Element);
+			Visit(Element, Element);
 			return;
 		}
 		// A cut segment counts only by an end of its own that lies inside, as a point there: a
@@ -436,7 +463,7 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& V
 		const FBFSpatialCacheElement Point = Element.PointAt(bStartInside);
 		if (Volume.IntersectBox(ElementPoint(Point.Start, Elevation), FVector(1.0, 1.0, 1.0)))
 		{
-			Kept.push_back(Point);
+			Visit(Element, Point);
 		}
 	};
 	Elements->FindNodesWithPredicate([&Volume](const FBoxCenterAndExtent& Cell) { return Volume.IntersectBox(Cell.Center, Cell.Extent); },
@@ -446,7 +473,6 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& V
 				TestElement(Element);
 			}
 		});
-	return FromElements(*this, Kept);
 }
 
 FBFSpatialCacheQuery FBFSpatialCacheQuery::NearestToPoint(const FVector2D& Point, int32 Limit, int32 InitialSize) const
@@ -508,24 +534,27 @@ FBFSpatialCacheResultSet FBFSpatialCacheQuery::Execute(const UObject* Context, i
 		}
 		for (const FBFSpatialCacheElement& Element : Node.Elements)
 		{
-			if (!Pending.Passes(Element))
+			if (Pending.Passes(Element))
 			{
-				continue;
+				AppendRecord(Result, Project, Element, Inverse);
 			}
-			FBFSpatialCacheResult& Record = Result.Records.emplace_back();
-			Record.Entries.push_back(MakeEntry(Project, Element.StartNodeId, Element.StartIndex));
-			if (!Element.IsPoint())
-			{
-				Record.Entries.push_back(MakeEntry(Project, Element.EndNodeId, Element.EndIndex));
-			}
-			Record.PlacementIndex = Element.PlacementIndex;
-			Record.Transform = Element.Transform;
-			Record.Height = static_cast<float>(Inverse.TransformPosition(FVector(0.0, 0.0, Element.GetElevation())).Z);
-			Record.OwnerId = Element.ObjectId;
-			Record.Owner = Project != nullptr ? Project->FindObjectByGuid(Element.ObjectId) : nullptr;
 		}
 		return true;
 	});
+	return Result;
+}
+
+FBFSpatialCacheResultSet FBFSpatialCacheQuery::ExecuteElements(const UObject* Context, const std::vector<FBFSpatialCacheElement>& InElements) const
+{
+	const UBFProjectData* Project = ProjectOf(Context);
+	FBFSpatialCacheResultSet Result;
+	Result.Source = Source;
+	Result.Records.reserve(InElements.size());
+	const FTransform Inverse = Placement.Inverse();
+	for (const FBFSpatialCacheElement& Element : InElements)
+	{
+		AppendRecord(Result, Project, Element, Inverse);
+	}
 	return Result;
 }
 

@@ -17,6 +17,7 @@
 #include "Platform/Core/Math/Transform.h"
 #include "Platform/Core/Math/Vector.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Object/FunctionRef.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheElement.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
@@ -105,6 +106,11 @@ public:
 	// point element at its own end inside the volume (the start when that is inside), and dropped
 	// when neither of its ends is inside.
 	FBFSpatialCacheQuery InConvexVolume(const FConvexVolume& Volume, bool bKeepWhole) const;
+	// What InConvexVolume keeps, in the same order, without building a tree: each passing element of
+	// the query's tree that meets the volume (Stored, which lives as long as the tree) with the element
+	// it is kept as (Stored itself, or the point at its inside end).
+	void ForEachInConvexVolume(const FConvexVolume& Volume, bool bKeepWhole,
+		TFunctionRef<void(const FBFSpatialCacheElement& Stored, const FBFSpatialCacheElement& Kept)> Visit) const;
 	// The elements of the smallest doubling cube around the point that holds any; Limit (0 or
 	// less for none) caps the half-size.
 	FBFSpatialCacheQuery NearestToPoint(const FVector2D& Point, int32 Limit, int32 InitialSize) const;
@@ -116,6 +122,9 @@ public:
 	// project. With a limit of 1 or more, the walk stops before the next cell once the set
 	// holds that many records.
 	FBFSpatialCacheResultSet Execute(const UObject* Context, int32 Limit) const;
+	// One record per given element, in their order, as Execute makes it (the query's filters are not
+	// applied again).
+	FBFSpatialCacheResultSet ExecuteElements(const UObject* Context, const std::vector<FBFSpatialCacheElement>& InElements) const;
 	// The record of the element nearest to the point among NearestToPoint's; none when empty.
 	std::optional<FBFSpatialCacheResult> FindNearestToPoint(
 		const UObject* Context, const FVector2D& Point, int32 Limit, int32 InitialSize) const;

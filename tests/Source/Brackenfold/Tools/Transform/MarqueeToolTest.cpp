@@ -167,6 +167,65 @@ TEST_F(MarqueeTool, ShiftAddsAtOnceToggleRemovesOnlyTheSelectedAndAnEmptyMarquee
 	Tools()->EndActiveTool();
 }
 
+// The driver entries with their containers and states.
+using FDriverEntries = std::set<std::tuple<UObject*, UObject*, UObject*, int32, int32, std::vector<UObject*>, EBFSelectionState>>;
+
+FDriverEntries DriverEntries(const UBFSelectionData& Selection)
+{
+	FDriverEntries Entries;
+	for (const auto& [Key, Entry] : Selection.GetDriverStates())
+	{
+		Entries.insert({Key.MainObject.Get(), Key.SubObject1.Get(), Key.SubObject2.Get(), Key.SubObjIndex1, Key.SubObjIndex2,
+			std::vector<UObject*>(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end()), Entry.State});
+	}
+	return Entries;
+}
+
+TEST_F(MarqueeTool, AnExclusiveMarqueeThatKeepsItsCoverageSelectsWhatTheFullComputationSelectsMoveByMove)
+{
+	AddLine({{0, 200}, {200, 300}, {400, 200}, {600, 300}, {800, 200}, {1000, 300}});
+	AddLine({{1200, -50}, {1300, 550}});
+	struct FStep
+	{
+		FVector2D Cursor;
+		// A selection made between the moves, by another hand.
+		bool bSelectElsewhere = false;
+	};
+	// Growing, shrinking, the direction turning (touched to held and back), a line leaving and
+	// coming back, nothing covered, and another change of the selection in between.
+	const std::vector<std::pair<FVector2D, std::vector<FStep>>> Gestures = {
+		{{-100, -100}, {{{1100, 100}}, {{1100, 600}}, {{500, 350}}, {{700, 600}}, {{-300, 700}}, {{-300, -300}}, {{1400, 700}, true},
+						   {{1400, 700}}, {{300, 250}}, {{-500, -500}}, {{2600, 100}}}},
+		{{1100, 700}, {{{500, 100}}, {{100, 400}}, {{900, 450}}, {{1250, 800}}, {{-200, -200}}, {{650, 250}, true}, {{400, 250}}}},
+	};
+	for (const auto& [Press, Steps] : Gestures)
+	{
+		std::vector<FDriverEntries> Outcomes[2];
+		for (const bool bKeep : {true, false})
+		{
+			// The hand-made key has other containers than the marquee's keys of the same segment.
+			Select({SegmentKey(Middle, 0)});
+			UBFMarqueeSelectTool* Tool = Begin(Press);
+			Tool->bKeepCoverage = bKeep;
+			for (const FStep& Step : Steps)
+			{
+				if (Step.bSelectElsewhere)
+				{
+					Selection()->SetObjectsSelected({SegmentKey(Far, 0), SegmentKey(Low, 0)});
+				}
+				DragTo(Tool, Step.Cursor);
+				Outcomes[bKeep ? 0 : 1].push_back(DriverEntries(*Selection()));
+			}
+			Tools()->EndActiveTool();
+		}
+		for (size_t Index = 0; Index < Steps.size(); ++Index)
+		{
+			EXPECT_EQ(Outcomes[0][Index], Outcomes[1][Index]) << "pressed at " << Press.ToString() << ", move " << Index;
+		}
+		EXPECT_FALSE(Outcomes[1].back().empty() && Outcomes[1].front().empty()) << "the gesture selects something";
+	}
+}
+
 TEST_F(MarqueeTool, WithABuildingInFocusTheMarqueeIsDrawnAndSelectsNothing)
 {
 	FocusPlacement();
