@@ -18,6 +18,7 @@
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Tools/BFMarqueeFrustumDrawing.h"
+#include "Source/Brackenfold/Tools/Utils/BFRootSpaceTransform.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils3D.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
@@ -33,18 +34,6 @@ std::vector<UObject*> FocusChainObjects(const FBFFocusChain& Chain, const UBFPro
 {
 	const std::vector<UBFBaseDataObject*> Focusables = Chain.GetFocusables(Project);
 	return std::vector<UObject*>(Focusables.begin(), Focusables.end());
-}
-
-// The level's transform in the root's space. The level's cache graph gives it when the cache was
-// built from the root itself (the graph the root's own build would give, without building it).
-FTransform RootSpaceTransform(IBFHasSpatialData* Root, const UBFLevelData* Level, const FBFSpatialCacheQuery& LevelQuery)
-{
-	const FBFSpatialGraph& Graph = *LevelQuery.GetSource();
-	if (!Graph.IsEmpty() && Graph.Nodes[0].Object.Get() == CastDetail::ToObject(Root))
-	{
-		return LevelQuery.GetPlacement();
-	}
-	return BFSpatialGraph::GetRootSpaceTransform(Root, Level);
 }
 
 enum class EMode : int32
@@ -113,7 +102,7 @@ bool UBFMarqueeSelectTool::PrepareVolume(UBFLevelData* Level, FConvexVolume& Out
 	FIntRect Rect = MarqueeRect;
 	const FConvexVolume Frustum = StartCursorContext.GetScreenRectFrustum(Rect);
 	// Into the level's space: the inverse leaves out scale components too small to invert.
-	OutVolume = BFUtils3D::TransformConvexVolume(Frustum, RootSpaceTransform(Root, Level, OutQuery).Inverse());
+	OutVolume = BFUtils3D::TransformConvexVolume(Frustum, BFRootSpaceTransform::Find(Root, Level).Inverse());
 	if (CVarDebugMarqueeFrustumVolumeVisualization.GetValueOnGameThread())
 	{
 		BFMarqueeFrustumDrawing::Draw(OutVolume);
