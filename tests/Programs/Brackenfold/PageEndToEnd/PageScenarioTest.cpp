@@ -309,6 +309,10 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 					Mark->GetNumberField("ms"), Mark->GetIntegerField("bytes"));
 			}
 		}
+		if (const std::shared_ptr<FJsonObject> Graph = Measured->AsObject()->GetObjectField("graph"))
+		{
+			std::printf("figure: the take-down graph pulled by the page %.1f ms after its committed edit\n", Graph->GetNumberField("ms"));
+		}
 	}
 
 	// 4. What the page read is what the native side computed, and the native side wrote back

@@ -54,7 +54,7 @@ async function loadNewDocument() {
     socket.addEventListener("message", (event) => {
       if (typeof event.data !== "string") bytesReceived += event.data.byteLength;
       for (const [what, mark] of Object.entries(figure)) {
-        if (mark.bytes !== null) continue;
+        if (mark.bytes !== null || what === "graph") continue;
         mark.bytes = bytesReceived - built.bytesBefore;
         note(`${what} in the replica after ${mark.ms.toFixed(1)} ms, ${mark.bytes} bytes`);
       }
@@ -78,6 +78,10 @@ hub.flushcommandqueue = async () => {
   const answer = await hub.requestflushcommandqueue();
   for (const command of JSON.parse(answer.Object).Commands) {
     commands.push(command);
+    if (command.Signature === "message" && command.Data.__typename === "gravityTakeDownGraphUpdate" && command.Data.buildingId === built?.building) {
+      // Pulled through the bindings, not received on the document's sockets: no bytes counted.
+      figure.graph ??= { ms: performance.now() - built.committedAt };
+    }
     if (command.Signature === "project.requestLoadNewCrdt") await loadNewDocument();
     if (command.Signature === "project.requestSaveCrdt") await answerSave(command.Data);
   }
@@ -103,7 +107,7 @@ function savedFileMatches(base64) {
 }
 let bytesReceived = 0;
 // Time and bytes from the page's committed building to the spaces and to the product instances in
-// its replica.
+// its replica, and the time until the take-down graph was pulled.
 const figure = {};
 
 const node = ([x, y]) => documentObject("node", { coords: [x, y] });
