@@ -347,6 +347,10 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 			}
 		}
 	}
+	// The wall's assembly, which the native side writes back in its own form with the key plan,
+	// keeps the page's id.
+	EXPECT_EQ(PageString("scenario.building().keyPlans[scenario.built().keyPlan].canvasItems[scenario.built().wall].assembly._id"),
+		PageString("scenario.built().wallAssembly"));
 	EXPECT_EQ(ReadIssuesUnder({"library", "buildingDesigns"}), std::vector<std::string>()) << "the native reader reads the page's library and building";
 	EXPECT_EQ(PageString("scenario.echoes().join(', ')"), "") << "the native side wrote back what the page wrote, unchanged";
 

@@ -157,7 +157,7 @@ function addBuilding({ width, depth, wallX, levelHeight, wallThickness }) {
   });
   built = {
     building: building._id, keyPlan: keyPlan._id, levels: building.levels.map((made) => made._id), placement: placement._id,
-    wall: wall._id, assembly: library.assembly._id, committedAt: performance.now(), bytesBefore,
+    wall: wall._id, wallAssembly: wall.assembly._id, assembly: library.assembly._id, committedAt: performance.now(), bytesBefore,
     written: {
       building, placement,
       library: { products: objectMap(library.products), productVariants: objectMap(library.variants), assemblies: objectMap([library.assembly]) },
