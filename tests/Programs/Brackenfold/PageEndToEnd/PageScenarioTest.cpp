@@ -1,6 +1,6 @@
-// The whole system from the page's side: the application in process with its relay, and a test
-// page in the real headless browser that plays the HTML application's part with the test's
-// document peer. Each step waits a bounded time; a step that does not happen is named, with the
+// The whole system from the page's side: the application in process with its relay, its engine
+// loop on the real clock, and a test page in the real headless browser that plays the HTML
+// application's part with the test's document peer. Each step waits a bounded time; a step that does not happen is named, with the
 // page's log.
 #include "tests/Programs/Brackenfold/Page/ApplicationPageFixture.h"
 
@@ -212,6 +212,7 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 	FLocalPageServer PageServer(Root);
 	ASSERT_TRUE(PageServer.IsListening());
 	UseCommandLine("-webuiurl=" + PageServer.Url("page/index.html"));
+	bRealClock = true;
 	ASSERT_TRUE(StartApplication());
 	ASSERT_TRUE(TickUntil([&] { return !LoadedUrls.empty() && View() != nullptr; })) << "the page loads";
 
