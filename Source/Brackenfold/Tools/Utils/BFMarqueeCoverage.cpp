@@ -86,6 +86,7 @@ void FBFMarqueeCoverage::AddKeys(const std::vector<FBFSpatialCacheElement>& Elem
 	}
 	// Every record holds one node or two, so each gives one key.
 	const bool bOneEach = Keys.size() == Elements.size();
+	Entries.reserve(Entries.size() + Keys.size());
 	for (size_t Index = 0; Index < Ids.size(); ++Index)
 	{
 		EntryOfElement[Ids[Index]] = bOneEach ? AddEntry(std::move(Keys[Index])) : -1;
@@ -94,16 +95,22 @@ void FBFMarqueeCoverage::AddKeys(const std::vector<FBFSpatialCacheElement>& Elem
 
 int32 FBFMarqueeCoverage::AddEntry(FBFSelectionKey Key)
 {
-	const std::vector<UObject*> Hierarchy(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end());
-	auto Grafted = GraftedHierarchies.find(Hierarchy);
-	if (Grafted == GraftedHierarchies.end())
+	// The keys of one placement come one after another with one hierarchy.
+	if (LastGrafted == nullptr || Key.ParentHierarchy != LastHierarchy)
 	{
-		FBFSelectionKey Grafting;
-		Grafting.ParentHierarchy = Key.ParentHierarchy;
-		Grafting.GraftOntoFocusChain(Chain);
-		Grafted = GraftedHierarchies.emplace(Hierarchy, std::move(Grafting.ParentHierarchy)).first;
+		const std::vector<UObject*> Hierarchy(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end());
+		auto Grafted = GraftedHierarchies.find(Hierarchy);
+		if (Grafted == GraftedHierarchies.end())
+		{
+			FBFSelectionKey Grafting;
+			Grafting.ParentHierarchy = Key.ParentHierarchy;
+			Grafting.GraftOntoFocusChain(Chain);
+			Grafted = GraftedHierarchies.emplace(Hierarchy, std::move(Grafting.ParentHierarchy)).first;
+		}
+		LastHierarchy = Key.ParentHierarchy;
+		LastGrafted = &Grafted->second;
 	}
-	Key.ParentHierarchy = Grafted->second;
+	Key.ParentHierarchy = *LastGrafted;
 	if (const int32* Existing = EntryOfKey.Find(Key))
 	{
 		return *Existing;

@@ -88,6 +88,8 @@ private:
 	std::vector<uint64> GroupStamps;
 	// Grafting depends on the key's containers alone: done once per distinct hierarchy.
 	std::map<std::vector<UObject*>, std::vector<TObjectPtr<UObject>>> GraftedHierarchies;
+	std::vector<TObjectPtr<UObject>> LastHierarchy;
+	const std::vector<TObjectPtr<UObject>>* LastGrafted = nullptr;
 	std::vector<int32> Covered;
 	uint64 Stamp = 0;
 

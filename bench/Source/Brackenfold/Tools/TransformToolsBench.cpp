@@ -1,8 +1,8 @@
 // The transform tools on a focused level: one MoveTo per mouse trace with 10^3 selected polylines
 // of 20 nodes (every segment selected), and one marquee update per mouse move over 10^4 and 10^5
 // segments (the rectangle, the frustum query through the level's spatial cache and the exclusive
-// selection of what it touches, counted as "selected"): milliseconds per trace (ms_per_trace) and
-// per move (ms_per_move). Part of the tools
+// selection of what it touches, counted as "selected"): milliseconds per trace (ms_per_trace), for
+// the marquee its first move (first_move_ms) and each move after it (ms_per_move). Part of the tools
 // benchmark, whose main is the select tool's.
 #include "Platform/Core/Math/ProjectionMatrices.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
@@ -14,6 +14,7 @@
 #include "Source/Brackenfold/Tools/BFMarqueeSelectTool.h"
 #include "Source/Brackenfold/Tools/BFTransformOperation.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include "bench/Support/BenchFocusedLevel.h"
@@ -116,16 +117,22 @@ namespace
 		// 40 000 up the view holds all of it, and its far bound (99 999 ahead) lies below the ground.
 		const FVector2D Centre(0.5 * 1050.0 * LinesPerRow, 0.5 * 200.0 * (Lines / LinesPerRow));
 		constexpr double Height = 40000.0;
+		// The level's spatial cache is built as the pointer's first hover over the plan builds it;
+		// that build is the edit's cost, not the marquee's.
+		(void)BFSpatialUtils::MakeSpatialQueryContext(Scene.Level, /*bTopOfLevel=*/false, /*bRebuild=*/false);
 		auto* Tool = Cast<UBFMarqueeSelectTool>(Tools->BeginUsingTool(UBFMarqueeSelectTool::StaticClass(), FText()));
 		Tools->StartActiveTool(ScreenCursor(Centre, Height, FVector2D(600, 450), Centre));
+		auto MoveTo = [&](int32 Move) {
+			// Dragged to the left: what the rectangle touches.
+			FBFCursorContext Cursor = ScreenCursor(Centre, Height, FVector2D(300.0 - 5.0 * Move, 200.0 - 3.0 * Move), Centre);
+			const FBFEventContext Event("Marquee move");
+			Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
+		};
 		for (auto _ : State)
 		{
-			State.counters["ms_per_move"] = MillisPerCall(20, [&](int32 Move) {
-				// Dragged to the left: what the rectangle touches.
-				FBFCursorContext Cursor = ScreenCursor(Centre, Height, FVector2D(300.0 - 5.0 * Move, 200.0 - 3.0 * Move), Centre);
-				const FBFEventContext Event("Marquee move");
-				Tool->HandleMouseMoveTrace(Cursor, FBFAppSnapState());
-			});
+			// The first move selects most of what the gesture ends with at once.
+			State.counters["first_move_ms"] = MillisPerCall(1, MoveTo);
+			State.counters["ms_per_move"] = MillisPerCall(19, [&](int32 Move) { MoveTo(Move + 1); });
 		}
 		State.counters["selected"] = static_cast<double>(Tools->SelectionData->GetSelectedKeyCount());
 		Tools->EndActiveTool();
