@@ -86,7 +86,6 @@ void FBFMarqueeCoverage::AddKeys(const std::vector<FBFSpatialCacheElement>& Elem
 	}
 	// Every record holds one node or two, so each gives one key.
 	const bool bOneEach = Keys.size() == Elements.size();
-	Entries.reserve(Entries.size() + Keys.size());
 	for (size_t Index = 0; Index < Ids.size(); ++Index)
 	{
 		EntryOfElement[Ids[Index]] = bOneEach ? AddEntry(std::move(Keys[Index])) : -1;

@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/Keys/BFSelectionKey.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -81,7 +82,8 @@ private:
 	uint32 RegistrySignature = 0;
 	std::vector<UObject*> Chain;
 
-	std::vector<FEntry> Entries;
+	// A deque: growing it copies no key.
+	std::deque<FEntry> Entries;
 	std::unordered_map<FElementId, int32, FElementIdHash> EntryOfElement;
 	TMap<FBFSelectionKey, int32, FEntryKeyFuncs> EntryOfKey;
 	TMap<FBFSelectionKey, int32> GroupOfKey;
