@@ -603,6 +603,7 @@ const std::vector<FVector2D>& UBFPartitionTool::GetHostVertices(const FVector2D&
 UBFPolyLineData* UBFPartitionTool::CreateLengthWidget(const char* Name, void (UBFPartitionTool::*OnTyped)())
 {
 	const float PlaneZ = GetDesignCanvas() != nullptr ? GetDesignCanvas()->CanvasSelectionPlaneZ : 0.0f;
+	bMakingWidget = true;
 	UBFPolyLineData* Widget = CreateAnnotationPolyline(
 		GetAnnotationOuter(), UBFLengthMeasurePolylineRole::StaticClass(), Name,
 		[PlaneZ](UBFPolyLineData* Created) {
@@ -612,6 +613,7 @@ UBFPolyLineData* UBFPartitionTool::CreateLengthWidget(const char* Name, void (UB
 			}
 		},
 		/*bIgnored=*/true);
+	bMakingWidget = false;
 	if (Widget != nullptr)
 	{
 		if (const std::shared_ptr<FBFOverlayManager> Overlays = BFTransformOperationSteps::GetOverlayManager())
@@ -665,6 +667,7 @@ void UBFPartitionTool::UpdateAngleWidget()
 	if (AngleMeasureData == nullptr)
 	{
 		const float PlaneZ = GetDesignCanvas() != nullptr ? GetDesignCanvas()->CanvasSelectionPlaneZ : 0.0f;
+		bMakingWidget = true;
 		AngleMeasureData = CreateAnnotationPolyline(
 			GetAnnotationOuter(), UBFAngleMeasurePolylineRole::StaticClass(), "Partititon Tool Angle",
 			[PlaneZ](UBFPolyLineData* Created) {
@@ -674,6 +677,7 @@ void UBFPartitionTool::UpdateAngleWidget()
 				}
 			},
 			/*bIgnored=*/true);
+		bMakingWidget = false;
 	}
 	if (Preview == nullptr || AngleMeasureData == nullptr)
 	{
@@ -786,7 +790,8 @@ void UBFPartitionTool::HandleChangePublished(UBFBaseDataObject* Object, uint16 F
 {
 	(void)Flags;
 	const bool bGeometry = Object != nullptr && (Object->IsA<UBFPolyLineData>() || Object->IsA<UBFNodeData>());
-	if (LevelQuery && bGeometry && !IsOwnGeometry(Object))
+	// A widget being made is not known as the tool's own until it is made.
+	if (LevelQuery && bGeometry && !bMakingWidget && !IsOwnGeometry(Object))
 	{
 		ForgetLevelQuery();
 	}

@@ -165,4 +165,7 @@ private:
 	};
 	mutable std::optional<FBFSpatialCacheQuery> LevelQuery;
 	mutable std::optional<FHostVertices> HostVertices;
+	// While a widget is made: its changes leave the kept query alone, as a made widget's do (widgets
+	// carry none of the attributes the queries look for).
+	bool bMakingWidget = false;
 };
