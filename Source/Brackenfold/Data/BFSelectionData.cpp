@@ -27,6 +27,21 @@ bool SameElevation(const std::optional<float>& A, const std::optional<float>& B)
 	return !A.has_value() || (!(*A < *B) && !(*A > *B));
 }
 
+// The key's entry (added unselected when missing) becomes selected; a change is recorded.
+void SelectEntry(UBFSelectionData::FDriverStateMap& States, const FBFSelectionKey& Key, std::vector<FBFSelectionKeyStateChange>& Changes)
+{
+	FBFSelectionDriverState* Entry = States.Find(Key);
+	if (Entry == nullptr)
+	{
+		Entry = &States.Add(Key, FBFSelectionDriverState{Unselected, Key.Elevation});
+	}
+	if (Entry->State != Selected)
+	{
+		Changes.push_back({Key, Entry->State, Selected});
+		Entry->State = Selected;
+	}
+}
+
 std::string ScopeName(std::string_view Operation, std::string_view Event)
 {
 	std::string Name = "UBFSelectionData::";
@@ -160,16 +175,7 @@ void UBFSelectionData::SetObjectsSelected(std::vector<FBFSelectionKey> Keys)
 	for (const FBFSelectionKey& Key : Keys)
 	{
 		Listed.Add(Key);
-		FBFSelectionDriverState* Entry = DriverStates.Find(Key);
-		if (Entry == nullptr)
-		{
-			Entry = &DriverStates.Add(Key, FBFSelectionDriverState{Unselected, Key.Elevation});
-		}
-		if (Entry->State != Selected)
-		{
-			Changes.push_back({Key, Entry->State, Selected});
-			Entry->State = Selected;
-		}
+		SelectEntry(DriverStates, Key, Changes);
 	}
 	std::vector<FBFSelectionKey> Others;
 	for (const auto& [StoredKey, Entry] : DriverStates)
@@ -195,19 +201,9 @@ void UBFSelectionData::ChangeObjectsSelected(const std::vector<FBFSelectionKey>&
 	FChanges Changes;
 	for (const FBFSelectionKey& Key : Added)
 	{
-		if (IsKeyFilteredOut(Key))
+		if (!IsKeyFilteredOut(Key))
 		{
-			continue;
-		}
-		FBFSelectionDriverState* Entry = DriverStates.Find(Key);
-		if (Entry == nullptr)
-		{
-			Entry = &DriverStates.Add(Key, FBFSelectionDriverState{Unselected, Key.Elevation});
-		}
-		if (Entry->State != Selected)
-		{
-			Changes.push_back({Key, Entry->State, Selected});
-			Entry->State = Selected;
+			SelectEntry(DriverStates, Key, Changes);
 		}
 	}
 	for (const FBFSelectionKey& Key : Removed)
