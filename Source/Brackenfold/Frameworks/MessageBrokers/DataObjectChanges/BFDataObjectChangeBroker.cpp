@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
@@ -607,8 +608,12 @@ void UBFDataObjectChangeBroker::DispatchChange(UBFBaseDataObject* Object, uint16
 
 void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags)
 {
-	const std::vector<FBFWatcher>* Existing = Index.FindWatchers(Key);
-	if (Existing == nullptr || Existing->empty() || Flags == 0)
+	if (Flags == 0)
+	{
+		return;
+	}
+	std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
+	if (Watchers == nullptr || Watchers->empty())
 	{
 		return;
 	}
@@ -622,7 +627,7 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	{
 		return;
 	}
-	std::vector<FBFWatcher>* Watchers = Index.CompactWatchers(Key);
+	Watchers = Index.CompactWatchers(Key, *Watchers);
 	if (Watchers == nullptr)
 	{
 		return;
@@ -631,8 +636,9 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	const UBFProjectData* Project = GetProject();
 	FBFEventContext* Context = FBFEventContext::GetThreadContext();
 	const bool bRemovedOnly = Flags == ToMask(EBFDataObjectChangeFlags::Removed);
-	FBFChangeDispatchGroupSet Local;
-	TSet<FBFWatcher> Seen;
+	FBFChangeDispatchGroupSet* Deferred = nullptr;
+	FBFLocalDispatch Local(LocalDispatchPool);
+	FBFSeenWatchers Seen(Watchers->size());
 	int32 NumRemovals = 0;
 	auto RemoveAt = [&](std::size_t Position) {
 		if (NumRemovals >= MaxWatcherRemovalsPerDispatch)
@@ -647,15 +653,14 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	for (std::size_t Position = Watchers->size(); Position-- > 0;)
 	{
 		const FBFWatcher Watcher = (*Watchers)[Position];
-		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Watcher.Record->SubscriptionId);
+		const FBFTargetRecord& TargetRecord = *Watcher.Record;
+		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.FindByHash(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId);
 		if (Subscription == nullptr)
 		{
 			RemoveAt(Position);
 			continue;
 		}
-		bool bAlreadySeen = false;
-		Seen.Add(Watcher, &bAlreadySeen);
-		if (bAlreadySeen)
+		if (!Seen.Add(Watcher))
 		{
 			RemoveAt(Position);
 			continue;
@@ -673,14 +678,14 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 			continue;
 		}
 		UBFBaseDataObject* Target = nullptr;
-		FGuid TargetId = Watcher.Record->Target.GetId();
+		const FGuid& TargetId = TargetRecord.Target.GetId();
 		if (TargetId == Key.GetId())
 		{
 			Target = ChangedObject;
 		}
 		else
 		{
-			Target = Project ? Project->ResolveKey(Watcher.Record->Target) : nullptr;
+			Target = Project ? Project->ResolveKey(TargetRecord.Target) : nullptr;
 			if (Target == nullptr)
 			{
 				continue;
@@ -693,20 +698,32 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 		const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id};
 		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
 		{
-			Context->AddBrokerWithDeferredDispatches(this);
-			FBFChangeDispatchGroup& Group = DeferredDispatches[Context][Subscription->Priority];
+			if (Deferred == nullptr)
+			{
+				Context->AddBrokerWithDeferredDispatches(this);
+				Deferred = &DeferredDispatches[Context];
+			}
+			FBFChangeDispatchGroup& Group = (*Deferred)[Subscription->Priority];
 			Group.Priority = Subscription->Priority;
-			Group.Enqueue(Record);
+			Group.EnqueueByHash(Record, HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash));
 		}
 		else
 		{
-			FBFChangeDispatchGroup& Group = Local[Subscription->Priority];
-			Group.Priority = Subscription->Priority;
-			Group.Enqueue(Record);
+			Local.Add(Subscription->Priority, Record);
 		}
 	}
 
-	RunDispatchGroups(Local);
+	// As RunDispatchGroups does: each record is checked when its turn comes, since an earlier
+	// callback may have ended its subscription.
+	FBFChangeDispatchRecord Next;
+	while (Local.PopNext(Next))
+	{
+		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Next.SubscriptionId);
+		if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, GetProject())))
+		{
+			Deliver(Next);
+		}
+	}
 }
 
 bool UBFDataObjectChangeBroker::PopNextDispatchRecord(FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord)

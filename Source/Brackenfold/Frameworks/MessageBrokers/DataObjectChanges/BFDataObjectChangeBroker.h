@@ -20,6 +20,7 @@
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
@@ -134,6 +135,8 @@ private:
 	FBFSubscriptionIndex Index;
 	std::unordered_map<const FBFEventContext*, FBFChangeDispatchGroupSet> DeferredDispatches;
 	std::unique_ptr<FBFProjectSnapshot> Snapshot;
+	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).
+	std::vector<std::vector<FBFLocalDispatchEntry>> LocalDispatchPool;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

@@ -50,17 +50,18 @@ const std::vector<FBFWatcher>* FBFSubscriptionIndex::FindWatchers(const FBFDataO
 std::vector<FBFWatcher>* FBFSubscriptionIndex::CompactWatchers(const FBFDataObjectKey& Watched)
 {
 	std::vector<FBFWatcher>* List = Watchers.Find(Watched);
-	if (List == nullptr)
-	{
-		return nullptr;
-	}
-	std::erase_if(*List, [](const FBFWatcher& Watcher) { return !Watcher.IsLive(); });
-	if (List->empty())
+	return List ? CompactWatchers(Watched, *List) : nullptr;
+}
+
+std::vector<FBFWatcher>* FBFSubscriptionIndex::CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List)
+{
+	std::erase_if(List, [](const FBFWatcher& Watcher) { return !Watcher.IsLive(); });
+	if (List.empty())
 	{
 		Watchers.Remove(Watched);
 		return nullptr;
 	}
-	return List;
+	return &List;
 }
 
 std::vector<const FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const

@@ -81,6 +81,8 @@ public:
 	// Drops dead entries, keeping the order of the rest; removes an emptied list. Returns the list
 	// or null when none is left.
 	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched);
+	// The same for the list already found under Watched.
+	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List);
 
 	// The live records whose target is the object.
 	std::vector<const FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
