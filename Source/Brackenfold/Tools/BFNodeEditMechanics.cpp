@@ -18,6 +18,8 @@
 #include "Source/Brackenfold/Tools/BFTool.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFPlacementUtils.h"
+#include "Source/Brackenfold/Utils/Geometry/BFHoverTrace.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFEdgeUtils.h"
 
 #include <cmath>
 #include <memory>
@@ -200,7 +202,23 @@ FBFPointEditTarget FBFNodeEditMechanics::ResolveEditTarget() const
 
 FVector2D FBFNodeEditMechanics::GetPointInKeySpace(const FBFSelectionKey& Key, const FBFCursorContext& Context) const
 {
-	return BFPlacementUtils::CanvasToPlacement(Key.ParentHierarchy, Context.GetEffectivePoint().Point2D);
+	FVector2D Point = Context.GetEffectivePoint().Point2D;
+	// On a wall's face the node goes where the cursor's ray meets that face, not where it meets
+	// the work plane behind it.
+	if (Key.KeyType == EBFSelectionKeyType::WallFace)
+	{
+		const FBFHoverTrace Trace{Context.RayOrigin, Context.RayDirection, Context.Point.Plane};
+		if (const std::optional<FPlane> Face = BFEdgeUtils::GetEdgeHitPlaneSimple(Trace, Key))
+		{
+			FBFCursorContext OnFace = Context.GetProjectedOntoPlane(*Face);
+			if (UBFToolsManagerComponent* Tools = Tool.GetToolsManager())
+			{
+				OnFace.EvaluateSnapping(*Tools);
+			}
+			Point = OnFace.GetEffectivePoint().Point2D;
+		}
+	}
+	return BFPlacementUtils::CanvasToPlacement(Key.ParentHierarchy, Point);
 }
 
 void FBFNodeEditMechanics::ShowInsertPreview(const FBFSelectionKey& Key)

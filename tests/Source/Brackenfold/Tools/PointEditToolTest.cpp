@@ -104,6 +104,39 @@ TEST_F(PointEditTool, AClickInsertsAtTheProjectionOrRemovesTheNodeAsOneStep)
 	}
 }
 
+TEST_F(PointEditTool, OnAWallsFaceTheNodeGoesWhereTheRayMeetsTheFace)
+{
+	const struct
+	{
+		const char* Name;
+		FVector RayOrigin;
+		FVector RayDirection;
+		FVector2D Ground;
+		FVector2D Inserted;
+	} Cases[] = {
+		// The ray meets the face 250 up at x = 406.4 (160 inches, so the snapped length keeps it) and
+		// the ground behind the wall at (812.8, 1000).
+		{"a ray at an angle: where it meets the face", {0, -1000, 500}, {406.4, 1000, -250}, {812.8, 1000}, {406.4, 0}},
+		{"a ray straight down meets no face: the work plane's point", {600, 30, 1000}, {0, 0, -1}, {600, 30}, {600, 0}},
+	};
+	for (const auto& Case : Cases)
+	{
+		UBFPolyLineData* Wall = Line({{0, 0}, {1000, 0}});
+		FBFSelectionKey Face = SegmentKey(Wall, 0);
+		Face.KeyType = EBFSelectionKeyType::WallFace;
+		FBFCursorContext Cursor = At(Case.Ground);
+		Cursor.RayOrigin = Case.RayOrigin;
+		Cursor.RayDirection = Case.RayDirection.GetSafeNormal();
+		Tool->HandleMouseMoveTrace(Cursor, Over({Face}));
+		Selection()->ClearHoveredObjects();
+		Selection()->SetHoveredObject(Face);
+		Tool->CommitEdit();
+		ASSERT_EQ(Wall->NumNodes(), 3) << Case.Name;
+		EXPECT_NEAR(Points(Wall)[1].X, Case.Inserted.X, 1e-3) << Case.Name;
+		EXPECT_NEAR(Points(Wall)[1].Y, Case.Inserted.Y, 1e-3) << Case.Name;
+	}
+}
+
 TEST_F(PointEditTool, InsertingWhereTheTargetIsNoSegmentDoesNothing)
 {
 	UBFPolyLineData* Wall = Line({{0, 0}, {100, 0}, {200, 0}});
