@@ -59,7 +59,7 @@ void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReference
 
 void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Flags)
 {
-	PendingChanges.push_back(FPendingChange{Object, Object->GetObjectId(), Flags});
+	PendingChanges.push_back(FPendingChange{Object, FBFDataObjectKey(Object->GetObjectId()), Flags});
 }
 
 void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 Flags)
@@ -168,13 +168,32 @@ void UBFDataObjectChangeBroker::FlushPass()
 	DispatchChanges(bForce);
 
 	// Removals during the dispatches below blank the entries of removed objects.
-	for (std::size_t Index = 0; Index < Local.size(); ++Index)
+	for (std::size_t Position = 0; Position < Local.size(); ++Position)
 	{
-		const FPendingChange Change = Local[Index];
+		const FPendingChange Change = Local[Position];
 		UBFBaseDataObject* Object = Change.Object.Get();
-		if (Object != nullptr && TrackedObjects.Contains(FBFDataObjectKey(Change.ObjectId)))
+		if (Object == nullptr)
 		{
-			DispatchChange(Object, Change.Flags);
+			continue;
+		}
+		if (Object->GetObjectId() != Change.Key.GetId())
+		{
+			// The object took another GUID after it reported: tracked under the old, heard under the new.
+			if (TrackedObjects.Contains(Change.Key))
+			{
+				DispatchChange(Object, Change.Flags);
+			}
+			continue;
+		}
+		// Most objects of a large batch are watched by nobody: they cost one look-up.
+		std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Change.Key);
+		if (Watchers == nullptr || Watchers->empty() || Change.Flags == 0)
+		{
+			continue;
+		}
+		if (const uint16* TrackedMask = TrackedObjects.Find(Change.Key))
+		{
+			DispatchToWatchers(Change.Key, Object, Change.Flags, *TrackedMask, *Watchers);
 		}
 	}
 
@@ -194,14 +213,15 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	const bool bWasRefreshing = bRefreshing;
 	bRefreshing = true;
 
-	auto NewSnapshot = std::make_unique<FBFProjectSnapshot>(Project, Project->GetRegistrySignature());
+	const uint32 Signature = Project->GetRegistrySignature();
 	const bool bSameProject = Snapshot->IsPopulated() && Snapshot->GetProject() == Project;
 	std::unique_ptr<FBFProjectSnapshot> Replaced;
 	FBFSnapshotDiff Diff;
 	std::vector<UBFBaseDataObject*> ToAnnounce;
 
-	if (!bSameProject || bForce || bSnapshotDirty || NewSnapshot->GetRegistrySignature() != Snapshot->GetRegistrySignature())
+	if (!bSameProject || bForce || bSnapshotDirty || Signature != Snapshot->GetRegistrySignature())
 	{
+		auto NewSnapshot = std::make_unique<FBFProjectSnapshot>(Project, Signature);
 		NewSnapshot->Populate();
 		Snapshot->Populate();
 		Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
@@ -289,15 +309,19 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 	TSet<FGuid> RemovedIds;
 	for (const FBFSnapshotNode* Node : Removed)
 	{
-		const FBFDataObjectKey Key(Node->ObjectId);
 		RemovedIds.Add(Node->ObjectId);
-		std::erase(TrackedKeys, Key);
+	}
+	// One pass over the tracked keys for all removed objects, keeping the order of the rest.
+	std::erase_if(TrackedKeys, [&RemovedIds](const FBFDataObjectKey& Key) { return RemovedIds.Contains(Key.GetId()); });
+	for (const FBFSnapshotNode* Node : Removed)
+	{
+		const FBFDataObjectKey Key(Node->ObjectId);
 		TrackedObjects.Remove(Key);
 		UnsubscribeLifetime(Key);
 	}
 
 	auto IsGone = [&RemovedIds](const FPendingChange& Change) {
-		return RemovedIds.Contains(Change.ObjectId) || !Change.Object.IsValid();
+		return RemovedIds.Contains(Change.Key.GetId()) || !Change.Object.IsValid();
 	};
 	std::erase_if(PendingChanges, IsGone);
 	// A flush is walking these lists: their entries are blanked in place, not erased.
@@ -623,11 +647,17 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
 		return;
 	}
-	if ((Flags & ~*TrackedMask) != 0)
+	DispatchToWatchers(Key, ChangedObject, Flags, *TrackedMask, *Watchers);
+}
+
+void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags,
+	uint16 TrackedMask, std::vector<FBFWatcher>& FoundWatchers)
+{
+	if ((Flags & ~TrackedMask) != 0)
 	{
 		return;
 	}
-	Watchers = Index.CompactWatchers(Key, *Watchers);
+	std::vector<FBFWatcher>* Watchers = Index.CompactWatchers(Key, FoundWatchers);
 	if (Watchers == nullptr)
 	{
 		return;

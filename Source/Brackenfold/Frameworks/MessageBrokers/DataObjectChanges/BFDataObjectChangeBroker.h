@@ -94,7 +94,8 @@ private:
 	struct FPendingChange
 	{
 		TWeakObjectPtr<UBFBaseDataObject> Object;
-		FGuid ObjectId;
+		// Of the object's GUID when it reported.
+		FBFDataObjectKey Key;
 		uint16 Flags = 0;
 	};
 	enum class ERebuildMode
@@ -122,6 +123,9 @@ private:
 	void DispatchChange(UBFBaseDataObject* Object, uint16 Flags);
 	// ChangedObject may be null for a removed object that is already gone.
 	void DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags);
+	// The rest of DispatchChangeOfKey once the object's watchers and tracked mask are found.
+	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, uint16 TrackedMask,
+		std::vector<FBFWatcher>& FoundWatchers);
 	void Deliver(const FBFChangeDispatchRecord& Record);
 
 	FBFDataObjectChangeSubscriptionRequest Request;

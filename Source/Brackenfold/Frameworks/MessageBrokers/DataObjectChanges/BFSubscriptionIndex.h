@@ -65,6 +65,16 @@ struct FBFTargetBinding
 	}
 };
 
+// A watched object with one record watching it.
+struct FBFWatchedRecord
+{
+	FBFDataObjectKey Watched;
+	const FBFTargetRecord* Record = nullptr;
+
+	friend bool operator==(const FBFWatchedRecord& A, const FBFWatchedRecord& B) { return A.Record == B.Record && A.Watched == B.Watched; }
+	friend uint32 GetTypeHash(const FBFWatchedRecord& Pair) { return HashCombine(GetTypeHash(Pair.Watched), PointerHash(Pair.Record)); }
+};
+
 class FBFSubscriptionIndex
 {
 public:
