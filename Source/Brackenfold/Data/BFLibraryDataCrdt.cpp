@@ -1,11 +1,15 @@
-// The library read from the shared document: its products, variants and space types.
+// The library read from the shared document: its products, variants and space types. A change of
+// the products or variants runs every building's structural products again.
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 
+#include "Platform/Object/Reflection/ScriptStruct.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 void UBFLibraryData::UpdateFromCrdt(const BFSchema::library& Object)
 {
+	const FBFProductAndVariantPool Before = ProductPool;
 	ProductPool.Products.Empty();
 	ProductPool.Variants.Empty();
 	for (const auto& [Id, Product] : Object.Products.Objects)
@@ -26,6 +30,18 @@ void UBFLibraryData::UpdateFromCrdt(const BFSchema::library& Object)
 	if (Project == nullptr)
 	{
 		return;
+	}
+	// Products and variants may come after the assemblies that name them; a products run that
+	// ended waiting for them is run again now that they are here, as is one that used an old size.
+	if (!FBFProductAndVariantPool::StaticStruct()->CompareScriptStruct(&Before, &ProductPool))
+	{
+		for (UBFBuildingData* Building : Project->BuildingDesigns)
+		{
+			if (Building != nullptr)
+			{
+				Building->QueueStructuralProductsPipeline();
+			}
+		}
 	}
 	for (const auto& [Id, SpaceTypeObject] : Object.SpaceTypes.Objects)
 	{

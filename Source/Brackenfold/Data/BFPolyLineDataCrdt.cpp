@@ -258,11 +258,13 @@ void UBFPolyLineData::InitFromCrdt(const BFSchema::polyline& Object, UBFProjectD
 	{
 		Bay->ColumnOrientationIndex = Object.PointOrientationIndex;
 		Bay->BayHeading = Object.PointHeading;
+		// Read as the document holds it, under its own id: a fresh one would make the next write
+		// of the polyline rewrite its assembly.
 		FBFProductAssembly Assembly;
 		if (Object.Assembly != nullptr)
 		{
 			Assembly.InitFromCrdt(*Object.Assembly);
 		}
-		Bay->SetAssembly(Assembly);
+		Bay->GetAssembly() = std::move(Assembly);
 	}
 }

@@ -27,6 +27,7 @@
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheQuery.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -113,7 +114,7 @@ void UBFPartitionTool::EndUsingTool()
 	{
 		Broker->OnChangePublished.RemoveAll(this);
 	}
-	LevelQuery.reset();
+	ForgetLevelQuery();
 	ClearLengthWidgets();
 	ClearAngleWidget();
 	// A focus change or another tool ends this one without a back-out: the half-made partition
@@ -251,7 +252,7 @@ void UBFPartitionTool::EndDrag()
 		return;
 	}
 	// The placed partition is found from now on.
-	LevelQuery.reset();
+	ForgetLevelQuery();
 	ClearDragPreview();
 	const FBFChangeBrokerBatchScope Batch(GetChangeBroker());
 	ClearLengthWidgets();
@@ -347,30 +348,122 @@ std::optional<FVector2D> UBFPartitionTool::CastPartitionLine(const FVector2D& St
 	const FVector2D Far = Near + Unit * Extent;
 	const FVector2D Min(std::min(Near.X, Far.X), std::min(Near.Y, Far.Y));
 	const FVector2D Max(std::max(Near.X, Far.X), std::max(Near.Y, Far.Y));
-	const FBFSpatialCacheResultSet Candidates = All.WithAttributes(static_cast<uint64>(CollisionAttributes))
-													.ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get()))
-													.InBounds(Min, Max, FBFSpatialCacheElement::HalfHeight, /*bOrient=*/false)
-													.Execute(Project, 0);
+	const FBFSpatialCacheQuery Candidates = All.WithAttributes(static_cast<uint64>(CollisionAttributes))
+												.ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get()))
+												.InBounds(Min, Max, FBFSpatialCacheElement::HalfHeight, /*bOrient=*/false);
+	const FPartitionRay Ray{Start, Unit, &Host};
+	if (bReuseSpatialQueries)
+	{
+		if (const std::optional<std::optional<FVector2D>> End = FindNearestCrossingPruned(Ray, Candidates.GetElements()))
+		{
+			return *End;
+		}
+	}
+	return FindNearestCrossing(Ray, Candidates);
+}
+
+std::optional<UBFPartitionTool::FCrossing> UBFPartitionTool::CrossSegment(
+	const FPartitionRay& Ray, const UBFBaseDataObject* Owner, const UBFNodeData* First, const UBFNodeData* Second)
+{
+	const FVector2D P = First->GetNodeCoords();
+	const FVector2D Q = Second->GetNodeCoords();
+	const FVector2D Along = BFUtils2D::SafeNormal(Q - P);
+	if (IsSameSegment(*Ray.Host, Owner, First, Second) || Along.IsZero() || std::abs(Along | Ray.Unit) >= ParallelCosine)
+	{
+		return std::nullopt;
+	}
+	FCrossing Crossing;
+	Crossing.Distance = DistanceToSegment(Ray.Start, P, Q);
+	if (!BFUtils2D::IntersectLines(Ray.Start, P, Ray.Unit, Along, Crossing.Point))
+	{
+		return std::nullopt;
+	}
+	return Crossing;
+}
+
+std::optional<FVector2D> UBFPartitionTool::FindNearestCrossing(const FPartitionRay& Ray, const FBFSpatialCacheQuery& Candidates) const
+{
 	double NearestDistance = std::numeric_limits<double>::max();
 	std::optional<FVector2D> End;
-	for (const FBFSpatialCacheResult& Record : Candidates.Records)
+	for (const FBFSpatialCacheResult& Record : Candidates.Execute(GetProjectData(), 0).Records)
 	{
 		ForEachSegment(Record, [&](const UBFNodeData* First, const UBFNodeData* Second) {
-			const FVector2D P = First->GetNodeCoords();
-			const FVector2D Q = Second->GetNodeCoords();
-			const FVector2D Along = BFUtils2D::SafeNormal(Q - P);
-			if (IsSameSegment(Host, Record.Owner.Get(), First, Second) || Along.IsZero() || std::abs(Along | Unit) >= ParallelCosine)
+			const std::optional<FCrossing> Crossing = CrossSegment(Ray, Record.Owner.Get(), First, Second);
+			if (Crossing && Crossing->Distance < NearestDistance)
 			{
-				return;
-			}
-			const double Distance = DistanceToSegment(Start, P, Q);
-			FVector2D Crossing;
-			if (Distance < NearestDistance && BFUtils2D::IntersectLines(Start, P, Unit, Along, Crossing))
-			{
-				NearestDistance = Distance;
-				End = Crossing;
+				NearestDistance = Crossing->Distance;
+				End = Crossing->Point;
 			}
 		});
+	}
+	return End;
+}
+
+std::optional<std::optional<FVector2D>> UBFPartitionTool::FindNearestCrossingPruned(
+	const FPartitionRay& Ray, const std::vector<FBFSpatialCacheElement>& Elements) const
+{
+	// Each element's own end points, undone from its placement, stand in for its nodes' positions:
+	// they lie within the cache's single precision of them. Segments are looked at nearest first and
+	// the search stops at the first whose distance, less that margin, is beyond the best found.
+	struct FCandidate
+	{
+		double Low;
+		int32 Order;
+		FVector2D P;
+		FVector2D Q;
+		double Margin;
+	};
+	std::vector<FCandidate> Heap;
+	Heap.reserve(Elements.size());
+	for (size_t Order = 0; Order < Elements.size(); ++Order)
+	{
+		const FBFSpatialCacheElement& Element = Elements[Order];
+		if (Element.IsPoint())
+		{
+			continue;
+		}
+		const double Z = Element.Transform.GetTranslation().Z;
+		const FVector P = Element.Transform.InverseTransformPosition(FVector(Element.Start.X, Element.Start.Y, Z));
+		const FVector Q = Element.Transform.InverseTransformPosition(FVector(Element.End.X, Element.End.Y, Z));
+		const double Largest = std::max({std::abs(double(Element.Start.X)), std::abs(double(Element.Start.Y)), std::abs(double(Element.End.X)),
+			std::abs(double(Element.End.Y)), std::abs(P.X), std::abs(P.Y), std::abs(Q.X), std::abs(Q.Y)});
+		const double Margin = 1.0e-5 * (1.0 + Largest);
+		const FVector2D P2(P.X, P.Y);
+		const FVector2D Q2(Q.X, Q.Y);
+		Heap.push_back({DistanceToSegment(Ray.Start, P2, Q2) - Margin, static_cast<int32>(Order), P2, Q2, Margin});
+	}
+	const auto Later = [](const FCandidate& A, const FCandidate& B) { return A.Low > B.Low; };
+	std::make_heap(Heap.begin(), Heap.end(), Later);
+	const UBFProjectData* Project = GetProjectData();
+	double NearestDistance = std::numeric_limits<double>::max();
+	int32 NearestOrder = std::numeric_limits<int32>::max();
+	std::optional<FVector2D> End;
+	while (!Heap.empty() && Heap.front().Low <= NearestDistance)
+	{
+		std::pop_heap(Heap.begin(), Heap.end(), Later);
+		const FCandidate Candidate = Heap.back();
+		Heap.pop_back();
+		const FBFSpatialCacheElement& Element = Elements[Candidate.Order];
+		const UBFNodeData* First = Project->FindObjectByGuid<UBFNodeData>(Element.StartNodeId);
+		const UBFNodeData* Second = Project->FindObjectByGuid<UBFNodeData>(Element.EndNodeId);
+		if (First == nullptr || Second == nullptr)
+		{
+			continue;
+		}
+		if (FVector2D::Distance(First->GetNodeCoords(), Candidate.P) > Candidate.Margin
+			|| FVector2D::Distance(Second->GetNodeCoords(), Candidate.Q) > Candidate.Margin)
+		{
+			// The cache does not match the nodes: only the full walk tells.
+			return std::nullopt;
+		}
+		const std::optional<FCrossing> Crossing = CrossSegment(Ray, Project->FindObjectByGuid(Element.ObjectId), First, Second);
+		// Equal distances go to the earlier segment, as in the full walk.
+		if (Crossing && (Crossing->Distance < NearestDistance || (Crossing->Distance == NearestDistance && Candidate.Order < NearestOrder)))
+		{
+			NearestDistance = Crossing->Distance;
+			NearestOrder = Candidate.Order;
+			End = Crossing->Point;
+		}
 	}
 	return End;
 }
@@ -447,20 +540,46 @@ UBFPartitionTool::FObstacles UBFPartitionTool::FindObstacles(const FBFKeyedLineS
 	Ends.Right = bAOnLeft ? B : A;
 	double LeftDistance = FVector2D::Distance(Start, Ends.Left);
 	double RightDistance = FVector2D::Distance(Start, Ends.Right);
-	const UBFLevelData* Level = GetFocusedLevel();
-	const UBFProjectData* Project = GetProjectData();
-	if (Level == nullptr || Project == nullptr)
+	if (GetFocusedLevel() == nullptr || GetProjectData() == nullptr)
 	{
 		return Ends;
 	}
+	for (const FVector2D& Vertex : GetHostVertices(A, B))
+	{
+		const double Distance = FVector2D::Distance(Start, Vertex);
+		if (Cross(Direction, Vertex - Start) > 0.0)
+		{
+			if (Distance < LeftDistance)
+			{
+				LeftDistance = Distance;
+				Ends.Left = Vertex;
+			}
+		}
+		else if (Distance < RightDistance)
+		{
+			RightDistance = Distance;
+			Ends.Right = Vertex;
+		}
+	}
+	return Ends;
+}
+
+const std::vector<FVector2D>& UBFPartitionTool::GetHostVertices(const FVector2D& A, const FVector2D& B) const
+{
+	const FGuid Excluded = PreviewDataObject != nullptr ? PreviewDataObject->GetObjectId() : FGuid();
+	if (bReuseSpatialQueries && HostVertices && LevelQuery && HostVertices->A == A && HostVertices->B == B && HostVertices->Excluded == Excluded)
+	{
+		return HostVertices->Vertices;
+	}
+	const FBFSpatialCacheQuery Query = GetLevelQuery();
+	HostVertices = FHostVertices{A, B, Excluded, {}};
 	const FVector2D Min(std::min(A.X, B.X) - Tolerance, std::min(A.Y, B.Y) - Tolerance);
 	const FVector2D Max(std::max(A.X, B.X) + Tolerance, std::max(A.Y, B.Y) + Tolerance);
-	const FBFSpatialCacheResultSet Near = GetLevelQuery()
-											  .WithAttributes(static_cast<uint64>(CollisionAttributes))
+	const FBFSpatialCacheResultSet Near = Query.WithAttributes(static_cast<uint64>(CollisionAttributes))
 											  .ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get()))
 											  .InBounds(Min, Max, FBFSpatialCacheElement::HalfHeight, /*bOrient=*/false)
-											  .Execute(Project, 0);
-	FVector2D HostDirection = BFUtils2D::SafeNormal(B - A);
+											  .Execute(GetProjectData(), 0);
+	const FVector2D HostDirection = BFUtils2D::SafeNormal(B - A);
 	for (const FBFSpatialCacheResult& Record : Near.Records)
 	{
 		for (const FBFSpatialCacheEntry& Entry : Record.Entries)
@@ -472,32 +591,19 @@ UBFPartitionTool::FObstacles UBFPartitionTool::FindObstacles(const FBFKeyedLineS
 			}
 			const FVector2D Vertex = Node->GetNodeCoords();
 			const bool bInHostBox = Vertex.X >= Min.X && Vertex.X <= Max.X && Vertex.Y >= Min.Y && Vertex.Y <= Max.Y;
-			if (!bInHostBox || BFUtils2D::DistancePointToLine(Vertex, A, HostDirection) > Tolerance)
+			if (bInHostBox && BFUtils2D::DistancePointToLine(Vertex, A, HostDirection) <= Tolerance)
 			{
-				continue;
-			}
-			const double Distance = FVector2D::Distance(Start, Vertex);
-			if (Cross(Direction, Vertex - Start) > 0.0)
-			{
-				if (Distance < LeftDistance)
-				{
-					LeftDistance = Distance;
-					Ends.Left = Vertex;
-				}
-			}
-			else if (Distance < RightDistance)
-			{
-				RightDistance = Distance;
-				Ends.Right = Vertex;
+				HostVertices->Vertices.push_back(Vertex);
 			}
 		}
 	}
-	return Ends;
+	return HostVertices->Vertices;
 }
 
 UBFPolyLineData* UBFPartitionTool::CreateLengthWidget(const char* Name, void (UBFPartitionTool::*OnTyped)())
 {
 	const float PlaneZ = GetDesignCanvas() != nullptr ? GetDesignCanvas()->CanvasSelectionPlaneZ : 0.0f;
+	bMakingWidget = true;
 	UBFPolyLineData* Widget = CreateAnnotationPolyline(
 		GetAnnotationOuter(), UBFLengthMeasurePolylineRole::StaticClass(), Name,
 		[PlaneZ](UBFPolyLineData* Created) {
@@ -507,6 +613,7 @@ UBFPolyLineData* UBFPartitionTool::CreateLengthWidget(const char* Name, void (UB
 			}
 		},
 		/*bIgnored=*/true);
+	bMakingWidget = false;
 	if (Widget != nullptr)
 	{
 		if (const std::shared_ptr<FBFOverlayManager> Overlays = BFTransformOperationSteps::GetOverlayManager())
@@ -560,6 +667,7 @@ void UBFPartitionTool::UpdateAngleWidget()
 	if (AngleMeasureData == nullptr)
 	{
 		const float PlaneZ = GetDesignCanvas() != nullptr ? GetDesignCanvas()->CanvasSelectionPlaneZ : 0.0f;
+		bMakingWidget = true;
 		AngleMeasureData = CreateAnnotationPolyline(
 			GetAnnotationOuter(), UBFAngleMeasurePolylineRole::StaticClass(), "Partititon Tool Angle",
 			[PlaneZ](UBFPolyLineData* Created) {
@@ -569,6 +677,7 @@ void UBFPartitionTool::UpdateAngleWidget()
 				}
 			},
 			/*bIgnored=*/true);
+		bMakingWidget = false;
 	}
 	if (Preview == nullptr || AngleMeasureData == nullptr)
 	{
@@ -657,7 +766,7 @@ FBFSpatialCacheQuery UBFPartitionTool::GetLevelQuery() const
 	{
 		return FBFSpatialCacheQuery();
 	}
-	if (!LevelQuery)
+	if (!LevelQuery || !bReuseSpatialQueries)
 	{
 		LevelQuery = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false).OwnedBy(Level);
 	}
@@ -681,10 +790,17 @@ void UBFPartitionTool::HandleChangePublished(UBFBaseDataObject* Object, uint16 F
 {
 	(void)Flags;
 	const bool bGeometry = Object != nullptr && (Object->IsA<UBFPolyLineData>() || Object->IsA<UBFNodeData>());
-	if (LevelQuery && bGeometry && !IsOwnGeometry(Object))
+	// A widget being made is not known as the tool's own until it is made.
+	if (LevelQuery && bGeometry && !bMakingWidget && !IsOwnGeometry(Object))
 	{
-		LevelQuery.reset();
+		ForgetLevelQuery();
 	}
+}
+
+void UBFPartitionTool::ForgetLevelQuery()
+{
+	LevelQuery.reset();
+	HostVertices.reset();
 }
 
 IMPLEMENT_CLASS(UBFPartitionTool, "/Script/Brackenfold")

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Platform/Core/Delegates/Delegate.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class UBFBaseDataObject;
+class UBFNodeData;
 class UBFPolyLineData;
 class UClass;
 
@@ -85,6 +87,9 @@ public:
 	// The host of the last hover; empty (both ends at the origin, no key) without one.
 	FBFKeyedLineSegment HostSegment;
 	FVector2D PartitionStart = FVector2D(0.0, 0.0);
+	// Off, every search makes its spatial query anew and looks at every candidate: the reference the
+	// kept queries and the remembered host vertices must agree with.
+	bool bReuseSpatialQueries = true;
 	// The unsnapped cursor of the latest trace (key plan space): its side of the host decides the
 	// partition's direction while the snapped point lies on the host.
 	std::optional<FVector2D> CursorSidePoint;
@@ -116,6 +121,30 @@ private:
 		FVector2D Right;
 	};
 	FObstacles FindObstacles(const FBFKeyedLineSegment& Host, const FVector2D& Start, const FVector2D& Direction) const;
+	// The vertices of the partition's kind standing on the host line from A to B, in query order. They
+	// are remembered for as long as the kept level query lives, so that each move along the same host
+	// does not gather them again.
+	const std::vector<FVector2D>& GetHostVertices(const FVector2D& A, const FVector2D& B) const;
+	// The partition line being cast: from the start along the unit direction, off its host.
+	struct FPartitionRay
+	{
+		FVector2D Start;
+		FVector2D Unit;
+		const FBFKeyedLineSegment* Host = nullptr;
+	};
+	struct FCrossing
+	{
+		double Distance = 0.0;
+		FVector2D Point = FVector2D(0.0, 0.0);
+	};
+	// Where the ray meets the segment's line, with the segment's distance from the start; none for
+	// the host itself and for segments (nearly) parallel to the ray.
+	static std::optional<FCrossing> CrossSegment(const FPartitionRay& Ray, const UBFBaseDataObject* Owner, const UBFNodeData* First, const UBFNodeData* Second);
+	// The crossing of the candidate segment nearest the start (the first of equals in query order).
+	std::optional<FVector2D> FindNearestCrossing(const FPartitionRay& Ray, const FBFSpatialCacheQuery& Candidates) const;
+	// The same answer, looking up only the nodes of the segments that can be nearest; none (outer)
+	// when the cache's positions do not match the nodes'.
+	std::optional<std::optional<FVector2D>> FindNearestCrossingPruned(const FPartitionRay& Ray, const std::vector<FBFSpatialCacheElement>& Elements) const;
 	UBFPolyLineData* CreateLengthWidget(const char* Name, void (UBFPartitionTool::*OnTyped)());
 	UBFPolyLineData* GetPreviewPolyline() const;
 	// The spatial query over the focused level's own lines. It is kept while only the tool's preview
@@ -124,6 +153,19 @@ private:
 	FBFSpatialCacheQuery GetLevelQuery() const;
 	void HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags);
 	bool IsOwnGeometry(const UBFBaseDataObject* Object) const;
+	void ForgetLevelQuery();
 
+	struct FHostVertices
+	{
+		FVector2D A;
+		FVector2D B;
+		// The preview left out of the query.
+		FGuid Excluded;
+		std::vector<FVector2D> Vertices;
+	};
 	mutable std::optional<FBFSpatialCacheQuery> LevelQuery;
+	mutable std::optional<FHostVertices> HostVertices;
+	// While a widget is made: its changes leave the kept query alone, as a made widget's do (widgets
+	// carry none of the attributes the queries look for).
+	bool bMakingWidget = false;
 };

@@ -46,7 +46,7 @@ bool FApplicationPageTest::StartApplication()
 	}
 	Modules.StartupModulesAtLaunch();
 	bStarted = true;
-	FEngineLoopSettings Settings = MakeApplicationLoopSettings(&Clock);
+	FEngineLoopSettings Settings = MakeApplicationLoopSettings(bRealClock ? nullptr : &Clock);
 	Settings.GameInstanceClass = UBFApplicationGameInstance::StaticClass();
 	if (!::StartApplication(Loop, Settings))
 	{

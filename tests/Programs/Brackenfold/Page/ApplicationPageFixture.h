@@ -1,7 +1,7 @@
 // The application in process, hosting a page in the real headless browser: its modules (the
-// shared-state relay included), the engine loop on a test clock with the application's game
-// instance, whose full-screen widget holds the browser widget, and the shipped state machine,
-// which shows the main screen and so binds its objects and loads the page. The window's viewport
+// shared-state relay included), the engine loop on a test clock (or the real one) with the
+// application's game instance, whose full-screen widget holds the browser widget, and the shipped
+// state machine, which shows the main screen and so binds its objects and loads the page. The window's viewport
 // fills it at the desktop's origin, so desktop, viewport and page pixels are the same.
 #pragma once
 
@@ -55,6 +55,9 @@ protected:
 	const std::shared_ptr<SWindow>& Window() const { return Loop.GetMainWindow(); }
 
 	FTestEngineClock Clock{0.0};
+	// Set before StartApplication: the engine loop runs on the real clock, as the program's does,
+	// and the frames above pass in real time.
+	bool bRealClock = false;
 	FEngineLoop Loop;
 	// The URLs the process-wide loaded event announced.
 	std::vector<std::string> LoadedUrls;

@@ -1,6 +1,6 @@
-// The whole system from the page's side: the application in process with its relay, and a test
-// page in the real headless browser that plays the HTML application's part with the test's
-// document peer. Each step waits a bounded time; a step that does not happen is named, with the
+// The whole system from the page's side: the application in process with its relay, its engine
+// loop on the real clock, and a test page in the real headless browser that plays the HTML
+// application's part with the test's document peer. Each step waits a bounded time; a step that does not happen is named, with the
 // page's log.
 #include "tests/Programs/Brackenfold/Page/ApplicationPageFixture.h"
 
@@ -22,6 +22,14 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
+#include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
+#include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubGravityTakeDownGraphUpdate.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
+#include "Source/BrackenfoldCrdt/Public/BFCrdtApiLock.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtObjectRead.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaReadReport.h"
 #include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "tests/Source/Brackenfold/Support/SmallProject.h"
@@ -30,11 +38,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace
 {
 	constexpr auto StepPatience = std::chrono::seconds(30);
+	constexpr auto ShutDownLimit = std::chrono::seconds(5);
 
 	class PageScenario : public FApplicationPageTest
 	{
@@ -104,6 +114,97 @@ namespace
 			}
 		}
 
+		static void ExpectSameVectors(const FJsonValueArrayType& Page, const std::vector<FVector>& Native, const std::string& What)
+		{
+			ASSERT_EQ(Page.size(), Native.size()) << What;
+			for (std::size_t Index = 0; Index < Native.size(); ++Index)
+			{
+				ExpectSameVector(*Page[Index], Native[Index], What + " " + std::to_string(Index));
+			}
+		}
+
+		static void ExpectSameVector(const FJsonValue& Page, const FVector& Native, const std::string& What)
+		{
+			const FJsonValueArrayType& Components = Page.AsArray();
+			ASSERT_EQ(Components.size(), 3u) << What;
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				EXPECT_NEAR(Components[Axis]->AsNumber(), Native[Axis], 1e-3) << What << " axis " << Axis;
+			}
+		}
+
+		// The page's product instances of each level: the native ones under their ids, placed alike.
+		static void ExpectSameInstances(UBFBuildingData& Building, const FJsonValueArrayType& PageLevels)
+		{
+			ASSERT_EQ(PageLevels.size(), Building.GetLevels().size());
+			for (std::size_t LevelIndex = 0; LevelIndex < PageLevels.size(); ++LevelIndex)
+			{
+				const UBFLevelData* Level = Building.GetLevels()[LevelIndex];
+				const std::shared_ptr<FJsonObject> PageLevel = PageLevels[LevelIndex]->AsObject();
+				ASSERT_EQ(PageLevel->GetStringField("id"), Level->GetObjectId().ToString());
+				ASSERT_NE(Level->CalculatedStructuralPlan, nullptr);
+				const std::shared_ptr<FJsonObject> PageInstances = PageLevel->GetObjectField("productInstances");
+				const FBFProductInstancePool& Pool = Level->CalculatedStructuralPlan->Instances;
+				std::set<std::string> NativeIds;
+				for (int32 Index = 0; Index < static_cast<int32>(Pool.GetOrderedStructIds().size()); ++Index)
+				{
+					const FBFProductInstance* Instance = Pool.GetByOrderedIndex(Index);
+					ASSERT_NE(Instance, nullptr);
+					const std::string Id = Instance->InstanceId.ToString();
+					NativeIds.insert(Id);
+					const std::shared_ptr<FJsonObject> Page = PageInstances->GetObjectField(Id);
+					ASSERT_NE(Page, nullptr) << "instance " << Id << " of level " << LevelIndex;
+					const std::string What = "instance " + Id;
+					ExpectSameVectors(Page->GetArrayField("logicalPositions"), Instance->GetLogicalPositions(), What + " logical position");
+					ExpectSameVectors(Page->GetArrayField("physicalPositions"), Instance->PhysicalPositions, What + " physical position");
+					ExpectSameVector(*Page->GetField("upVector"), Instance->UpVector, What + " up");
+					ExpectSameVector(*Page->GetField("forwardVector"), Instance->ForwardVector, What + " forward");
+					ExpectSameVector(*Page->GetField("displayOffset"), Instance->DisplayOffset, What + " display offset");
+				}
+				EXPECT_FALSE(NativeIds.empty()) << "level " << LevelIndex << " has product instances";
+				std::set<std::string> PageIds;
+				for (const auto& [Id, Value] : PageInstances->Values())
+				{
+					PageIds.insert(Id);
+				}
+				EXPECT_EQ(PageIds, NativeIds) << "level " << LevelIndex;
+			}
+		}
+
+		// What the native reader reports of the page's objects and what the native side wrote beside
+		// them: nothing. Read between phases, while no worker holds the document.
+		std::vector<std::string> ReadIssuesUnder(const std::vector<std::string>& Prefixes)
+		{
+			FSharedStateDocument* Document = FSharedStateDocument::Get();
+			std::vector<std::string> Found;
+			if (!TickUntil([&] { return !Document->IsBusy(); }))
+			{
+				return {"(the document stayed busy)"};
+			}
+			FBFSchemaReadReport Report;
+			{
+				const FBFCrdtApiLock Lock(EBFCrdtLockReason::ReadProjectSnapshot);
+				BFSchema::ReadObjectFromCrdtMap(Document->RootMap, &Report);
+			}
+			for (const FBFSchemaReadIssue& Issue : Report.Issues)
+			{
+				if (std::any_of(Prefixes.begin(), Prefixes.end(), [&](const std::string& Prefix) { return Issue.Path.starts_with(Prefix); }))
+				{
+					Found.push_back(Issue.Path + " " + LexToString(Issue.Kind) + " " + Issue.Detail);
+				}
+			}
+			return Found;
+		}
+
+		// The application's shut-down (modules, relay, browser) must not take longer than this.
+		void TearDown() override
+		{
+			const auto Start = std::chrono::steady_clock::now();
+			FApplicationPageTest::TearDown();
+			const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start);
+			EXPECT_LT(Took, ShutDownLimit) << "the application took " << Took.count() << " ms to shut down";
+		}
+
 		FRecordingFileDialogShell SaveDialog;
 		TScopedDesktopService<IFileDialogShell> SaveDialogScope{SaveDialog};
 
@@ -121,6 +222,7 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 	FLocalPageServer PageServer(Root);
 	ASSERT_TRUE(PageServer.IsListening());
 	UseCommandLine("-webuiurl=" + PageServer.Url("page/index.html"));
+	bRealClock = true;
 	ASSERT_TRUE(StartApplication());
 	ASSERT_TRUE(TickUntil([&] { return !LoadedUrls.empty() && View() != nullptr; })) << "the page loads";
 
@@ -142,14 +244,20 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 	// 2. In one transaction the page adds a building of two levels on one key plan holding the
 	// room figure's outline and wall, and places it on the design option's canvas; the native
 	// document reads it in the schema's form.
+	// The room's interior wall is a load-bearing wall of one layer this thick.
+	constexpr float WallThickness = 15.0f;
 	const std::string Figure = "{width: " + std::to_string(FBFSmallProject::Width) + ", depth: " + std::to_string(FBFSmallProject::Depth) +
-		", wallX: " + std::to_string(FBFSmallProject::WallX) + ", levelHeight: " + std::to_string(FBFSmallProject::LevelHeight) + "}";
+		", wallX: " + std::to_string(FBFSmallProject::WallX) + ", levelHeight: " + std::to_string(FBFSmallProject::LevelHeight) + ", wallThickness: " + std::to_string(WallThickness) + "}";
 	Evaluate("scenario.addBuilding(" + Figure + ")");
 	const std::string BuildingId = PageString("scenario.built().building");
 	FSharedStateDocument* Document = FSharedStateDocument::Get();
 	ASSERT_NE(Document, nullptr);
 	std::shared_ptr<BFSchema::building> Read;
 	const bool bArrived = TickUntil([&] {
+		if (Document->IsBusy())
+		{
+			return false;
+		}
 		const auto Snapshot = std::dynamic_pointer_cast<BFSchema::project>(Document->ReadProjectSnapshot());
 		FGuid Id;
 		if (Snapshot != nullptr && FGuid::Parse(BuildingId, Id))
@@ -196,11 +304,26 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 	Evaluate("scenario.askLevels().then(() => true)");
 	ASSERT_TRUE(Step("3 (the level controller lists the two levels)",
 		"scenario.levels() !== null && scenario.built().levels.every((id) => String(scenario.levels().Object).includes(id))"));
+	// The structural products run makes product instances of the wall on both levels; once the page
+	// has them it asks for the take-down graph, which the local hub's queue brings.
+	ASSERT_TRUE(Step("3 (the product instances reach the page's replica)", "scenario.instancesArrived()")) << PageString("scenario.analysisState()");
+	ASSERT_TRUE(Step("3 (the local hub's queue brings the building's take-down graph)", "scenario.graphUpdates().length > 0"));
 	const std::shared_ptr<FJsonValue> Measured = Evaluate("scenario.figure()");
 	if (Measured != nullptr && Measured->AsObject() != nullptr)
 	{
-		std::printf("figure: the analysis in the page's replica %.1f ms after its committed edit, %d bytes received\n",
-			Measured->AsObject()->GetNumberField("ms"), Measured->AsObject()->GetIntegerField("bytes"));
+		for (const char* What : {"spaces", "instances"})
+		{
+			const std::shared_ptr<FJsonObject> Mark = Measured->AsObject()->GetObjectField(What);
+			if (Mark != nullptr)
+			{
+				std::printf("figure: the %s in the page's replica %.1f ms after its committed edit, %d bytes received\n", What,
+					Mark->GetNumberField("ms"), Mark->GetIntegerField("bytes"));
+			}
+		}
+		if (const std::shared_ptr<FJsonObject> Graph = Measured->AsObject()->GetObjectField("graph"))
+		{
+			std::printf("figure: the take-down graph pulled by the page %.1f ms after its committed edit\n", Graph->GetNumberField("ms"));
+		}
 	}
 
 	// 4. What the page read is what the native side computed, and the native side wrote back
@@ -210,7 +333,36 @@ TEST_F(PageScenario, ThePageEditsAProjectOverTheRelayAndReadsTheAnalysisBack)
 	const std::shared_ptr<FJsonObject> Findings = FindingsValue->AsObject();
 	ASSERT_NE(Findings, nullptr);
 	ExpectSameSpaces(*NativePlan, *Findings->GetObjectField("spaces"));
+	EXPECT_GT(Building->ProductInstancesLastUpdatedAt, 0);
 	EXPECT_EQ(Findings->GetIntegerField("productInstancesLastUpdatedAt"), Building->ProductInstancesLastUpdatedAt);
+	ExpectSameInstances(*Building, Findings->GetArrayField("levels"));
+	// The graph the page pulled is the building's last gravity run, linking the instances the page holds.
+	const auto Gravity = std::static_pointer_cast<FBFGravityPipeline>(FBFGravityPipelineManager::Get().FindPipeline(Building));
+	ASSERT_NE(Gravity, nullptr);
+	ASSERT_NE(Gravity->Data.Update, nullptr);
+	const std::shared_ptr<FJsonValue> PulledValue = Evaluate("scenario.graphUpdates().at(-1)");
+	ASSERT_NE(PulledValue, nullptr);
+	const FBFLocalhubGravityTakeDownGraphUpdate Pulled = FBFLocalhubGravityTakeDownGraphUpdate::FromJson(PulledValue->AsObject());
+	EXPECT_FALSE(Pulled.Links.empty()) << "the take-down graph links the wall's instances";
+	EXPECT_TRUE(Pulled.Messages.empty()) << BFJsonUtils::ObjectToString(Pulled.ToJson());
+	EXPECT_EQ(Pulled.ProductInstancesLastUpdatedAt, Building->ProductInstancesLastUpdatedAt);
+	EXPECT_EQ(BFJsonUtils::ObjectToString(Pulled.ToJson()), BFJsonUtils::ObjectToString(Gravity->Data.Update->ToJson()));
+	const std::string PageInstanceIds = PageString("scenario.findings().levels.flatMap((level) => Object.keys(level.productInstances)).join(' ')");
+	for (const std::shared_ptr<FBFLocalhubStructuralGraphLink>& Link : Pulled.Links)
+	{
+		for (const std::shared_ptr<FBFLocalhubStructuralGraphPiece>& Piece : {Link->PieceA, Link->PieceB})
+		{
+			if (Piece != nullptr && Piece->Type == EBFStructuralGraphMemberType::ProductInstance)
+			{
+				EXPECT_NE(PageInstanceIds.find(Piece->Id.ToString()), std::string::npos) << "a linked instance the page holds";
+			}
+		}
+	}
+	// The wall's assembly, which the native side writes back in its own form with the key plan,
+	// keeps the page's id.
+	EXPECT_EQ(PageString("scenario.building().keyPlans[scenario.built().keyPlan].canvasItems[scenario.built().wall].assembly._id"),
+		PageString("scenario.built().wallAssembly"));
+	EXPECT_EQ(ReadIssuesUnder({"library", "buildingDesigns"}), std::vector<std::string>()) << "the native reader reads the page's library and building";
 	EXPECT_EQ(PageString("scenario.echoes().join(', ')"), "") << "the native side wrote back what the page wrote, unchanged";
 
 	// 5. "save_file" through the title bar: the save dialog answers a file in the test's folder,

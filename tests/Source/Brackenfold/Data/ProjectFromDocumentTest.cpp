@@ -13,13 +13,16 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFChangedPath.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFSchemaSnapshot.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
+#include "tests/Source/Brackenfold/Analysis/PipelineTestSupport.h"
 #include "tests/Support/ModelTestFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -394,6 +397,34 @@ TEST_F(IncomingChangeTest, ALibraryChangeAddsTheSpaceTypeUnderItsDocumentId)
 	EXPECT_EQ(Added->Name, "Office");
 	ASSERT_EQ(Loaded->Library->ProjectSpaceTypes.size(), 1u);
 	EXPECT_EQ(Loaded->Library->ProjectSpaceTypes[0].Get(), Added);
+}
+
+TEST_F(IncomingChangeTest, ALibraryChangeOfItsProductsOrVariantsRunsTheBuildingsStructuralProductsAgain)
+{
+	UBFBuildingData* Building = Loaded->BuildingDesigns[0];
+	FBFStructuralProductsPipelineManager& Manager = FBFStructuralProductsPipelineManager::Get();
+	const std::shared_ptr<library>& Library = Document.Project->Library;
+	// Whether the library change, once applied, asked for a run of the building's products.
+	const auto RunsAfter = [&](const std::function<void()>& Edit) {
+		RunAllPipelineTasks();
+		Manager.PrunePipelines(nullptr);
+		Edit();
+		Apply(ChangeOf(Library->Id), Document.Project, {Library});
+		return Manager.FindPipeline(Building) != nullptr;
+	};
+	auto Product = product::Create();
+	auto Variant = productVariant::Create();
+	Variant->Product = FBFSchemaWeakRef(Product->Id, "product");
+	Variant->Width = 10.0f;
+	EXPECT_TRUE(RunsAfter([&] {
+		Library->Products.Add(Product);
+		Library->ProductVariants.Add(Variant);
+	})) << "a product and its variant arrive after the assemblies naming them";
+	EXPECT_TRUE(Loaded->Library->ProductPool.Variants.Contains(Variant->Id));
+	EXPECT_FALSE(RunsAfter([] {})) << "the same products again";
+	EXPECT_TRUE(RunsAfter([&] { Variant->Width = 12.0f; })) << "a variant of another size";
+	EXPECT_FALSE(RunsAfter([&] { Library->SpaceTypes.Add(spaceType::Create()); })) << "a space type only";
+	RunAllPipelineTasks();
 }
 
 TEST_F(IncomingChangeTest, ASiteChangeTakesTheNewImage)

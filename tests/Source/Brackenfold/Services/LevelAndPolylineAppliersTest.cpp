@@ -1,4 +1,5 @@
 // The appliers of page changes to levels (their product instances) and to polylines (a bay's data).
+#include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
@@ -136,6 +137,34 @@ TEST_F(Appliers, APageEditBelowABayReplacesItsAssembly)
 	EXPECT_EQ(Role->GetAssembly().Products.size(), 3u);
 	EXPECT_EQ(RoleChanges, 2);
 	EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(Appliers, ABayReadFromTheDocumentKeepsItsAssemblyUnderItsIdAndWritesItBackAlike)
+{
+	auto Written = BFSchema::polyline::Create();
+	Written->Role = BFSchema::EPolylineRole::Bay;
+	for (const FVector2D& Point : {FVector2D(0.0, 0.0), FVector2D(400.0, 0.0)})
+	{
+		auto Node = BFSchema::node::Create();
+		Node->Coords = Point;
+		Written->Nodes.push_back(Node);
+	}
+	Written->Assembly = FBFCrdtMapping::WriteProductAssembly(Role->GetAssembly());
+	ASSERT_FALSE(Written->Assembly->Products.empty());
+
+	UBFPolyLineData* Read = Project()->AdoptOrCreateFromCrdt<UBFPolyLineData>(*Written, Level->KeyPlan);
+	Read->InitFromCrdt(*Written, Project());
+	const auto* ReadRole = Cast<UBFStructuralBayPolylineRole>(Read->GetRoleComponent());
+	ASSERT_NE(ReadRole, nullptr);
+	EXPECT_EQ(ReadRole->GetAssembly().InstanceId, Written->Assembly->Id);
+	EXPECT_EQ(ReadRole->GetAssembly().Products.size(), Role->GetAssembly().Products.size());
+	const auto Again = Read->WriteCrdtObject();
+	EXPECT_EQ(Again->Assembly->Id, Written->Assembly->Id);
+	ASSERT_EQ(Again->Assembly->Products.size(), Written->Assembly->Products.size());
+	for (std::size_t Index = 0; Index < Written->Assembly->Products.size(); ++Index)
+	{
+		EXPECT_EQ(Again->Assembly->Products[Index]->Id, Written->Assembly->Products[Index]->Id) << "precursor " << Index;
+	}
 }
 
 TEST_F(Appliers, AWholeBayChangeIsTakenOnlyWhileItsNodesStayPut)

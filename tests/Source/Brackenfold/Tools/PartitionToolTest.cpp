@@ -347,4 +347,72 @@ TEST_F(PartitionTool, AfterAHoverTheSnappingMeasuresFromTheNearerHostEndInWholeS
 	EXPECT_NEAR(FromEnd / 2.54, std::round(FromEnd / 2.54), 1e-3) << FromEnd;
 	EXPECT_NEAR(FromEnd, 510.54, 1e-3);
 }
+
+// The kept level query and the host vertices it remembers answer as fresh queries do, through
+// hovers across hosts and walls, lines drawn and moved in between, and a swing.
+TEST_F(PartitionTool, KeptQueriesAnswerAsQueriesMadeAnewForEachSearch)
+{
+	const auto Run = [this](bool bReuse) {
+		std::vector<UBFPolyLineData*> Drawn = {Line({{300, 700}, {700, 1100}}, UBFStructuralBayPolylineRole::StaticClass()),
+			Line({{1500, 500}, {1500, 900}}, UBFStructuralBayPolylineRole::StaticClass()),
+			Line({{250, 0}, {250, 500}}, UBFStructuralBayPolylineRole::StaticClass())};
+		Tool = StartPartition();
+		Tool->bReuseSpatialQueries = bReuse;
+		std::vector<FVector2D> Seen;
+		const auto Record = [&Seen](const UBFPolyLineData* Polyline) {
+			if (Polyline != nullptr)
+			{
+				const std::vector<FVector2D> Nodes = Points(Polyline);
+				Seen.insert(Seen.end(), Nodes.begin(), Nodes.end());
+			}
+			Seen.emplace_back(-1.0, -1.0);
+		};
+		const auto Step = [&](const FVector2D& Cursor) {
+			Move(Cursor);
+			for (const UBFPolyLineData* Polyline : {Preview(), Tool->GetLeftLengthWidget(), Tool->GetRightLengthWidget(), Tool->GetAngleWidget()})
+			{
+				Record(Polyline);
+			}
+		};
+		for (const FVector2D& Cursor : std::vector<FVector2D>{{1492, 480}, {1490, 480}, {1300, 470}, {1005, 450}, {995, 300}, {400, 520}, {330, 860},
+				 {1510, 700}, {1200, 20}, {260, 200}})
+		{
+			Step(Cursor);
+		}
+		// A line drawn and a node moved meanwhile are seen by the next move.
+		Drawn.push_back(Line({{600, 0}, {600, 500}}, UBFStructuralBayPolylineRole::StaticClass()));
+		Node(Below, 0)->SetNodeCoords({1100, 0});
+		for (const FVector2D& Cursor : std::vector<FVector2D>{{700, 450}, {1040, 300}, {610, 480}})
+		{
+			Step(Cursor);
+		}
+		Step({1492, 480});
+		Tool->BeginDrag();
+		Step({1800, 100});
+		Step({1300, 900});
+		Tool->EndDrag();
+		Step({800, 480});
+		Step({1492, 520});
+
+		EndTool();
+		for (UBFPolyLineData* Polyline : Partitions())
+		{
+			Drawn.push_back(Polyline);
+		}
+		for (UBFPolyLineData* Polyline : Drawn)
+		{
+			Cast<IBFDeleteableData>(Polyline)->MarkForDeletion();
+			KeyPlan->KeyplanItems.Remove(Polyline);
+		}
+		Node(Below, 0)->SetNodeCoords({1000, 0});
+		return Seen;
+	};
+	const std::vector<FVector2D> Kept = Run(true);
+	const std::vector<FVector2D> Fresh = Run(false);
+	ASSERT_EQ(Kept.size(), Fresh.size());
+	for (size_t Index = 0; Index < Kept.size(); ++Index)
+	{
+		EXPECT_EQ(Kept[Index], Fresh[Index]) << "value " << Index;
+	}
+}
 }

@@ -49,13 +49,18 @@ namespace
 
 		static bool IsDeleted(UBFPolyLineData* Polyline) { return Cast<IBFDeleteableData>(Polyline)->IsBeingDeleted(); }
 
+		template <typename ManagerType> FBFSeedFreezeQueue& Queue()
+		{
+			return ManagerType::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Data.SeedFreezeQueue;
+		}
+
 		template <typename ManagerType> std::vector<EBFSeedFreezeMessageKind> TakePosted()
 		{
 			std::vector<EBFSeedFreezeMessageKind> Kinds;
-			FBFSeedFreezeQueue& Queue = ManagerType::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Data.SeedFreezeQueue;
-			const FBFSeedFreezeQueue::FLockHandle Lock = Queue.Lock();
+			FBFSeedFreezeQueue& Posted = Queue<ManagerType>();
+			const FBFSeedFreezeQueue::FLockHandle Lock = Posted.Lock();
 			FBFSeedFreezeMessage Message;
-			while (Queue.Dequeue(Message))
+			while (Posted.Dequeue(Message))
 			{
 				Kinds.push_back(Message.Kind);
 			}
@@ -254,16 +259,22 @@ TEST_F(ToolBase, AKeyPlanToolMarksTheFocusedKeyPlanWhileItIsActive)
 	using EKind = EBFSeedFreezeMessageKind;
 	TakePosted<FBFSpacesPipelineManager>();
 	TakePosted<FBFDeckRegionsPipelineManager>();
-	for (UClass* Class : {UBFMoveTool::StaticClass(), UBFMirrorTool::StaticClass(), UBFRotateTool::StaticClass(),
-			 UBFScaleTool::StaticClass(), UBFStampTool::StaticClass()})
 	{
-		Tools()->BeginUsingTool(Class, FText());
-		Tools()->StartActiveTool(FBFCursorContext());
-		EXPECT_EQ(TakePosted<FBFSpacesPipelineManager>(), std::vector<EKind>{EKind::SpacesToolStarted}) << Class->GetName();
-		EXPECT_EQ(TakePosted<FBFDeckRegionsPipelineManager>(), std::vector<EKind>{EKind::DeckRegionsToolStarted}) << Class->GetName();
-		Tools()->EndActiveTool();
-		EXPECT_EQ(TakePosted<FBFSpacesPipelineManager>(), std::vector<EKind>{EKind::SpacesToolEnded}) << Class->GetName();
-		EXPECT_EQ(TakePosted<FBFDeckRegionsPipelineManager>(), std::vector<EKind>{EKind::DeckRegionsToolEnded}) << Class->GetName();
+		// A run the stamp's preview starts would drain the markers on a worker before the test reads
+		// them; holding the queues keeps its drain waiting until they are read.
+		const FBFSeedFreezeQueue::FLockHandle SpacesHeld = Queue<FBFSpacesPipelineManager>().Lock();
+		const FBFSeedFreezeQueue::FLockHandle DecksHeld = Queue<FBFDeckRegionsPipelineManager>().Lock();
+		for (UClass* Class : {UBFMoveTool::StaticClass(), UBFMirrorTool::StaticClass(), UBFRotateTool::StaticClass(),
+				 UBFScaleTool::StaticClass(), UBFStampTool::StaticClass()})
+		{
+			Tools()->BeginUsingTool(Class, FText());
+			Tools()->StartActiveTool(FBFCursorContext());
+			EXPECT_EQ(TakePosted<FBFSpacesPipelineManager>(), std::vector<EKind>{EKind::SpacesToolStarted}) << Class->GetName();
+			EXPECT_EQ(TakePosted<FBFDeckRegionsPipelineManager>(), std::vector<EKind>{EKind::DeckRegionsToolStarted}) << Class->GetName();
+			Tools()->EndActiveTool();
+			EXPECT_EQ(TakePosted<FBFSpacesPipelineManager>(), std::vector<EKind>{EKind::SpacesToolEnded}) << Class->GetName();
+			EXPECT_EQ(TakePosted<FBFDeckRegionsPipelineManager>(), std::vector<EKind>{EKind::DeckRegionsToolEnded}) << Class->GetName();
+		}
 	}
 	Start<UBFSelectTool>();
 	Tools()->EndActiveTool();

@@ -4,6 +4,7 @@
 // current document), pulls the local hub's queue, and edits and reads its replica for the test.
 import { ArrayRef, MapRef, Replica, connectDocument, documentObject, newId, objectMap, weakReference } from "../peer/index.js";
 import { Branch, TYPE_MAP } from "../peer/Content.js";
+import { wallLibrary } from "./wallLibrary.js";
 
 const pageLog = [];
 window.pageLog = pageLog;
@@ -52,15 +53,20 @@ async function loadNewDocument() {
     // is counted here, once the update listener below has taken the time.
     socket.addEventListener("message", (event) => {
       if (typeof event.data !== "string") bytesReceived += event.data.byteLength;
-      if (figure !== null && figure.bytes === null) {
-        figure.bytes = bytesReceived - built.bytesBefore;
-        note(`analysis in the replica after ${figure.ms.toFixed(1)} ms, ${figure.bytes} bytes`);
+      for (const [what, mark] of Object.entries(figure)) {
+        if (mark.bytes !== null || what === "graph") continue;
+        mark.bytes = bytesReceived - built.bytesBefore;
+        note(`${what} in the replica after ${mark.ms.toFixed(1)} ms, ${mark.bytes} bytes`);
       }
     });
   }
   projectDocument.onUpdate((update, origin) => {
-    if (origin !== null && built !== null && figure === null && analysisArrived()) {
-      figure = { ms: performance.now() - built.committedAt, bytes: null };
+    if (origin === null || built === null) return;
+    const mark = () => ({ ms: performance.now() - built.committedAt, bytes: null });
+    if (!figure.spaces && analysisArrived()) figure.spaces = mark();
+    if (!figure.instances && instancesArrived()) {
+      figure.instances = mark();
+      askForTheGravityGraph();
     }
   });
   registration.getMap("root").set("currentDocumentId", documentId);
@@ -72,6 +78,10 @@ hub.flushcommandqueue = async () => {
   const answer = await hub.requestflushcommandqueue();
   for (const command of JSON.parse(answer.Object).Commands) {
     commands.push(command);
+    if (command.Signature === "message" && command.Data.__typename === "gravityTakeDownGraphUpdate" && command.Data.buildingId === built?.building) {
+      // Pulled through the bindings, not received on the document's sockets: no bytes counted.
+      figure.graph ??= { ms: performance.now() - built.committedAt };
+    }
     if (command.Signature === "project.requestLoadNewCrdt") await loadNewDocument();
     if (command.Signature === "project.requestSaveCrdt") await answerSave(command.Data);
   }
@@ -96,18 +106,30 @@ function savedFileMatches(base64) {
   return !saved.hasPending && canonical(saved.getMap("root").toJSON()) === canonical(root().toJSON());
 }
 let bytesReceived = 0;
-// Time and bytes from the page's committed building to the analysis in its replica.
-let figure = null;
+// Time and bytes from the page's committed building to the spaces and to the product instances in
+// its replica, and the time until the take-down graph was pulled.
+const figure = {};
 
 const node = ([x, y]) => documentObject("node", { coords: [x, y] });
 const polyline = (points, isClosed, priority, role) =>
   documentObject("polyline", { nodes: points.map(node), isClosed, priority, role, pointOrientationIndex: -1, pointHeading: [0, 0] });
 
+// Objects put into the object map under key of the given map, the map made when it is not there.
+function addEntries(map, key, objects) {
+  const entries = map.get(key);
+  if (entries?.set) for (const object of objects) entries.set(object._id, object);
+  else map.set(key, objectMap(objects));
+}
+
 // The room figure: its outline and the interior wall that splits it in two, on one key plan that
-// two levels share; the building placed on the design option's canvas. One transaction.
-function addBuilding({ width, depth, wallX, levelHeight }) {
+// two levels share; the building placed on the design option's canvas. The wall is a load-bearing
+// wall drawn with the library's wall assembly, which goes into the library with its products and
+// variants. One transaction.
+function addBuilding({ width, depth, wallX, levelHeight, wallThickness }) {
   const outline = polyline([[0, 0], [width, 0], [width, depth], [0, depth]], true, 0, "facade");
-  const wall = polyline([[wallX, 0], [wallX, depth]], false, 1, "space");
+  const wall = polyline([[wallX, 0], [wallX, depth]], false, 1, "bay");
+  const library = wallLibrary({ layerThickness: wallThickness });
+  wall.assembly = library.copyFor(wall._id);
   const keyPlan = documentObject("keyPlan", { name: "Room plan", canvasItems: objectMap([outline, wall]), spaces: {}, deckRegions: {}, creationTime: 0 });
   const level = (name) => documentObject("level", { name, overiddenLevelHeight: levelHeight, keyPlan: weakReference("keyPlan", keyPlan), productInstances: {} });
   const building = documentObject("building", {
@@ -121,6 +143,10 @@ function addBuilding({ width, depth, wallX, levelHeight }) {
   });
   const bytesBefore = bytesReceived;
   projectDocument.transact(() => {
+    const libraryMap = root().get("library");
+    addEntries(libraryMap, "products", library.products);
+    addEntries(libraryMap, "productVariants", library.variants);
+    addEntries(libraryMap, "assemblies", [library.assembly]);
     const designs = root().get("buildingDesigns");
     if (designs?.set) designs.set(building._id, building);
     else root().set("buildingDesigns", objectMap([building]));
@@ -131,7 +157,11 @@ function addBuilding({ width, depth, wallX, levelHeight }) {
   });
   built = {
     building: building._id, keyPlan: keyPlan._id, levels: building.levels.map((made) => made._id), placement: placement._id,
-    written: { building, placement }, committedAt: performance.now(), bytesBefore,
+    wall: wall._id, wallAssembly: wall.assembly._id, assembly: library.assembly._id, committedAt: performance.now(), bytesBefore,
+    written: {
+      building, placement,
+      library: { products: objectMap(library.products), productVariants: objectMap(library.variants), assemblies: objectMap([library.assembly]) },
+    },
   };
   note(`building ${building._id} added`);
   return built;
@@ -145,6 +175,22 @@ const pageBuilding = () => root()?.get("buildingDesigns")?.get(built?.building) 
 function analysisArrived() {
   const building = pageBuilding()?.toJSON();
   return Boolean(building) && Object.keys(building.keyPlans?.[built.keyPlan]?.spaces ?? {}).length === 2;
+}
+
+// The structural results: product instances on both levels and the time of their last update.
+function instancesArrived() {
+  const building = pageBuilding()?.toJSON();
+  const levels = building?.levels ?? [];
+  return building?.productInstancesLastUpdatedAt > 0 && levels.length === 2 &&
+    levels.every((level) => Object.keys(level.productInstances ?? {}).length > 0);
+}
+
+// Once the product instances are there, the page asks for the building's take-down graph, as the
+// HTML application does to show it.
+function askForTheGravityGraph() {
+  note("asking for the take-down graph");
+  hub.requestreceiveevent("message", JSON.stringify({ __typename: "gravityTakeDownGraphRequestUpdate", buildingId: built.building }))
+    .catch((error) => note(`the take-down graph request failed: ${error}`));
 }
 
 // A stable text of a plain value: object keys sorted.
@@ -220,6 +266,10 @@ window.scenario = {
   savedFileMatches,
   foreign: () => foreign,
   analysisArrived: () => built !== null && analysisArrived(),
+  instancesArrived: () => built !== null && instancesArrived(),
+  // The take-down graph updates for the page's building that the local hub's queue brought.
+  graphUpdates: () => commands.filter((command) => command.Signature === "message" && command.Data.__typename === "gravityTakeDownGraphUpdate" &&
+    command.Data.buildingId === built?.building).map((command) => command.Data),
   // What of the analysis the replica holds, for a failure's message.
   analysisState: () => {
     const building = pageBuilding()?.toJSON();
@@ -232,11 +282,15 @@ window.scenario = {
   // What the page found of the native analysis, for the test to compare with the native objects.
   findings: () => {
     const building = pageBuilding().toJSON();
-    return { spaces: building.keyPlans[built.keyPlan].spaces, productInstancesLastUpdatedAt: building.productInstancesLastUpdatedAt };
+    return {
+      spaces: building.keyPlans[built.keyPlan].spaces, productInstancesLastUpdatedAt: building.productInstancesLastUpdatedAt,
+      levels: building.levels.map((level) => ({ id: level._id, productInstances: level.productInstances ?? {} })),
+    };
   },
   // Where the native side wrote again, unchanged, what the page wrote.
   echoes: () => {
     const found = echoesIn(pageBuilding().branch, built.written.building, "building/", []);
+    echoesIn(root().get("library").branch, built.written.library, "library/", found);
     const placement = root().get("designOptions").get(0).get("canvas").get("canvasItems").get(built.placement);
     return placement ? echoesIn(placement.branch, built.written.placement, "placement/", found) : found.concat(["placement (missing)"]);
   },
