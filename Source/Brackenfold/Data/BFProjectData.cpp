@@ -114,11 +114,16 @@ void UBFProjectData::RequestSnapshotUpdate()
 
 UBFBaseDataObject* UBFProjectData::FindObjectByGuid(const FGuid& Guid) const
 {
+	return FindRegisteredByHash(GetTypeHash(Guid), Guid);
+}
+
+UBFBaseDataObject* UBFProjectData::FindRegisteredByHash(uint32 Hash, const FGuid& Guid) const
+{
 	if (!Guid.IsValid())
 	{
 		return nullptr;
 	}
-	const FRegistryEntry* Entry = Registry.Find(Guid);
+	const FRegistryEntry* Entry = Registry.FindByHash(Hash, Guid);
 	if (Entry == nullptr)
 	{
 		return nullptr;
@@ -163,7 +168,7 @@ UBFBaseDataObject* UBFProjectData::ResolveKey(const FBFDataObjectKey& Key) const
 	{
 		return const_cast<UBFProjectData*>(this);
 	}
-	return FindObjectByGuid(Key.GetId());
+	return FindRegisteredByHash(Key.GetHash(), Key.GetId());
 }
 
 void UBFProjectData::RestoreObjects()

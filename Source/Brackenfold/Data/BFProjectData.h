@@ -247,6 +247,9 @@ private:
 	// With DebugDanglingPointersSlow: the description of the object's first registration.
 	void RecordObjectDescription(const FGuid& Guid, const UBFBaseDataObject* Object);
 
+	// FindObjectByGuid with the GUID's hash already known (a key carries it).
+	UBFBaseDataObject* FindRegisteredByHash(uint32 Hash, const FGuid& Guid) const;
+
 	struct FRegistryEntry
 	{
 		TWeakObjectPtr<UBFBaseDataObject> Object;

@@ -2,6 +2,7 @@
 // batched flush, and the end of a context with many deferred owners. Each prints the time per
 // operation and the fitted growth.
 #include "Platform/Core/Misc/ConsoleManager.h"
+#include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
@@ -61,7 +62,12 @@ public:
 			AddItem();
 		}
 	}
-	~FBenchProject() { Owner->RemoveFromRoot(); }
+	// The owner goes with its services, so the next benchmark's owner can install its own.
+	~FBenchProject()
+	{
+		Owner->RemoveFromRoot();
+		CollectGarbage();
+	}
 
 	UBFBenchItem* AddItem()
 	{

@@ -341,3 +341,31 @@ TEST(ChangeBroker, AnObjectDeletedDuringAFlushLeavesItsQueuedChanges)
 	// The second one is heard once, for its removal; its queued change is dropped, the third stays.
 	EXPECT_EQ(Heard, (std::vector<std::string>{First->GetName(), Second->GetName(), Third->GetName()}));
 }
+
+TEST(ChangeBroker, ManyWatchersOfOneObjectAreServedByPriorityEachOnce)
+{
+	// More watchers than a dispatch compares by walking, with every priority, twice over.
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* PolyLine = Test.AddPolyLine(0);
+	FHeardLog Log;
+	constexpr uint32 NumSubscriptions = 40;
+	for (uint32 Key = 0; Key < NumSubscriptions; ++Key)
+	{
+		SubscribeOn(Test, PolyLine, Key, Log, std::to_string(Key), Geometry, false, static_cast<uint8>(Key % 3));
+	}
+	Test.Broker()->RequestSnapshotUpdate();
+
+	Test.Broker()->PublishChange(PolyLine, Geometry);
+	std::vector<std::string> Expected;
+	for (const uint32 Priority : {2u, 1u, 0u})
+	{
+		for (uint32 Key = NumSubscriptions; Key-- > 0;)
+		{
+			if (Key % 3 == Priority)
+			{
+				Expected.push_back(std::to_string(Key));
+			}
+		}
+	}
+	EXPECT_EQ(Log.Entries, Expected);
+}

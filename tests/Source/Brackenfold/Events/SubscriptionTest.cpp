@@ -1,3 +1,4 @@
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectFilters.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace
@@ -306,4 +308,54 @@ TEST(ChangeSubscriptionsDeathTest, TheHierarchicalBaseHasNoAnswerOfItsOwn)
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	TFHeirarchicalFilter Filter;
 	EXPECT_DEATH(Filter.HierarchicalMatches(nullptr, nullptr), "Pure virtual not implemented \\(TFHeirarchicalFilter::HierarchicalMatches\\)");
+}
+
+TEST(ChangeSubscriptions, ObjectsRemovedTogetherOrOneByOneLeaveTheSameIndex)
+{
+	// Polylines with nodes under a class watch and a hierarchical watch; some go in one batch or
+	// one after another.
+	auto IndexAfterRemoving = [](bool bTogether) {
+		FBFEventsTestProject Test;
+		std::vector<UBFTestPolyLine*> PolyLines;
+		for (int32 Index = 0; Index < 8; ++Index)
+		{
+			PolyLines.push_back(Test.AddPolyLine(3));
+		}
+		Test.Broker()->Subscribe(Test.Project(), TestKey(1)).WithFilter().WithClassFilter<UBFTestNode>().OnChangeTypes(0x25).SetCallback([](UBFBaseDataObject*) {}).Done();
+		Test.Broker()->Subscribe(Test.Project(), TestKey(2)).WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(0x65).SetCallback([](UBFBaseDataObject*) {}).Done();
+		Test.Broker()->RequestSnapshotUpdate();
+
+		{
+			std::optional<FBFChangeBrokerBatchScope> Batch;
+			if (bTogether)
+			{
+				Batch.emplace(Test.Broker());
+			}
+			for (const int32 Index : {1, 4, 6})
+			{
+				UBFTestPolyLine* PolyLine = PolyLines[static_cast<std::size_t>(Index)];
+				std::erase(Test.Project()->PolyLines, PolyLine);
+				PolyLine->MarkForDeletion();
+			}
+		}
+		std::unordered_map<FGuid, std::string, FTypeHasher> Names;
+		Names[Test.Project()->GetObjectId()] = "project";
+		for (std::size_t Line = 0; Line < PolyLines.size(); ++Line)
+		{
+			Names[PolyLines[Line]->GetObjectId()] = "line" + std::to_string(Line);
+			for (std::size_t Node = 0; Node < PolyLines[Line]->Nodes.size(); ++Node)
+			{
+				Names[PolyLines[Line]->Nodes[Node]->GetObjectId()] = "line" + std::to_string(Line) + "." + std::to_string(Node);
+			}
+		}
+		std::vector<std::string> Described;
+		for (const FBFWatchResult& Entry : Test.Broker()->DescribeWatchIndex())
+		{
+			Described.push_back(Names[Entry.Watched.GetId()] + ">" + Names[Entry.Target.GetId()] + " " + std::to_string(Entry.Mask));
+		}
+		return Described;
+	};
+	const std::vector<std::string> Together = IndexAfterRemoving(true);
+	EXPECT_EQ(Together, IndexAfterRemoving(false));
+	EXPECT_EQ(Together.size(), 5u * 3u + 5u * 4u) << "the five lines left, each watched itself and through its three nodes";
 }

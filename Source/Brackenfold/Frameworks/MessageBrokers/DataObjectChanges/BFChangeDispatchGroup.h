@@ -39,15 +39,18 @@ struct FBFChangeDispatchGroup
 	TSet<FBFChangeDispatchRecord> Queued;
 
 	// False when the record is already queued here.
-	bool Enqueue(const FBFChangeDispatchRecord& Record)
+	bool Enqueue(const FBFChangeDispatchRecord& Record) { return EnqueueByHash(Record, GetTypeHash(Record)); }
+
+	// As Enqueue, with GetTypeHash(Record) already known.
+	bool EnqueueByHash(const FBFChangeDispatchRecord& Record, uint32 Hash)
 	{
-		bool bAlreadyQueued = false;
-		Queued.Add(Record, &bAlreadyQueued);
-		if (!bAlreadyQueued)
+		if (Queued.FindIndexByHash(Hash, Record) != INDEX_NONE)
 		{
-			Records.push_back(Record);
+			return false;
 		}
-		return !bAlreadyQueued;
+		Queued.AddNewByHash(Hash, Record);
+		Records.push_back(Record);
+		return true;
 	}
 
 	FBFChangeDispatchRecord PopFront()

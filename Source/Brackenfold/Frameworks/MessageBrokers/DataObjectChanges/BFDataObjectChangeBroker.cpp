@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
@@ -58,7 +59,7 @@ void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReference
 
 void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Flags)
 {
-	PendingChanges.push_back(FPendingChange{Object, Object->GetObjectId(), Flags});
+	PendingChanges.push_back(FPendingChange{Object, FBFDataObjectKey(Object->GetObjectId()), Flags});
 }
 
 void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 Flags)
@@ -167,13 +168,32 @@ void UBFDataObjectChangeBroker::FlushPass()
 	DispatchChanges(bForce);
 
 	// Removals during the dispatches below blank the entries of removed objects.
-	for (std::size_t Index = 0; Index < Local.size(); ++Index)
+	for (std::size_t Position = 0; Position < Local.size(); ++Position)
 	{
-		const FPendingChange Change = Local[Index];
+		const FPendingChange Change = Local[Position];
 		UBFBaseDataObject* Object = Change.Object.Get();
-		if (Object != nullptr && TrackedObjects.Contains(FBFDataObjectKey(Change.ObjectId)))
+		if (Object == nullptr)
 		{
-			DispatchChange(Object, Change.Flags);
+			continue;
+		}
+		if (Object->GetObjectId() != Change.Key.GetId())
+		{
+			// The object took another GUID after it reported: tracked under the old, heard under the new.
+			if (TrackedObjects.Contains(Change.Key))
+			{
+				DispatchChange(Object, Change.Flags);
+			}
+			continue;
+		}
+		// Most objects of a large batch are watched by nobody: they cost one look-up.
+		std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Change.Key);
+		if (Watchers == nullptr || Watchers->empty() || Change.Flags == 0)
+		{
+			continue;
+		}
+		if (const uint16* TrackedMask = TrackedObjects.Find(Change.Key))
+		{
+			DispatchToWatchers(Change.Key, Object, Change.Flags, *TrackedMask, *Watchers);
 		}
 	}
 
@@ -193,14 +213,15 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	const bool bWasRefreshing = bRefreshing;
 	bRefreshing = true;
 
-	auto NewSnapshot = std::make_unique<FBFProjectSnapshot>(Project, Project->GetRegistrySignature());
+	const uint32 Signature = Project->GetRegistrySignature();
 	const bool bSameProject = Snapshot->IsPopulated() && Snapshot->GetProject() == Project;
 	std::unique_ptr<FBFProjectSnapshot> Replaced;
 	FBFSnapshotDiff Diff;
 	std::vector<UBFBaseDataObject*> ToAnnounce;
 
-	if (!bSameProject || bForce || bSnapshotDirty || NewSnapshot->GetRegistrySignature() != Snapshot->GetRegistrySignature())
+	if (!bSameProject || bForce || bSnapshotDirty || Signature != Snapshot->GetRegistrySignature())
 	{
+		auto NewSnapshot = std::make_unique<FBFProjectSnapshot>(Project, Signature);
 		NewSnapshot->Populate();
 		Snapshot->Populate();
 		Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
@@ -288,15 +309,19 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 	TSet<FGuid> RemovedIds;
 	for (const FBFSnapshotNode* Node : Removed)
 	{
-		const FBFDataObjectKey Key(Node->ObjectId);
 		RemovedIds.Add(Node->ObjectId);
-		std::erase(TrackedKeys, Key);
+	}
+	// One pass over the tracked keys for all removed objects, keeping the order of the rest.
+	std::erase_if(TrackedKeys, [&RemovedIds](const FBFDataObjectKey& Key) { return RemovedIds.Contains(Key.GetId()); });
+	for (const FBFSnapshotNode* Node : Removed)
+	{
+		const FBFDataObjectKey Key(Node->ObjectId);
 		TrackedObjects.Remove(Key);
 		UnsubscribeLifetime(Key);
 	}
 
 	auto IsGone = [&RemovedIds](const FPendingChange& Change) {
-		return RemovedIds.Contains(Change.ObjectId) || !Change.Object.IsValid();
+		return RemovedIds.Contains(Change.Key.GetId()) || !Change.Object.IsValid();
 	};
 	std::erase_if(PendingChanges, IsGone);
 	// A flush is walking these lists: their entries are blanked in place, not erased.
@@ -607,8 +632,12 @@ void UBFDataObjectChangeBroker::DispatchChange(UBFBaseDataObject* Object, uint16
 
 void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags)
 {
-	const std::vector<FBFWatcher>* Existing = Index.FindWatchers(Key);
-	if (Existing == nullptr || Existing->empty() || Flags == 0)
+	if (Flags == 0)
+	{
+		return;
+	}
+	std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
+	if (Watchers == nullptr || Watchers->empty())
 	{
 		return;
 	}
@@ -618,11 +647,17 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
 		return;
 	}
-	if ((Flags & ~*TrackedMask) != 0)
+	DispatchToWatchers(Key, ChangedObject, Flags, *TrackedMask, *Watchers);
+}
+
+void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags,
+	uint16 TrackedMask, std::vector<FBFWatcher>& FoundWatchers)
+{
+	if ((Flags & ~TrackedMask) != 0)
 	{
 		return;
 	}
-	std::vector<FBFWatcher>* Watchers = Index.CompactWatchers(Key);
+	std::vector<FBFWatcher>* Watchers = Index.CompactWatchers(Key, FoundWatchers);
 	if (Watchers == nullptr)
 	{
 		return;
@@ -631,8 +666,9 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	const UBFProjectData* Project = GetProject();
 	FBFEventContext* Context = FBFEventContext::GetThreadContext();
 	const bool bRemovedOnly = Flags == ToMask(EBFDataObjectChangeFlags::Removed);
-	FBFChangeDispatchGroupSet Local;
-	TSet<FBFWatcher> Seen;
+	FBFChangeDispatchGroupSet* Deferred = nullptr;
+	FBFLocalDispatch Local(LocalDispatchPool);
+	FBFSeenWatchers Seen(Watchers->size());
 	int32 NumRemovals = 0;
 	auto RemoveAt = [&](std::size_t Position) {
 		if (NumRemovals >= MaxWatcherRemovalsPerDispatch)
@@ -647,15 +683,14 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	for (std::size_t Position = Watchers->size(); Position-- > 0;)
 	{
 		const FBFWatcher Watcher = (*Watchers)[Position];
-		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Watcher.Record->SubscriptionId);
+		const FBFTargetRecord& TargetRecord = *Watcher.Record;
+		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.FindByHash(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId);
 		if (Subscription == nullptr)
 		{
 			RemoveAt(Position);
 			continue;
 		}
-		bool bAlreadySeen = false;
-		Seen.Add(Watcher, &bAlreadySeen);
-		if (bAlreadySeen)
+		if (!Seen.Add(Watcher))
 		{
 			RemoveAt(Position);
 			continue;
@@ -673,14 +708,14 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 			continue;
 		}
 		UBFBaseDataObject* Target = nullptr;
-		FGuid TargetId = Watcher.Record->Target.GetId();
+		const FGuid& TargetId = TargetRecord.Target.GetId();
 		if (TargetId == Key.GetId())
 		{
 			Target = ChangedObject;
 		}
 		else
 		{
-			Target = Project ? Project->ResolveKey(Watcher.Record->Target) : nullptr;
+			Target = Project ? Project->ResolveKey(TargetRecord.Target) : nullptr;
 			if (Target == nullptr)
 			{
 				continue;
@@ -693,20 +728,32 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 		const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id};
 		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
 		{
-			Context->AddBrokerWithDeferredDispatches(this);
-			FBFChangeDispatchGroup& Group = DeferredDispatches[Context][Subscription->Priority];
+			if (Deferred == nullptr)
+			{
+				Context->AddBrokerWithDeferredDispatches(this);
+				Deferred = &DeferredDispatches[Context];
+			}
+			FBFChangeDispatchGroup& Group = (*Deferred)[Subscription->Priority];
 			Group.Priority = Subscription->Priority;
-			Group.Enqueue(Record);
+			Group.EnqueueByHash(Record, HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash));
 		}
 		else
 		{
-			FBFChangeDispatchGroup& Group = Local[Subscription->Priority];
-			Group.Priority = Subscription->Priority;
-			Group.Enqueue(Record);
+			Local.Add(Subscription->Priority, Record);
 		}
 	}
 
-	RunDispatchGroups(Local);
+	// As RunDispatchGroups does: each record is checked when its turn comes, since an earlier
+	// callback may have ended its subscription.
+	FBFChangeDispatchRecord Next;
+	while (Local.PopNext(Next))
+	{
+		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Next.SubscriptionId);
+		if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, GetProject())))
+		{
+			Deliver(Next);
+		}
+	}
 }
 
 bool UBFDataObjectChangeBroker::PopNextDispatchRecord(FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord)

@@ -20,6 +20,7 @@
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
@@ -93,7 +94,8 @@ private:
 	struct FPendingChange
 	{
 		TWeakObjectPtr<UBFBaseDataObject> Object;
-		FGuid ObjectId;
+		// Of the object's GUID when it reported.
+		FBFDataObjectKey Key;
 		uint16 Flags = 0;
 	};
 	enum class ERebuildMode
@@ -121,6 +123,9 @@ private:
 	void DispatchChange(UBFBaseDataObject* Object, uint16 Flags);
 	// ChangedObject may be null for a removed object that is already gone.
 	void DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags);
+	// The rest of DispatchChangeOfKey once the object's watchers and tracked mask are found.
+	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, uint16 TrackedMask,
+		std::vector<FBFWatcher>& FoundWatchers);
 	void Deliver(const FBFChangeDispatchRecord& Record);
 
 	FBFDataObjectChangeSubscriptionRequest Request;
@@ -134,6 +139,8 @@ private:
 	FBFSubscriptionIndex Index;
 	std::unordered_map<const FBFEventContext*, FBFChangeDispatchGroupSet> DeferredDispatches;
 	std::unique_ptr<FBFProjectSnapshot> Snapshot;
+	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).
+	std::vector<std::vector<FBFLocalDispatchEntry>> LocalDispatchPool;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

@@ -50,17 +50,18 @@ const std::vector<FBFWatcher>* FBFSubscriptionIndex::FindWatchers(const FBFDataO
 std::vector<FBFWatcher>* FBFSubscriptionIndex::CompactWatchers(const FBFDataObjectKey& Watched)
 {
 	std::vector<FBFWatcher>* List = Watchers.Find(Watched);
-	if (List == nullptr)
-	{
-		return nullptr;
-	}
-	std::erase_if(*List, [](const FBFWatcher& Watcher) { return !Watcher.IsLive(); });
-	if (List->empty())
+	return List ? CompactWatchers(Watched, *List) : nullptr;
+}
+
+std::vector<FBFWatcher>* FBFSubscriptionIndex::CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List)
+{
+	std::erase_if(List, [](const FBFWatcher& Watcher) { return !Watcher.IsLive(); });
+	if (List.empty())
 	{
 		Watchers.Remove(Watched);
 		return nullptr;
 	}
-	return List;
+	return &List;
 }
 
 std::vector<const FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const
@@ -102,6 +103,15 @@ void FBFSubscriptionIndex::ReleaseReference(FBFTargetRecord* Record)
 
 void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Objects)
 {
+	// Per subscription, the (watched, record) pairs to drop and the watched objects whose stale
+	// entries go with them; each subscription's list is then walked once.
+	struct FDropped
+	{
+		TSet<FBFWatchedRecord> Pairs;
+		TSet<FBFDataObjectKey> Watched;
+	};
+	TMap<FGuid, FDropped> DroppedBySubscription;
+	std::vector<FGuid> Order;
 	for (const FBFDataObjectKey& Object : Objects)
 	{
 		std::vector<FBFWatcher>* List = CompactWatchers(Object);
@@ -114,18 +124,32 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 		for (const FBFWatcher& Watcher : Entries)
 		{
 			FBFTargetRecord* Record = Watcher.Record;
-			const FGuid SubscriptionId = Record->SubscriptionId;
-			if (std::vector<FWatchedBySubscription>* Watched = WatchedBySubscription.Find(SubscriptionId))
+			FDropped* Dropped = DroppedBySubscription.FindByHash(Record->SubscriptionHash, Record->SubscriptionId);
+			if (Dropped == nullptr)
 			{
-				std::erase_if(*Watched, [&](const FWatchedBySubscription& Entry) {
-					return Entry.Watched == Object && (Entry.Record == Record || Entry.Generation != Entry.Record->Generation);
-				});
-				if (Watched->empty())
-				{
-					WatchedBySubscription.Remove(SubscriptionId);
-				}
+				Order.push_back(Record->SubscriptionId);
+				Dropped = &DroppedBySubscription.Add(Record->SubscriptionId, FDropped());
 			}
+			Dropped->Pairs.Add(FBFWatchedRecord{Object, Record});
+			Dropped->Watched.Add(Object);
 			ReleaseReference(Record);
+		}
+	}
+	for (const FGuid& SubscriptionId : Order)
+	{
+		std::vector<FWatchedBySubscription>* Watched = WatchedBySubscription.Find(SubscriptionId);
+		if (Watched == nullptr)
+		{
+			continue;
+		}
+		const FDropped& Dropped = *DroppedBySubscription.Find(SubscriptionId);
+		std::erase_if(*Watched, [&Dropped](const FWatchedBySubscription& Entry) {
+			return Dropped.Watched.Contains(Entry.Watched)
+				&& (Entry.Generation != Entry.Record->Generation || Dropped.Pairs.Contains(FBFWatchedRecord{Entry.Watched, Entry.Record}));
+		});
+		if (Watched->empty())
+		{
+			WatchedBySubscription.Remove(SubscriptionId);
 		}
 	}
 }

@@ -65,6 +65,16 @@ struct FBFTargetBinding
 	}
 };
 
+// A watched object with one record watching it.
+struct FBFWatchedRecord
+{
+	FBFDataObjectKey Watched;
+	const FBFTargetRecord* Record = nullptr;
+
+	friend bool operator==(const FBFWatchedRecord& A, const FBFWatchedRecord& B) { return A.Record == B.Record && A.Watched == B.Watched; }
+	friend uint32 GetTypeHash(const FBFWatchedRecord& Pair) { return HashCombine(GetTypeHash(Pair.Watched), PointerHash(Pair.Record)); }
+};
+
 class FBFSubscriptionIndex
 {
 public:
@@ -81,6 +91,8 @@ public:
 	// Drops dead entries, keeping the order of the rest; removes an emptied list. Returns the list
 	// or null when none is left.
 	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched);
+	// The same for the list already found under Watched.
+	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List);
 
 	// The live records whose target is the object.
 	std::vector<const FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
