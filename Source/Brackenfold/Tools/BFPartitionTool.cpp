@@ -768,7 +768,8 @@ FBFSpatialCacheQuery UBFPartitionTool::GetLevelQuery() const
 	}
 	if (!LevelQuery || !bReuseSpatialQueries)
 	{
-		LevelQuery = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/false).OwnedBy(Level);
+		// Over a rebuilt cache: the change that dropped the last query may not have reached it yet.
+		LevelQuery = BFSpatialUtils::MakeSpatialQueryContext(Level, /*bTopOfLevel=*/false, /*bRebuild=*/true).OwnedBy(Level);
 	}
 	return *LevelQuery;
 }

@@ -62,7 +62,7 @@ void UBFStampTool::EndUsingTool()
 	{
 		Broker->OnChangePublished.RemoveAll(this);
 	}
-	KeyPlanQuery.reset();
+	DropKeyPlanQuery();
 	Super::EndUsingTool();
 	// A preview that was never placed would stay behind as real geometry.
 	if (GetPreviewPolyline() != nullptr)
@@ -124,7 +124,7 @@ void UBFStampTool::EndDrag()
 	}
 	PreviewStepDepth = 0;
 	// The placed stamp is found from now on, where it was placed.
-	KeyPlanQuery.reset();
+	DropKeyPlanQuery();
 	ClearDragPreview();
 	if (OnDragReleasedFunc.IsBound())
 	{
@@ -225,26 +225,114 @@ void UBFStampTool::RemovePreview()
 
 FBFSpatialCacheQuery UBFStampTool::GetKeyPlanQuery() const
 {
+	// The searches other than the placement check see the copies only through a query made anew.
+	if (!CopiesBesideQuery.empty())
+	{
+		DropKeyPlanQuery();
+	}
+	return GetKeyPlanQueryBesideCopies();
+}
+
+FBFSpatialCacheQuery UBFStampTool::GetKeyPlanQueryBesideCopies() const
+{
 	const UBFKeyPlanData* KeyPlan = ResolveStampKeyPlan();
 	if (KeyPlan == nullptr)
 	{
 		return FBFSpatialCacheQuery();
 	}
+	if (!bReuseSpatialQueries)
+	{
+		DropKeyPlanQuery();
+	}
 	if (!KeyPlanQuery)
 	{
-		KeyPlanQuery = BFSpatialUtils::MakeSpatialQueryContext(KeyPlan, /*bTopOfLevel=*/false, /*bRebuild=*/false);
+		// Over a rebuilt cache: the change that dropped the last query may not have reached it yet.
+		KeyPlanQuery = BFSpatialUtils::MakeSpatialQueryContext(KeyPlan, /*bTopOfLevel=*/false, /*bRebuild=*/true);
 	}
 	return PreviewDataObject != nullptr ? KeyPlanQuery->ExcludingObject(FBFDataObjectKey(PreviewDataObject.Get())) : *KeyPlanQuery;
+}
+
+void UBFStampTool::DropKeyPlanQuery() const
+{
+	KeyPlanQuery.reset();
+	CopiesBesideQuery.clear();
+	CopyIdsBesideQuery.clear();
+}
+
+bool UBFStampTool::IsOwnGeometry(const UBFBaseDataObject* Object) const
+{
+	const UBFBaseDataObject* Preview = PreviewDataObject.Get();
+	if (Preview != nullptr && (Object == Preview || Object->IsIn(Preview)))
+	{
+		return true;
+	}
+	return std::any_of(CopiesBesideQuery.begin(), CopiesBesideQuery.end(), [Object](const TWeakObjectPtr<UBFPolyLineData>& Copy) {
+		const UBFPolyLineData* Live = Copy.Get();
+		return Live != nullptr && (Object == Live || Object->IsIn(Live));
+	});
+}
+
+bool UBFStampTool::IsCopyBesideQuery(const FGuid& Id) const
+{
+	return std::find(CopyIdsBesideQuery.begin(), CopyIdsBesideQuery.end(), Id) != CopyIdsBesideQuery.end();
 }
 
 void UBFStampTool::HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags)
 {
 	(void)Flags;
-	const UBFBaseDataObject* Preview = PreviewDataObject.Get();
 	const bool bGeometry = Object != nullptr && (Object->IsA<UBFPolyLineData>() || Object->IsA<UBFNodeData>());
-	if (KeyPlanQuery && bGeometry && (Preview == nullptr || (Object != Preview && !Object->IsIn(Preview))))
+	if (!KeyPlanQuery || !bGeometry)
 	{
-		KeyPlanQuery.reset();
+		return;
+	}
+	if (bChangingCopy)
+	{
+		// A copy being made is not known until it is made.
+		ChangesWhileCopying.emplace_back(Object);
+		return;
+	}
+	if (!IsOwnGeometry(Object))
+	{
+		DropKeyPlanQuery();
+	}
+}
+
+UBFPolyLineData* UBFStampTool::MakeArrayCopy(const FPoints& Points, UBFKeyPlanData* KeyPlan)
+{
+	bChangingCopy = true;
+	UBFPolyLineData* Copy = CreateStampFunc.Execute(Points, KeyPlan);
+	bChangingCopy = false;
+	SettleCopyChanges(Copy);
+	return Copy;
+}
+
+void UBFStampTool::RemoveArrayCopy(UBFPolyLineData* Copy)
+{
+	if (!RemoveStampFunc.IsBound())
+	{
+		return;
+	}
+	bChangingCopy = true;
+	RemoveStampFunc.Execute(Copy);
+	bChangingCopy = false;
+	SettleCopyChanges(Copy);
+}
+
+void UBFStampTool::SettleCopyChanges(UBFPolyLineData* Copy)
+{
+	if (KeyPlanQuery && Copy != nullptr && !IsCopyBesideQuery(Copy->GetObjectId()))
+	{
+		CopiesBesideQuery.emplace_back(Copy);
+		CopyIdsBesideQuery.push_back(Copy->GetObjectId());
+	}
+	std::vector<TWeakObjectPtr<UBFBaseDataObject>> Changes = std::move(ChangesWhileCopying);
+	ChangesWhileCopying.clear();
+	for (const TWeakObjectPtr<UBFBaseDataObject>& Changed : Changes)
+	{
+		if (KeyPlanQuery && (Changed.Get() == nullptr || !IsOwnGeometry(Changed.Get())))
+		{
+			DropKeyPlanQuery();
+		}
 	}
 }
 

@@ -8,6 +8,7 @@
 
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Delegates/Delegate.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Box2D.h"
 #include "Platform/Core/Math/IntPoint.h"
 #include "Platform/Core/Math/Vector2D.h"
@@ -133,6 +134,9 @@ public:
 	float ArrayAngle = 0.0f;
 	FVector2D ArrayCellSize = FVector2D(0.0, 0.0);
 	TMap<FIntPoint, TObjectPtr<UBFPolyLineData>> ArrayCells;
+	// Off, every search makes its spatial query anew over a rebuilt cache: the reference the kept
+	// query, with the array copies it passes over, must agree with.
+	bool bReuseSpatialQueries = true;
 
 protected:
 	FPoints GetStampPoints() const;
@@ -158,6 +162,20 @@ protected:
 	// preview changes, so that following the cursor does not rebuild the key plan's spatial cache on
 	// every move; any other polyline or node change, and a placement, make it anew.
 	FBFSpatialCacheQuery GetKeyPlanQuery() const;
+	// The kept query even when array copies were made or removed since it was made; its answers
+	// for those copies are stale, and the placement check takes the live copies instead.
+	FBFSpatialCacheQuery GetKeyPlanQueryBesideCopies() const;
+	void DropKeyPlanQuery() const;
+	bool IsOwnGeometry(const UBFBaseDataObject* Object) const;
+	bool IsCopyBesideQuery(const FGuid& Id) const;
+	// The live copies' segments that the key plan's query would give for the collision attributes.
+	void AppendCopySegments(uint64 Mask, std::vector<std::pair<FVector2D, FVector2D>>& OutSegments) const;
+	// The owner's callbacks for array copies; a made or removed copy leaves the kept query in place.
+	UBFPolyLineData* MakeArrayCopy(const FPoints& Points, UBFKeyPlanData* KeyPlan);
+	void RemoveArrayCopy(UBFPolyLineData* Copy);
+	// The changes heard while the owner made or removed the copy drop the kept query unless they
+	// are the copy's own.
+	void SettleCopyChanges(UBFPolyLineData* Copy);
 	void HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags);
 	// The tools manager's overlay type replaced by the points.
 	void ReplaceOverlay(EBFOverlayType Type, const FPoints& Points, bool bClosed) const;
@@ -165,4 +183,9 @@ protected:
 	FPoints PreviousStampPositions;
 	TObjectPtr<UBFPolyLineData> CurrentStampDimensionsData;
 	mutable std::optional<FBFSpatialCacheQuery> KeyPlanQuery;
+	// Array copies made or removed while the kept query lived.
+	mutable std::vector<TWeakObjectPtr<UBFPolyLineData>> CopiesBesideQuery;
+	mutable std::vector<FGuid> CopyIdsBesideQuery;
+	bool bChangingCopy = false;
+	std::vector<TWeakObjectPtr<UBFBaseDataObject>> ChangesWhileCopying;
 };

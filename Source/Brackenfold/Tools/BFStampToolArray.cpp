@@ -108,7 +108,7 @@ bool UBFStampTool::UpdateStampArray(UBFPolyLineData* Preview, const FVector2D& P
 	}
 	for (const auto& [Cell, Copy] : NewCells)
 	{
-		UBFPolyLineData* Stamp = CreateStampFunc.Execute(Copy, KeyPlan);
+		UBFPolyLineData* Stamp = MakeArrayCopy(Copy, KeyPlan);
 		if (Stamp == nullptr)
 		{
 			continue;
@@ -124,10 +124,7 @@ bool UBFStampTool::UpdateStampArray(UBFPolyLineData* Preview, const FVector2D& P
 	{
 		if (!Wanted.Contains(It.Key()))
 		{
-			if (RemoveStampFunc.IsBound())
-			{
-				RemoveStampFunc.Execute(It.Value().Get());
-			}
+			RemoveArrayCopy(It.Value().Get());
 			It.RemoveCurrent();
 		}
 	}

@@ -139,17 +139,19 @@ bool UBFStampTool::IsStampPlacementValid(const FPoints& Points) const
 		return true;
 	}
 	const FBox2D Box = BoundsOf(Points);
-	const FBFSpatialCacheQuery Query = GetKeyPlanQuery()
-										   .WithAttributes(static_cast<uint64>(GetCollisionAttributes()))
-										   .InBounds(Box.Min - FVector2D(1.0, 1.0), Box.Max + FVector2D(1.0, 1.0), 1.0e7f, /*bOrient=*/false);
+	const uint64 Mask = static_cast<uint64>(GetCollisionAttributes());
+	const FBFSpatialCacheQuery Query = GetKeyPlanQueryBesideCopies().WithAttributes(Mask).InBounds(
+		Box.Min - FVector2D(1.0, 1.0), Box.Max + FVector2D(1.0, 1.0), 1.0e7f, /*bOrient=*/false);
 	std::vector<std::pair<FVector2D, FVector2D>> Segments;
 	for (const FBFSpatialCacheResult& Record : Query.Execute(KeyPlan, -1).Records)
 	{
-		if (Record.Entries.size() >= 2 && Record.Entries[0].Node != nullptr && Record.Entries[1].Node != nullptr)
+		if (Record.Entries.size() >= 2 && Record.Entries[0].Node != nullptr && Record.Entries[1].Node != nullptr && !IsCopyBesideQuery(Record.OwnerId))
 		{
 			Segments.emplace_back(Record.Entries[0].Node->GetNodeCoords(), Record.Entries[1].Node->GetNodeCoords());
 		}
 	}
+	// A copy's segments away from the stamp's box coincide with none of its edges.
+	AppendCopySegments(Mask, Segments);
 	if (Segments.empty())
 	{
 		return true;
@@ -169,6 +171,36 @@ bool UBFStampTool::IsStampPlacementValid(const FPoints& Points) const
 		}
 	}
 	return false;
+}
+
+void UBFStampTool::AppendCopySegments(uint64 Mask, std::vector<std::pair<FVector2D, FVector2D>>& OutSegments) const
+{
+	const UBFKeyPlanData* KeyPlan = ResolveStampKeyPlan();
+	if (KeyPlan == nullptr)
+	{
+		return;
+	}
+	constexpr uint64 EveryAttribute = 0xFFFFFFFFull;
+	constexpr uint64 Ignored = static_cast<uint64>(EBFPolylineAttributes::IgnoredBySpatialQuery);
+	for (const TWeakObjectPtr<UBFPolyLineData>& Weak : CopiesBesideQuery)
+	{
+		const UBFPolyLineData* Copy = Weak.Get();
+		const uint64 Attributes = Copy != nullptr ? static_cast<uint64>(Copy->GetAttributes()) : 0;
+		const bool bMatches = Mask == EveryAttribute || (Attributes & Mask) != 0;
+		if (Copy == nullptr || !IsValid(Copy) || Copy->IsBeingDeleted() || !bMatches || (Attributes & Ignored) != 0 || !KeyPlan->KeyplanItems.Contains(Copy))
+		{
+			continue;
+		}
+		std::vector<FBFSpatialCacheResult> Records;
+		Copy->GetSpatialGeometry(Records);
+		for (const FBFSpatialCacheResult& Record : Records)
+		{
+			if (Record.Entries.size() >= 2 && Record.Entries[0].Node != nullptr && Record.Entries[1].Node != nullptr)
+			{
+				OutSegments.emplace_back(Record.Entries[0].Node->GetNodeCoords(), Record.Entries[1].Node->GetNodeCoords());
+			}
+		}
+	}
 }
 
 bool UBFStampTool::CreateDragPreview()

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -382,4 +383,77 @@ TEST_F(StampTool, ItWorksOnTheLevelTopForTopOfLevelStamps)
 	Tool->GetCollisionAttributesFunc.BindLambda(
 		[] { return EBFPolylineAttributes::CollisionFrameStampTool | EBFPolylineAttributes::TopOfLevel; });
 	EXPECT_EQ(Tool->GetSelectionPlaneMode(true), EPlane::LevelTop);
+}
+
+// The kept query, with the array copies it passes over, judges as queries over a rebuilt cache do:
+// cells over outlines drawn during the drag are refused, and with a footprint smaller
+// than the coincidence tolerance the copies of earlier moves refuse later cells and the preview.
+TEST_F(StampTool, TheKeptQueryAndItsCopiesJudgeAsQueriesMadeAnew)
+{
+	const auto Run = [this](bool bReuse) {
+		Tools()->BeginUsingTool(nullptr, FText());
+		Footprint = Rectangle(0, 0, 200, 100);
+		Begin();
+		Tool->bReuseSpatialQueries = bReuse;
+		std::vector<UBFPolyLineData*> Drawn;
+		std::vector<FPoints> Seen;
+		const auto Step = [&](const FVector2D& Cursor) {
+			Move(Cursor);
+			Seen.push_back(PreviewPoints());
+			for (int32 I = -3; I <= 8; ++I)
+			{
+				for (int32 J = -3; J <= 8; ++J)
+				{
+					const TObjectPtr<UBFPolyLineData>* Cell = Tool->ArrayCells.Find(FIntPoint(I, J));
+					Seen.push_back(Cell != nullptr ? Points(*Cell) : FPoints());
+				}
+			}
+			Seen.push_back({FVector2D(PlacedCount(), 0)});
+		};
+		Step({1000, 1000});
+		Tool->BeginDrag();
+		Step({1001, 1001});
+		// Outlines drawn during the drag, where cells will come.
+		Drawn.push_back(Like(Rectangle(1100, 1100, 1300, 1200), /*bClosed=*/true));
+		Step({1450, 1250});
+		EXPECT_EQ(Tool->ArrayCells.Num(), 7) << "three by three cells but the dragged one and the one over the outline";
+		EXPECT_EQ(Tool->ArrayCells.Find(FIntPoint(1, 1)), nullptr);
+		Step({1700, 1450});
+		Step({1150, 1050});
+		Drawn.push_back(Like(Rectangle(1300, 1000, 1500, 1100), /*bClosed=*/true));
+		Step({1450, 1250});
+		Tool->EndDrag();
+
+		Footprint = Rectangle(0, 0, 0.8, 0.6);
+		Step({5000, 5000});
+		Tool->BeginDrag();
+		for (const FVector2D& Cursor : std::vector<FVector2D>{{5000.1, 5000.1}, {5001.7, 5001.3}, {5003.3, 5002.5}, {5000.9, 5000.7}, {5004.1, 5003.1}})
+		{
+			Step(Cursor);
+		}
+		Tool->EndDrag();
+		Tools()->BeginUsingTool(nullptr, FText());
+		for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetAllItems())
+		{
+			auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+			if (Polyline != nullptr && Polyline->IsClosed() && Polyline->GetRoleComponent()->IsA<UBFDeckPartitionPolylineRole>()
+				&& std::find(Drawn.begin(), Drawn.end(), Polyline) == Drawn.end())
+			{
+				Drawn.push_back(Polyline);
+			}
+		}
+		for (UBFPolyLineData* Polyline : Drawn)
+		{
+			Polyline->MarkForDeletion();
+			KeyPlan->KeyplanItems.Remove(Polyline);
+		}
+		return Seen;
+	};
+	const std::vector<FPoints> Kept = Run(true);
+	const std::vector<FPoints> Fresh = Run(false);
+	ASSERT_EQ(Kept.size(), Fresh.size());
+	for (size_t Index = 0; Index < Kept.size(); ++Index)
+	{
+		EXPECT_EQ(Kept[Index], Fresh[Index]) << "value " << Index;
+	}
 }
