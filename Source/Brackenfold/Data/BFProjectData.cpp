@@ -42,11 +42,12 @@ void UBFProjectData::RegisterCreatedObject(UBFBaseDataObject* Object)
 		return;
 	}
 	// The first registration wins while its object lives; an entry whose object is gone gives way.
-	if (const FRegistryEntry* Existing = Registry.Find(Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
+	const uint32 GuidHash = GetTypeHash(Guid);
+	if (const FRegistryEntry* Existing = Registry.FindByHash(GuidHash, Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
 	{
 		return;
 	}
-	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object)});
+	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object), GuidHash});
 	bSignatureValid = false;
 	if (IsSlowDanglingCheckOn())
 	{
@@ -238,9 +239,9 @@ uint32 UBFProjectData::GetRegistrySignature() const
 	if (!bSignatureValid)
 	{
 		uint32 Signature = static_cast<uint32>(Registry.Num());
-		for (const auto& [Guid, Entry] : Registry)
+		for (const auto& Pair : Registry)
 		{
-			Signature = HashCombine(Signature, HashCombine(GetTypeHash(Guid), Entry.ObjectHash));
+			Signature = HashCombine(Signature, HashCombine(Pair.Value.GuidHash, Pair.Value.ObjectHash));
 		}
 		CachedSignature = Signature;
 		bSignatureValid = true;

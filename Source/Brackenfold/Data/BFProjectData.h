@@ -255,6 +255,8 @@ private:
 		TWeakObjectPtr<UBFBaseDataObject> Object;
 		// Of the pointer as registered, so the signature stays what it was while the entry stands.
 		uint32 ObjectHash = 0;
+		// Of the GUID, kept so the signature does not hash every GUID again.
+		uint32 GuidHash = 0;
 	};
 
 	TMap<FGuid, FRegistryEntry> Registry;

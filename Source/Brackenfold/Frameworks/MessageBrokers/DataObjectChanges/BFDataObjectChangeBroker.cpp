@@ -221,7 +221,8 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 
 	if (!bSameProject || bForce || bSnapshotDirty || Signature != Snapshot->GetRegistrySignature())
 	{
-		auto NewSnapshot = std::make_unique<FBFProjectSnapshot>(Project, Signature);
+		std::unique_ptr<FBFProjectSnapshot> NewSnapshot = SpareSnapshot ? std::move(SpareSnapshot) : std::make_unique<FBFProjectSnapshot>();
+		NewSnapshot->Reset(Project, Signature);
 		NewSnapshot->Populate();
 		Snapshot->Populate();
 		Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
@@ -294,6 +295,10 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		}
 	}
 
+	if (Replaced != nullptr)
+	{
+		SpareSnapshot = std::move(Replaced);
+	}
 	bRefreshing = bWasRefreshing;
 }
 

@@ -139,6 +139,8 @@ private:
 	FBFSubscriptionIndex Index;
 	std::unordered_map<const FBFEventContext*, FBFChangeDispatchGroupSet> DeferredDispatches;
 	std::unique_ptr<FBFProjectSnapshot> Snapshot;
+	// The snapshot the last refresh replaced, kept for its room: the next refresh fills it.
+	std::unique_ptr<FBFProjectSnapshot> SpareSnapshot;
 	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).
 	std::vector<std::vector<FBFLocalDispatchEntry>> LocalDispatchPool;
 

@@ -10,12 +10,45 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 
+#include <cstdint>
 #include <vector>
 
-FBFProjectSnapshot::FBFProjectSnapshot(UBFProjectData* InProject, uint32 InRegistrySignature)
-	: Project(InProject)
-	, RegistrySignature(InRegistrySignature)
+namespace
 {
+// A well-mixed 64-bit value of an object's address; sums of these hash a set of objects.
+uint64 IdentityHash(const UBFBaseDataObject* Object)
+{
+	uint64 Value = static_cast<uint64>(reinterpret_cast<std::uintptr_t>(Object));
+	Value += 0x9E3779B97F4A7C15ull;
+	Value = (Value ^ (Value >> 30)) * 0xBF58476D1CE4E5B9ull;
+	Value = (Value ^ (Value >> 27)) * 0x94D049BB133111EBull;
+	return Value ^ (Value >> 31);
+}
+
+void AddToSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object)
+{
+	bool bAlreadyInSet = false;
+	Set.Add(Object, &bAlreadyInSet);
+	if (!bAlreadyInSet)
+	{
+		Hash += IdentityHash(Object);
+	}
+}
+}
+
+FBFProjectSnapshot::FBFProjectSnapshot(UBFProjectData* InProject, uint32 InRegistrySignature)
+{
+	Reset(InProject, InRegistrySignature);
+}
+
+void FBFProjectSnapshot::Reset(UBFProjectData* InProject, uint32 InRegistrySignature)
+{
+	NodesById.Reset();
+	NodesByObject.Reset();
+	NumNodes = 0;
+	Project = InProject;
+	RegistrySignature = InRegistrySignature;
+	bPopulated = false;
 	if (InProject != nullptr)
 	{
 		AddNode(InProject);
@@ -24,7 +57,18 @@ FBFProjectSnapshot::FBFProjectSnapshot(UBFProjectData* InProject, uint32 InRegis
 
 FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 {
-	FBFSnapshotNode& Node = Nodes.emplace_back();
+	if (NumNodes == Nodes.size())
+	{
+		Nodes.emplace_back();
+	}
+	FBFSnapshotNode& Node = Nodes[NumNodes++];
+	Node.Children.Reset();
+	Node.Descendants.Reset();
+	Node.Ancestors.Reset();
+	Node.OrderedChildrenHash = 0;
+	Node.ChildrenHash = 0;
+	Node.DescendantsHash = 0;
+	Node.bPopulated = false;
 	Node.ObjectId = Object->GetObjectId();
 	Node.Object = Object;
 	Node.WeakObject = Object;
@@ -52,7 +96,7 @@ const FBFSnapshotNode* FBFProjectSnapshot::FindNode(const UBFBaseDataObject* Obj
 
 void FBFProjectSnapshot::Populate()
 {
-	if (bPopulated || Nodes.empty())
+	if (bPopulated || NumNodes == 0)
 	{
 		bPopulated = true;
 		return;
@@ -135,7 +179,7 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 			ChildNode->Ancestors.Add(Ancestor);
 		}
 		ChildNode->Ancestors.Add(Node.Object);
-		Node.Children.Add(ChildNode->Object);
+		AddToSet(Node.Children, Node.ChildrenHash, ChildNode->Object);
 	}
 
 	for (FBFSnapshotNode* ChildNode : NewChildren)
@@ -146,14 +190,23 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 		}
 	}
 
+	int32 MostDescendants = Node.Children.Num();
 	for (const UBFBaseDataObject* Child : Node.Children)
 	{
-		Node.Descendants.Add(Child);
+		if (const FBFSnapshotNode* ChildNode = FindNode(Child))
+		{
+			MostDescendants += ChildNode->Descendants.Num();
+		}
+	}
+	Node.Descendants.Reserve(MostDescendants);
+	for (const UBFBaseDataObject* Child : Node.Children)
+	{
+		AddToSet(Node.Descendants, Node.DescendantsHash, Child);
 		if (const FBFSnapshotNode* ChildNode = FindNode(Child))
 		{
 			for (const UBFBaseDataObject* Descendant : ChildNode->Descendants)
 			{
-				Node.Descendants.Add(Descendant);
+				AddToSet(Node.Descendants, Node.DescendantsHash, Descendant);
 			}
 		}
 	}

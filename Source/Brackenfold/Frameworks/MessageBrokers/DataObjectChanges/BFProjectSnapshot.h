@@ -27,6 +27,10 @@ struct FBFSnapshotNode
 	FBFObjectIdentitySet Descendants;
 	FBFObjectIdentitySet Ancestors;
 	uint32 OrderedChildrenHash = 0;
+	// Order-independent hashes of Children and Descendants, so two snapshots' sets compare
+	// without walking them.
+	uint64 ChildrenHash = 0;
+	uint64 DescendantsHash = 0;
 	bool bPopulated = false;
 };
 
@@ -39,6 +43,10 @@ public:
 
 	FBFProjectSnapshot(const FBFProjectSnapshot&) = delete;
 	FBFProjectSnapshot& operator=(const FBFProjectSnapshot&) = delete;
+
+	// Starts again with only the project's root node, keeping the room of the nodes and sets
+	// made before, so a refresh reuses the snapshot it replaced instead of allocating anew.
+	void Reset(UBFProjectData* InProject, uint32 InRegistrySignature);
 
 	void Populate();
 	bool IsPopulated() const { return bPopulated; }
@@ -56,7 +64,9 @@ private:
 	FBFSnapshotNode& AddNode(UBFBaseDataObject* Object);
 	void PopulateNode(FBFSnapshotNode& Node);
 
+	// Nodes[0, NumNodes) are this snapshot's; the rest wait for reuse.
 	std::deque<FBFSnapshotNode> Nodes;
+	std::size_t NumNodes = 0;
 	TMap<FGuid, FBFSnapshotNode*> NodesById;
 	TMap<const UBFBaseDataObject*, FBFSnapshotNode*> NodesByObject;
 	TWeakObjectPtr<UBFProjectData> Project;

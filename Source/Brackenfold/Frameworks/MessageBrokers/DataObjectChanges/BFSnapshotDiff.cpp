@@ -24,11 +24,12 @@ FBFSnapshotDiff FBFSnapshotDiff::Compute(const FBFProjectSnapshot& New, const FB
 		{
 			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::OrderedChildrenChanged);
 		}
-		if (!NewNode->Children.OrderIndependentCompareEqual(PreviousNode->Children))
+		// Equal sizes and hashes stand for equal sets.
+		if (NewNode->Children.Num() != PreviousNode->Children.Num() || NewNode->ChildrenHash != PreviousNode->ChildrenHash)
 		{
 			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::ChildrenChanged);
 		}
-		if (!NewNode->Descendants.OrderIndependentCompareEqual(PreviousNode->Descendants))
+		if (NewNode->Descendants.Num() != PreviousNode->Descendants.Num() || NewNode->DescendantsHash != PreviousNode->DescendantsHash)
 		{
 			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::DescendantsChanged);
 		}
