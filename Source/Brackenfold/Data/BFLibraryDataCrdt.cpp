@@ -7,11 +7,11 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
+#include <utility>
+
 void UBFLibraryData::UpdateFromCrdt(const BFSchema::library& Object)
 {
-	const FBFProductAndVariantPool Before = ProductPool;
-	ProductPool.Products.Empty();
-	ProductPool.Variants.Empty();
+	const FBFProductAndVariantPool Before = std::exchange(ProductPool, {});
 	for (const auto& [Id, Product] : Object.Products.Objects)
 	{
 		if (Product != nullptr)

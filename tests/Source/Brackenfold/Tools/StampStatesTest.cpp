@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Tools/BFStampTool.h"
 #include "Source/Brackenfold/UI/Controllers/BFLocalhubController.h"
 #include "tests/Source/Brackenfold/Tools/SelectStateScene.h"
+#include "tests/Source/Brackenfold/Utils/Geometry/GeometryTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,8 @@
 
 namespace
 {
-using FPoints = std::vector<FVector2D>;
-
-FPoints Rectangle(double X0, double Y0, double X1, double Y1) { return {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}; }
+using geometry_tests::FPoints;
+using geometry_tests::Rectangle;
 
 class FrameStampState : public FSelectStateScene
 {

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Tools/BFStampTool.h"
 #include "EditToolScene.h"
 #include "tests/Support/RecordedReports.h"
+#include "tests/Source/Brackenfold/Utils/Geometry/GeometryTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,8 @@
 
 namespace
 {
-using FPoints = std::vector<FVector2D>;
-
-FPoints Rectangle(double X0, double Y0, double X1, double Y1) { return {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}; }
+using geometry_tests::FPoints;
+using geometry_tests::Rectangle;
 
 class StampTool : public FEditToolScene
 {
