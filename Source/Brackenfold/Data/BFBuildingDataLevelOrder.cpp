@@ -48,6 +48,6 @@ void UBFBuildingData::MoveLevel(UBFLevelData* Level, int32 Offset)
 	Levels.emplace(Levels.begin() + To, Level);
 	if (Broker != nullptr)
 	{
-		Broker->RequestSnapshotUpdate();
+		Broker->RequestSnapshotUpdateOf(this);
 	}
 }

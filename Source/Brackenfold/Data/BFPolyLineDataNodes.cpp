@@ -25,7 +25,7 @@ void UBFPolyLineData::SetNodes(const std::vector<TObjectPtr<UBFNodeData>>& NewNo
 	Nodes = NewNodes;
 	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
 	{
-		Broker->RequestSnapshotUpdate();
+		Broker->RequestSnapshotUpdateOf(this);
 	}
 	for (UBFNodeData* Node : Nodes)
 	{

@@ -49,6 +49,7 @@ void UBFProjectData::RegisterCreatedObject(UBFBaseDataObject* Object)
 	}
 	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object), GuidHash});
 	bSignatureValid = false;
+	LogRegistryChange(Object, EBFRegistryChangeKind::Registered);
 	if (IsSlowDanglingCheckOn())
 	{
 		RecordObjectDescription(Guid, Object);
@@ -76,6 +77,7 @@ bool UBFProjectData::UnregisterCreatedObject(UBFBaseDataObject* Object)
 	OnObjectPreUnregistered.Broadcast("UBFProjectData::UnregisterCreatedObject::OnObjectPreUnregistered", Object);
 	Registry.Remove(Guid);
 	bSignatureValid = false;
+	LogRegistryChange(Object, EBFRegistryChangeKind::Unregistered);
 	OnObjectPostUnregistered.Broadcast("UBFProjectData::UnregisterCreatedObject::OnObjectPostUnregistered", Object);
 	RequestSnapshotUpdate();
 	return true;
@@ -83,6 +85,7 @@ bool UBFProjectData::UnregisterCreatedObject(UBFBaseDataObject* Object)
 
 void UBFProjectData::HandleObjectPreDeletion(UObject* Object)
 {
+	LogRegistryChange(Cast<UBFBaseDataObject>(Object), EBFRegistryChangeKind::DeletionStarted);
 	RequestSnapshotUpdate();
 	std::vector<UObject*> Nested;
 	GetObjectsWithOuter(Object, Nested, /*bIncludeNestedObjects=*/true);
@@ -107,10 +110,34 @@ void UBFProjectData::RecordObjectDescription(const FGuid& Guid, const UBFBaseDat
 
 void UBFProjectData::RequestSnapshotUpdate()
 {
+	// The change log names what changed.
 	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
 	{
-		Broker->RequestSnapshotUpdate();
+		Broker->RequestSnapshotUpdateOf(nullptr);
 	}
+}
+
+void UBFProjectData::LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind)
+{
+	++RegistryGeneration;
+	if (Object == nullptr || RegistryChanges.bOverflowed)
+	{
+		return;
+	}
+	if (RegistryChanges.Changes.size() >= FBFRegistryChangeLog::MaxChanges)
+	{
+		RegistryChanges.Changes.clear();
+		RegistryChanges.bOverflowed = true;
+		return;
+	}
+	RegistryChanges.Changes.push_back(FBFRegistryChange{Object->GetObjectId(), Object, Kind});
+}
+
+FBFRegistryChangeLog UBFProjectData::TakeRegistryChanges()
+{
+	FBFRegistryChangeLog Taken = std::move(RegistryChanges);
+	RegistryChanges = FBFRegistryChangeLog();
+	return Taken;
 }
 
 UBFBaseDataObject* UBFProjectData::FindObjectByGuid(const FGuid& Guid) const

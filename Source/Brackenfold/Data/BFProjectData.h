@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
+#include "Source/Brackenfold/Data/BFRegistryChange.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/Structures/BFFlatSegmentCollection.h"
@@ -94,6 +95,10 @@ public:
 	// Starts from the number of entries and folds in, in table order, each entry's GUID hash
 	// combined with its object's pointer hash; every registration or unregistration changes it.
 	uint32 GetRegistrySignature() const;
+	// Counts every registration, unregistration and started deletion.
+	uint64 GetRegistryGeneration() const { return RegistryGeneration; }
+	// What changed since the last call (the change broker's), oldest first; the log starts empty again.
+	FBFRegistryChangeLog TakeRegistryChanges();
 
 	std::vector<TObjectPtr<UBFTopLevelDesignOptionData>>& GetDesignOptions() { return DesignOptions; }
 
@@ -262,6 +267,9 @@ private:
 	TMap<FGuid, FRegistryEntry> Registry;
 	mutable uint32 CachedSignature = 0;
 	mutable bool bSignatureValid = false;
+	uint64 RegistryGeneration = 0;
+	FBFRegistryChangeLog RegistryChanges;
+	void LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind);
 	bool bPriorityCheckPending = false;
 	int32 PriorityChecksRun = 0;
 };

@@ -26,6 +26,7 @@
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Tools/BFKeyPlanEffectingTool.h"
 #include "Source/Brackenfold/Tools/BFSnapRelease.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
@@ -257,6 +258,11 @@ UBFPolyLineData* UBFTool::CreateAnnotationPolyline(UBFBaseDataObject* Outer, con
 	Polyline->SetNodes(Nodes);
 
 	CanvasItems->Add(Polyline);
+	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+	{
+		Broker->RequestSnapshotUpdateOf(Focusable);
+		Broker->RequestSnapshotUpdateOf(Cast<UBFBaseDataObject>(Container));
+	}
 	Polyline->BindDataEvents(Project);
 	Focusable->BindCanvasItem(Polyline);
 	if (Initialiser)

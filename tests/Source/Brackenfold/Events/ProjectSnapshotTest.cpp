@@ -13,13 +13,8 @@
 
 namespace
 {
-std::vector<const UBFBaseDataObject*> InOrder(const FBFObjectIdentitySet& Set)
-{
-	return std::vector<const UBFBaseDataObject*>(Set.begin(), Set.end());
-}
-
-// The broker's snapshot against a walk made from nothing: the same nodes in the same order, with
-// the same sets and hashes.
+// The broker's snapshot against a walk made from nothing: the same nodes in the same walk order,
+// the same sets (ancestors in the same order) and hashes.
 void ExpectSameAsAFreshWalk(FBFEventsTestProject& Test, const std::string& Step)
 {
 	const FBFProjectSnapshot& Kept = Test.Broker()->GetSnapshot();
@@ -27,27 +22,16 @@ void ExpectSameAsAFreshWalk(FBFEventsTestProject& Test, const std::string& Step)
 	Fresh.Populate();
 	std::vector<FGuid> KeptIds;
 	std::vector<FGuid> FreshIds;
-	for (const auto& Pair : Kept.GetNodesById())
+	for (const FBFSnapshotNode* Node : Kept.GetNodesInWalkOrder())
 	{
-		KeptIds.push_back(Pair.Key);
+		KeptIds.push_back(Node->ObjectId);
 	}
-	for (const auto& Pair : Fresh.GetNodesById())
+	for (const FBFSnapshotNode* Node : Fresh.GetNodesInWalkOrder())
 	{
-		FreshIds.push_back(Pair.Key);
+		FreshIds.push_back(Node->ObjectId);
 	}
 	ASSERT_EQ(KeptIds, FreshIds) << Step;
-	for (const auto& Pair : Fresh.GetNodesById())
-	{
-		const FBFSnapshotNode& Expected = *Pair.Value;
-		const FBFSnapshotNode& Node = *Kept.FindNode(Pair.Key);
-		EXPECT_EQ(Node.Object, Expected.Object) << Step;
-		EXPECT_EQ(InOrder(Node.Children), InOrder(Expected.Children)) << Step;
-		EXPECT_EQ(InOrder(Node.Descendants), InOrder(Expected.Descendants)) << Step;
-		EXPECT_EQ(InOrder(Node.Ancestors), InOrder(Expected.Ancestors)) << Step;
-		EXPECT_EQ(Node.OrderedChildrenHash, Expected.OrderedChildrenHash) << Step;
-		EXPECT_EQ(Node.ChildrenHash, Expected.ChildrenHash) << Step;
-		EXPECT_EQ(Node.DescendantsHash, Expected.DescendantsHash) << Step;
-	}
+	EXPECT_EQ(FBFProjectSnapshot::DescribeDifference(Kept, Fresh), "") << Step;
 }
 
 std::unique_ptr<FBFProjectSnapshot> Walk(FBFEventsTestProject& Test)

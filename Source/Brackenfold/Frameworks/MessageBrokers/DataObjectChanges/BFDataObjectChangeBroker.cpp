@@ -10,6 +10,8 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefresh.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
@@ -46,6 +48,14 @@ void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReference
 	// announced with them as target.
 	const UBFDataObjectChangeBroker* This = static_cast<UBFDataObjectChangeBroker*>(InThis);
 	for (const auto& [Object, Node] : This->Snapshot->GetObjects())
+	{
+		if (UBFBaseDataObject* Live = Node->WeakObject.Get(/*bEvenIfGarbage=*/true))
+		{
+			Collector.HandleStableReference(Live, InThis);
+		}
+	}
+	// Those an in-place refresh is announcing as removed.
+	for (const FBFSnapshotNode* Node : This->Snapshot->GetReleasedNodes())
 	{
 		if (UBFBaseDataObject* Live = Node->WeakObject.Get(/*bEvenIfGarbage=*/true))
 		{
@@ -100,6 +110,34 @@ void UBFDataObjectChangeBroker::RequestSnapshotUpdate()
 	{
 		return;
 	}
+	bSnapshotWalkDue = true;
+	ScheduleSnapshotUpdate();
+}
+
+void UBFDataObjectChangeBroker::RequestSnapshotUpdateOf(const UBFBaseDataObject* Container)
+{
+	if (GetProject() == nullptr)
+	{
+		return;
+	}
+	if (Container != nullptr && !bSnapshotWalkDue)
+	{
+		if (SnapshotHints.size() >= MaxSnapshotHints)
+		{
+			// So many places are better found by a walk.
+			SnapshotHints.clear();
+			bSnapshotWalkDue = true;
+		}
+		else if (SnapshotHints.empty() || SnapshotHints.back().Get() != Container)
+		{
+			SnapshotHints.emplace_back(const_cast<UBFBaseDataObject*>(Container));
+		}
+	}
+	ScheduleSnapshotUpdate();
+}
+
+void UBFDataObjectChangeBroker::ScheduleSnapshotUpdate()
+{
 	// During a flush's dispatches the refresh runs at once, so objects removed meanwhile leave the
 	// lists the flush is walking; only a refresh in progress makes it wait.
 	if (BatchDepth > 0 || bRefreshing)
@@ -108,7 +146,7 @@ void UBFDataObjectChangeBroker::RequestSnapshotUpdate()
 		return;
 	}
 	// Forced like the refresh at the end of a batch: an object registered before it was linked
-	// into its container is found only now, while the registry signature stays the same.
+	// into its container is found only now, while the registry stays the same.
 	++ImmediateDepth;
 	DispatchChanges(/*bForce=*/true);
 	--ImmediateDepth;
@@ -213,27 +251,58 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	const bool bWasRefreshing = bRefreshing;
 	bRefreshing = true;
 
-	const uint32 Signature = Project->GetRegistrySignature();
+	const uint64 Generation = Project->GetRegistryGeneration();
 	const bool bSameProject = Snapshot->IsPopulated() && Snapshot->GetProject() == Project;
 	std::unique_ptr<FBFProjectSnapshot> Replaced;
 	FBFSnapshotDiff Diff;
 	std::vector<UBFBaseDataObject*> ToAnnounce;
 
-	if (!bSameProject || bForce || bSnapshotDirty || Signature != Snapshot->GetRegistrySignature())
+	if (!bSameProject || bForce || bSnapshotDirty || Generation != Snapshot->GetRegistryGeneration())
 	{
-		std::unique_ptr<FBFProjectSnapshot> NewSnapshot = SpareSnapshot ? std::move(SpareSnapshot) : std::make_unique<FBFProjectSnapshot>();
-		NewSnapshot->Reset(Project, Signature);
-		NewSnapshot->Populate();
-		Snapshot->Populate();
-		Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
+		const FBFRegistryChangeLog Log = Project->TakeRegistryChanges();
+		std::vector<TWeakObjectPtr<UBFBaseDataObject>> Hints = std::move(SnapshotHints);
+		SnapshotHints.clear();
+		const bool bWalk = !bSameProject || bSnapshotWalkDue || Log.bOverflowed;
+		bSnapshotWalkDue = false;
+		Snapshot->ReuseReleasedNodes();
 
-		if (Diff.HasAny(BFSnapshotDiffFlags::Removed))
+		std::unique_ptr<FBFProjectSnapshot> Before;
+		if (!bWalk && BFSnapshotRefreshCheck::IsOn())
 		{
-			HandleRemovedObjects(Diff);
+			Before = std::make_unique<FBFProjectSnapshot>();
+			Before->CopyFrom(*Snapshot);
 		}
+		if (!bWalk && RefreshInPlace(Hints, Log.Changes, Diff))
+		{
+			++RefreshCounts.InPlace;
+			Snapshot->SetRegistryGeneration(Generation);
+			if (Before != nullptr)
+			{
+				CheckRefresh(Project, *Before, Diff);
+			}
+			if (Diff.HasAny(BFSnapshotDiffFlags::Removed))
+			{
+				HandleRemovedObjects(Diff);
+			}
+		}
+		else
+		{
+			++RefreshCounts.Walks;
+			std::unique_ptr<FBFProjectSnapshot> NewSnapshot = SpareSnapshot ? std::move(SpareSnapshot) : std::make_unique<FBFProjectSnapshot>();
+			NewSnapshot->Reset(Project, Project->GetRegistrySignature());
+			NewSnapshot->SetRegistryGeneration(Generation);
+			NewSnapshot->Populate();
+			Snapshot->Populate();
+			Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
 
-		Replaced = std::move(Snapshot);
-		Snapshot = std::move(NewSnapshot);
+			if (Diff.HasAny(BFSnapshotDiffFlags::Removed))
+			{
+				HandleRemovedObjects(Diff);
+			}
+
+			Replaced = std::move(Snapshot);
+			Snapshot = std::move(NewSnapshot);
+		}
 
 		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Added))
 		{
@@ -299,7 +368,46 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	{
 		SpareSnapshot = std::move(Replaced);
 	}
+	// The difference that named them is gone.
+	Snapshot->ReuseReleasedNodes();
 	bRefreshing = bWasRefreshing;
+}
+
+bool UBFDataObjectChangeBroker::RefreshInPlace(
+	const std::vector<TWeakObjectPtr<UBFBaseDataObject>>& Hints, const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff)
+{
+	std::vector<const UBFBaseDataObject*> Containers;
+	Containers.reserve(Hints.size());
+	for (const TWeakObjectPtr<UBFBaseDataObject>& Hint : Hints)
+	{
+		if (const UBFBaseDataObject* Container = Hint.Get())
+		{
+			Containers.push_back(Container);
+		}
+	}
+	if (RefreshScratch == nullptr)
+	{
+		RefreshScratch = std::make_unique<FBFProjectSnapshot>();
+	}
+	return FBFSnapshotRefresh::Apply(*Snapshot, *RefreshScratch, Containers, Changes, OutDiff);
+}
+
+void UBFDataObjectChangeBroker::CheckRefresh(UBFProjectData* Project, const FBFProjectSnapshot& Before, const FBFSnapshotDiff& Diff)
+{
+	FBFProjectSnapshot Walked(Project, 0);
+	Walked.Populate();
+	std::string Difference = FBFProjectSnapshot::DescribeDifference(*Snapshot, Walked);
+	if (Difference.empty())
+	{
+		const FBFSnapshotDiff Expected = FBFSnapshotDiff::Compute(Walked, Before);
+		Difference = FBFSnapshotDiff::DescribeDifference(Diff, Expected);
+	}
+	if (Difference.empty())
+	{
+		return;
+	}
+	++RefreshCounts.Mismatches;
+	BFSnapshotRefreshCheck::ReportMismatch(Difference);
 }
 
 void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff)

@@ -18,6 +18,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/Object.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Data/BFRegistryChange.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
@@ -47,6 +48,8 @@ public:
 	static constexpr int32 MaxFlushPasses = 64;
 	// Immediate dispatches nested this deep queue further reports instead of recursing.
 	static constexpr int32 MaxNestedDispatches = 64;
+	// More containers named before one refresh make it walk the project instead.
+	static constexpr std::size_t MaxSnapshotHints = 256;
 
 	UBFDataObjectChangeBroker();
 	~UBFDataObjectChangeBroker() override;
@@ -56,8 +59,12 @@ public:
 	TMulticastDelegate<void(UBFBaseDataObject*, uint16)> OnChangePublished;
 	void PublishChange(UBFBaseDataObject* Object, EBFDataObjectChangeFlags Flags) { PublishChange(Object, ToMask(Flags)); }
 	// After objects were registered, unregistered or linked: refresh now, or at the next flush while
-	// batching; either way the snapshot is rebuilt even when the registry looks the same.
+	// batching; either way the snapshot is rebuilt from nothing even when the registry looks the same.
 	void RequestSnapshotUpdate();
+	// The same for a change whose place is known: Container's references changed (null when only
+	// the registry changed; its change log names the objects). The refresh then looks at the named
+	// containers instead of the whole project where it can.
+	void RequestSnapshotUpdateOf(const UBFBaseDataObject* Container);
 	void FlushPendingChanges();
 
 	// Starts the one request under construction; finish it with Done.
@@ -81,6 +88,14 @@ public:
 	void RunDeferredDispatches(FBFEventContext* Context);
 
 	const FBFProjectSnapshot& GetSnapshot() const { return *Snapshot; }
+	struct FRefreshCounts
+	{
+		int32 Walks = 0;
+		int32 InPlace = 0;
+		// In-place refreshes that bf.Debug.CheckSnapshotRefresh found to differ from a walk.
+		int32 Mismatches = 0;
+	};
+	const FRefreshCounts& GetRefreshCounts() const { return RefreshCounts; }
 	const FBFDataObjectChangeSubscription* FindSubscription(const FGuid& SubscriptionId) const { return Subscriptions.Find(SubscriptionId); }
 	int32 NumSubscriptions() const { return Subscriptions.Num(); }
 	int32 NumPendingChanges() const { return static_cast<int32>(PendingChanges.size()); }
@@ -111,7 +126,14 @@ private:
 	void FlushLeftovers();
 	void FlushPass();
 
+	void ScheduleSnapshotUpdate();
 	void DispatchChanges(bool bForce);
+	// The in-place refresh of the snapshot from the hints and the registry's log; false when it
+	// cannot follow them and the project must be walked.
+	bool RefreshInPlace(const std::vector<TWeakObjectPtr<UBFBaseDataObject>>& Hints, const std::vector<FBFRegistryChange>& Changes,
+		FBFSnapshotDiff& OutDiff);
+	// Under bf.Debug.CheckSnapshotRefresh: the refreshed snapshot and its difference against a walk.
+	void CheckRefresh(UBFProjectData* Project, const FBFProjectSnapshot& Before, const FBFSnapshotDiff& Diff);
 	void HandleRemovedObjects(const FBFSnapshotDiff& Diff);
 	void TrackObject(const FBFDataObjectKey& Key, uint16 Mask);
 	void RemoveDeadSubscriptions(const UBFProjectData* Project);
@@ -141,6 +163,12 @@ private:
 	std::unique_ptr<FBFProjectSnapshot> Snapshot;
 	// The snapshot the last refresh replaced, kept for its room: the next refresh fills it.
 	std::unique_ptr<FBFProjectSnapshot> SpareSnapshot;
+	// Room for the subtrees an in-place refresh walks.
+	std::unique_ptr<FBFProjectSnapshot> RefreshScratch;
+	// Containers named since the last refresh, and whether one asked for a walk from nothing.
+	std::vector<TWeakObjectPtr<UBFBaseDataObject>> SnapshotHints;
+	bool bSnapshotWalkDue = false;
+	FRefreshCounts RefreshCounts;
 	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).
 	std::vector<std::vector<FBFLocalDispatchEntry>> LocalDispatchPool;
 

@@ -10,13 +10,11 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-namespace
-{
-// A well-mixed 64-bit value of an object's address; sums of these hash a set of objects.
-uint64 IdentityHash(const UBFBaseDataObject* Object)
+uint64 BFSnapshotIdentityHash(const UBFBaseDataObject* Object)
 {
 	uint64 Value = static_cast<uint64>(reinterpret_cast<std::uintptr_t>(Object));
 	Value += 0x9E3779B97F4A7C15ull;
@@ -25,15 +23,55 @@ uint64 IdentityHash(const UBFBaseDataObject* Object)
 	return Value ^ (Value >> 31);
 }
 
-void AddToSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object)
+bool FBFProjectSnapshot::AddToSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object)
 {
 	bool bAlreadyInSet = false;
 	Set.Add(Object, &bAlreadyInSet);
 	if (!bAlreadyInSet)
 	{
-		Hash += IdentityHash(Object);
+		Hash += BFSnapshotIdentityHash(Object);
+	}
+	return !bAlreadyInSet;
+}
+
+void FBFProjectSnapshot::RemoveFromSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object)
+{
+	if (Set.Remove(Object) > 0)
+	{
+		Hash -= BFSnapshotIdentityHash(Object);
 	}
 }
+
+void FBFProjectSnapshot::CollectChildCandidates(UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutCandidates)
+{
+	std::vector<UObject*> References;
+	FReferenceFinder Finder(References);
+	Finder.FindReferences(Object);
+	for (UObject* Reference : References)
+	{
+		UBFBaseDataObject* Child = Cast<UBFBaseDataObject>(Reference);
+		if (Child == nullptr || Child == Object)
+		{
+			continue;
+		}
+		if (const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Child); Deleteable && Deleteable->IsBeingDeleted())
+		{
+			continue;
+		}
+		OutCandidates.push_back(Child);
+	}
+}
+
+void FBFProjectSnapshot::CopyFrom(const FBFProjectSnapshot& Source)
+{
+	Reset(nullptr, Source.RegistrySignature);
+	Project = Source.Project;
+	RegistryGeneration = Source.RegistryGeneration;
+	bPopulated = Source.bPopulated;
+	for (const FBFSnapshotNode* Node : Source.GetNodesInWalkOrder())
+	{
+		AdoptNode(*Node);
+	}
 }
 
 FBFProjectSnapshot::FBFProjectSnapshot(UBFProjectData* InProject, uint32 InRegistrySignature)
@@ -46,22 +84,52 @@ void FBFProjectSnapshot::Reset(UBFProjectData* InProject, uint32 InRegistrySigna
 	NodesById.Reset();
 	NodesByObject.Reset();
 	NumNodes = 0;
+	Free.clear();
+	Released.clear();
+	Subtrees.clear();
 	Project = InProject;
 	RegistrySignature = InRegistrySignature;
+	RegistryGeneration = 0;
 	bPopulated = false;
+	bMapInWalkOrder = true;
+	LastLabel = 0;
+	Spacing = LabelSpacing;
+	Guard = nullptr;
+	bMetGuard = false;
 	if (InProject != nullptr)
 	{
-		AddNode(InProject);
+		AddNode(InProject).Position = NextLabel();
 	}
+}
+
+uint64 FBFProjectSnapshot::NextLabel()
+{
+	LastLabel += Spacing;
+	return LastLabel;
+}
+
+FBFSnapshotNode& FBFProjectSnapshot::NewNodeSlot()
+{
+	FBFSnapshotNode* Slot = nullptr;
+	if (!Free.empty())
+	{
+		Slot = Free.back();
+		Free.pop_back();
+	}
+	else
+	{
+		if (NumNodes == Nodes.size())
+		{
+			Nodes.emplace_back();
+		}
+		Slot = &Nodes[NumNodes++];
+	}
+	return *Slot;
 }
 
 FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 {
-	if (NumNodes == Nodes.size())
-	{
-		Nodes.emplace_back();
-	}
-	FBFSnapshotNode& Node = Nodes[NumNodes++];
+	FBFSnapshotNode& Node = NewNodeSlot();
 	Node.Children.Reset();
 	Node.Descendants.Reset();
 	Node.Ancestors.Reset();
@@ -69,12 +137,43 @@ FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 	Node.ChildrenHash = 0;
 	Node.DescendantsHash = 0;
 	Node.bPopulated = false;
+	Node.Maker = nullptr;
+	Node.Referrers = 0;
+	Node.Position = 0;
+	Node.RangeStart = 0;
+	Node.RangeEnd = 0;
+	Node.Subtree = -1;
 	Node.ObjectId = Object->GetObjectId();
 	Node.Object = Object;
 	Node.WeakObject = Object;
 	NodesById.Add(Node.ObjectId, &Node);
 	NodesByObject.Add(Object, &Node);
 	return Node;
+}
+
+FBFSnapshotNode& FBFProjectSnapshot::AdoptNode(const FBFSnapshotNode& Source)
+{
+	FBFSnapshotNode& Node = NewNodeSlot();
+	Node = Source;
+	Node.Subtree = -1;
+	bMapInWalkOrder = false;
+	NodesById.Add(Node.ObjectId, &Node);
+	NodesByObject.Add(Node.Object, &Node);
+	return Node;
+}
+
+void FBFProjectSnapshot::ReleaseNode(FBFSnapshotNode& Node)
+{
+	NodesById.Remove(Node.ObjectId);
+	NodesByObject.Remove(Node.Object);
+	Released.push_back(&Node);
+	bMapInWalkOrder = false;
+}
+
+void FBFProjectSnapshot::ReuseReleasedNodes()
+{
+	Free.insert(Free.end(), Released.begin(), Released.end());
+	Released.clear();
 }
 
 UBFProjectData* FBFProjectSnapshot::GetProject() const
@@ -94,15 +193,62 @@ const FBFSnapshotNode* FBFProjectSnapshot::FindNode(const UBFBaseDataObject* Obj
 	return Node ? *Node : nullptr;
 }
 
+FBFSnapshotNode* FBFProjectSnapshot::FindMutableNode(const FGuid& ObjectId)
+{
+	FBFSnapshotNode** Node = NodesById.Find(ObjectId);
+	return Node ? *Node : nullptr;
+}
+
+FBFSnapshotNode* FBFProjectSnapshot::FindMutableNode(const UBFBaseDataObject* Object)
+{
+	FBFSnapshotNode** Node = NodesByObject.Find(Object);
+	return Node ? *Node : nullptr;
+}
+
+std::vector<const FBFSnapshotNode*> FBFProjectSnapshot::GetNodesInWalkOrder() const
+{
+	std::vector<const FBFSnapshotNode*> Ordered;
+	Ordered.reserve(static_cast<std::size_t>(NodesById.Num()));
+	for (const auto& [Id, Node] : NodesById)
+	{
+		Ordered.push_back(Node);
+	}
+	std::sort(Ordered.begin(), Ordered.end(), [](const FBFSnapshotNode* A, const FBFSnapshotNode* B) { return A->Position < B->Position; });
+	return Ordered;
+}
+
 void FBFProjectSnapshot::Populate()
 {
-	if (bPopulated || NumNodes == 0)
+	if (bPopulated || NodesById.IsEmpty())
 	{
 		bPopulated = true;
 		return;
 	}
 	bPopulated = true;
-	PopulateNode(Nodes.front());
+	PopulateNode(*NodesById.begin().Value());
+}
+
+bool FBFProjectSnapshot::PopulateSubtree(UBFBaseDataObject* Root, const FBFSnapshotNode& Container, const FBFProjectSnapshot& InGuard)
+{
+	Project = InGuard.Project;
+	Guard = &InGuard;
+	Spacing = 1;
+	bMetGuard = false;
+	bPopulated = true;
+	std::vector<FBFSnapshotNode*>& Subtree = Subtrees.emplace_back();
+	FBFSnapshotNode& RootNode = AddNode(Root);
+	RootNode.Subtree = static_cast<int32>(Subtrees.size()) - 1;
+	Subtree.push_back(&RootNode);
+	for (const UBFBaseDataObject* Ancestor : Container.Ancestors)
+	{
+		RootNode.Ancestors.Add(Ancestor);
+	}
+	RootNode.Ancestors.Add(Container.Object);
+	RootNode.Maker = Container.Object;
+	RootNode.Referrers = 1;
+	PopulateNode(RootNode);
+	Guard = nullptr;
+	return !bMetGuard;
 }
 
 uint32 ComputeOrderedChildrenHash(const UBFBaseDataObject& Object)
@@ -135,51 +281,65 @@ uint32 ComputeOrderedChildrenHash(const UBFBaseDataObject& Object)
 void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 {
 	Node.bPopulated = true;
+	Node.RangeStart = NextLabel();
 	UBFBaseDataObject* Object = Node.WeakObject.Get();
 	UBFProjectData* ProjectData = Project.Get();
 	if (Object == nullptr || ProjectData == nullptr)
 	{
+		Node.RangeEnd = NextLabel();
 		return;
 	}
 
-	std::vector<UObject*> References;
-	FReferenceFinder Finder(References);
-	Finder.FindReferences(Object);
+	std::vector<UBFBaseDataObject*> Candidates;
+	CollectChildCandidates(Object, Candidates);
 	Node.OrderedChildrenHash = ComputeOrderedChildrenHash(*Object);
 
 	std::vector<FBFSnapshotNode*> NewChildren;
-	for (UObject* Reference : References)
+	for (UBFBaseDataObject* Child : Candidates)
 	{
-		UBFBaseDataObject* Child = Cast<UBFBaseDataObject>(Reference);
-		if (Child == nullptr || Child == Object)
-		{
-			continue;
-		}
-		if (const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Child); Deleteable && Deleteable->IsBeingDeleted())
-		{
-			continue;
-		}
 		FBFSnapshotNode* ChildNode = nullptr;
 		if (FBFSnapshotNode** Existing = NodesById.Find(Child->GetObjectId()))
 		{
 			ChildNode = *Existing;
+			// A subtree walked on its own must stay apart from the other subtrees walked with it.
+			if (Guard != nullptr && ChildNode->Subtree != static_cast<int32>(Subtrees.size()) - 1)
+			{
+				bMetGuard = true;
+				return;
+			}
 		}
 		else
 		{
 			const FGuid ChildId = Child->GetObjectId();
+			// A node of the guarding snapshot is one a walk from nothing would have met already.
+			if (Guard != nullptr && Guard->Contains(ChildId))
+			{
+				bMetGuard = true;
+				return;
+			}
 			if (!ChildId.IsValid() || ProjectData->FindObjectByGuid(ChildId) == nullptr)
 			{
 				continue;
 			}
 			ChildNode = &AddNode(Child);
+			ChildNode->Position = NextLabel();
+			ChildNode->Maker = Node.Object;
 			NewChildren.push_back(ChildNode);
+			if (Guard != nullptr)
+			{
+				ChildNode->Subtree = static_cast<int32>(Subtrees.size()) - 1;
+				Subtrees.back().push_back(ChildNode);
+			}
 		}
 		for (const UBFBaseDataObject* Ancestor : Node.Ancestors)
 		{
 			ChildNode->Ancestors.Add(Ancestor);
 		}
 		ChildNode->Ancestors.Add(Node.Object);
-		AddToSet(Node.Children, Node.ChildrenHash, ChildNode->Object);
+		if (AddToSet(Node.Children, Node.ChildrenHash, ChildNode->Object))
+		{
+			++ChildNode->Referrers;
+		}
 	}
 
 	for (FBFSnapshotNode* ChildNode : NewChildren)
@@ -187,8 +347,13 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 		if (!ChildNode->bPopulated)
 		{
 			PopulateNode(*ChildNode);
+			if (bMetGuard)
+			{
+				return;
+			}
 		}
 	}
+	Node.RangeEnd = NextLabel();
 
 	int32 MostDescendants = Node.Children.Num();
 	for (const UBFBaseDataObject* Child : Node.Children)

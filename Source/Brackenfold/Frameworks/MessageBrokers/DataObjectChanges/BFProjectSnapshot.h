@@ -3,6 +3,10 @@
 // broker compares two snapshots to find objects added, removed and reordered.
 //
 // Nodes name their objects by GUID and weakly; the object pointers in the sets are identities only.
+//
+// Besides the sets, the walk records what lets a refresh change one region without walking again
+// (FBFSnapshotRefresh): who made each node, how many nodes refer to it, and where its entry and the
+// walk of its own new children stand in the walk's order.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
@@ -12,6 +16,8 @@
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
 #include <deque>
+#include <string>
+#include <vector>
 
 class UBFBaseDataObject;
 class UBFProjectData;
@@ -32,11 +38,28 @@ struct FBFSnapshotNode
 	uint64 ChildrenHash = 0;
 	uint64 DescendantsHash = 0;
 	bool bPopulated = false;
+
+	// The node whose walk made this one (null for the root), and how many nodes list it as a child.
+	const UBFBaseDataObject* Maker = nullptr;
+	int32 Referrers = 0;
+	// Rising along the walk's order: the node's entry, and the start and end of its population
+	// (its new children's entries, then their populations). Labels leave gaps for later entries.
+	uint64 Position = 0;
+	uint64 RangeStart = 0;
+	uint64 RangeEnd = 0;
+	// While a subtree is walked on its own (PopulateSubtree): which one made the node.
+	int32 Subtree = -1;
 };
+
+// A well-mixed 64-bit value of an object's address; sums of these hash a set of objects.
+uint64 BFSnapshotIdentityHash(const UBFBaseDataObject* Object);
 
 class FBFProjectSnapshot
 {
 public:
+	// Labels of a walk from nothing are this far apart.
+	static constexpr uint64 LabelSpacing = uint64(1) << 32;
+
 	FBFProjectSnapshot() = default;
 	// Only the project's root node; Populate finds the rest.
 	FBFProjectSnapshot(UBFProjectData* InProject, uint32 InRegistrySignature);
@@ -51,27 +74,84 @@ public:
 	void Populate();
 	bool IsPopulated() const { return bPopulated; }
 
+	// The registry's signature when the snapshot was walked from nothing, and the registry's
+	// generation it last caught up with.
 	uint32 GetRegistrySignature() const { return RegistrySignature; }
+	uint64 GetRegistryGeneration() const { return RegistryGeneration; }
+	void SetRegistryGeneration(uint64 Generation) { RegistryGeneration = Generation; }
 	UBFProjectData* GetProject() const;
 
 	const FBFSnapshotNode* FindNode(const FGuid& ObjectId) const;
 	const FBFSnapshotNode* FindNode(const UBFBaseDataObject* Object) const;
+	FBFSnapshotNode* FindMutableNode(const FGuid& ObjectId);
+	FBFSnapshotNode* FindMutableNode(const UBFBaseDataObject* Object);
 	bool Contains(const FGuid& ObjectId) const { return FindNode(ObjectId) != nullptr; }
+	int32 Num() const { return NodesById.Num(); }
 	const TMap<FGuid, FBFSnapshotNode*>& GetNodesById() const { return NodesById; }
 	const TMap<const UBFBaseDataObject*, FBFSnapshotNode*>& GetObjects() const { return NodesByObject; }
+	// The nodes in the walk's order.
+	std::vector<const FBFSnapshotNode*> GetNodesInWalkOrder() const;
+	// Whether GetNodesById lists the nodes in the walk's order (true until nodes are taken out or
+	// added after the walk).
+	bool IsMapInWalkOrder() const { return bMapInWalkOrder; }
+
+	// The data objects Object refers to directly that a walk considers as children, in the order
+	// found: not Object itself, none being deleted. Whether each is registered is the caller's test.
+	static void CollectChildCandidates(UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutCandidates);
+	// Adds Object to Set and its identity hash to Hash when it was not in Set; true when it was added.
+	static bool AddToSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object);
+	// Takes Object out of Set and its identity hash out of Hash when it was in Set.
+	static void RemoveFromSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object);
+	// A copy of Source's nodes (for comparing a refresh with what it replaced).
+	void CopyFrom(const FBFProjectSnapshot& Source);
+
+	// --- Used by FBFSnapshotRefresh -----------------------------------------------------------
+
+	// This snapshot, empty and without a root, walks Root and what it reaches as a walk from
+	// nothing would once it met Root as a new child of Container: Root's ancestors start as
+	// Container's plus Container. Labels are 1, 2, 3... in the walk's order. False when the walk
+	// meets an object that has a node in Guard or a node made by an earlier subtree walk here.
+	bool PopulateSubtree(UBFBaseDataObject* Root, const FBFSnapshotNode& Container, const FBFProjectSnapshot& Guard);
+	// The nodes PopulateSubtree made for Root, in the walk's order (Root first).
+	const std::vector<FBFSnapshotNode*>& GetSubtree(std::size_t Index) const { return Subtrees[Index]; }
+	std::size_t NumSubtrees() const { return Subtrees.size(); }
+	// Copies Source's node into a new node of this snapshot and returns it.
+	FBFSnapshotNode& AdoptNode(const FBFSnapshotNode& Source);
+	// Takes the node out; it stays readable until ReuseReleasedNodes.
+	void ReleaseNode(FBFSnapshotNode& Node);
+	const std::vector<FBFSnapshotNode*>& GetReleasedNodes() const { return Released; }
+	void ReuseReleasedNodes();
+
+	// Empty when both snapshots have the same nodes with the same children, descendants and
+	// ancestors (ancestors in the same order), the same hashes and the same walk order; else the
+	// first difference, naming the object.
+	static std::string DescribeDifference(const FBFProjectSnapshot& Actual, const FBFProjectSnapshot& Expected);
 
 private:
 	FBFSnapshotNode& AddNode(UBFBaseDataObject* Object);
+	FBFSnapshotNode& NewNodeSlot();
 	void PopulateNode(FBFSnapshotNode& Node);
+	uint64 NextLabel();
 
-	// Nodes[0, NumNodes) are this snapshot's; the rest wait for reuse.
+	// Nodes[0, NumNodes) have been handed out; Free holds those to hand out again.
 	std::deque<FBFSnapshotNode> Nodes;
 	std::size_t NumNodes = 0;
+	std::vector<FBFSnapshotNode*> Free;
+	std::vector<FBFSnapshotNode*> Released;
 	TMap<FGuid, FBFSnapshotNode*> NodesById;
 	TMap<const UBFBaseDataObject*, FBFSnapshotNode*> NodesByObject;
 	TWeakObjectPtr<UBFProjectData> Project;
 	uint32 RegistrySignature = 0;
+	uint64 RegistryGeneration = 0;
 	bool bPopulated = false;
+	bool bMapInWalkOrder = true;
+
+	// The walk in progress.
+	uint64 LastLabel = 0;
+	uint64 Spacing = LabelSpacing;
+	const FBFProjectSnapshot* Guard = nullptr;
+	bool bMetGuard = false;
+	std::vector<std::vector<FBFSnapshotNode*>> Subtrees;
 };
 
 // The ordered-children hash of one object: over its arrays of object references marked with

@@ -2,18 +2,43 @@
 
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 
+#include <algorithm>
+
 FBFSnapshotDiff FBFSnapshotDiff::Compute(const FBFProjectSnapshot& New, const FBFProjectSnapshot& Previous)
 {
 	FBFSnapshotDiff Diff;
+	std::vector<const FBFSnapshotNode*> Removed;
 	for (const auto& [Id, PreviousNode] : Previous.GetNodesById())
 	{
 		if (!New.Contains(Id))
 		{
-			Diff.MarkChange(*PreviousNode, BFSnapshotDiffFlags::Removed);
+			Removed.push_back(PreviousNode);
 		}
 	}
-	for (const auto& [Id, NewNode] : New.GetNodesById())
+	if (!Previous.IsMapInWalkOrder())
 	{
+		std::sort(Removed.begin(), Removed.end(), [](const FBFSnapshotNode* A, const FBFSnapshotNode* B) { return A->Position < B->Position; });
+	}
+	for (const FBFSnapshotNode* Node : Removed)
+	{
+		Diff.MarkChange(*Node, BFSnapshotDiffFlags::Removed);
+	}
+	std::vector<const FBFSnapshotNode*> NewNodes;
+	if (New.IsMapInWalkOrder())
+	{
+		NewNodes.reserve(static_cast<std::size_t>(New.Num()));
+		for (const auto& [Id, NewNode] : New.GetNodesById())
+		{
+			NewNodes.push_back(NewNode);
+		}
+	}
+	else
+	{
+		NewNodes = New.GetNodesInWalkOrder();
+	}
+	for (const FBFSnapshotNode* NewNode : NewNodes)
+	{
+		const FGuid& Id = NewNode->ObjectId;
 		const FBFSnapshotNode* PreviousNode = Previous.FindNode(Id);
 		if (PreviousNode == nullptr)
 		{
@@ -63,4 +88,31 @@ const std::vector<const FBFSnapshotNode*>& FBFSnapshotDiff::CollectObjects(uint1
 		}
 	}
 	return Found->second;
+}
+
+std::string FBFSnapshotDiff::DescribeDifference(const FBFSnapshotDiff& Actual, const FBFSnapshotDiff& Expected)
+{
+	std::vector<std::pair<FGuid, uint16>> ActualEntries;
+	std::vector<std::pair<FGuid, uint16>> ExpectedEntries;
+	for (const auto& [Id, Entry] : Actual.Entries)
+	{
+		ActualEntries.emplace_back(Id, Entry.Flags);
+	}
+	for (const auto& [Id, Entry] : Expected.Entries)
+	{
+		ExpectedEntries.emplace_back(Id, Entry.Flags);
+	}
+	for (std::size_t Index = 0; Index < ActualEntries.size() || Index < ExpectedEntries.size(); ++Index)
+	{
+		if (Index >= ActualEntries.size() || Index >= ExpectedEntries.size() || ActualEntries[Index] != ExpectedEntries[Index])
+		{
+			const auto Describe = [Index](const std::vector<std::pair<FGuid, uint16>>& Entries) {
+				return Index < Entries.size() ? Entries[Index].first.ToString(EGuidFormats::Digits) + " flags " + std::to_string(Entries[Index].second)
+											  : std::string("nothing");
+			};
+			return "the difference's entry " + std::to_string(Index) + " is " + Describe(ActualEntries) + " where " + Describe(ExpectedEntries)
+				+ " was expected";
+		}
+	}
+	return std::string();
 }

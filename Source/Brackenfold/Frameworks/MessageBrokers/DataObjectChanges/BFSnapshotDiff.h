@@ -5,6 +5,7 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
 	// The nodes whose flags share a bit with Mask, in entry order; memoised per mask.
 	const std::vector<const FBFSnapshotNode*>& CollectObjects(uint16 Mask) const;
 	const TMap<FGuid, FEntry>& GetEntries() const { return Entries; }
+	// Empty when both list the same objects in the same order with the same flags; else the first
+	// difference.
+	static std::string DescribeDifference(const FBFSnapshotDiff& Actual, const FBFSnapshotDiff& Expected);
 
 private:
 	TMap<FGuid, FEntry> Entries;

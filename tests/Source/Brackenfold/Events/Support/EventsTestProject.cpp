@@ -36,6 +36,7 @@ IMPLEMENT_CLASS(UBFTestProject, "/Script/BrackenfoldTests")
 {
 	Class.Property("Buildings", &ThisClass::Buildings);
 	Class.Property("PolyLines", &ThisClass::PolyLines);
+	Class.Property("Others", &ThisClass::Others);
 }
 
 IMPLEMENT_CLASS(UBFTestFocusable, "/Script/BrackenfoldTests")

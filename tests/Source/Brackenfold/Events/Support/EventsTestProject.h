@@ -50,6 +50,8 @@ class UBFTestProject : public UBFProjectData
 public:
 	std::vector<TObjectPtr<UBFTestBuilding>> Buildings;
 	std::vector<TObjectPtr<UBFTestPolyLine>> PolyLines;
+	// Any other objects, walked after the rest.
+	std::vector<TObjectPtr<UBFBaseDataObject>> Others;
 };
 
 // A focusable object bounded by one point.

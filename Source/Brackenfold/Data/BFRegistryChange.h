@@ -1,0 +1,36 @@
+// FBFRegistryChange: one entry of a project registry's change log, which tells the change broker
+// which objects came or went since it last looked, so it can bring its snapshot up to date
+// without walking the whole project.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Object/Pointers/WeakObjectPtr.h"
+
+#include <vector>
+
+class UBFBaseDataObject;
+
+enum class EBFRegistryChangeKind : uint8
+{
+	Registered,
+	Unregistered,
+	// The object's deletion started (it unregisters right after when it is registered).
+	DeletionStarted,
+};
+
+struct FBFRegistryChange
+{
+	FGuid Id;
+	TWeakObjectPtr<UBFBaseDataObject> Object;
+	EBFRegistryChangeKind Kind = EBFRegistryChangeKind::Registered;
+};
+
+struct FBFRegistryChangeLog
+{
+	// A longer log is dropped: whoever reads it then walks the project instead.
+	static constexpr std::size_t MaxChanges = 4096;
+
+	std::vector<FBFRegistryChange> Changes;
+	bool bOverflowed = false;
+};

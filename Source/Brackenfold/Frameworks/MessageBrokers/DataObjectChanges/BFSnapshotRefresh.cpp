@@ -1,0 +1,429 @@
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefresh.h"
+
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
+
+#include <algorithm>
+
+namespace
+{
+// One stretch of the walk's order inside a container's population: either one that stays (from
+// Low to High) or new labels to place, in order, between the stretches around it.
+struct FOrderItem
+{
+	uint64 Low = 0;
+	uint64 High = 0;
+	std::vector<uint64*> NewLabels;
+};
+
+struct FContainerPlan
+{
+	FBFSnapshotNode* Container = nullptr;
+	// The container, its maker, and so on up to the root.
+	std::vector<FBFSnapshotNode*> Path;
+	std::vector<FBFSnapshotNode*> RemovedChildren;
+	// The removed children with everything below them.
+	std::vector<FBFSnapshotNode*> RemovedNodes;
+	// Subtrees of the scratch snapshot, one per new child, in the container's reference order.
+	std::vector<std::size_t> NewSubtrees;
+};
+
+struct FSavedSets
+{
+	int32 NumChildren = 0;
+	uint64 ChildrenHash = 0;
+	int32 NumDescendants = 0;
+	uint64 DescendantsHash = 0;
+	uint32 OrderedChildrenHash = 0;
+};
+
+// Spreads each run of new labels evenly over the gap between the stretches around it; false when
+// a gap is too small or a run has no stretch on one side.
+bool PlaceLabels(const std::vector<FOrderItem>& Items)
+{
+	std::size_t Index = 0;
+	while (Index < Items.size())
+	{
+		if (Items[Index].NewLabels.empty())
+		{
+			++Index;
+			continue;
+		}
+		std::size_t End = Index;
+		uint64 Count = 0;
+		while (End < Items.size() && !Items[End].NewLabels.empty())
+		{
+			Count += Items[End].NewLabels.size();
+			++End;
+		}
+		if (Index == 0 || End == Items.size())
+		{
+			return false;
+		}
+		const uint64 Low = Items[Index - 1].High;
+		const uint64 High = Items[End].Low;
+		if (High <= Low || High - Low - 1 < Count)
+		{
+			return false;
+		}
+		const uint64 Step = (High - Low) / (Count + 1);
+		uint64 Label = Low;
+		for (std::size_t Item = Index; Item < End; ++Item)
+		{
+			for (uint64* NewLabel : Items[Item].NewLabels)
+			{
+				Label += Step;
+				*NewLabel = Label;
+			}
+		}
+		Index = End;
+	}
+	return true;
+}
+
+// The labels of a subtree walked on its own, but its root's entry, in the order they were given.
+std::vector<uint64*> SubtreeLabels(const std::vector<FBFSnapshotNode*>& Subtree)
+{
+	std::vector<uint64*> Labels;
+	for (std::size_t Index = 0; Index < Subtree.size(); ++Index)
+	{
+		FBFSnapshotNode* Node = Subtree[Index];
+		if (Index > 0)
+		{
+			Labels.push_back(&Node->Position);
+		}
+		Labels.push_back(&Node->RangeStart);
+		Labels.push_back(&Node->RangeEnd);
+	}
+	std::sort(Labels.begin(), Labels.end(), [](const uint64* A, const uint64* B) { return *A < *B; });
+	return Labels;
+}
+
+// Nodes from the container up to the root, when each but the root has exactly one referrer.
+bool FindPath(FBFProjectSnapshot& Snapshot, FBFSnapshotNode& Container, std::vector<FBFSnapshotNode*>& OutPath)
+{
+	FBFSnapshotNode* Node = &Container;
+	while (Node->Maker != nullptr)
+	{
+		if (Node->Referrers != 1 || OutPath.size() > static_cast<std::size_t>(Snapshot.Num()))
+		{
+			return false;
+		}
+		OutPath.push_back(Node);
+		Node = Snapshot.FindMutableNode(Node->Maker);
+		if (Node == nullptr)
+		{
+			return false;
+		}
+	}
+	OutPath.push_back(Node);
+	// The root's children were met before anything referred back to the root.
+	return Node != &Container || Node->Ancestors.IsEmpty();
+}
+
+// The children the container lost, each made by it and heading a subtree that nothing else reaches.
+bool PlanRemovals(FBFProjectSnapshot& Snapshot, FContainerPlan& Plan, const FBFObjectIdentitySet& StillChildren,
+	TSet<const FBFSnapshotNode*>& Removing)
+{
+	const FBFSnapshotNode& Container = *Plan.Container;
+	for (const UBFBaseDataObject* Child : Container.Children)
+	{
+		if (StillChildren.Contains(Child))
+		{
+			continue;
+		}
+		FBFSnapshotNode* ChildNode = Snapshot.FindMutableNode(Child);
+		if (ChildNode == nullptr || ChildNode->Maker != Container.Object || ChildNode->Referrers != 1)
+		{
+			return false;
+		}
+		Plan.RemovedChildren.push_back(ChildNode);
+		std::vector<FBFSnapshotNode*> Pending{ChildNode};
+		while (!Pending.empty())
+		{
+			FBFSnapshotNode* Node = Pending.back();
+			Pending.pop_back();
+			Plan.RemovedNodes.push_back(Node);
+			Removing.Add(Node);
+			for (const UBFBaseDataObject* Below : Node->Children)
+			{
+				FBFSnapshotNode* BelowNode = Snapshot.FindMutableNode(Below);
+				if (BelowNode == nullptr || BelowNode->Maker != Node->Object || BelowNode->Referrers != 1)
+				{
+					return false;
+				}
+				Pending.push_back(BelowNode);
+			}
+		}
+	}
+	return true;
+}
+
+bool PlanContainer(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, FContainerPlan& Plan, TSet<const FBFSnapshotNode*>& Removing)
+{
+	FBFSnapshotNode& Container = *Plan.Container;
+	UBFBaseDataObject* Object = Container.WeakObject.Get();
+	UBFProjectData* Project = Snapshot.GetProject();
+	if (Object == nullptr || Project == nullptr || !FindPath(Snapshot, Container, Plan.Path))
+	{
+		return false;
+	}
+
+	std::vector<UBFBaseDataObject*> Candidates;
+	FBFProjectSnapshot::CollectChildCandidates(Object, Candidates);
+	FBFObjectIdentitySet StillChildren;
+	// The walk of the container: its start, its made children's entries, their walks, its end.
+	std::vector<FOrderItem> Entries;
+	std::vector<FOrderItem> Walks;
+	uint64 LastKeptEntry = 0;
+	for (UBFBaseDataObject* Child : Candidates)
+	{
+		const FGuid ChildId = Child->GetObjectId();
+		if (FBFSnapshotNode* ChildNode = Snapshot.FindMutableNode(ChildId))
+		{
+			// A link to a node the container did not list before changes who reaches it.
+			if (ChildNode->Object != Child || !Container.Children.Contains(Child) || Removing.Contains(ChildNode))
+			{
+				return false;
+			}
+			StillChildren.Add(Child);
+			if (ChildNode->Maker == Container.Object)
+			{
+				// Children made in another order are walked in another order.
+				if (ChildNode->Position <= LastKeptEntry)
+				{
+					return false;
+				}
+				LastKeptEntry = ChildNode->Position;
+				Entries.push_back(FOrderItem{ChildNode->Position, ChildNode->Position, {}});
+				Walks.push_back(FOrderItem{ChildNode->RangeStart, ChildNode->RangeEnd, {}});
+			}
+			continue;
+		}
+		if (!ChildId.IsValid() || Project->FindObjectByGuid(ChildId) == nullptr)
+		{
+			continue;
+		}
+		if (Scratch.Contains(ChildId) || !Scratch.PopulateSubtree(Child, Container, Snapshot))
+		{
+			return false;
+		}
+		const std::size_t Subtree = Scratch.NumSubtrees() - 1;
+		Plan.NewSubtrees.push_back(Subtree);
+		Entries.push_back(FOrderItem{0, 0, {&Scratch.GetSubtree(Subtree).front()->Position}});
+		Walks.push_back(FOrderItem{0, 0, SubtreeLabels(Scratch.GetSubtree(Subtree))});
+	}
+	if (!PlanRemovals(Snapshot, Plan, StillChildren, Removing))
+	{
+		return false;
+	}
+	if (Plan.NewSubtrees.empty())
+	{
+		return true;
+	}
+	std::vector<FOrderItem> Items;
+	Items.push_back(FOrderItem{Container.RangeStart, Container.RangeStart, {}});
+	Items.insert(Items.end(), Entries.begin(), Entries.end());
+	Items.insert(Items.end(), Walks.begin(), Walks.end());
+	Items.push_back(FOrderItem{Container.RangeEnd, Container.RangeEnd, {}});
+	return PlaceLabels(Items);
+}
+
+// Every logged registration must have been found and every unregistration must be gone.
+bool ExplainsLog(const FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& Scratch, const std::vector<FBFRegistryChange>& Changes,
+	const TSet<const FBFSnapshotNode*>& Removing)
+{
+	const UBFProjectData* Project = Snapshot.GetProject();
+	for (const FBFRegistryChange& Change : Changes)
+	{
+		const UBFBaseDataObject* Registered = Project->FindObjectByGuid(Change.Id);
+		const FBFSnapshotNode* Old = Snapshot.FindNode(Change.Id);
+		const bool bStays = Old != nullptr && !Removing.Contains(Old);
+		if (Registered == nullptr)
+		{
+			if (bStays)
+			{
+				return false;
+			}
+			continue;
+		}
+		const FBFSnapshotNode* New = Scratch.FindNode(Change.Id);
+		if (!(New != nullptr && New->Object == Registered) && !(bStays && Old->Object == Registered))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void AddHint(FBFSnapshotNode* Node, std::vector<FBFSnapshotNode*>& Hinted)
+{
+	if (Node != nullptr && std::find(Hinted.begin(), Hinted.end(), Node) == Hinted.end())
+	{
+		Hinted.push_back(Node);
+	}
+}
+
+// The containers to look at again: those named, the outers of registered objects and the makers
+// of objects that went. False when an object that went had several referrers.
+bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<const UBFBaseDataObject*>& Containers,
+	const std::vector<FBFRegistryChange>& Changes, std::vector<FBFSnapshotNode*>& OutHinted)
+{
+	for (const UBFBaseDataObject* Container : Containers)
+	{
+		if (Container != nullptr)
+		{
+			AddHint(Snapshot.FindMutableNode(Container), OutHinted);
+		}
+	}
+	for (const FBFRegistryChange& Change : Changes)
+	{
+		if (Change.Kind == EBFRegistryChangeKind::Registered)
+		{
+			const UBFBaseDataObject* Object = Change.Object.Get(/*bEvenIfGarbage=*/true);
+			if (const UBFBaseDataObject* Outer = Object ? Cast<UBFBaseDataObject>(Object->GetOuter()) : nullptr)
+			{
+				AddHint(Snapshot.FindMutableNode(Outer), OutHinted);
+			}
+			continue;
+		}
+		const FBFSnapshotNode* Node = Snapshot.FindNode(Change.Id);
+		if (Node == nullptr)
+		{
+			continue;
+		}
+		if (Node->Referrers != 1 || Node->Maker == nullptr)
+		{
+			return false;
+		}
+		AddHint(Snapshot.FindMutableNode(Node->Maker), OutHinted);
+	}
+	std::sort(OutHinted.begin(), OutHinted.end(), [](const FBFSnapshotNode* A, const FBFSnapshotNode* B) { return A->Position < B->Position; });
+	return true;
+}
+}
+
+bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<const UBFBaseDataObject*>& Containers,
+	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff)
+{
+	if (!Snapshot.IsPopulated() || Snapshot.GetProject() == nullptr)
+	{
+		return false;
+	}
+	std::vector<FBFSnapshotNode*> Hinted;
+	if (!CollectContainers(Snapshot, Containers, Changes, Hinted))
+	{
+		return false;
+	}
+
+	// Plan everything before changing anything.
+	Scratch.Reset(nullptr, 0);
+	TSet<const FBFSnapshotNode*> Removing;
+	std::vector<FContainerPlan> Plans;
+	for (FBFSnapshotNode* Container : Hinted)
+	{
+		if (Removing.Contains(Container))
+		{
+			continue;
+		}
+		FContainerPlan& Plan = Plans.emplace_back();
+		Plan.Container = Container;
+		if (!PlanContainer(Snapshot, Scratch, Plan, Removing))
+		{
+			return false;
+		}
+	}
+	if (!ExplainsLog(Snapshot, Scratch, Changes, Removing))
+	{
+		return false;
+	}
+
+	TMap<const FBFSnapshotNode*, FSavedSets> Saved;
+	std::vector<FBFSnapshotNode*> Touched;
+	std::vector<FBFSnapshotNode*> Removed;
+	std::vector<FBFSnapshotNode*> Added;
+	for (const FContainerPlan& Plan : Plans)
+	{
+		if (Plan.RemovedChildren.empty() && Plan.NewSubtrees.empty())
+		{
+			FBFSnapshotNode& Container = *Plan.Container;
+			const uint32 OrderedChildrenHash = ComputeOrderedChildrenHash(*Container.WeakObject.Get());
+			if (OrderedChildrenHash == Container.OrderedChildrenHash)
+			{
+				continue;
+			}
+		}
+		for (FBFSnapshotNode* Node : Plan.Path)
+		{
+			if (!Saved.Contains(Node))
+			{
+				Saved.Add(Node, FSavedSets{Node->Children.Num(), Node->ChildrenHash, Node->Descendants.Num(), Node->DescendantsHash,
+									Node->OrderedChildrenHash});
+				Touched.push_back(Node);
+			}
+		}
+		FBFSnapshotNode& Container = *Plan.Container;
+		for (const FBFSnapshotNode* Child : Plan.RemovedChildren)
+		{
+			FBFProjectSnapshot::RemoveFromSet(Container.Children, Container.ChildrenHash, Child->Object);
+		}
+		for (FBFSnapshotNode* Gone : Plan.RemovedNodes)
+		{
+			for (FBFSnapshotNode* Above : Plan.Path)
+			{
+				FBFProjectSnapshot::RemoveFromSet(Above->Descendants, Above->DescendantsHash, Gone->Object);
+			}
+			Snapshot.ReleaseNode(*Gone);
+			Removed.push_back(Gone);
+		}
+		for (const std::size_t Subtree : Plan.NewSubtrees)
+		{
+			const std::vector<FBFSnapshotNode*>& Nodes = Scratch.GetSubtree(Subtree);
+			for (const FBFSnapshotNode* Node : Nodes)
+			{
+				Added.push_back(&Snapshot.AdoptNode(*Node));
+				for (FBFSnapshotNode* Above : Plan.Path)
+				{
+					FBFProjectSnapshot::AddToSet(Above->Descendants, Above->DescendantsHash, Node->Object);
+				}
+			}
+			FBFProjectSnapshot::AddToSet(Container.Children, Container.ChildrenHash, Nodes.front()->Object);
+		}
+		Container.OrderedChildrenHash = ComputeOrderedChildrenHash(*Container.WeakObject.Get());
+	}
+
+	// The difference, in the order a comparison with a walk from nothing lists it.
+	const auto ByPosition = [](const FBFSnapshotNode* A, const FBFSnapshotNode* B) { return A->Position < B->Position; };
+	std::sort(Removed.begin(), Removed.end(), ByPosition);
+	for (const FBFSnapshotNode* Node : Removed)
+	{
+		OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::Removed);
+	}
+	std::vector<FBFSnapshotNode*> Listed = Touched;
+	Listed.insert(Listed.end(), Added.begin(), Added.end());
+	std::sort(Listed.begin(), Listed.end(), ByPosition);
+	for (const FBFSnapshotNode* Node : Listed)
+	{
+		const FSavedSets* Before = Saved.Find(Node);
+		if (Before == nullptr)
+		{
+			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::Added);
+			continue;
+		}
+		if (Node->OrderedChildrenHash != Before->OrderedChildrenHash)
+		{
+			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::OrderedChildrenChanged);
+		}
+		if (Node->Children.Num() != Before->NumChildren || Node->ChildrenHash != Before->ChildrenHash)
+		{
+			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::ChildrenChanged);
+		}
+		if (Node->Descendants.Num() != Before->NumDescendants || Node->DescendantsHash != Before->DescendantsHash)
+		{
+			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::DescendantsChanged);
+		}
+	}
+	return true;
+}

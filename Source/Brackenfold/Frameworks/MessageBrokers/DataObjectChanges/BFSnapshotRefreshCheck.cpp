@@ -1,0 +1,52 @@
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
+
+#include "Platform/Core/Misc/ConsoleVariables.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+bool IsOnFromEnvironment()
+{
+	const char* Value = std::getenv("BF_CHECK_SNAPSHOT_REFRESH");
+	return Value != nullptr && *Value != '\0' && std::strcmp(Value, "0") != 0;
+}
+
+// Never destroyed: a broker may still refresh while the program's statics go.
+TAutoConsoleVariable<bool>& CVarCheckSnapshotRefresh = *new TAutoConsoleVariable<bool>("bf.Debug.CheckSnapshotRefresh", IsOnFromEnvironment(),
+	"After each in-place snapshot refresh of the change broker, walk the project again and report any difference", ECVF_SetByConsole);
+
+// Game thread only, as the broker.
+int32 Mismatches = 0;
+std::string& LastMismatch()
+{
+	static std::string* Last = new std::string();
+	return *Last;
+}
+}
+
+bool BFSnapshotRefreshCheck::IsOn()
+{
+	return CVarCheckSnapshotRefresh.GetValueOnGameThread();
+}
+
+void BFSnapshotRefreshCheck::ReportMismatch(const std::string& Difference)
+{
+	++Mismatches;
+	LastMismatch() = Difference;
+	BF_REPORT_FAILED_ASSERTION("The snapshot refreshed in place differs from a walk: %s", Difference.c_str());
+	std::fprintf(stderr, "[snapshot refresh check] %s\n", Difference.c_str());
+}
+
+int32 BFSnapshotRefreshCheck::NumMismatches()
+{
+	return Mismatches;
+}
+
+std::string BFSnapshotRefreshCheck::GetLastMismatch()
+{
+	return LastMismatch();
+}

@@ -1,0 +1,18 @@
+// bf.Debug.CheckSnapshotRefresh: after every refresh the change broker makes in place, walk the
+// project from nothing and report any difference (nodes, sets, order, the difference's entries) as
+// a failed assertion naming the object. Off by default; the environment variable
+// BF_CHECK_SNAPSHOT_REFRESH=1 turns it on from the start (for whole test runs).
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+
+#include <string>
+
+namespace BFSnapshotRefreshCheck
+{
+bool IsOn();
+// Reports the difference and counts it for the whole program.
+void ReportMismatch(const std::string& Difference);
+int32 NumMismatches();
+std::string GetLastMismatch();
+}
