@@ -14,6 +14,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 #include <algorithm>
@@ -85,6 +86,10 @@ void UBFLevelData::SetKeyPlan(UBFKeyPlanData* NewKeyPlan, bool bForce)
 			UnbindKeyPlanHandlers();
 		}
 		KeyPlan = NewKeyPlan;
+		if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+		{
+			Broker->NoteReferencesChanged(this);
+		}
 		if (IsValid(KeyPlan.Get()))
 		{
 			BindKeyPlanHandlers();

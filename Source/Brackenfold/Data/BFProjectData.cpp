@@ -45,6 +45,8 @@ void UBFProjectData::RegisterCreatedObject(UBFBaseDataObject* Object)
 	const uint32 GuidHash = GetTypeHash(Guid);
 	if (const FRegistryEntry* Existing = Registry.FindByHash(GuidHash, Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
 	{
+		// Nothing changes here, but the object may have been linked anew where the broker looks.
+		LogRegistryChange(Object, EBFRegistryChangeKind::Registered, /*bCounts=*/false);
 		return;
 	}
 	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object), GuidHash});
@@ -117,9 +119,12 @@ void UBFProjectData::RequestSnapshotUpdate()
 	}
 }
 
-void UBFProjectData::LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind)
+void UBFProjectData::LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind, bool bCounts)
 {
-	++RegistryGeneration;
+	if (bCounts)
+	{
+		++RegistryGeneration;
+	}
 	if (Object == nullptr || RegistryChanges.bOverflowed)
 	{
 		return;

@@ -95,7 +95,8 @@ public:
 	// Starts from the number of entries and folds in, in table order, each entry's GUID hash
 	// combined with its object's pointer hash; every registration or unregistration changes it.
 	uint32 GetRegistrySignature() const;
-	// Counts every registration, unregistration and started deletion.
+	// Counts every registration, unregistration and started deletion. The log also lists repeated
+	// registrations of a GUID that stands already, which change nothing here.
 	uint64 GetRegistryGeneration() const { return RegistryGeneration; }
 	// What changed since the last call (the change broker's), oldest first; the log starts empty again.
 	FBFRegistryChangeLog TakeRegistryChanges();
@@ -269,7 +270,8 @@ private:
 	mutable bool bSignatureValid = false;
 	uint64 RegistryGeneration = 0;
 	FBFRegistryChangeLog RegistryChanges;
-	void LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind);
+	// bCounts: the registry itself changed (the generation moves on).
+	void LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind, bool bCounts = true);
 	bool bPriorityCheckPending = false;
 	int32 PriorityChecksRun = 0;
 };

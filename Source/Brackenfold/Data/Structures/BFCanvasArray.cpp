@@ -6,6 +6,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Enums/BFCanvasItemType.h"
 
 #include <algorithm>
@@ -44,6 +45,18 @@ FBFCanvasArrayItemKey FBFCanvasArrayItemKey::Of(const UBFBaseDataObject* Item)
 	return Key;
 }
 
+namespace
+{
+// The change broker's next refresh looks where the item went or came from.
+void NoteLinked(const UBFBaseDataObject* Item)
+{
+	if (UBFDataObjectChangeBroker* Broker = Item->GetChangeBroker())
+	{
+		Broker->NoteLinked(Item);
+	}
+}
+}
+
 bool FBFCanvasArray::Add(UBFBaseDataObject* Item)
 {
 	if (Item == nullptr)
@@ -54,6 +67,7 @@ bool FBFCanvasArray::Add(UBFBaseDataObject* Item)
 	PrimaryBin.FindOrAdd(Key.TypeA).Bin.emplace_back(Item);
 	PrimaryAndSecondaryBin.FindOrAdd(Key).Bin.emplace_back(Item);
 	AllItems.Bin.emplace_back(Item);
+	NoteLinked(Item);
 	return true;
 }
 
@@ -77,6 +91,7 @@ bool FBFCanvasArray::Remove(UBFBaseDataObject* Item)
 		}
 	}
 	const bool bInAllItems = RemoveFromBin(AllItems, Item);
+	NoteLinked(Item);
 	return bInClassBin && bInPairBin && bInAllItems;
 }
 

@@ -1,8 +1,10 @@
 // The point edit tool's work on one mouse-move trace over a focused level of 10^4 and 10^5
 // segments: the hover from the trace's snapping, the edit target's resolution and the insert
 // preview with its two length measures. Along one segment the measures move; from segment to
-// segment they are made anew. Microseconds per trace (us_per_trace); well under a millisecond is
-// the aim.
+// segment they are made anew, once with the change broker walking the project on each refresh and
+// once with it refreshing its snapshot in place (bf.Snapshot.RefreshInPlace). Microseconds per
+// trace (us_per_trace); well under a millisecond is the aim.
+#include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
@@ -64,8 +66,15 @@ FBFCursorContext CursorAt(const FVector2D& Point)
 
 // The traces: the cursor moves along a segment of the middle line, stepping to the next segment
 // every Steps traces.
-void RunTraces(benchmark::State& State, int32 Steps)
+void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = false)
 {
+	IConsoleVariable* InPlace = IConsoleManager::Get().FindConsoleVariable("bf.Snapshot.RefreshInPlace");
+	if (InPlace == nullptr)
+	{
+		State.SkipWithError("bf.Snapshot.RefreshInPlace is not registered");
+		return;
+	}
+	InPlace->Set(bRefreshInPlace, ECVF_SetByConsole);
 	const FBFScopedFeatureFlags Flags("");
 	FBenchFocusedLevel Scene;
 	const std::vector<UBFPolyLineData*> Lines = AddLines(Scene, static_cast<int32>(State.range(0)));
@@ -99,13 +108,16 @@ void RunTraces(benchmark::State& State, int32 Steps)
 	}
 	State.counters["segments"] = static_cast<double>(Lines.size() * SegmentsPerLine);
 	State.counters["measures"] = Tool->PrevLengthMeasureData != nullptr ? 2.0 : 0.0;
+	InPlace->Set(false, ECVF_SetByConsole);
 }
 
 void BM_PointEditTraceAlongASegment(benchmark::State& State) { RunTraces(State, 1000000); }
 void BM_PointEditTraceFromSegmentToSegment(benchmark::State& State) { RunTraces(State, 1); }
+void BM_PointEditTraceFromSegmentToSegmentRefreshedInPlace(benchmark::State& State) { RunTraces(State, 1, /*bRefreshInPlace=*/true); }
 
 BENCHMARK(BM_PointEditTraceAlongASegment)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointEditTraceFromSegmentToSegment)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointEditTraceFromSegmentToSegmentRefreshedInPlace)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

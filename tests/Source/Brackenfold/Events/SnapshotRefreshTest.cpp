@@ -139,15 +139,16 @@ TEST(SnapshotRefresh, FollowsTreeChangesInPlaceAndLeavesSharedOnesToAWalk)
 	}
 }
 
-TEST(SnapshotRefresh, RegionsReachedTwiceAreWalked)
+TEST(SnapshotRefresh, FollowsChangesUnderSharedAndBackReferencedNodesExactly)
 {
-	// A link back to the project, and one to a building: the project's own children and the
-	// building's are then walked, the other regions still followed in place.
+	// A link back to the project, and one to a building: changes below them are still followed in
+	// place (the walk's ancestors and descendants there depend on its order), while taking a node
+	// with two referrers away is walked.
 	FBFEventsTestProject Test;
 	UBFTestBuilding* Linked = Test.AddBuilding(1);
-	UBFTestBuilding* Plain = Test.AddBuilding(1);
+	Test.AddBuilding(1);
 	AddLink(Test, Test.Project());
-	AddLink(Test, Linked);
+	UBFTestLink* ToBuilding = AddLink(Test, Linked);
 	Test.AddPolyLine(1);
 	ASSERT_EQ(Test.Broker()->GetSnapshot().FindNode(Linked)->Referrers, 2);
 
@@ -158,10 +159,21 @@ TEST(SnapshotRefresh, RegionsReachedTwiceAreWalked)
 		bool bInPlace;
 	};
 	const std::vector<FStep> Steps = {
-		{"a level of the building reached once", [&]() { Test.AddLevel(Plain); }, true},
-		{"a level of the building reached twice", [&]() { Test.AddLevel(Linked); }, false},
+		{"a level of the building reached twice", [&]() { Test.AddLevel(Linked); }, true},
+		{"a polyline of the project reached back", [&]() { Test.AddPolyLine(2); }, true},
 		{"a node of a polyline", [&]() { Test.AddNode(Test.Project()->PolyLines[0]); }, true},
-		{"a polyline of the project reached back", [&]() { Test.AddPolyLine(0); }, false},
+		{"the link to the building deleted",
+			[&]() {
+				std::erase(Test.Project()->Others, ToBuilding);
+				ToBuilding->MarkForDeletion();
+			},
+			false},
+		{"the building, now reached once, deleted",
+			[&]() {
+				std::erase(Test.Project()->Buildings, Linked);
+				Linked->MarkForDeletion();
+			},
+			true},
 	};
 	for (const FStep& Step : Steps)
 	{

@@ -22,6 +22,8 @@ namespace
 {
 // A removal walk drops at most this many stale or repeated watcher entries; the rest wait.
 constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
+// Up to this many removed objects are each sought in the tracked keys; more make one pass.
+constexpr std::size_t MaxRemovalsSoughtFromTheEnd = 32;
 
 FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 {
@@ -120,20 +122,28 @@ void UBFDataObjectChangeBroker::RequestSnapshotUpdateOf(const UBFBaseDataObject*
 	{
 		return;
 	}
-	if (Container != nullptr && !bSnapshotWalkDue)
-	{
-		if (SnapshotHints.size() >= MaxSnapshotHints)
-		{
-			// So many places are better found by a walk.
-			SnapshotHints.clear();
-			bSnapshotWalkDue = true;
-		}
-		else if (SnapshotHints.empty() || SnapshotHints.back().Get() != Container)
-		{
-			SnapshotHints.emplace_back(const_cast<UBFBaseDataObject*>(Container));
-		}
-	}
+	AddSnapshotHint(Container, /*bLinkedObject=*/false);
 	ScheduleSnapshotUpdate();
+}
+
+void UBFDataObjectChangeBroker::AddSnapshotHint(const UBFBaseDataObject* Object, bool bLinkedObject)
+{
+	if (Object == nullptr || bSnapshotWalkDue)
+	{
+		return;
+	}
+	if (!SnapshotHints.empty() && SnapshotHints.back().bLinkedObject == bLinkedObject && SnapshotHints.back().Object.Get() == Object)
+	{
+		return;
+	}
+	if (SnapshotHints.size() >= MaxSnapshotHints)
+	{
+		// So many places are better found by a walk.
+		SnapshotHints.clear();
+		bSnapshotWalkDue = true;
+		return;
+	}
+	SnapshotHints.push_back(FSnapshotHint{const_cast<UBFBaseDataObject*>(Object), bLinkedObject});
 }
 
 void UBFDataObjectChangeBroker::ScheduleSnapshotUpdate()
@@ -260,9 +270,9 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	if (!bSameProject || bForce || bSnapshotDirty || Generation != Snapshot->GetRegistryGeneration())
 	{
 		const FBFRegistryChangeLog Log = Project->TakeRegistryChanges();
-		std::vector<TWeakObjectPtr<UBFBaseDataObject>> Hints = std::move(SnapshotHints);
+		std::vector<FSnapshotHint> Hints = std::move(SnapshotHints);
 		SnapshotHints.clear();
-		const bool bWalk = !bSameProject || bSnapshotWalkDue || Log.bOverflowed;
+		const bool bWalk = !bSameProject || bSnapshotWalkDue || Log.bOverflowed || !BFSnapshotRefreshCheck::IsRefreshInPlaceOn();
 		bSnapshotWalkDue = false;
 		Snapshot->ReuseReleasedNodes();
 
@@ -303,6 +313,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 			Replaced = std::move(Snapshot);
 			Snapshot = std::move(NewSnapshot);
 		}
+		KeepUnfoundRegistrations(Project, Log.Changes);
 
 		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Added))
 		{
@@ -374,15 +385,38 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 }
 
 bool UBFDataObjectChangeBroker::RefreshInPlace(
-	const std::vector<TWeakObjectPtr<UBFBaseDataObject>>& Hints, const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff)
+	const std::vector<FSnapshotHint>& Hints, const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff)
 {
 	std::vector<const UBFBaseDataObject*> Containers;
 	Containers.reserve(Hints.size());
-	for (const TWeakObjectPtr<UBFBaseDataObject>& Hint : Hints)
+	for (const FSnapshotHint& Hint : Hints)
 	{
-		if (const UBFBaseDataObject* Container = Hint.Get())
+		const UBFBaseDataObject* Object = Hint.Object.Get();
+		if (Object == nullptr)
 		{
-			Containers.push_back(Container);
+			continue;
+		}
+		if (!Hint.bLinkedObject)
+		{
+			Containers.push_back(Object);
+			continue;
+		}
+		// Linked: most likely into its outer. Unlinked: from the node that made it.
+		Containers.push_back(Cast<UBFBaseDataObject>(Object->GetOuter()));
+		if (const FBFSnapshotNode* Node = Snapshot->FindNode(Object))
+		{
+			if (Node->Referrers != 1)
+			{
+				return false;
+			}
+			Containers.push_back(Node->Maker);
+		}
+	}
+	for (const TWeakObjectPtr<UBFBaseDataObject>& Unfound : UnfoundRegistrations)
+	{
+		if (const UBFBaseDataObject* Object = Unfound.Get())
+		{
+			Containers.push_back(Cast<UBFBaseDataObject>(Object->GetOuter()));
 		}
 	}
 	if (RefreshScratch == nullptr)
@@ -390,6 +424,36 @@ bool UBFDataObjectChangeBroker::RefreshInPlace(
 		RefreshScratch = std::make_unique<FBFProjectSnapshot>();
 	}
 	return FBFSnapshotRefresh::Apply(*Snapshot, *RefreshScratch, Containers, Changes, OutDiff);
+}
+
+void UBFDataObjectChangeBroker::KeepUnfoundRegistrations(const UBFProjectData* Project, const std::vector<FBFRegistryChange>& Changes)
+{
+	std::vector<TWeakObjectPtr<UBFBaseDataObject>> Waiting;
+	const auto KeepIfUnfound = [&](UBFBaseDataObject* Object) {
+		if (Object != nullptr && Project->FindObjectByGuid(Object->GetObjectId()) == Object && !Snapshot->Contains(Object->GetObjectId())
+			&& std::find(Waiting.begin(), Waiting.end(), TWeakObjectPtr<UBFBaseDataObject>(Object)) == Waiting.end())
+		{
+			Waiting.emplace_back(Object);
+		}
+	};
+	for (const TWeakObjectPtr<UBFBaseDataObject>& Unfound : UnfoundRegistrations)
+	{
+		KeepIfUnfound(Unfound.Get());
+	}
+	for (const FBFRegistryChange& Change : Changes)
+	{
+		if (Change.Kind == EBFRegistryChangeKind::Registered)
+		{
+			KeepIfUnfound(Change.Object.Get());
+		}
+		if (Waiting.size() > MaxUnfoundRegistrations)
+		{
+			Waiting.clear();
+			bSnapshotWalkDue = true;
+			break;
+		}
+	}
+	UnfoundRegistrations = std::move(Waiting);
 }
 
 void UBFDataObjectChangeBroker::CheckRefresh(UBFProjectData* Project, const FBFProjectSnapshot& Before, const FBFSnapshotDiff& Diff)
@@ -424,8 +488,28 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 	{
 		RemovedIds.Add(Node->ObjectId);
 	}
-	// One pass over the tracked keys for all removed objects, keeping the order of the rest.
-	std::erase_if(TrackedKeys, [&RemovedIds](const FBFDataObjectKey& Key) { return RemovedIds.Contains(Key.GetId()); });
+	if (Removed.size() <= MaxRemovalsSoughtFromTheEnd)
+	{
+		// Objects that go soon after they came sit near the end: each is sought from there.
+		for (const FBFSnapshotNode* Node : Removed)
+		{
+			const FBFDataObjectKey Key(Node->ObjectId);
+			if (!TrackedObjects.Contains(Key))
+			{
+				continue;
+			}
+			const auto Found = std::find(TrackedKeys.rbegin(), TrackedKeys.rend(), Key);
+			if (Found != TrackedKeys.rend())
+			{
+				TrackedKeys.erase(std::next(Found).base());
+			}
+		}
+	}
+	else
+	{
+		// One pass over the tracked keys for all removed objects, keeping the order of the rest.
+		std::erase_if(TrackedKeys, [&RemovedIds](const FBFDataObjectKey& Key) { return RemovedIds.Contains(Key.GetId()); });
+	}
 	for (const FBFSnapshotNode* Node : Removed)
 	{
 		const FBFDataObjectKey Key(Node->ObjectId);

@@ -50,6 +50,8 @@ public:
 	static constexpr int32 MaxNestedDispatches = 64;
 	// More containers named before one refresh make it walk the project instead.
 	static constexpr std::size_t MaxSnapshotHints = 256;
+	// More registered objects waiting to be found make the next refresh walk the project.
+	static constexpr std::size_t MaxUnfoundRegistrations = 256;
 
 	UBFDataObjectChangeBroker();
 	~UBFDataObjectChangeBroker() override;
@@ -65,6 +67,11 @@ public:
 	// the registry changed; its change log names the objects). The refresh then looks at the named
 	// containers instead of the whole project where it can.
 	void RequestSnapshotUpdateOf(const UBFBaseDataObject* Container);
+	// Where nothing asked for a refresh before: notes for the next refresh, whenever it comes, that
+	// Container's references changed, or that Object was linked into or unlinked from a container
+	// (its outer, or the one it was found in). Nothing is refreshed now.
+	void NoteReferencesChanged(const UBFBaseDataObject* Container) { AddSnapshotHint(Container, /*bLinkedObject=*/false); }
+	void NoteLinked(const UBFBaseDataObject* Object) { AddSnapshotHint(Object, /*bLinkedObject=*/true); }
 	void FlushPendingChanges();
 
 	// Starts the one request under construction; finish it with Done.
@@ -127,11 +134,18 @@ private:
 	void FlushPass();
 
 	void ScheduleSnapshotUpdate();
+	void AddSnapshotHint(const UBFBaseDataObject* Object, bool bLinkedObject);
+	void KeepUnfoundRegistrations(const UBFProjectData* Project, const std::vector<FBFRegistryChange>& Changes);
 	void DispatchChanges(bool bForce);
 	// The in-place refresh of the snapshot from the hints and the registry's log; false when it
 	// cannot follow them and the project must be walked.
-	bool RefreshInPlace(const std::vector<TWeakObjectPtr<UBFBaseDataObject>>& Hints, const std::vector<FBFRegistryChange>& Changes,
-		FBFSnapshotDiff& OutDiff);
+	struct FSnapshotHint
+	{
+		TWeakObjectPtr<UBFBaseDataObject> Object;
+		// The object was linked or unlinked, rather than its references changed.
+		bool bLinkedObject = false;
+	};
+	bool RefreshInPlace(const std::vector<FSnapshotHint>& Hints, const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff);
 	// Under bf.Debug.CheckSnapshotRefresh: the refreshed snapshot and its difference against a walk.
 	void CheckRefresh(UBFProjectData* Project, const FBFProjectSnapshot& Before, const FBFSnapshotDiff& Diff);
 	void HandleRemovedObjects(const FBFSnapshotDiff& Diff);
@@ -166,7 +180,10 @@ private:
 	// Room for the subtrees an in-place refresh walks.
 	std::unique_ptr<FBFProjectSnapshot> RefreshScratch;
 	// Containers named since the last refresh, and whether one asked for a walk from nothing.
-	std::vector<TWeakObjectPtr<UBFBaseDataObject>> SnapshotHints;
+	std::vector<FSnapshotHint> SnapshotHints;
+	// Objects registered since a refresh that did not find them: they may be linked later without
+	// a word, so each in-place refresh looks into their outers again.
+	std::vector<TWeakObjectPtr<UBFBaseDataObject>> UnfoundRegistrations;
 	bool bSnapshotWalkDue = false;
 	FRefreshCounts RefreshCounts;
 	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).

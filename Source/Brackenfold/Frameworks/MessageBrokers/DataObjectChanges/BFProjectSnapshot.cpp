@@ -139,6 +139,7 @@ FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 	Node.bPopulated = false;
 	Node.Maker = nullptr;
 	Node.Referrers = 0;
+	Node.AncestorsWhenPopulated = 0;
 	Node.Position = 0;
 	Node.RangeStart = 0;
 	Node.RangeEnd = 0;
@@ -239,8 +240,13 @@ bool FBFProjectSnapshot::PopulateSubtree(UBFBaseDataObject* Root, const FBFSnaps
 	FBFSnapshotNode& RootNode = AddNode(Root);
 	RootNode.Subtree = static_cast<int32>(Subtrees.size()) - 1;
 	Subtree.push_back(&RootNode);
+	int32 Taken = 0;
 	for (const UBFBaseDataObject* Ancestor : Container.Ancestors)
 	{
+		if (Taken++ == Container.AncestorsWhenPopulated)
+		{
+			break;
+		}
 		RootNode.Ancestors.Add(Ancestor);
 	}
 	RootNode.Ancestors.Add(Container.Object);
@@ -282,6 +288,7 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 {
 	Node.bPopulated = true;
 	Node.RangeStart = NextLabel();
+	Node.AncestorsWhenPopulated = Node.Ancestors.Num();
 	UBFBaseDataObject* Object = Node.WeakObject.Get();
 	UBFProjectData* ProjectData = Project.Get();
 	if (Object == nullptr || ProjectData == nullptr)

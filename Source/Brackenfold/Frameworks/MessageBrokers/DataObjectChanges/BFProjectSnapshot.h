@@ -42,6 +42,9 @@ struct FBFSnapshotNode
 	// The node whose walk made this one (null for the root), and how many nodes list it as a child.
 	const UBFBaseDataObject* Maker = nullptr;
 	int32 Referrers = 0;
+	// How many ancestors the node had when its population began (its children took those; later
+	// referrers only append to the set).
+	int32 AncestorsWhenPopulated = 0;
 	// Rising along the walk's order: the node's entry, and the start and end of its population
 	// (its new children's entries, then their populations). Labels leave gaps for later entries.
 	uint64 Position = 0;
@@ -109,7 +112,7 @@ public:
 
 	// This snapshot, empty and without a root, walks Root and what it reaches as a walk from
 	// nothing would once it met Root as a new child of Container: Root's ancestors start as
-	// Container's plus Container. Labels are 1, 2, 3... in the walk's order. False when the walk
+	// Container's when Container was populated, plus Container. Labels are 1, 2, 3... in the walk's order. False when the walk
 	// meets an object that has a node in Guard or a node made by an earlier subtree walk here.
 	bool PopulateSubtree(UBFBaseDataObject* Root, const FBFSnapshotNode& Container, const FBFProjectSnapshot& Guard);
 	// The nodes PopulateSubtree made for Root, in the walk's order (Root first).

@@ -34,6 +34,26 @@ bool SameSet(const FBFObjectIdentitySet& A, const FBFObjectIdentitySet& B)
 	return std::all_of(A.begin(), A.end(), [&B](const UBFBaseDataObject* Object) { return B.Contains(Object); });
 }
 
+// One member of one set missing from the other.
+std::string SetDifference(const FBFObjectIdentitySet& Actual, const FBFObjectIdentitySet& Expected)
+{
+	for (const UBFBaseDataObject* Object : Expected)
+	{
+		if (!Actual.Contains(Object))
+		{
+			return ": " + Describe(Object, Object->GetObjectId()) + " is missing";
+		}
+	}
+	for (const UBFBaseDataObject* Object : Actual)
+	{
+		if (!Expected.Contains(Object))
+		{
+			return ": " + Describe(Object, Object->GetObjectId()) + " is extra";
+		}
+	}
+	return std::string();
+}
+
 bool SameOrder(const FBFObjectIdentitySet& A, const FBFObjectIdentitySet& B)
 {
 	return A.Num() == B.Num() && std::equal(A.begin(), A.end(), B.begin(), B.end());
@@ -75,17 +95,18 @@ std::string FBFProjectSnapshot::DescribeDifference(const FBFProjectSnapshot& Act
 		{
 			return Differs("the objects");
 		}
-		if (Node->Maker != ExpectedNode->Maker || Node->Referrers != ExpectedNode->Referrers)
+		if (Node->Maker != ExpectedNode->Maker || Node->Referrers != ExpectedNode->Referrers
+			|| Node->AncestorsWhenPopulated != ExpectedNode->AncestorsWhenPopulated)
 		{
 			return Differs("the makers or referrer counts");
 		}
 		if (!SameSet(Node->Children, ExpectedNode->Children) || Node->ChildrenHash != ExpectedNode->ChildrenHash)
 		{
-			return Differs("the children");
+			return Differs("the children") + SetDifference(Node->Children, ExpectedNode->Children);
 		}
 		if (!SameSet(Node->Descendants, ExpectedNode->Descendants) || Node->DescendantsHash != ExpectedNode->DescendantsHash)
 		{
-			return Differs("the descendants");
+			return Differs("the descendants") + SetDifference(Node->Descendants, ExpectedNode->Descendants);
 		}
 		if (!SameOrder(Node->Ancestors, ExpectedNode->Ancestors))
 		{

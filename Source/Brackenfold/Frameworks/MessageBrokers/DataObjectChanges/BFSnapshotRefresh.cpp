@@ -21,8 +21,8 @@ struct FOrderItem
 struct FContainerPlan
 {
 	FBFSnapshotNode* Container = nullptr;
-	// The container, its maker, and so on up to the root.
-	std::vector<FBFSnapshotNode*> Path;
+	// The container and the nodes whose descendants include the container's (FindReceivers).
+	std::vector<FBFSnapshotNode*> Receivers;
 	std::vector<FBFSnapshotNode*> RemovedChildren;
 	// The removed children with everything below them.
 	std::vector<FBFSnapshotNode*> RemovedNodes;
@@ -101,26 +101,27 @@ std::vector<uint64*> SubtreeLabels(const std::vector<FBFSnapshotNode*>& Subtree)
 	return Labels;
 }
 
-// Nodes from the container up to the root, when each but the root has exactly one referrer.
-bool FindPath(FBFProjectSnapshot& Snapshot, FBFSnapshotNode& Container, std::vector<FBFSnapshotNode*>& OutPath)
+// The container and every node whose descendants took in the container's finished descendants
+// during the walk: a referrer that finished after the node it refers to read that node's final
+// descendants. Referrers are among a node's ancestors.
+void FindReceivers(const FBFProjectSnapshot& Snapshot, FBFSnapshotNode& Container, std::vector<FBFSnapshotNode*>& OutReceivers)
 {
-	FBFSnapshotNode* Node = &Container;
-	while (Node->Maker != nullptr)
+	OutReceivers.push_back(&Container);
+	TSet<const FBFSnapshotNode*> Seen;
+	Seen.Add(&Container);
+	for (std::size_t Index = 0; Index < OutReceivers.size(); ++Index)
 	{
-		if (Node->Referrers != 1 || OutPath.size() > static_cast<std::size_t>(Snapshot.Num()))
+		const FBFSnapshotNode* Node = OutReceivers[Index];
+		for (const UBFBaseDataObject* Ancestor : Node->Ancestors)
 		{
-			return false;
-		}
-		OutPath.push_back(Node);
-		Node = Snapshot.FindMutableNode(Node->Maker);
-		if (Node == nullptr)
-		{
-			return false;
+			FBFSnapshotNode* Referrer = const_cast<FBFProjectSnapshot&>(Snapshot).FindMutableNode(Ancestor);
+			if (Referrer != nullptr && Referrer->RangeEnd > Node->RangeEnd && Referrer->Children.Contains(Node->Object) && !Seen.Contains(Referrer))
+			{
+				Seen.Add(Referrer);
+				OutReceivers.push_back(Referrer);
+			}
 		}
 	}
-	OutPath.push_back(Node);
-	// The root's children were met before anything referred back to the root.
-	return Node != &Container || Node->Ancestors.IsEmpty();
 }
 
 // The children the container lost, each made by it and heading a subtree that nothing else reaches.
@@ -166,10 +167,11 @@ bool PlanContainer(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, FC
 	FBFSnapshotNode& Container = *Plan.Container;
 	UBFBaseDataObject* Object = Container.WeakObject.Get();
 	UBFProjectData* Project = Snapshot.GetProject();
-	if (Object == nullptr || Project == nullptr || !FindPath(Snapshot, Container, Plan.Path))
+	if (Object == nullptr || Project == nullptr)
 	{
 		return false;
 	}
+	FindReceivers(Snapshot, Container, Plan.Receivers);
 
 	std::vector<UBFBaseDataObject*> Candidates;
 	FBFProjectSnapshot::CollectChildCandidates(Object, Candidates);
@@ -355,7 +357,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 				continue;
 			}
 		}
-		for (FBFSnapshotNode* Node : Plan.Path)
+		for (FBFSnapshotNode* Node : Plan.Receivers)
 		{
 			if (!Saved.Contains(Node))
 			{
@@ -371,7 +373,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 		}
 		for (FBFSnapshotNode* Gone : Plan.RemovedNodes)
 		{
-			for (FBFSnapshotNode* Above : Plan.Path)
+			for (FBFSnapshotNode* Above : Plan.Receivers)
 			{
 				FBFProjectSnapshot::RemoveFromSet(Above->Descendants, Above->DescendantsHash, Gone->Object);
 			}
@@ -384,7 +386,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 			for (const FBFSnapshotNode* Node : Nodes)
 			{
 				Added.push_back(&Snapshot.AdoptNode(*Node));
-				for (FBFSnapshotNode* Above : Plan.Path)
+				for (FBFSnapshotNode* Above : Plan.Receivers)
 				{
 					FBFProjectSnapshot::AddToSet(Above->Descendants, Above->DescendantsHash, Node->Object);
 				}

@@ -3,12 +3,12 @@
 // giving the nodes, sets, order and difference a walk from nothing would give, at the cost of the
 // touched region instead of the project.
 //
-// It follows a change only where the snapshot shows the region is a tree: the container and every
-// node above it have one referrer each; a child taken away was made by the container and heads a
-// subtree of nodes each made by its only referrer; a new child heads a subtree that meets no node
-// of the snapshot. Every registered object of the log must be found, every unregistered one gone,
-// and the walk's order must have room for the new entries. Anything else is refused and left to a
-// walk from nothing.
+// It follows a change only where the walk's results can be told from the snapshot: a child taken
+// away was made by the container and heads a subtree of nodes each made by its only referrer; a
+// new child heads a subtree that meets no node of the snapshot; the container's remaining made
+// children keep their order. Every registered object of the log must be found, every
+// unregistered one gone, and the walk's order must have room for the new entries. Anything else
+// is refused and left to a walk from nothing.
 #pragma once
 
 #include "Source/Brackenfold/Data/BFRegistryChange.h"

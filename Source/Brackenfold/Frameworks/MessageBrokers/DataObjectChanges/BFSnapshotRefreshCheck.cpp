@@ -9,14 +9,18 @@
 
 namespace
 {
-bool IsOnFromEnvironment()
+bool IsOnFromEnvironment(const char* Name)
 {
-	const char* Value = std::getenv("BF_CHECK_SNAPSHOT_REFRESH");
+	const char* Value = std::getenv(Name);
 	return Value != nullptr && *Value != '\0' && std::strcmp(Value, "0") != 0;
 }
 
 // Never destroyed: a broker may still refresh while the program's statics go.
-TAutoConsoleVariable<bool>& CVarCheckSnapshotRefresh = *new TAutoConsoleVariable<bool>("bf.Debug.CheckSnapshotRefresh", IsOnFromEnvironment(),
+TAutoConsoleVariable<bool>& CVarRefreshInPlace = *new TAutoConsoleVariable<bool>("bf.Snapshot.RefreshInPlace",
+	IsOnFromEnvironment("BF_SNAPSHOT_REFRESH_IN_PLACE"), "Let the change broker bring its snapshot up to date in place where it can", ECVF_SetByConsole);
+
+TAutoConsoleVariable<bool>& CVarCheckSnapshotRefresh = *new TAutoConsoleVariable<bool>("bf.Debug.CheckSnapshotRefresh",
+	IsOnFromEnvironment("BF_CHECK_SNAPSHOT_REFRESH"),
 	"After each in-place snapshot refresh of the change broker, walk the project again and report any difference", ECVF_SetByConsole);
 
 // Game thread only, as the broker.
@@ -26,6 +30,11 @@ std::string& LastMismatch()
 	static std::string* Last = new std::string();
 	return *Last;
 }
+}
+
+bool BFSnapshotRefreshCheck::IsRefreshInPlaceOn()
+{
+	return CVarRefreshInPlace.GetValueOnGameThread();
 }
 
 bool BFSnapshotRefreshCheck::IsOn()

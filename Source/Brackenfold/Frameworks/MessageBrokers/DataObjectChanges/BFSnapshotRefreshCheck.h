@@ -1,3 +1,8 @@
+// bf.Snapshot.RefreshInPlace: whether the change broker may bring its snapshot up to date in
+// place (FBFSnapshotRefresh) instead of walking the project on every refresh. Off by default until
+// every place that links objects without a word names its container; BF_SNAPSHOT_REFRESH_IN_PLACE=1
+// turns it on from the start.
+//
 // bf.Debug.CheckSnapshotRefresh: after every refresh the change broker makes in place, walk the
 // project from nothing and report any difference (nodes, sets, order, the difference's entries) as
 // a failed assertion naming the object. Off by default; the environment variable
@@ -10,6 +15,7 @@
 
 namespace BFSnapshotRefreshCheck
 {
+bool IsRefreshInPlaceOn();
 bool IsOn();
 // Reports the difference and counts it for the whole program.
 void ReportMismatch(const std::string& Difference);

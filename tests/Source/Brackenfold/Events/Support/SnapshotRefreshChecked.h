@@ -1,4 +1,4 @@
-// Turns bf.Debug.CheckSnapshotRefresh on for a whole test program; a program whose brokers'
+// Turns bf.Snapshot.RefreshInPlace and bf.Debug.CheckSnapshotRefresh on for a whole test program; a program whose brokers'
 // in-place refreshes ever differed from a walk fails at its end with the last difference.
 #pragma once
 
@@ -12,9 +12,12 @@ class FBFSnapshotRefreshCheckedEnvironment : public testing::Environment
 public:
 	void SetUp() override
 	{
-		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable("bf.Debug.CheckSnapshotRefresh");
-		ASSERT_NE(Variable, nullptr);
-		Variable->Set(true, ECVF_SetByConsole);
+		for (const char* Name : {"bf.Snapshot.RefreshInPlace", "bf.Debug.CheckSnapshotRefresh"})
+		{
+			IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name);
+			ASSERT_NE(Variable, nullptr) << Name;
+			Variable->Set(true, ECVF_SetByConsole);
+		}
 		MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
 	}
 	void TearDown() override
