@@ -1,7 +1,11 @@
 // The snap candidates a polyline offers: its nodes, midpoints and perpendicular feet, and its
 // segments, on the visible layers only.
 #include "Platform/Core/Math/MathUtility.h"
+#include "Platform/Object/ObjectHash.h"
+#include "Platform/Object/Reflection/Class.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
@@ -10,6 +14,7 @@
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -38,6 +43,64 @@ FVector2D FootOnLine(const FVector2D& Point, const FVector2D& Start, const FVect
 	return Start + Direction * (((Point - Start) | Direction) / LengthSquared);
 }
 
+// Every candidate of a polyline lies on one of its segments or within FootOnSegmentTolerance of one,
+// so none is nearer the cursor than the box around its nodes. True when that box lies farther than
+// the tolerance, with room for the rounding of the distances; false whenever in doubt.
+bool NodesLieBeyondTolerance(const std::vector<TObjectPtr<UBFNodeData>>& Nodes, const FVector2D& Cursor, float Tolerance)
+{
+	if (Nodes.empty() || !std::isfinite(Tolerance) || !std::isfinite(Cursor.X) || !std::isfinite(Cursor.Y))
+	{
+		return false;
+	}
+	FVector2D Min(INFINITY, INFINITY);
+	FVector2D Max(-INFINITY, -INFINITY);
+	for (const TObjectPtr<UBFNodeData>& Node : Nodes)
+	{
+		if (Node == nullptr)
+		{
+			return false;
+		}
+		const FVector2D Point = Node->GetNodeCoords();
+		if (!std::isfinite(Point.X) || !std::isfinite(Point.Y))
+		{
+			return false;
+		}
+		Min = FVector2D(std::min(Min.X, Point.X), std::min(Min.Y, Point.Y));
+		Max = FVector2D(std::max(Max.X, Point.X), std::max(Max.Y, Point.Y));
+	}
+	const double DX = std::max({Min.X - Cursor.X, 0.0, Cursor.X - Max.X});
+	const double DY = std::max({Min.Y - Cursor.Y, 0.0, Cursor.Y - Max.Y});
+	const double Limit = double(Tolerance) * (1.0 + 1e-6) + 1e-3;
+	return DX * DX + DY * DY > Limit * Limit;
+}
+
+// Whether some object directly inside the polyline has a class with spatial data, as the spatial
+// graph's children of the polyline would need (a superset of them: validity is not asked).
+bool MayHaveSpatialChildren(const UObject& Object)
+{
+	const UClass* SpatialInterface = UBFHasSpatialData::StaticClass();
+	const UClass* WithoutSpatialData = nullptr;
+	bool bFound = false;
+	ForEachObjectWithOuterBreakable(
+		&Object,
+		[&](UObject* Inner) {
+			const UClass* Class = Inner->GetClass();
+			if (Class == WithoutSpatialData)
+			{
+				return true;
+			}
+			if (Class == nullptr || Class->ImplementsInterface(SpatialInterface))
+			{
+				bFound = true;
+				return false;
+			}
+			WithoutSpatialData = Class;
+			return true;
+		},
+		/*bIncludeNestedObjects=*/false);
+	return bFound;
+}
+
 template <typename RecordType>
 void AppendWithPolyline(std::vector<RecordType>& Records, UBFPolyLineData* Polyline, std::vector<RecordType>& Out)
 {
@@ -56,15 +119,20 @@ bool UBFPolyLineData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoin
 		return false;
 	}
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
+	if (Query.bPassOverFarPolylines && NodesLieBeyondTolerance(Nodes, Cursor, Query.Tolerance))
+	{
+		return false;
+	}
 	std::vector<FBFSnappablePoint> Records;
-	auto Offer = [&](const FVector2D& Location, double Distance, FBFSelectionKey Key, EBFSnappablePointType Type, bool bFromInference) {
+	// The key is made only for a candidate within the tolerance.
+	auto Offer = [&](const FVector2D& Location, double Distance, int32 First, int32 Second, EBFSnappablePointType Type, bool bFromInference) {
 		if (!IsWithin(Distance, Query))
 		{
 			return;
 		}
 		FBFSnappablePoint& Record = Records.emplace_back();
-		Key.KeyType = EBFSelectionKeyType::Point;
-		Record.Key = std::move(Key);
+		Record.Key = GetSegmentKey(First, Second);
+		Record.Key.KeyType = EBFSelectionKeyType::Point;
 		Record.Location = Location;
 		Record.DistanceSquared = static_cast<float>(Distance * Distance);
 		Record.PointType = Type;
@@ -75,21 +143,21 @@ bool UBFPolyLineData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoin
 	{
 		const int32 D = (C + 1) % Count;
 		const FVector2D Node = Nodes[C]->GetNodeCoords();
-		Offer(Node, FVector2D::Distance(Cursor, Node), GetSegmentKey(C, -1), EBFSnappablePointType::NormalPoint, false);
+		Offer(Node, FVector2D::Distance(Cursor, Node), C, -1, EBFSnappablePointType::NormalPoint, false);
 		if (C == Count - 1 && !bIsClosed)
 		{
 			continue;
 		}
 		const FVector2D Next = Nodes[D]->GetNodeCoords();
 		const FVector2D Midpoint = (Node + Next) * 0.5;
-		Offer(Midpoint, FVector2D::Distance(Cursor, Midpoint), GetSegmentKey(C, D), EBFSnappablePointType::Midpoint, false);
+		Offer(Midpoint, FVector2D::Distance(Cursor, Midpoint), C, D, EBFSnappablePointType::Midpoint, false);
 		if (Query.InferenceOrigin.has_value())
 		{
 			const FVector2D Foot = FootOnLine(*Query.InferenceOrigin, Node, Next);
 			const FVector2D Nearest = FMath::ClosestPointOnSegment2D(*Query.InferenceOrigin, Node, Next);
 			if (FVector2D::Distance(Foot, Nearest) <= FootOnSegmentTolerance)
 			{
-				Offer(Foot, FVector2D::Distance(Cursor, Foot), GetSegmentKey(C, D), EBFSnappablePointType::PerpendicularPoint, true);
+				Offer(Foot, FVector2D::Distance(Cursor, Foot), C, D, EBFSnappablePointType::PerpendicularPoint, true);
 			}
 		}
 	}
@@ -105,12 +173,17 @@ bool UBFPolyLineData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegme
 	{
 		return false;
 	}
+	const FVector2D Cursor = Query.CursorPoint.Point2D;
+	// Far from the cursor, only spatial children could still offer segments.
+	if (Query.bPassOverFarPolylines && NodesLieBeyondTolerance(Nodes, Cursor, Query.Tolerance) && !MayHaveSpatialChildren(*this))
+	{
+		return false;
+	}
 	const bool bTopOfLevel = (static_cast<uint64>(Attributes) & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) != 0;
 	std::vector<FBFSpatialCacheResult> Segments;
 	BFSpatialGraph::FQuerySettings Options;
 	Options.IncludeMask = Query.Visibility.GetVisibleLayers();
 	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), Options, Segments);
-	const FVector2D Cursor = Query.CursorPoint.Point2D;
 	std::vector<FBFSnappableLineSegment> Records;
 	for (const FBFSpatialCacheResult& Segment : Segments)
 	{

@@ -29,4 +29,7 @@ struct FBFSnapQuery
 	const TSet<FBFSelectionKey>* ExcludedKeys = nullptr;
 	FPlane Plane = FPlane(0.0, 0.0, 1.0, 0.0);
 	FBFCursorContext Cursor;
+	// Polylines whose nodes all lie farther than the radius are passed over without being asked in
+	// full; false asks every one (the same records, only slower).
+	bool bPassOverFarPolylines = true;
 };

@@ -1,0 +1,124 @@
+// The tools manager's snap gathering on a focused level of many polylines: passing over the
+// polylines far from the cursor gives, record for record, what asking every polyline in full gives,
+// at the edge of the snap radius too, with perpendicular feet, and for a polyline whose spatial
+// child lies near the cursor while the polyline itself is far.
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
+#include "tests/Source/Brackenfold/Tools/ToolSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+class SnapGathering : public FToolSceneFixture
+{
+protected:
+	SnapGathering()
+	{
+		// Zigzag lines of 5 segments, 100 long, in rows 200 apart.
+		for (int32 Index = 0; Index < 24; ++Index)
+		{
+			const FVector2D Origin(550.0 * (Index % 6), 200.0 * (Index / 6));
+			std::vector<FVector2D> Points;
+			for (int32 Node = 0; Node <= 5; ++Node)
+			{
+				Points.push_back(Origin + FVector2D(100.0 * Node, (Node % 2) * 50.0));
+			}
+			Line(Points);
+		}
+		Line({{4000, 0}, {4100, 0}, {4100, 100}, {4000, 100}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
+		Line({{5000, 5000}});
+		// A far line with a spatial child of its own near (-1000, 0).
+		UBFPolyLineData* Parent = Line({{-5000, 0}, {-4900, 0}});
+		UBFPolyLineData::CreatePolyLine(Parent, UBFSpatialPolylineRole::StaticClass(), false, {{-1000, -20}, {-1000, 20}});
+		Project()->RestoreObjects();
+	}
+
+	// As the tools manager asks on the focused level's plane.
+	FBFSnapQuery QueryAt(const FVector2D& Cursor, float Tolerance, const std::optional<FVector2D>& InferenceOrigin) const
+	{
+		FBFSnapQuery Query;
+		Query.CursorPoint = FBFPlanePoint(Cursor, Query.Plane);
+		Query.Tolerance = Tolerance;
+		Query.GridTolerance = Tolerance;
+		Query.Visibility = FBFVisibilityManager::GetVisibilityState();
+		Query.RootFocus = Tools()->FocusManager->GetFocusChain(Project()).GetRootFocus(Project());
+		Query.InferenceOrigin = InferenceOrigin;
+		Query.Cursor.Point = Query.CursorPoint;
+		return Query;
+	}
+};
+
+void ExpectSameObject(const FBFSnappableObject& Passed, const FBFSnappableObject& Full, const std::string& Name)
+{
+	EXPECT_EQ(Passed.Key, Full.Key) << Name;
+	EXPECT_EQ(Passed.Key.KeyType, Full.Key.KeyType) << Name;
+	EXPECT_EQ(Passed.Key.Elevation, Full.Key.Elevation) << Name;
+	EXPECT_EQ(Passed.Key.ParentHierarchy, Full.Key.ParentHierarchy) << Name;
+	EXPECT_EQ(Passed.bOutOfFocus, Full.bOutOfFocus) << Name;
+	EXPECT_EQ(Passed.Location, Full.Location) << Name;
+	EXPECT_EQ(Passed.DistanceSquared, Full.DistanceSquared) << Name;
+	EXPECT_EQ(Passed.Plane, Full.Plane) << Name;
+}
+
+TEST_F(SnapGathering, PassingOverFarPolylinesGathersWhatAskingEveryPolylineGathers)
+{
+	struct FCase
+	{
+		std::string Name;
+		FVector2D Cursor;
+		float Tolerance;
+		std::optional<FVector2D> InferenceOrigin;
+		// Something snaps there, so the case compares records and not two empty lists.
+		bool bFindsAny = true;
+	};
+	const double Diagonal = 30.0 / std::sqrt(2.0) * (1.0 - 1e-9);
+	const FCase Cases[] = {
+		{"on a node", {100, 50}, 30.0f, {}},
+		{"between two rows", {1200, 100}, 75.0f, {}},
+		{"the radius beyond the last node along x", {530, 50}, 30.0f, {}},
+		{"just beyond the radius along x", {530.01, 50}, 30.0f, {}, false},
+		{"the radius beyond the first node along the diagonal", {-Diagonal, -Diagonal}, 30.0f, {}},
+		{"below the first row, with feet from an inference origin", {350, 0}, 40.0f, FVector2D(350, -400)},
+		{"inside the closed line", {4050, 50}, 60.0f, {}},
+		{"at the single node", {5000, 5001}, 2.0f, {}},
+		{"at the far line's child", {-1001, 0}, 5.0f, {}},
+		{"a radius holding every line", {1500, 300}, 1e5f, FVector2D(0, 0)},
+		{"far from everything", {30000, -30000}, 50.0f, {}, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FBFSnapQuery Passing = QueryAt(Case.Cursor, Case.Tolerance, Case.InferenceOrigin);
+		FBFSnapQuery Full = Passing;
+		Full.bPassOverFarPolylines = false;
+
+		const std::vector<FBFSnappablePoint> PassedPoints = Tools()->GatherSnappablePoints(Passing);
+		const std::vector<FBFSnappablePoint> FullPoints = Tools()->GatherSnappablePoints(Full);
+		ASSERT_EQ(PassedPoints.size(), FullPoints.size()) << Case.Name;
+		for (size_t Index = 0; Index < FullPoints.size(); ++Index)
+		{
+			ExpectSameObject(PassedPoints[Index], FullPoints[Index], Case.Name);
+			EXPECT_EQ(PassedPoints[Index].PointType, FullPoints[Index].PointType) << Case.Name;
+			EXPECT_EQ(PassedPoints[Index].bFromInferenceOrigin, FullPoints[Index].bFromInferenceOrigin) << Case.Name;
+		}
+
+		const std::vector<FBFSnappableLineSegment> PassedSegments = Tools()->GatherSnappableLineSegments(Passing);
+		const std::vector<FBFSnappableLineSegment> FullSegments = Tools()->GatherSnappableLineSegments(Full);
+		ASSERT_EQ(PassedSegments.size(), FullSegments.size()) << Case.Name;
+		for (size_t Index = 0; Index < FullSegments.size(); ++Index)
+		{
+			ExpectSameObject(PassedSegments[Index], FullSegments[Index], Case.Name);
+			EXPECT_EQ(PassedSegments[Index].Start, FullSegments[Index].Start) << Case.Name;
+			EXPECT_EQ(PassedSegments[Index].End, FullSegments[Index].End) << Case.Name;
+		}
+		EXPECT_EQ(!FullPoints.empty() || !FullSegments.empty(), Case.bFindsAny) << Case.Name;
+	}
+}
+}
