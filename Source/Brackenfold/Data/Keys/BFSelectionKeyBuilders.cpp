@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -40,9 +41,16 @@ void BFSelectionKeys::AppendLineSegmentKeys(
 		Count += std::max<size_t>(Record.Entries.size(), 2) - 1;
 	}
 	OutKeys.reserve(Count);
+	// Records come in runs of one placement.
+	std::vector<TObjectPtr<UObject>> Hierarchy;
+	std::optional<int32> HierarchyPlacement;
 	for (const FBFSpatialCacheResult& Record : Records)
 	{
-		const std::vector<TObjectPtr<UObject>> Hierarchy = PlacementHierarchy(Placements, Record.PlacementIndex);
+		if (HierarchyPlacement != Record.PlacementIndex)
+		{
+			Hierarchy = PlacementHierarchy(Placements, Record.PlacementIndex);
+			HierarchyPlacement = Record.PlacementIndex;
+		}
 		const float Elevation = static_cast<float>(double(Record.Height) + Record.Transform.GetTranslation().Z);
 		auto Append = [&]() -> FBFSelectionKey& {
 			FBFSelectionKey& Key = OutKeys.emplace_back();

@@ -40,7 +40,6 @@ void FBFMarqueeCoverage::Cover(const FConvexVolume& Volume, bool bPartial)
 		ElementEntries.assign(static_cast<size_t>(Tracker.Num()), FElementEntries{Unmade, Unmade, Unmade});
 		// Most elements give one key of their own.
 		GroupOfObjects.reserve(static_cast<size_t>(Tracker.Num()));
-		EntryOfKey.reserve(static_cast<size_t>(Tracker.Num()));
 		bTracking = true;
 	}
 	// The elements covered in a way that has no entry yet get their keys together, in walk order.
@@ -89,7 +88,7 @@ void FBFMarqueeCoverage::AddKeys(const std::vector<std::pair<int32, EBFVolumeCov
 	for (size_t Index = 0; Index < Made.size(); ++Index)
 	{
 		const auto& [Element, Cover] = Made[Index];
-		const int32 Entry = bOneEach ? AddEntry(Keys[Index]) : NoKey;
+		const int32 Entry = bOneEach ? AddEntry(Keys[Index], Tracker.GetElement(Element).PlacementIndex) : NoKey;
 		ElementEntries[static_cast<size_t>(Element)][SlotOf(Cover)] = Entry;
 		if (Entry >= 0)
 		{
@@ -109,12 +108,12 @@ size_t FBFMarqueeCoverage::FObjectsHash::operator()(const FObjects& Objects) con
 	return Hash;
 }
 
-int32 FBFMarqueeCoverage::HierarchyOf(const std::vector<TObjectPtr<UObject>>& Containers)
+int32 FBFMarqueeCoverage::HierarchyOf(int32 Placement, const std::vector<TObjectPtr<UObject>>& Containers)
 {
-	// The keys of one placement come one after another with one hierarchy.
-	if (LastHierarchy >= 0 && Containers == LastContainers)
+	const size_t Slot = static_cast<size_t>(Placement);
+	if (Placement >= 0 && Slot < HierarchyOfPlacement.size() && HierarchyOfPlacement[Slot] >= 0)
 	{
-		return LastHierarchy;
+		return HierarchyOfPlacement[Slot];
 	}
 	const std::vector<UObject*> Plain(Containers.begin(), Containers.end());
 	auto Known = HierarchyOfContainers.find(Plain);
@@ -131,14 +130,20 @@ int32 FBFMarqueeCoverage::HierarchyOf(const std::vector<TObjectPtr<UObject>>& Co
 		}
 		Known = HierarchyOfContainers.emplace(Plain, Number->second).first;
 	}
-	LastContainers = Containers;
-	LastHierarchy = Known->second;
-	return LastHierarchy;
+	if (Placement >= 0)
+	{
+		if (Slot >= HierarchyOfPlacement.size())
+		{
+			HierarchyOfPlacement.resize(Slot + 1, -1);
+		}
+		HierarchyOfPlacement[Slot] = Known->second;
+	}
+	return Known->second;
 }
 
-int32 FBFMarqueeCoverage::AddEntry(FBFSelectionKey& Key)
+int32 FBFMarqueeCoverage::AddEntry(FBFSelectionKey& Key, int32 Placement)
 {
-	const int32 Hierarchy = HierarchyOf(Key.ParentHierarchy);
+	const int32 Hierarchy = HierarchyOf(Placement, Key.ParentHierarchy);
 	const FObjects Objects{Key.MainObject.Get(), Key.SubObject1.Get(), Key.SubObject2.Get(), Key.SubObjIndex1, Key.SubObjIndex2};
 	const auto [SameObjects, bNewGroup] = GroupOfObjects.try_emplace(Objects, static_cast<int32>(Groups.size()));
 	if (bNewGroup)
@@ -146,21 +151,35 @@ int32 FBFMarqueeCoverage::AddEntry(FBFSelectionKey& Key)
 		Groups.emplace_back();
 	}
 	const int32 Group = SameObjects->second;
-	const auto [Same, bNew] =
-		EntryOfKey.try_emplace(static_cast<uint64>(Group) << 32 | static_cast<uint32>(Hierarchy), static_cast<int32>(Entries.size()));
-	if (!bNew)
+	for (int32 Member = Groups[static_cast<size_t>(Group)].FirstEntry; Member >= 0; Member = Entries[static_cast<size_t>(Member)].NextInGroup)
 	{
-		return Same->second;
+		FEntry& Other = Entries[static_cast<size_t>(Member)];
+		if (Other.Hierarchy == Hierarchy)
+		{
+			return Member;
+		}
+		// No longer alone: whether it keeps the group now depends on the filter.
+		if (!Other.bExamined)
+		{
+			Other.bExamined = true;
+			Changed.push_back(Member);
+		}
 	}
-	const int32 Index = Same->second;
+	const int32 Index = static_cast<int32>(Entries.size());
 	FEntry& Entry = Entries.emplace_back();
-	// The key is copied without its containers, which come grafted.
-	Key.ParentHierarchy.clear();
+	// The key is copied without its containers, which come grafted in the buffer they leave.
+	std::vector<TObjectPtr<UObject>> Containers;
+	Containers.swap(Key.ParentHierarchy);
+	const std::vector<TObjectPtr<UObject>>& Into = Grafted[static_cast<size_t>(Hierarchy)];
+	Containers.assign(Into.begin(), Into.end());
 	Entry.Key = Key;
-	Entry.Key.ParentHierarchy = Grafted[static_cast<size_t>(Hierarchy)];
+	Entry.Key.ParentHierarchy.swap(Containers);
 	Entry.Group = Group;
-	Entry.NextInGroup = Groups[static_cast<size_t>(Group)].FirstEntry;
-	Groups[static_cast<size_t>(Group)].FirstEntry = Index;
+	Entry.Hierarchy = Hierarchy;
+	FGroup& Members = Groups[static_cast<size_t>(Group)];
+	Entry.NextInGroup = Members.FirstEntry;
+	Members.FirstEntry = Index;
+	++Members.Size;
 	return Index;
 }
 
@@ -218,7 +237,7 @@ void FBFMarqueeCoverage::List(const UBFSelectionData& Selection, int32 Index, st
 {
 	FEntry& Entry = Entries[static_cast<size_t>(Index)];
 	const bool bCovered = Entry.Covers > 0;
-	const bool bListed = bCovered && (Entry.bSelected || !Selection.IsKeyFilteredOut(Entry.Key));
+	const bool bListed = bCovered && (Entry.bSelected || IsAlone(Entry) || !Selection.IsKeyFilteredOut(Entry.Key));
 	if (bListed == Entry.bListed)
 	{
 		return;
@@ -258,7 +277,7 @@ void FBFMarqueeCoverage::ReplaceSelection(UBFSelectionData& Selection)
 		FEntry& Entry = Entries[Index];
 		const bool bCovered = Entry.Covers > 0;
 		Entry.bSelected = bCovered && MarkSelected(Selection, Entry);
-		Entry.bListed = bCovered && (Entry.bSelected || !Selection.IsKeyFilteredOut(Entry.Key));
+		Entry.bListed = bCovered && (Entry.bSelected || IsAlone(Entry) || !Selection.IsKeyFilteredOut(Entry.Key));
 		Entry.bExamined = false;
 		Groups[static_cast<size_t>(Entry.Group)].Listed += Entry.bListed ? 1 : 0;
 		SelectedCount += Entry.bSelected ? 1 : 0;
@@ -318,17 +337,17 @@ void FBFMarqueeCoverage::SelectExclusively(UBFSelectionData& Selection)
 	}
 	if (!Added.empty() || !Removed.empty())
 	{
-		std::vector<FBFSelectionKey> AddedKeys;
-		std::vector<FBFSelectionKey> RemovedKeys;
+		std::vector<const FBFSelectionKey*> AddedKeys;
+		std::vector<const FBFSelectionKey*> RemovedKeys;
 		AddedKeys.reserve(Added.size());
 		RemovedKeys.reserve(Removed.size());
 		for (const int32 Index : Added)
 		{
-			AddedKeys.push_back(Entries[static_cast<size_t>(Index)].Key);
+			AddedKeys.push_back(&Entries[static_cast<size_t>(Index)].Key);
 		}
 		for (const int32 Index : Removed)
 		{
-			RemovedKeys.push_back(Entries[static_cast<size_t>(Index)].Key);
+			RemovedKeys.push_back(&Entries[static_cast<size_t>(Index)].Key);
 		}
 		Selection.ChangeObjectsSelected(AddedKeys, RemovedKeys);
 		for (const int32 Index : Added)
@@ -340,7 +359,8 @@ void FBFMarqueeCoverage::SelectExclusively(UBFSelectionData& Selection)
 			Entries[static_cast<size_t>(Index)].bSelected = false;
 			--SelectedCount;
 		}
-		RecordSelection(Selection, RevisionBefore, true);
+		// Keys that are all filtered out change nothing and announce nothing.
+		RecordSelection(Selection, RevisionBefore, Selection.GetDriverRevision() != RevisionBefore);
 	}
 	Waiting.clear();
 	for (const int32 Index : Examined)

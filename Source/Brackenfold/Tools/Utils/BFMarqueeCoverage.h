@@ -45,6 +45,8 @@ private:
 		// The entries that are one for SetObjectsSelected (same objects and indices).
 		int32 Group = -1;
 		int32 NextInGroup = -1;
+		// The number of its grafted containers.
+		int32 Hierarchy = -1;
 		// How many elements cover the entry now.
 		int32 Covers = 0;
 		mutable uint64 Stamp = 0;
@@ -56,6 +58,7 @@ private:
 	struct FGroup
 	{
 		int32 FirstEntry = -1;
+		int32 Size = 0;
 		int32 Listed = 0;
 		bool bExamined = false;
 	};
@@ -80,15 +83,19 @@ private:
 
 	static size_t SlotOf(EBFVolumeCover Cover) { return static_cast<size_t>(Cover) - 1; }
 	void AddKeys(const std::vector<std::pair<int32, EBFVolumeCover>>& Made);
-	int32 AddEntry(FBFSelectionKey& Key);
-	int32 HierarchyOf(const std::vector<TObjectPtr<UObject>>& Containers);
+	int32 AddEntry(FBFSelectionKey& Key, int32 Placement);
+	// A key's containers are its placement's: grafted once per placement.
+	int32 HierarchyOf(int32 Placement, const std::vector<TObjectPtr<UObject>>& Containers);
 	void CoverEntry(int32 Index, int32 Change);
 	// Whether the selection still holds exactly the entries marked selected.
 	bool IsSelectionKnown(const UBFSelectionData& Selection) const;
 	// Whether the selection holds the entry's key as selected; the entry remembers it.
 	bool MarkSelected(const UBFSelectionData& Selection, FEntry& Entry);
-	// Whether a covered entry keeps its group, with the filter asked again for one not selected.
+	// Whether a covered entry keeps its group: a selected one does; one not selected unless filtered
+	// out, which matters only for a group of several (a lone entry keeps nothing but itself, and
+	// the selection filters the keys it is given).
 	void List(const UBFSelectionData& Selection, int32 Index, std::vector<int32>& Emptied);
+	bool IsAlone(const FEntry& Entry) const { return Groups[static_cast<size_t>(Entry.Group)].Size == 1; }
 	void ReplaceSelection(UBFSelectionData& Selection);
 	void RecordSelection(const UBFSelectionData& Selection, uint64 RevisionBefore, bool bAnnounced);
 
@@ -108,16 +115,13 @@ private:
 	// A deque: growing it copies no key.
 	std::deque<FEntry> Entries;
 	std::vector<FGroup> Groups;
+	// A driver map entry is a group's member with its grafted containers.
 	std::unordered_map<FObjects, int32, FObjectsHash> GroupOfObjects;
-	// A driver map entry is a group with its containers: (group, containers) -> entry.
-	std::unordered_map<uint64, int32> EntryOfKey;
-	// Grafting depends on the key's containers alone: done once per distinct hierarchy, and equal
-	// grafted hierarchies share one number.
+	// Grafting depends on the key's containers alone, and equal grafted hierarchies share one number.
+	std::vector<int32> HierarchyOfPlacement;
 	std::map<std::vector<UObject*>, int32> HierarchyOfContainers;
 	std::map<std::vector<UObject*>, int32> GraftedNumbers;
 	std::vector<std::vector<TObjectPtr<UObject>>> Grafted;
-	std::vector<TObjectPtr<UObject>> LastContainers;
-	int32 LastHierarchy = -1;
 	// The entries whose cover count went to or from zero since the selection last followed, and the
 	// covered entries the selection does not hold (filtered out), asked again on every move.
 	std::vector<int32> Changed;
