@@ -8,9 +8,13 @@
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
 
 namespace
 {
@@ -73,10 +77,27 @@ void BFSelectionKeys::AppendLineSegmentKeys(
 
 std::vector<FBFSelectionKey> BFSelectionKeys::FilterValidKeys(const std::vector<FBFWeakSelectionKey>& Keys)
 {
+	// As FBFWeakSelectionKey::IsValid, with each object asked once as far as a small table by
+	// address remembers it: every key names its main object, neighbouring segments share a node.
+	std::array<std::pair<const UObject*, bool>, 16> Known{};
+	auto IsUsable = [&Known](const UObject* Object) {
+		if (Object == nullptr)
+		{
+			return false;
+		}
+		std::pair<const UObject*, bool>& Slot = Known[(reinterpret_cast<std::uintptr_t>(Object) >> 4) % Known.size()];
+		if (Slot.first != Object)
+		{
+			Slot = {Object, BFDataUtils::IsValidAndNotDeleted(Object)};
+		}
+		return Slot.second;
+	};
 	std::vector<FBFSelectionKey> Valid;
+	Valid.reserve(Keys.size());
 	for (const FBFWeakSelectionKey& Weak : Keys)
 	{
-		if (Weak.IsValid())
+		if (Weak.bIsKeySet && std::all_of(Weak.WeakObjectPtrs.begin(), Weak.WeakObjectPtrs.end(),
+								  [&IsUsable](const TWeakObjectPtr<UBFBaseDataObject>& Object) { return IsUsable(Object.Get()); }))
 		{
 			Valid.push_back(Weak.Key);
 		}
