@@ -78,14 +78,17 @@ void BFSelectionKeys::AppendLineSegmentKeys(
 std::vector<FBFSelectionKey> BFSelectionKeys::FilterValidKeys(const std::vector<FBFWeakSelectionKey>& Keys)
 {
 	// As FBFWeakSelectionKey::IsValid, with each object asked once as far as a small table by
-	// address remembers it: every key names its main object, neighbouring segments share a node.
-	std::array<std::pair<const UObject*, bool>, 16> Known{};
+	// address remembers it (a forgotten one is asked again): every key names its main object,
+	// neighbouring segments share a node.
+	constexpr std::size_t TableBits = 6;
+	std::array<std::pair<const UObject*, bool>, std::size_t(1) << TableBits> Known{};
 	auto IsUsable = [&Known](const UObject* Object) {
 		if (Object == nullptr)
 		{
 			return false;
 		}
-		std::pair<const UObject*, bool>& Slot = Known[(reinterpret_cast<std::uintptr_t>(Object) >> 4) % Known.size()];
+		const std::uint64_t Mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(Object)) * 0x9E3779B97F4A7C15ull;
+		std::pair<const UObject*, bool>& Slot = Known[static_cast<std::size_t>(Mixed >> (64 - TableBits))];
 		if (Slot.first != Object)
 		{
 			Slot = {Object, BFDataUtils::IsValidAndNotDeleted(Object)};
