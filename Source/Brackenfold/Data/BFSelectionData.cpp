@@ -196,22 +196,25 @@ void UBFSelectionData::SetObjectsSelected(std::vector<FBFSelectionKey> Keys)
 	}
 }
 
-void UBFSelectionData::ChangeObjectsSelected(const std::vector<FBFSelectionKey>& Added, const std::vector<FBFSelectionKey>& Removed)
+void UBFSelectionData::ChangeObjectsSelected(
+	const std::vector<const FBFSelectionKey*>& Added, const std::vector<const FBFSelectionKey*>& Removed)
 {
 	FChanges Changes;
-	for (const FBFSelectionKey& Key : Added)
+	// A key has no move: a growing list would copy every key it holds.
+	Changes.reserve(Added.size() + Removed.size());
+	for (const FBFSelectionKey* Key : Added)
 	{
-		if (!IsKeyFilteredOut(Key))
+		if (!IsKeyFilteredOut(*Key))
 		{
-			SelectEntry(DriverStates, Key, Changes);
+			SelectEntry(DriverStates, *Key, Changes);
 		}
 	}
-	for (const FBFSelectionKey& Key : Removed)
+	for (const FBFSelectionKey* Key : Removed)
 	{
-		if (const FBFSelectionDriverState* Entry = DriverStates.Find(Key))
+		if (const FBFSelectionDriverState* Entry = DriverStates.Find(*Key))
 		{
-			Changes.push_back({Key, Entry->State, Unselected});
-			DriverStates.Remove(Key);
+			Changes.push_back({*Key, Entry->State, Unselected});
+			DriverStates.Remove(*Key);
 		}
 	}
 	if (!Changes.empty())

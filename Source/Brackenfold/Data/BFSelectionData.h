@@ -57,7 +57,7 @@ public:
 	// SetObjectsSelected for a caller that holds the outcome of its previous call, while every entry
 	// is selected: the added keys that are not filtered out become selected, the removed entries
 	// leave, in one announcement under the same name.
-	void ChangeObjectsSelected(const std::vector<FBFSelectionKey>& Added, const std::vector<FBFSelectionKey>& Removed);
+	void ChangeObjectsSelected(const std::vector<const FBFSelectionKey*>& Added, const std::vector<const FBFSelectionKey*>& Removed);
 	void RemoveSelectedObject(const FBFSelectionKey& Key);
 	void RemoveSelectedKeys(const std::vector<FBFSelectionKey>& Keys);
 	void ClearDriverSelection();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace
@@ -37,32 +38,46 @@ UBFBaseDataObject* LineOf(const UBFNodeData* Node) { return Node != nullptr ? Ca
 void BFSelectionKeys::AppendLineSegmentKeys(
 	std::vector<FBFSelectionKey>& OutKeys, const std::vector<FBFSpatialCacheResult>& Records, const FBFSpatialGraph& Placements)
 {
+	// Keys are built in place: a key has no move, so every move or regrowth would copy its containers.
+	size_t Count = OutKeys.size();
 	for (const FBFSpatialCacheResult& Record : Records)
 	{
-		const std::vector<TObjectPtr<UObject>> Hierarchy = PlacementHierarchy(Placements, Record.PlacementIndex);
+		Count += std::max<size_t>(Record.Entries.size(), 2) - 1;
+	}
+	OutKeys.reserve(Count);
+	// Records come in runs of one placement.
+	std::vector<TObjectPtr<UObject>> Hierarchy;
+	std::optional<int32> HierarchyPlacement;
+	for (const FBFSpatialCacheResult& Record : Records)
+	{
+		if (HierarchyPlacement != Record.PlacementIndex)
+		{
+			Hierarchy = PlacementHierarchy(Placements, Record.PlacementIndex);
+			HierarchyPlacement = Record.PlacementIndex;
+		}
 		const float Elevation = static_cast<float>(double(Record.Height) + Record.Transform.GetTranslation().Z);
-		auto Append = [&](FBFSelectionKey Key) {
+		auto Append = [&]() -> FBFSelectionKey& {
+			FBFSelectionKey& Key = OutKeys.emplace_back();
 			Key.bIsExtendedKey = false;
 			Key.Elevation = Elevation;
 			Key.ParentHierarchy = Hierarchy;
-			OutKeys.push_back(std::move(Key));
+			return Key;
 		};
 		const std::vector<FBFSpatialCacheEntry>& Entries = Record.Entries;
 		if (Entries.size() == 1)
 		{
-			FBFSelectionKey Key;
+			FBFSelectionKey& Key = Append();
 			UBFNodeData* Node = Entries[0].Node.Get();
 			Key.KeyType = EBFSelectionKeyType::Point;
 			Key.MainObject = LineOf(Node);
 			Key.SubObject1 = Node;
 			Key.SubObjIndex1 = Entries[0].Index;
 			Key.SubObjIndex2 = -1;
-			Append(std::move(Key));
 			continue;
 		}
 		for (size_t Index = 0; Index + 1 < Entries.size(); ++Index)
 		{
-			FBFSelectionKey Key;
+			FBFSelectionKey& Key = Append();
 			UBFNodeData* First = Entries[Index].Node.Get();
 			Key.KeyType = Record.Height > 0.0f ? EBFSelectionKeyType::LineSegmentTop : EBFSelectionKeyType::LineSegment;
 			Key.MainObject = LineOf(First);
@@ -70,7 +85,6 @@ void BFSelectionKeys::AppendLineSegmentKeys(
 			Key.SubObject2 = Entries[Index + 1].Node.Get();
 			Key.SubObjIndex1 = Entries[Index].Index;
 			Key.SubObjIndex2 = Entries[Index + 1].Index;
-			Append(std::move(Key));
 		}
 	}
 }

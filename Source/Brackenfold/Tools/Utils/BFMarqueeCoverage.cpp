@@ -34,116 +34,196 @@ void FBFMarqueeCoverage::Prepare(const FBFSpatialCacheQuery& CacheQuery, const U
 
 void FBFMarqueeCoverage::Cover(const FConvexVolume& Volume, bool bPartial)
 {
-	++Stamp;
-	Covered.clear();
-	std::vector<FBFSpatialCacheElement> NewElements;
-	std::vector<FElementId> NewIds;
-	// A new element's key is not known yet: its place holds -1 - its index among the new ones.
-	Query.ForEachInConvexVolume(Volume, bPartial, [&](const FBFSpatialCacheElement& Stored, const FBFSpatialCacheElement& Kept) {
-		FElementId Id{&Stored, 0};
-		if (&Stored != &Kept)
+	if (!bTracking)
+	{
+		Tracker = FBFConvexVolumeTracker(Query);
+		ElementEntries.assign(static_cast<size_t>(Tracker.Num()), FElementEntries{Unmade, Unmade, Unmade});
+		// Most elements give one key of their own.
+		GroupOfObjects.reserve(static_cast<size_t>(Tracker.Num()));
+		bTracking = true;
+	}
+	// The elements covered in a way that has no entry yet get their keys together, in walk order.
+	std::vector<std::pair<int32, EBFVolumeCover>> Made;
+	Tracker.Update(Volume, bPartial, [&](int32 Element, EBFVolumeCover Before, EBFVolumeCover After) {
+		FElementEntries& Slots = ElementEntries[static_cast<size_t>(Element)];
+		if (Before != EBFVolumeCover::None && Slots[SlotOf(Before)] >= 0)
 		{
-			Id.Variant = Kept.StartNodeId == Stored.StartNodeId && Kept.StartIndex == Stored.StartIndex ? 1 : 2;
+			CoverEntry(Slots[SlotOf(Before)], -1);
 		}
-		if (const auto Found = EntryOfElement.find(Id); Found != EntryOfElement.end())
+		if (After == EBFVolumeCover::None)
 		{
-			Covered.push_back(Found->second);
 			return;
 		}
-		Covered.push_back(-1 - static_cast<int32>(NewElements.size()));
-		NewElements.push_back(Kept);
-		NewIds.push_back(Id);
+		if (Slots[SlotOf(After)] == Unmade)
+		{
+			Made.emplace_back(Element, After);
+		}
+		else if (Slots[SlotOf(After)] >= 0)
+		{
+			CoverEntry(Slots[SlotOf(After)], 1);
+		}
 	});
-	if (!NewElements.empty())
+	if (!Made.empty())
 	{
-		AddKeys(NewElements, NewIds);
+		AddKeys(Made);
 	}
-	// Each entry once, in the order first met.
-	size_t Kept = 0;
-	for (int32 Index : Covered)
-	{
-		if (Index < 0)
-		{
-			Index = EntryOfElement.at(NewIds[static_cast<size_t>(-1 - Index)]);
-		}
-		if (Index < 0 || Entries[static_cast<size_t>(Index)].CoveredStamp == Stamp)
-		{
-			continue;
-		}
-		Entries[static_cast<size_t>(Index)].CoveredStamp = Stamp;
-		Covered[Kept++] = Index;
-	}
-	Covered.resize(Kept);
 }
 
-void FBFMarqueeCoverage::AddKeys(const std::vector<FBFSpatialCacheElement>& Elements, const std::vector<FElementId>& Ids)
+void FBFMarqueeCoverage::AddKeys(const std::vector<std::pair<int32, EBFVolumeCover>>& Made)
 {
-	const FBFSpatialCacheResultSet Results = Query.ExecuteElements(Project, Elements);
+	std::vector<FBFSpatialCacheElement> Kept;
+	Kept.reserve(Made.size());
+	for (const auto& [Element, Cover] : Made)
+	{
+		Kept.push_back(Tracker.GetKept(Element, Cover));
+	}
+	const FBFSpatialCacheResultSet Results = Query.ExecuteElements(Project, Kept);
 	std::vector<FBFSelectionKey> Keys;
 	if (Results.Source != nullptr)
 	{
 		BFSelectionKeys::AppendLineSegmentKeys(Keys, Results.Records, *Results.Source);
 	}
 	// Every record holds one node or two, so each gives one key.
-	const bool bOneEach = Keys.size() == Elements.size();
-	for (size_t Index = 0; Index < Ids.size(); ++Index)
+	const bool bOneEach = Keys.size() == Kept.size();
+	for (size_t Index = 0; Index < Made.size(); ++Index)
 	{
-		EntryOfElement[Ids[Index]] = bOneEach ? AddEntry(std::move(Keys[Index])) : -1;
+		const auto& [Element, Cover] = Made[Index];
+		const int32 Entry = bOneEach ? AddEntry(Keys[Index], Tracker.GetElement(Element).PlacementIndex) : NoKey;
+		ElementEntries[static_cast<size_t>(Element)][SlotOf(Cover)] = Entry;
+		if (Entry >= 0)
+		{
+			CoverEntry(Entry, 1);
+		}
 	}
 }
 
-int32 FBFMarqueeCoverage::AddEntry(FBFSelectionKey Key)
+size_t FBFMarqueeCoverage::FObjectsHash::operator()(const FObjects& Objects) const
 {
-	// The keys of one placement come one after another with one hierarchy.
-	if (LastGrafted == nullptr || Key.ParentHierarchy != LastHierarchy)
+	size_t Hash = std::hash<const void*>()(Objects.Main);
+	for (const size_t Part : {std::hash<const void*>()(Objects.First), std::hash<const void*>()(Objects.Second),
+			 static_cast<size_t>(static_cast<uint32>(Objects.FirstIndex)), static_cast<size_t>(static_cast<uint32>(Objects.SecondIndex))})
 	{
-		const std::vector<UObject*> Hierarchy(Key.ParentHierarchy.begin(), Key.ParentHierarchy.end());
-		auto Grafted = GraftedHierarchies.find(Hierarchy);
-		if (Grafted == GraftedHierarchies.end())
-		{
-			FBFSelectionKey Grafting;
-			Grafting.ParentHierarchy = Key.ParentHierarchy;
-			Grafting.GraftOntoFocusChain(Chain);
-			Grafted = GraftedHierarchies.emplace(Hierarchy, std::move(Grafting.ParentHierarchy)).first;
-		}
-		LastHierarchy = Key.ParentHierarchy;
-		LastGrafted = &Grafted->second;
+		Hash = (Hash ^ Part) * 0x100000001b3ull;
 	}
-	Key.ParentHierarchy = *LastGrafted;
-	if (const int32* Existing = EntryOfKey.Find(Key))
+	return Hash;
+}
+
+int32 FBFMarqueeCoverage::HierarchyOf(int32 Placement, const std::vector<TObjectPtr<UObject>>& Containers)
+{
+	const size_t Slot = static_cast<size_t>(Placement);
+	if (Placement >= 0 && Slot < HierarchyOfPlacement.size() && HierarchyOfPlacement[Slot] >= 0)
 	{
-		return *Existing;
+		return HierarchyOfPlacement[Slot];
+	}
+	const std::vector<UObject*> Plain(Containers.begin(), Containers.end());
+	auto Known = HierarchyOfContainers.find(Plain);
+	if (Known == HierarchyOfContainers.end())
+	{
+		FBFSelectionKey Grafting;
+		Grafting.ParentHierarchy = Containers;
+		Grafting.GraftOntoFocusChain(Chain);
+		const std::vector<UObject*> GraftedPlain(Grafting.ParentHierarchy.begin(), Grafting.ParentHierarchy.end());
+		const auto [Number, bNew] = GraftedNumbers.try_emplace(GraftedPlain, static_cast<int32>(Grafted.size()));
+		if (bNew)
+		{
+			Grafted.push_back(Grafting.ParentHierarchy);
+		}
+		Known = HierarchyOfContainers.emplace(Plain, Number->second).first;
+	}
+	if (Placement >= 0)
+	{
+		if (Slot >= HierarchyOfPlacement.size())
+		{
+			HierarchyOfPlacement.resize(Slot + 1, -1);
+		}
+		HierarchyOfPlacement[Slot] = Known->second;
+	}
+	return Known->second;
+}
+
+int32 FBFMarqueeCoverage::AddEntry(FBFSelectionKey& Key, int32 Placement)
+{
+	const int32 Hierarchy = HierarchyOf(Placement, Key.ParentHierarchy);
+	const FObjects Objects{Key.MainObject.Get(), Key.SubObject1.Get(), Key.SubObject2.Get(), Key.SubObjIndex1, Key.SubObjIndex2};
+	const auto [SameObjects, bNewGroup] = GroupOfObjects.try_emplace(Objects, static_cast<int32>(Groups.size()));
+	if (bNewGroup)
+	{
+		Groups.emplace_back();
+	}
+	const int32 Group = SameObjects->second;
+	for (int32 Member = Groups[static_cast<size_t>(Group)].FirstEntry; Member >= 0; Member = Entries[static_cast<size_t>(Member)].NextInGroup)
+	{
+		FEntry& Other = Entries[static_cast<size_t>(Member)];
+		if (Other.Hierarchy == Hierarchy)
+		{
+			return Member;
+		}
+		// No longer alone: whether it keeps the group now depends on the filter.
+		if (!Other.bExamined)
+		{
+			Other.bExamined = true;
+			Changed.push_back(Member);
+		}
 	}
 	const int32 Index = static_cast<int32>(Entries.size());
-	int32 Group = static_cast<int32>(GroupStamps.size());
-	if (const int32* SameObjects = GroupOfKey.Find(Key))
-	{
-		Group = *SameObjects;
-	}
-	else
-	{
-		GroupOfKey.Add(Key, Group);
-		GroupStamps.push_back(0);
-	}
-	EntryOfKey.Add(Key, Index);
-	Entries.push_back(FEntry{std::move(Key), Group});
+	FEntry& Entry = Entries.emplace_back();
+	// The key is copied without its containers, which come grafted in the buffer they leave.
+	std::vector<TObjectPtr<UObject>> Containers;
+	Containers.swap(Key.ParentHierarchy);
+	const std::vector<TObjectPtr<UObject>>& Into = Grafted[static_cast<size_t>(Hierarchy)];
+	Containers.assign(Into.begin(), Into.end());
+	Entry.Key = Key;
+	Entry.Key.ParentHierarchy.swap(Containers);
+	Entry.Group = Group;
+	Entry.Hierarchy = Hierarchy;
+	FGroup& Members = Groups[static_cast<size_t>(Group)];
+	Entry.NextInGroup = Members.FirstEntry;
+	Members.FirstEntry = Index;
+	++Members.Size;
 	return Index;
+}
+
+void FBFMarqueeCoverage::CoverEntry(int32 Index, int32 Change)
+{
+	FEntry& Entry = Entries[static_cast<size_t>(Index)];
+	const bool bWasCovered = Entry.Covers > 0;
+	Entry.Covers += Change;
+	if (bWasCovered != (Entry.Covers > 0) && !Entry.bExamined)
+	{
+		Entry.bExamined = true;
+		Changed.push_back(Index);
+	}
 }
 
 std::vector<FBFSelectionKey> FBFMarqueeCoverage::GetCoveredKeys() const
 {
 	std::vector<FBFSelectionKey> Keys;
-	Keys.reserve(Covered.size());
-	for (const int32 Index : Covered)
+	if (!bTracking)
 	{
-		Keys.push_back(Entries[static_cast<size_t>(Index)].Key);
+		return Keys;
+	}
+	++Stamp;
+	for (int32 Element = 0; Element < Tracker.Num(); ++Element)
+	{
+		const EBFVolumeCover Cover = Tracker.GetCover(Element);
+		const int32 Index = Cover != EBFVolumeCover::None ? ElementEntries[static_cast<size_t>(Element)][SlotOf(Cover)] : NoKey;
+		if (Index >= 0 && Entries[static_cast<size_t>(Index)].Stamp != Stamp)
+		{
+			Entries[static_cast<size_t>(Index)].Stamp = Stamp;
+			Keys.push_back(Entries[static_cast<size_t>(Index)].Key);
+		}
 	}
 	return Keys;
 }
 
 bool FBFMarqueeCoverage::IsSelectionKnown(const UBFSelectionData& Selection) const
 {
-	return bSelectionKnown && KnownSelection == &Selection && KnownRevision == Selection.GetDriverRevision();
+	if (bSelectionKnown && KnownSelection == &Selection && KnownRevision == Selection.GetDriverRevision())
+	{
+		return true;
+	}
+	// Nothing selected on either side: the difference from nothing is the whole selection.
+	return SelectedCount == 0 && Selection.GetDriverStates().Num() == 0;
 }
 
 bool FBFMarqueeCoverage::MarkSelected(const UBFSelectionData& Selection, FEntry& Entry)
@@ -151,6 +231,25 @@ bool FBFMarqueeCoverage::MarkSelected(const UBFSelectionData& Selection, FEntry&
 	const FBFSelectionDriverState* State = Selection.GetDriverStates().Find(Entry.Key);
 	Entry.bSelected = State != nullptr && State->State == EBFSelectionState::Selected;
 	return Entry.bSelected;
+}
+
+void FBFMarqueeCoverage::List(const UBFSelectionData& Selection, int32 Index, std::vector<int32>& Emptied)
+{
+	FEntry& Entry = Entries[static_cast<size_t>(Index)];
+	const bool bCovered = Entry.Covers > 0;
+	const bool bListed = bCovered && (Entry.bSelected || IsAlone(Entry) || !Selection.IsKeyFilteredOut(Entry.Key));
+	if (bListed == Entry.bListed)
+	{
+		return;
+	}
+	Entry.bListed = bListed;
+	FGroup& Group = Groups[static_cast<size_t>(Entry.Group)];
+	Group.Listed += bListed ? 1 : -1;
+	if (Group.Listed == 0 && !Group.bExamined)
+	{
+		Group.bExamined = true;
+		Emptied.push_back(Entry.Group);
+	}
 }
 
 void FBFMarqueeCoverage::RecordSelection(const UBFSelectionData& Selection, uint64 RevisionBefore, bool bAnnounced)
@@ -163,68 +262,114 @@ void FBFMarqueeCoverage::RecordSelection(const UBFSelectionData& Selection, uint
 	bSelectionKnown = KnownRevision == Expected && Selection.GetDriverStates().Num() == SelectedCount;
 }
 
-void FBFMarqueeCoverage::SelectExclusively(UBFSelectionData& Selection)
+void FBFMarqueeCoverage::ReplaceSelection(UBFSelectionData& Selection)
 {
 	const uint64 RevisionBefore = Selection.GetDriverRevision();
-	if (!IsSelectionKnown(Selection))
+	Selection.SetObjectsSelected(GetCoveredKeys());
+	SelectedCount = 0;
+	Waiting.clear();
+	for (FGroup& Group : Groups)
 	{
-		Selection.SetObjectsSelected(GetCoveredKeys());
-		SelectedCount = 0;
-		for (FEntry& Entry : Entries)
-		{
-			Entry.bSelected = Entry.CoveredStamp == Stamp && MarkSelected(Selection, Entry);
-			SelectedCount += Entry.bSelected ? 1 : 0;
-		}
-		RecordSelection(Selection, RevisionBefore, Selection.GetDriverRevision() != RevisionBefore);
-		return;
+		Group.Listed = 0;
 	}
-	// The covered entries that will be selected mark their group: an entry of a marked group stays,
-	// as SetObjectsSelected keeps every entry with the objects of a listed key.
-	std::vector<int32> Added;
-	for (const int32 Index : Covered)
-	{
-		FEntry& Entry = Entries[static_cast<size_t>(Index)];
-		if (!Entry.bSelected)
-		{
-			if (Selection.IsKeyFilteredOut(Entry.Key))
-			{
-				continue;
-			}
-			Added.push_back(Index);
-		}
-		GroupStamps[static_cast<size_t>(Entry.Group)] = Stamp;
-	}
-	std::vector<int32> Removed;
 	for (size_t Index = 0; Index < Entries.size(); ++Index)
 	{
-		if (Entries[Index].bSelected && GroupStamps[static_cast<size_t>(Entries[Index].Group)] != Stamp)
+		FEntry& Entry = Entries[Index];
+		const bool bCovered = Entry.Covers > 0;
+		Entry.bSelected = bCovered && MarkSelected(Selection, Entry);
+		Entry.bListed = bCovered && (Entry.bSelected || IsAlone(Entry) || !Selection.IsKeyFilteredOut(Entry.Key));
+		Entry.bExamined = false;
+		Groups[static_cast<size_t>(Entry.Group)].Listed += Entry.bListed ? 1 : 0;
+		SelectedCount += Entry.bSelected ? 1 : 0;
+		if (bCovered && !Entry.bSelected)
 		{
-			Removed.push_back(static_cast<int32>(Index));
+			Waiting.push_back(static_cast<int32>(Index));
 		}
 	}
-	if (Added.empty() && Removed.empty())
+	Changed.clear();
+	RecordSelection(Selection, RevisionBefore, Selection.GetDriverRevision() != RevisionBefore);
+}
+
+void FBFMarqueeCoverage::SelectExclusively(UBFSelectionData& Selection)
+{
+	if (!IsSelectionKnown(Selection))
 	{
+		ReplaceSelection(Selection);
 		return;
 	}
-	std::vector<FBFSelectionKey> AddedKeys;
-	std::vector<FBFSelectionKey> RemovedKeys;
-	for (const int32 Index : Added)
+	const uint64 RevisionBefore = Selection.GetDriverRevision();
+	// Only entries whose cover went to or from zero, and the covered ones still waiting on the
+	// filter, can change how they stand; a group whose listed entries all left takes its selected
+	// entries out with it, as SetObjectsSelected keeps every entry with the objects of a listed key.
+	std::vector<int32> Examined;
+	Examined.swap(Changed);
+	for (const int32 Index : Waiting)
 	{
-		AddedKeys.push_back(Entries[static_cast<size_t>(Index)].Key);
+		if (!Entries[static_cast<size_t>(Index)].bExamined)
+		{
+			Entries[static_cast<size_t>(Index)].bExamined = true;
+			Examined.push_back(Index);
+		}
 	}
-	for (const int32 Index : Removed)
+	std::vector<int32> Emptied;
+	std::vector<int32> Added;
+	for (const int32 Index : Examined)
 	{
-		RemovedKeys.push_back(Entries[static_cast<size_t>(Index)].Key);
+		List(Selection, Index, Emptied);
+		const FEntry& Entry = Entries[static_cast<size_t>(Index)];
+		if (Entry.bListed && !Entry.bSelected)
+		{
+			Added.push_back(Index);
+		}
 	}
-	Selection.ChangeObjectsSelected(AddedKeys, RemovedKeys);
-	for (const int32 Index : Added)
+	std::vector<int32> Removed;
+	for (const int32 GroupIndex : Emptied)
 	{
-		SelectedCount += MarkSelected(Selection, Entries[static_cast<size_t>(Index)]) ? 1 : 0;
+		FGroup& Group = Groups[static_cast<size_t>(GroupIndex)];
+		Group.bExamined = false;
+		for (int32 Index = Group.FirstEntry; Group.Listed == 0 && Index >= 0; Index = Entries[static_cast<size_t>(Index)].NextInGroup)
+		{
+			if (Entries[static_cast<size_t>(Index)].bSelected)
+			{
+				Removed.push_back(Index);
+			}
+		}
 	}
-	for (const int32 Index : Removed)
+	if (!Added.empty() || !Removed.empty())
 	{
-		Entries[static_cast<size_t>(Index)].bSelected = false;
-		--SelectedCount;
+		std::vector<const FBFSelectionKey*> AddedKeys;
+		std::vector<const FBFSelectionKey*> RemovedKeys;
+		AddedKeys.reserve(Added.size());
+		RemovedKeys.reserve(Removed.size());
+		for (const int32 Index : Added)
+		{
+			AddedKeys.push_back(&Entries[static_cast<size_t>(Index)].Key);
+		}
+		for (const int32 Index : Removed)
+		{
+			RemovedKeys.push_back(&Entries[static_cast<size_t>(Index)].Key);
+		}
+		Selection.ChangeObjectsSelected(AddedKeys, RemovedKeys);
+		for (const int32 Index : Added)
+		{
+			SelectedCount += MarkSelected(Selection, Entries[static_cast<size_t>(Index)]) ? 1 : 0;
+		}
+		for (const int32 Index : Removed)
+		{
+			Entries[static_cast<size_t>(Index)].bSelected = false;
+			--SelectedCount;
+		}
+		// Keys that are all filtered out change nothing and announce nothing.
+		RecordSelection(Selection, RevisionBefore, Selection.GetDriverRevision() != RevisionBefore);
 	}
-	RecordSelection(Selection, RevisionBefore, true);
+	Waiting.clear();
+	for (const int32 Index : Examined)
+	{
+		FEntry& Entry = Entries[static_cast<size_t>(Index)];
+		Entry.bExamined = false;
+		if (Entry.Covers > 0 && !Entry.bSelected)
+		{
+			Waiting.push_back(Index);
+		}
+	}
 }

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
+#include "Source/Brackenfold/Utils/Spatial/BFConvexVolumeCover.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialElementKey.h"
 
 #include <algorithm>
@@ -55,31 +56,79 @@ namespace
 		return Start + Segment * T;
 	}
 
-	// The node of an entry: looked up by GUID in the project, with its index.
-	FBFSpatialCacheEntry MakeEntry(const UBFProjectData* Project, const FGuid& NodeId, int32 Index)
+	// The project's objects of a run of records, looked up by GUID: neighbouring segments of a line
+	// share its owner and a node, so the last owner and the last two nodes are asked once.
+	class FRecordLookups
+	{
+	public:
+		explicit FRecordLookups(const UBFProjectData* InProject)
+			: Project(InProject)
+		{
+		}
+
+		UBFBaseDataObject* Owner(const FGuid& Id)
+		{
+			if (!bOwnerKnown || OwnerId != Id)
+			{
+				OwnerId = Id;
+				LastOwner = Project != nullptr ? Project->FindObjectByGuid(Id) : nullptr;
+				bOwnerKnown = true;
+			}
+			return LastOwner;
+		}
+
+		UBFNodeData* Node(const FGuid& Id)
+		{
+			for (int32 Slot = 0; Slot < Known; ++Slot)
+			{
+				if (NodeIds[Slot] == Id)
+				{
+					return Nodes[Slot];
+				}
+			}
+			const int32 Slot = Known < 2 ? Known++ : (Oldest++ & 1);
+			NodeIds[Slot] = Id;
+			Nodes[Slot] = Project != nullptr ? Project->FindObjectByGuid<UBFNodeData>(Id) : nullptr;
+			return Nodes[Slot];
+		}
+
+	private:
+		const UBFProjectData* Project = nullptr;
+		FGuid OwnerId;
+		UBFBaseDataObject* LastOwner = nullptr;
+		bool bOwnerKnown = false;
+		FGuid NodeIds[2];
+		UBFNodeData* Nodes[2] = {nullptr, nullptr};
+		int32 Known = 0;
+		int32 Oldest = 0;
+	};
+
+	// The node of an entry, with its index.
+	FBFSpatialCacheEntry MakeEntry(FRecordLookups& Lookups, const FGuid& NodeId, int32 Index)
 	{
 		FBFSpatialCacheEntry Entry;
-		Entry.Node = Project != nullptr ? Project->FindObjectByGuid<UBFNodeData>(NodeId) : nullptr;
+		Entry.Node = Lookups.Node(NodeId);
 		Entry.Index = Index;
 		return Entry;
 	}
 
 	// The element's record: its nodes and owner looked up in the project, its height back in the
 	// queried object's space (Inverse undoes the placement).
-	void AppendRecord(FBFSpatialCacheResultSet& Result, const UBFProjectData* Project, const FBFSpatialCacheElement& Element,
+	void AppendRecord(FBFSpatialCacheResultSet& Result, FRecordLookups& Lookups, const FBFSpatialCacheElement& Element,
 		const FTransform& Inverse)
 	{
 		FBFSpatialCacheResult& Record = Result.Records.emplace_back();
-		Record.Entries.push_back(MakeEntry(Project, Element.StartNodeId, Element.StartIndex));
+		Record.Entries.reserve(Element.IsPoint() ? 1 : 2);
+		Record.Entries.push_back(MakeEntry(Lookups, Element.StartNodeId, Element.StartIndex));
 		if (!Element.IsPoint())
 		{
-			Record.Entries.push_back(MakeEntry(Project, Element.EndNodeId, Element.EndIndex));
+			Record.Entries.push_back(MakeEntry(Lookups, Element.EndNodeId, Element.EndIndex));
 		}
 		Record.PlacementIndex = Element.PlacementIndex;
 		Record.Transform = Element.Transform;
 		Record.Height = static_cast<float>(Inverse.TransformPosition(FVector(0.0, 0.0, Element.GetElevation())).Z);
 		Record.OwnerId = Element.ObjectId;
-		Record.Owner = Project != nullptr ? Project->FindObjectByGuid(Element.ObjectId) : nullptr;
+		Record.Owner = Lookups.Owner(Element.ObjectId);
 	}
 } // namespace
 
@@ -426,51 +475,50 @@ FBFSpatialCacheQuery FBFSpatialCacheQuery::InConvexVolume(const FConvexVolume& V
 void FBFSpatialCacheQuery::ForEachInConvexVolume(const FConvexVolume& Volume, bool bKeepWhole,
 	TFunctionRef<void(const FBFSpatialCacheElement& Stored, const FBFSpatialCacheElement& Kept)> Visit) const
 {
-	auto TestElement = [&](const FBFSpatialCacheElement& Element) {
-		if (!Pending.Passes(Element))
-		{
-			return;
-		}
-		const float Elevation = Element.GetElevation();
-		const FVector Start = ElementPoint(Element.Start, Elevation);
-		FVector Ends[2] = {Start, ElementPoint(Element.End, Elevation)};
-		bool bCut = false;
-		bool bStartInside = true;
-		for (const FPlane& Plane : Volume.Planes)
-		{
-			const double D0 = Plane.PlaneDot(Ends[0]);
-			const double D1 = Plane.PlaneDot(Ends[1]);
-			if (D0 > 0.0 && D1 > 0.0)
-			{
-				return;
-			}
-			bStartInside = bStartInside && Plane.PlaneDot(Start) <= 0.0;
-			if (D0 > 0.0 || D1 > 0.0)
-			{
-				const int32 Outside = D0 > 0.0 ? 0 : 1;
-				const double T = D0 / (D0 - D1);
-				Ends[Outside] = Ends[0] + (Ends[1] - Ends[0]) * T;
-				bCut = true;
-			}
-		}
-		if (!bCut || bKeepWhole)
-		{
-			Visit(Element, Element);
-			return;
-		}
-		// A cut segment counts only by an end of its own that lies inside, as a point there: a
-		// segment that merely crosses the volume is not held by it.
-		const FBFSpatialCacheElement Point = Element.PointAt(bStartInside);
-		if (Volume.IntersectBox(ElementPoint(Point.Start, Elevation), FVector(1.0, 1.0, 1.0)))
-		{
-			Visit(Element, Point);
-		}
-	};
 	Elements->FindNodesWithPredicate([&Volume](const FBoxCenterAndExtent& Cell) { return Volume.IntersectBox(Cell.Center, Cell.Extent); },
-		[&TestElement](const FBFSpatialCacheElementTree::FNode& Node) {
+		[&](const FBFSpatialCacheElementTree::FNode& Node) {
 			for (const FBFSpatialCacheElement& Element : Node.Elements)
 			{
-				TestElement(Element);
+				if (!Pending.Passes(Element))
+				{
+					continue;
+				}
+				switch (BFConvexVolumeCover::Classify(Volume, bKeepWhole, Element.Start, Element.End, Element.GetElevation()))
+				{
+				case EBFVolumeCover::Whole:
+					Visit(Element, Element);
+					break;
+				case EBFVolumeCover::AtStart:
+					Visit(Element, Element.PointAt(true));
+					break;
+				case EBFVolumeCover::AtEnd:
+					Visit(Element, Element.PointAt(false));
+					break;
+				case EBFVolumeCover::None:
+					break;
+				}
+			}
+		});
+}
+
+void FBFSpatialCacheQuery::WalkCells(TFunctionRef<void(const FBoxCenterAndExtent& LooseBounds, int32 Depth)> EnterCell,
+	TFunctionRef<void(const FBFSpatialCacheElement& Element)> Visit) const
+{
+	// The walk tests a cell's loose bounds just before it enters the cell; the root is entered untested.
+	FBoxCenterAndExtent Tested = Elements->GetRootBounds();
+	Elements->FindNodesWithPredicate(
+		[&Tested](const FBoxCenterAndExtent& Cell) {
+			Tested = Cell;
+			return true;
+		},
+		[&](const FBFSpatialCacheElementTree::FNode& Node) {
+			EnterCell(Tested, Node.Depth);
+			for (const FBFSpatialCacheElement& Element : Node.Elements)
+			{
+				if (Pending.Passes(Element))
+				{
+					Visit(Element);
+				}
 			}
 		});
 }
@@ -527,6 +575,7 @@ FBFSpatialCacheResultSet FBFSpatialCacheQuery::Execute(const UObject* Context, i
 	const int32 Count = Elements->GetNumElements();
 	Result.Records.reserve(Limit >= 1 ? std::min(Limit, Count) : Count);
 	const FTransform Inverse = Placement.Inverse();
+	FRecordLookups Lookups(Project);
 	Elements->WalkNodesUntil([&](const FBFSpatialCacheElementTree::FNode& Node) {
 		if (Limit >= 1 && Result.Num() >= Limit)
 		{
@@ -536,7 +585,7 @@ FBFSpatialCacheResultSet FBFSpatialCacheQuery::Execute(const UObject* Context, i
 		{
 			if (Pending.Passes(Element))
 			{
-				AppendRecord(Result, Project, Element, Inverse);
+				AppendRecord(Result, Lookups, Element, Inverse);
 			}
 		}
 		return true;
@@ -551,9 +600,10 @@ FBFSpatialCacheResultSet FBFSpatialCacheQuery::ExecuteElements(const UObject* Co
 	Result.Source = Source;
 	Result.Records.reserve(InElements.size());
 	const FTransform Inverse = Placement.Inverse();
+	FRecordLookups Lookups(Project);
 	for (const FBFSpatialCacheElement& Element : InElements)
 	{
-		AppendRecord(Result, Project, Element, Inverse);
+		AppendRecord(Result, Lookups, Element, Inverse);
 	}
 	return Result;
 }

@@ -111,6 +111,12 @@ public:
 	// it is kept as (Stored itself, or the point at its inside end).
 	void ForEachInConvexVolume(const FConvexVolume& Volume, bool bKeepWhole,
 		TFunctionRef<void(const FBFSpatialCacheElement& Stored, const FBFSpatialCacheElement& Kept)> Visit) const;
+	// Every cell of the query's tree in the order the searches walk them (depth first, a cell before
+	// its children): EnterCell gets the bounds a search tests before entering it (the root's own
+	// bounds for the root, which every search enters) and its depth, then Visit each passing element
+	// it holds. Elements live as long as the tree.
+	void WalkCells(TFunctionRef<void(const FBoxCenterAndExtent& LooseBounds, int32 Depth)> EnterCell,
+		TFunctionRef<void(const FBFSpatialCacheElement& Element)> Visit) const;
 	// The elements of the smallest doubling cube around the point that holds any; Limit (0 or
 	// less for none) caps the half-size.
 	FBFSpatialCacheQuery NearestToPoint(const FVector2D& Point, int32 Limit, int32 InitialSize) const;

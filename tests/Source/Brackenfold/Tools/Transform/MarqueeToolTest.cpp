@@ -185,6 +185,21 @@ TEST_F(MarqueeTool, AnExclusiveMarqueeThatKeepsItsCoverageSelectsWhatTheFullComp
 {
 	AddLine({{0, 200}, {200, 300}, {400, 200}, {600, 300}, {800, 200}, {1000, 300}});
 	AddLine({{1200, -50}, {1300, 550}});
+	// A field above of 40 zigzag lines of 8 segments, enough for the level's cache to nest its cells,
+	// so that the rectangle's edges pass through cells and across segments.
+	for (int32 Row = 0; Row < 8; ++Row)
+	{
+		for (int32 Column = 0; Column < 5; ++Column)
+		{
+			const FVector2D Origin(-1200.0 + 1100.0 * Column + 40.0 * (Row % 3), 1000.0 + 170.0 * Row);
+			std::vector<FVector2D> Points;
+			for (int32 Node = 0; Node <= 8; ++Node)
+			{
+				Points.push_back(Origin + FVector2D(120.0 * Node, 80.0 * (Node % 2)));
+			}
+			AddLine(Points);
+		}
+	}
 	struct FStep
 	{
 		FVector2D Cursor;
@@ -197,6 +212,14 @@ TEST_F(MarqueeTool, AnExclusiveMarqueeThatKeepsItsCoverageSelectsWhatTheFullComp
 		{{-100, -100}, {{{1100, 100}}, {{1100, 600}}, {{500, 350}}, {{700, 600}}, {{-300, 700}}, {{-300, -300}}, {{1400, 700}, true},
 						   {{1400, 700}}, {{300, 250}}, {{-500, -500}}, {{2600, 100}}}},
 		{{1100, 700}, {{{500, 100}}, {{100, 400}}, {{900, 450}}, {{1250, 800}}, {{-200, -200}}, {{650, 250}, true}, {{400, 250}}}},
+		// In the field: touched, growing step by step and shrinking; turned to held in the other
+		// quadrant (the two rectangles share only the press); held, growing over the whole field;
+		// back to touched; jumped to the far side of the press; zero width; a tiny rectangle.
+		{{1500, 1600},
+			{{{1400, 1500}}, {{1150, 1350}}, {{900, 1200}}, {{300, 1050}}, {{1000, 1400}}, {{2100, 1900}}, {{3000, 2300}}, {{4400, 2400}},
+				{{800, 1250}}, {{800, 2300}}, {{2600, 1100}}, {{1500, 1100}}, {{1480, 1590}}, {{-1300, 900}}}},
+		// From the field's corner: all of it held, then touched, then nothing.
+		{{-1350, 950}, {{{4300, 2400}}, {{2000, 1800}}, {{-1400, 2400}}, {{-1380, 960}}, {{4300, 2400}}}},
 	};
 	for (const auto& [Press, Steps] : Gestures)
 	{
