@@ -4,12 +4,45 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
 
 namespace
 {
+// The nodes met so far: a short list is searched, a long one hashed.
+class FNodesMet
+{
+public:
+	FNodesMet() { Listed.reserve(ListLimit); }
+
+	// False when the node was met before.
+	bool Add(const UBFNodeData* Node)
+	{
+		if (Hashed.empty())
+		{
+			if (std::find(Listed.begin(), Listed.end(), Node) != Listed.end())
+			{
+				return false;
+			}
+			if (Listed.size() < ListLimit)
+			{
+				Listed.push_back(Node);
+				return true;
+			}
+			Hashed.insert(Listed.begin(), Listed.end());
+		}
+		return Hashed.insert(Node).second;
+	}
+	bool IsEmpty() const { return Listed.empty(); }
+
+private:
+	static constexpr std::size_t ListLimit = 32;
+	std::vector<const UBFNodeData*> Listed;
+	std::unordered_set<const UBFNodeData*> Hashed;
+};
+
 void AddIfNode(UBFBaseDataObject* Object, std::vector<UBFNodeData*>& OutNodes)
 {
 	if (UBFNodeData* Node = Cast<UBFNodeData>(Object))
@@ -56,9 +89,9 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 	{
 		return false;
 	}
-	std::unordered_set<const UBFNodeData*> Processed;
+	FNodesMet Processed;
 	auto Process = [&](UBFNodeData* Node) {
-		if (Processed.insert(Node).second)
+		if (Processed.Add(Node))
 		{
 			Node->SetNodeCoords(Transform(Node->GetNodeCoords()));
 		}
@@ -76,7 +109,7 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 			Process(Second);
 		}
 	}
-	return !Processed.empty();
+	return !Processed.IsEmpty();
 }
 
 bool UBFPolyLineData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)

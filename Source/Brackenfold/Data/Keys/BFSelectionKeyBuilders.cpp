@@ -8,10 +8,14 @@
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -87,10 +91,30 @@ void BFSelectionKeys::AppendLineSegmentKeys(
 
 std::vector<FBFSelectionKey> BFSelectionKeys::FilterValidKeys(const std::vector<FBFWeakSelectionKey>& Keys)
 {
+	// As FBFWeakSelectionKey::IsValid, with each object asked once as far as a small table by
+	// address remembers it (a forgotten one is asked again): every key names its main object,
+	// neighbouring segments share a node.
+	constexpr std::size_t TableBits = 6;
+	std::array<std::pair<const UObject*, bool>, std::size_t(1) << TableBits> Known{};
+	auto IsUsable = [&Known](const UObject* Object) {
+		if (Object == nullptr)
+		{
+			return false;
+		}
+		const std::uint64_t Mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(Object)) * 0x9E3779B97F4A7C15ull;
+		std::pair<const UObject*, bool>& Slot = Known[static_cast<std::size_t>(Mixed >> (64 - TableBits))];
+		if (Slot.first != Object)
+		{
+			Slot = {Object, BFDataUtils::IsValidAndNotDeleted(Object)};
+		}
+		return Slot.second;
+	};
 	std::vector<FBFSelectionKey> Valid;
+	Valid.reserve(Keys.size());
 	for (const FBFWeakSelectionKey& Weak : Keys)
 	{
-		if (Weak.IsValid())
+		if (Weak.bIsKeySet && std::all_of(Weak.WeakObjectPtrs.begin(), Weak.WeakObjectPtrs.end(),
+								  [&IsUsable](const TWeakObjectPtr<UBFBaseDataObject>& Object) { return IsUsable(Object.Get()); }))
 		{
 			Valid.push_back(Weak.Key);
 		}

@@ -85,7 +85,17 @@ std::shared_ptr<FBFEvent> FBFEventContext::PopEvent()
 
 std::shared_ptr<FBFEvent> FBFEventContext::FindOrAddNamedEvent(std::string_view EventName)
 {
-	std::shared_ptr<FBFEvent>& Event = NamedEvents[FStringUtils::ToLower(EventName)];
+	NamedEventKey.assign(EventName);
+	for (char& C : NamedEventKey)
+	{
+		C = FStringUtils::ToLower(C);
+	}
+	auto Found = NamedEvents.find(NamedEventKey);
+	if (Found == NamedEvents.end())
+	{
+		Found = NamedEvents.emplace(NamedEventKey, nullptr).first;
+	}
+	std::shared_ptr<FBFEvent>& Event = Found->second;
 	if (Event == nullptr)
 	{
 		Event = std::make_shared<FBFEvent>(std::string(EventName), /*bInShared=*/true);

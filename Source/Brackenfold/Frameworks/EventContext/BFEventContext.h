@@ -80,6 +80,8 @@ public:
 	// priority. The work runs under the event that was current when it was deferred.
 	void DeferToEnd(const void* Owner, int32 Priority, std::function<void()> Work);
 	bool HasDeferredWork() const { return NumDeferred > 0; }
+	// Work of the owner is queued and has not run yet.
+	bool IsDeferred(const void* Owner) const { return DeferredOwners.contains(Owner); }
 	// Removes and returns the queued call of the highest priority; of equal ones, the first queued.
 	// Only while HasDeferredWork.
 	FBFDeferredCall PopMostUrgentWork();
@@ -107,6 +109,8 @@ private:
 	std::shared_ptr<FBFEvent> RootEvent;
 	std::vector<std::shared_ptr<FBFEvent>> EventStack;
 	std::unordered_map<std::string, std::shared_ptr<FBFEvent>> NamedEvents;
+	// Room for the lower-case name a look-up of NamedEvents is made with.
+	std::string NamedEventKey;
 
 	// The deferred-call table: at most one entry per owner; by priority (highest first), then in the
 	// order queued.

@@ -29,7 +29,7 @@ public:
 	void Broadcast(std::string_view TraceName, ParamTypes... Params)
 	{
 		FBFScopedEvent Scope(TraceName);
-		Name = std::string(TraceName);
+		Name.assign(TraceName);
 		Delegate.Broadcast(Params...);
 	}
 
@@ -41,6 +41,11 @@ public:
 		if (Context == nullptr)
 		{
 			Broadcast(TraceName, Params...);
+			return;
+		}
+		// An event already waiting keeps its first request: nothing to build for this one.
+		if (Context->IsDeferred(this))
+		{
 			return;
 		}
 		Context->DeferToEnd(this, Priority,

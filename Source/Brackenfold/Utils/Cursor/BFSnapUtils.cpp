@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/Utils/BFPlacementUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <cmath>
 
@@ -21,6 +22,29 @@ FVector2D UnitNormal(const FVector2D& Start, const FVector2D& End)
 
 namespace BFSnapUtils
 {
+FBFCanvasSegment SegmentOnCanvas(const FBFSnappableLineSegment& Segment)
+{
+	return FBFCanvasSegment{BFPlacementUtils::PlacementToCanvas(Segment.Key.ParentHierarchy, Segment.Start),
+		BFPlacementUtils::PlacementToCanvas(Segment.Key.ParentHierarchy, Segment.End)};
+}
+
+bool IntersectOnCanvas(const FBFSnappableLineSegment& A, const FBFCanvasSegment& AOnCanvas, const FBFSnappableLineSegment& B,
+	const FBFCanvasSegment& BOnCanvas, FBFSnappablePoint& OutPoint)
+{
+	FVector2D Crossing;
+	if (!BFUtils2D::IntersectSegments(AOnCanvas.Start, AOnCanvas.End, BOnCanvas.Start, BOnCanvas.End, Crossing, /*Margin=*/0.0f))
+	{
+		return false;
+	}
+	const FBFSnappableLineSegment& Chosen = A.bOutOfFocus && !B.bOutOfFocus ? B : A;
+	OutPoint.Key = Chosen.Key;
+	OutPoint.Key.KeyType = EBFSelectionKeyType::Point;
+	OutPoint.bOutOfFocus = A.bOutOfFocus || B.bOutOfFocus;
+	OutPoint.Location = BFPlacementUtils::CanvasToPlacement(Chosen.Key.ParentHierarchy, Crossing);
+	OutPoint.PointType = EBFSnappablePointType::IntersectionPoint;
+	return true;
+}
+
 bool AreSegmentsParallel(const FVector2D& StartA, const FVector2D& EndA, const FVector2D& StartB, const FVector2D& EndB)
 {
 	const float Dot = static_cast<float>(UnitNormal(StartA, EndA) | UnitNormal(StartB, EndB));
@@ -31,12 +55,19 @@ std::vector<FBFSnappablePoint> IntersectSnappableSegments(const std::vector<FBFS
 {
 	std::vector<FBFSnappablePoint> Points;
 	const double ToleranceSquared = double(Tolerance) * double(Tolerance);
+	// Each segment is taken onto the canvas once, not once per pair.
+	std::vector<FBFCanvasSegment> OnCanvas;
+	OnCanvas.reserve(Segments.size());
+	for (const FBFSnappableLineSegment& Segment : Segments)
+	{
+		OnCanvas.push_back(SegmentOnCanvas(Segment));
+	}
 	for (size_t I = 0; I < Segments.size(); ++I)
 	{
 		for (size_t J = I + 1; J < Segments.size(); ++J)
 		{
 			FBFSnappablePoint Point;
-			if (!Segments[I].IntersectWith(Segments[J], Point))
+			if (!IntersectOnCanvas(Segments[I], OnCanvas[I], Segments[J], OnCanvas[J], Point))
 			{
 				continue;
 			}

@@ -22,6 +22,18 @@ namespace BFSnapUtils
 // a segment without length is parallel to nothing.
 [[nodiscard]] bool AreSegmentsParallel(const FVector2D& StartA, const FVector2D& EndA, const FVector2D& StartB, const FVector2D& EndB);
 
+// A candidate segment's ends taken through its placement onto the canvas.
+struct FBFCanvasSegment
+{
+	FVector2D Start;
+	FVector2D End;
+};
+[[nodiscard]] FBFCanvasSegment SegmentOnCanvas(const FBFSnappableLineSegment& Segment);
+
+// FBFSnappableLineSegment::IntersectWith for A and B, with the canvas ends of both known.
+[[nodiscard]] bool IntersectOnCanvas(const FBFSnappableLineSegment& A, const FBFCanvasSegment& AOnCanvas, const FBFSnappableLineSegment& B,
+	const FBFCanvasSegment& BOnCanvas, FBFSnappablePoint& OutPoint);
+
 // For every pair of segments (the earlier first) that cross, their intersection point, with its
 // squared distance from the cursor (plane coordinates); kept when that lies below Tolerance
 // squared. Each point takes the plane of the earlier segment.

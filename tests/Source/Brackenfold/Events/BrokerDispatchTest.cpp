@@ -369,3 +369,29 @@ TEST(ChangeBroker, ManyWatchersOfOneObjectAreServedByPriorityEachOnce)
 	}
 	EXPECT_EQ(Log.Entries, Expected);
 }
+
+TEST(ChangeBroker, ACallbackThatEndsALaterSubscriptionTakesItsTurn)
+{
+	// The first callback is served from what the dispatch found; the ones after it are looked up again.
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* PolyLine = Test.AddPolyLine(0);
+	FHeardLog Log;
+	const FGuid Later = SubscribeOn(Test, PolyLine, 2, Log, "later", Geometry, false, 1);
+	Test.Broker()
+		->Subscribe(Test.Project(), TestKey(1))
+		.WithObjectFilter(PolyLine)
+		.OnChangeTypes(Geometry)
+		.WithPriority(2)
+		.SetDeferToEventEnd(false)
+		.SetCallback([&](UBFBaseDataObject*) {
+			Log.Entries.push_back("first");
+			Test.Broker()->Unsubscribe(Later);
+		})
+		.Done();
+	Test.Broker()->RequestSnapshotUpdate();
+
+	Test.Broker()->PublishChange(PolyLine, Geometry);
+	EXPECT_EQ(Log.Entries, std::vector<std::string>{"first"});
+	Test.Broker()->PublishChange(PolyLine, Geometry);
+	EXPECT_EQ(Log.Entries, (std::vector<std::string>{"first", "first"}));
+}

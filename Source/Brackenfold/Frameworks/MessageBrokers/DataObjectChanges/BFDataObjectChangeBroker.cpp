@@ -657,12 +657,23 @@ void UBFDataObjectChangeBroker::UnsubscribeLifetime(const FBFDataObjectKey& Life
 
 bool UBFDataObjectChangeBroker::IsSubscriptionAlive(const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project) const
 {
+	UBFBaseDataObject* Lifetime = nullptr;
+	return IsSubscriptionAliveResolving(Subscription, Project, Lifetime);
+}
+
+bool UBFDataObjectChangeBroker::IsSubscriptionAliveResolving(
+	const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project, UBFBaseDataObject*& OutLifetime) const
+{
+	OutLifetime = nullptr;
 	if (Project == nullptr)
 	{
 		return false;
 	}
-	const bool bLifetimeAlive = Subscription.bLifetimeIsDataObject ? Project->ResolveKey(Subscription.LifetimeKey) != nullptr
-																   : Subscription.Lifetime.IsValid();
+	if (Subscription.bLifetimeIsDataObject)
+	{
+		OutLifetime = Project->ResolveKey(Subscription.LifetimeKey);
+	}
+	const bool bLifetimeAlive = Subscription.bLifetimeIsDataObject ? OutLifetime != nullptr : Subscription.Lifetime.IsValid();
 	if (!bLifetimeAlive)
 	{
 		return false;
@@ -866,6 +877,9 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 	FBFChangeDispatchGroupSet* Deferred = nullptr;
 	FBFLocalDispatch Local(LocalDispatchPool);
 	FBFSeenWatchers Seen(Watchers->size());
+	// The subscriptions queued to run at once, as found in the walk below with their lifetimes: the
+	// first callback served needs no second look, nothing having run since.
+	FBFCheckedSubscriptions Checked;
 	int32 NumRemovals = 0;
 	auto RemoveAt = [&](std::size_t Position) {
 		if (NumRemovals >= MaxWatcherRemovalsPerDispatch)
@@ -892,7 +906,9 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			RemoveAt(Position);
 			continue;
 		}
-		if (!IsSubscriptionAlive(*Subscription, Project))
+		UBFBaseDataObject* Lifetime = nullptr;
+		const bool bAlive = IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
+		if (!bAlive)
 		{
 			bSubscriptionsChanged = true;
 			if (!Subscription->IdCallback)
@@ -912,7 +928,9 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		}
 		else
 		{
-			Target = Project ? Project->ResolveKey(TargetRecord.Target) : nullptr;
+			// A subscriber watching itself was resolved by the liveness check.
+			const bool bTargetIsLifetime = Lifetime != nullptr && TargetId == Subscription->LifetimeKey.GetId();
+			Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(TargetRecord.Target) : nullptr);
 			if (Target == nullptr)
 			{
 				continue;
@@ -937,17 +955,34 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		else
 		{
 			Local.Add(Subscription->Priority, Record);
+			Checked.Add(Subscription, bAlive ? Lifetime : nullptr);
 		}
 	}
 
 	// As RunDispatchGroups does: each record is checked when its turn comes, since an earlier
-	// callback may have ended its subscription.
+	// callback may have ended its subscription; before the first one nothing has run.
 	FBFChangeDispatchRecord Next;
+	bool bAnyDelivered = false;
 	while (Local.PopNext(Next))
 	{
+		if (!bAnyDelivered)
+		{
+			if (const FBFCheckedSubscriptions::FEntry* Known = Checked.Find(Next.SubscriptionId))
+			{
+				bAnyDelivered = true;
+				const FBFDataObjectChangeSubscription& Subscription = *Known->Subscription;
+				// A data-object lifetime was resolved by the liveness check (of a live subscription: an
+				// id callback needs none); any other is read as Deliver reads it.
+				const std::optional<UObject*> KnownLifetime =
+					Subscription.bLifetimeIsDataObject && Known->Lifetime != nullptr ? std::optional<UObject*>(Known->Lifetime) : std::nullopt;
+				DeliverTo(Next, Subscription, KnownLifetime);
+				continue;
+			}
+		}
 		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Next.SubscriptionId);
 		if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, GetProject())))
 		{
+			bAnyDelivered = true;
 			Deliver(Next);
 		}
 	}
@@ -997,10 +1032,16 @@ void UBFDataObjectChangeBroker::Deliver(const FBFChangeDispatchRecord& Record)
 	{
 		return;
 	}
+	DeliverTo(Record, *Subscription, std::nullopt);
+}
+
+void UBFDataObjectChangeBroker::DeliverTo(
+	const FBFChangeDispatchRecord& Record, const FBFDataObjectChangeSubscription& Subscription, const std::optional<UObject*>& KnownLifetime)
+{
 	// The callback may subscribe or unsubscribe: call a copy, not the stored one.
-	if (Subscription->IdCallback)
+	if (Subscription.IdCallback)
 	{
-		const auto Callback = Subscription->IdCallback;
+		const auto Callback = Subscription.IdCallback;
 		Callback(Record.TargetId);
 		return;
 	}
@@ -1009,25 +1050,29 @@ void UBFDataObjectChangeBroker::Deliver(const FBFChangeDispatchRecord& Record)
 	{
 		return;
 	}
-	if (Subscription->TargetCallback)
+	if (Subscription.TargetCallback)
 	{
-		const auto Callback = Subscription->TargetCallback;
+		const auto Callback = Subscription.TargetCallback;
 		Callback(Target);
 		return;
 	}
 	UObject* Lifetime = nullptr;
-	if (Subscription->bLifetimeIsDataObject)
+	if (KnownLifetime.has_value())
+	{
+		Lifetime = *KnownLifetime;
+	}
+	else if (Subscription.bLifetimeIsDataObject)
 	{
 		const UBFProjectData* Project = GetProject();
-		Lifetime = Project ? Project->ResolveKey(Subscription->LifetimeKey) : nullptr;
+		Lifetime = Project ? Project->ResolveKey(Subscription.LifetimeKey) : nullptr;
 	}
 	else
 	{
-		Lifetime = Subscription->Lifetime.Get();
+		Lifetime = Subscription.Lifetime.Get();
 	}
-	if (Lifetime != nullptr && Subscription->MemberCallback)
+	if (Lifetime != nullptr && Subscription.MemberCallback)
 	{
-		const auto Callback = Subscription->MemberCallback;
+		const auto Callback = Subscription.MemberCallback;
 		Callback(Lifetime, Target);
 	}
 }

@@ -28,6 +28,7 @@
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -163,6 +164,13 @@ private:
 	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, uint16 TrackedMask,
 		std::vector<FBFWatcher>& FoundWatchers);
 	void Deliver(const FBFChangeDispatchRecord& Record);
+	// Deliver for a subscription found just before, with nothing run since; a member callback is
+	// handed KnownLifetime when given, else the lifetime resolved now.
+	void DeliverTo(const FBFChangeDispatchRecord& Record, const FBFDataObjectChangeSubscription& Subscription,
+		const std::optional<UObject*>& KnownLifetime);
+	// IsSubscriptionAlive, handing out the resolved lifetime data object (null when it was not asked).
+	bool IsSubscriptionAliveResolving(
+		const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project, UBFBaseDataObject*& OutLifetime) const;
 
 	FBFDataObjectChangeSubscriptionRequest Request;
 	TMap<FBFDataObjectKey, uint16> TrackedObjects;

@@ -7,8 +7,10 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace BFDispatchScratch
@@ -141,4 +143,41 @@ private:
 	TSet<FKeyed> Hashed;
 	std::size_t PriorityIndex = 0;
 	std::size_t Position = 0;
+};
+
+// The subscriptions one dispatch queued to run at once, each with the lifetime data object its
+// liveness check resolved (null when not alive or not a data object). Holds the first few only;
+// one not held is looked up again.
+class FBFCheckedSubscriptions
+{
+public:
+	struct FEntry
+	{
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		UBFBaseDataObject* Lifetime = nullptr;
+	};
+
+	void Add(const FBFDataObjectChangeSubscription* Subscription, UBFBaseDataObject* Lifetime)
+	{
+		if (NumEntries < Entries.size() && Find(Subscription->Id) == nullptr)
+		{
+			Entries[NumEntries++] = FEntry{Subscription, Lifetime};
+		}
+	}
+
+	const FEntry* Find(const FGuid& SubscriptionId) const
+	{
+		for (std::size_t Index = 0; Index < NumEntries; ++Index)
+		{
+			if (Entries[Index].Subscription->Id == SubscriptionId)
+			{
+				return &Entries[Index];
+			}
+		}
+		return nullptr;
+	}
+
+private:
+	std::array<FEntry, BFDispatchScratch::LinearLimit> Entries;
+	std::size_t NumEntries = 0;
 };
