@@ -13,9 +13,9 @@ void FBFMarqueeCoverage::Reset()
 void FBFMarqueeCoverage::Prepare(const FBFSpatialCacheQuery& CacheQuery, const UObject* InLevel, uint64 InVisibleLayers,
 	const UBFProjectData* InProject, const std::vector<UObject*>& InChain)
 {
-	const uint32 Signature = InProject != nullptr ? InProject->GetRegistrySignature() : 0;
+	const uint64 Generation = InProject != nullptr ? InProject->GetRegistryGeneration() : 0;
 	if (bPrepared && Tree == CacheQuery.GetElementTree().get() && Graph == CacheQuery.GetSource().get() && Level == InLevel &&
-		VisibleLayers == InVisibleLayers && Project == InProject && RegistrySignature == Signature && Chain == InChain)
+		VisibleLayers == InVisibleLayers && Project == InProject && RegistryGeneration == Generation && Chain == InChain)
 	{
 		return;
 	}
@@ -26,7 +26,7 @@ void FBFMarqueeCoverage::Prepare(const FBFSpatialCacheQuery& CacheQuery, const U
 	Level = InLevel;
 	VisibleLayers = InVisibleLayers;
 	Project = InProject;
-	RegistrySignature = Signature;
+	RegistryGeneration = Generation;
 	Chain = InChain;
 	// The owner filter makes a tree of its own, once; the other filters are applied while walking.
 	Query = CacheQuery.OwnedBy(InLevel).VisibleIn(InVisibleLayers).ExcludeReadOnly();

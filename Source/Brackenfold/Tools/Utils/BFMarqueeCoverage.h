@@ -106,7 +106,7 @@ private:
 	const UObject* Level = nullptr;
 	uint64 VisibleLayers = 0;
 	const UBFProjectData* Project = nullptr;
-	uint32 RegistrySignature = 0;
+	uint64 RegistryGeneration = 0;
 	std::vector<UObject*> Chain;
 
 	FBFConvexVolumeTracker Tracker;

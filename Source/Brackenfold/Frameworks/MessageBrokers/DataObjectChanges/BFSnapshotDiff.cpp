@@ -45,21 +45,31 @@ FBFSnapshotDiff FBFSnapshotDiff::Compute(const FBFProjectSnapshot& New, const FB
 			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::Added);
 			continue;
 		}
-		if (NewNode->OrderedChildrenHash != PreviousNode->OrderedChildrenHash)
-		{
-			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::OrderedChildrenChanged);
-		}
-		// Equal sizes and hashes stand for equal sets.
-		if (NewNode->Children.Num() != PreviousNode->Children.Num() || NewNode->ChildrenHash != PreviousNode->ChildrenHash)
-		{
-			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::ChildrenChanged);
-		}
-		if (NewNode->Descendants.Num() != PreviousNode->Descendants.Num() || NewNode->DescendantsHash != PreviousNode->DescendantsHash)
-		{
-			Diff.MarkChange(*NewNode, BFSnapshotDiffFlags::DescendantsChanged);
-		}
+		Diff.MarkSetChanges(*NewNode, FBFSnapshotNodeSets::Of(*PreviousNode));
 	}
 	return Diff;
+}
+
+FBFSnapshotNodeSets FBFSnapshotNodeSets::Of(const FBFSnapshotNode& Node)
+{
+	return FBFSnapshotNodeSets{Node.OrderedChildrenHash, Node.Children.Num(), Node.ChildrenHash, Node.Descendants.Num(), Node.DescendantsHash};
+}
+
+void FBFSnapshotDiff::MarkSetChanges(const FBFSnapshotNode& Node, const FBFSnapshotNodeSets& Before)
+{
+	const FBFSnapshotNodeSets Now = FBFSnapshotNodeSets::Of(Node);
+	if (Now.OrderedChildrenHash != Before.OrderedChildrenHash)
+	{
+		MarkChange(Node, BFSnapshotDiffFlags::OrderedChildrenChanged);
+	}
+	if (Now.NumChildren != Before.NumChildren || Now.ChildrenHash != Before.ChildrenHash)
+	{
+		MarkChange(Node, BFSnapshotDiffFlags::ChildrenChanged);
+	}
+	if (Now.NumDescendants != Before.NumDescendants || Now.DescendantsHash != Before.DescendantsHash)
+	{
+		MarkChange(Node, BFSnapshotDiffFlags::DescendantsChanged);
+	}
 }
 
 void FBFSnapshotDiff::MarkChange(const FBFSnapshotNode& Node, uint16 Flag)

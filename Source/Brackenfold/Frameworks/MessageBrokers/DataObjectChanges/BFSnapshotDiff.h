@@ -21,6 +21,18 @@ inline constexpr uint16 OrderedChildrenChanged = 16;
 inline constexpr uint16 DescendantsChanged = 32;
 }
 
+// What the difference compares of a node's sets: sizes and order-independent hashes.
+struct FBFSnapshotNodeSets
+{
+	uint32 OrderedChildrenHash = 0;
+	int32 NumChildren = 0;
+	uint64 ChildrenHash = 0;
+	int32 NumDescendants = 0;
+	uint64 DescendantsHash = 0;
+
+	static FBFSnapshotNodeSets Of(const FBFSnapshotNode& Node);
+};
+
 class FBFSnapshotDiff
 {
 public:
@@ -36,6 +48,8 @@ public:
 	static FBFSnapshotDiff Compute(const FBFProjectSnapshot& New, const FBFProjectSnapshot& Previous);
 
 	void MarkChange(const FBFSnapshotNode& Node, uint16 Flag);
+	// Flags 16, 8 and 32 where Node's sets differ from Before; equal sizes and hashes stand for equal sets.
+	void MarkSetChanges(const FBFSnapshotNode& Node, const FBFSnapshotNodeSets& Before);
 
 	bool IsEmpty() const { return Entries.IsEmpty(); }
 	bool HasAny(uint16 Mask) const { return (PresentFlags & Mask) != 0; }

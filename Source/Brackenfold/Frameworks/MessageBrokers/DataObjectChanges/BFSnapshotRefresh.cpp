@@ -30,15 +30,6 @@ struct FContainerPlan
 	std::vector<std::size_t> NewSubtrees;
 };
 
-struct FSavedSets
-{
-	int32 NumChildren = 0;
-	uint64 ChildrenHash = 0;
-	int32 NumDescendants = 0;
-	uint64 DescendantsHash = 0;
-	uint32 OrderedChildrenHash = 0;
-};
-
 // Spreads each run of new labels evenly over the gap between the stretches around it; false when
 // a gap is too small or a run has no stretch on one side.
 bool PlaceLabels(const std::vector<FOrderItem>& Items)
@@ -342,7 +333,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 		return false;
 	}
 
-	TMap<const FBFSnapshotNode*, FSavedSets> Saved;
+	TMap<const FBFSnapshotNode*, FBFSnapshotNodeSets> Saved;
 	std::vector<FBFSnapshotNode*> Touched;
 	std::vector<FBFSnapshotNode*> Removed;
 	std::vector<FBFSnapshotNode*> Added;
@@ -361,8 +352,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 		{
 			if (!Saved.Contains(Node))
 			{
-				Saved.Add(Node, FSavedSets{Node->Children.Num(), Node->ChildrenHash, Node->Descendants.Num(), Node->DescendantsHash,
-									Node->OrderedChildrenHash});
+				Saved.Add(Node, FBFSnapshotNodeSets::Of(*Node));
 				Touched.push_back(Node);
 			}
 		}
@@ -408,24 +398,13 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 	std::sort(Listed.begin(), Listed.end(), ByPosition);
 	for (const FBFSnapshotNode* Node : Listed)
 	{
-		const FSavedSets* Before = Saved.Find(Node);
+		const FBFSnapshotNodeSets* Before = Saved.Find(Node);
 		if (Before == nullptr)
 		{
 			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::Added);
 			continue;
 		}
-		if (Node->OrderedChildrenHash != Before->OrderedChildrenHash)
-		{
-			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::OrderedChildrenChanged);
-		}
-		if (Node->Children.Num() != Before->NumChildren || Node->ChildrenHash != Before->ChildrenHash)
-		{
-			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::ChildrenChanged);
-		}
-		if (Node->Descendants.Num() != Before->NumDescendants || Node->DescendantsHash != Before->DescendantsHash)
-		{
-			OutDiff.MarkChange(*Node, BFSnapshotDiffFlags::DescendantsChanged);
-		}
+		OutDiff.MarkSetChanges(*Node, *Before);
 	}
 	return true;
 }
