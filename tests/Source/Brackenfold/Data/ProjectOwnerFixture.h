@@ -6,6 +6,8 @@
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Tasks/Async.h"
+#include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -67,6 +69,12 @@ protected:
 
 	~ProjectOwnerFixture() override
 	{
+		// A pipeline run a test started finishes on the workers, with what it hands back to the
+		// game thread, so no queued task outlives the test.
+		do
+		{
+			WaitForBackgroundTasks();
+		} while (ProcessGameThreadTasks() > 0);
 		Owner->UninitializeComponent();
 		World->DestroyWorld();
 		World->RemoveFromRoot();
