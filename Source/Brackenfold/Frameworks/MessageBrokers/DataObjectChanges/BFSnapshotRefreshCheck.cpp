@@ -28,6 +28,10 @@ TAutoConsoleVariable<bool>& CVarCheckSnapshotRefresh = *new TAutoConsoleVariable
 	IsOnFromEnvironment("BF_CHECK_SNAPSHOT_REFRESH", /*bDefault=*/false),
 	"After each in-place snapshot refresh of the change broker, walk the project again and report any difference", ECVF_SetByConsole);
 
+TAutoConsoleVariable<bool>& CVarNarrowSubscriptionEvaluation = *new TAutoConsoleVariable<bool>("bf.Subscriptions.EvaluateOnlyPossibleMatches",
+	true, "Evaluate a new change subscription only against the objects its filters can match, not against every tracked object",
+	ECVF_SetByConsole);
+
 // Game thread only, as the broker.
 int32 Mismatches = 0;
 std::string& LastMismatch()
@@ -40,6 +44,11 @@ std::string& LastMismatch()
 bool BFSnapshotRefreshCheck::IsRefreshInPlaceOn()
 {
 	return CVarRefreshInPlace.GetValueOnGameThread();
+}
+
+bool BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn()
+{
+	return CVarNarrowSubscriptionEvaluation.GetValueOnGameThread();
 }
 
 bool BFSnapshotRefreshCheck::IsOn()
