@@ -38,6 +38,7 @@ void FUObjectHashTables::LinkInner(UObject* Object)
 		First = Object;
 	}
 	Last = Object;
+	InnerListRevision.fetch_add(1, std::memory_order_release);
 }
 
 void FUObjectHashTables::UnlinkInner(UObject* Object)
@@ -62,6 +63,7 @@ void FUObjectHashTables::UnlinkInner(UObject* Object)
 	}
 	Object->PrevSibling = nullptr;
 	Object->NextSibling = nullptr;
+	InnerListRevision.fetch_add(1, std::memory_order_release);
 }
 
 void FUObjectHashTables::AddObject(UObject* Object)

@@ -5,10 +5,12 @@
 // are never visited.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/String/Name.h"
 #include "Platform/Object/FunctionRef.h"
 #include "Platform/Object/ObjectFlags.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,6 +53,9 @@ public:
 
 	// The direct inners of Outer in order (the packages for a null outer), appended to Results.
 	void AppendInners(const UObject* Outer, std::vector<UObject*>& Results) const;
+	// Moves whenever some object's list of inners changes (an object added, removed or moved to
+	// another outer): while it stands, every object has the inners it had.
+	uint64 GetInnerListRevision() const { return InnerListRevision.load(std::memory_order_acquire); }
 
 private:
 	struct FKey
@@ -74,4 +79,5 @@ private:
 	std::unordered_set<const void*> LiveObjects;
 	UObject* FirstTopLevel = nullptr;
 	UObject* LastTopLevel = nullptr;
+	std::atomic<uint64> InnerListRevision = 0;
 };

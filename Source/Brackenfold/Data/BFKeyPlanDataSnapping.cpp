@@ -3,26 +3,30 @@
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
 namespace
 {
 template <typename RecordType, typename GatherType>
-bool GatherKeyPlanRecords(const UBFKeyPlanData& KeyPlan, std::vector<RecordType>& Out, const GatherType& Gather)
+bool GatherKeyPlanRecords(const UBFKeyPlanData& KeyPlan, std::vector<RecordType>& Out, const FBFSnapQuery& Query, const GatherType& Gather)
 {
 	std::vector<RecordType> Records;
+	// The polylines are asked the same query: its visible layers are worked out once for them.
+	FBFSnapQuery ForPolylines = Query;
+	ForPolylines.VisibleLayers = Query.GetVisibleLayers();
 	for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan.KeyplanItems.GetAllItems())
 	{
 		const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
 		if (Polyline != nullptr && !EnumHasAnyFlags(Polyline->GetAttributes(), EBFPolylineAttributes::DoNotSnap))
 		{
-			Gather(*Polyline, Records);
+			Gather(*Polyline, Records, ForPolylines);
 		}
 	}
 	if (KeyPlan.UnderlayImageData != nullptr)
 	{
-		Gather(*KeyPlan.UnderlayImageData, Records);
+		Gather(*KeyPlan.UnderlayImageData, Records, Query);
 	}
 	for (RecordType& Record : Records)
 	{
@@ -35,13 +39,16 @@ bool GatherKeyPlanRecords(const UBFKeyPlanData& KeyPlan, std::vector<RecordType>
 
 bool UBFKeyPlanData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const
 {
-	return GatherKeyPlanRecords(*this, OutPoints,
-		[&Query](const IBFSnappableData& Snappable, std::vector<FBFSnappablePoint>& Records) { Snappable.GetSnappablePoints(Records, Query); });
+	return GatherKeyPlanRecords(*this, OutPoints, Query,
+		[](const IBFSnappableData& Snappable, std::vector<FBFSnappablePoint>& Records, const FBFSnapQuery& Asked) {
+			Snappable.GetSnappablePoints(Records, Asked);
+		});
 }
 
 bool UBFKeyPlanData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const
 {
-	return GatherKeyPlanRecords(*this, OutSegments, [&Query](const IBFSnappableData& Snappable, std::vector<FBFSnappableLineSegment>& Records) {
-		Snappable.GetSnappableLineSegments(Records, Query);
-	});
+	return GatherKeyPlanRecords(*this, OutSegments, Query,
+		[](const IBFSnappableData& Snappable, std::vector<FBFSnappableLineSegment>& Records, const FBFSnapQuery& Asked) {
+			Snappable.GetSnappableLineSegments(Records, Asked);
+		});
 }

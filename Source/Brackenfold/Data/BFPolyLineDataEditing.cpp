@@ -43,13 +43,29 @@ private:
 	std::unordered_set<const UBFNodeData*> Hashed;
 };
 
-void AddIfNode(UBFBaseDataObject* Object, std::vector<UBFNodeData*>& OutNodes)
+// Cast<UBFNodeData> for a pass in which nothing else runs, remembering the last object that is not a
+// node: the keys of one polyline name it as their main object one after another, and its class is
+// not walked again for each.
+class FNodeCast
 {
-	if (UBFNodeData* Node = Cast<UBFNodeData>(Object))
+public:
+	UBFNodeData* operator()(UBFBaseDataObject* Object)
 	{
-		OutNodes.push_back(Node);
+		if (Object == nullptr || Object == LastOther)
+		{
+			return nullptr;
+		}
+		UBFNodeData* Node = Cast<UBFNodeData>(Object);
+		if (Node == nullptr)
+		{
+			LastOther = Object;
+		}
+		return Node;
 	}
-}
+
+private:
+	const UBFBaseDataObject* LastOther = nullptr;
+};
 }
 
 bool UBFPolyLineData::OffsetObjectPosition(const FVector& Offset)
@@ -74,11 +90,17 @@ bool UBFPolyLineData::CanMoveKeyedNodes(const std::vector<FBFSelectionKey>& Keys
 		return true;
 	}
 	std::vector<UBFNodeData*> Named;
+	Named.reserve(Keys.size() * 2);
+	FNodeCast AsNode;
 	for (const FBFSelectionKey& Key : Keys)
 	{
-		AddIfNode(Key.MainObject, Named);
-		AddIfNode(Key.SubObject1, Named);
-		AddIfNode(Key.SubObject2, Named);
+		for (UBFBaseDataObject* Object : {Key.MainObject.Get(), Key.SubObject1.Get(), Key.SubObject2.Get()})
+		{
+			if (UBFNodeData* Node = AsNode(Object))
+			{
+				Named.push_back(Node);
+			}
+		}
 	}
 	return RoleComponent->CanMoveNodes(this, Named);
 }

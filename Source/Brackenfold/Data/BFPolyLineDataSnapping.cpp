@@ -6,7 +6,6 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
-#include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -15,15 +14,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
 // The foot of a perpendicular counts only this close to the segment.
 constexpr double FootOnSegmentTolerance = 1e-4;
 
+// As BFVisibilityUtils::IsPolylineVisible with the query's visible layers.
 bool IsVisible(EBFPolylineAttributes Attributes, const FBFSnapQuery& Query)
 {
-	return BFVisibilityUtils::IsPolylineVisible(Attributes, Query.Visibility);
+	return (static_cast<uint64>(Attributes) & Query.GetVisibleLayers()) != 0;
 }
 
 // Distances are taken in double and compared in single precision.
@@ -75,30 +78,53 @@ bool NodesLieBeyondTolerance(const std::vector<TObjectPtr<UBFNodeData>>& Nodes, 
 }
 
 // Whether some object directly inside the polyline has a class with spatial data, as the spatial
-// graph's children of the polyline would need (a superset of them: validity is not asked).
+// graph's children of the polyline would need (a superset of them: neither validity nor
+// reachability is asked). The inner list is read into a kept buffer: no allocation per polyline.
 bool MayHaveSpatialChildren(const UObject& Object)
 {
+	thread_local std::vector<UObject*> Inners;
+	Inners.clear();
+	FUObjectHashTables::Get().AppendInners(&Object, Inners);
 	const UClass* SpatialInterface = UBFHasSpatialData::StaticClass();
 	const UClass* WithoutSpatialData = nullptr;
-	bool bFound = false;
-	ForEachObjectWithOuterBreakable(
-		&Object,
-		[&](UObject* Inner) {
-			const UClass* Class = Inner->GetClass();
-			if (Class == WithoutSpatialData)
-			{
-				return true;
-			}
-			if (Class == nullptr || Class->ImplementsInterface(SpatialInterface))
-			{
-				bFound = true;
-				return false;
-			}
-			WithoutSpatialData = Class;
+	for (const UObject* Inner : Inners)
+	{
+		const UClass* Class = Inner->GetClass();
+		if (Class == WithoutSpatialData)
+		{
+			continue;
+		}
+		if (Class == nullptr || Class->ImplementsInterface(SpatialInterface))
+		{
 			return true;
-		},
-		/*bIncludeNestedObjects=*/false);
-	return bFound;
+		}
+		WithoutSpatialData = Class;
+	}
+	return false;
+}
+
+// MayHaveSpatialChildren, its answers kept while no object's inner list changed anywhere (no
+// object made, destroyed or moved to another outer), so a polyline's inners are walked once.
+bool MayHaveSpatialChildrenKept(const UObject& Object)
+{
+	struct FKeptAnswers
+	{
+		std::optional<uint64> Revision;
+		std::unordered_map<const UObject*, bool> ByObject;
+	};
+	thread_local FKeptAnswers Kept;
+	const uint64 Revision = FUObjectHashTables::Get().GetInnerListRevision();
+	if (Kept.Revision != Revision)
+	{
+		Kept.ByObject.clear();
+		Kept.Revision = Revision;
+	}
+	const auto [Found, bAdded] = Kept.ByObject.try_emplace(&Object, false);
+	if (bAdded)
+	{
+		Found->second = MayHaveSpatialChildren(Object);
+	}
+	return Found->second;
 }
 
 template <typename RecordType>
@@ -106,6 +132,8 @@ void AppendWithPolyline(std::vector<RecordType>& Records, UBFPolyLineData* Polyl
 {
 	for (RecordType& Record : Records)
 	{
+		// The containers above append themselves in turn: room for a few of them at once.
+		Record.Key.ParentHierarchy.reserve(8);
 		Record.Key.ParentHierarchy.emplace_back(Polyline);
 		Out.push_back(std::move(Record));
 	}
@@ -175,14 +203,14 @@ bool UBFPolyLineData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegme
 	}
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
 	// Far from the cursor, only spatial children could still offer segments.
-	if (Query.bPassOverFarPolylines && NodesLieBeyondTolerance(Nodes, Cursor, Query.Tolerance) && !MayHaveSpatialChildren(*this))
+	if (Query.bPassOverFarPolylines && NodesLieBeyondTolerance(Nodes, Cursor, Query.Tolerance) && !MayHaveSpatialChildrenKept(*this))
 	{
 		return false;
 	}
 	const bool bTopOfLevel = (static_cast<uint64>(Attributes) & static_cast<uint64>(EBFPolylineAttributes::TopOfLevel)) != 0;
 	std::vector<FBFSpatialCacheResult> Segments;
 	BFSpatialGraph::FQuerySettings Options;
-	Options.IncludeMask = Query.Visibility.GetVisibleLayers();
+	Options.IncludeMask = Query.GetVisibleLayers();
 	BFSpatialGraph::GatherSpatialResults(BFSpatialGraph::Build(const_cast<UBFPolyLineData*>(this)), Options, Segments);
 	std::vector<FBFSnappableLineSegment> Records;
 	for (const FBFSpatialCacheResult& Segment : Segments)

@@ -9,7 +9,6 @@
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFRotatableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFScalableData.h"
-#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
@@ -61,17 +60,26 @@ FBFTransformOperation::FBFTransformOperation(
 	}
 }
 
+FBFKeyValidityCache& FBFTransformOperation::ValidityOf(std::size_t Entry) const
+{
+	if (KeyValidity.size() != TargetKeys.size())
+	{
+		KeyValidity.resize(TargetKeys.size());
+	}
+	return KeyValidity[Entry];
+}
+
 template <typename FuncType> bool FBFTransformOperation::ForEachValidTarget(FuncType&& Func) const
 {
 	bool bChanged = false;
-	for (const auto& [Object, Keys] : TargetKeys)
+	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
 	{
-		UObject* Target = Object.Get();
+		UObject* Target = TargetKeys[Entry].first.Get();
 		if (Target == nullptr)
 		{
 			continue;
 		}
-		std::vector<FBFSelectionKey> Valid = BFSelectionKeys::FilterValidKeys(Keys);
+		std::vector<FBFSelectionKey> Valid = ValidityOf(Entry).FilterValidKeys(TargetKeys[Entry].second);
 		if (!Valid.empty())
 		{
 			bChanged |= Func(*Target, std::move(Valid));
@@ -218,10 +226,10 @@ bool FBFTransformOperation::ScaleTo(UBFToolsManagerComponent* ToolsManager, cons
 std::vector<UObject*> FBFTransformOperation::GetTargetObjects() const
 {
 	std::vector<UObject*> Objects;
-	for (const auto& [Object, Keys] : TargetKeys)
+	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
 	{
-		UObject* Target = Object.Get();
-		if (Target != nullptr && Cast<IBFMoveableData>(Target) != nullptr && !BFSelectionKeys::FilterValidKeys(Keys).empty())
+		UObject* Target = TargetKeys[Entry].first.Get();
+		if (Target != nullptr && Cast<IBFMoveableData>(Target) != nullptr && ValidityOf(Entry).AnyValid(TargetKeys[Entry].second, [](const FBFSelectionKey&) { return true; }))
 		{
 			Objects.push_back(Target);
 		}
@@ -248,14 +256,11 @@ bool FBFTransformOperation::ContainsNode(const UBFNodeData* Node) const
 	{
 		return false;
 	}
-	for (const auto& [Object, Keys] : TargetKeys)
+	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
 	{
-		for (const FBFSelectionKey& Key : BFSelectionKeys::FilterValidKeys(Keys))
+		if (ValidityOf(Entry).AnyValid(TargetKeys[Entry].second, [Node](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; }))
 		{
-			if (Key.SubObject1.Get() == Node)
-			{
-				return true;
-			}
+			return true;
 		}
 	}
 	return false;

@@ -7,6 +7,7 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Source/Brackenfold/Data/Keys/BFKeyValidityCache.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
@@ -69,4 +70,9 @@ private:
 	FBFPlanePoint LastPointOr(int32 FallbackAnchor) const;
 	// Each live target with its valid keys.
 	template <typename FuncType> bool ForEachValidTarget(FuncType&& Func) const;
+	// The validity of the keys of TargetKeys' entry.
+	FBFKeyValidityCache& ValidityOf(std::size_t Entry) const;
+
+	// One per entry of TargetKeys, by position; each checks its entry's keys afresh as they stand.
+	mutable std::vector<FBFKeyValidityCache> KeyValidity;
 };

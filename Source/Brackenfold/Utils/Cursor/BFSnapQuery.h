@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Plane.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
@@ -32,4 +33,9 @@ struct FBFSnapQuery
 	// Polylines whose nodes all lie farther than the radius are passed over without being asked in
 	// full; false asks every one (the same records, only slower).
 	bool bPassOverFarPolylines = true;
+	// Visibility's visible layers, worked out once by an asker that passes the query to many
+	// polylines as it stands; unset, each works them out from Visibility.
+	std::optional<uint64> VisibleLayers;
+
+	uint64 GetVisibleLayers() const { return VisibleLayers.has_value() ? *VisibleLayers : Visibility.GetVisibleLayers(); }
 };

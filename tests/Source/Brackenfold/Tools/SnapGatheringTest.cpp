@@ -1,7 +1,7 @@
 // The tools manager's snap gathering on a focused level of many polylines: passing over the
 // polylines far from the cursor gives, record for record, what asking every polyline in full gives,
 // at the edge of the snap radius too, with perpendicular feet, and for a polyline whose spatial
-// child lies near the cursor while the polyline itself is far.
+// child lies near the cursor while the polyline itself is far, that child made after a first ask too.
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -17,6 +18,18 @@
 
 namespace
 {
+void ExpectSameObject(const FBFSnappableObject& Passed, const FBFSnappableObject& Full, const std::string& Name)
+{
+	EXPECT_EQ(Passed.Key, Full.Key) << Name;
+	EXPECT_EQ(Passed.Key.KeyType, Full.Key.KeyType) << Name;
+	EXPECT_EQ(Passed.Key.Elevation, Full.Key.Elevation) << Name;
+	EXPECT_EQ(Passed.Key.ParentHierarchy, Full.Key.ParentHierarchy) << Name;
+	EXPECT_EQ(Passed.bOutOfFocus, Full.bOutOfFocus) << Name;
+	EXPECT_EQ(Passed.Location, Full.Location) << Name;
+	EXPECT_EQ(Passed.DistanceSquared, Full.DistanceSquared) << Name;
+	EXPECT_EQ(Passed.Plane, Full.Plane) << Name;
+}
+
 class SnapGathering : public FToolSceneFixture
 {
 protected:
@@ -54,19 +67,37 @@ protected:
 		Query.Cursor.Point = Query.CursorPoint;
 		return Query;
 	}
-};
 
-void ExpectSameObject(const FBFSnappableObject& Passed, const FBFSnappableObject& Full, const std::string& Name)
-{
-	EXPECT_EQ(Passed.Key, Full.Key) << Name;
-	EXPECT_EQ(Passed.Key.KeyType, Full.Key.KeyType) << Name;
-	EXPECT_EQ(Passed.Key.Elevation, Full.Key.Elevation) << Name;
-	EXPECT_EQ(Passed.Key.ParentHierarchy, Full.Key.ParentHierarchy) << Name;
-	EXPECT_EQ(Passed.bOutOfFocus, Full.bOutOfFocus) << Name;
-	EXPECT_EQ(Passed.Location, Full.Location) << Name;
-	EXPECT_EQ(Passed.DistanceSquared, Full.DistanceSquared) << Name;
-	EXPECT_EQ(Passed.Plane, Full.Plane) << Name;
-}
+	// Gathers points and segments passing over far polylines and asking every one, expects the same
+	// records both ways, and answers whether anything snaps.
+	bool GatherBothWays(const std::string& Name, const FVector2D& Cursor, float Tolerance, const std::optional<FVector2D>& InferenceOrigin) const
+	{
+		FBFSnapQuery Passing = QueryAt(Cursor, Tolerance, InferenceOrigin);
+		FBFSnapQuery Full = Passing;
+		Full.bPassOverFarPolylines = false;
+
+		const std::vector<FBFSnappablePoint> PassedPoints = Tools()->GatherSnappablePoints(Passing);
+		const std::vector<FBFSnappablePoint> FullPoints = Tools()->GatherSnappablePoints(Full);
+		EXPECT_EQ(PassedPoints.size(), FullPoints.size()) << Name;
+		for (size_t Index = 0; Index < std::min(PassedPoints.size(), FullPoints.size()); ++Index)
+		{
+			ExpectSameObject(PassedPoints[Index], FullPoints[Index], Name);
+			EXPECT_EQ(PassedPoints[Index].PointType, FullPoints[Index].PointType) << Name;
+			EXPECT_EQ(PassedPoints[Index].bFromInferenceOrigin, FullPoints[Index].bFromInferenceOrigin) << Name;
+		}
+
+		const std::vector<FBFSnappableLineSegment> PassedSegments = Tools()->GatherSnappableLineSegments(Passing);
+		const std::vector<FBFSnappableLineSegment> FullSegments = Tools()->GatherSnappableLineSegments(Full);
+		EXPECT_EQ(PassedSegments.size(), FullSegments.size()) << Name;
+		for (size_t Index = 0; Index < std::min(PassedSegments.size(), FullSegments.size()); ++Index)
+		{
+			ExpectSameObject(PassedSegments[Index], FullSegments[Index], Name);
+			EXPECT_EQ(PassedSegments[Index].Start, FullSegments[Index].Start) << Name;
+			EXPECT_EQ(PassedSegments[Index].End, FullSegments[Index].End) << Name;
+		}
+		return !FullPoints.empty() || !FullSegments.empty();
+	}
+};
 
 TEST_F(SnapGathering, PassingOverFarPolylinesGathersWhatAskingEveryPolylineGathers)
 {
@@ -95,30 +126,14 @@ TEST_F(SnapGathering, PassingOverFarPolylinesGathersWhatAskingEveryPolylineGathe
 	};
 	for (const FCase& Case : Cases)
 	{
-		FBFSnapQuery Passing = QueryAt(Case.Cursor, Case.Tolerance, Case.InferenceOrigin);
-		FBFSnapQuery Full = Passing;
-		Full.bPassOverFarPolylines = false;
-
-		const std::vector<FBFSnappablePoint> PassedPoints = Tools()->GatherSnappablePoints(Passing);
-		const std::vector<FBFSnappablePoint> FullPoints = Tools()->GatherSnappablePoints(Full);
-		ASSERT_EQ(PassedPoints.size(), FullPoints.size()) << Case.Name;
-		for (size_t Index = 0; Index < FullPoints.size(); ++Index)
-		{
-			ExpectSameObject(PassedPoints[Index], FullPoints[Index], Case.Name);
-			EXPECT_EQ(PassedPoints[Index].PointType, FullPoints[Index].PointType) << Case.Name;
-			EXPECT_EQ(PassedPoints[Index].bFromInferenceOrigin, FullPoints[Index].bFromInferenceOrigin) << Case.Name;
-		}
-
-		const std::vector<FBFSnappableLineSegment> PassedSegments = Tools()->GatherSnappableLineSegments(Passing);
-		const std::vector<FBFSnappableLineSegment> FullSegments = Tools()->GatherSnappableLineSegments(Full);
-		ASSERT_EQ(PassedSegments.size(), FullSegments.size()) << Case.Name;
-		for (size_t Index = 0; Index < FullSegments.size(); ++Index)
-		{
-			ExpectSameObject(PassedSegments[Index], FullSegments[Index], Case.Name);
-			EXPECT_EQ(PassedSegments[Index].Start, FullSegments[Index].Start) << Case.Name;
-			EXPECT_EQ(PassedSegments[Index].End, FullSegments[Index].End) << Case.Name;
-		}
-		EXPECT_EQ(!FullPoints.empty() || !FullSegments.empty(), Case.bFindsAny) << Case.Name;
+		EXPECT_EQ(GatherBothWays(Case.Name, Case.Cursor, Case.Tolerance, Case.InferenceOrigin), Case.bFindsAny) << Case.Name;
 	}
+
+	// A far line asked before it has a spatial child, then again once it has one there.
+	UBFPolyLineData* Adopting = Line({{-7000, 0}, {-6900, 0}});
+	EXPECT_FALSE(GatherBothWays("before the child is made", {-2001, 0}, 5.0f, {}));
+	UBFPolyLineData::CreatePolyLine(Adopting, UBFSpatialPolylineRole::StaticClass(), false, {{-2000, -20}, {-2000, 20}});
+	Project()->RestoreObjects();
+	EXPECT_TRUE(GatherBothWays("once the child is made", {-2001, 0}, 5.0f, {}));
 }
 }

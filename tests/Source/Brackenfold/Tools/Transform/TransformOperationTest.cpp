@@ -1,14 +1,21 @@
 // The transform operation one trace at a time, over a target that writes down what it is asked:
 // the move's smallest step, axis lock and typed distance; the rotation's angle from the reference
 // direction and its increments; the scale's factor, typed distance and dead zone round the origin.
+#include "Source/Brackenfold/Data/Keys/BFKeyValidityCache.h"
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
+#include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Tools/BFRotateTool.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "Source/Brackenfold/Tools/BFTransformOperation.h"
 #include "tests/Source/Brackenfold/Tools/ToolSceneFixture.h"
 #include "tests/Source/Brackenfold/Tools/Transform/TransformTestTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -231,5 +238,55 @@ TEST_F(TransformOperation, ASnappedOriginIsAnchorOneAndTheFirstTurnStillStartsFr
 	Tool->ResetTool();
 	Tool->SetRotationOrigin(Origin, /*bUseSnappedPoint=*/false);
 	EXPECT_FALSE(Tool->GetTransformOperation()->AnchorPoints.Contains(1)) << "not asked for";
+}
+
+TEST_F(TransformOperation, ValidKeysAskedAgainAfterEachChangeAreTheOnesAFreshCheckFinds)
+{
+	UBFPolyLineData* Kept = Line({{0, 0}, {100, 0}, {200, 50}});
+	UBFPolyLineData* Deleted = Line({{0, 300}, {100, 300}});
+	UBFPolyLineData* Spoilt = Line({{0, 600}, {100, 600}, {200, 600}});
+	UBFPolyLineData* Later = Line({{0, 900}, {100, 900}});
+	std::vector<FBFWeakSelectionKey> Keys;
+	for (const auto& [Polyline, Segment] : {std::pair{Kept, 0}, {Kept, 1}, {Deleted, 0}, {Spoilt, 0}, {Spoilt, 1}})
+	{
+		Keys.emplace_back(SegmentKey(Polyline, Segment));
+	}
+	FBFSelectionKey Whole;
+	Whole.MainObject = Target;
+	Keys.emplace_back(Whole);
+	std::unique_ptr<FBFScopedFeatureFlags> Strict;
+	struct FStep
+	{
+		std::string Name;
+		std::function<void()> Change;
+		std::size_t Valid;
+	};
+	const FStep Steps[] = {
+		{"all live", [] {}, 6},
+		{"a polyline being deleted", [&] { Deleted->MarkForDeletion(); }, 5},
+		{"a node marked as garbage", [&] { Node(Spoilt, 2)->MarkAsGarbage(); }, 4},
+		{"a key naming another polyline", [&] { Keys[2] = FBFWeakSelectionKey(SegmentKey(Later, 0)); }, 5},
+		{"strict deletion, where being deleted is not enough", [&] {
+			 Keys.emplace_back(SegmentKey(Deleted, 0));
+			 Strict = std::make_unique<FBFScopedFeatureFlags>("-enablefeatures=StrictUObjectDeletion");
+		 }, 6},
+		{"strict deletion off again", [&] { Strict.reset(); }, 5},
+		{"a key no longer set", [&] { Keys[0].bIsKeySet = false; }, 4},
+		{"the list shortened", [&] { Keys.resize(2); }, 1},
+		{"the list grown", [&] { Keys.emplace_back(SegmentKey(Kept, 0)); Keys.emplace_back(SegmentKey(Spoilt, 1)); }, 2},
+	};
+	FBFKeyValidityCache Cache;
+	for (const FStep& Step : Steps)
+	{
+		Step.Change();
+		const std::vector<FBFSelectionKey> Fresh = BFSelectionKeys::FilterValidKeys(Keys);
+		EXPECT_EQ(Fresh.size(), Step.Valid) << Step.Name;
+		EXPECT_EQ(Cache.FilterValidKeys(Keys), Fresh) << Step.Name;
+		for (const UBFPolyLineData* Polyline : {Kept, Deleted, Later})
+		{
+			const auto StartsAt = [Node = this->Node(Polyline, 0)](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; };
+			EXPECT_EQ(Cache.AnyValid(Keys, StartsAt), std::any_of(Fresh.begin(), Fresh.end(), StartsAt)) << Step.Name;
+		}
+	}
 }
 }
