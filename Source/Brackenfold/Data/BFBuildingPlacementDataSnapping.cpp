@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -51,7 +52,7 @@ bool HandOut(const UBFBuildingPlacementData& Placement, std::vector<RecordType>&
 		Record.Key.ParentHierarchy.emplace_back(Placement.BuildingDesign.Get());
 		Record.Key.ParentHierarchy.emplace_back(const_cast<UBFBuildingPlacementData*>(&Placement));
 	}
-	Out.insert(Out.end(), Records.begin(), Records.end());
+	Out.insert(Out.end(), std::make_move_iterator(Records.begin()), std::make_move_iterator(Records.end()));
 	return !Records.empty();
 }
 }

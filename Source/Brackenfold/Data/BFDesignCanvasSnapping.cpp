@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
+#include <utility>
+
 namespace
 {
 	// Every placed snappable object appends its records; then the canvas joins the containers of every
@@ -34,7 +36,7 @@ namespace
 		for (RecordType& Record : Fresh)
 		{
 			Record.Key.ParentHierarchy.emplace_back(Option);
-			Out.push_back(Record);
+			Out.push_back(std::move(Record));
 		}
 		return !Fresh.empty();
 	}

@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
+#include <iterator>
+
 namespace
 {
 template <typename RecordType, typename GatherType>
@@ -32,7 +34,7 @@ bool GatherKeyPlanRecords(const UBFKeyPlanData& KeyPlan, std::vector<RecordType>
 	{
 		Record.Key.ParentHierarchy.emplace_back(const_cast<UBFKeyPlanData*>(&KeyPlan));
 	}
-	Out.insert(Out.end(), Records.begin(), Records.end());
+	Out.insert(Out.end(), std::make_move_iterator(Records.begin()), std::make_move_iterator(Records.end()));
 	return !Records.empty();
 }
 }

@@ -8,6 +8,9 @@
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
 
+#include <iterator>
+#include <utility>
+
 namespace
 {
 template <typename RecordType>
@@ -28,7 +31,7 @@ bool HandOut(const UBFLevelData& Level, std::vector<RecordType> Records, std::ve
 		Record.Key.ParentHierarchy.emplace_back(Self);
 		Record.bOutOfFocus = Record.bOutOfFocus || !bFocused;
 	}
-	Out.insert(Out.end(), Records.begin(), Records.end());
+	Out.insert(Out.end(), std::make_move_iterator(Records.begin()), std::make_move_iterator(Records.end()));
 	return !Records.empty();
 }
 }

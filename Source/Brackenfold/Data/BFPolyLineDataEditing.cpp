@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -66,6 +68,44 @@ public:
 private:
 	const UBFBaseDataObject* LastOther = nullptr;
 };
+
+// The nodes among the keys' main objects and sub-objects, in order, for the role's check (none
+// unless asked for); with OutSubObjectNodes, each key's two sub-objects as nodes, null where not one.
+std::vector<UBFNodeData*> CastKeyedNodes(
+	const std::vector<FBFSelectionKey>& Keys, bool bNamedForRole, std::vector<std::pair<UBFNodeData*, UBFNodeData*>>* OutSubObjectNodes)
+{
+	std::vector<UBFNodeData*> Named;
+	if (bNamedForRole)
+	{
+		Named.reserve(Keys.size() * 2);
+	}
+	if (OutSubObjectNodes != nullptr)
+	{
+		OutSubObjectNodes->reserve(Keys.size());
+	}
+	FNodeCast AsNode;
+	for (const FBFSelectionKey& Key : Keys)
+	{
+		UBFNodeData* First = AsNode(Key.SubObject1.Get());
+		UBFNodeData* Second = AsNode(Key.SubObject2.Get());
+		if (OutSubObjectNodes != nullptr)
+		{
+			OutSubObjectNodes->emplace_back(First, Second);
+		}
+		if (!bNamedForRole)
+		{
+			continue;
+		}
+		for (UBFNodeData* Node : {AsNode(Key.MainObject.Get()), First, Second})
+		{
+			if (Node != nullptr)
+			{
+				Named.push_back(Node);
+			}
+		}
+	}
+	return Named;
+}
 }
 
 bool UBFPolyLineData::OffsetObjectPosition(const FVector& Offset)
@@ -85,29 +125,15 @@ bool UBFPolyLineData::OffsetObjectPosition(const FVector& Offset)
 
 bool UBFPolyLineData::CanMoveKeyedNodes(const std::vector<FBFSelectionKey>& Keys) const
 {
-	if (RoleComponent == nullptr)
-	{
-		return true;
-	}
-	std::vector<UBFNodeData*> Named;
-	Named.reserve(Keys.size() * 2);
-	FNodeCast AsNode;
-	for (const FBFSelectionKey& Key : Keys)
-	{
-		for (UBFBaseDataObject* Object : {Key.MainObject.Get(), Key.SubObject1.Get(), Key.SubObject2.Get()})
-		{
-			if (UBFNodeData* Node = AsNode(Object))
-			{
-				Named.push_back(Node);
-			}
-		}
-	}
-	return RoleComponent->CanMoveNodes(this, Named);
+	return RoleComponent == nullptr || RoleComponent->CanMoveNodes(this, CastKeyedNodes(Keys, /*bNamedForRole=*/true, nullptr));
 }
 
 bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Keys, const std::function<FVector2D(const FVector2D&)>& Transform)
 {
-	if (!CanMoveKeyedNodes(Keys))
+	// Each key's sub-objects as nodes, cast once for the role's check and for the move.
+	std::vector<std::pair<UBFNodeData*, UBFNodeData*>> SubObjectNodes;
+	const std::vector<UBFNodeData*> Named = CastKeyedNodes(Keys, /*bNamedForRole=*/RoleComponent != nullptr, &SubObjectNodes);
+	if (RoleComponent != nullptr && !RoleComponent->CanMoveNodes(this, Named))
 	{
 		return false;
 	}
@@ -118,15 +144,14 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 			Node->SetNodeCoords(Transform(Node->GetNodeCoords()));
 		}
 	};
-	for (const FBFSelectionKey& Key : Keys)
+	for (const auto& [First, Second] : SubObjectNodes)
 	{
-		UBFNodeData* First = Cast<UBFNodeData>(Key.SubObject1);
 		if (First == nullptr)
 		{
 			continue;
 		}
 		Process(First);
-		if (UBFNodeData* Second = Cast<UBFNodeData>(Key.SubObject2))
+		if (Second != nullptr)
 		{
 			Process(Second);
 		}
