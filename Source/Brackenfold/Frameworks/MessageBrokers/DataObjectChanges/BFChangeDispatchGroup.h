@@ -21,6 +21,8 @@ struct FBFChangeDispatchRecord
 	// The target's GUID, for the id-only callbacks, which are called even when the target is gone.
 	FGuid TargetId;
 	FGuid SubscriptionId;
+	// GetTypeHash(SubscriptionId) when known, else 0; not part of the record's identity.
+	uint32 SubscriptionHash = 0;
 
 	friend bool operator==(const FBFChangeDispatchRecord& A, const FBFChangeDispatchRecord& B)
 	{
@@ -34,8 +36,15 @@ struct FBFChangeDispatchRecord
 
 struct FBFChangeDispatchGroup
 {
+	struct FQueuedRecord
+	{
+		FBFChangeDispatchRecord Record;
+		// Its entry in Queued.
+		FSetElementId QueuedId;
+	};
+
 	uint8 Priority = 0;
-	std::deque<FBFChangeDispatchRecord> Records;
+	std::deque<FQueuedRecord> Records;
 	TSet<FBFChangeDispatchRecord> Queued;
 
 	// False when the record is already queued here.
@@ -48,17 +57,17 @@ struct FBFChangeDispatchGroup
 		{
 			return false;
 		}
-		Queued.AddNewByHash(Hash, Record);
-		Records.push_back(Record);
+		const int32 QueuedIndex = Queued.AddNewByHash(Hash, Record);
+		Records.push_back(FQueuedRecord{Record, FSetElementId(QueuedIndex)});
 		return true;
 	}
 
 	FBFChangeDispatchRecord PopFront()
 	{
-		FBFChangeDispatchRecord Record = std::move(Records.front());
+		FQueuedRecord Front = std::move(Records.front());
 		Records.pop_front();
-		Queued.Remove(Record);
-		return Record;
+		Queued.Remove(Front.QueuedId);
+		return std::move(Front.Record);
 	}
 };
 

@@ -616,6 +616,7 @@ FGuid UBFDataObjectChangeBroker::CommitSubscriptionRequest(FBFDataObjectChangeSu
 			SubscriptionsByLifetime.FindOrAdd(Stored.LifetimeKey).Add(Result);
 		}
 		NewSubscriptions.Add(Result);
+		++SubscriptionRevision;
 	}
 	InRequest = FBFDataObjectChangeSubscriptionRequest();
 	return Result;
@@ -641,6 +642,7 @@ bool UBFDataObjectChangeBroker::Unsubscribe(const FGuid& SubscriptionId)
 	}
 	Subscriptions.Remove(SubscriptionId);
 	NewSubscriptions.Remove(SubscriptionId);
+	++SubscriptionRevision;
 	return true;
 }
 
@@ -682,6 +684,41 @@ bool UBFDataObjectChangeBroker::IsSubscriptionAliveResolving(
 	}
 	return std::all_of(Subscription.OwnerKeys.begin(), Subscription.OwnerKeys.end(),
 		[Project](const FBFDataObjectKey& Key) { return Project->ResolveKey(Key) != nullptr; });
+}
+
+bool UBFDataObjectChangeBroker::IsSubscriptionAliveRemembered(const FBFDataObjectChangeSubscription& Subscription,
+	const UBFProjectData* Project, FBFDispatchMemo::FSubscriptionFacts& Facts, UBFBaseDataObject*& OutLifetime) const
+{
+	// A lifetime held weakly is asked each time: it may be marked as garbage with the registry unchanged.
+	if (!Subscription.bLifetimeIsDataObject && !Subscription.Lifetime.IsValid())
+	{
+		OutLifetime = nullptr;
+		return false;
+	}
+	if (Facts.Subscription != &Subscription)
+	{
+		Facts.Subscription = &Subscription;
+		Facts.bRegisteredPartsAlive = IsSubscriptionAliveResolving(Subscription, Project, Facts.Lifetime);
+	}
+	OutLifetime = Facts.Lifetime;
+	return Facts.bRegisteredPartsAlive;
+}
+
+bool UBFDataObjectChangeBroker::TakesTarget(
+	const FBFDataObjectChangeSubscription& Subscription, UBFBaseDataObject* Target, FBFDispatchMemo::FSubscriptionFacts& Facts)
+{
+	// Only a member callback tests its target; the others are called with whatever comes.
+	if (Target == nullptr || Subscription.AcceptsTarget == nullptr || Subscription.IdCallback || Subscription.TargetCallback)
+	{
+		return true;
+	}
+	const UClass* Class = Target->GetClass();
+	if (Facts.TestedClass != Class)
+	{
+		Facts.TestedClass = Class;
+		Facts.bTestedClassAccepted = Subscription.AcceptsTarget(Target);
+	}
+	return Facts.bTestedClassAccepted;
 }
 
 void UBFDataObjectChangeBroker::RemoveDeadSubscriptions(const UBFProjectData* Project)
@@ -945,6 +982,11 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 
 	const UBFProjectData* Project = GetProject();
 	FBFEventContext* Context = FBFEventContext::GetThreadContext();
+	const bool bRemembering = BFDispatchMemo::IsOn();
+	if (bRemembering)
+	{
+		RevalidateMemo(Project);
+	}
 	const bool bRemovedOnly = Flags == ToMask(EBFDataObjectChangeFlags::Removed);
 	FBFChangeDispatchGroupSet* Deferred = nullptr;
 	FBFLocalDispatch Local(LocalDispatchPool);
@@ -967,7 +1009,12 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 	{
 		const FBFWatcher Watcher = (*Watchers)[Position];
 		const FBFTargetRecord& TargetRecord = *Watcher.Record;
-		const FBFDataObjectChangeSubscription* Subscription = Subscriptions.FindByHash(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId);
+		FBFDispatchMemo::FSubscriptionFacts* Facts = bRemembering ? &Memo.SubscriptionSlot(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId) : nullptr;
+		const FBFDataObjectChangeSubscription* Subscription = Facts ? Facts->Subscription : nullptr;
+		if (Subscription == nullptr)
+		{
+			Subscription = Subscriptions.FindByHash(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId);
+		}
 		if (Subscription == nullptr)
 		{
 			RemoveAt(Position);
@@ -979,7 +1026,8 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			continue;
 		}
 		UBFBaseDataObject* Lifetime = nullptr;
-		const bool bAlive = IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
+		const bool bAlive = Facts ? IsSubscriptionAliveRemembered(*Subscription, Project, *Facts, Lifetime)
+								  : IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
 		if (!bAlive)
 		{
 			bSubscriptionsChanged = true;
@@ -994,15 +1042,30 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		}
 		UBFBaseDataObject* Target = nullptr;
 		const FGuid& TargetId = TargetRecord.Target.GetId();
+		// Watchers of other objects than the changed one are shared by many: their answers are kept.
+		FBFDispatchMemo::FRecordFacts* RecordFacts = nullptr;
 		if (TargetId == Key.GetId())
 		{
 			Target = ChangedObject;
 		}
 		else
 		{
-			// A subscriber watching itself was resolved by the liveness check.
-			const bool bTargetIsLifetime = Lifetime != nullptr && TargetId == Subscription->LifetimeKey.GetId();
-			Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(TargetRecord.Target) : nullptr);
+			RecordFacts = bRemembering ? &Memo.RecordSlot(&TargetRecord) : nullptr;
+			if (RecordFacts != nullptr && RecordFacts->bTargetResolved)
+			{
+				Target = RecordFacts->Target;
+			}
+			else
+			{
+				// A subscriber watching itself was resolved by the liveness check.
+				const bool bTargetIsLifetime = Lifetime != nullptr && TargetId == Subscription->LifetimeKey.GetId();
+				Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(TargetRecord.Target) : nullptr);
+				if (RecordFacts != nullptr && (bTargetIsLifetime || Project != nullptr))
+				{
+					RecordFacts->bTargetResolved = true;
+					RecordFacts->Target = Target;
+				}
+			}
 			if (Target == nullptr)
 			{
 				continue;
@@ -1012,7 +1075,11 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		{
 			continue;
 		}
-		const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id};
+		if (Facts != nullptr && !TakesTarget(*Subscription, Target, *Facts))
+		{
+			continue;
+		}
+		const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash};
 		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
 		{
 			if (Deferred == nullptr)
@@ -1022,7 +1089,16 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			}
 			FBFChangeDispatchGroup& Group = (*Deferred)[Subscription->Priority];
 			Group.Priority = Subscription->Priority;
+			if (RecordFacts != nullptr && RecordFacts->IsQueuedIn(Group, Target, QueueRevision))
+			{
+				// Queued by an earlier object and not taken since.
+				continue;
+			}
 			Group.EnqueueByHash(Record, HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash));
+			if (RecordFacts != nullptr)
+			{
+				RecordFacts->SetQueuedIn(Group, Target, QueueRevision);
+			}
 		}
 		else
 		{
@@ -1062,7 +1138,19 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 
 bool UBFDataObjectChangeBroker::PopNextDispatchRecord(FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord)
 {
+	FServedSubscription Served;
+	return PopNextLiveRecord(Groups, OutRecord, Served);
+}
+
+bool UBFDataObjectChangeBroker::PopNextLiveRecord(
+	FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord, FServedSubscription& OutServed)
+{
 	const UBFProjectData* Project = GetProject();
+	const bool bRemembering = BFDispatchMemo::IsOn();
+	if (bRemembering)
+	{
+		RevalidateMemo(Project);
+	}
 	for (const uint8 Priority : BFDispatchPriorities::Served)
 	{
 		for (auto Group = Groups.find(Priority); Group != Groups.end(); Group = Groups.find(Priority))
@@ -1073,16 +1161,41 @@ bool UBFDataObjectChangeBroker::PopNextDispatchRecord(FBFChangeDispatchGroupSet&
 				continue;
 			}
 			FBFChangeDispatchRecord Record = Group->second.PopFront();
+			++QueueRevision;
 			if (Group->second.Records.empty())
 			{
 				Groups.erase(Group);
 			}
-			const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Record.SubscriptionId);
-			if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, Project)))
+			if (!bRemembering)
 			{
-				OutRecord = std::move(Record);
-				return true;
+				const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Record.SubscriptionId);
+				if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, Project)))
+				{
+					OutRecord = std::move(Record);
+					OutServed = FServedSubscription();
+					return true;
+				}
+				continue;
 			}
+			const uint32 Hash = Record.SubscriptionHash != 0 ? Record.SubscriptionHash : GetTypeHash(Record.SubscriptionId);
+			FBFDispatchMemo::FSubscriptionFacts& Facts = Memo.SubscriptionSlot(Hash, Record.SubscriptionId);
+			const FBFDataObjectChangeSubscription* Subscription =
+				Facts.Subscription ? Facts.Subscription : Subscriptions.FindByHash(Hash, Record.SubscriptionId);
+			if (Subscription == nullptr)
+			{
+				continue;
+			}
+			UBFBaseDataObject* Lifetime = nullptr;
+			if (!Subscription->IdCallback && !IsSubscriptionAliveRemembered(*Subscription, Project, Facts, Lifetime))
+			{
+				continue;
+			}
+			OutRecord = std::move(Record);
+			OutServed.Subscription = Subscription;
+			// As DispatchToWatchers hands it on: a data-object lifetime resolved by the liveness check.
+			OutServed.KnownLifetime =
+				Subscription->bLifetimeIsDataObject && Lifetime != nullptr ? std::optional<UObject*>(Lifetime) : std::nullopt;
+			return true;
 		}
 	}
 	return false;
@@ -1091,10 +1204,25 @@ bool UBFDataObjectChangeBroker::PopNextDispatchRecord(FBFChangeDispatchGroupSet&
 void UBFDataObjectChangeBroker::RunDispatchGroups(FBFChangeDispatchGroupSet& Groups)
 {
 	FBFChangeDispatchRecord Record;
-	while (PopNextDispatchRecord(Groups, Record))
+	FServedSubscription Served;
+	while (PopNextLiveRecord(Groups, Record, Served))
 	{
-		Deliver(Record);
+		if (Served.Subscription != nullptr)
+		{
+			// Found just now, with nothing run since.
+			DeliverTo(Record, *Served.Subscription, Served.KnownLifetime);
+		}
+		else
+		{
+			Deliver(Record);
+		}
 	}
+}
+
+void UBFDataObjectChangeBroker::RevalidateMemo(const UBFProjectData* Project)
+{
+	Memo.Revalidate(FBFDispatchMemo::FStamp{
+		Project, Project ? Project->GetRegistryGeneration() : 0, BFDispatchMemo::NumCollections(), SubscriptionRevision});
 }
 
 void UBFDataObjectChangeBroker::Deliver(const FBFChangeDispatchRecord& Record)
@@ -1158,6 +1286,7 @@ void UBFDataObjectChangeBroker::RunDeferredDispatches(FBFEventContext* Context)
 	}
 	FBFChangeDispatchGroupSet Groups = std::move(Found->second);
 	DeferredDispatches.erase(Found);
+	++QueueRevision;
 	RunDispatchGroups(Groups);
 }
 

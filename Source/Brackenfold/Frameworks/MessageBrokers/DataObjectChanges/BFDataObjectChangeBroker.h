@@ -21,6 +21,7 @@
 #include "Source/Brackenfold/Data/BFRegistryChange.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchMemo.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
@@ -174,6 +175,22 @@ private:
 	// IsSubscriptionAlive, handing out the resolved lifetime data object (null when it was not asked).
 	bool IsSubscriptionAliveResolving(
 		const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project, UBFBaseDataObject*& OutLifetime) const;
+	// The same through the memo's facts of the subscription (filled on first use).
+	bool IsSubscriptionAliveRemembered(const FBFDataObjectChangeSubscription& Subscription, const UBFProjectData* Project,
+		FBFDispatchMemo::FSubscriptionFacts& Facts, UBFBaseDataObject*& OutLifetime) const;
+	// The subscription a popped record is served from, when found by PopNextLiveRecord.
+	struct FServedSubscription
+	{
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		std::optional<UObject*> KnownLifetime;
+	};
+	// PopNextDispatchRecord, handing out the subscription found and the lifetime its liveness check
+	// resolved (no subscription when the memo is off: Deliver looks it up).
+	bool PopNextLiveRecord(FBFChangeDispatchGroupSet& Groups, FBFChangeDispatchRecord& OutRecord, FServedSubscription& OutServed);
+	void RevalidateMemo(const UBFProjectData* Project);
+	// Whether a member callback would take the target; true for the other kinds of callback.
+	static bool TakesTarget(const FBFDataObjectChangeSubscription& Subscription, UBFBaseDataObject* Target,
+		FBFDispatchMemo::FSubscriptionFacts& Facts);
 
 	FBFDataObjectChangeSubscriptionRequest Request;
 	TMap<FBFDataObjectKey, uint16> TrackedObjects;
@@ -202,6 +219,12 @@ private:
 	FRefreshCounts RefreshCounts;
 	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).
 	std::vector<std::vector<FBFLocalDispatchEntry>> LocalDispatchPool;
+	// What the dispatches found about watchers, reused while its stamp holds.
+	FBFDispatchMemo Memo;
+	// Counts the subscriptions stored and removed.
+	uint64 SubscriptionRevision = 0;
+	// Counts the records taken from deferred groups and the groups handed to their dispatch.
+	uint64 QueueRevision = 0;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

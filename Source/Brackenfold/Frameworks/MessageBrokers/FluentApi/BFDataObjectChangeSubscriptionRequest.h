@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class UObject;
@@ -29,6 +30,8 @@ struct FBFDataObjectChangeSubscriptionRequest
 	using FMemberCallback = std::function<void(UObject* Lifetime, UBFBaseDataObject* Target)>;
 	using FTargetCallback = std::function<void(UBFBaseDataObject* Target)>;
 	using FIdCallback = std::function<void(const FGuid& TargetId)>;
+	// Whether a member callback takes the target (its class passes the callback's cast).
+	using FTargetTest = bool (*)(UBFBaseDataObject* Target);
 
 	// The key of the lifetime object when that is a data object: the owner given to filters and
 	// the root of unbound hierarchical filters.
@@ -42,6 +45,9 @@ struct FBFDataObjectChangeSubscriptionRequest
 	FTargetCallback TargetCallback;
 	// Called even after the lifetime object is gone.
 	FIdCallback IdCallback;
+	// Set with MemberCallback: the callback's own test of the target, so the broker need not queue
+	// what the callback would drop. The answer depends on the target's class only.
+	FTargetTest AcceptsTarget = nullptr;
 	uint16 ChangeMask = 0;
 	// 2 is served first, then 1, then 0; nothing else is ever served.
 	uint8 Priority = 2;
@@ -90,6 +96,15 @@ struct FBFDataObjectChangeSubscriptionRequest
 				(Subscriber->*Method)(TypedTarget);
 			}
 		};
+		// Every target is a data object: nothing to test then.
+		if constexpr (std::is_same_v<TTarget, UBFBaseDataObject> || std::is_same_v<TTarget, UObject>)
+		{
+			AcceptsTarget = nullptr;
+		}
+		else
+		{
+			AcceptsTarget = [](UBFBaseDataObject* Target) { return Cast<TTarget>(Target) != nullptr; };
+		}
 		return *this;
 	}
 	// A callback that takes the target only.

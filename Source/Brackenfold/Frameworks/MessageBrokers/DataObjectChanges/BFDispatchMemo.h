@@ -1,0 +1,131 @@
+// FBFDispatchMemo: what the broker's dispatches found about subscriptions and target records, kept
+// from one changed object to the next while nothing it was read from changed. The objects of a large
+// flush share most of their watchers (the ancestors' hierarchical ones): the subscription, its
+// liveness and the target are resolved once per watcher instead of once per object and watcher.
+//
+// An answer is reused only under the same stamp: the project and its registry generation, the count
+// of garbage collections and the broker's subscription revision. A change to any of them drops every
+// answer. Record answers are also bound to the record's generation, so a reused record is never taken
+// for its former self, and where a record waits is bound to the broker's deferred-queue revision.
+//
+// Slots are found by hash and overwritten on collision: a forgotten answer is worked out again.
+// bf.Broker.CoalesceDispatch 0 turns the memo off (every answer worked out anew).
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeDispatchGroup.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
+
+#include <array>
+#include <cstdint>
+
+class UBFBaseDataObject;
+class UBFProjectData;
+class UClass;
+
+namespace BFDispatchMemo
+{
+// bf.Broker.CoalesceDispatch.
+bool IsOn();
+// Garbage collections finished so far in this process.
+uint64 NumCollections();
+}
+
+class FBFDispatchMemo
+{
+public:
+	struct FStamp
+	{
+		const UBFProjectData* Project = nullptr;
+		uint64 RegistryGeneration = 0;
+		uint64 Collections = 0;
+		uint64 SubscriptionRevision = 0;
+
+		friend bool operator==(const FStamp&, const FStamp&) = default;
+	};
+
+	// What a subscription's look-up and liveness check found.
+	struct FSubscriptionFacts
+	{
+		uint64 Epoch = 0;
+		FGuid Id;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		// The lifetime (when a data object) and every owner key resolve in the project.
+		bool bRegisteredPartsAlive = false;
+		UBFBaseDataObject* Lifetime = nullptr;
+		// The last target class asked of AcceptsTarget, and the answer.
+		const UClass* TestedClass = nullptr;
+		bool bTestedClassAccepted = false;
+	};
+
+	// What a target record's target resolved to, and where its record with that target waits.
+	struct FRecordFacts
+	{
+		uint64 Epoch = 0;
+		const FBFTargetRecord* Record = nullptr;
+		int32 Generation = 0;
+		bool bTargetResolved = false;
+		UBFBaseDataObject* Target = nullptr;
+		// The group holding the record (Target, record's target id, subscription) at the broker's
+		// deferred-queue revision QueuedAt, or null.
+		const FBFChangeDispatchGroup* QueuedIn = nullptr;
+		UBFBaseDataObject* QueuedTarget = nullptr;
+		uint64 QueuedAt = 0;
+
+		bool IsQueuedIn(const FBFChangeDispatchGroup& Group, const UBFBaseDataObject* WithTarget, uint64 QueueRevision) const
+		{
+			return QueuedIn == &Group && QueuedTarget == WithTarget && QueuedAt == QueueRevision;
+		}
+		void SetQueuedIn(const FBFChangeDispatchGroup& Group, UBFBaseDataObject* WithTarget, uint64 QueueRevision)
+		{
+			QueuedIn = &Group;
+			QueuedTarget = WithTarget;
+			QueuedAt = QueueRevision;
+		}
+	};
+
+	// Drops every answer when the stamp differs from the one they were found under.
+	void Revalidate(const FStamp& Stamp)
+	{
+		if (!(Stamp == Current))
+		{
+			Current = Stamp;
+			++Epoch;
+		}
+	}
+	void Forget() { ++Epoch; }
+
+	// The facts of the subscription of that id and hash: Subscription null when not found yet.
+	FSubscriptionFacts& SubscriptionSlot(uint32 Hash, const FGuid& Id)
+	{
+		FSubscriptionFacts& Slot = SubscriptionSlots[Hash % NumSubscriptionSlots];
+		if (Slot.Epoch != Epoch || Slot.Id != Id)
+		{
+			Slot = FSubscriptionFacts{Epoch, Id};
+		}
+		return Slot;
+	}
+
+	FRecordFacts& RecordSlot(const FBFTargetRecord* Record)
+	{
+		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Record);
+		FRecordFacts& Slot = RecordSlots[(Address / alignof(FBFTargetRecord)) % NumRecordSlots];
+		if (Slot.Epoch != Epoch || Slot.Record != Record || Slot.Generation != Record->Generation)
+		{
+			Slot = FRecordFacts{Epoch, Record, Record->Generation};
+		}
+		return Slot;
+	}
+
+private:
+	static constexpr std::size_t NumSubscriptionSlots = 61;
+	static constexpr std::size_t NumRecordSlots = 251;
+
+	FStamp Current;
+	// Starts above the slots' zero, so a fresh slot never passes for a current one.
+	uint64 Epoch = 1;
+	std::array<FSubscriptionFacts, NumSubscriptionSlots> SubscriptionSlots;
+	std::array<FRecordFacts, NumRecordSlots> RecordSlots;
+};

@@ -1,0 +1,217 @@
+// The broker's dispatch reuses what it found about a watcher from one changed object to the next
+// (bf.Broker.CoalesceDispatch). These tests run one edit with the reuse on and off and compare every
+// callback heard, in order, on a project whose callbacks change the subscriptions, remove objects and
+// let a lifetime go in the middle of a flush.
+#include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+
+#include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
+#include "tests/Source/Brackenfold/Events/Support/EventsTestProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// A data object whose methods are member callbacks, each taking one class of target.
+class UBFTestDispatchWatcher : public UBFBaseDataObject, public IBFDeleteableData
+{
+	DECLARE_CLASS(UBFTestDispatchWatcher, UBFBaseDataObject)
+
+public:
+	void HandleNode(UBFTestNode* Node) { Hear("watcher-node", Node); }
+	void HandlePolyLine(UBFTestPolyLine* PolyLine) { Hear("watcher-line", PolyLine); }
+
+	std::function<void(const std::string&, UBFBaseDataObject*)> Hear;
+};
+
+// A lifetime that is not a data object, taking nodes only.
+class UBFTestNodeListener : public UObject
+{
+	DECLARE_CLASS(UBFTestNodeListener, UObject)
+
+public:
+	void HandleNode(UBFTestNode* Node) { Hear(Tag, Node); }
+
+	std::string Tag;
+	std::function<void(const std::string&, UBFBaseDataObject*)> Hear;
+};
+
+IMPLEMENT_CLASS(UBFTestDispatchWatcher, "/Script/BrackenfoldTests")
+{
+	Class.Interface<IBFDeleteableData>();
+}
+
+IMPLEMENT_CLASS(UBFTestNodeListener, "/Script/BrackenfoldTests")
+{
+}
+
+namespace
+{
+constexpr uint16 Geometry = ToMask(EBFDataObjectChangeFlags::Geometry);
+constexpr uint16 Shape = ToMask(EBFDataObjectChangeFlags::Shape);
+constexpr uint16 Removed = ToMask(EBFDataObjectChangeFlags::Removed);
+
+// One edit on a fresh project: every callback heard, as "tag target", with the stage it came in.
+std::vector<std::string> RunEdit(bool bCoalesce)
+{
+	const FScopedConsoleVariable Coalesce("bf.Broker.CoalesceDispatch", bCoalesce ? "1" : "0");
+	FBFEventsTestProject Test;
+	UBFDataObjectChangeBroker* Broker = Test.Broker();
+	UBFTestProject* Project = Test.Project();
+
+	// Objects are named by their place, which is the same in both runs.
+	std::map<const UBFBaseDataObject*, std::string> Names;
+	std::vector<UBFTestPolyLine*> Lines;
+	for (int32 Line = 0; Line < 4; ++Line)
+	{
+		Lines.push_back(Test.AddPolyLine(5));
+		Names[Lines.back()] = "line" + std::to_string(Line);
+		for (std::size_t Node = 0; Node < Lines.back()->Nodes.size(); ++Node)
+		{
+			Names[Lines.back()->Nodes[Node]] = Names[Lines.back()] + ".node" + std::to_string(Node);
+		}
+	}
+	UBFTestBuilding* Building = Test.AddBuilding(2);
+	Names[Building] = "building";
+
+	std::vector<std::string> Heard;
+	std::string Stage = "setup";
+	auto Hear = [&](const std::string& Tag, UBFBaseDataObject* Target) {
+		const auto Found = Names.find(Target);
+		Heard.push_back(Stage + " " + Tag + " " + (Found != Names.end() ? Found->second : std::string("?")));
+	};
+
+	UBFTestDispatchWatcher* Watcher = NewObject<UBFTestDispatchWatcher>(Project);
+	Watcher->Hear = Hear;
+	Project->Others.push_back(Watcher);
+	Project->RegisterCreatedObject(Watcher);
+	UBFTestNodeListener* Kept = NewObject<UBFTestNodeListener>();
+	Kept->AddToRoot();
+	Kept->Tag = "kept";
+	Kept->Hear = Hear;
+	UBFTestNodeListener* LetGo = NewObject<UBFTestNodeListener>();
+	LetGo->AddToRoot();
+	LetGo->Tag = "let-go";
+	LetGo->Hear = Hear;
+
+	auto Everything = [&](uint32 Key) -> FBFDataObjectChangeSubscriptionRequest& {
+		return Broker->Subscribe(Project, TestKey(Key)).WithFilter();
+	};
+	// Hierarchical, deferred, at two priorities: every node also reaches its line's watchers.
+	Everything(1).OnChangeTypes(Geometry | Shape).SetDeferToEventEnd(true).SetCallback([&](UBFBaseDataObject* Target) { Hear("all-deferred", Target); }).Done();
+	Everything(2).WithClassFilter<UBFTestPolyLine>().OnChangeTypes(Geometry).WithPriority(0).SetDeferToEventEnd(true)
+		.SetCallback([&](UBFBaseDataObject* Target) { Hear("lines-deferred", Target); }).Done();
+	const FGuid NodesNow = Everything(3).WithClassFilter<UBFTestNode>().OnChangeTypes(Geometry).SetDeferToEventEnd(false)
+		.SetCallback([&](UBFBaseDataObject* Target) { Hear("nodes-now", Target); }).Done();
+	Everything(4).WithClassFilter<UBFTestPolyLine>().OnChangeTypes(Geometry | Removed).SetDeferToEventEnd(false)
+		.SetIdCallback([&](const FGuid& Id) {
+			const auto Found = std::find_if(Names.begin(), Names.end(), [&](const auto& Entry) { return Entry.first->GetObjectId() == Id; });
+			Heard.push_back(Stage + " lines-by-id " + (Found != Names.end() ? Found->second : std::string("?")));
+		})
+		.Done();
+	// Member callbacks whose casts take only some of what they watch.
+	Broker->Subscribe(Watcher, TestKey(5)).WithDescendantFilter(Project).OnChangeTypes(Geometry).SetDeferToEventEnd(true)
+		.SetCallback(&UBFTestDispatchWatcher::HandleNode).Done();
+	Broker->Subscribe(Watcher, TestKey(6)).WithDescendantFilter(Project).OnChangeTypes(Geometry).WithPriority(1).SetDeferToEventEnd(false)
+		.SetCallback(&UBFTestDispatchWatcher::HandlePolyLine).Done();
+	Broker->Subscribe(Kept, TestKey(7)).WithDescendantFilter(Project).OnChangeTypes(Geometry).SetDeferToEventEnd(false)
+		.SetCallback(&UBFTestNodeListener::HandleNode).Done();
+	Broker->Subscribe(LetGo, TestKey(8)).WithDescendantFilter(Project).OnChangeTypes(Geometry).SetDeferToEventEnd(true)
+		.SetCallback(&UBFTestNodeListener::HandleNode).Done();
+
+	// At once, on lines: its calls end a later subscription, add one, remove a line, let a lifetime
+	// go and remove a data object that is a lifetime, each in the middle of a flush.
+	int32 LineCalls = 0;
+	Everything(9).WithClassFilter<UBFTestPolyLine>().OnChangeTypes(Geometry).WithPriority(2).SetDeferToEventEnd(false)
+		.SetCallback([&](UBFBaseDataObject* Target) {
+			Hear("lines-now", Target);
+			switch (++LineCalls)
+			{
+			case 2:
+				Broker->Unsubscribe(NodesNow);
+				break;
+			case 4:
+				Everything(10).WithClassFilter<UBFTestNode>().OnChangeTypes(Geometry).SetDeferToEventEnd(false)
+					.SetCallback([&](UBFBaseDataObject* Node) { Hear("nodes-later", Node); }).Done();
+				Broker->RequestSnapshotUpdate();
+				break;
+			case 6:
+				std::erase(Project->PolyLines, Lines[3]);
+				Lines[3]->MarkForDeletion();
+				break;
+			case 30:
+				LetGo->RemoveFromRoot();
+				LetGo->MarkAsGarbage();
+				break;
+			case 36:
+				std::erase(Project->Others, Watcher);
+				Watcher->MarkForDeletion();
+				break;
+			default:
+				break;
+			}
+		})
+		.Done();
+	Broker->RequestSnapshotUpdate();
+
+	// As a move does: every node of every line, then the lines, three times over, each an action.
+	for (const char* Round : {"first", "second", "third"})
+	{
+		Stage = Round;
+		FBFEventContext Context("Moving");
+		{
+			FBFChangeBrokerBatchScope Batch(Broker);
+			for (UBFTestPolyLine* Line : Lines)
+			{
+				for (UBFTestNode* Node : Line->Nodes)
+				{
+					Broker->PublishChange(Node, Geometry);
+				}
+				Broker->PublishChange(Line, Geometry);
+				Broker->PublishChange(Line->Nodes.front(), Geometry);
+			}
+		}
+		Heard.push_back(Stage + " subscriptions " + std::to_string(Broker->NumSubscriptions()));
+		Stage += " end";
+	}
+	Heard.push_back("subscriptions " + std::to_string(Broker->NumSubscriptions()));
+	Kept->RemoveFromRoot();
+	return Heard;
+}
+}
+
+TEST(ChangeBrokerCoalescing, AnEditHearsTheSameWithAndWithoutReuseWhileCallbacksChangeSubscriptionsAndObjects)
+{
+	const std::vector<std::string> Plain = RunEdit(/*bCoalesce=*/false);
+	const std::vector<std::string> Coalesced = RunEdit(/*bCoalesce=*/true);
+	EXPECT_EQ(Coalesced, Plain);
+
+	// The edit does what it is meant to show.
+	auto Count = [&](const std::string& Entry) { return std::count(Plain.begin(), Plain.end(), Entry); };
+	// Ended after the second line's call: the first line's nodes heard it, the third's never.
+	EXPECT_EQ(Count("first nodes-now line0.node1"), 1);
+	EXPECT_EQ(Count("first nodes-now line2.node1"), 0);
+	// Added mid-flush: heard in the second round.
+	EXPECT_GT(Count("second nodes-later line0.node1"), 0);
+	// The removed line is heard as removed, by id, and its nodes no more after that.
+	EXPECT_GT(Count("first lines-by-id line3"), 0);
+	EXPECT_EQ(Count("second watcher-node line3.node1"), 0);
+	// A member callback hears only the class it takes.
+	EXPECT_GT(Count("first end watcher-node line0.node2"), 0);
+	EXPECT_EQ(Count("first end watcher-node line0"), 0);
+	EXPECT_GT(Count("first watcher-line line1"), 0);
+	// The lifetime let go in the middle of the second flush hears nothing at the end of that action.
+	EXPECT_GT(Count("first end let-go line0.node0"), 0);
+	EXPECT_EQ(Count("second end let-go line0.node0"), 0);
+	EXPECT_GT(Count("second kept line0.node0"), 0);
+	// The watcher removed in the middle of the second flush hears the first line there, not the last.
+	EXPECT_GT(Count("second watcher-line line0"), 0);
+	EXPECT_EQ(Count("second watcher-line line2"), 0);
+}
