@@ -132,8 +132,6 @@ void AppendWithPolyline(std::vector<RecordType>& Records, UBFPolyLineData* Polyl
 {
 	for (RecordType& Record : Records)
 	{
-		// The containers above append themselves in turn: room for a few of them at once.
-		Record.Key.ParentHierarchy.reserve(8);
 		Record.Key.ParentHierarchy.emplace_back(Polyline);
 		Out.push_back(std::move(Record));
 	}
