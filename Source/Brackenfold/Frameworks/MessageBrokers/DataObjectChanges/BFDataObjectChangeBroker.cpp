@@ -1079,7 +1079,6 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		{
 			continue;
 		}
-		const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash};
 		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
 		{
 			if (Deferred == nullptr)
@@ -1094,6 +1093,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				// Queued by an earlier object and not taken since.
 				continue;
 			}
+			const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash};
 			Group.EnqueueByHash(Record, HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash));
 			if (RecordFacts != nullptr)
 			{
@@ -1102,7 +1102,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		}
 		else
 		{
-			Local.Add(Subscription->Priority, Record);
+			Local.Add(Subscription->Priority, FBFChangeDispatchRecord{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash});
 			Checked.Add(Subscription, bAlive ? Lifetime : nullptr);
 		}
 	}
