@@ -29,6 +29,8 @@ struct FBFSelectionKey : public IBFSerializableLegacy
 	FBFSelectionKey() = default;
 	FBFSelectionKey(const FBFSelectionKey&) = default;
 	FBFSelectionKey& operator=(const FBFSelectionKey&) = default;
+	FBFSelectionKey(FBFSelectionKey&&) noexcept = default;
+	FBFSelectionKey& operator=(FBFSelectionKey&&) noexcept = default;
 	~FBFSelectionKey() override = default;
 
 	// {"MainObject", "SubObject1", "SubObject2"}, each the object's JSON reference or null.
