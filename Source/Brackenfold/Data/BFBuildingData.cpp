@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 
@@ -319,6 +320,7 @@ void UBFBuildingData::AddLevel(UBFLevelData* Level)
 	if (Level != nullptr && std::find(Levels.begin(), Levels.end(), Level) == Levels.end())
 	{
 		Levels.emplace_back(Level);
+		NoteLevelsChanged();
 	}
 }
 
@@ -330,6 +332,7 @@ bool UBFBuildingData::RemoveLevel(UBFLevelData* Level)
 		return false;
 	}
 	Levels.erase(Found);
+	NoteLevelsChanged();
 	return true;
 }
 
@@ -338,6 +341,15 @@ void UBFBuildingData::AddKeyPlan(UBFKeyPlanData* KeyPlan)
 	if (KeyPlan != nullptr && std::find(KeyPlans.begin(), KeyPlans.end(), KeyPlan) == KeyPlans.end())
 	{
 		KeyPlans.emplace_back(KeyPlan);
+		NoteLevelsChanged();
+	}
+}
+
+void UBFBuildingData::NoteLevelsChanged() const
+{
+	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+	{
+		Broker->NoteReferencesChanged(this);
 	}
 }
 

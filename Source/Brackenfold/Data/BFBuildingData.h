@@ -189,6 +189,8 @@ private:
 	// A height changed: the structural products and, unless the building is stashed, the area.
 	void QueueHeightPipelines();
 	void HandleLevelsChanged(UBFBaseDataObject* Level);
+	// Levels or KeyPlans changed: the next snapshot refresh looks at the building again.
+	void NoteLevelsChanged() const;
 	void HandleInterfloorBoundaryChanged(UBFBaseDataObject* Polyline);
 	void HandleStructuralInputChanged(UBFBaseDataObject* Changed);
 	void HandleGravityInputChanged(UBFBaseDataObject* Changed);

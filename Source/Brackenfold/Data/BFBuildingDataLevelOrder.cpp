@@ -27,6 +27,7 @@ UBFLevelData* UBFBuildingData::InsertLevel(const std::string& Name, UBFKeyPlanDa
 	{
 		Levels.emplace_back(Level);
 	}
+	NoteLevelsChanged();
 	return Level;
 }
 

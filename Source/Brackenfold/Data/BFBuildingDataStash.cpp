@@ -66,6 +66,7 @@ void UBFBuildingData::Stash()
 	}
 	KeyPlans.clear();
 	KeyPlans.shrink_to_fit();
+	NoteLevelsChanged();
 	for (UBFLevelData* Level : std::vector(Levels.rbegin(), Levels.rend()))
 	{
 		if (Level == nullptr)

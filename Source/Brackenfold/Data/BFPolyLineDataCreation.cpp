@@ -1,6 +1,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Tools/BFDrawable.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
@@ -11,6 +12,15 @@ void RegisterInProject(UBFBaseDataObject* Object)
 	if (UBFProjectData* Project = Object->GetProjectData(/*bThroughDataOwner=*/false))
 	{
 		Project->RegisterCreatedObject(Object);
+	}
+}
+
+// The node list changed without SetNodes: the next snapshot refresh looks at the polyline again.
+void NoteNodesChanged(const UBFPolyLineData* Polyline)
+{
+	if (UBFDataObjectChangeBroker* Broker = Polyline->GetChangeBroker())
+	{
+		Broker->NoteReferencesChanged(Polyline);
 	}
 }
 }
@@ -51,6 +61,7 @@ UBFNodeData* UBFPolyLineData::AppendNewNode(const FVector2D& Point)
 {
 	UBFNodeData* Node = CreateRegisteredNode();
 	Nodes.emplace_back(Node);
+	NoteNodesChanged(this);
 	Node->SetNodeCoords(Point);
 	return Node;
 }
@@ -77,6 +88,7 @@ std::shared_ptr<FBFDrawable> UBFPolyLineData::CreateDrawable()
 				{
 					Nodes.pop_back();
 				}
+				NoteNodesChanged(this);
 			}),
 		FBFDrawable::FOnCurrentNodeMoved::CreateLambda([]() {}));
 }

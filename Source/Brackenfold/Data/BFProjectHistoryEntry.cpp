@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Data/Keys/BFWeakRefSelectionKey.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
@@ -26,6 +27,10 @@ void PointLevelsAt(const std::vector<UBFLevelData*>& Levels, UBFKeyPlanData* Key
 	for (UBFLevelData* Level : Levels)
 	{
 		Level->KeyPlan = KeyPlan;
+		if (UBFDataObjectChangeBroker* Broker = Level->GetChangeBroker())
+		{
+			Broker->NoteReferencesChanged(Level);
+		}
 		if (Owner != nullptr)
 		{
 			Owner->QueueOutgoingChange(Level->GetChangePath());

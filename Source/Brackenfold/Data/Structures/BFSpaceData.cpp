@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Structures/BFFaceSelectionKeys.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 
 #include <algorithm>
@@ -53,6 +54,10 @@ void UBFSpaceData::SetSpaceType(UBFSpaceTypeData* NewSpaceType)
 	if (NewSpaceType != SpaceTypeData.Get())
 	{
 		SpaceTypeData = NewSpaceType;
+		if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
+		{
+			Broker->NoteReferencesChanged(this);
+		}
 		HandleSpaceTypeChanged(NewSpaceType);
 	}
 	if (SpaceTypeData != nullptr)

@@ -68,7 +68,9 @@ void FBFRepresentationManager::RegisterObjectRepresentation(const std::weak_ptr<
 												  }
 											  })
 										  .Done());
-	Broker->RequestSnapshotUpdate();
+	// The broker catches up now, so the new subscription watches before the object can go; what
+	// linked the object named its container, so no walk is needed.
+	Broker->RequestSnapshotUpdateOf(nullptr);
 }
 
 void FBFRepresentationManager::HandleObjectRemoved(const FGuid& ObjectId)

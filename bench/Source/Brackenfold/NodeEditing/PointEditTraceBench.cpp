@@ -1,9 +1,9 @@
 // The point edit tool's work on one mouse-move trace over a focused level of 10^4 and 10^5
 // segments: the hover from the trace's snapping, the edit target's resolution and the insert
 // preview with its two length measures. Along one segment the measures move; from segment to
-// segment they are made anew, once with the change broker walking the project on each refresh and
-// once with it refreshing its snapshot in place (bf.Snapshot.RefreshInPlace). Microseconds per
-// trace (us_per_trace); well under a millisecond is the aim.
+// segment they are made anew, once with the change broker refreshing its snapshot in place (the
+// default) and once with it walking the project on each refresh (bf.Snapshot.RefreshInPlace off).
+// Microseconds per trace (us_per_trace); well under a millisecond is the aim.
 #include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -66,7 +66,7 @@ FBFCursorContext CursorAt(const FVector2D& Point)
 
 // The traces: the cursor moves along a segment of the middle line, stepping to the next segment
 // every Steps traces.
-void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = false)
+void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = true)
 {
 	IConsoleVariable* InPlace = IConsoleManager::Get().FindConsoleVariable("bf.Snapshot.RefreshInPlace");
 	if (InPlace == nullptr)
@@ -74,6 +74,7 @@ void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = fals
 		State.SkipWithError("bf.Snapshot.RefreshInPlace is not registered");
 		return;
 	}
+	const bool bWasInPlace = InPlace->GetBool();
 	InPlace->Set(bRefreshInPlace, ECVF_SetByConsole);
 	const FBFScopedFeatureFlags Flags("");
 	FBenchFocusedLevel Scene;
@@ -108,16 +109,16 @@ void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = fals
 	}
 	State.counters["segments"] = static_cast<double>(Lines.size() * SegmentsPerLine);
 	State.counters["measures"] = Tool->PrevLengthMeasureData != nullptr ? 2.0 : 0.0;
-	InPlace->Set(false, ECVF_SetByConsole);
+	InPlace->Set(bWasInPlace, ECVF_SetByConsole);
 }
 
 void BM_PointEditTraceAlongASegment(benchmark::State& State) { RunTraces(State, 1000000); }
 void BM_PointEditTraceFromSegmentToSegment(benchmark::State& State) { RunTraces(State, 1); }
-void BM_PointEditTraceFromSegmentToSegmentRefreshedInPlace(benchmark::State& State) { RunTraces(State, 1, /*bRefreshInPlace=*/true); }
+void BM_PointEditTraceFromSegmentToSegmentWalkingTheProject(benchmark::State& State) { RunTraces(State, 1, /*bRefreshInPlace=*/false); }
 
 BENCHMARK(BM_PointEditTraceAlongASegment)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointEditTraceFromSegmentToSegment)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointEditTraceFromSegmentToSegmentRefreshedInPlace)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointEditTraceFromSegmentToSegmentWalkingTheProject)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

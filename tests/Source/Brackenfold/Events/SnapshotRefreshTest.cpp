@@ -7,7 +7,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
 
 #include "tests/Source/Brackenfold/Events/Support/EventsTestProject.h"
-#include "tests/Source/Brackenfold/Events/Support/SnapshotRefreshChecked.h"
+#include "tests/Source/Brackenfold/Support/SnapshotRefreshChecked.h"
 
 #include <gtest/gtest.h>
 

@@ -359,3 +359,81 @@ TEST(ChangeSubscriptions, ObjectsRemovedTogetherOrOneByOneLeaveTheSameIndex)
 	EXPECT_EQ(Together, IndexAfterRemoving(false));
 	EXPECT_EQ(Together.size(), 5u * 3u + 5u * 4u) << "the five lines left, each watched itself and through its three nodes";
 }
+
+TEST(ChangeSubscriptions, NewSubscriptionsEvaluatedOnlyWhereTheirFiltersCanMatchGiveTheIndexOfAFullPass)
+{
+	auto BuildIndex = [](const char* Narrowly) {
+		FScopedConsoleVariable OnlyPossible("bf.Subscriptions.EvaluateOnlyPossibleMatches", Narrowly);
+		EXPECT_NE(OnlyPossible.Variable, nullptr);
+		FBFEventsTestProject Test;
+		UBFDataObjectChangeBroker* Broker = Test.Broker();
+		std::vector<UBFBaseDataObject*> Order;
+		std::vector<UBFTestBuilding*> Buildings;
+		std::vector<UBFTestPolyLine*> Lines;
+		for (int32 Index = 0; Index < 8; ++Index)
+		{
+			Buildings.push_back(Test.AddBuilding(3));
+			Order.push_back(Buildings.back());
+			Lines.push_back(Test.AddPolyLine(4));
+			Order.push_back(Lines.back());
+		}
+		const auto Ignore = [](UBFBaseDataObject*) {};
+		// An object with hierarchical changes reaching its descendants, an object's own removal,
+		// children less one, descendants of one class, and a subscription that may match anything.
+		Broker->Subscribe(Test.Project(), TestKey(1)).WithObjectFilter(Buildings[2]).OnChangeTypes(0x161).SetCallback(Ignore).Done();
+		Broker->Subscribe(Lines[5], TestKey(2)).OnLifetimeObjectRemoved([](const FGuid&) {}).Done();
+		Broker->Subscribe(Test.Project(), TestKey(3)).WithChildOfFilter(Buildings[4]).AddExclusionFilter(std::make_shared<TFClassFilter<UBFTestNode>>()).OnChangeTypes(0x65).SetCallback(Ignore).Done();
+		Broker->Subscribe(Test.Project(), TestKey(4)).WithDescendantFilter(Lines[1]).WithClassFilter<UBFTestNode>().OnChangeTypes(0x1).SetCallback(Ignore).Done();
+		Broker->Subscribe(Lines[3], TestKey(5)).WithChildOfFilter().WithObjectFilter(Lines[3]->Nodes[2]).OnChangeTypes(0x161).SetCallback(Ignore).Done();
+		Broker->RequestSnapshotUpdateOf(nullptr);
+		for (UBFTestPolyLine* Line : Lines)
+		{
+			Test.AddNode(Line);
+		}
+		Broker->Subscribe(Test.Project(), TestKey(6)).WithObjectFilter(Lines[6]->Nodes.back()).OnChangeTypes(0x1).SetCallback(Ignore).Done();
+		Broker->Subscribe(Test.Project(), TestKey(7)).WithChildOfFilter(Lines[7]).OnChangeTypes(0x161).SetCallback(Ignore).Done();
+		Broker->RequestSnapshotUpdateOf(nullptr);
+		Broker->Subscribe(Test.Project(), TestKey(8)).WithObjectFilter(Lines[0]).OnChangeTypes(0x1).SetCallback(Ignore).Done();
+		Broker->Subscribe(Test.Project(), TestKey(9)).WithClassFilter<UBFTestLevel>().OnChangeTypes(0x1).SetCallback(Ignore).Done();
+		Broker->RequestSnapshotUpdateOf(nullptr);
+
+		// Described by position in creation order and by subscription key, which both runs share.
+		std::unordered_map<FGuid, std::string, FTypeHasher> Names;
+		int32 Next = 0;
+		Names[Test.Project()->GetObjectId()] = std::to_string(Next++);
+		for (UBFBaseDataObject* Object : Order)
+		{
+			Names[Object->GetObjectId()] = std::to_string(Next++);
+			if (UBFTestPolyLine* Line = Cast<UBFTestPolyLine>(Object))
+			{
+				for (UBFTestNode* Node : Line->Nodes)
+				{
+					Names[Node->GetObjectId()] = std::to_string(Next++);
+				}
+			}
+			else
+			{
+				for (UBFTestLevel* Level : Cast<UBFTestBuilding>(Object)->Levels)
+				{
+					Names[Level->GetObjectId()] = std::to_string(Next++);
+				}
+			}
+		}
+		for (uint32 Key = 1; Key <= 9; ++Key)
+		{
+			Names[FBFGuidUtils::Combine(Test.Project()->GetObjectId(), TestKey(Key))] = "s" + std::to_string(Key);
+			Names[FBFGuidUtils::Combine(Lines[5]->GetObjectId(), TestKey(Key))] = "s" + std::to_string(Key);
+			Names[FBFGuidUtils::Combine(Lines[3]->GetObjectId(), TestKey(Key))] = "s" + std::to_string(Key);
+		}
+		std::vector<std::string> Described;
+		for (const FBFWatchResult& Entry : Broker->DescribeWatchIndex())
+		{
+			Described.push_back(Names[Entry.Watched.GetId()] + ">" + Names[Entry.Target.GetId()] + " " + std::to_string(Entry.Mask) + " "
+				+ Names[Entry.SubscriptionId]);
+		}
+		return Described;
+	};
+	const std::vector<std::string> Narrowly = BuildIndex("1");
+	EXPECT_GT(Narrowly.size(), 20u);
+	EXPECT_EQ(Narrowly, BuildIndex("0"));
+}

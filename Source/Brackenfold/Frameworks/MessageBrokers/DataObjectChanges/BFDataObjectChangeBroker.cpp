@@ -514,6 +514,7 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 	{
 		const FBFDataObjectKey Key(Node->ObjectId);
 		TrackedObjects.Remove(Key);
+		TrackedOrder.Remove(Key);
 		UnsubscribeLifetime(Key);
 	}
 
@@ -543,6 +544,7 @@ void UBFDataObjectChangeBroker::TrackObject(const FBFDataObjectKey& Key, uint16 
 	}
 	TrackedKeys.push_back(Key);
 	TrackedObjects.Add(Key, Mask);
+	TrackedOrder.Add(Key, NextTrackedOrder++);
 }
 
 // Subscriptions -------------------------------------------------------------------------------------
@@ -757,7 +759,6 @@ void UBFDataObjectChangeBroker::CheckSubscriptionLifetime(const FBFDataObjectCha
 
 void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, const UBFProjectData* Project)
 {
-	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : TrackedKeys;
 	std::vector<const FBFDataObjectChangeSubscription*> ToEvaluate;
 	for (const auto& [Id, Subscription] : Subscriptions)
 	{
@@ -774,7 +775,17 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			}
 		}
 	}
-	if (Objects.empty() || ToEvaluate.empty())
+	if (ToEvaluate.empty())
+	{
+		return;
+	}
+	if (Mode == ERebuildMode::NewSubscriptions && BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn()
+		&& EvaluateNewSubscriptionsNarrowly(Project, ToEvaluate))
+	{
+		return;
+	}
+	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : TrackedKeys;
+	if (Objects.empty())
 	{
 		return;
 	}
@@ -791,6 +802,67 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			Index.Merge(Result);
 		}
 	}
+}
+
+bool UBFDataObjectChangeBroker::EvaluateNewSubscriptionsNarrowly(
+	const UBFProjectData* Project, const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate)
+{
+	// Each subscription's possible matches, from the filter that names the fewest; a subscription
+	// whose filters may match anything is evaluated against every tracked object as before.
+	struct FPair
+	{
+		uint64 Order = 0;
+		int32 Subscription = 0;
+		FBFDataObjectKey Key;
+	};
+	std::vector<FPair> Pairs;
+	std::vector<FBFDataObjectKey> Possible;
+	std::vector<FBFDataObjectKey> Fewest;
+	for (int32 SubscriptionIndex = 0; SubscriptionIndex < static_cast<int32>(ToEvaluate.size()); ++SubscriptionIndex)
+	{
+		const FBFDataObjectChangeSubscription& Subscription = *ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)];
+		const UBFBaseDataObject* Owner = Subscription.OwnerKey.IsValid() ? Project->ResolveKey(Subscription.OwnerKey) : nullptr;
+		bool bNarrowed = false;
+		for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
+		{
+			Possible.clear();
+			if (Filter->CollectPossibleMatches(*Project, Owner, Possible) && (!bNarrowed || Possible.size() < Fewest.size()))
+			{
+				bNarrowed = true;
+				std::swap(Fewest, Possible);
+			}
+		}
+		if (!bNarrowed || Fewest.size() * 4 > TrackedKeys.size())
+		{
+			return false;
+		}
+		for (const FBFDataObjectKey& Key : Fewest)
+		{
+			if (const uint64* Order = TrackedOrder.Find(Key))
+			{
+				Pairs.push_back(FPair{*Order, SubscriptionIndex, Key});
+			}
+		}
+	}
+	// The order a pass over the tracked objects evaluates them in: by object, then by subscription.
+	std::sort(Pairs.begin(), Pairs.end(), [](const FPair& A, const FPair& B) {
+		return A.Order != B.Order ? A.Order < B.Order : A.Subscription < B.Subscription;
+	});
+	Pairs.erase(std::unique(Pairs.begin(), Pairs.end(),
+					[](const FPair& A, const FPair& B) { return A.Order == B.Order && A.Subscription == B.Subscription; }),
+		Pairs.end());
+	std::vector<FBFWatchResult> Results;
+	std::vector<const FBFDataObjectChangeSubscription*> One(1);
+	for (const FPair& Pair : Pairs)
+	{
+		One[0] = ToEvaluate[static_cast<std::size_t>(Pair.Subscription)];
+		EvaluateObject(Pair.Key, ERebuildMode::NewSubscriptions, Project, One, Results);
+	}
+	for (const FBFWatchResult& Result : Results)
+	{
+		Index.Merge(Result);
+	}
+	return true;
 }
 
 void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,

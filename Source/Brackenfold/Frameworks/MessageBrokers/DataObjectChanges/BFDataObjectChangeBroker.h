@@ -154,6 +154,9 @@ private:
 	void TrackObject(const FBFDataObjectKey& Key, uint16 Mask);
 	void RemoveDeadSubscriptions(const UBFProjectData* Project);
 	void RebuildSubscriptionIndex(ERebuildMode Mode, const UBFProjectData* Project);
+	// New subscriptions against only the objects their filters can match, in the order of a pass
+	// over the tracked objects; false (nothing done) when a subscription may match too many.
+	bool EvaluateNewSubscriptionsNarrowly(const UBFProjectData* Project, const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate);
 	void EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
 		const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const;
 	void CheckSubscriptionLifetime(const FBFDataObjectChangeSubscription& Subscription) const;
@@ -192,6 +195,9 @@ private:
 	FBFDataObjectChangeSubscriptionRequest Request;
 	TMap<FBFDataObjectKey, uint16> TrackedObjects;
 	std::vector<FBFDataObjectKey> TrackedKeys;
+	// Rising with each tracked object: TrackedKeys' order.
+	TMap<FBFDataObjectKey, uint64> TrackedOrder;
+	uint64 NextTrackedOrder = 0;
 	TMap<FGuid, FBFDataObjectChangeSubscription> Subscriptions;
 	TMap<FBFDataObjectKey, TSet<FGuid>> SubscriptionsByLifetime;
 	TSet<FGuid> NewSubscriptions;

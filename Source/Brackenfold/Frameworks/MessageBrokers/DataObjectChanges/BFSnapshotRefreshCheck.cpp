@@ -9,19 +9,28 @@
 
 namespace
 {
-bool IsOnFromEnvironment(const char* Name)
+// The variable set and not "0" turns a switch on, "0" turns it off, unset leaves the default.
+bool IsOnFromEnvironment(const char* Name, bool bDefault)
 {
 	const char* Value = std::getenv(Name);
-	return Value != nullptr && *Value != '\0' && std::strcmp(Value, "0") != 0;
+	if (Value == nullptr || *Value == '\0')
+	{
+		return bDefault;
+	}
+	return std::strcmp(Value, "0") != 0;
 }
 
 // Never destroyed: a broker may still refresh while the program's statics go.
 TAutoConsoleVariable<bool>& CVarRefreshInPlace = *new TAutoConsoleVariable<bool>("bf.Snapshot.RefreshInPlace",
-	IsOnFromEnvironment("BF_SNAPSHOT_REFRESH_IN_PLACE"), "Let the change broker bring its snapshot up to date in place where it can", ECVF_SetByConsole);
+	IsOnFromEnvironment("BF_SNAPSHOT_REFRESH_IN_PLACE", /*bDefault=*/true), "Let the change broker bring its snapshot up to date in place where it can", ECVF_SetByConsole);
 
 TAutoConsoleVariable<bool>& CVarCheckSnapshotRefresh = *new TAutoConsoleVariable<bool>("bf.Debug.CheckSnapshotRefresh",
-	IsOnFromEnvironment("BF_CHECK_SNAPSHOT_REFRESH"),
+	IsOnFromEnvironment("BF_CHECK_SNAPSHOT_REFRESH", /*bDefault=*/false),
 	"After each in-place snapshot refresh of the change broker, walk the project again and report any difference", ECVF_SetByConsole);
+
+TAutoConsoleVariable<bool>& CVarNarrowSubscriptionEvaluation = *new TAutoConsoleVariable<bool>("bf.Subscriptions.EvaluateOnlyPossibleMatches",
+	true, "Evaluate a new change subscription only against the objects its filters can match, not against every tracked object",
+	ECVF_SetByConsole);
 
 // Game thread only, as the broker.
 int32 Mismatches = 0;
@@ -35,6 +44,11 @@ std::string& LastMismatch()
 bool BFSnapshotRefreshCheck::IsRefreshInPlaceOn()
 {
 	return CVarRefreshInPlace.GetValueOnGameThread();
+}
+
+bool BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn()
+{
+	return CVarNarrowSubscriptionEvaluation.GetValueOnGameThread();
 }
 
 bool BFSnapshotRefreshCheck::IsOn()

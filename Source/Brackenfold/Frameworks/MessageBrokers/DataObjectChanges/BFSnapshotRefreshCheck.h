@@ -1,7 +1,11 @@
 // bf.Snapshot.RefreshInPlace: whether the change broker may bring its snapshot up to date in
-// place (FBFSnapshotRefresh) instead of walking the project on every refresh. Off by default until
-// every place that links objects without a word names its container; BF_SNAPSHOT_REFRESH_IN_PLACE=1
-// turns it on from the start.
+// place (FBFSnapshotRefresh) instead of walking the project on every refresh. On by default; every
+// place that changes a container's references outside a hinted setter names the container to the
+// broker. BF_SNAPSHOT_REFRESH_IN_PLACE=0 turns it off from the start (every refresh walks).
+//
+// bf.Subscriptions.EvaluateOnlyPossibleMatches: whether new subscriptions are evaluated only
+// against the objects their filters name (the object, the root's children or descendants) instead
+// of every tracked object. On by default; off is the full pass it must equal.
 //
 // bf.Debug.CheckSnapshotRefresh: after every refresh the change broker makes in place, walk the
 // project from nothing and report any difference (nodes, sets, order, the difference's entries) as
@@ -16,6 +20,7 @@
 namespace BFSnapshotRefreshCheck
 {
 bool IsRefreshInPlaceOn();
+bool IsNarrowSubscriptionEvaluationOn();
 bool IsOn();
 // Reports the difference and counts it for the whole program.
 void ReportMismatch(const std::string& Difference);

@@ -32,7 +32,18 @@ FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey
 void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 {
 	FBFTargetRecord* Record = FindOrCreateRecord(Result.Target, Result.SubscriptionId);
-	WatchedBySubscription.FindOrAdd(Result.SubscriptionId).push_back(FWatchedBySubscription{Result.Watched, Record, Record->Generation});
+	const FRecordEntry Entry{Record, Record->Generation};
+	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(FSubscriptionWatch{Result.SubscriptionId, Result.Watched}))
+	{
+		Entries->More.push_back(Entry);
+	}
+	else
+	{
+		WatchEntries.Add(FSubscriptionWatch{Result.SubscriptionId, Result.Watched}, FSubscriptionWatchEntries{Entry, {}});
+		FSubscriptionWatchList& List = WatchedBySubscription.FindOrAdd(Result.SubscriptionId);
+		List.Watched.push_back(Result.Watched);
+		++List.NumWatched;
+	}
 	++Record->RefCount;
 	Watchers.FindOrAdd(Result.Watched).push_back(FBFWatcher{Record, Result.Mask, Record->Generation});
 }
@@ -101,14 +112,32 @@ void FBFSubscriptionIndex::ReleaseReference(FBFTargetRecord* Record)
 	FreeRecords.push_back(Record);
 }
 
+void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, FSubscriptionWatchList& List) const
+{
+	if (List.Watched.size() <= 2 * static_cast<std::size_t>(List.NumWatched) + 16)
+	{
+		return;
+	}
+	TSet<FBFDataObjectKey> Kept;
+	std::erase_if(List.Watched, [&](const FBFDataObjectKey& Watched) {
+		bool bAlreadyKept = false;
+		if (!WatchEntries.Contains(FSubscriptionWatch{SubscriptionId, Watched}))
+		{
+			return true;
+		}
+		Kept.Add(Watched, &bAlreadyKept);
+		return bAlreadyKept;
+	});
+}
+
 void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Objects)
 {
 	// Per subscription, the (watched, record) pairs to drop and the watched objects whose stale
-	// entries go with them; each subscription's list is then walked once.
+	// entries go with them.
 	struct FDropped
 	{
 		TSet<FBFWatchedRecord> Pairs;
-		TSet<FBFDataObjectKey> Watched;
+		std::vector<FBFDataObjectKey> Watched;
 	};
 	TMap<FGuid, FDropped> DroppedBySubscription;
 	std::vector<FGuid> Order;
@@ -131,26 +160,51 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 				Dropped = &DroppedBySubscription.Add(Record->SubscriptionId, FDropped());
 			}
 			Dropped->Pairs.Add(FBFWatchedRecord{Object, Record});
-			Dropped->Watched.Add(Object);
+			if (Dropped->Watched.empty() || !(Dropped->Watched.back() == Object))
+			{
+				Dropped->Watched.push_back(Object);
+			}
 			ReleaseReference(Record);
 		}
 	}
 	for (const FGuid& SubscriptionId : Order)
 	{
-		std::vector<FWatchedBySubscription>* Watched = WatchedBySubscription.Find(SubscriptionId);
-		if (Watched == nullptr)
+		FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);
+		if (List == nullptr)
 		{
 			continue;
 		}
 		const FDropped& Dropped = *DroppedBySubscription.Find(SubscriptionId);
-		std::erase_if(*Watched, [&Dropped](const FWatchedBySubscription& Entry) {
-			return Dropped.Watched.Contains(Entry.Watched)
-				&& (Entry.Generation != Entry.Record->Generation || Dropped.Pairs.Contains(FBFWatchedRecord{Entry.Watched, Entry.Record}));
-		});
-		if (Watched->empty())
+		for (const FBFDataObjectKey& Watched : Dropped.Watched)
+		{
+			const FSubscriptionWatch Watch{SubscriptionId, Watched};
+			FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch);
+			if (Entries == nullptr)
+			{
+				continue;
+			}
+			const auto IsDropped = [&](const FRecordEntry& Entry) {
+				return Entry.Generation != Entry.Record->Generation || Dropped.Pairs.Contains(FBFWatchedRecord{Watched, Entry.Record});
+			};
+			std::erase_if(Entries->More, IsDropped);
+			if (IsDropped(Entries->First))
+			{
+				if (Entries->More.empty())
+				{
+					WatchEntries.Remove(Watch);
+					--List->NumWatched;
+					continue;
+				}
+				Entries->First = Entries->More.front();
+				Entries->More.erase(Entries->More.begin());
+			}
+		}
+		if (List->NumWatched == 0)
 		{
 			WatchedBySubscription.Remove(SubscriptionId);
+			continue;
 		}
+		CompactWatchList(SubscriptionId, *List);
 	}
 }
 
@@ -158,28 +212,42 @@ void FBFSubscriptionIndex::RemoveSubscriptions(const std::vector<FGuid>& Subscri
 {
 	for (const FGuid& SubscriptionId : SubscriptionIds)
 	{
-		std::vector<FWatchedBySubscription>* Watched = WatchedBySubscription.Find(SubscriptionId);
-		if (Watched == nullptr)
+		FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);
+		if (List == nullptr)
 		{
 			continue;
 		}
-		const std::vector<FWatchedBySubscription> Entries = std::move(*Watched);
+		const std::vector<FBFDataObjectKey> WatchedObjects = std::move(List->Watched);
 		WatchedBySubscription.Remove(SubscriptionId);
-		for (const FWatchedBySubscription& Entry : Entries)
+		std::vector<FRecordEntry> Entries;
+		for (const FBFDataObjectKey& Watched : WatchedObjects)
 		{
-			if (Entry.Generation != Entry.Record->Generation || Entry.Record->RefCount <= 0)
+			const FSubscriptionWatch Watch{SubscriptionId, Watched};
+			FSubscriptionWatchEntries* Found = WatchEntries.Find(Watch);
+			if (Found == nullptr)
 			{
 				continue;
 			}
-			if (std::vector<FBFWatcher>* List = Watchers.Find(Entry.Watched))
+			Entries.clear();
+			Entries.push_back(Found->First);
+			Entries.insert(Entries.end(), Found->More.begin(), Found->More.end());
+			WatchEntries.Remove(Watch);
+			for (const FRecordEntry& Entry : Entries)
 			{
-				std::erase_if(*List, [&](const FBFWatcher& Watcher) { return Watcher.Record == Entry.Record || !Watcher.IsLive(); });
-				if (List->empty())
+				if (Entry.Generation != Entry.Record->Generation || Entry.Record->RefCount <= 0)
 				{
-					Watchers.Remove(Entry.Watched);
+					continue;
 				}
+				if (std::vector<FBFWatcher>* WatcherList = Watchers.Find(Watched))
+				{
+					std::erase_if(*WatcherList, [&](const FBFWatcher& Watcher) { return Watcher.Record == Entry.Record || !Watcher.IsLive(); });
+					if (WatcherList->empty())
+					{
+						Watchers.Remove(Watched);
+					}
+				}
+				ReleaseReference(Entry.Record);
 			}
-			ReleaseReference(Entry.Record);
 		}
 	}
 }

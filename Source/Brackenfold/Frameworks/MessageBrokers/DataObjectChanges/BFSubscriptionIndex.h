@@ -105,25 +105,47 @@ public:
 	int32 NumWatchedObjects() const { return Watchers.Num(); }
 
 private:
-	struct FWatchedBySubscription
-	{
-		FBFDataObjectKey Watched;
-		FBFTargetRecord* Record = nullptr;
-		int32 Generation = 0;
-	};
 	struct FRecordEntry
 	{
 		FBFTargetRecord* Record = nullptr;
 		int32 Generation = 0;
 	};
+	// One subscription watching one object.
+	struct FSubscriptionWatch
+	{
+		FGuid SubscriptionId;
+		FBFDataObjectKey Watched;
+
+		friend bool operator==(const FSubscriptionWatch& A, const FSubscriptionWatch& B)
+		{
+			return A.Watched == B.Watched && A.SubscriptionId == B.SubscriptionId;
+		}
+		friend uint32 GetTypeHash(const FSubscriptionWatch& Watch) { return HashCombine(GetTypeHash(Watch.Watched), GetTypeHash(Watch.SubscriptionId)); }
+	};
+	// The records a subscription watches one object for, one per merge, in merge order.
+	struct FSubscriptionWatchEntries
+	{
+		FRecordEntry First;
+		std::vector<FRecordEntry> More;
+	};
+	// The objects a subscription watches, each listed when it first came; an object removed and
+	// watched again is listed again. Entries without watch entries are dropped once they outnumber
+	// the watched objects.
+	struct FSubscriptionWatchList
+	{
+		std::vector<FBFDataObjectKey> Watched;
+		int32 NumWatched = 0;
+	};
 
 	FBFTargetRecord* FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId);
 	void ReleaseReference(FBFTargetRecord* Record);
+	void CompactWatchList(const FGuid& SubscriptionId, FSubscriptionWatchList& List) const;
 
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
 	TMap<FBFTargetBinding, FBFTargetRecord*> Bindings;
 	TMap<FBFDataObjectKey, std::vector<FRecordEntry>> RecordsByTarget;
-	TMap<FGuid, std::vector<FWatchedBySubscription>> WatchedBySubscription;
+	TMap<FGuid, FSubscriptionWatchList> WatchedBySubscription;
+	TMap<FSubscriptionWatch, FSubscriptionWatchEntries> WatchEntries;
 };

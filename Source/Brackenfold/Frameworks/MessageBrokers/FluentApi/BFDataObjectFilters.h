@@ -4,13 +4,17 @@
 // and the snapshot.
 #pragma once
 
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
+#include <vector>
+
 class FBFProjectSnapshot;
 class UBFBaseDataObject;
 class UBFPolyLineData;
+class UBFProjectData;
 class UClass;
 
 class FBFDataObjectFilter
@@ -22,6 +26,15 @@ public:
 	virtual bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const = 0;
 	// The object the filter is bound to, or the zero key.
 	virtual FBFDataObjectKey GetOwnerKey() const { return TargetKey; }
+	// For a filter that can match only a few named objects: adds the key of every object of
+	// Project it may match to Out (more is harmless) and returns true. False when it may match any.
+	virtual bool CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const
+	{
+		(void)Project;
+		(void)Owner;
+		(void)Out;
+		return false;
+	}
 
 	void SetTargetObject(const UBFBaseDataObject* Object);
 	void SetTargetKey(const FBFDataObjectKey& Key) { TargetKey = Key; }
@@ -54,6 +67,7 @@ class FBFObjectFilter final : public FBFDataObjectFilter
 {
 public:
 	bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const override;
+	bool CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const override;
 };
 
 // The candidate is a polyline whose role component's role value equals the filter's. The polyline
@@ -109,6 +123,12 @@ class TFHeirarchicalFilter : public FBFDataObjectFilter
 public:
 	bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const final;
 	virtual bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const;
+	// The root's children or descendants in the snapshot.
+	bool CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const final;
+
+protected:
+	// The objects below the root that HierarchicalMatches may accept; null when it may accept any.
+	virtual const TSet<const UBFBaseDataObject*>* GetPossibleMatches(const UBFBaseDataObject* Root) const;
 };
 
 // The candidate is a direct child of the root in the snapshot.
@@ -116,6 +136,9 @@ class TFChildOfFilter final : public TFHeirarchicalFilter
 {
 public:
 	bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const override;
+
+protected:
+	const TSet<const UBFBaseDataObject*>* GetPossibleMatches(const UBFBaseDataObject* Root) const override;
 };
 
 // The candidate is anywhere below the root in the snapshot (never the root itself).
@@ -123,4 +146,7 @@ class TFDescendantOfFilter final : public TFHeirarchicalFilter
 {
 public:
 	bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const override;
+
+protected:
+	const TSet<const UBFBaseDataObject*>* GetPossibleMatches(const UBFBaseDataObject* Root) const override;
 };

@@ -21,6 +21,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MeshCache/BFMeshCaches.h"
 
@@ -397,6 +398,7 @@ namespace
 		// Once the level below is another one, the old one no longer refreshes the roof.
 		std::vector<TObjectPtr<UBFLevelData>>& Levels = const_cast<std::vector<TObjectPtr<UBFLevelData>>&>(BuildingA->GetLevels());
 		std::swap(Levels[0], Levels[2]);
+		BuildingA->GetChangeBroker()->NoteReferencesChanged(BuildingA);
 		Upper->RefreshLevelBelow();
 		EXPECT_EQ(Upper->GetLevelBelow(), LevelsA[2]);
 		Upper->GetRoofActor()->Destroy();

@@ -1,9 +1,9 @@
-// Turns bf.Snapshot.RefreshInPlace and bf.Debug.CheckSnapshotRefresh on for a whole test program; a program whose brokers'
-// in-place refreshes ever differed from a walk fails at its end with the last difference.
+// Turns bf.Snapshot.RefreshInPlace and bf.Debug.CheckSnapshotRefresh on for a whole test program. Each test during
+// which a broker's in-place refresh differed from a walk fails with the difference (SnapshotRefreshCheckListener.cpp,
+// linked into every program of the main module's tests).
 #pragma once
 
 #include "Platform/Core/Misc/ConsoleManager.h"
-#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,7 @@ public:
 			ASSERT_NE(Variable, nullptr) << Name;
 			Variable->Set(true, ECVF_SetByConsole);
 		}
-		MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
 	}
-	void TearDown() override
-	{
-		EXPECT_EQ(BFSnapshotRefreshCheck::NumMismatches(), MismatchesBefore) << BFSnapshotRefreshCheck::GetLastMismatch();
-	}
-
-private:
-	int32 MismatchesBefore = 0;
 };
 
 #define BF_CHECK_SNAPSHOT_REFRESHES_IN_THIS_PROGRAM() \
