@@ -90,7 +90,16 @@ struct FBFDataObjectChangeSubscriptionRequest
 	{
 		MemberCallback = [Method](UObject* LifetimeObject, UBFBaseDataObject* Target) {
 			TLifetime* Subscriber = Cast<TLifetime>(LifetimeObject);
-			TTarget* TypedTarget = Cast<TTarget>(Target);
+			// Every target is a data object: only a narrower class needs the cast.
+			TTarget* TypedTarget = nullptr;
+			if constexpr (std::is_same_v<TTarget, UBFBaseDataObject>)
+			{
+				TypedTarget = Target;
+			}
+			else
+			{
+				TypedTarget = Cast<TTarget>(Target);
+			}
 			if (Subscriber != nullptr && TypedTarget != nullptr)
 			{
 				(Subscriber->*Method)(TypedTarget);
