@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -23,10 +24,9 @@ namespace
 // The foot of a perpendicular counts only this close to the segment.
 constexpr double FootOnSegmentTolerance = 1e-4;
 
-// As BFVisibilityUtils::IsPolylineVisible with the query's visible layers.
 bool IsVisible(EBFPolylineAttributes Attributes, const FBFSnapQuery& Query)
 {
-	return (static_cast<uint64>(Attributes) & Query.GetVisibleLayers()) != 0;
+	return BFVisibilityUtils::IsPolylineVisible(Attributes, Query.GetVisibleLayers());
 }
 
 // Distances are taken in double and compared in single precision.

@@ -28,5 +28,10 @@ EBFPolylineAttributes BFVisibilityUtils::GetLayerAttributeMask(std::span<const E
 
 bool BFVisibilityUtils::IsPolylineVisible(EBFPolylineAttributes Attributes, const FBFVisibilityState& VisibilityState)
 {
-	return (static_cast<uint64>(Attributes) & VisibilityState.GetVisibleLayers()) != 0;
+	return IsPolylineVisible(Attributes, VisibilityState.GetVisibleLayers());
+}
+
+bool BFVisibilityUtils::IsPolylineVisible(EBFPolylineAttributes Attributes, uint64 VisibleLayers)
+{
+	return (static_cast<uint64>(Attributes) & VisibleLayers) != 0;
 }

@@ -21,4 +21,6 @@ namespace BFVisibilityUtils
 	[[nodiscard]] EBFPolylineAttributes GetLayerAttributeMask(std::span<const EBFVisibilityLayerName> Layers);
 	// The attributes share a bit with the state's visible layers: a polyline on no layer never shows.
 	[[nodiscard]] bool IsPolylineVisible(EBFPolylineAttributes Attributes, const FBFVisibilityState& VisibilityState);
+	// The same against visible layers already worked out.
+	[[nodiscard]] bool IsPolylineVisible(EBFPolylineAttributes Attributes, uint64 VisibleLayers);
 }
