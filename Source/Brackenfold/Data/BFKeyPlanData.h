@@ -22,6 +22,7 @@
 #include "Source/Brackenfold/Data/Structures/BFFocusChain.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FJsonObject;
@@ -138,7 +139,7 @@ private:
 	void HandleAssetChanged(UBFBaseDataObject* Changed);
 	void QueuePolylineOutgoingChange(UBFPolyLineData* Polyline);
 	void QueueDeckRegionOutgoingChange(UBFDeckRegion* DeckRegion);
-	void RequestRecalculation(TBFNamedEvent<bool>& Event, const char* TraceName);
+	void RequestRecalculation(TBFNamedEvent<bool>& Event, std::string_view TraceName);
 	// The restore's part: the frame results unpublished, the deck regions told a tool ended, and
 	// every pipeline run without pruning.
 	void RestorePipelines();

@@ -218,10 +218,9 @@ void UBFKeyPlanData::QueueKeyPlanChanged()
 	OnChanged.Broadcast("UBFKeyPlanData::QueueKeyPlanChanged::OnChanged", this);
 }
 
-void UBFKeyPlanData::RequestRecalculation(TBFNamedEvent<bool>& Event, const char* TraceName)
+void UBFKeyPlanData::RequestRecalculation(TBFNamedEvent<bool>& Event, std::string_view TraceName)
 {
-	FBFScopedEvent Scope(TraceName, true);
-	Event.BroadcastOrDefer(TraceName, RecalculationPriority, false);
+	Event.JoinAndBroadcastOrDefer(TraceName, RecalculationPriority, false);
 }
 
 void UBFKeyPlanData::QueuePipelinesForChangedData(UBFBaseDataObject* Changed, uint64 ExtraAttributes, bool bForce)

@@ -7,9 +7,10 @@
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Hash/TypeHash.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventName.h"
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 struct FBFEvent;
 
@@ -25,14 +26,14 @@ using FBFEventSet = TSet<std::shared_ptr<FBFEvent>, FBFEventPointerKeyFuncs>;
 struct FBFEvent
 {
 	FBFEvent() = default;
-	FBFEvent(std::string InName, bool bInShared)
-		: Name(std::move(InName))
+	FBFEvent(std::string_view InName, bool bInShared)
+		: Name(InName)
 		, bShared(bInShared ? 1 : 0)
 	{
 	}
 
 	// For broadcasts the class, method and delegate joined by "::"; for the root the context's name.
-	std::string Name;
+	FBFEventName Name;
 	// Found or made by name, so later scopes of that name join it.
 	uint8 bShared = 0;
 	// Set on the event on top of the stack when a context's finish dropped a deferred call because

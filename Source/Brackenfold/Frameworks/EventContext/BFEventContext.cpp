@@ -83,8 +83,25 @@ std::shared_ptr<FBFEvent> FBFEventContext::PopEvent()
 	return Top;
 }
 
-std::shared_ptr<FBFEvent> FBFEventContext::FindOrAddNamedEvent(std::string_view EventName)
+void FBFEventContext::PushNewChildEvent(std::shared_ptr<FBFEvent> Event)
 {
+	if (!EventStack.empty())
+	{
+		FBFEventSet& Siblings = EventStack.back()->Children;
+		Siblings.AddNewByHash(FBFEventPointerKeyFuncs::GetKeyHash(Event), Event);
+	}
+	EventStack.push_back(std::move(Event));
+}
+
+std::shared_ptr<FBFEvent>* FBFEventContext::FindNamedEvent(std::string_view EventName, bool bAdd)
+{
+	// The same name asked for again, from the same literal: the same event, its name being the one
+	// the map was first asked with (an exact match has the same lower-case key).
+	FRecentNamedEvent& Recent = RecentNamedEvents[PointerHash(EventName.data()) % NumRecentNamedEvents];
+	if (Recent.Data == EventName.data() && Recent.Event != nullptr && (*Recent.Event)->Name == EventName)
+	{
+		return Recent.Event;
+	}
 	NamedEventKey.assign(EventName);
 	for (char& C : NamedEventKey)
 	{
@@ -93,15 +110,40 @@ std::shared_ptr<FBFEvent> FBFEventContext::FindOrAddNamedEvent(std::string_view 
 	auto Found = NamedEvents.find(NamedEventKey);
 	if (Found == NamedEvents.end())
 	{
+		if (!bAdd)
+		{
+			return nullptr;
+		}
 		Found = NamedEvents.emplace(NamedEventKey, nullptr).first;
 	}
 	std::shared_ptr<FBFEvent>& Event = Found->second;
 	if (Event == nullptr)
 	{
-		Event = std::make_shared<FBFEvent>(std::string(EventName), /*bInShared=*/true);
+		if (!bAdd)
+		{
+			return nullptr;
+		}
+		Event = std::make_shared<FBFEvent>(EventName, /*bInShared=*/true);
 	}
+	Recent = FRecentNamedEvent{EventName.data(), &Event};
+	return &Event;
+}
+
+std::shared_ptr<FBFEvent> FBFEventContext::FindOrAddNamedEvent(std::string_view EventName)
+{
+	const std::shared_ptr<FBFEvent>& Event = *FindNamedEvent(EventName, /*bAdd=*/true);
 	PushChildEvent(Event);
 	return Event;
+}
+
+bool FBFEventContext::IsJoinedUnderCurrentEvent(std::string_view EventName)
+{
+	if (EventStack.empty() || EventStack.back() == nullptr)
+	{
+		return false;
+	}
+	const std::shared_ptr<FBFEvent>* Event = FindNamedEvent(EventName, /*bAdd=*/false);
+	return Event != nullptr && EventStack.back()->Children.Contains(*Event);
 }
 
 void FBFEventContext::DeferToEnd(const void* Owner, int32 Priority, std::function<void()> Work)

@@ -70,11 +70,16 @@ public:
 	void PushEvent(std::shared_ptr<FBFEvent> Event);
 	// Adds the event to the current top's children (when there is a top), then appends it.
 	void PushChildEvent(std::shared_ptr<FBFEvent> Event);
+	// The same for an event just made, which no event holds yet.
+	void PushNewChildEvent(std::shared_ptr<FBFEvent> Event);
 	// Removes and returns the top; null when only the root is left (every pop pairs a push).
 	std::shared_ptr<FBFEvent> PopEvent();
 	// The joinable event of that name (names compare without regard to ASCII case), made on first
 	// use, pushed with PushChildEvent.
 	std::shared_ptr<FBFEvent> FindOrAddNamedEvent(std::string_view EventName);
+	// The joinable event of that name exists and is a child of the event on top of the stack, so
+	// joining it again would change nothing.
+	bool IsJoinedUnderCurrentEvent(std::string_view EventName);
 
 	// Queues Work for the end of the context. An owner already queued keeps its first entry and
 	// priority. The work runs under the event that was current when it was deferred.
@@ -101,6 +106,9 @@ public:
 	static const std::vector<std::shared_ptr<FBFEvent>>& GetEventGraphLog();
 
 private:
+	// The map's entry of the joinable event of that name; made when asked to add, else null when
+	// there is none.
+	std::shared_ptr<FBFEvent>* FindNamedEvent(std::string_view EventName, bool bAdd);
 	void Finish();
 	void RunDeferredCalls();
 	void RunBrokerDispatches();
@@ -111,6 +119,14 @@ private:
 	std::unordered_map<std::string, std::shared_ptr<FBFEvent>> NamedEvents;
 	// Room for the lower-case name a look-up of NamedEvents is made with.
 	std::string NamedEventKey;
+	// The joinable events last found by the address of the name asked for (their names are checked).
+	struct FRecentNamedEvent
+	{
+		const char* Data = nullptr;
+		std::shared_ptr<FBFEvent>* Event = nullptr;
+	};
+	static constexpr std::size_t NumRecentNamedEvents = 16;
+	FRecentNamedEvent RecentNamedEvents[NumRecentNamedEvents];
 
 	// The deferred-call table: at most one entry per owner; by priority (highest first), then in the
 	// order queued.

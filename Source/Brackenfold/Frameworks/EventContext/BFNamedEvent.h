@@ -54,6 +54,20 @@ public:
 			});
 	}
 
+	// BroadcastOrDefer inside a scope joining the context's event of TraceName, as the sites that ask
+	// for a recalculation or a notice make it. When the notice already waits and that event already
+	// hangs under the current one, the scope and the request would change nothing: neither is made.
+	void JoinAndBroadcastOrDefer(std::string_view TraceName, int32 Priority, ParamTypes... Params)
+	{
+		FBFEventContext* Context = FBFEventContext::GetThreadContext();
+		if (Context != nullptr && Context->IsDeferred(this) && Context->IsJoinedUnderCurrentEvent(TraceName))
+		{
+			return;
+		}
+		FBFScopedEvent Scope(TraceName, /*bJoinExisting=*/true);
+		BroadcastOrDefer(TraceName, Priority, Params...);
+	}
+
 	FDelegate& GetDelegate() { return Delegate; }
 	const FDelegate& GetDelegate() const { return Delegate; }
 

@@ -2,7 +2,6 @@
 
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 
-#include <string>
 
 FBFScopedEvent::FBFScopedEvent(std::string_view Name, bool bJoinExisting)
 {
@@ -17,8 +16,8 @@ FBFScopedEvent::FBFScopedEvent(std::string_view Name, bool bJoinExisting)
 	}
 	else
 	{
-		Event = std::make_shared<FBFEvent>(std::string(Name), /*bInShared=*/false);
-		Context->PushChildEvent(Event);
+		Event = std::make_shared<FBFEvent>(Name, /*bInShared=*/false);
+		Context->PushNewChildEvent(Event);
 	}
 }
 

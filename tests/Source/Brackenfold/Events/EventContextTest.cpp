@@ -1,4 +1,5 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventName.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -210,4 +212,47 @@ TEST(EventContext, ExpensiveLoggingFollowsItsFeatureFlag)
 	}
 	FBFScopedFeatureFlags Flags("-enablefeatures=DevelopmentExpensiveLogging");
 	EXPECT_TRUE(BFDebug::IsExpensiveLoggingEnabled());
+}
+
+TEST(EventContext, ARepeatedRequestJoinsItsEventUnderEachNewParentAndIsHeardOnce)
+{
+	TBFNamedEvent<int32> Notice;
+	std::vector<int32> Heard;
+	Notice.AddLambda([&Heard](int32 Value) { Heard.push_back(Value); });
+	std::shared_ptr<FBFEvent> Root;
+	std::shared_ptr<FBFEvent> Other;
+	{
+		FBFEventContext Context("Requests");
+		Root = Context.GetRootEvent();
+		Notice.JoinAndBroadcastOrDefer("Site::Notice", BFDeferPriority::Pipelines, 1);
+		Notice.JoinAndBroadcastOrDefer("Site::Notice", BFDeferPriority::Pipelines, 2);
+		{
+			FBFScopedEvent Scope("Other::Scope");
+			Other = Scope.GetEvent();
+			Notice.JoinAndBroadcastOrDefer("Site::Notice", BFDeferPriority::Pipelines, 3);
+			Notice.JoinAndBroadcastOrDefer("Site::Notice", BFDeferPriority::Pipelines, 4);
+		}
+		EXPECT_TRUE(Heard.empty());
+	}
+	EXPECT_EQ(Heard, std::vector<int32>{1});
+	EXPECT_EQ(ChildNames(*Root), (std::vector<std::string>{"Site::Notice", "Other::Scope"}));
+	ASSERT_EQ(ChildNames(*Other), std::vector<std::string>{"Site::Notice"});
+	EXPECT_EQ(*Other->Children.begin(), *Root->Children.begin());
+}
+
+TEST(EventName, OneTextIsKeptOnceAndABufferReusedForAnotherTextIsReadAgain)
+{
+	const std::string Text = "UBFNodeData::SetNodeCoords::OnChanged";
+	const FBFEventName FromLiteral("UBFNodeData::SetNodeCoords::OnChanged");
+	const FBFEventName FromString(Text);
+	EXPECT_EQ(&FromLiteral.Get(), &FromString.Get());
+	EXPECT_EQ(FromLiteral, Text);
+	EXPECT_EQ(std::string(FromString), Text);
+
+	char Buffer[] = "Buffer::First";
+	const FBFEventName First(Buffer);
+	std::copy_n("Buffer::Other", sizeof(Buffer), Buffer);
+	const FBFEventName Other(Buffer);
+	EXPECT_EQ(First, "Buffer::First");
+	EXPECT_EQ(Other, "Buffer::Other");
 }

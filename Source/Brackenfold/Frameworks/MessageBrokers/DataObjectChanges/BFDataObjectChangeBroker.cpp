@@ -989,6 +989,8 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 	}
 	const bool bRemovedOnly = Flags == ToMask(EBFDataObjectChangeFlags::Removed);
 	FBFChangeDispatchGroupSet* Deferred = nullptr;
+	// Its groups met so far, by priority: nothing runs during the walk, so they stay where they are.
+	FBFChangeDispatchGroup* DeferredGroups[BFDispatchPriorities::Highest + 1] = {};
 	FBFLocalDispatch Local(LocalDispatchPool);
 	FBFSeenWatchers Seen(Watchers->size());
 	// The subscriptions queued to run at once, as found in the walk below with their lifetimes: the
@@ -1086,8 +1088,13 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				Context->AddBrokerWithDeferredDispatches(this);
 				Deferred = &DeferredDispatches[Context];
 			}
-			FBFChangeDispatchGroup& Group = (*Deferred)[Subscription->Priority];
-			Group.Priority = Subscription->Priority;
+			FBFChangeDispatchGroup*& Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
+			if (Known == nullptr || Known->Priority != Subscription->Priority)
+			{
+				Known = &(*Deferred)[Subscription->Priority];
+				Known->Priority = Subscription->Priority;
+			}
+			FBFChangeDispatchGroup& Group = *Known;
 			if (RecordFacts != nullptr && RecordFacts->IsQueuedIn(Group, Target, QueueRevision))
 			{
 				// Queued by an earlier object and not taken since.

@@ -100,7 +100,7 @@ public:
 	// The facts of the subscription of that id and hash: Subscription null when not found yet.
 	FSubscriptionFacts& SubscriptionSlot(uint32 Hash, const FGuid& Id)
 	{
-		FSubscriptionFacts& Slot = SubscriptionSlots[Hash % NumSubscriptionSlots];
+		FSubscriptionFacts& Slot = SubscriptionSlots[Hash & (NumSubscriptionSlots - 1)];
 		if (Slot.Epoch != Epoch || Slot.Id != Id)
 		{
 			Slot = FSubscriptionFacts{Epoch, Id};
@@ -111,7 +111,7 @@ public:
 	FRecordFacts& RecordSlot(const FBFTargetRecord* Record)
 	{
 		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Record);
-		FRecordFacts& Slot = RecordSlots[(Address / alignof(FBFTargetRecord)) % NumRecordSlots];
+		FRecordFacts& Slot = RecordSlots[(Address / alignof(FBFTargetRecord)) & (NumRecordSlots - 1)];
 		if (Slot.Epoch != Epoch || Slot.Record != Record || Slot.Generation != Record->Generation)
 		{
 			Slot = FRecordFacts{Epoch, Record, Record->Generation};
@@ -120,8 +120,9 @@ public:
 	}
 
 private:
-	static constexpr std::size_t NumSubscriptionSlots = 61;
-	static constexpr std::size_t NumRecordSlots = 251;
+	// Powers of two, so a slot is found with a mask.
+	static constexpr std::size_t NumSubscriptionSlots = 64;
+	static constexpr std::size_t NumRecordSlots = 256;
 
 	FStamp Current;
 	// Starts above the slots' zero, so a fresh slot never passes for a current one.

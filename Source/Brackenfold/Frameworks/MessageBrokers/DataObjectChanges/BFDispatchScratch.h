@@ -36,19 +36,26 @@ public:
 		}
 		for (std::size_t Index = 0; Index < NumLinear; ++Index)
 		{
-			if (Linear[Index] == Watcher)
+			if (Linear[Index].Watcher == Watcher)
 			{
 				return false;
 			}
 		}
-		Linear[NumLinear++] = Watcher;
+		Linear[NumLinear++].Watcher = Watcher;
 		return true;
 	}
 
 private:
+	// Left unset until used: a dispatch per changed object need not clear the whole array.
+	union FSlot
+	{
+		FSlot() {}
+		FBFWatcher Watcher;
+	};
+
 	bool bHashed = false;
 	std::size_t NumLinear = 0;
-	FBFWatcher Linear[BFDispatchScratch::LinearLimit];
+	FSlot Linear[BFDispatchScratch::LinearLimit];
 	TSet<FBFWatcher> Hashed;
 };
 
@@ -159,9 +166,9 @@ public:
 
 	void Add(const FBFDataObjectChangeSubscription* Subscription, UBFBaseDataObject* Lifetime)
 	{
-		if (NumEntries < Entries.size() && Find(Subscription->Id) == nullptr)
+		if (NumEntries < BFDispatchScratch::LinearLimit && Find(Subscription->Id) == nullptr)
 		{
-			Entries[NumEntries++] = FEntry{Subscription, Lifetime};
+			Entries[NumEntries++].Entry = FEntry{Subscription, Lifetime};
 		}
 	}
 
@@ -169,15 +176,22 @@ public:
 	{
 		for (std::size_t Index = 0; Index < NumEntries; ++Index)
 		{
-			if (Entries[Index].Subscription->Id == SubscriptionId)
+			if (Entries[Index].Entry.Subscription->Id == SubscriptionId)
 			{
-				return &Entries[Index];
+				return &Entries[Index].Entry;
 			}
 		}
 		return nullptr;
 	}
 
 private:
-	std::array<FEntry, BFDispatchScratch::LinearLimit> Entries;
+	// Left unset until used, as FBFSeenWatchers' slots.
+	union FSlot
+	{
+		FSlot() {}
+		FEntry Entry;
+	};
+
+	FSlot Entries[BFDispatchScratch::LinearLimit];
 	std::size_t NumEntries = 0;
 };
