@@ -1085,8 +1085,14 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		{
 			if (Deferred == nullptr)
 			{
-				Context->AddBrokerWithDeferredDispatches(this);
-				Deferred = &DeferredDispatches[Context];
+				// A context's entry is made together with its note of this broker and both go when its
+				// dispatches run: a context that has one knows the broker already.
+				const auto [Entry, bNew] = DeferredDispatches.try_emplace(Context);
+				if (bNew)
+				{
+					Context->AddBrokerWithDeferredDispatches(this);
+				}
+				Deferred = &Entry->second;
 			}
 			FBFChangeDispatchGroup*& Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
 			if (Known == nullptr || Known->Priority != Subscription->Priority)
@@ -1098,6 +1104,12 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			if (RecordFacts != nullptr && RecordFacts->IsQueuedIn(Group, Target, QueueRevision))
 			{
 				// Queued by an earlier object and not taken since.
+				continue;
+			}
+			if (Subscription->bOncePerAction && !Group.WaitingOnce.IsEmpty()
+				&& Group.WaitingOnce.FindIndexByHash(TargetRecord.SubscriptionHash, Subscription->Id) != INDEX_NONE)
+			{
+				// Its one call already waits.
 				continue;
 			}
 			const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash};
