@@ -69,7 +69,7 @@ void UBFBuildingPlacementData::BindDataEvents(UBFProjectData* Project)
 	}
 }
 
-bool UBFBuildingPlacementData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+bool UBFBuildingPlacementData::OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset)
 {
 	(void)Keys;
 	Transform.SetTranslation(Transform.GetTranslation() + Offset);

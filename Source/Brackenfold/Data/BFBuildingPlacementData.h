@@ -56,7 +56,7 @@ public:
 	// they are read) and annotation polylines.
 	void InitFromCrdt(const BFSchema::buildingPlacement& Object, UBFProjectData* Project);
 	// Moves the placement by the offset, whatever the keys; always true.
-	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset) override;
 	using IBFMoveableData::OffsetObjectPosition;
 	// The levels directly below and above the focused one, as the tools manager's reference flags
 	// ask, while the focus chain passes through this placement; the visibility notice always.

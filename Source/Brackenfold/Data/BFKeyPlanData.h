@@ -103,7 +103,7 @@ public:
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;
 	bool HitTestPoint(const FVector2D& Point, float Distance) const override;
 	// Each key's movable sub-object is moved with the whole key list; whether any moved.
-	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset) override;
 	using IBFMoveableData::OffsetObjectPosition;
 	// Registers, restores the spaces, deck regions and polylines with their bindings, runs the
 	// pipelines without pruning, restores the underlay image and binds the key plan.

@@ -76,7 +76,7 @@ bool UBFKeyPlanData::HitTestPoint(const FVector2D& Point, float Distance) const
 	return Boundary != nullptr && Boundary->HitTestPoint(Point, Distance);
 }
 
-bool UBFKeyPlanData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+bool UBFKeyPlanData::OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset)
 {
 	bool bMoved = false;
 	for (const FBFSelectionKey& Key : std::vector(Keys))

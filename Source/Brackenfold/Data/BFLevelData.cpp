@@ -257,9 +257,9 @@ bool UBFLevelData::CanBeDeleted() const
 	return Building != nullptr && Building->GetLevelCount() > 1;
 }
 
-bool UBFLevelData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+bool UBFLevelData::OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset)
 {
-	return KeyPlan != nullptr && KeyPlan->OffsetObjectPosition(std::move(Keys), Offset);
+	return KeyPlan != nullptr && KeyPlan->OffsetObjectPosition(Keys, Offset);
 }
 
 bool UBFLevelData::GetSpatialTransform(FTransform& OutTransform) const

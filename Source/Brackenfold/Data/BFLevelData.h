@@ -87,7 +87,7 @@ public:
 	void HandlePropertyOptionChosen(const FProperty* Property, FName Option) override;
 	bool CanBeDeleted() const override;
 	// Moves through the key plan, so every level that shares it moves too.
-	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset) override;
 	using IBFMoveableData::OffsetObjectPosition;
 	// Up by the level's elevation.
 	bool GetSpatialTransform(FTransform& OutTransform) const override;

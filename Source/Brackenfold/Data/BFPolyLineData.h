@@ -163,7 +163,7 @@ public:
 
 	// IBFMoveableData
 	bool OffsetObjectPosition(const FVector& Offset) override;
-	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override;
+	bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset) override;
 	// IBFRotatableData: the points in single precision; a structural bay's heading turns too, once
 	// per key that names the polyline.
 	bool RotateObject(std::vector<FBFSelectionKey> Keys, const FVector& Pivot, float AngleDegrees) override;

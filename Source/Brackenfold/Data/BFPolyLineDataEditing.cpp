@@ -47,7 +47,7 @@ private:
 
 // Cast<UBFNodeData> for a pass in which nothing else runs, remembering the last object that is not a
 // node: the keys of one polyline name it as their main object one after another, and its class is
-// not walked again for each.
+// not walked again for each. An object of the node class itself is known without the walk.
 class FNodeCast
 {
 public:
@@ -56,6 +56,10 @@ public:
 		if (Object == nullptr || Object == LastOther)
 		{
 			return nullptr;
+		}
+		if (Object->GetClass() == NodeClass)
+		{
+			return static_cast<UBFNodeData*>(Object);
 		}
 		UBFNodeData* Node = Cast<UBFNodeData>(Object);
 		if (Node == nullptr)
@@ -67,6 +71,7 @@ public:
 
 private:
 	const UBFBaseDataObject* LastOther = nullptr;
+	const UClass* NodeClass = UBFNodeData::StaticClass();
 };
 
 // The nodes among the keys' main objects and sub-objects, in order, for the role's check (none
@@ -159,7 +164,7 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 	return !Processed.IsEmpty();
 }
 
-bool UBFPolyLineData::OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+bool UBFPolyLineData::OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset)
 {
 	const FVector2D Offset2D(Offset.X, Offset.Y);
 	return TransformKeyedNodes(Keys, [&Offset2D](const FVector2D& Point) { return Point + Offset2D; });

@@ -74,15 +74,19 @@ template <typename FuncType> bool FBFTransformOperation::ForEachValidTarget(Func
 	bool bChanged = false;
 	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
 	{
+		if (Entry + 1 < TargetKeys.size())
+		{
+			ValidityOf(Entry + 1).Prefetch(TargetKeys[Entry + 1].second);
+		}
 		UObject* Target = TargetKeys[Entry].first.Get();
 		if (Target == nullptr)
 		{
 			continue;
 		}
-		std::vector<FBFSelectionKey> Valid = ValidityOf(Entry).FilterValidKeys(TargetKeys[Entry].second);
+		std::vector<FBFSelectionKey>& Valid = ValidityOf(Entry).FilterValidKeys(TargetKeys[Entry].second);
 		if (!Valid.empty())
 		{
-			bChanged |= Func(*Target, std::move(Valid));
+			bChanged |= Func(*Target, Valid);
 		}
 	}
 	return bChanged;
@@ -141,9 +145,9 @@ bool FBFTransformOperation::MoveTo(UBFToolsManagerComponent* ToolsManager, const
 		return false;
 	}
 	const FVector Offset3D(Offset.X, Offset.Y, 0.0);
-	const bool bMoved = ForEachValidTarget([&Offset3D](UObject& Target, std::vector<FBFSelectionKey> Keys) {
+	const bool bMoved = ForEachValidTarget([&Offset3D](UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
 		IBFMoveableData* Moveable = Cast<IBFMoveableData>(&Target);
-		return Moveable != nullptr && Moveable->OffsetObjectPosition(std::move(Keys), Offset3D);
+		return Moveable != nullptr && Moveable->OffsetObjectPosition(Keys, Offset3D);
 	});
 	LastAppliedPoint = NewPoint;
 	LastAnchorKey = AnchorKey;
@@ -177,7 +181,7 @@ bool FBFTransformOperation::RotateTo(UBFToolsManagerComponent* ToolsManager, con
 		return false;
 	}
 	const FVector Pivot = OriginPoint.GetInLocalSpace(FocusedPlaceable(ToolsManager)).WorldLocation;
-	const bool bTurned = ForEachValidTarget([&Pivot, Angle](UObject& Target, std::vector<FBFSelectionKey> Keys) {
+	const bool bTurned = ForEachValidTarget([&Pivot, Angle](UObject& Target, std::vector<FBFSelectionKey>& Keys) {
 		IBFRotatableData* Rotatable = Cast<IBFRotatableData>(&Target);
 		return Rotatable != nullptr && Rotatable->RotateObject(std::move(Keys), Pivot, Angle);
 	});
@@ -214,7 +218,7 @@ bool FBFTransformOperation::ScaleTo(UBFToolsManagerComponent* ToolsManager, cons
 	const FVector2D LocalOrigin = OriginPoint.GetInLocalSpace(FocusedPlaceable(ToolsManager)).Point2D;
 	const FVector Pivot(LocalOrigin.X, LocalOrigin.Y, 0.0);
 	const std::optional<FVector2D> Direction = UnitOrZero(Reference->Point2D - O);
-	const bool bScaled = ForEachValidTarget([&Pivot, Factor, &Direction](UObject& Target, std::vector<FBFSelectionKey> Keys) {
+	const bool bScaled = ForEachValidTarget([&Pivot, Factor, &Direction](UObject& Target, std::vector<FBFSelectionKey>& Keys) {
 		IBFScalableData* Scalable = Cast<IBFScalableData>(&Target);
 		return Scalable != nullptr && Scalable->ScaleObject(std::move(Keys), Pivot, Factor, Direction);
 	});

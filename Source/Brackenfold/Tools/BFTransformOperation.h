@@ -68,7 +68,7 @@ private:
 	// The point the last application started from: the last applied point, or the fallback anchor
 	// while nothing has moved yet.
 	FBFPlanePoint LastPointOr(int32 FallbackAnchor) const;
-	// Each live target with its valid keys.
+	// Each live target with its valid keys, held by the target's validity cache (Func may take them).
 	template <typename FuncType> bool ForEachValidTarget(FuncType&& Func) const;
 	// The validity of the keys of TargetKeys' entry.
 	FBFKeyValidityCache& ValidityOf(std::size_t Entry) const;

@@ -23,7 +23,7 @@ public:
 		(void)Offset;
 		return false;
 	}
-	virtual bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset)
+	virtual bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset)
 	{
 		(void)Keys;
 		(void)Offset;

@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -272,6 +274,11 @@ TEST_F(TransformOperation, ValidKeysAskedAgainAfterEachChangeAreTheOnesAFreshChe
 		 }, 6},
 		{"strict deletion off again", [&] { Strict.reset(); }, 5},
 		{"a key no longer set", [&] { Keys[0].bIsKeySet = false; }, 4},
+		{"a key's kind, elevation and parents changed", [&] {
+			 Keys[1].Key.KeyType = EBFSelectionKeyType::LineSegmentTop;
+			 Keys[1].Key.Elevation = 250.0f;
+			 Keys[1].Key.ParentHierarchy = {Target, KeyPlan};
+		 }, 4},
 		{"the list shortened", [&] { Keys.resize(2); }, 1},
 		{"the list grown", [&] { Keys.emplace_back(SegmentKey(Kept, 0)); Keys.emplace_back(SegmentKey(Spoilt, 1)); }, 2},
 	};
@@ -281,7 +288,16 @@ TEST_F(TransformOperation, ValidKeysAskedAgainAfterEachChangeAreTheOnesAFreshChe
 		Step.Change();
 		const std::vector<FBFSelectionKey> Fresh = BFSelectionKeys::FilterValidKeys(Keys);
 		EXPECT_EQ(Fresh.size(), Step.Valid) << Step.Name;
-		EXPECT_EQ(Cache.FilterValidKeys(Keys), Fresh) << Step.Name;
+		// Every field, not only the identity the keys' equality compares.
+		const auto Fields = [](const std::vector<FBFSelectionKey>& List) {
+			std::vector<std::tuple<FBFSelectionKey, EBFSelectionKeyType, std::optional<float>, std::vector<TObjectPtr<UObject>>>> Out;
+			for (const FBFSelectionKey& Key : List)
+			{
+				Out.emplace_back(Key, Key.KeyType, Key.Elevation, Key.ParentHierarchy);
+			}
+			return Out;
+		};
+		EXPECT_EQ(Fields(Cache.FilterValidKeys(Keys)), Fields(Fresh)) << Step.Name;
 		for (const UBFPolyLineData* Polyline : {Kept, Deleted, Later})
 		{
 			const auto StartsAt = [Node = this->Node(Polyline, 0)](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; };

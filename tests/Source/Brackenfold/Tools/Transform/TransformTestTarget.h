@@ -28,7 +28,7 @@ public:
 	};
 
 	using IBFMoveableData::OffsetObjectPosition;
-	bool OffsetObjectPosition(std::vector<FBFSelectionKey> Keys, const FVector& Offset) override
+	bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset) override
 	{
 		(void)Keys;
 		Offsets.push_back(Offset);
