@@ -16,6 +16,7 @@
 #include "Source/Brackenfold/Frameworks/RepresentationManager/BFSnapOriginDebugDrawing.h"
 #include "Source/Brackenfold/Utils/BFPlacementUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
+#include "Source/Brackenfold/Utils/Cursor/BFFarPolylineMemo.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -178,6 +179,9 @@ FBFAppSnapState UBFToolsManagerComponent::EvaluateSnapCandidates(FBFCursorContex
 			Query.Tolerance = Projected.GetWorldSizePerPixel(bPlanView) * PixelRadius;
 			Query.GridTolerance = Query.Tolerance;
 		}
+		// Nothing moves between the two passes: the second reuses the first's far polylines.
+		FBFFarPolylineMemo FarPolylines;
+		Query.FarPolylines = &FarPolylines;
 		std::vector<FBFSnappablePoint> Points = GatherSnappablePoints(Query);
 		std::vector<FBFSnappableLineSegment> Segments = GatherSnappableLineSegments(Query);
 		if (Segments.size() > 1)

@@ -5,6 +5,7 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include <algorithm>
 
@@ -15,13 +16,22 @@ UBFNodeData::UBFNodeData()
 
 void UBFNodeData::SetNodeCoords(const FVector2D& Coords)
 {
+	SetNodeCoords(Coords, [this] { return GetChangeBroker(); });
+}
+
+void UBFNodeData::SetNodeCoords(const FVector2D& Coords, TFunctionRef<UBFDataObjectChangeBroker*()> FindBroker)
+{
 	if (FMath::Abs(Coords.X - NodeCoords.X) <= CoordinateTolerance && FMath::Abs(Coords.Y - NodeCoords.Y) <= CoordinateTolerance)
 	{
 		return;
 	}
 	NodeCoords = Coords;
 	OnChanged.Broadcast("UBFNodeData::SetNodeCoords::OnChanged", this);
-	PublishChange(EBFDataObjectChangeFlags::Geometry);
+	// As PublishChange, with the broker found by the caller.
+	if (UBFDataObjectChangeBroker* Broker = FindBroker())
+	{
+		Broker->PublishChange(this, EBFDataObjectChangeFlags::Geometry);
+	}
 }
 
 std::vector<UBFNodeData*> UBFNodeData::GetNeighbourNodes() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
+#include "Platform/Object/FunctionRef.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class FJsonObject;
+class UBFDataObjectChangeBroker;
 class UBFProjectData;
 
 class UBFNodeData : public UBFBaseDataObject, public IBFDeleteableData
@@ -30,6 +32,10 @@ public:
 	// Stores the coordinates, broadcasts OnChanged and reports 32, unless neither X nor Y moves by
 	// more than the tolerance.
 	void SetNodeCoords(const FVector2D& Coords);
+	// As SetNodeCoords, with the change reported to FindBroker's answer, asked after OnChanged as
+	// GetChangeBroker would be and answering as it would: a polyline moving many of its nodes finds
+	// the broker once for all of them.
+	void SetNodeCoords(const FVector2D& Coords, TFunctionRef<UBFDataObjectChangeBroker*()> FindBroker);
 	// The previous node, then the next, in the node's polyline (around the end when it is closed);
 	// empty when the node's outer is no polyline that holds it.
 	std::vector<UBFNodeData*> GetNeighbourNodes() const;

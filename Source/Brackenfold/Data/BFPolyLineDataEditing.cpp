@@ -1,5 +1,7 @@
 // Moving, rotating and scaling a polyline's nodes, whole or by selection keys.
 #include "Platform/Object/Casts.h"
+#include "Platform/Object/ObjectHash.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -74,6 +76,40 @@ private:
 	const UClass* NodeClass = UBFNodeData::StaticClass();
 };
 
+// The change broker of a polyline's nodes, as each node's GetChangeBroker finds it: a node is no
+// data owner, so the search goes on from its outer, this polyline, whose owner is found once and
+// again only after some object's outer changed (the inner-list revision moves with every change).
+class FNodeBroker
+{
+public:
+	explicit FNodeBroker(const UBFPolyLineData& InPolyline)
+		: Polyline(InPolyline)
+	{
+	}
+
+	UBFDataObjectChangeBroker* For(const UBFNodeData& Node)
+	{
+		if (Node.GetOuter() != &Polyline)
+		{
+			return Node.GetChangeBroker();
+		}
+		const uint64 Revision = FUObjectHashTables::Get().GetInnerListRevision();
+		if (!bOwnerKnown || Revision != OwnerRevision)
+		{
+			Owner = Polyline.GetDataOwner();
+			OwnerRevision = Revision;
+			bOwnerKnown = true;
+		}
+		return Owner != nullptr ? Owner->Broker.Get() : nullptr;
+	}
+
+private:
+	const UBFPolyLineData& Polyline;
+	const UBFDataOwner* Owner = nullptr;
+	uint64 OwnerRevision = 0;
+	bool bOwnerKnown = false;
+};
+
 // The nodes among the keys' main objects and sub-objects, in order, for the role's check (none
 // unless asked for); with OutSubObjectNodes, each key's two sub-objects as nodes, null where not one.
 std::vector<UBFNodeData*> CastKeyedNodes(
@@ -143,10 +179,11 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 		return false;
 	}
 	FNodesMet Processed;
+	FNodeBroker Broker(*this);
 	auto Process = [&](UBFNodeData* Node) {
 		if (Processed.Add(Node))
 		{
-			Node->SetNodeCoords(Transform(Node->GetNodeCoords()));
+			Node->SetNodeCoords(Transform(Node->GetNodeCoords()), [&Broker, Node] { return Broker.For(*Node); });
 		}
 	};
 	for (const auto& [First, Second] : SubObjectNodes)

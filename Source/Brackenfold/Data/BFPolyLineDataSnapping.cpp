@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
+#include "Source/Brackenfold/Utils/Cursor/BFFarPolylineMemo.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -77,6 +78,19 @@ bool NodesLieBeyondTolerance(const std::vector<TObjectPtr<UBFNodeData>>& Nodes, 
 	return DX * DX + DY * DY > Limit * Limit;
 }
 
+// Whether the query passes over the polyline for lying far from the cursor, as the query's memo
+// holds it when it has one.
+bool IsFarFromCursor(const UBFPolyLineData& Polyline, const FBFSnapQuery& Query)
+{
+	if (!Query.bPassOverFarPolylines)
+	{
+		return false;
+	}
+	const FVector2D Cursor = Query.CursorPoint.Point2D;
+	const auto Compute = [&Polyline, &Cursor, &Query] { return NodesLieBeyondTolerance(Polyline.GetNodes(), Cursor, Query.Tolerance); };
+	return Query.FarPolylines != nullptr ? Query.FarPolylines->FindOrCompute(&Polyline, Cursor, Query.Tolerance, Compute) : Compute();
+}
+
 // Whether some object directly inside the polyline has a class with spatial data, as the spatial
 // graph's children of the polyline would need (a superset of them: neither validity nor
 // reachability is asked). The inner list is read into a kept buffer: no allocation per polyline.
@@ -145,7 +159,7 @@ bool UBFPolyLineData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoin
 		return false;
 	}
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
-	if (Query.bPassOverFarPolylines && NodesLieBeyondTolerance(Nodes, Cursor, Query.Tolerance))
+	if (IsFarFromCursor(*this, Query))
 	{
 		return false;
 	}
@@ -201,7 +215,7 @@ bool UBFPolyLineData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegme
 	}
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
 	// Far from the cursor, only spatial children could still offer segments.
-	if (Query.bPassOverFarPolylines && NodesLieBeyondTolerance(Nodes, Cursor, Query.Tolerance) && !MayHaveSpatialChildrenKept(*this))
+	if (IsFarFromCursor(*this, Query) && !MayHaveSpatialChildrenKept(*this))
 	{
 		return false;
 	}

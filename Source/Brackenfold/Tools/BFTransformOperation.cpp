@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace
 {
@@ -43,6 +44,8 @@ FBFTransformOperation::FBFTransformOperation(
 	, LastAppliedPoint(StartPoint)
 {
 	AnchorPoints.Add(0, StartPoint);
+	FTargetKeys Grouped;
+	std::unordered_map<const UObject*, std::size_t> EntryOf;
 	for (const FBFSelectionKey& Key : SelectedKeys)
 	{
 		UObject* Object = Key.MainObject.Get();
@@ -50,40 +53,42 @@ FBFTransformOperation::FBFTransformOperation(
 		{
 			continue;
 		}
-		auto Entry = std::find_if(TargetKeys.begin(), TargetKeys.end(), [Object](const auto& Target) { return Target.first.Get() == Object; });
-		if (Entry == TargetKeys.end())
+		const auto [Entry, bAdded] = EntryOf.try_emplace(Object, Grouped.size());
+		if (bAdded)
 		{
-			TargetKeys.emplace_back(TWeakObjectPtr<UObject>(Object), std::vector<FBFWeakSelectionKey>{});
-			Entry = std::prev(TargetKeys.end());
+			Grouped.emplace_back(TWeakObjectPtr<UObject>(Object), std::vector<FBFWeakSelectionKey>{});
 		}
-		Entry->second.emplace_back(Key);
+		Grouped[Entry->second].second.emplace_back(Key);
 	}
+	SetTargetKeys(Grouped);
 }
 
-FBFKeyValidityCache& FBFTransformOperation::ValidityOf(std::size_t Entry) const
+void FBFTransformOperation::SetTargetKeys(const FTargetKeys& InTargets)
 {
-	if (KeyValidity.size() != TargetKeys.size())
+	Targets.clear();
+	Targets.reserve(InTargets.size());
+	for (const auto& [Object, Keys] : InTargets)
 	{
-		KeyValidity.resize(TargetKeys.size());
+		Targets.push_back({Object, FBFWeakKeyList(Keys)});
 	}
-	return KeyValidity[Entry];
 }
 
 template <typename FuncType> bool FBFTransformOperation::ForEachValidTarget(FuncType&& Func) const
 {
 	bool bChanged = false;
-	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
+	for (std::size_t Entry = 0; Entry < Targets.size(); ++Entry)
 	{
-		if (Entry + 1 < TargetKeys.size())
+		// The next target's objects load while this one is handled.
+		if (Entry + 1 < Targets.size())
 		{
-			ValidityOf(Entry + 1).Prefetch(TargetKeys[Entry + 1].second);
+			Targets[Entry + 1].Keys.Prefetch();
 		}
-		UObject* Target = TargetKeys[Entry].first.Get();
+		UObject* Target = Targets[Entry].Object.Get();
 		if (Target == nullptr)
 		{
 			continue;
 		}
-		std::vector<FBFSelectionKey>& Valid = ValidityOf(Entry).FilterValidKeys(TargetKeys[Entry].second);
+		const std::vector<FBFSelectionKey>& Valid = Targets[Entry].Keys.GetValidKeys();
 		if (!Valid.empty())
 		{
 			bChanged |= Func(*Target, Valid);
@@ -181,9 +186,9 @@ bool FBFTransformOperation::RotateTo(UBFToolsManagerComponent* ToolsManager, con
 		return false;
 	}
 	const FVector Pivot = OriginPoint.GetInLocalSpace(FocusedPlaceable(ToolsManager)).WorldLocation;
-	const bool bTurned = ForEachValidTarget([&Pivot, Angle](UObject& Target, std::vector<FBFSelectionKey>& Keys) {
+	const bool bTurned = ForEachValidTarget([&Pivot, Angle](UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
 		IBFRotatableData* Rotatable = Cast<IBFRotatableData>(&Target);
-		return Rotatable != nullptr && Rotatable->RotateObject(std::move(Keys), Pivot, Angle);
+		return Rotatable != nullptr && Rotatable->RotateObject(Keys, Pivot, Angle);
 	});
 	LastAppliedPoint = NewPoint;
 	LastAnchorKey = AnchorKey;
@@ -218,9 +223,9 @@ bool FBFTransformOperation::ScaleTo(UBFToolsManagerComponent* ToolsManager, cons
 	const FVector2D LocalOrigin = OriginPoint.GetInLocalSpace(FocusedPlaceable(ToolsManager)).Point2D;
 	const FVector Pivot(LocalOrigin.X, LocalOrigin.Y, 0.0);
 	const std::optional<FVector2D> Direction = UnitOrZero(Reference->Point2D - O);
-	const bool bScaled = ForEachValidTarget([&Pivot, Factor, &Direction](UObject& Target, std::vector<FBFSelectionKey>& Keys) {
+	const bool bScaled = ForEachValidTarget([&Pivot, Factor, &Direction](UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
 		IBFScalableData* Scalable = Cast<IBFScalableData>(&Target);
-		return Scalable != nullptr && Scalable->ScaleObject(std::move(Keys), Pivot, Factor, Direction);
+		return Scalable != nullptr && Scalable->ScaleObject(Keys, Pivot, Factor, Direction);
 	});
 	LastAppliedPoint = NewPoint;
 	LastAnchorKey = AnchorKey;
@@ -230,10 +235,10 @@ bool FBFTransformOperation::ScaleTo(UBFToolsManagerComponent* ToolsManager, cons
 std::vector<UObject*> FBFTransformOperation::GetTargetObjects() const
 {
 	std::vector<UObject*> Objects;
-	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
+	for (const FTarget& Entry : Targets)
 	{
-		UObject* Target = TargetKeys[Entry].first.Get();
-		if (Target != nullptr && Cast<IBFMoveableData>(Target) != nullptr && ValidityOf(Entry).AnyValid(TargetKeys[Entry].second, [](const FBFSelectionKey&) { return true; }))
+		UObject* Target = Entry.Object.Get();
+		if (Target != nullptr && Cast<IBFMoveableData>(Target) != nullptr && Entry.Keys.AnyValid([](const FBFSelectionKey&) { return true; }))
 		{
 			Objects.push_back(Target);
 		}
@@ -260,12 +265,7 @@ bool FBFTransformOperation::ContainsNode(const UBFNodeData* Node) const
 	{
 		return false;
 	}
-	for (std::size_t Entry = 0; Entry < TargetKeys.size(); ++Entry)
-	{
-		if (ValidityOf(Entry).AnyValid(TargetKeys[Entry].second, [Node](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; }))
-		{
-			return true;
-		}
-	}
-	return false;
+	return std::any_of(Targets.begin(), Targets.end(), [Node](const FTarget& Entry) {
+		return Entry.Keys.AnyValid([Node](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; });
+	});
 }

@@ -7,7 +7,7 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
-#include "Source/Brackenfold/Data/Keys/BFKeyValidityCache.h"
+#include "Source/Brackenfold/Data/Keys/BFWeakKeyList.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
@@ -45,6 +45,13 @@ public:
 	// Some live target key has the node as its first sub-object.
 	bool ContainsNode(const UBFNodeData* Node) const;
 
+	// The objects taking part, each with its keys, in the order the objects were first named.
+	using FTargetKeys = std::vector<std::pair<TWeakObjectPtr<UObject>, std::vector<FBFWeakSelectionKey>>>;
+	std::size_t GetTargetCount() const { return Targets.size(); }
+	const std::vector<FBFWeakSelectionKey>& GetTargetKeys(std::size_t Target) const { return Targets[Target].Keys.GetKeys(); }
+	// Replaces the objects taking part and their keys.
+	void SetTargetKeys(const FTargetKeys& InTargets);
+
 	bool bUseTypedLength = false;
 	float TypedLength = 10000.0f;
 	bool bUseTypedAngle = false;
@@ -53,8 +60,6 @@ public:
 	bool bAxisLock = false;
 	bool bApplied = false;
 	FBFCursorContext OriginContext;
-	// By object, in the order the objects were first named.
-	std::vector<std::pair<TWeakObjectPtr<UObject>, std::vector<FBFWeakSelectionKey>>> TargetKeys;
 	TMap<int32, FBFPlanePoint> AnchorPoints;
 	FBFPlanePoint LastAppliedPoint;
 	int32 LastAnchorKey = 0;
@@ -68,11 +73,14 @@ private:
 	// The point the last application started from: the last applied point, or the fallback anchor
 	// while nothing has moved yet.
 	FBFPlanePoint LastPointOr(int32 FallbackAnchor) const;
-	// Each live target with its valid keys, held by the target's validity cache (Func may take them).
+	// Each live target with its valid keys.
 	template <typename FuncType> bool ForEachValidTarget(FuncType&& Func) const;
-	// The validity of the keys of TargetKeys' entry.
-	FBFKeyValidityCache& ValidityOf(std::size_t Entry) const;
 
-	// One per entry of TargetKeys, by position; each checks its entry's keys afresh as they stand.
-	mutable std::vector<FBFKeyValidityCache> KeyValidity;
+	struct FTarget
+	{
+		TWeakObjectPtr<UObject> Object;
+		// Checked afresh at each ask; the answers only are kept.
+		mutable FBFWeakKeyList Keys;
+	};
+	std::vector<FTarget> Targets;
 };

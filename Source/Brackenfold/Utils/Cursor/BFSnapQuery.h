@@ -16,6 +16,8 @@
 
 #include <optional>
 
+class FBFFarPolylineMemo;
+
 struct FBFSnapQuery
 {
 	FBFPlanePoint CursorPoint;
@@ -33,6 +35,10 @@ struct FBFSnapQuery
 	// Polylines whose nodes all lie farther than the radius are passed over without being asked in
 	// full; false asks every one (the same records, only slower).
 	bool bPassOverFarPolylines = true;
+	// Where set, the far polylines' answers are kept there for the asker's next pass over the same
+	// objects, which it makes while nothing moves (points, then segments); null works them out at
+	// each ask.
+	FBFFarPolylineMemo* FarPolylines = nullptr;
 	// Visibility's visible layers, worked out once by an asker that passes the query to many
 	// polylines as it stands; unset, each works them out from Visibility.
 	std::optional<uint64> VisibleLayers;

@@ -1,8 +1,10 @@
 // The tools manager's snap gathering on a focused level of many polylines: passing over the
 // polylines far from the cursor gives, record for record, what asking every polyline in full gives,
 // at the edge of the snap radius too, with perpendicular feet, and for a polyline whose spatial
-// child lies near the cursor while the polyline itself is far, that child made after a first ask too.
+// child lies near the cursor while the polyline itself is far, that child made after a first ask too;
+// keeping the far polylines from the points pass for the segments pass changes no record either.
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Utils/Cursor/BFFarPolylineMemo.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -68,32 +70,43 @@ protected:
 		return Query;
 	}
 
-	// Gathers points and segments passing over far polylines and asking every one, expects the same
-	// records both ways, and answers whether anything snaps.
-	bool GatherBothWays(const std::string& Name, const FVector2D& Cursor, float Tolerance, const std::optional<FVector2D>& InferenceOrigin) const
+	// Gathers points and segments passing over far polylines, once working the far ones out at each
+	// ask and once keeping them for the segments pass in a memo (the one given, or a fresh one), and
+	// asking every one; expects the same records each way, and answers whether anything snaps.
+	bool GatherBothWays(const std::string& Name, const FVector2D& Cursor, float Tolerance, const std::optional<FVector2D>& InferenceOrigin,
+		FBFFarPolylineMemo* KeptFor = nullptr) const
 	{
 		FBFSnapQuery Passing = QueryAt(Cursor, Tolerance, InferenceOrigin);
 		FBFSnapQuery Full = Passing;
 		Full.bPassOverFarPolylines = false;
+		FBFFarPolylineMemo Fresh;
+		FBFSnapQuery Kept = Passing;
+		Kept.FarPolylines = KeptFor != nullptr ? KeptFor : &Fresh;
 
-		const std::vector<FBFSnappablePoint> PassedPoints = Tools()->GatherSnappablePoints(Passing);
 		const std::vector<FBFSnappablePoint> FullPoints = Tools()->GatherSnappablePoints(Full);
-		EXPECT_EQ(PassedPoints.size(), FullPoints.size()) << Name;
-		for (size_t Index = 0; Index < std::min(PassedPoints.size(), FullPoints.size()); ++Index)
+		for (const FBFSnapQuery* Query : {&Passing, &Kept})
 		{
-			ExpectSameObject(PassedPoints[Index], FullPoints[Index], Name);
-			EXPECT_EQ(PassedPoints[Index].PointType, FullPoints[Index].PointType) << Name;
-			EXPECT_EQ(PassedPoints[Index].bFromInferenceOrigin, FullPoints[Index].bFromInferenceOrigin) << Name;
+			const std::vector<FBFSnappablePoint> PassedPoints = Tools()->GatherSnappablePoints(*Query);
+			EXPECT_EQ(PassedPoints.size(), FullPoints.size()) << Name;
+			for (size_t Index = 0; Index < std::min(PassedPoints.size(), FullPoints.size()); ++Index)
+			{
+				ExpectSameObject(PassedPoints[Index], FullPoints[Index], Name);
+				EXPECT_EQ(PassedPoints[Index].PointType, FullPoints[Index].PointType) << Name;
+				EXPECT_EQ(PassedPoints[Index].bFromInferenceOrigin, FullPoints[Index].bFromInferenceOrigin) << Name;
+			}
 		}
 
-		const std::vector<FBFSnappableLineSegment> PassedSegments = Tools()->GatherSnappableLineSegments(Passing);
 		const std::vector<FBFSnappableLineSegment> FullSegments = Tools()->GatherSnappableLineSegments(Full);
-		EXPECT_EQ(PassedSegments.size(), FullSegments.size()) << Name;
-		for (size_t Index = 0; Index < std::min(PassedSegments.size(), FullSegments.size()); ++Index)
+		for (const FBFSnapQuery* Query : {&Passing, &Kept})
 		{
-			ExpectSameObject(PassedSegments[Index], FullSegments[Index], Name);
-			EXPECT_EQ(PassedSegments[Index].Start, FullSegments[Index].Start) << Name;
-			EXPECT_EQ(PassedSegments[Index].End, FullSegments[Index].End) << Name;
+			const std::vector<FBFSnappableLineSegment> PassedSegments = Tools()->GatherSnappableLineSegments(*Query);
+			EXPECT_EQ(PassedSegments.size(), FullSegments.size()) << Name;
+			for (size_t Index = 0; Index < std::min(PassedSegments.size(), FullSegments.size()); ++Index)
+			{
+				ExpectSameObject(PassedSegments[Index], FullSegments[Index], Name);
+				EXPECT_EQ(PassedSegments[Index].Start, FullSegments[Index].Start) << Name;
+				EXPECT_EQ(PassedSegments[Index].End, FullSegments[Index].End) << Name;
+			}
 		}
 		return !FullPoints.empty() || !FullSegments.empty();
 	}
@@ -127,6 +140,12 @@ TEST_F(SnapGathering, PassingOverFarPolylinesGathersWhatAskingEveryPolylineGathe
 	for (const FCase& Case : Cases)
 	{
 		EXPECT_EQ(GatherBothWays(Case.Name, Case.Cursor, Case.Tolerance, Case.InferenceOrigin), Case.bFindsAny) << Case.Name;
+	}
+	// One memo carried from case to case: what it kept for another cursor or radius is not used.
+	FBFFarPolylineMemo Carried;
+	for (const FCase& Case : Cases)
+	{
+		GatherBothWays(Case.Name + ", memo carried over", Case.Cursor, Case.Tolerance, Case.InferenceOrigin, &Carried);
 	}
 
 	// A far line asked before it has a spatial child, then again once it has one there.

@@ -1,7 +1,7 @@
 // The transform operation one trace at a time, over a target that writes down what it is asked:
 // the move's smallest step, axis lock and typed distance; the rotation's angle from the reference
 // direction and its increments; the scale's factor, typed distance and dead zone round the origin.
-#include "Source/Brackenfold/Data/Keys/BFKeyValidityCache.h"
+#include "Source/Brackenfold/Data/Keys/BFWeakKeyList.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
 #include "Source/Brackenfold/Tools/BFRotateTool.h"
@@ -203,8 +203,8 @@ TEST_F(TransformOperation, OnlyMovableObjectsTakePartAndTheAnchorsFallBackToTheS
 	const FBFSelectionKey Segment = SegmentKey(Polyline, 0);
 	const std::vector<FBFSelectionKey> Keys{Movable, NotMovable, Segment, Movable};
 	const FBFTransformOperation Operation(At({5, 5}).Point, Keys, At({5, 5}));
-	ASSERT_EQ(Operation.TargetKeys.size(), 2u) << "the design option cannot be moved";
-	EXPECT_EQ(Operation.TargetKeys[0].second.size(), 2u) << "one entry per object, with each of its keys";
+	ASSERT_EQ(Operation.GetTargetCount(), 2u) << "the design option cannot be moved";
+	EXPECT_EQ(Operation.GetTargetKeys(0).size(), 2u) << "one entry per object, with each of its keys";
 	EXPECT_EQ(Operation.GetTargetObjects(), (std::vector<UObject*>{Target, Polyline}));
 	EXPECT_TRUE(Operation.ContainsNode(Node(Polyline, 0)));
 	EXPECT_FALSE(Operation.ContainsNode(Node(Polyline, 1))) << "only first sub-objects count";
@@ -232,7 +232,7 @@ TEST_F(TransformOperation, ASnappedOriginIsAnchorOneAndTheFirstTurnStillStartsFr
 	Operation->AnchorPoints.Add(2, At({100, 0}).Point);
 	FBFSelectionKey Key;
 	Key.MainObject = Target;
-	Operation->TargetKeys = {{TWeakObjectPtr<UObject>(Target), {FBFWeakSelectionKey(Key)}}};
+	Operation->SetTargetKeys({{TWeakObjectPtr<UObject>(Target), {FBFWeakSelectionKey(Key)}}});
 	Operation->RotateTo(Tools(), At({0, 100}), 1);
 	ASSERT_EQ(Target->Rotations.size(), 1u);
 	EXPECT_NEAR(Target->Rotations[0].Angle, 90.0f, 1e-3);
@@ -247,15 +247,19 @@ TEST_F(TransformOperation, ValidKeysAskedAgainAfterEachChangeAreTheOnesAFreshChe
 	UBFPolyLineData* Kept = Line({{0, 0}, {100, 0}, {200, 50}});
 	UBFPolyLineData* Deleted = Line({{0, 300}, {100, 300}});
 	UBFPolyLineData* Spoilt = Line({{0, 600}, {100, 600}, {200, 600}});
-	UBFPolyLineData* Later = Line({{0, 900}, {100, 900}});
 	std::vector<FBFWeakSelectionKey> Keys;
-	for (const auto& [Polyline, Segment] : {std::pair{Kept, 0}, {Kept, 1}, {Deleted, 0}, {Spoilt, 0}, {Spoilt, 1}})
+	for (const auto& [Polyline, Segment] : {std::pair{Kept, 0}, {Kept, 1}, {Deleted, 0}, {Spoilt, 0}, {Spoilt, 1}, {Kept, 0}})
 	{
 		Keys.emplace_back(SegmentKey(Polyline, Segment));
 	}
+	Keys[1].Key.KeyType = EBFSelectionKeyType::LineSegmentTop;
+	Keys[1].Key.Elevation = 250.0f;
+	Keys[1].Key.ParentHierarchy = {Target, KeyPlan};
 	FBFSelectionKey Whole;
 	Whole.MainObject = Target;
 	Keys.emplace_back(Whole);
+	Keys.emplace_back(SegmentKey(Kept, 1)).bIsKeySet = false;
+	Keys.emplace_back().bIsKeySet = true;
 	std::unique_ptr<FBFScopedFeatureFlags> Strict;
 	struct FStep
 	{
@@ -264,44 +268,37 @@ TEST_F(TransformOperation, ValidKeysAskedAgainAfterEachChangeAreTheOnesAFreshChe
 		std::size_t Valid;
 	};
 	const FStep Steps[] = {
-		{"all live", [] {}, 6},
-		{"a polyline being deleted", [&] { Deleted->MarkForDeletion(); }, 5},
-		{"a node marked as garbage", [&] { Node(Spoilt, 2)->MarkAsGarbage(); }, 4},
-		{"a key naming another polyline", [&] { Keys[2] = FBFWeakSelectionKey(SegmentKey(Later, 0)); }, 5},
-		{"strict deletion, where being deleted is not enough", [&] {
-			 Keys.emplace_back(SegmentKey(Deleted, 0));
-			 Strict = std::make_unique<FBFScopedFeatureFlags>("-enablefeatures=StrictUObjectDeletion");
-		 }, 6},
-		{"strict deletion off again", [&] { Strict.reset(); }, 5},
-		{"a key no longer set", [&] { Keys[0].bIsKeySet = false; }, 4},
-		{"a key's kind, elevation and parents changed", [&] {
-			 Keys[1].Key.KeyType = EBFSelectionKeyType::LineSegmentTop;
-			 Keys[1].Key.Elevation = 250.0f;
-			 Keys[1].Key.ParentHierarchy = {Target, KeyPlan};
-		 }, 4},
-		{"the list shortened", [&] { Keys.resize(2); }, 1},
-		{"the list grown", [&] { Keys.emplace_back(SegmentKey(Kept, 0)); Keys.emplace_back(SegmentKey(Spoilt, 1)); }, 2},
+		{"all live", [] {}, 8},
+		{"a polyline being deleted", [&] { Deleted->MarkForDeletion(); }, 7},
+		{"a node marked as garbage", [&] { Node(Spoilt, 2)->MarkAsGarbage(); }, 6},
+		{"strict deletion, where being deleted is not enough", [&] { Strict = std::make_unique<FBFScopedFeatureFlags>("-enablefeatures=StrictUObjectDeletion"); }, 7},
+		{"strict deletion off again", [&] { Strict.reset(); }, 6},
 	};
-	FBFKeyValidityCache Cache;
+	// One list kept across the changes, as a gesture keeps its keys across its steps.
+	FBFWeakKeyList List(Keys);
+	// Every field, not only the identity the keys' equality compares.
+	const auto Fields = [](const std::vector<FBFSelectionKey>& Found) {
+		std::vector<std::tuple<FBFSelectionKey, EBFSelectionKeyType, std::optional<float>, std::vector<TObjectPtr<UObject>>>> Out;
+		for (const FBFSelectionKey& Key : Found)
+		{
+			Out.emplace_back(Key, Key.KeyType, Key.Elevation, Key.ParentHierarchy);
+		}
+		return Out;
+	};
 	for (const FStep& Step : Steps)
 	{
 		Step.Change();
 		const std::vector<FBFSelectionKey> Fresh = BFSelectionKeys::FilterValidKeys(Keys);
 		EXPECT_EQ(Fresh.size(), Step.Valid) << Step.Name;
-		// Every field, not only the identity the keys' equality compares.
-		const auto Fields = [](const std::vector<FBFSelectionKey>& List) {
-			std::vector<std::tuple<FBFSelectionKey, EBFSelectionKeyType, std::optional<float>, std::vector<TObjectPtr<UObject>>>> Out;
-			for (const FBFSelectionKey& Key : List)
-			{
-				Out.emplace_back(Key, Key.KeyType, Key.Elevation, Key.ParentHierarchy);
-			}
-			return Out;
-		};
-		EXPECT_EQ(Fields(Cache.FilterValidKeys(Keys)), Fields(Fresh)) << Step.Name;
-		for (const UBFPolyLineData* Polyline : {Kept, Deleted, Later})
+		List.Prefetch();
+		EXPECT_EQ(Fields(List.GetValidKeys()), Fields(Fresh)) << Step.Name;
+		for (const UBFPolyLineData* Polyline : {Kept, Deleted, Spoilt})
 		{
-			const auto StartsAt = [Node = this->Node(Polyline, 0)](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; };
-			EXPECT_EQ(Cache.AnyValid(Keys, StartsAt), std::any_of(Fresh.begin(), Fresh.end(), StartsAt)) << Step.Name;
+			for (int32 Index = 0; Index < Polyline->NumNodes(); ++Index)
+			{
+				const auto StartsAt = [Node = this->Node(Polyline, Index)](const FBFSelectionKey& Key) { return Key.SubObject1.Get() == Node; };
+				EXPECT_EQ(List.AnyValid(StartsAt), std::any_of(Fresh.begin(), Fresh.end(), StartsAt)) << Step.Name << ", node " << Index;
+			}
 		}
 	}
 }
