@@ -17,6 +17,8 @@ void UBFTopLevelDesignOptionData::SubscribeToChanges()
 	Broker->Subscribe(this, BFSubscriptionKeys::Make(__FILE__, BFSubscriptionKeys::DesignOptionSpatialCache))
 		.WithFilter()
 		.OnChangeTypes(DescendantsChanged)
+		// Only the mark matters, not which object changed: a move of many objects marks it once.
+		.HearOncePerAction()
 		.SetCallback(&ThisClass::HandleDescendantsChanged)
 		.Done();
 }

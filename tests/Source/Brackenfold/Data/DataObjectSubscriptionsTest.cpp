@@ -2,6 +2,8 @@
 #include "ProjectOwnerFixture.h"
 
 #include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSpaceTypeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
@@ -9,6 +11,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralProductsPipelineManager.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,5 +368,58 @@ TEST_F(DesignOptionSubscription, ChangesBelowMarkTheCacheWithoutRebuildingIt)
 
 	EXPECT_TRUE(Option->NeedsSpatialCacheRebuild());
 	EXPECT_EQ(Option->SpatialCache, nullptr);
+}
+
+// What a change below the option leaves: the cache marked at the end of the action (at once for a
+// removal), for a change at any depth, and untouched by changes elsewhere.
+TEST_F(DesignOptionSubscription, EveryKindOfChangeBelowMarksTheCacheWhenTheActionEnds)
+{
+	UBFTopLevelDesignOptionData* Option = AddOption();
+	Option->SubscribeToChanges();
+	UBFBuildingData* Placed = AddBuilding();
+	Place(Option, Placed);
+	UProjectOwnerTestKeyPlan* KeyPlan = AddKeyPlan(Placed);
+	UProjectOwnerTestKeyPlan* Elsewhere = AddKeyPlan(AddBuilding());
+	const auto AddLine = [this](UProjectOwnerTestKeyPlan* Plan) {
+		UBFPolyLineData* Line = UBFPolyLineData::CreatePolyLine(Plan, UBFGuidePolylineRole::StaticClass(), false, {{0, 0}, {100, 0}, {200, 0}});
+		Plan->Polylines.emplace_back(Line);
+		Owner->Broker->RequestSnapshotUpdateOf(Plan);
+		return Line;
+	};
+	UBFPolyLineData* Line = AddLine(KeyPlan);
+	UBFPolyLineData* Unplaced = AddLine(Elsewhere);
+
+	struct FCase
+	{
+		const char* Name;
+		std::function<void()> Change;
+		bool bMarkedBeforeTheEnd;
+		bool bMarked;
+	};
+	const FCase Cases[] = {
+		{"a node moved", [&] { Line->GetNodes()[1]->SetNodeCoords({100, 50}); }, false, true},
+		{"a polyline's shape", [&] { Line->PublishChange(EBFDataObjectChangeFlags::Shape); }, false, true},
+		{"the placed building's geometry", [&] { Placed->PublishChange(EBFDataObjectChangeFlags::Geometry); }, false, true},
+		{"the canvas's geometry", [&] { Option->Canvas->PublishChange(EBFDataObjectChangeFlags::Geometry); }, false, true},
+		{"a node inserted", [&] { Line->InsertNode(0, 1, {50, 0}); }, false, true},
+		{"a polyline's children", [&] { Line->PublishChange(EBFDataObjectChangeFlags::ChildrenChanged); }, false, true},
+		{"a node removed", [&] { Line->RemoveNode(1); }, true, true},
+		{"an asset change only", [&] { Line->PublishChange(EBFDataObjectChangeFlags::Asset); }, false, false},
+		{"a node of an unplaced building moved", [&] { Unplaced->GetNodes()[1]->SetNodeCoords({100, 50}); }, false, false},
+		{"an unplaced building's node inserted", [&] { Unplaced->InsertNode(0, 1, {50, 0}); }, false, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		// Asking for the cache rebuilds it and clears the mark.
+		ASSERT_NE(Option->GetSpatialCache(), nullptr);
+		ASSERT_FALSE(Option->NeedsSpatialCacheRebuild());
+		{
+			FBFEventContext Context("Changing below the option");
+			Case.Change();
+			EXPECT_EQ(Option->NeedsSpatialCacheRebuild(), Case.bMarkedBeforeTheEnd);
+		}
+		EXPECT_EQ(Option->NeedsSpatialCacheRebuild(), Case.bMarked);
+	}
 }
 }

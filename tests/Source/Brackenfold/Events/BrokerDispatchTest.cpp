@@ -395,3 +395,59 @@ TEST(ChangeBroker, ACallbackThatEndsALaterSubscriptionTakesItsTurn)
 	Test.Broker()->PublishChange(PolyLine, Geometry);
 	EXPECT_EQ(Log.Entries, (std::vector<std::string>{"first", "first"}));
 }
+
+TEST(ChangeBroker, ASubscriptionHeardOncePerActionHasOneCallWaitingWhateverTheTargets)
+{
+	for (const char* Memo : {"1", "0"})
+	{
+		SCOPED_TRACE(std::string("bf.Broker.CoalesceDispatch ") + Memo);
+		const FScopedConsoleVariable Coalescing("bf.Broker.CoalesceDispatch", Memo);
+		FBFEventsTestProject Test;
+		UBFTestPolyLine* PolyLine = Test.AddPolyLine(3);
+		FHeardLog Log;
+		const auto SubscribeBelow = [&](uint32 Key, std::string Tag, bool bOnce) {
+			FBFDataObjectChangeSubscriptionRequest& Request = Test.Broker()->Subscribe(Test.Project(), TestKey(Key)).WithFilter().OnChangeTypes(Geometry);
+			if (bOnce)
+			{
+				Request.HearOncePerAction();
+			}
+			Request.SetCallback(Log.Recorder(std::move(Tag))).Done();
+		};
+		SubscribeBelow(1, "each", false);
+		SubscribeBelow(2, "once", true);
+		Test.Broker()->RequestSnapshotUpdate();
+
+		for (int32 Action = 0; Action < 2; ++Action)
+		{
+			Log.Entries.clear();
+			{
+				FBFEventContext Context("Moving nodes");
+				for (UBFTestNode* Node : PolyLine->Nodes)
+				{
+					Test.Broker()->PublishChange(Node, Geometry);
+				}
+				EXPECT_TRUE(Log.Entries.empty());
+			}
+			// Its one call takes the place of its first: the first node's, queued before the polyline's.
+			const std::string First = PolyLine->Nodes[0]->GetName();
+			EXPECT_EQ(Log.Entries, (std::vector<std::string>{"once:" + First, "each:" + First, "each:" + PolyLine->GetName(),
+									   "each:" + PolyLine->Nodes[1]->GetName(), "each:" + PolyLine->Nodes[2]->GetName()}));
+		}
+	}
+}
+
+TEST(ChangeBroker, AGroupTakesTheNextCallOfAOnceSubscriptionAfterItsWaitingOneIsServed)
+{
+	const FGuid Subscription = TestKey(7);
+	const uint32 SubscriptionHash = GetTypeHash(Subscription);
+	const auto RecordOf = [&](uint32 Target) {
+		return FBFChangeDispatchRecord{nullptr, FGuid(1, 2, 3, Target), Subscription, SubscriptionHash};
+	};
+	FBFChangeDispatchGroup Group;
+	EXPECT_TRUE(Group.EnqueueOnceByHash(RecordOf(1), GetTypeHash(RecordOf(1)), SubscriptionHash));
+	EXPECT_FALSE(Group.EnqueueOnceByHash(RecordOf(2), GetTypeHash(RecordOf(2)), SubscriptionHash));
+	EXPECT_TRUE(Group.Enqueue(FBFChangeDispatchRecord{nullptr, FGuid(1, 2, 3, 2), TestKey(8), 0}));
+	EXPECT_EQ(Group.PopFront().TargetId, RecordOf(1).TargetId);
+	EXPECT_TRUE(Group.EnqueueOnceByHash(RecordOf(2), GetTypeHash(RecordOf(2)), SubscriptionHash));
+	EXPECT_EQ(Group.Records.size(), 2u);
+}

@@ -1,7 +1,7 @@
 // Queued subscription callbacks: a record names the target handed to the callback (held weakly, so
 // a target collected before its turn is skipped) and the subscription. A group holds the records of
-// one priority first in first out, each at most once while queued; a group set maps priorities to
-// groups and is served 2, 1, 0.
+// one priority first in first out, each at most once while queued, and of a subscription heard once
+// per action at most one; a group set maps priorities to groups and is served 2, 1, 0.
 #pragma once
 
 #include "Platform/Core/Containers/Set.h"
@@ -41,11 +41,15 @@ struct FBFChangeDispatchGroup
 		FBFChangeDispatchRecord Record;
 		// Its entry in Queued.
 		FSetElementId QueuedId;
+		// Of a subscription heard once per action: its entry in WaitingOnce.
+		FSetElementId OnceId;
 	};
 
 	uint8 Priority = 0;
 	std::deque<FQueuedRecord> Records;
 	TSet<FBFChangeDispatchRecord> Queued;
+	// The subscriptions heard once per action that have a record here.
+	TSet<FGuid> WaitingOnce;
 
 	// False when the record is already queued here.
 	bool Enqueue(const FBFChangeDispatchRecord& Record) { return EnqueueByHash(Record, GetTypeHash(Record)); }
@@ -58,7 +62,23 @@ struct FBFChangeDispatchGroup
 			return false;
 		}
 		const int32 QueuedIndex = Queued.AddNewByHash(Hash, Record);
-		Records.push_back(FQueuedRecord{Record, FSetElementId(QueuedIndex)});
+		Records.push_back(FQueuedRecord{Record, FSetElementId(QueuedIndex), FSetElementId()});
+		return true;
+	}
+
+	// As EnqueueByHash for a subscription heard once per action: false, queuing nothing, while a
+	// record of the subscription waits here.
+	bool EnqueueOnceByHash(const FBFChangeDispatchRecord& Record, uint32 Hash, uint32 SubscriptionHash)
+	{
+		if (!WaitingOnce.IsEmpty() && WaitingOnce.FindIndexByHash(SubscriptionHash, Record.SubscriptionId) != INDEX_NONE)
+		{
+			return false;
+		}
+		if (!EnqueueByHash(Record, Hash))
+		{
+			return false;
+		}
+		Records.back().OnceId = FSetElementId(WaitingOnce.AddNewByHash(SubscriptionHash, Record.SubscriptionId));
 		return true;
 	}
 
@@ -67,6 +87,10 @@ struct FBFChangeDispatchGroup
 		FQueuedRecord Front = std::move(Records.front());
 		Records.pop_front();
 		Queued.Remove(Front.QueuedId);
+		if (Front.OnceId.IsValidId())
+		{
+			WaitingOnce.Remove(Front.OnceId);
+		}
 		return std::move(Front.Record);
 	}
 };

@@ -1101,7 +1101,13 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				continue;
 			}
 			const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash};
-			Group.EnqueueByHash(Record, HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash));
+			const uint32 RecordHash = HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash);
+			if (Subscription->bOncePerAction)
+			{
+				Group.EnqueueOnceByHash(Record, RecordHash, TargetRecord.SubscriptionHash);
+				continue;
+			}
+			Group.EnqueueByHash(Record, RecordHash);
 			if (RecordFacts != nullptr)
 			{
 				RecordFacts->SetQueuedIn(Group, Target, QueueRevision);

@@ -64,6 +64,12 @@ FBFDataObjectChangeSubscriptionRequest& FBFDataObjectChangeSubscriptionRequest::
 	return *this;
 }
 
+FBFDataObjectChangeSubscriptionRequest& FBFDataObjectChangeSubscriptionRequest::HearOncePerAction()
+{
+	bOncePerAction = 1;
+	return *this;
+}
+
 FBFDataObjectChangeSubscriptionRequest& FBFDataObjectChangeSubscriptionRequest::SetCallback(FTargetCallback Callback)
 {
 	TargetCallback = std::move(Callback);

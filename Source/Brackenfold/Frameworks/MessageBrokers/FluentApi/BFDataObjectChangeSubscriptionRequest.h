@@ -52,6 +52,7 @@ struct FBFDataObjectChangeSubscriptionRequest
 	// 2 is served first, then 1, then 0; nothing else is ever served.
 	uint8 Priority = 2;
 	uint8 bDeferToEventEnd = 1;
+	uint8 bOncePerAction = 0;
 	uint8 bLifetimeIsDataObject = 0;
 	TWeakObjectPtr<UObject> Lifetime;
 	FBFDataObjectKey LifetimeKey;
@@ -82,6 +83,9 @@ struct FBFDataObjectChangeSubscriptionRequest
 	FBFDataObjectChangeSubscriptionRequest& OnChangeTypes(EBFDataObjectChangeFlags Mask) { return OnChangeTypes(ToMask(Mask)); }
 	FBFDataObjectChangeSubscriptionRequest& WithPriority(uint8 InPriority);
 	FBFDataObjectChangeSubscriptionRequest& SetDeferToEventEnd(bool bDefer);
+	// For a deferred callback that does not look at its target: while one of its calls waits for the
+	// end of the event context, changes of other targets queue no further call.
+	FBFDataObjectChangeSubscriptionRequest& HearOncePerAction();
 
 	// A method of the lifetime object's class, called with the lifetime object and the target (a
 	// target of another class than the method takes is not delivered).
