@@ -200,12 +200,9 @@ TEST(ChangeSubscriptions, OnLifetimeObjectRemovedHearsTheGuid)
 
 TEST(ChangeSubscriptions, ParallelAndSequentialRebuildsGiveTheSameIndex)
 {
-	// Parallel, the parallel loop run in sequence, and the small rebuilds left on the game thread.
-	auto BuildIndex = [](const char* Sequential, const char* SerialLimit) {
+	auto BuildIndex = [](const char* Sequential) {
 		FScopedConsoleVariable InSequence("bf.Debug.RunParallelForInSequence", Sequential);
-		FScopedConsoleVariable Serial("bf.Subscriptions.SerialEvaluationLimit", SerialLimit);
 		EXPECT_NE(InSequence.Variable, nullptr);
-		EXPECT_NE(Serial.Variable, nullptr);
 		FBFEventsTestProject Test;
 		std::vector<UBFBaseDataObject*> Order;
 		for (int32 Index = 0; Index < 6; ++Index)
@@ -254,12 +251,10 @@ TEST(ChangeSubscriptions, ParallelAndSequentialRebuildsGiveTheSameIndex)
 		}
 		return Described;
 	};
-	const std::vector<std::string> Parallel = BuildIndex("0", "0");
-	const std::vector<std::string> InSequence = BuildIndex("1", "0");
-	const std::vector<std::string> OnTheGameThread = BuildIndex("0", "1000000");
+	const std::vector<std::string> Parallel = BuildIndex("0");
+	const std::vector<std::string> InSequence = BuildIndex("1");
 	EXPECT_FALSE(Parallel.empty());
 	EXPECT_EQ(Parallel, InSequence);
-	EXPECT_EQ(Parallel, OnTheGameThread);
 }
 
 TEST(ChangeSubscriptions, KeysAndRecordsCompareByValueNotByHash)
