@@ -257,11 +257,11 @@ UBFPolyLineData* UBFTool::CreateAnnotationPolyline(UBFBaseDataObject* Outer, con
 	}
 	Polyline->SetNodes(Nodes);
 
+	// The canvas array names the polyline's place to the broker; the refresh follows it there.
 	CanvasItems->Add(Polyline);
 	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
 	{
-		Broker->RequestSnapshotUpdateOf(Focusable);
-		Broker->RequestSnapshotUpdateOf(Cast<UBFBaseDataObject>(Container));
+		Broker->RequestSnapshotUpdateOf(nullptr);
 	}
 	Polyline->BindDataEvents(Project);
 	Focusable->BindCanvasItem(Polyline);

@@ -127,6 +127,23 @@ std::vector<TObjectPtr<UBFBaseDataObject>> FBFCanvasArray::GetByClassPair(UClass
 	return Wrapper ? Wrapper->Bin : std::vector<TObjectPtr<UBFBaseDataObject>>();
 }
 
+std::vector<const std::vector<TObjectPtr<UBFBaseDataObject>>*> FBFCanvasArray::GetBinsInReferenceOrder() const
+{
+	std::vector<const std::vector<TObjectPtr<UBFBaseDataObject>>*> Bins;
+	Bins.reserve(static_cast<std::size_t>(PrimaryBin.Num()));
+	for (const auto& [Class, Wrapper] : PrimaryBin)
+	{
+		Bins.push_back(&Wrapper.Bin);
+	}
+	return Bins;
+}
+
+const std::vector<TObjectPtr<UBFBaseDataObject>>* FBFCanvasArray::FindClassBin(const UClass* Class) const
+{
+	const FCanvasBinWrapper* Wrapper = PrimaryBin.Find(TSubclassOf<UBFBaseDataObject>(const_cast<UClass*>(Class)));
+	return Wrapper ? &Wrapper->Bin : nullptr;
+}
+
 IMPLEMENT_STRUCT(FCanvasBinWrapper, "/Script/Brackenfold")
 {
 	Struct.Property("Bin", &ThisStruct::Bin);

@@ -58,6 +58,12 @@ struct FBFCanvasArray : public FBFSerializableStructLegacy
 	std::vector<TObjectPtr<UBFBaseDataObject>> GetByClassPair(UClass* ClassA, UClass* ClassB) const;
 
 	const std::vector<TObjectPtr<UBFBaseDataObject>>& GetAllItems() const { return AllItems.Bin; }
+	// The class bins in the order a walk of the array's references meets them (the bin map's order),
+	// so each item's first reference is its first place in its class's bin: the list of all items
+	// and the pair bins, walked after them, hold the same items again.
+	std::vector<const std::vector<TObjectPtr<UBFBaseDataObject>>*> GetBinsInReferenceOrder() const;
+	// The class bin of an item of this class in that list, or null.
+	const std::vector<TObjectPtr<UBFBaseDataObject>>* FindClassBin(const UClass* Class) const;
 	// {"items": [{"type": "polyline", "object": the item's own form}, ...]}, every item in order but
 	// the polylines that are not to be stored (DoNotSerialize).
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;

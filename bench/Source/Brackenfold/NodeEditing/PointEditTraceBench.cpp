@@ -7,6 +7,7 @@
 #include "Platform/Core/Misc/ConsoleManager.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Tools/BFPointEditTool.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
@@ -98,6 +99,7 @@ void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = true
 	};
 	// The first trace makes the measures; along a segment the timed traces only move them.
 	TraceAt(0);
+	const UBFDataObjectChangeBroker::FRefreshCounts Before = Tool->GetChangeBroker()->GetRefreshCounts();
 	for (auto _ : State)
 	{
 		const auto Start = std::chrono::steady_clock::now();
@@ -107,6 +109,10 @@ void RunTraces(benchmark::State& State, int32 Steps, bool bRefreshInPlace = true
 		}
 		State.counters["us_per_trace"] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count() / Traces;
 	}
+	const UBFDataObjectChangeBroker::FRefreshCounts& After = Tool->GetChangeBroker()->GetRefreshCounts();
+	State.counters["walks"] = After.Walks - Before.Walks;
+	State.counters["containers_from_items"] = After.ContainersFromItems - Before.ContainersFromItems;
+	State.counters["containers_from_all"] = After.ContainersFromAllReferences - Before.ContainersFromAllReferences;
 	State.counters["segments"] = static_cast<double>(Lines.size() * SegmentsPerLine);
 	State.counters["measures"] = Tool->PrevLengthMeasureData != nullptr ? 2.0 : 0.0;
 	InPlace->Set(bWasInPlace, ECVF_SetByConsole);

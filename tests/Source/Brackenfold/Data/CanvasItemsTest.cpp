@@ -1,4 +1,5 @@
 #include "Platform/Framework/GameFramework/Actor.h"
+#include "Platform/Object/GC/ReferenceFinder.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -233,4 +236,78 @@ TEST_F(CanvasItems, HitTestsAskTheCanvasPolylinesWithTheSamePoint)
 	EXPECT_TRUE(Placement->ContainsPoint(FVector2D(0.5, 0.5)));
 	EXPECT_FALSE(Placement->ContainsPoint(FVector2D(1.5, 0.5)));
 }
+}
+
+TEST_F(CanvasItems, BinsInReferenceOrderListItemsAsAReferenceWalkFirstMeetsThem)
+{
+	// A reference walk of the key plan is the oracle; the bins, read in their order with each item
+	// at its first place, must list the canvas items as it meets them.
+	UBFKeyPlanData* KeyPlan = NewObject<UBFKeyPlanData>(Project());
+	FBFCanvasArray& Array = KeyPlan->KeyplanItems;
+	const auto WalkOrder = [KeyPlan]() {
+		std::vector<UObject*> References;
+		FReferenceFinder Finder(References);
+		Finder.FindReferences(KeyPlan);
+		Items Found;
+		for (UObject* Reference : References)
+		{
+			if (UBFBaseDataObject* Item = Cast<UBFBaseDataObject>(Reference); Item && KeyPlan->KeyplanItems.Contains(Item))
+			{
+				Found.push_back(Item);
+			}
+		}
+		return Found;
+	};
+	const auto BinOrder = [&Array]() {
+		Items Listed;
+		for (const std::vector<TObjectPtr<UBFBaseDataObject>>* Bin : Array.GetBinsInReferenceOrder())
+		{
+			for (UBFBaseDataObject* Item : Plain(*Bin))
+			{
+				if (std::find(Listed.begin(), Listed.end(), Item) == Listed.end())
+				{
+					Listed.push_back(Item);
+				}
+			}
+		}
+		return Listed;
+	};
+	UBFPolyLineData* Guide = MakePolyline(Project(), UBFGuidePolylineRole::StaticClass(), 0);
+	UBFPolyLineData* Measure = MakePolyline(Project(), UBFLengthMeasurePolylineRole::StaticClass(), 0);
+	UBFPolyLineData* Bare = MakePolyline(Project(), nullptr, 0);
+	UBFPolyLineData* Square = NewObject<UBFTestSquarePolyLine>(Project());
+	UBFLevelData* Level = NewObject<UBFLevelData>(Project());
+
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Change;
+	};
+	const FStep Steps[] = {
+		{"classes interleaved",
+			[&]() {
+				for (UBFBaseDataObject* Item : Items{Guide, Square, Measure, Level, Bare})
+				{
+					Array.Add(Item);
+				}
+			}},
+		{"an item listed twice", [&]() { Array.Add(Measure); }},
+		{"an item taken from the middle", [&]() { Array.Remove(Guide); }},
+		{"a bin emptied", [&]() { Array.Remove(Square); }},
+		{"items added again", [&]() {
+			 Array.Add(Guide);
+			 Array.Add(Square);
+		 }},
+	};
+	for (const FStep& Step : Steps)
+	{
+		Step.Change();
+		EXPECT_EQ(BinOrder(), WalkOrder()) << Step.Name;
+		for (UBFBaseDataObject* Item : Plain(Array.GetAllItems()))
+		{
+			const std::vector<TObjectPtr<UBFBaseDataObject>>* Bin = Array.FindClassBin(Item->GetClass());
+			ASSERT_NE(Bin, nullptr) << Step.Name;
+			EXPECT_NE(std::find(Bin->begin(), Bin->end(), Item), Bin->end()) << Step.Name;
+		}
+	}
 }

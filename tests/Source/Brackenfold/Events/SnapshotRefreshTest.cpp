@@ -2,6 +2,7 @@
 // on for this whole program): where it follows a change, and where it must leave it to a walk.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
@@ -32,6 +33,25 @@ IMPLEMENT_CLASS(UBFTestLink, "/Script/BrackenfoldTests")
 	Class.Property("Target", &ThisClass::Target);
 }
 
+// Canvas items between two other references.
+class UBFTestCanvasHolder : public UBFBaseDataObject, public IBFDeleteableData
+{
+	DECLARE_CLASS(UBFTestCanvasHolder, UBFBaseDataObject)
+
+public:
+	TObjectPtr<UBFBaseDataObject> First;
+	FBFCanvasArray Items;
+	TObjectPtr<UBFBaseDataObject> Last;
+};
+
+IMPLEMENT_CLASS(UBFTestCanvasHolder, "/Script/BrackenfoldTests")
+{
+	Class.Interface<IBFDeleteableData>();
+	Class.Property("First", &ThisClass::First);
+	Class.Property("Items", &ThisClass::Items);
+	Class.Property("Last", &ThisClass::Last);
+}
+
 namespace
 {
 struct FCase
@@ -56,6 +76,8 @@ struct FCounted
 {
 	int32 InPlace = 0;
 	int32 Walks = 0;
+	int32 FromItems = 0;
+	int32 FromAllReferences = 0;
 };
 
 // The refreshes the change makes (in one batch), checked against a walk from nothing.
@@ -69,7 +91,8 @@ FCounted CountRefreshes(FBFEventsTestProject& Test, const std::function<void()>&
 	}
 	const UBFDataObjectChangeBroker::FRefreshCounts& After = Test.Broker()->GetRefreshCounts();
 	EXPECT_EQ(BFSnapshotRefreshCheck::NumMismatches(), MismatchesBefore) << Name << ": " << BFSnapshotRefreshCheck::GetLastMismatch();
-	return FCounted{After.InPlace - Before.InPlace, After.Walks - Before.Walks};
+	return FCounted{After.InPlace - Before.InPlace, After.Walks - Before.Walks, After.ContainersFromItems - Before.ContainersFromItems,
+		After.ContainersFromAllReferences - Before.ContainersFromAllReferences};
 }
 }
 
@@ -180,5 +203,120 @@ TEST(SnapshotRefresh, FollowsChangesUnderSharedAndBackReferencedNodesExactly)
 		const FCounted Counted = CountRefreshes(Test, Step.Change, Step.Name);
 		EXPECT_EQ(Counted.InPlace, Step.bInPlace ? 1 : 0) << Step.Name;
 		EXPECT_EQ(Counted.Walks, Step.bInPlace ? 0 : 1) << Step.Name;
+	}
+}
+
+TEST(SnapshotRefresh, FollowsCanvasItemsWhereTheArrayPlacesThem)
+{
+	// The holder's canvas array says where its items stand; each step is checked against a walk from
+	// nothing, and says whether the holder was looked at only there (from items), at all of its
+	// references, or the project walked.
+	FBFEventsTestProject Test;
+	Test.AddPolyLine(1);
+	UBFTestCanvasHolder* Holder = NewObject<UBFTestCanvasHolder>(Test.Project());
+	Test.Project()->Others.push_back(Holder);
+	Test.Project()->RegisterCreatedObject(Holder);
+	FBFCanvasArray& Array = Holder->Items;
+	const auto NewLine = [&](int32 NumNodes) {
+		UBFTestPolyLine* Line = NewObject<UBFTestPolyLine>(Holder);
+		Test.Project()->RegisterCreatedObject(Line);
+		for (int32 Index = 0; Index < NumNodes; ++Index)
+		{
+			UBFTestNode* Node = NewObject<UBFTestNode>(Line);
+			Line->Nodes.push_back(Node);
+			Test.Project()->RegisterCreatedObject(Node);
+		}
+		return Line;
+	};
+	const auto NewNode = [&]() {
+		UBFTestNode* Node = NewObject<UBFTestNode>(Holder);
+		Test.Project()->RegisterCreatedObject(Node);
+		return Node;
+	};
+	// Made by the project, which lists it among its other objects.
+	UBFTestNode* Reached = NewObject<UBFTestNode>(Holder);
+	Test.Project()->Others.push_back(Reached);
+	Test.Project()->RegisterCreatedObject(Reached);
+	Test.Broker()->RequestSnapshotUpdateOf(Test.Project());
+	std::vector<UBFTestPolyLine*> Lines;
+	UBFTestNode* Loose = nullptr;
+	UBFTestNode* Twice = nullptr;
+
+	enum class EWay
+	{
+		FromItems,
+		FromAllReferences,
+		Walk,
+	};
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Change;
+		EWay Way;
+	};
+	const std::vector<FStep> Steps = {
+		{"lines with nodes added",
+			[&]() {
+				for (int32 Index = 0; Index < 4; ++Index)
+				{
+					Lines.push_back(NewLine(2));
+					Array.Add(Lines.back());
+				}
+			},
+			EWay::FromItems},
+		{"an item of another class, in a bin of its own",
+			[&]() {
+				Loose = NewNode();
+				Array.Add(Loose);
+			},
+			EWay::FromItems},
+		{"a line added after the other bin's item", [&]() { Array.Add(Lines.emplace_back(NewLine(1))); }, EWay::FromItems},
+		{"two lines taken away and deleted and two added",
+			[&]() {
+				for (UBFTestPolyLine* Going : {Lines[1], Lines[2]})
+				{
+					Array.Remove(Going);
+					Going->MarkForDeletion();
+				}
+				Array.Add(NewLine(2));
+				Array.Add(NewLine(0));
+			},
+			EWay::FromItems},
+		{"a line deleted while the array still holds it", [&]() { Lines[0]->MarkForDeletion(); }, EWay::FromItems},
+		{"an item listed twice",
+			[&]() {
+				Twice = NewNode();
+				Array.Add(Twice);
+				Array.Add(Twice);
+			},
+			EWay::FromItems},
+		{"an item also referred to before the array",
+			[&]() {
+				UBFTestNode* Both = NewNode();
+				Holder->First = Both;
+				Array.Add(Both);
+			},
+			EWay::FromAllReferences},
+		{"an item taken away and added again moves behind the others",
+			[&]() {
+				Array.Remove(Loose);
+				Array.Add(Loose);
+				Test.Broker()->RequestSnapshotUpdateOf(nullptr);
+			},
+			EWay::Walk},
+		{"an object the project reaches already added",
+			[&]() {
+				Array.Add(Reached);
+				Test.Broker()->RequestSnapshotUpdateOf(nullptr);
+			},
+			EWay::Walk},
+	};
+	for (const FStep& Step : Steps)
+	{
+		const FCounted Counted = CountRefreshes(Test, Step.Change, Step.Name);
+		EXPECT_EQ(Counted.InPlace + Counted.Walks, 1) << Step.Name;
+		EXPECT_EQ(Counted.Walks, Step.Way == EWay::Walk ? 1 : 0) << Step.Name;
+		EXPECT_EQ(Counted.FromItems > 0 && Counted.FromAllReferences == 0, Step.Way == EWay::FromItems) << Step.Name;
+		EXPECT_EQ(Counted.FromAllReferences > 0, Step.Way == EWay::FromAllReferences) << Step.Name;
 	}
 }

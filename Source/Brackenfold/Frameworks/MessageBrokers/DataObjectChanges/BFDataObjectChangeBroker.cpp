@@ -387,8 +387,8 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 bool UBFDataObjectChangeBroker::RefreshInPlace(
 	const std::vector<FSnapshotHint>& Hints, const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff)
 {
-	std::vector<const UBFBaseDataObject*> Containers;
-	Containers.reserve(Hints.size());
+	std::vector<FBFSnapshotRefreshHint> Containers;
+	Containers.reserve(Hints.size() * 2);
 	for (const FSnapshotHint& Hint : Hints)
 	{
 		const UBFBaseDataObject* Object = Hint.Object.Get();
@@ -398,32 +398,39 @@ bool UBFDataObjectChangeBroker::RefreshInPlace(
 		}
 		if (!Hint.bLinkedObject)
 		{
-			Containers.push_back(Object);
+			Containers.push_back(FBFSnapshotRefreshHint{Object, nullptr});
 			continue;
 		}
 		// Linked: most likely into its outer. Unlinked: from the node that made it.
-		Containers.push_back(Cast<UBFBaseDataObject>(Object->GetOuter()));
+		Containers.push_back(FBFSnapshotRefreshHint{Cast<UBFBaseDataObject>(Object->GetOuter()), Object});
 		if (const FBFSnapshotNode* Node = Snapshot->FindNode(Object))
 		{
 			if (Node->Referrers != 1)
 			{
 				return false;
 			}
-			Containers.push_back(Node->Maker);
+			Containers.push_back(FBFSnapshotRefreshHint{Node->Maker, Object});
 		}
 	}
 	for (const TWeakObjectPtr<UBFBaseDataObject>& Unfound : UnfoundRegistrations)
 	{
 		if (const UBFBaseDataObject* Object = Unfound.Get())
 		{
-			Containers.push_back(Cast<UBFBaseDataObject>(Object->GetOuter()));
+			Containers.push_back(FBFSnapshotRefreshHint{Cast<UBFBaseDataObject>(Object->GetOuter()), Object});
 		}
 	}
 	if (RefreshScratch == nullptr)
 	{
 		RefreshScratch = std::make_unique<FBFProjectSnapshot>();
 	}
-	return FBFSnapshotRefresh::Apply(*Snapshot, *RefreshScratch, Containers, Changes, OutDiff);
+	FBFSnapshotRefreshStats Stats;
+	if (!FBFSnapshotRefresh::Apply(*Snapshot, *RefreshScratch, Containers, Changes, OutDiff, &Stats))
+	{
+		return false;
+	}
+	RefreshCounts.ContainersFromItems += Stats.FromItems;
+	RefreshCounts.ContainersFromAllReferences += Stats.FromAllReferences;
+	return true;
 }
 
 void UBFDataObjectChangeBroker::KeepUnfoundRegistrations(const UBFProjectData* Project, const std::vector<FBFRegistryChange>& Changes)

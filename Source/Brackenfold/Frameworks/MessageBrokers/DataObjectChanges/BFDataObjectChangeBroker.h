@@ -103,6 +103,10 @@ public:
 		int32 InPlace = 0;
 		// In-place refreshes that bf.Debug.CheckSnapshotRefresh found to differ from a walk.
 		int32 Mismatches = 0;
+		// The containers in-place refreshes looked at: only where the items named for them stand, or
+		// at every reference.
+		int32 ContainersFromItems = 0;
+		int32 ContainersFromAllReferences = 0;
 	};
 	const FRefreshCounts& GetRefreshCounts() const { return RefreshCounts; }
 	const FBFDataObjectChangeSubscription* FindSubscription(const FGuid& SubscriptionId) const { return Subscriptions.Find(SubscriptionId); }

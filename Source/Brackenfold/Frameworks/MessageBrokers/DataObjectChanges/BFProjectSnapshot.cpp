@@ -3,12 +3,14 @@
 #include "Platform/Object/GC/ReferenceFinder.h"
 #include "Platform/Object/Properties/ArrayProperty.h"
 #include "Platform/Object/Properties/ObjectProperty.h"
+#include "Platform/Object/Properties/StructProperty.h"
 #include "Platform/Object/Reflection/Class.h"
 #include "Platform/Object/Reflection/FieldIterator.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +44,17 @@ void FBFProjectSnapshot::RemoveFromSet(FBFObjectIdentitySet& Set, uint64& Hash, 
 	}
 }
 
+bool FBFProjectSnapshot::IsChildCandidate(const UBFBaseDataObject* Object, const UObject* Reference)
+{
+	const UBFBaseDataObject* Child = Cast<UBFBaseDataObject>(Reference);
+	if (Child == nullptr || Child == Object)
+	{
+		return false;
+	}
+	const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Child);
+	return Deleteable == nullptr || !Deleteable->IsBeingDeleted();
+}
+
 void FBFProjectSnapshot::CollectChildCandidates(UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutCandidates)
 {
 	std::vector<UObject*> References;
@@ -49,17 +62,55 @@ void FBFProjectSnapshot::CollectChildCandidates(UBFBaseDataObject* Object, std::
 	Finder.FindReferences(Object);
 	for (UObject* Reference : References)
 	{
-		UBFBaseDataObject* Child = Cast<UBFBaseDataObject>(Reference);
-		if (Child == nullptr || Child == Object)
+		if (IsChildCandidate(Object, Reference))
 		{
-			continue;
+			OutCandidates.push_back(static_cast<UBFBaseDataObject*>(Reference));
 		}
-		if (const IBFDeleteableData* Deleteable = Cast<IBFDeleteableData>(Child); Deleteable && Deleteable->IsBeingDeleted())
-		{
-			continue;
-		}
-		OutCandidates.push_back(Child);
 	}
+}
+
+const FBFCanvasArray* FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(
+	UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutBefore, std::vector<UBFBaseDataObject*>& OutAfter)
+{
+	const UClass* Class = Object->GetClass();
+	const UScriptStruct* CanvasStruct = FBFCanvasArray::StaticStruct();
+	const FBFCanvasArray* Canvas = nullptr;
+	std::vector<UObject*> References;
+	std::size_t FoundBefore = 0;
+	// The same references FReferenceFinder::FindReferences finds, less the array's, in its order.
+	FReferenceFinder Finder(References);
+	for (const FProperty* Property : Class->GetStrongReferenceProperties())
+	{
+		void* Value = Property->ContainerPtrToValuePtr(Object);
+		const FStructProperty* Struct = dynamic_cast<const FStructProperty*>(Property);
+		if (Struct != nullptr && Struct->Struct == CanvasStruct)
+		{
+			if (Canvas != nullptr)
+			{
+				return nullptr;
+			}
+			Canvas = static_cast<const FBFCanvasArray*>(Value);
+			FoundBefore = References.size();
+			continue;
+		}
+		Property->CollectReferences(Value, Finder, Object);
+	}
+	if (Canvas == nullptr)
+	{
+		return nullptr;
+	}
+	if (UClass::FAddReferencedObjects Extra = Class->GetAddReferencedObjects(); Extra && Extra != &UObject::AddReferencedObjects)
+	{
+		Extra(Object, Finder);
+	}
+	for (std::size_t Index = 0; Index < References.size(); ++Index)
+	{
+		if (IsChildCandidate(Object, References[Index]))
+		{
+			(Index < FoundBefore ? OutBefore : OutAfter).push_back(static_cast<UBFBaseDataObject*>(References[Index]));
+		}
+	}
+	return Canvas;
 }
 
 void FBFProjectSnapshot::CopyFrom(const FBFProjectSnapshot& Source)
@@ -143,6 +194,7 @@ FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 	Node.Position = 0;
 	Node.RangeStart = 0;
 	Node.RangeEnd = 0;
+	Node.ChildEntriesEnd = 0;
 	Node.Subtree = -1;
 	Node.ObjectId = Object->GetObjectId();
 	Node.Object = Object;
@@ -293,6 +345,7 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 	UBFProjectData* ProjectData = Project.Get();
 	if (Object == nullptr || ProjectData == nullptr)
 	{
+		Node.ChildEntriesEnd = NextLabel();
 		Node.RangeEnd = NextLabel();
 		return;
 	}
@@ -349,6 +402,7 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 		}
 	}
 
+	Node.ChildEntriesEnd = NextLabel();
 	for (FBFSnapshotNode* ChildNode : NewChildren)
 	{
 		if (!ChildNode->bPopulated)

@@ -21,6 +21,7 @@
 
 class UBFBaseDataObject;
 class UBFProjectData;
+struct FBFCanvasArray;
 
 using FBFObjectIdentitySet = TSet<const UBFBaseDataObject*>;
 
@@ -50,6 +51,8 @@ struct FBFSnapshotNode
 	uint64 Position = 0;
 	uint64 RangeStart = 0;
 	uint64 RangeEnd = 0;
+	// Inside the population, between the new children's entries and their walks.
+	uint64 ChildEntriesEnd = 0;
 	// While a subtree is walked on its own (PopulateSubtree): which one made the node.
 	int32 Subtree = -1;
 };
@@ -101,6 +104,14 @@ public:
 	// The data objects Object refers to directly that a walk considers as children, in the order
 	// found: not Object itself, none being deleted. Whether each is registered is the caller's test.
 	static void CollectChildCandidates(UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutCandidates);
+	// Whether a walk of Object considers Reference, found among Object's references, as a child
+	// candidate (a data object other than Object that is not being deleted).
+	static bool IsChildCandidate(const UBFBaseDataObject* Object, const UObject* Reference);
+	// The one canvas array among Object's reflected members (null when it has none or several), with
+	// the child candidates of Object's other references in the order found, split into those found
+	// before the array and those after it.
+	static const FBFCanvasArray* CollectChildCandidatesAroundCanvas(
+		UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutBefore, std::vector<UBFBaseDataObject*>& OutAfter);
 	// Adds Object to Set and its identity hash to Hash when it was not in Set; true when it was added.
 	static bool AddToSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object);
 	// Takes Object out of Set and its identity hash out of Hash when it was in Set.

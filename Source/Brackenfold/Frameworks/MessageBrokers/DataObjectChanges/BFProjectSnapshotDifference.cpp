@@ -59,7 +59,8 @@ bool SameOrder(const FBFObjectIdentitySet& A, const FBFObjectIdentitySet& B)
 	return A.Num() == B.Num() && std::equal(A.begin(), A.end(), B.begin(), B.end());
 }
 
-// Every label of the snapshot with what it marks: 0 a node's entry, 1 the start of its walk, 2 the end.
+// Every label of the snapshot with what it marks: 0 a node's entry, 1 the start of its walk, 2 the end,
+// 3 the end of its new children's entries.
 std::vector<std::tuple<uint64, int32, const FBFSnapshotNode*>> Labels(const FBFProjectSnapshot& Snapshot)
 {
 	std::vector<std::tuple<uint64, int32, const FBFSnapshotNode*>> Result;
@@ -68,6 +69,7 @@ std::vector<std::tuple<uint64, int32, const FBFSnapshotNode*>> Labels(const FBFP
 		Result.emplace_back(Node->Position, 0, Node);
 		Result.emplace_back(Node->RangeStart, 1, Node);
 		Result.emplace_back(Node->RangeEnd, 2, Node);
+		Result.emplace_back(Node->ChildEntriesEnd, 3, Node);
 	}
 	std::sort(Result.begin(), Result.end());
 	return Result;

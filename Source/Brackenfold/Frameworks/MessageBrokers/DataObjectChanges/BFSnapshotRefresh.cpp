@@ -4,35 +4,13 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshPlan.h"
 
 #include <algorithm>
 
-namespace
-{
-// One stretch of the walk's order inside a container's population: either one that stays (from
-// Low to High) or new labels to place, in order, between the stretches around it.
-struct FOrderItem
-{
-	uint64 Low = 0;
-	uint64 High = 0;
-	std::vector<uint64*> NewLabels;
-};
+using namespace BFSnapshotRefreshPlan;
 
-struct FContainerPlan
-{
-	FBFSnapshotNode* Container = nullptr;
-	// The container and the nodes whose descendants include the container's (FindReceivers).
-	std::vector<FBFSnapshotNode*> Receivers;
-	std::vector<FBFSnapshotNode*> RemovedChildren;
-	// The removed children with everything below them.
-	std::vector<FBFSnapshotNode*> RemovedNodes;
-	// Subtrees of the scratch snapshot, one per new child, in the container's reference order.
-	std::vector<std::size_t> NewSubtrees;
-};
-
-// Spreads each run of new labels evenly over the gap between the stretches around it; false when
-// a gap is too small or a run has no stretch on one side.
-bool PlaceLabels(const std::vector<FOrderItem>& Items)
+bool BFSnapshotRefreshPlan::PlaceLabels(const std::vector<FOrderItem>& Items)
 {
 	std::size_t Index = 0;
 	while (Index < Items.size())
@@ -74,8 +52,7 @@ bool PlaceLabels(const std::vector<FOrderItem>& Items)
 	return true;
 }
 
-// The labels of a subtree walked on its own, but its root's entry, in the order they were given.
-std::vector<uint64*> SubtreeLabels(const std::vector<FBFSnapshotNode*>& Subtree)
+std::vector<uint64*> BFSnapshotRefreshPlan::SubtreeLabels(const std::vector<FBFSnapshotNode*>& Subtree)
 {
 	std::vector<uint64*> Labels;
 	for (std::size_t Index = 0; Index < Subtree.size(); ++Index)
@@ -86,16 +63,16 @@ std::vector<uint64*> SubtreeLabels(const std::vector<FBFSnapshotNode*>& Subtree)
 			Labels.push_back(&Node->Position);
 		}
 		Labels.push_back(&Node->RangeStart);
+		Labels.push_back(&Node->ChildEntriesEnd);
 		Labels.push_back(&Node->RangeEnd);
 	}
 	std::sort(Labels.begin(), Labels.end(), [](const uint64* A, const uint64* B) { return *A < *B; });
 	return Labels;
 }
 
-// The container and every node whose descendants took in the container's finished descendants
-// during the walk: a referrer that finished after the node it refers to read that node's final
-// descendants. Referrers are among a node's ancestors.
-void FindReceivers(const FBFProjectSnapshot& Snapshot, FBFSnapshotNode& Container, std::vector<FBFSnapshotNode*>& OutReceivers)
+// A referrer that finished after the node it refers to read that node's final descendants.
+// Referrers are among a node's ancestors.
+void BFSnapshotRefreshPlan::FindReceivers(const FBFProjectSnapshot& Snapshot, FBFSnapshotNode& Container, std::vector<FBFSnapshotNode*>& OutReceivers)
 {
 	OutReceivers.push_back(&Container);
 	TSet<const FBFSnapshotNode*> Seen;
@@ -115,45 +92,35 @@ void FindReceivers(const FBFProjectSnapshot& Snapshot, FBFSnapshotNode& Containe
 	}
 }
 
-// The children the container lost, each made by it and heading a subtree that nothing else reaches.
-bool PlanRemovals(FBFProjectSnapshot& Snapshot, FContainerPlan& Plan, const FBFObjectIdentitySet& StillChildren,
-	TSet<const FBFSnapshotNode*>& Removing)
+bool BFSnapshotRefreshPlan::PlanRemoval(FBFProjectSnapshot& Snapshot, FContainerPlan& Plan, FBFSnapshotNode& Child, TSet<const FBFSnapshotNode*>& Removing)
 {
-	const FBFSnapshotNode& Container = *Plan.Container;
-	for (const UBFBaseDataObject* Child : Container.Children)
+	if (Child.Maker != Plan.Container->Object || Child.Referrers != 1)
 	{
-		if (StillChildren.Contains(Child))
+		return false;
+	}
+	Plan.RemovedChildren.push_back(&Child);
+	std::vector<FBFSnapshotNode*> Pending{&Child};
+	while (!Pending.empty())
+	{
+		FBFSnapshotNode* Node = Pending.back();
+		Pending.pop_back();
+		Plan.RemovedNodes.push_back(Node);
+		Removing.Add(Node);
+		for (const UBFBaseDataObject* Below : Node->Children)
 		{
-			continue;
-		}
-		FBFSnapshotNode* ChildNode = Snapshot.FindMutableNode(Child);
-		if (ChildNode == nullptr || ChildNode->Maker != Container.Object || ChildNode->Referrers != 1)
-		{
-			return false;
-		}
-		Plan.RemovedChildren.push_back(ChildNode);
-		std::vector<FBFSnapshotNode*> Pending{ChildNode};
-		while (!Pending.empty())
-		{
-			FBFSnapshotNode* Node = Pending.back();
-			Pending.pop_back();
-			Plan.RemovedNodes.push_back(Node);
-			Removing.Add(Node);
-			for (const UBFBaseDataObject* Below : Node->Children)
+			FBFSnapshotNode* BelowNode = Snapshot.FindMutableNode(Below);
+			if (BelowNode == nullptr || BelowNode->Maker != Node->Object || BelowNode->Referrers != 1)
 			{
-				FBFSnapshotNode* BelowNode = Snapshot.FindMutableNode(Below);
-				if (BelowNode == nullptr || BelowNode->Maker != Node->Object || BelowNode->Referrers != 1)
-				{
-					return false;
-				}
-				Pending.push_back(BelowNode);
+				return false;
 			}
+			Pending.push_back(BelowNode);
 		}
 	}
 	return true;
 }
 
-bool PlanContainer(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, FContainerPlan& Plan, TSet<const FBFSnapshotNode*>& Removing)
+bool BFSnapshotRefreshPlan::PlanContainer(
+	FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, FContainerPlan& Plan, TSet<const FBFSnapshotNode*>& Removing)
 {
 	FBFSnapshotNode& Container = *Plan.Container;
 	UBFBaseDataObject* Object = Container.WeakObject.Get();
@@ -208,9 +175,18 @@ bool PlanContainer(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, FC
 		Entries.push_back(FOrderItem{0, 0, {&Scratch.GetSubtree(Subtree).front()->Position}});
 		Walks.push_back(FOrderItem{0, 0, SubtreeLabels(Scratch.GetSubtree(Subtree))});
 	}
-	if (!PlanRemovals(Snapshot, Plan, StillChildren, Removing))
+	// The children the container lost.
+	for (const UBFBaseDataObject* Child : Container.Children)
 	{
-		return false;
+		if (StillChildren.Contains(Child))
+		{
+			continue;
+		}
+		FBFSnapshotNode* ChildNode = Snapshot.FindMutableNode(Child);
+		if (ChildNode == nullptr || !PlanRemoval(Snapshot, Plan, *ChildNode, Removing))
+		{
+			return false;
+		}
 	}
 	if (Plan.NewSubtrees.empty())
 	{
@@ -219,11 +195,14 @@ bool PlanContainer(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, FC
 	std::vector<FOrderItem> Items;
 	Items.push_back(FOrderItem{Container.RangeStart, Container.RangeStart, {}});
 	Items.insert(Items.end(), Entries.begin(), Entries.end());
+	Items.push_back(FOrderItem{Container.ChildEntriesEnd, Container.ChildEntriesEnd, {}});
 	Items.insert(Items.end(), Walks.begin(), Walks.end());
 	Items.push_back(FOrderItem{Container.RangeEnd, Container.RangeEnd, {}});
 	return PlaceLabels(Items);
 }
 
+namespace
+{
 // Every logged registration must have been found and every unregistration must be gone.
 bool ExplainsLog(const FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& Scratch, const std::vector<FBFRegistryChange>& Changes,
 	const TSet<const FBFSnapshotNode*>& Removing)
@@ -251,25 +230,50 @@ bool ExplainsLog(const FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& S
 	return true;
 }
 
-void AddHint(FBFSnapshotNode* Node, std::vector<FBFSnapshotNode*>& Hinted)
+// A container to look at again, with the items named for it; all of its references when one hint
+// named none.
+struct FHintedContainer
 {
-	if (Node != nullptr && std::find(Hinted.begin(), Hinted.end(), Node) == Hinted.end())
+	FBFSnapshotNode* Node = nullptr;
+	bool bAllReferences = false;
+	std::vector<FNamedItem> Items;
+};
+
+void AddHint(FBFSnapshotNode* Node, const FNamedItem* Item, std::vector<FHintedContainer>& Hinted)
+{
+	if (Node == nullptr)
 	{
-		Hinted.push_back(Node);
+		return;
+	}
+	auto Found = std::find_if(Hinted.begin(), Hinted.end(), [Node](const FHintedContainer& Container) { return Container.Node == Node; });
+	if (Found == Hinted.end())
+	{
+		Found = Hinted.insert(Hinted.end(), FHintedContainer{Node, false, {}});
+	}
+	if (Item == nullptr)
+	{
+		Found->bAllReferences = true;
+	}
+	else if (!Found->bAllReferences
+		&& std::none_of(Found->Items.begin(), Found->Items.end(), [Item](const FNamedItem& Named) { return Named.Identity == Item->Identity; }))
+	{
+		Found->Items.push_back(*Item);
 	}
 }
 
 // The containers to look at again: those named, the outers of registered objects and the makers
 // of objects that went. False when an object that went had several referrers.
-bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<const UBFBaseDataObject*>& Containers,
-	const std::vector<FBFRegistryChange>& Changes, std::vector<FBFSnapshotNode*>& OutHinted)
+bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapshotRefreshHint>& Hints,
+	const std::vector<FBFRegistryChange>& Changes, std::vector<FHintedContainer>& OutHinted)
 {
-	for (const UBFBaseDataObject* Container : Containers)
+	for (const FBFSnapshotRefreshHint& Hint : Hints)
 	{
-		if (Container != nullptr)
+		if (Hint.Container == nullptr)
 		{
-			AddHint(Snapshot.FindMutableNode(Container), OutHinted);
+			continue;
 		}
+		const FNamedItem Item{Hint.Item, const_cast<UBFBaseDataObject*>(Hint.Item)};
+		AddHint(Snapshot.FindMutableNode(Hint.Container), Hint.Item != nullptr ? &Item : nullptr, OutHinted);
 	}
 	for (const FBFRegistryChange& Change : Changes)
 	{
@@ -278,7 +282,8 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<const UBF
 			const UBFBaseDataObject* Object = Change.Object.Get(/*bEvenIfGarbage=*/true);
 			if (const UBFBaseDataObject* Outer = Object ? Cast<UBFBaseDataObject>(Object->GetOuter()) : nullptr)
 			{
-				AddHint(Snapshot.FindMutableNode(Outer), OutHinted);
+				const FNamedItem Item{Object, Change.Object.Get()};
+				AddHint(Snapshot.FindMutableNode(Outer), &Item, OutHinted);
 			}
 			continue;
 		}
@@ -291,22 +296,24 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<const UBF
 		{
 			return false;
 		}
-		AddHint(Snapshot.FindMutableNode(Node->Maker), OutHinted);
+		const FNamedItem Item{Node->Object, Node->WeakObject.Get()};
+		AddHint(Snapshot.FindMutableNode(Node->Maker), &Item, OutHinted);
 	}
-	std::sort(OutHinted.begin(), OutHinted.end(), [](const FBFSnapshotNode* A, const FBFSnapshotNode* B) { return A->Position < B->Position; });
+	std::sort(OutHinted.begin(), OutHinted.end(),
+		[](const FHintedContainer& A, const FHintedContainer& B) { return A.Node->Position < B.Node->Position; });
 	return true;
 }
 }
 
-bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<const UBFBaseDataObject*>& Containers,
-	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff)
+bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<FBFSnapshotRefreshHint>& Hints,
+	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats)
 {
 	if (!Snapshot.IsPopulated() || Snapshot.GetProject() == nullptr)
 	{
 		return false;
 	}
-	std::vector<FBFSnapshotNode*> Hinted;
-	if (!CollectContainers(Snapshot, Containers, Changes, Hinted))
+	std::vector<FHintedContainer> Hinted;
+	if (!CollectContainers(Snapshot, Hints, Changes, Hinted))
 	{
 		return false;
 	}
@@ -315,14 +322,27 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 	Scratch.Reset(nullptr, 0);
 	TSet<const FBFSnapshotNode*> Removing;
 	std::vector<FContainerPlan> Plans;
-	for (FBFSnapshotNode* Container : Hinted)
+	FBFSnapshotRefreshStats Stats;
+	for (const FHintedContainer& Container : Hinted)
 	{
-		if (Removing.Contains(Container))
+		if (Removing.Contains(Container.Node))
 		{
 			continue;
 		}
 		FContainerPlan& Plan = Plans.emplace_back();
-		Plan.Container = Container;
+		Plan.Container = Container.Node;
+		const EItemsPlan FromItems = Container.bAllReferences ? EItemsPlan::NotFromItems
+															  : PlanNamedItems(Snapshot, Scratch, Plan, Container.Items, Removing);
+		if (FromItems == EItemsPlan::Refused)
+		{
+			return false;
+		}
+		if (FromItems == EItemsPlan::Planned)
+		{
+			++Stats.FromItems;
+			continue;
+		}
+		++Stats.FromAllReferences;
 		if (!PlanContainer(Snapshot, Scratch, Plan, Removing))
 		{
 			return false;
@@ -331,6 +351,10 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 	if (!ExplainsLog(Snapshot, Scratch, Changes, Removing))
 	{
 		return false;
+	}
+	if (OutStats != nullptr)
+	{
+		*OutStats = Stats;
 	}
 
 	TMap<const FBFSnapshotNode*, FBFSnapshotNodeSets> Saved;

@@ -13,18 +13,36 @@
 
 #include "Source/Brackenfold/Data/BFRegistryChange.h"
 
+#include "Platform/Core/CoreTypes.h"
+
 #include <vector>
 
 class FBFProjectSnapshot;
 class FBFSnapshotDiff;
 class UBFBaseDataObject;
 
+// A container whose references changed (null ones are skipped). With an item, only whether and
+// where it refers to that item may have changed: a container whose references are a canvas array
+// and a few others is then looked at there alone.
+struct FBFSnapshotRefreshHint
+{
+	const UBFBaseDataObject* Container = nullptr;
+	const UBFBaseDataObject* Item = nullptr;
+};
+
+// How the containers of one refresh were looked at.
+struct FBFSnapshotRefreshStats
+{
+	int32 FromItems = 0;
+	int32 FromAllReferences = 0;
+};
+
 class FBFSnapshotRefresh
 {
 public:
-	// Containers are the objects whose references changed (nulls are skipped); Changes is the
-	// registry's log since the snapshot was last brought up to date. Scratch is working room.
-	// On false nothing of Snapshot has changed.
-	static bool Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<const UBFBaseDataObject*>& Containers,
-		const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff);
+	// Changes is the registry's log since the snapshot was last brought up to date; its objects
+	// name their outers (registered) or makers (gone) as containers with them as items. Scratch is
+	// working room. On false nothing of Snapshot has changed.
+	static bool Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<FBFSnapshotRefreshHint>& Hints,
+		const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats = nullptr);
 };
