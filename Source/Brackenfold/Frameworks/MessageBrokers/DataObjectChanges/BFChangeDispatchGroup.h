@@ -66,11 +66,17 @@ struct FBFChangeDispatchGroup
 		return true;
 	}
 
+	// A record of this subscription heard once per action waits here.
+	bool IsWaitingOnce(const FGuid& SubscriptionId, uint32 SubscriptionHash) const
+	{
+		return !WaitingOnce.IsEmpty() && WaitingOnce.FindIndexByHash(SubscriptionHash, SubscriptionId) != INDEX_NONE;
+	}
+
 	// As EnqueueByHash for a subscription heard once per action: false, queuing nothing, while a
 	// record of the subscription waits here.
 	bool EnqueueOnceByHash(const FBFChangeDispatchRecord& Record, uint32 Hash, uint32 SubscriptionHash)
 	{
-		if (!WaitingOnce.IsEmpty() && WaitingOnce.FindIndexByHash(SubscriptionHash, Record.SubscriptionId) != INDEX_NONE)
+		if (IsWaitingOnce(Record.SubscriptionId, SubscriptionHash))
 		{
 			return false;
 		}

@@ -1113,8 +1113,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				// Queued by an earlier object and not taken since.
 				continue;
 			}
-			if (Subscription->bOncePerAction && !Group.WaitingOnce.IsEmpty()
-				&& Group.WaitingOnce.FindIndexByHash(TargetRecord.SubscriptionHash, Subscription->Id) != INDEX_NONE)
+			if (Subscription->bOncePerAction && Group.IsWaitingOnce(Subscription->Id, TargetRecord.SubscriptionHash))
 			{
 				// Its one call already waits.
 				continue;
