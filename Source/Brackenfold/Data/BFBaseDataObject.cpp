@@ -13,13 +13,25 @@
 
 namespace
 {
-// The first object of class T on the outer chain, starting with Object; none past a package.
+// The first object of class T on the outer chain, starting with Object; none past a package. Each
+// level's class chain is walked once for both questions, the package's answer taking precedence.
 template <typename T>
 T* FindOnOuterChain(const UObject* Object)
 {
-	for (const UObject* Current = Object; Current != nullptr && !Current->IsA<UPackage>(); Current = Current->GetOuter())
+	const UStruct* PackageClass = UPackage::StaticClass();
+	const UStruct* TargetClass = T::StaticClass();
+	for (const UObject* Current = Object; Current != nullptr; Current = Current->GetOuter())
 	{
-		if (Current->IsA<T>())
+		bool bIsTarget = false;
+		for (const UStruct* Class = Current->GetClass(); Class != nullptr; Class = Class->GetSuperStruct())
+		{
+			if (Class == PackageClass)
+			{
+				return nullptr;
+			}
+			bIsTarget = bIsTarget || Class == TargetClass;
+		}
+		if (bIsTarget)
 		{
 			return static_cast<T*>(const_cast<UObject*>(Current));
 		}

@@ -73,9 +73,11 @@ public:
 
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 
+private:
+	// Before the events: a reported change reads the identity with OnChanged's first fields.
+	FGuid ObjectId;
+
+public:
 	TBFNamedEvent<UBFBaseDataObject*> OnChanged;
 	TBFNamedEvent<const FProperty*> BrackenfoldPropertyChanged;
-
-private:
-	FGuid ObjectId;
 };

@@ -14,7 +14,15 @@ class FJsonObject;
 class UBFDataObjectChangeBroker;
 class UBFProjectData;
 
-class UBFNodeData : public UBFBaseDataObject, public IBFDeleteableData
+// A node's coordinates, kept as the base between the data object and the deletion side: a move and
+// a snap read them with the deletion flag, which then lies in the same cache line.
+class FBFNodeCoordinates
+{
+	friend class UBFNodeData;
+	FVector2D NodeCoords;
+};
+
+class UBFNodeData : public UBFBaseDataObject, public FBFNodeCoordinates, public IBFDeleteableData
 {
 	DECLARE_CLASS(UBFNodeData, UBFBaseDataObject)
 
@@ -41,7 +49,4 @@ public:
 	std::vector<UBFNodeData*> GetNeighbourNodes() const;
 
 	bool CanBeDeleted() const override { return false; }
-
-private:
-	FVector2D NodeCoords;
 };

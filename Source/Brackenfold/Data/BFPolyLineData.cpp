@@ -16,6 +16,8 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+#include <optional>
+
 namespace
 {
 using enum EBFPolylineAttributes;
@@ -54,12 +56,10 @@ EBFPolylineAttributes StructuralBayAttributes(const UBFStructuralBayPolylineRole
 	}
 }
 
-EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
+// The attributes every role of the role's class has, whatever the role holds; none for a
+// structural bay, whose assembly decides, and for a class of no known role.
+std::optional<EBFPolylineAttributes> ClassAttributes(const UBFPolylineRole* Role)
 {
-	if (Role == nullptr)
-	{
-		return Unset;
-	}
 	if (Role->IsA<UBFSpatialPolylineRole>())
 	{
 		return ContributesToGravityHash | GeneratesWallMesh | CollisionSpaceStampTool | CollisionProgramPartitionTool | SpacePipelineInput |
@@ -92,6 +92,30 @@ EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
 	if (Role->IsA<UBFSitePolylineRole>())
 	{
 		return SiteVisibility;
+	}
+	return std::nullopt;
+}
+
+EBFPolylineAttributes RoleAttributes(const UBFPolylineRole* Role)
+{
+	if (Role == nullptr)
+	{
+		return Unset;
+	}
+	// Snapping and the change callbacks ask for polyline after polyline of one role class: the last
+	// class's answer is kept (classes live as long as the process).
+	thread_local const UClass* LastClass = nullptr;
+	thread_local EBFPolylineAttributes LastAttributes = Unset;
+	const UClass* Class = Role->GetClass();
+	if (Class != nullptr && Class == LastClass)
+	{
+		return LastAttributes;
+	}
+	if (const std::optional<EBFPolylineAttributes> Attributes = ClassAttributes(Role))
+	{
+		LastClass = Class;
+		LastAttributes = *Attributes;
+		return *Attributes;
 	}
 	if (const UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(Role))
 	{

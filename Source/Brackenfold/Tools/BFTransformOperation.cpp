@@ -73,6 +73,16 @@ void FBFTransformOperation::SetTargetKeys(const FTargetKeys& InTargets)
 	}
 }
 
+IBFMoveableData* FBFTransformOperation::FTarget::AsMoveable(UObject& Target) const
+{
+	if (MoveableOf != &Target)
+	{
+		Moveable = Cast<IBFMoveableData>(&Target);
+		MoveableOf = &Target;
+	}
+	return Moveable;
+}
+
 template <typename FuncType> bool FBFTransformOperation::ForEachValidTarget(FuncType&& Func) const
 {
 	bool bChanged = false;
@@ -91,7 +101,7 @@ template <typename FuncType> bool FBFTransformOperation::ForEachValidTarget(Func
 		const std::vector<FBFSelectionKey>& Valid = Targets[Entry].Keys.GetValidKeys();
 		if (!Valid.empty())
 		{
-			bChanged |= Func(*Target, Valid);
+			bChanged |= Func(Targets[Entry], *Target, Valid);
 		}
 	}
 	return bChanged;
@@ -150,8 +160,8 @@ bool FBFTransformOperation::MoveTo(UBFToolsManagerComponent* ToolsManager, const
 		return false;
 	}
 	const FVector Offset3D(Offset.X, Offset.Y, 0.0);
-	const bool bMoved = ForEachValidTarget([&Offset3D](UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
-		IBFMoveableData* Moveable = Cast<IBFMoveableData>(&Target);
+	const bool bMoved = ForEachValidTarget([&Offset3D](const FTarget& Entry, UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
+		IBFMoveableData* Moveable = Entry.AsMoveable(Target);
 		return Moveable != nullptr && Moveable->OffsetObjectPosition(Keys, Offset3D);
 	});
 	LastAppliedPoint = NewPoint;
@@ -186,7 +196,7 @@ bool FBFTransformOperation::RotateTo(UBFToolsManagerComponent* ToolsManager, con
 		return false;
 	}
 	const FVector Pivot = OriginPoint.GetInLocalSpace(FocusedPlaceable(ToolsManager)).WorldLocation;
-	const bool bTurned = ForEachValidTarget([&Pivot, Angle](UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
+	const bool bTurned = ForEachValidTarget([&Pivot, Angle](const FTarget&, UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
 		IBFRotatableData* Rotatable = Cast<IBFRotatableData>(&Target);
 		return Rotatable != nullptr && Rotatable->RotateObject(Keys, Pivot, Angle);
 	});
@@ -223,7 +233,7 @@ bool FBFTransformOperation::ScaleTo(UBFToolsManagerComponent* ToolsManager, cons
 	const FVector2D LocalOrigin = OriginPoint.GetInLocalSpace(FocusedPlaceable(ToolsManager)).Point2D;
 	const FVector Pivot(LocalOrigin.X, LocalOrigin.Y, 0.0);
 	const std::optional<FVector2D> Direction = UnitOrZero(Reference->Point2D - O);
-	const bool bScaled = ForEachValidTarget([&Pivot, Factor, &Direction](UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
+	const bool bScaled = ForEachValidTarget([&Pivot, Factor, &Direction](const FTarget&, UObject& Target, const std::vector<FBFSelectionKey>& Keys) {
 		IBFScalableData* Scalable = Cast<IBFScalableData>(&Target);
 		return Scalable != nullptr && Scalable->ScaleObject(Keys, Pivot, Factor, Direction);
 	});

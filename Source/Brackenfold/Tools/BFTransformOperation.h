@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class IBFMoveableData;
 class UBFNodeData;
 class UBFToolsManagerComponent;
 class UObject;
@@ -81,6 +82,12 @@ private:
 		TWeakObjectPtr<UObject> Object;
 		// Checked afresh at each ask; the answers only are kept.
 		mutable FBFWeakKeyList Keys;
+		// The object's moveable side, cast for MoveableOf: while the weak pointer resolves it names
+		// that one object, so the cast is made once.
+		mutable IBFMoveableData* Moveable = nullptr;
+		mutable const UObject* MoveableOf = nullptr;
+
+		IBFMoveableData* AsMoveable(UObject& Target) const;
 	};
 	std::vector<FTarget> Targets;
 };

@@ -31,6 +31,8 @@ public:
 
 	void StartDeletion(UObject* Object);
 
+	// First, so that it shares a cache line with the interface's table pointer.
+	bool bBeingDeleted = false;
 	TBFNamedEvent<UObject*> OnPreDeletion;
 	TBFNamedEvent<UObject*> OnPostDeletion;
 	// The user asked to delete an object whose CanBeDeleted answers false.
@@ -38,7 +40,6 @@ public:
 	// Once per action: deferred to the end of the current event context.
 	TBFNamedEvent<> OnAfterDeletionUnique;
 	TDelegate<void(UObject*)> DeletionOverride;
-	bool bBeingDeleted = false;
 
 private:
 	// The cascade: every deletable object directly inside is marked in turn.

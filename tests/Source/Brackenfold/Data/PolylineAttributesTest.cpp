@@ -56,6 +56,13 @@ TEST(PolylineAttributes, EachRoleClassGivesItsFlags)
 		// A transient polyline is neither saved nor copied.
 		EXPECT_EQ(static_cast<uint64>(MakePolyline(Row.RoleClass, RF_Transient)->GetAttributes()), Row.Expected | 320u);
 	}
+	// Asked again in the other order, each after a bay: every class keeps its own answer.
+	for (auto Row = std::rbegin(Rows); Row != std::rend(Rows); ++Row)
+	{
+		(void)MakePolyline(UBFStructuralBayPolylineRole::StaticClass())->GetAttributes();
+		EXPECT_EQ(static_cast<uint64>(MakePolyline(Row->RoleClass)->GetAttributes()), Row->Expected);
+		EXPECT_EQ(static_cast<uint64>(MakePolyline(Row->RoleClass)->GetAttributes()), Row->Expected);
+	}
 }
 
 struct FBayRow

@@ -155,4 +155,32 @@ TEST_F(SnapGathering, PassingOverFarPolylinesGathersWhatAskingEveryPolylineGathe
 	Project()->RestoreObjects();
 	EXPECT_TRUE(GatherBothWays("once the child is made", {-2001, 0}, 5.0f, {}));
 }
+// The memo on its own, over more polylines than its first table holds: each answer is worked out once
+// for its cursor and radius, kept through the table's growth, and worked out again for another
+// cursor or radius only.
+TEST(FarPolylineMemo, KeepsEachAnswerForItsCursorAndRadiusThroughGrowth)
+{
+	constexpr int32 Count = 1000;
+	std::vector<int32> Polylines(Count);
+	std::vector<int32> Asked(Count, 0);
+	FBFFarPolylineMemo Memo;
+	auto Ask = [&](int32 Index, const FVector2D& Cursor, float Radius) {
+		return Memo.FindOrCompute(&Polylines[static_cast<std::size_t>(Index)], Cursor, Radius, [&] {
+			++Asked[static_cast<std::size_t>(Index)];
+			return Index % 3 == 0;
+		});
+	};
+	for (int32 Pass = 0; Pass < 2; ++Pass)
+	{
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			EXPECT_EQ(Ask(Index, FVector2D(1, 2), 5.0f), Index % 3 == 0) << Index;
+		}
+	}
+	EXPECT_EQ(std::count(Asked.begin(), Asked.end(), 1), Count) << "once each over both passes";
+	Ask(7, FVector2D(1, 3), 5.0f);
+	Ask(8, FVector2D(1, 2), 6.0f);
+	Ask(9, FVector2D(1, 2), 5.0f);
+	EXPECT_EQ((std::vector<int32>{Asked[7], Asked[8], Asked[9]}), (std::vector<int32>{2, 2, 1}));
+}
 }
