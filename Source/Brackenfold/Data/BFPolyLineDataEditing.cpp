@@ -24,6 +24,12 @@ public:
 	// False when the node was met before.
 	bool Add(const UBFNodeData* Node)
 	{
+		// Neighbouring segments share a node, which then comes twice in a row.
+		if (Node == Last && Node != nullptr)
+		{
+			return false;
+		}
+		Last = Node;
 		if (Hashed.empty())
 		{
 			if (std::find(Listed.begin(), Listed.end(), Node) != Listed.end())
@@ -45,6 +51,7 @@ private:
 	static constexpr std::size_t ListLimit = 32;
 	std::vector<const UBFNodeData*> Listed;
 	std::unordered_set<const UBFNodeData*> Hashed;
+	const UBFNodeData* Last = nullptr;
 };
 
 // Cast<UBFNodeData> for a pass in which nothing else runs, remembering the last object that is not a
@@ -125,10 +132,15 @@ std::vector<UBFNodeData*> CastKeyedNodes(
 		OutSubObjectNodes->reserve(Keys.size());
 	}
 	FNodeCast AsNode;
+	// A key's first node is mostly the one before's second, which is then cast once.
+	const FBFSelectionKey* Previous = nullptr;
+	UBFNodeData* PreviousSecond = nullptr;
 	for (const FBFSelectionKey& Key : Keys)
 	{
-		UBFNodeData* First = AsNode(Key.SubObject1.Get());
+		UBFNodeData* First = Previous != nullptr && Key.SubObject1 == Previous->SubObject2 ? PreviousSecond : AsNode(Key.SubObject1.Get());
 		UBFNodeData* Second = AsNode(Key.SubObject2.Get());
+		Previous = &Key;
+		PreviousSecond = Second;
 		if (OutSubObjectNodes != nullptr)
 		{
 			OutSubObjectNodes->emplace_back(First, Second);
