@@ -34,8 +34,9 @@ FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
 }
 
-// Asks for what the dispatches of the queued changes From.. will read first: each one's tracked
-// entry and watcher list. Only fetches: a callback may change the maps before those dispatches.
+// Asks for what the dispatches of the queued changes From.. will read first: each one's object (its
+// id, the base's last member), tracked entry and watcher list. Only fetches: a callback may change
+// the maps before those dispatches.
 template <typename FChanges>
 void PrefetchWatchers(const FBFSubscriptionIndex& Index, const TMap<FBFDataObjectKey, uint16>& Tracked, const FChanges& Changes, std::size_t From)
 {
@@ -49,6 +50,10 @@ void PrefetchWatchers(const FBFSubscriptionIndex& Index, const TMap<FBFDataObjec
 		if (Watchers == nullptr || Watchers->empty())
 		{
 			continue;
+		}
+		if (const UBFBaseDataObject* Object = Changes[Position].Object.Get())
+		{
+			__builtin_prefetch(reinterpret_cast<const char*>(Object) + sizeof(UBFBaseDataObject) - sizeof(FGuid));
 		}
 		__builtin_prefetch(Tracked.Find(Key));
 		const char* Begin = reinterpret_cast<const char*>(Watchers->data());
@@ -1048,23 +1053,48 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		Index.DropWatcher(Key, *Watchers, Position);
 	};
 
+	// What the previous entry's subscription was found to be: the entries of one subscription stand
+	// together, and nothing runs during the walk.
+	struct FPreviousSubscription
+	{
+		uint32 Number = 0;
+		uint32 Hash = 0;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		FBFDispatchMemo::FSubscriptionFacts* Facts = nullptr;
+		bool bAlive = false;
+		UBFBaseDataObject* Lifetime = nullptr;
+	} Previous;
+
 	for (std::size_t Position = Watchers->size(); Position-- > 0;)
 	{
 		// Not copied: RemoveAt is the last use.
 		const FBFWatcher& Watcher = (*Watchers)[Position];
-		// The subscription's id by the entry's number; read from the record when not kept.
-		const FBFDispatchMemo::FSubscriptionName* Name = Memo.FindSubscriptionName(Watcher.SubscriptionNumber);
-		if (Name == nullptr)
+		const bool bAsPrevious = bRemembering && Previous.Subscription != nullptr && Watcher.SubscriptionNumber == Previous.Number;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		FBFDispatchMemo::FSubscriptionFacts* Facts = nullptr;
+		uint32 SubscriptionHash = 0;
+		if (bAsPrevious)
 		{
-			Memo.KeepSubscriptionName(Watcher.SubscriptionNumber, Watcher.Record->SubscriptionId, Watcher.Record->SubscriptionHash);
+			Subscription = Previous.Subscription;
+			Facts = Previous.Facts;
+			SubscriptionHash = Previous.Hash;
 		}
-		const FGuid& SubscriptionId = Name ? Name->Id : Watcher.Record->SubscriptionId;
-		const uint32 SubscriptionHash = Name ? Name->Hash : Watcher.Record->SubscriptionHash;
-		FBFDispatchMemo::FSubscriptionFacts* Facts = bRemembering ? &Memo.SubscriptionSlot(SubscriptionHash, SubscriptionId) : nullptr;
-		const FBFDataObjectChangeSubscription* Subscription = Facts ? Facts->Subscription : nullptr;
-		if (Subscription == nullptr)
+		else
 		{
-			Subscription = Subscriptions.FindByHash(SubscriptionHash, SubscriptionId);
+			// The subscription's id by the entry's number; read from the record when not kept.
+			const FBFDispatchMemo::FSubscriptionName* Name = Memo.FindSubscriptionName(Watcher.SubscriptionNumber);
+			if (Name == nullptr)
+			{
+				Memo.KeepSubscriptionName(Watcher.SubscriptionNumber, Watcher.Record->SubscriptionId, Watcher.Record->SubscriptionHash);
+			}
+			const FGuid& SubscriptionId = Name ? Name->Id : Watcher.Record->SubscriptionId;
+			SubscriptionHash = Name ? Name->Hash : Watcher.Record->SubscriptionHash;
+			Facts = bRemembering ? &Memo.SubscriptionSlot(SubscriptionHash, SubscriptionId) : nullptr;
+			Subscription = Facts ? Facts->Subscription : nullptr;
+			if (Subscription == nullptr)
+			{
+				Subscription = Subscriptions.FindByHash(SubscriptionHash, SubscriptionId);
+			}
 		}
 		if (Subscription == nullptr)
 		{
@@ -1077,8 +1107,18 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			continue;
 		}
 		UBFBaseDataObject* Lifetime = nullptr;
-		const bool bAlive = Facts ? IsSubscriptionAliveRemembered(*Subscription, Project, *Facts, Lifetime)
-								  : IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
+		bool bAlive = false;
+		if (bAsPrevious)
+		{
+			bAlive = Previous.bAlive;
+			Lifetime = Previous.Lifetime;
+		}
+		else
+		{
+			bAlive = Facts ? IsSubscriptionAliveRemembered(*Subscription, Project, *Facts, Lifetime)
+						   : IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
+			Previous = FPreviousSubscription{Watcher.SubscriptionNumber, SubscriptionHash, Subscription, Facts, bAlive, Lifetime};
+		}
 		if (!bAlive)
 		{
 			bSubscriptionsChanged = true;
@@ -1090,6 +1130,17 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		if ((Watcher.Mask & Flags) == 0)
 		{
 			continue;
+		}
+		const bool bDeferred = Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly;
+		if (bDeferred && Subscription->bOncePerAction && Facts != nullptr)
+		{
+			// Its one call was seen waiting in the context's group, met earlier in this walk, and
+			// nothing was taken since: whatever the target, nothing more is queued.
+			const FBFChangeDispatchGroup* Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
+			if (Known != nullptr && Known->Priority == Subscription->Priority && Facts->IsOnceWaitingIn(*Known, QueueRevision))
+			{
+				continue;
+			}
 		}
 		UBFBaseDataObject* Target = nullptr;
 		// Read from the record only for a target other than the changed object.
@@ -1132,7 +1183,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		{
 			continue;
 		}
-		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
+		if (bDeferred)
 		{
 			if (Deferred == nullptr)
 			{
