@@ -25,6 +25,8 @@ constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
 // Up to this many removed objects are each sought in the tracked keys; more make one pass.
 constexpr std::size_t MaxRemovalsSoughtFromTheEnd = 32;
 
+// A flush keeps the room of its queue for the next batch up to this many changes.
+constexpr std::size_t MaxKeptPendingRoom = 1 << 16;
 // A flush looks up the watchers of this many queued changes at a time and asks for their lists
 // before dispatching them: the lists are far apart, and fetched together they arrive together.
 constexpr std::size_t LookAheadChanges = 16;
@@ -290,6 +292,12 @@ void UBFDataObjectChangeBroker::FlushPass()
 
 	InFlightLists.pop_back();
 	bFlushing = false;
+	// The next batch is queued into this pass's room, unless it is of a size seldom seen again.
+	if (PendingChanges.empty() && Local.capacity() <= MaxKeptPendingRoom)
+	{
+		Local.clear();
+		PendingChanges.swap(Local);
+	}
 }
 
 // The refresh ---------------------------------------------------------------------------------------
