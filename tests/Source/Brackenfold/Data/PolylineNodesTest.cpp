@@ -1,5 +1,7 @@
 #include "ChangeReportRecorder.h"
 
+#include "Platform/Core/Misc/ConsoleManager.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
@@ -74,6 +76,48 @@ TEST_F(PolylineNodes, ANodeMovesOnlyBeyondTheTolerance)
 	EXPECT_EQ(Recorder.Flags(), (std::vector<uint16>{32}));
 	EXPECT_EQ(Heard, 1);
 	EXPECT_EQ(Node->OnChanged.GetName(), "UBFNodeData::SetNodeCoords::OnChanged");
+}
+
+// The move's scope is an event of the action's graph while a handler listens or the graphs are logged;
+// the change is reported and the trace name kept in every case.
+TEST_F(PolylineNodes, AMoveOpensItsScopeWhileAHandlerListensOrTheGraphsAreLogged)
+{
+	struct FCase
+	{
+		bool bHandler;
+		const char* Log;
+		bool bScope;
+	};
+	const FCase Cases[] = {{false, "0", false}, {true, "0", true}, {false, "1", true}, {true, "1", true}, {false, "2", false}};
+	IConsoleVariable* Log = IConsoleManager::Get().FindConsoleVariable("bf.EventGraphs.Log");
+	ASSERT_NE(Log, nullptr);
+	for (const FCase& Case : Cases)
+	{
+		UBFNodeData* Node = Create({FVector2D(0, 0)})->GetNodes()[0];
+		int32 Heard = 0;
+		if (Case.bHandler)
+		{
+			Node->OnChanged.AddLambda([&Heard](UBFBaseDataObject*) { ++Heard; });
+		}
+		FBFChangeReportRecorder Recorder(Broker());
+		std::vector<std::string> Scopes;
+		Log->Set(Case.Log, ECVF_SetByConsole);
+		{
+			FBFEventContext Context("Moving");
+			Node->SetNodeCoords(FVector2D(5, 0));
+			for (const std::shared_ptr<FBFEvent>& Child : Context.GetRootEvent()->Children)
+			{
+				Scopes.push_back(Child->Name);
+			}
+		}
+		Log->Set("0", ECVF_SetByConsole);
+		const std::vector<std::string> Expected =
+			Case.bScope ? std::vector<std::string>{"UBFNodeData::SetNodeCoords::OnChanged"} : std::vector<std::string>{};
+		EXPECT_EQ(Scopes, Expected) << Case.bHandler << Case.Log;
+		EXPECT_EQ(Heard, Case.bHandler ? 1 : 0);
+		EXPECT_EQ(Node->OnChanged.GetName(), "UBFNodeData::SetNodeCoords::OnChanged");
+		EXPECT_EQ(Recorder.Flags(), (std::vector<uint16>{32}));
+	}
 }
 
 TEST_F(PolylineNodes, NeighboursFollowTheOpenOrClosedChain)

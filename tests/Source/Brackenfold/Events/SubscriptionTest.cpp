@@ -200,9 +200,12 @@ TEST(ChangeSubscriptions, OnLifetimeObjectRemovedHearsTheGuid)
 
 TEST(ChangeSubscriptions, ParallelAndSequentialRebuildsGiveTheSameIndex)
 {
-	auto BuildIndex = [](const char* Sequential) {
+	// Parallel, the parallel loop run in sequence, and the small rebuilds left on the game thread.
+	auto BuildIndex = [](const char* Sequential, const char* SerialLimit) {
 		FScopedConsoleVariable InSequence("bf.Debug.RunParallelForInSequence", Sequential);
+		FScopedConsoleVariable Serial("bf.Subscriptions.SerialEvaluationLimit", SerialLimit);
 		EXPECT_NE(InSequence.Variable, nullptr);
+		EXPECT_NE(Serial.Variable, nullptr);
 		FBFEventsTestProject Test;
 		std::vector<UBFBaseDataObject*> Order;
 		for (int32 Index = 0; Index < 6; ++Index)
@@ -251,10 +254,12 @@ TEST(ChangeSubscriptions, ParallelAndSequentialRebuildsGiveTheSameIndex)
 		}
 		return Described;
 	};
-	const std::vector<std::string> Parallel = BuildIndex("0");
-	const std::vector<std::string> InSequence = BuildIndex("1");
+	const std::vector<std::string> Parallel = BuildIndex("0", "0");
+	const std::vector<std::string> InSequence = BuildIndex("1", "0");
+	const std::vector<std::string> OnTheGameThread = BuildIndex("0", "1000000");
 	EXPECT_FALSE(Parallel.empty());
 	EXPECT_EQ(Parallel, InSequence);
+	EXPECT_EQ(Parallel, OnTheGameThread);
 }
 
 TEST(ChangeSubscriptions, KeysAndRecordsCompareByValueNotByHash)

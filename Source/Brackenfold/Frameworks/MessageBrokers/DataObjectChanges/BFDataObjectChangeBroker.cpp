@@ -22,8 +22,6 @@ namespace
 {
 // A removal walk drops at most this many stale or repeated watcher entries; the rest wait.
 constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
-// Up to this many removed objects are each sought in the tracked keys; more make one pass.
-constexpr std::size_t MaxRemovalsSoughtFromTheEnd = 32;
 
 // A flush keeps the room of its queue for the next batch up to this many changes.
 constexpr std::size_t MaxKeptPendingRoom = 1 << 16;
@@ -546,34 +544,24 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 	{
 		RemovedIds.Add(Node->ObjectId);
 	}
-	if (Removed.size() <= MaxRemovalsSoughtFromTheEnd)
-	{
-		// Objects that go soon after they came sit near the end: each is sought from there.
-		for (const FBFSnapshotNode* Node : Removed)
-		{
-			const FBFDataObjectKey Key(Node->ObjectId);
-			if (!TrackedObjects.Contains(Key))
-			{
-				continue;
-			}
-			const auto Found = std::find(TrackedKeys.rbegin(), TrackedKeys.rend(), Key);
-			if (Found != TrackedKeys.rend())
-			{
-				TrackedKeys.erase(std::next(Found).base());
-			}
-		}
-	}
-	else
-	{
-		// One pass over the tracked keys for all removed objects, keeping the order of the rest.
-		std::erase_if(TrackedKeys, [&RemovedIds](const FBFDataObjectKey& Key) { return RemovedIds.Contains(Key.GetId()); });
-	}
 	for (const FBFSnapshotNode* Node : Removed)
 	{
 		const FBFDataObjectKey Key(Node->ObjectId);
+		// Its entry in TrackedKeys stays behind, no longer matching the key's order.
+		if (TrackedOrder.Remove(Key) > 0)
+		{
+			++NumGoneTrackedKeys;
+		}
 		TrackedObjects.Remove(Key);
-		TrackedOrder.Remove(Key);
 		UnsubscribeLifetime(Key);
+	}
+	if (NumGoneTrackedKeys * 2 > TrackedKeys.size())
+	{
+		std::erase_if(TrackedKeys, [this](const FTrackedKey& Entry) {
+			const uint64* Order = TrackedOrder.Find(Entry.Key);
+			return Order == nullptr || *Order != Entry.Order;
+		});
+		NumGoneTrackedKeys = 0;
 	}
 
 	auto IsGone = [&RemovedIds](const FPendingChange& Change) {
@@ -600,9 +588,24 @@ void UBFDataObjectChangeBroker::TrackObject(const FBFDataObjectKey& Key, uint16 
 	{
 		return;
 	}
-	TrackedKeys.push_back(Key);
+	TrackedKeys.push_back(FTrackedKey{Key, NextTrackedOrder});
 	TrackedObjects.Add(Key, Mask);
 	TrackedOrder.Add(Key, NextTrackedOrder++);
+}
+
+std::vector<FBFDataObjectKey> UBFDataObjectChangeBroker::CollectTrackedKeys() const
+{
+	std::vector<FBFDataObjectKey> Keys;
+	Keys.reserve(static_cast<std::size_t>(TrackedObjects.Num()));
+	for (const FTrackedKey& Entry : TrackedKeys)
+	{
+		const uint64* Order = TrackedOrder.Find(Entry.Key);
+		if (Order != nullptr && *Order == Entry.Order)
+		{
+			Keys.push_back(Entry.Key);
+		}
+	}
+	return Keys;
 }
 
 // Subscriptions -------------------------------------------------------------------------------------
@@ -842,16 +845,28 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	{
 		return;
 	}
-	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : TrackedKeys;
+	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : CollectTrackedKeys();
 	if (Objects.empty())
 	{
 		return;
 	}
 
 	std::vector<std::vector<FBFWatchResult>> Results(Objects.size());
-	ParallelFor("ParallelFor Task", static_cast<int32>(Objects.size()), 1, [&](int32 ObjectIndex) {
+	const auto Evaluate = [&](int32 ObjectIndex) {
 		EvaluateObject(Objects[static_cast<std::size_t>(ObjectIndex)], Mode, Project, ToEvaluate, Results[static_cast<std::size_t>(ObjectIndex)]);
-	});
+	};
+	// A few new objects cost less than waking the workers.
+	if (Objects.size() * ToEvaluate.size() <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
+	{
+		for (int32 ObjectIndex = 0; ObjectIndex < static_cast<int32>(Objects.size()); ++ObjectIndex)
+		{
+			Evaluate(ObjectIndex);
+		}
+	}
+	else
+	{
+		ParallelFor("ParallelFor Task", static_cast<int32>(Objects.size()), 1, Evaluate);
+	}
 
 	for (const std::vector<FBFWatchResult>& ObjectResults : Results)
 	{
@@ -890,7 +905,7 @@ bool UBFDataObjectChangeBroker::EvaluateNewSubscriptionsNarrowly(
 				std::swap(Fewest, Possible);
 			}
 		}
-		if (!bNarrowed || Fewest.size() * 4 > TrackedKeys.size())
+		if (!bNarrowed || Fewest.size() * 4 > static_cast<std::size_t>(TrackedObjects.Num()))
 		{
 			return false;
 		}

@@ -198,10 +198,20 @@ private:
 
 	FBFDataObjectChangeSubscriptionRequest Request;
 	TMap<FBFDataObjectKey, uint16> TrackedObjects;
-	std::vector<FBFDataObjectKey> TrackedKeys;
 	// Rising with each tracked object: TrackedKeys' order.
 	TMap<FBFDataObjectKey, uint64> TrackedOrder;
 	uint64 NextTrackedOrder = 0;
+	// The tracked objects in the order they came. An entry whose order is no longer the key's
+	// stands for an object that went; such entries are dropped once they are half of the list.
+	struct FTrackedKey
+	{
+		FBFDataObjectKey Key;
+		uint64 Order = 0;
+	};
+	std::vector<FTrackedKey> TrackedKeys;
+	std::size_t NumGoneTrackedKeys = 0;
+	// The keys of TrackedKeys' live entries, in order.
+	std::vector<FBFDataObjectKey> CollectTrackedKeys() const;
 	TMap<FGuid, FBFDataObjectChangeSubscription> Subscriptions;
 	TMap<FBFDataObjectKey, TSet<FGuid>> SubscriptionsByLifetime;
 	TSet<FGuid> NewSubscriptions;

@@ -32,6 +32,10 @@ TAutoConsoleVariable<bool>& CVarNarrowSubscriptionEvaluation = *new TAutoConsole
 	true, "Evaluate a new change subscription only against the objects its filters can match, not against every tracked object",
 	ECVF_SetByConsole);
 
+TAutoConsoleVariable<int32>& CVarSerialEvaluationLimit = *new TAutoConsoleVariable<int32>("bf.Subscriptions.SerialEvaluationLimit", 256,
+	"Rebuilds of the change broker's watch index evaluating at most this many pairs of object and subscription run on the game thread",
+	ECVF_SetByConsole);
+
 // Game thread only, as the broker.
 int32 Mismatches = 0;
 std::string& LastMismatch()
@@ -49,6 +53,11 @@ bool BFSnapshotRefreshCheck::IsRefreshInPlaceOn()
 bool BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn()
 {
 	return CVarNarrowSubscriptionEvaluation.GetValueOnGameThread();
+}
+
+int32 BFSnapshotRefreshCheck::GetSerialEvaluationLimit()
+{
+	return CVarSerialEvaluationLimit.GetValueOnGameThread();
 }
 
 bool BFSnapshotRefreshCheck::IsOn()

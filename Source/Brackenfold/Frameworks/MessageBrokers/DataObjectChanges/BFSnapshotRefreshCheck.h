@@ -7,6 +7,10 @@
 // against the objects their filters name (the object, the root's children or descendants) instead
 // of every tracked object. On by default; off is the full pass it must equal.
 //
+// bf.Subscriptions.SerialEvaluationLimit: a rebuild of the watch index that evaluates at most this
+// many pairs of object and subscription runs on the game thread; larger ones run in parallel. 256
+// by default (a few new objects); 0 makes every rebuild parallel.
+//
 // bf.Debug.CheckSnapshotRefresh: after every refresh the change broker makes in place, walk the
 // project from nothing and report any difference (nodes, sets, order, the difference's entries) as
 // a failed assertion naming the object. Off by default; the environment variable
@@ -21,6 +25,7 @@ namespace BFSnapshotRefreshCheck
 {
 bool IsRefreshInPlaceOn();
 bool IsNarrowSubscriptionEvaluationOn();
+int32 GetSerialEvaluationLimit();
 bool IsOn();
 // Reports the difference and counts it for the whole program.
 void ReportMismatch(const std::string& Difference);
