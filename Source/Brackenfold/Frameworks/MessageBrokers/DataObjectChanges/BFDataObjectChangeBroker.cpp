@@ -403,7 +403,8 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		if (!DirtyObjects.IsEmpty())
 		{
 			RebuildSubscriptionIndex(ERebuildMode::DirtyObjects, Project);
-			DirtyObjects.Reset();
+			// Emptied to the size of this batch: a reset would clear the whole hash a large batch grew.
+			DirtyObjects.Empty(DirtyObjects.Num());
 		}
 		if (!NewSubscriptions.IsEmpty())
 		{
