@@ -24,6 +24,45 @@ bool ShouldLogEventGraphs()
 	return CVarEventGraphsLog.GetValueOnGameThread() == 1;
 }
 
+// Below this many children an event's children are let go of as the event goes.
+constexpr int32 MinChildrenReleasedAhead = 64;
+// How far ahead of the one let go of the next children's blocks are asked for.
+constexpr std::size_t ReleaseLookAhead = 8;
+
+// Lets go of an event's children, asking for each one's block a few children ahead: the events of
+// a large action lie far apart, and freeing them one miss after another is most of its end. A child
+// held only here goes the same way with its own children first. Nothing is freed that another
+// holder keeps.
+void ReleaseChildren(FBFEvent& Event, int32 Depth)
+{
+	constexpr int32 MaxDepth = 8;
+	if (Event.Children.Num() < MinChildrenReleasedAhead || Depth > MaxDepth)
+	{
+		return;
+	}
+	std::vector<std::shared_ptr<FBFEvent>> Children;
+	Children.reserve(static_cast<std::size_t>(Event.Children.Num()));
+	for (const std::shared_ptr<FBFEvent>& Child : Event.Children)
+	{
+		// Moved, not copied: a copy would touch every child's count now.
+		Children.push_back(std::move(const_cast<std::shared_ptr<FBFEvent>&>(Child)));
+	}
+	Event.Children.Empty();
+	for (std::size_t Position = 0; Position < Children.size(); ++Position)
+	{
+		if (Position + ReleaseLookAhead < Children.size())
+		{
+			__builtin_prefetch(Children[Position + ReleaseLookAhead].get(), 1);
+		}
+		std::shared_ptr<FBFEvent>& Child = Children[Position];
+		if (Child != nullptr && Child.use_count() == 1)
+		{
+			ReleaseChildren(*Child, Depth + 1);
+		}
+		Child.reset();
+	}
+}
+
 void RemoveFromThreadStack(const FBFEventContext* Context)
 {
 	const auto Found = std::find(ThreadContextStack.rbegin(), ThreadContextStack.rend(), Context);
@@ -45,6 +84,12 @@ FBFEventContext::FBFEventContext(std::string InName)
 FBFEventContext::~FBFEventContext()
 {
 	Finish();
+	// The root held by nobody but this context (its stack included) goes with it.
+	const long NumHeldHere = 1 + std::count(EventStack.begin(), EventStack.end(), RootEvent);
+	if (RootEvent != nullptr && RootEvent.use_count() == NumHeldHere)
+	{
+		ReleaseChildren(*RootEvent, 0);
+	}
 }
 
 FBFEventContext* FBFEventContext::GetThreadContext()

@@ -1,5 +1,6 @@
 // The watch index against a plain list of its live entries: merges, removed objects and removed subscriptions, with
-// objects watched again after they went, so a subscription's list of watched objects is compacted on the way.
+// objects watched again after they went, so a subscription's list of watched objects is compacted on the way; and
+// entries dropped one by one as a dispatch drops those of ended subscriptions and repeats.
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
 
 #include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
@@ -33,6 +34,46 @@ std::vector<std::string> Sorted(const std::vector<FBFWatchResult>& Entries)
 	}
 	std::sort(Described.begin(), Described.end());
 	return Described;
+}
+// The index's entries and live records against the plain list; every listed entry is live and carries its
+// subscription's number and whether the target is the watched object.
+void ExpectIndexMatches(const FBFSubscriptionIndex& Index, const std::vector<FBFWatchResult>& Expected, uint32 NumObjects, int32 Step)
+{
+	ASSERT_EQ(Sorted(Index.Describe()), Sorted(Expected)) << "after step " << Step;
+	for (uint32 Object = 0; Object < NumObjects; ++Object)
+	{
+		const FBFDataObjectKey Watched = ObjectKey(Object);
+		if (const std::vector<FBFWatcher>* List = Index.FindWatchers(Watched))
+		{
+			for (const FBFWatcher& Watcher : *List)
+			{
+				ASSERT_TRUE(Watcher.IsLive()) << "after step " << Step;
+				ASSERT_EQ(Watcher.SubscriptionNumber, Index.FindSubscriptionNumber(Watcher.Record->SubscriptionId)) << "after step " << Step;
+				ASSERT_NE(Watcher.SubscriptionNumber, 0u) << "after step " << Step;
+				ASSERT_EQ(Watcher.bTargetIsWatched != 0, Watcher.Record->Target == Watched) << "after step " << Step;
+			}
+		}
+	}
+	for (uint32 Target = 0; Target < 3; ++Target)
+	{
+		std::vector<std::string> Live;
+		for (const FBFTargetRecord* Record : Index.GetLiveRecordsTargeting(ObjectKey(Target)))
+		{
+			Live.push_back(Record->SubscriptionId.ToString());
+		}
+		std::vector<std::string> ExpectedLive;
+		for (const FBFWatchResult& Entry : Expected)
+		{
+			if (Entry.Target == ObjectKey(Target))
+			{
+				ExpectedLive.push_back(Entry.SubscriptionId.ToString());
+			}
+		}
+		std::sort(Live.begin(), Live.end());
+		std::sort(ExpectedLive.begin(), ExpectedLive.end());
+		ExpectedLive.erase(std::unique(ExpectedLive.begin(), ExpectedLive.end()), ExpectedLive.end());
+		ASSERT_EQ(Live, ExpectedLive) << "after step " << Step << ", target " << Target;
+	}
 }
 }
 
@@ -70,26 +111,63 @@ TEST(SubscriptionIndex, KeepsExactlyTheEntriesOfAPlainListThroughMergesAndRemova
 			Index.RemoveSubscriptions({Subscription});
 			std::erase_if(Expected, [&](const FBFWatchResult& Entry) { return Entry.SubscriptionId == Subscription; });
 		}
-		ASSERT_EQ(Sorted(Index.Describe()), Sorted(Expected)) << "after step " << Step;
-		for (uint32 Target = 0; Target < 3; ++Target)
+		ExpectIndexMatches(Index, Expected, NumObjects, Step);
+		if (HasFatalFailure())
 		{
-			std::vector<std::string> Live;
-			for (const FBFTargetRecord* Record : Index.GetLiveRecordsTargeting(ObjectKey(Target)))
+			return;
+		}
+	}
+}
+
+TEST(SubscriptionIndex, AnEntryDroppedAsADispatchDropsItReleasesItsRecordWithTheLastOne)
+{
+	FBFSubscriptionIndex Index;
+	std::vector<FBFWatchResult> Expected;
+	std::mt19937 Random(11);
+	constexpr uint32 NumObjects = 12;
+	for (int32 Step = 0; Step < 3000; ++Step)
+	{
+		const uint32 Choice = Random() % 10;
+		const FBFDataObjectKey Watched = ObjectKey(Random() % NumObjects);
+		std::vector<FBFWatcher>* List = Index.FindWatchers(Watched);
+		if (Choice < 5 || List == nullptr || List->empty())
+		{
+			// Targets 0-2 stand for ancestors; merged again, an entry is a repeat.
+			const FBFWatchResult Entry{Watched, Random() % 4 == 0 ? Watched : ObjectKey(Random() % 3), TestKey(Random() % 3), uint16(1 + Random() % 2)};
+			Index.Merge(Entry);
+			Expected.push_back(Entry);
+		}
+		else if (Choice < 9)
+		{
+			const std::size_t Position = Random() % List->size();
+			const FBFWatcher Dropped = (*List)[Position];
+			const auto Match = std::find_if(Expected.begin(), Expected.end(), [&](const FBFWatchResult& Entry) {
+				return Entry.Watched == Watched && Entry.Target == Dropped.Record->Target && Entry.SubscriptionId == Dropped.Record->SubscriptionId
+					&& Entry.Mask == Dropped.Mask;
+			});
+			ASSERT_NE(Match, Expected.end());
+			Expected.erase(Match);
+			Index.DropWatcher(Watched, *List, Position);
+			if (List->empty())
 			{
-				Live.push_back(Record->SubscriptionId.ToString());
+				Index.RemoveWatcherList(Watched);
 			}
-			std::vector<std::string> ExpectedLive;
-			for (const FBFWatchResult& Entry : Expected)
-			{
-				if (Entry.Target == ObjectKey(Target))
-				{
-					ExpectedLive.push_back(Entry.SubscriptionId.ToString());
-				}
-			}
-			std::sort(Live.begin(), Live.end());
-			std::sort(ExpectedLive.begin(), ExpectedLive.end());
-			ExpectedLive.erase(std::unique(ExpectedLive.begin(), ExpectedLive.end()), ExpectedLive.end());
-			ASSERT_EQ(Live, ExpectedLive) << "after step " << Step << ", target " << Target;
+		}
+		else if (Random() % 2 == 0)
+		{
+			Index.RemoveObjects({Watched});
+			std::erase_if(Expected, [&](const FBFWatchResult& Entry) { return Entry.Watched == Watched; });
+		}
+		else
+		{
+			const FGuid Subscription = TestKey(Random() % 3);
+			Index.RemoveSubscriptions({Subscription});
+			std::erase_if(Expected, [&](const FBFWatchResult& Entry) { return Entry.SubscriptionId == Subscription; });
+		}
+		ExpectIndexMatches(Index, Expected, NumObjects, Step);
+		if (HasFatalFailure())
+		{
+			return;
 		}
 	}
 }

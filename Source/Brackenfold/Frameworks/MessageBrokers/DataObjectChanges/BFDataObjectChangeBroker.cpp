@@ -23,9 +23,46 @@ namespace
 // A removal walk drops at most this many stale or repeated watcher entries; the rest wait.
 constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
 
+// A flush keeps the room of its queue for the next batch up to this many changes.
+constexpr std::size_t MaxKeptPendingRoom = 1 << 16;
+// A flush looks up the watchers of this many queued changes at a time and asks for their lists
+// before dispatching them: the lists are far apart, and fetched together they arrive together.
+constexpr std::size_t LookAheadChanges = 16;
+
 FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 {
 	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
+}
+
+// Asks for what the dispatches of the queued changes From.. will read first: each one's object (its
+// id, the base's last member), tracked entry and watcher list. Only fetches: a callback may change
+// the maps before those dispatches.
+template <typename FChanges>
+void PrefetchWatchers(const FBFSubscriptionIndex& Index, const TMap<FBFDataObjectKey, uint16>& Tracked, const FChanges& Changes, std::size_t From)
+{
+	constexpr std::size_t LineSize = 64;
+	constexpr std::size_t MaxLines = 8;
+	const std::size_t To = std::min(Changes.size(), From + LookAheadChanges);
+	for (std::size_t Position = From; Position < To; ++Position)
+	{
+		const FBFDataObjectKey& Key = Changes[Position].Key;
+		const std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
+		if (Watchers == nullptr || Watchers->empty())
+		{
+			continue;
+		}
+		if (const UBFBaseDataObject* Object = Changes[Position].Object.Get())
+		{
+			__builtin_prefetch(reinterpret_cast<const char*>(Object) + sizeof(UBFBaseDataObject) - sizeof(FGuid));
+		}
+		__builtin_prefetch(Tracked.Find(Key));
+		const char* Begin = reinterpret_cast<const char*>(Watchers->data());
+		const std::size_t Bytes = std::min(Watchers->size() * sizeof(FBFWatcher), MaxLines * LineSize);
+		for (std::size_t Offset = 0; Offset < Bytes; Offset += LineSize)
+		{
+			__builtin_prefetch(Begin + Offset);
+		}
+	}
 }
 }
 
@@ -216,6 +253,14 @@ void UBFDataObjectChangeBroker::FlushPass()
 	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Position = 0; Position < Local.size(); ++Position)
 	{
+		if (Position % LookAheadChanges == 0)
+		{
+			if (Position == 0)
+			{
+				PrefetchWatchers(Index, TrackedObjects, Local, 0);
+			}
+			PrefetchWatchers(Index, TrackedObjects, Local, Position + LookAheadChanges);
+		}
 		const FPendingChange Change = Local[Position];
 		UBFBaseDataObject* Object = Change.Object.Get();
 		if (Object == nullptr)
@@ -245,6 +290,12 @@ void UBFDataObjectChangeBroker::FlushPass()
 
 	InFlightLists.pop_back();
 	bFlushing = false;
+	// The next batch is queued into this pass's room, unless it is of a size seldom seen again.
+	if (PendingChanges.empty() && Local.capacity() <= MaxKeptPendingRoom)
+	{
+		Local.clear();
+		PendingChanges.swap(Local);
+	}
 }
 
 // The refresh ---------------------------------------------------------------------------------------
@@ -993,15 +1044,12 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags,
 	uint16 TrackedMask, std::vector<FBFWatcher>& FoundWatchers)
 {
-	if ((Flags & ~TrackedMask) != 0)
+	if ((Flags & ~TrackedMask) != 0 || FoundWatchers.empty())
 	{
 		return;
 	}
-	std::vector<FBFWatcher>* Watchers = Index.CompactWatchers(Key, FoundWatchers);
-	if (Watchers == nullptr)
-	{
-		return;
-	}
+	// Every listed entry holds its record: the list has no dead entries to skip.
+	std::vector<FBFWatcher>* Watchers = &FoundWatchers;
 
 	const UBFProjectData* Project = GetProject();
 	FBFEventContext* Context = FBFEventContext::GetThreadContext();
@@ -1026,19 +1074,51 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			return;
 		}
 		++NumRemovals;
-		(*Watchers)[Position] = Watchers->back();
-		Watchers->pop_back();
+		Index.DropWatcher(Key, *Watchers, Position);
 	};
+
+	// What the previous entry's subscription was found to be: the entries of one subscription stand
+	// together, and nothing runs during the walk.
+	struct FPreviousSubscription
+	{
+		uint32 Number = 0;
+		uint32 Hash = 0;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		FBFDispatchMemo::FSubscriptionFacts* Facts = nullptr;
+		bool bAlive = false;
+		UBFBaseDataObject* Lifetime = nullptr;
+	} Previous;
 
 	for (std::size_t Position = Watchers->size(); Position-- > 0;)
 	{
-		const FBFWatcher Watcher = (*Watchers)[Position];
-		const FBFTargetRecord& TargetRecord = *Watcher.Record;
-		FBFDispatchMemo::FSubscriptionFacts* Facts = bRemembering ? &Memo.SubscriptionSlot(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId) : nullptr;
-		const FBFDataObjectChangeSubscription* Subscription = Facts ? Facts->Subscription : nullptr;
-		if (Subscription == nullptr)
+		// Not copied: RemoveAt is the last use.
+		const FBFWatcher& Watcher = (*Watchers)[Position];
+		const bool bAsPrevious = bRemembering && Previous.Subscription != nullptr && Watcher.SubscriptionNumber == Previous.Number;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		FBFDispatchMemo::FSubscriptionFacts* Facts = nullptr;
+		uint32 SubscriptionHash = 0;
+		if (bAsPrevious)
 		{
-			Subscription = Subscriptions.FindByHash(TargetRecord.SubscriptionHash, TargetRecord.SubscriptionId);
+			Subscription = Previous.Subscription;
+			Facts = Previous.Facts;
+			SubscriptionHash = Previous.Hash;
+		}
+		else
+		{
+			// The subscription's id by the entry's number; read from the record when not kept.
+			const FBFDispatchMemo::FSubscriptionName* Name = Memo.FindSubscriptionName(Watcher.SubscriptionNumber);
+			if (Name == nullptr)
+			{
+				Memo.KeepSubscriptionName(Watcher.SubscriptionNumber, Watcher.Record->SubscriptionId, Watcher.Record->SubscriptionHash);
+			}
+			const FGuid& SubscriptionId = Name ? Name->Id : Watcher.Record->SubscriptionId;
+			SubscriptionHash = Name ? Name->Hash : Watcher.Record->SubscriptionHash;
+			Facts = bRemembering ? &Memo.SubscriptionSlot(SubscriptionHash, SubscriptionId) : nullptr;
+			Subscription = Facts ? Facts->Subscription : nullptr;
+			if (Subscription == nullptr)
+			{
+				Subscription = Subscriptions.FindByHash(SubscriptionHash, SubscriptionId);
+			}
 		}
 		if (Subscription == nullptr)
 		{
@@ -1051,8 +1131,18 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			continue;
 		}
 		UBFBaseDataObject* Lifetime = nullptr;
-		const bool bAlive = Facts ? IsSubscriptionAliveRemembered(*Subscription, Project, *Facts, Lifetime)
-								  : IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
+		bool bAlive = false;
+		if (bAsPrevious)
+		{
+			bAlive = Previous.bAlive;
+			Lifetime = Previous.Lifetime;
+		}
+		else
+		{
+			bAlive = Facts ? IsSubscriptionAliveRemembered(*Subscription, Project, *Facts, Lifetime)
+						   : IsSubscriptionAliveResolving(*Subscription, Project, Lifetime);
+			Previous = FPreviousSubscription{Watcher.SubscriptionNumber, SubscriptionHash, Subscription, Facts, bAlive, Lifetime};
+		}
 		if (!bAlive)
 		{
 			bSubscriptionsChanged = true;
@@ -1065,17 +1155,30 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		{
 			continue;
 		}
+		const bool bDeferred = Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly;
+		if (bDeferred && Subscription->bOncePerAction && Facts != nullptr)
+		{
+			// Its one call was seen waiting in the context's group, met earlier in this walk, and
+			// nothing was taken since: whatever the target, nothing more is queued.
+			const FBFChangeDispatchGroup* Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
+			if (Known != nullptr && Known->Priority == Subscription->Priority && Facts->IsOnceWaitingIn(*Known, QueueRevision))
+			{
+				continue;
+			}
+		}
 		UBFBaseDataObject* Target = nullptr;
-		const FGuid& TargetId = TargetRecord.Target.GetId();
+		// Read from the record only for a target other than the changed object.
+		const FBFDataObjectKey& TargetKey = Watcher.bTargetIsWatched ? Key : Watcher.Record->Target;
+		const FGuid& TargetId = TargetKey.GetId();
 		// Watchers of other objects than the changed one are shared by many: their answers are kept.
 		FBFDispatchMemo::FRecordFacts* RecordFacts = nullptr;
-		if (TargetId == Key.GetId())
+		if (Watcher.bTargetIsWatched)
 		{
 			Target = ChangedObject;
 		}
 		else
 		{
-			RecordFacts = bRemembering ? &Memo.RecordSlot(&TargetRecord) : nullptr;
+			RecordFacts = bRemembering ? &Memo.RecordSlot(Watcher.Record) : nullptr;
 			if (RecordFacts != nullptr && RecordFacts->bTargetResolved)
 			{
 				Target = RecordFacts->Target;
@@ -1084,7 +1187,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			{
 				// A subscriber watching itself was resolved by the liveness check.
 				const bool bTargetIsLifetime = Lifetime != nullptr && TargetId == Subscription->LifetimeKey.GetId();
-				Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(TargetRecord.Target) : nullptr);
+				Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(TargetKey) : nullptr);
 				if (RecordFacts != nullptr && (bTargetIsLifetime || Project != nullptr))
 				{
 					RecordFacts->bTargetResolved = true;
@@ -1104,7 +1207,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		{
 			continue;
 		}
-		if (Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly)
+		if (bDeferred)
 		{
 			if (Deferred == nullptr)
 			{
@@ -1129,16 +1232,31 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				// Queued by an earlier object and not taken since.
 				continue;
 			}
-			if (Subscription->bOncePerAction && Group.IsWaitingOnce(Subscription->Id, TargetRecord.SubscriptionHash))
-			{
-				// Its one call already waits.
-				continue;
-			}
-			const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash};
-			const uint32 RecordHash = HashCombine(TargetRecord.Target.GetHash(), TargetRecord.SubscriptionHash);
 			if (Subscription->bOncePerAction)
 			{
-				Group.EnqueueOnceByHash(Record, RecordHash, TargetRecord.SubscriptionHash);
+				if (Facts != nullptr && Facts->IsOnceWaitingIn(Group, QueueRevision))
+				{
+					// Its one call was seen waiting and nothing was taken since.
+					continue;
+				}
+				if (Group.IsWaitingOnce(Subscription->Id, SubscriptionHash))
+				{
+					// Its one call already waits.
+					if (Facts != nullptr)
+					{
+						Facts->SetOnceWaitingIn(Group, QueueRevision);
+					}
+					continue;
+				}
+			}
+			const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, SubscriptionHash};
+			const uint32 RecordHash = HashCombine(TargetKey.GetHash(), SubscriptionHash);
+			if (Subscription->bOncePerAction)
+			{
+				if (Group.EnqueueOnceByHash(Record, RecordHash, SubscriptionHash) && Facts != nullptr)
+				{
+					Facts->SetOnceWaitingIn(Group, QueueRevision);
+				}
 				continue;
 			}
 			Group.EnqueueByHash(Record, RecordHash);
@@ -1149,9 +1267,13 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		}
 		else
 		{
-			Local.Add(Subscription->Priority, FBFChangeDispatchRecord{Target, TargetId, Subscription->Id, TargetRecord.SubscriptionHash});
+			Local.Add(Subscription->Priority, FBFChangeDispatchRecord{Target, TargetId, Subscription->Id, SubscriptionHash});
 			Checked.Add(Subscription, bAlive ? Lifetime : nullptr);
 		}
+	}
+	if (Watchers->empty())
+	{
+		Index.RemoveWatcherList(Key);
 	}
 
 	// As RunDispatchGroups does: each record is checked when its turn comes, since an earlier

@@ -58,6 +58,20 @@ public:
 		// The last target class asked of AcceptsTarget, and the answer.
 		const UClass* TestedClass = nullptr;
 		bool bTestedClassAccepted = false;
+		// Of a subscription heard once per action: the group its one call was seen waiting in, at the
+		// broker's deferred-queue revision OnceWaitingAt, or null.
+		const FBFChangeDispatchGroup* OnceWaitingIn = nullptr;
+		uint64 OnceWaitingAt = 0;
+
+		bool IsOnceWaitingIn(const FBFChangeDispatchGroup& Group, uint64 QueueRevision) const
+		{
+			return OnceWaitingIn == &Group && OnceWaitingAt == QueueRevision;
+		}
+		void SetOnceWaitingIn(const FBFChangeDispatchGroup& Group, uint64 QueueRevision)
+		{
+			OnceWaitingIn = &Group;
+			OnceWaitingAt = QueueRevision;
+		}
 	};
 
 	// What a target record's target resolved to, and where its record with that target waits.
@@ -97,21 +111,47 @@ public:
 	}
 	void Forget() { ++Epoch; }
 
-	// The facts of the subscription of that id and hash: Subscription null when not found yet.
+	// The facts of the subscription of that id and hash: Subscription null when not found yet. Each
+	// hash has two places, so two subscriptions met in turn do not keep pushing each other out.
 	FSubscriptionFacts& SubscriptionSlot(uint32 Hash, const FGuid& Id)
 	{
-		FSubscriptionFacts& Slot = SubscriptionSlots[Hash & (NumSubscriptionSlots - 1)];
-		if (Slot.Epoch != Epoch || Slot.Id != Id)
+		FSubscriptionFacts& First = SubscriptionSlots[Hash & (NumSubscriptionSlots - 1)];
+		if (First.Epoch == Epoch && First.Id == Id)
 		{
-			Slot = FSubscriptionFacts{Epoch, Id};
+			return First;
 		}
-		return Slot;
+		FSubscriptionFacts& Second = SubscriptionSlots[(Hash >> 16) & (NumSubscriptionSlots - 1)];
+		if (Second.Epoch == Epoch && Second.Id == Id)
+		{
+			return Second;
+		}
+		FSubscriptionFacts& Taken = First.Epoch != Epoch || Second.Epoch == Epoch ? First : Second;
+		Taken = FSubscriptionFacts{Epoch, Id};
+		return Taken;
+	}
+
+	// The id and hash of the subscription the watch index numbered so, when kept; a number always
+	// names the same subscription, so these answers hold under any stamp.
+	struct FSubscriptionName
+	{
+		uint32 Number = 0;
+		uint32 Hash = 0;
+		FGuid Id;
+	};
+	const FSubscriptionName* FindSubscriptionName(uint32 Number) const
+	{
+		const FSubscriptionName& Slot = NameSlots[Number & (NumSubscriptionSlots - 1)];
+		return Slot.Number == Number && Number != 0 ? &Slot : nullptr;
+	}
+	void KeepSubscriptionName(uint32 Number, const FGuid& Id, uint32 Hash)
+	{
+		NameSlots[Number & (NumSubscriptionSlots - 1)] = FSubscriptionName{Number, Hash, Id};
 	}
 
 	FRecordFacts& RecordSlot(const FBFTargetRecord* Record)
 	{
 		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Record);
-		FRecordFacts& Slot = RecordSlots[(Address / alignof(FBFTargetRecord)) & (NumRecordSlots - 1)];
+		FRecordFacts& Slot = RecordSlots[(Address / sizeof(FBFTargetRecord)) & (NumRecordSlots - 1)];
 		if (Slot.Epoch != Epoch || Slot.Record != Record || Slot.Generation != Record->Generation)
 		{
 			Slot = FRecordFacts{Epoch, Record, Record->Generation};
@@ -128,5 +168,6 @@ private:
 	// Starts above the slots' zero, so a fresh slot never passes for a current one.
 	uint64 Epoch = 1;
 	std::array<FSubscriptionFacts, NumSubscriptionSlots> SubscriptionSlots;
+	std::array<FSubscriptionName, NumSubscriptionSlots> NameSlots;
 	std::array<FRecordFacts, NumRecordSlots> RecordSlots;
 };

@@ -22,11 +22,29 @@ FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey
 	Record->Target = Target;
 	Record->SubscriptionId = SubscriptionId;
 	Record->SubscriptionHash = GetTypeHash(SubscriptionId);
+	// Made here, the list lives as long as any record of the subscription.
+	Record->SubscriptionNumber = FindOrAddWatchList(SubscriptionId).Number;
 	Record->RefCount = 0;
 	++Record->Generation;
 	Bindings.Add(Binding, Record);
 	RecordsByTarget.FindOrAdd(Target).push_back(FRecordEntry{Record, Record->Generation});
 	return Record;
+}
+
+FBFSubscriptionIndex::FSubscriptionWatchList& FBFSubscriptionIndex::FindOrAddWatchList(const FGuid& SubscriptionId)
+{
+	FSubscriptionWatchList& List = WatchedBySubscription.FindOrAdd(SubscriptionId);
+	if (List.Number == 0)
+	{
+		List.Number = ++LastSubscriptionNumber;
+	}
+	return List;
+}
+
+uint32 FBFSubscriptionIndex::FindSubscriptionNumber(const FGuid& SubscriptionId) const
+{
+	const FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);
+	return List ? List->Number : 0;
 }
 
 void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
@@ -40,12 +58,67 @@ void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 	else
 	{
 		WatchEntries.Add(FSubscriptionWatch{Result.SubscriptionId, Result.Watched}, FSubscriptionWatchEntries{Entry, {}});
-		FSubscriptionWatchList& List = WatchedBySubscription.FindOrAdd(Result.SubscriptionId);
+		FSubscriptionWatchList& List = FindOrAddWatchList(Result.SubscriptionId);
 		List.Watched.push_back(Result.Watched);
 		++List.NumWatched;
 	}
 	++Record->RefCount;
-	Watchers.FindOrAdd(Result.Watched).push_back(FBFWatcher{Record, Result.Mask, Record->Generation});
+	FBFWatcher Watcher;
+	Watcher.Record = Record;
+	Watcher.SubscriptionNumber = Record->SubscriptionNumber;
+	Watcher.Generation = Record->Generation;
+	Watcher.Mask = Result.Mask;
+	Watcher.bTargetIsWatched = Result.Target == Result.Watched ? 1 : 0;
+	Watchers.FindOrAdd(Result.Watched).push_back(Watcher);
+}
+
+void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List, std::size_t Position)
+{
+	const FBFWatcher Watcher = List[Position];
+	List[Position] = List.back();
+	List.pop_back();
+	if (!Watcher.IsLive())
+	{
+		return;
+	}
+	// The merge the entry came from: one of the subscription's entries for this object and record.
+	const FGuid SubscriptionId = Watcher.Record->SubscriptionId;
+	const FSubscriptionWatch Watch{SubscriptionId, Watched};
+	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch))
+	{
+		const auto IsMerge = [&Watcher](const FRecordEntry& Entry) {
+			return Entry.Record == Watcher.Record && Entry.Generation == Watcher.Generation;
+		};
+		const auto More = std::find_if(Entries->More.rbegin(), Entries->More.rend(), IsMerge);
+		if (More != Entries->More.rend())
+		{
+			Entries->More.erase(std::next(More).base());
+		}
+		else if (IsMerge(Entries->First))
+		{
+			if (Entries->More.empty())
+			{
+				WatchEntries.Remove(Watch);
+				if (FSubscriptionWatchList* Watching = WatchedBySubscription.Find(SubscriptionId))
+				{
+					if (--Watching->NumWatched == 0)
+					{
+						WatchedBySubscription.Remove(SubscriptionId);
+					}
+					else
+					{
+						CompactWatchList(SubscriptionId, *Watching);
+					}
+				}
+			}
+			else
+			{
+				Entries->First = Entries->More.front();
+				Entries->More.erase(Entries->More.begin());
+			}
+		}
+	}
+	ReleaseReference(Watcher.Record);
 }
 
 std::vector<FBFWatcher>* FBFSubscriptionIndex::FindWatchers(const FBFDataObjectKey& Watched)

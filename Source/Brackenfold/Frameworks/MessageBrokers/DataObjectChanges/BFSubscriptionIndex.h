@@ -2,8 +2,11 @@
 // to hear about it: which subscription, on behalf of which target object, for which change kinds.
 //
 // One target record exists per (target, subscription); records come from a block and are reused
-// through a free list, their generation counting the reuses. A watcher entry is live while its
-// record is referenced and the generations agree; dead entries are dropped lazily.
+// through a free list, their generation counting the reuses. Each watcher entry holds one reference
+// to its record, so a listed entry is always live: a record is freed only with its last entry.
+// An entry carries what a dispatch decides on (its subscription's number, whether the target is the
+// watched object itself), so deciding reads no record. The index numbers each subscription it holds
+// entries of; a number is never given to another subscription.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
@@ -20,6 +23,7 @@ struct FBFTargetRecord
 	FBFDataObjectKey Target;
 	FGuid SubscriptionId;
 	uint32 SubscriptionHash = 0;
+	uint32 SubscriptionNumber = 0;
 	int32 RefCount = 0;
 	int32 Generation = 0;
 };
@@ -27,8 +31,12 @@ struct FBFTargetRecord
 struct FBFWatcher
 {
 	FBFTargetRecord* Record = nullptr;
-	uint16 Mask = 0;
+	// The index's number of the record's subscription.
+	uint32 SubscriptionNumber = 0;
 	int32 Generation = 0;
+	uint16 Mask = 0;
+	// The record's target is the watched object.
+	uint8 bTargetIsWatched = 0;
 
 	bool IsLive() const { return Record->RefCount > 0 && Record->Generation == Generation; }
 	friend bool operator==(const FBFWatcher& A, const FBFWatcher& B)
@@ -93,6 +101,13 @@ public:
 	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched);
 	// The same for the list already found under Watched.
 	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List);
+	// Takes the entry at Position out of Watched's list (found before), as if it had never been
+	// merged: its record's reference is released. The last entry takes its place; an emptied list
+	// stays until RemoveWatcherList.
+	void DropWatcher(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List, std::size_t Position);
+
+	// The number of the subscription's entries, 0 when it has none.
+	uint32 FindSubscriptionNumber(const FGuid& SubscriptionId) const;
 
 	// The live records whose target is the object.
 	std::vector<const FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
@@ -135,12 +150,18 @@ private:
 	{
 		std::vector<FBFDataObjectKey> Watched;
 		int32 NumWatched = 0;
+		// Given when the list is made.
+		uint32 Number = 0;
 	};
 
 	FBFTargetRecord* FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId);
 	void ReleaseReference(FBFTargetRecord* Record);
 	void CompactWatchList(const FGuid& SubscriptionId, FSubscriptionWatchList& List) const;
 
+	// The list of the subscription's watched objects, made with its number when missing.
+	FSubscriptionWatchList& FindOrAddWatchList(const FGuid& SubscriptionId);
+
+	uint32 LastSubscriptionNumber = 0;
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
