@@ -131,23 +131,6 @@ const std::vector<FBFWatcher>* FBFSubscriptionIndex::FindWatchers(const FBFDataO
 	return Watchers.Find(Watched);
 }
 
-std::vector<FBFWatcher>* FBFSubscriptionIndex::CompactWatchers(const FBFDataObjectKey& Watched)
-{
-	std::vector<FBFWatcher>* List = Watchers.Find(Watched);
-	return List ? CompactWatchers(Watched, *List) : nullptr;
-}
-
-std::vector<FBFWatcher>* FBFSubscriptionIndex::CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List)
-{
-	std::erase_if(List, [](const FBFWatcher& Watcher) { return !Watcher.IsLive(); });
-	if (List.empty())
-	{
-		Watchers.Remove(Watched);
-		return nullptr;
-	}
-	return &List;
-}
-
 std::vector<const FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const
 {
 	std::vector<const FBFTargetRecord*> Live;
@@ -216,12 +199,13 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 	std::vector<FGuid> Order;
 	for (const FBFDataObjectKey& Object : Objects)
 	{
-		std::vector<FBFWatcher>* List = CompactWatchers(Object);
+		std::vector<FBFWatcher>* List = Watchers.Find(Object);
 		if (List == nullptr)
 		{
 			continue;
 		}
-		const std::vector<FBFWatcher> Entries = *List;
+		// Every listed entry holds its record: none is dead.
+		const std::vector<FBFWatcher> Entries = std::move(*List);
 		Watchers.Remove(Object);
 		for (const FBFWatcher& Watcher : Entries)
 		{

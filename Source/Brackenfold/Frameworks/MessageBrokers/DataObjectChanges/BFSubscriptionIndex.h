@@ -96,11 +96,6 @@ public:
 	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
 	const std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched) const;
 	void RemoveWatcherList(const FBFDataObjectKey& Watched) { Watchers.Remove(Watched); }
-	// Drops dead entries, keeping the order of the rest; removes an emptied list. Returns the list
-	// or null when none is left.
-	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched);
-	// The same for the list already found under Watched.
-	std::vector<FBFWatcher>* CompactWatchers(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List);
 	// Takes the entry at Position out of Watched's list (found before), as if it had never been
 	// merged: its record's reference is released. The last entry takes its place; an emptied list
 	// stays until RemoveWatcherList.
