@@ -4,18 +4,10 @@
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
-#include "Source/Brackenfold/BFConsoleVariables.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include <algorithm>
-#include <string>
-#include <string_view>
-
-namespace
-{
-constexpr std::string_view MovedTraceName = "UBFNodeData::SetNodeCoords::OnChanged";
-}
 
 UBFNodeData::UBFNodeData()
 {
@@ -34,16 +26,8 @@ void UBFNodeData::SetNodeCoords(const FVector2D& Coords, TFunctionRef<UBFDataObj
 		return;
 	}
 	NodeCoords = Coords;
-	// With no handler the broadcast's scope would stay an empty leaf of the action's event graph: it
-	// is opened only while a handler listens or the graphs are logged. The trace name is kept either way.
-	if (OnChanged.IsBound() || CVarEventGraphsLog.GetValueOnGameThread() == 1)
-	{
-		OnChanged.Broadcast(MovedTraceName, this);
-	}
-	else if (OnChanged.GetName() != MovedTraceName)
-	{
-		OnChanged.SetName(std::string(MovedTraceName));
-	}
+	// Where nothing sees it no event is opened: a gesture moving many nodes would leave as many empty ones.
+	OnChanged.BroadcastWhereSeen("UBFNodeData::SetNodeCoords::OnChanged", this);
 	// As PublishChange, with the broker found by the caller.
 	if (UBFDataObjectChangeBroker* Broker = FindBroker())
 	{

@@ -19,11 +19,6 @@ std::vector<std::shared_ptr<FBFEvent>>& EventGraphLog()
 	return *Log;
 }
 
-bool ShouldLogEventGraphs()
-{
-	return CVarEventGraphsLog.GetValueOnGameThread() == 1;
-}
-
 // Below this many children an event's children are let go of as the event goes.
 constexpr int32 MinChildrenReleasedAhead = 64;
 // How far ahead of the one let go of the next children's blocks are asked for.
@@ -264,6 +259,11 @@ const std::vector<std::shared_ptr<FBFEvent>>& FBFEventContext::GetEventGraphLog(
 	return EventGraphLog();
 }
 
+bool FBFEventContext::IsLoggingEventGraphs()
+{
+	return CVarEventGraphsLog.GetValueOnGameThread() == 1;
+}
+
 void FBFEventContext::Finish()
 {
 	// The finishing context is current while its deferred calls run, even when a context opened
@@ -275,7 +275,7 @@ void FBFEventContext::Finish()
 
 	RunBrokerDispatches();
 
-	if (ShouldLogEventGraphs())
+	if (IsLoggingEventGraphs())
 	{
 		EventGraphLog().push_back(RootEvent);
 	}

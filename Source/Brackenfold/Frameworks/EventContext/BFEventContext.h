@@ -104,6 +104,8 @@ public:
 
 	// The roots of every context that finished while bf.EventGraphs.Log was 1, kept for the run.
 	static const std::vector<std::shared_ptr<FBFEvent>>& GetEventGraphLog();
+	// Whether bf.EventGraphs.Log is 1: finished contexts' graphs are kept.
+	static bool IsLoggingEventGraphs();
 
 private:
 	// The map's entry of the joinable event of that name; made when asked to add, else null when

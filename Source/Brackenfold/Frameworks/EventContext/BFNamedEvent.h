@@ -33,6 +33,21 @@ public:
 		Delegate.Broadcast(Params...);
 	}
 
+	// As Broadcast, but the scope is opened only where it could be seen: with a handler bound or the
+	// graphs logged. Otherwise it would stay an empty leaf of the action's graph; the trace name is
+	// kept either way.
+	void BroadcastWhereSeen(std::string_view TraceName, ParamTypes... Params)
+	{
+		if (IsBound() || FBFEventContext::IsLoggingEventGraphs())
+		{
+			Broadcast(TraceName, Params...);
+		}
+		else if (Name != TraceName)
+		{
+			Name.assign(TraceName);
+		}
+	}
+
 	// The deferrable notice: with a current context the broadcast waits for its end (once per
 	// action, whatever the number of requests, this event being the owner); without one it runs now.
 	void BroadcastOrDefer(std::string_view TraceName, int32 Priority, ParamTypes... Params)
