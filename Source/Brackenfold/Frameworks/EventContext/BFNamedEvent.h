@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,21 +31,25 @@ public:
 	{
 		FBFScopedEvent Scope(TraceName);
 		Name.assign(TraceName);
+		KeptSiteName = nullptr;
 		Delegate.Broadcast(Params...);
 	}
 
 	// As Broadcast, but the scope is opened only where it could be seen: with a handler bound or the
 	// graphs logged. Otherwise it would stay an empty leaf of the action's graph; the trace name is
-	// kept either way.
-	void BroadcastWhereSeen(std::string_view TraceName, ParamTypes... Params)
+	// kept either way. The name is a literal, so the one already kept is known by its address
+	// without reading the kept text.
+	template <std::size_t Length>
+	void BroadcastWhereSeen(const char (&TraceName)[Length], ParamTypes... Params)
 	{
 		if (IsBound() || FBFEventContext::IsLoggingEventGraphs())
 		{
 			Broadcast(TraceName, Params...);
 		}
-		else if (Name != TraceName)
+		else if (KeptSiteName != TraceName)
 		{
-			Name.assign(TraceName);
+			Name.assign(TraceName, Length - 1);
+			KeptSiteName = TraceName;
 		}
 	}
 
@@ -112,7 +117,11 @@ public:
 	bool IsBound() const { return Delegate.IsBound(); }
 
 	const std::string& GetName() const { return Name; }
-	void SetName(std::string InName) { Name = std::move(InName); }
+	void SetName(std::string InName)
+	{
+		Name = std::move(InName);
+		KeptSiteName = nullptr;
+	}
 
 	// Set to 1 at construction; nothing reads it.
 	uint8 Flag = 1;
@@ -121,4 +130,6 @@ private:
 	FDelegate Delegate;
 	// The trace name of the last broadcast site, or the owner's debug name.
 	std::string Name;
+	// The literal Name was last taken from without a broadcast, if it still holds it.
+	const char* KeptSiteName = nullptr;
 };
