@@ -26,12 +26,24 @@ void UBFNodeData::SetNodeCoords(const FVector2D& Coords, TFunctionRef<UBFDataObj
 		return;
 	}
 	NodeCoords = Coords;
+	ReportCoordsToOuter();
 	// Where nothing sees it no event is opened: a gesture moving many nodes would leave as many empty ones.
 	OnChanged.BroadcastWhereSeen("UBFNodeData::SetNodeCoords::OnChanged", this);
 	// As PublishChange, with the broker found by the caller.
 	if (UBFDataObjectChangeBroker* Broker = FindBroker())
 	{
 		Broker->PublishChange(this, EBFDataObjectChangeFlags::Geometry);
+	}
+}
+
+void UBFNodeData::ReportCoordsToOuter() const
+{
+	// Moves come by the thousand: a polyline of the class itself is known without the cast.
+	static const UClass* const PolylineClass = UBFPolyLineData::StaticClass();
+	const UObject* Outer = GetOuter();
+	if (Outer != nullptr && (Outer->GetClass() == PolylineClass || Outer->IsA(PolylineClass)))
+	{
+		static_cast<const UBFPolyLineData*>(Outer)->NoteNodeCoordsStored(NodeCoords);
 	}
 }
 

@@ -49,4 +49,8 @@ public:
 	std::vector<UBFNodeData*> GetNeighbourNodes() const;
 
 	bool CanBeDeleted() const override { return false; }
+
+private:
+	// Tells the outer polyline, if it is one, that the coordinates were stored.
+	void ReportCoordsToOuter() const;
 };

@@ -8,6 +8,7 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolylineNodeBounds.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasBuildablePolyline.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
@@ -119,6 +120,9 @@ public:
 	// project and a project of one polyline both end with the range 0..1.
 	static void ReassignAllPriorities(UBFAppState* AppState);
 
+	// Told by a node whose outer is the polyline each time it stores its coordinates.
+	void NoteNodeCoordsStored(const FVector2D& Coords) const { NodeBounds.Grow(Coords); }
+
 	// Asks the views to flash the polyline for the duration in seconds.
 	void RequestPing(float Duration);
 	// Bound on every node's OnUserDeleteRejected: the role may want the whole polyline deleted.
@@ -174,6 +178,9 @@ public:
 	// query's tolerance, on a visible layer; the polyline first in each record's ParentHierarchy.
 	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
 	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+	// Whether every snap candidate of the polyline lies farther from the cursor than the tolerance,
+	// by the box around its nodes; false whenever in doubt.
+	bool NodesLieBeyond(const FVector2D& Cursor, float Tolerance) const;
 
 	// IBFSelectableData
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override;
@@ -214,4 +221,6 @@ private:
 	TObjectPtr<UBFPolylineRole> RoleComponent;
 	TMap<int32, FBFGuidCollection> InvalidSegments;
 	int32 Priority = UnassignedPriority;
+	// For NodesLieBeyond, which snapping asks at every cursor move.
+	mutable FBFPolylineNodeBounds NodeBounds;
 };

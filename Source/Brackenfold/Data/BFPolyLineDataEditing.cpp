@@ -117,6 +117,22 @@ private:
 	bool bOwnerKnown = false;
 };
 
+// How many keys ahead of the one at hand a move asks for the memory of the key's nodes.
+constexpr std::size_t LookAhead = 6;
+
+// Asks the processor to start loading what a node's move reads beyond its first line: its change
+// event, whose first and last fields lie in two cache lines, and its coordinates.
+void PrefetchNodeMove(const UBFNodeData* Node)
+{
+	if (Node != nullptr)
+	{
+		const char* Event = reinterpret_cast<const char*>(&Node->OnChanged);
+		__builtin_prefetch(Event);
+		__builtin_prefetch(Event + sizeof(Node->OnChanged) - 1);
+		__builtin_prefetch(static_cast<const FBFNodeCoordinates*>(Node));
+	}
+}
+
 // The nodes among the keys' main objects and sub-objects, in order, for the role's check (none
 // unless asked for); with OutSubObjectNodes, each key's two sub-objects as nodes, null where not one.
 std::vector<UBFNodeData*> CastKeyedNodes(
@@ -198,8 +214,22 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 			Node->SetNodeCoords(Transform(Node->GetNodeCoords()), [&Broker, Node] { return Broker.For(*Node); });
 		}
 	};
-	for (const auto& [First, Second] : SubObjectNodes)
+	// The first keys' nodes are asked for at once, each later one as many keys ahead.
+	if (!SubObjectNodes.empty())
 	{
+		PrefetchNodeMove(SubObjectNodes[0].first);
+	}
+	for (std::size_t Index = 0; Index < std::min(LookAhead, SubObjectNodes.size()); ++Index)
+	{
+		PrefetchNodeMove(SubObjectNodes[Index].second);
+	}
+	for (std::size_t Index = 0; Index < SubObjectNodes.size(); ++Index)
+	{
+		if (Index + LookAhead < SubObjectNodes.size())
+		{
+			PrefetchNodeMove(SubObjectNodes[Index + LookAhead].second);
+		}
+		const auto& [First, Second] = SubObjectNodes[Index];
 		if (First == nullptr)
 		{
 			continue;

@@ -59,5 +59,6 @@ void UBFNodeData::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UB
 	if (JsonObject != nullptr)
 	{
 		NodeCoords = BFJsonFormFields::ReadVector2D(*JsonObject, "Coords");
+		ReportCoordsToOuter();
 	}
 }

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFFarPolylineMemo.h"
+#include "Source/Brackenfold/Utils/Cursor/BFKeptObjectAnswers.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -47,31 +47,10 @@ FVector2D FootOnLine(const FVector2D& Point, const FVector2D& Start, const FVect
 	return Start + Direction * (((Point - Start) | Direction) / LengthSquared);
 }
 
-// Every candidate of a polyline lies on one of its segments or within FootOnSegmentTolerance of one,
-// so none is nearer the cursor than the box around its nodes. True when that box lies farther than
-// the tolerance, with room for the rounding of the distances; false whenever in doubt.
-bool NodesLieBeyondTolerance(const std::vector<TObjectPtr<UBFNodeData>>& Nodes, const FVector2D& Cursor, float Tolerance)
+// Whether the box lies farther from the cursor than the tolerance, with room for the rounding of
+// the distances.
+bool BoxLiesBeyond(const FVector2D& Min, const FVector2D& Max, const FVector2D& Cursor, float Tolerance)
 {
-	if (Nodes.empty() || !std::isfinite(Tolerance) || !std::isfinite(Cursor.X) || !std::isfinite(Cursor.Y))
-	{
-		return false;
-	}
-	FVector2D Min(INFINITY, INFINITY);
-	FVector2D Max(-INFINITY, -INFINITY);
-	for (const TObjectPtr<UBFNodeData>& Node : Nodes)
-	{
-		if (Node == nullptr)
-		{
-			return false;
-		}
-		const FVector2D Point = Node->GetNodeCoords();
-		if (!std::isfinite(Point.X) || !std::isfinite(Point.Y))
-		{
-			return false;
-		}
-		Min = FVector2D(std::min(Min.X, Point.X), std::min(Min.Y, Point.Y));
-		Max = FVector2D(std::max(Max.X, Point.X), std::max(Max.Y, Point.Y));
-	}
 	const double DX = std::max({Min.X - Cursor.X, 0.0, Cursor.X - Max.X});
 	const double DY = std::max({Min.Y - Cursor.Y, 0.0, Cursor.Y - Max.Y});
 	const double Limit = double(Tolerance) * (1.0 + 1e-6) + 1e-3;
@@ -87,7 +66,7 @@ bool IsFarFromCursor(const UBFPolyLineData& Polyline, const FBFSnapQuery& Query)
 		return false;
 	}
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
-	const auto Compute = [&Polyline, &Cursor, &Query] { return NodesLieBeyondTolerance(Polyline.GetNodes(), Cursor, Query.Tolerance); };
+	const auto Compute = [&Polyline, &Cursor, &Query] { return Polyline.NodesLieBeyond(Cursor, Query.Tolerance); };
 	return Query.FarPolylines != nullptr ? Query.FarPolylines->FindOrCompute(&Polyline, Cursor, Query.Tolerance, Compute) : Compute();
 }
 
@@ -121,24 +100,19 @@ bool MayHaveSpatialChildren(const UObject& Object)
 // object made, destroyed or moved to another outer), so a polyline's inners are walked once.
 bool MayHaveSpatialChildrenKept(const UObject& Object)
 {
-	struct FKeptAnswers
+	struct FKept
 	{
 		std::optional<uint64> Revision;
-		std::unordered_map<const UObject*, bool> ByObject;
+		FBFKeptObjectAnswers Answers;
 	};
-	thread_local FKeptAnswers Kept;
+	thread_local FKept Kept;
 	const uint64 Revision = FUObjectHashTables::Get().GetInnerListRevision();
 	if (Kept.Revision != Revision)
 	{
-		Kept.ByObject.clear();
+		Kept.Answers.Clear();
 		Kept.Revision = Revision;
 	}
-	const auto [Found, bAdded] = Kept.ByObject.try_emplace(&Object, false);
-	if (bAdded)
-	{
-		Found->second = MayHaveSpatialChildren(Object);
-	}
-	return Found->second;
+	return Kept.Answers.FindOrCompute(&Object, [&Object] { return MayHaveSpatialChildren(Object); });
 }
 
 template <typename RecordType>
@@ -150,6 +124,52 @@ void AppendWithPolyline(std::vector<RecordType>& Records, UBFPolyLineData* Polyl
 		Out.push_back(std::move(Record));
 	}
 }
+}
+
+// Every candidate of a polyline lies on one of its segments or within FootOnSegmentTolerance of one,
+// so none is nearer the cursor than the box around its nodes. A kept box that lies beyond answers
+// for the nodes inside it; one that does not is their own box, or the nodes are read again.
+bool UBFPolyLineData::NodesLieBeyond(const FVector2D& Cursor, float Tolerance) const
+{
+	if (Nodes.empty() || !std::isfinite(Tolerance) || !std::isfinite(Cursor.X) || !std::isfinite(Cursor.Y))
+	{
+		return false;
+	}
+	if (const FBFPolylineNodeBounds::FBox* Kept = NodeBounds.Find(Nodes))
+	{
+		if (BoxLiesBeyond(Kept->Min, Kept->Max, Cursor, Tolerance))
+		{
+			return true;
+		}
+		if (Kept->bAsMade)
+		{
+			return false;
+		}
+	}
+	FVector2D Min(INFINITY, INFINITY);
+	FVector2D Max(-INFINITY, -INFINITY);
+	// Only the moves of nodes inside the polyline reach its kept box.
+	bool bAllInside = true;
+	for (const TObjectPtr<UBFNodeData>& Node : Nodes)
+	{
+		if (Node == nullptr)
+		{
+			return false;
+		}
+		const FVector2D Point = Node->GetNodeCoords();
+		if (!std::isfinite(Point.X) || !std::isfinite(Point.Y))
+		{
+			return false;
+		}
+		Min = FVector2D(std::min(Min.X, Point.X), std::min(Min.Y, Point.Y));
+		Max = FVector2D(std::max(Max.X, Point.X), std::max(Max.Y, Point.Y));
+		bAllInside = bAllInside && Node->GetOuter() == this;
+	}
+	if (bAllInside)
+	{
+		NodeBounds.Keep(Nodes, Min, Max);
+	}
+	return BoxLiesBeyond(Min, Max, Cursor, Tolerance);
 }
 
 bool UBFPolyLineData::GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const

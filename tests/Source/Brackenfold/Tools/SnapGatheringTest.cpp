@@ -2,9 +2,12 @@
 // polylines far from the cursor gives, record for record, what asking every polyline in full gives,
 // at the edge of the snap radius too, with perpendicular feet, and for a polyline whose spatial
 // child lies near the cursor while the polyline itself is far, that child made after a first ask too;
-// keeping the far polylines from the points pass for the segments pass changes no record either.
+// keeping the far polylines from the points pass for the segments pass changes no record either;
+// nor does the box a polyline keeps around its nodes, whichever way a node comes near the cursor.
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFFarPolylineMemo.h"
+#include "Source/Brackenfold/Utils/Cursor/BFKeptObjectAnswers.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,6 +159,51 @@ TEST_F(SnapGathering, PassingOverFarPolylinesGathersWhatAskingEveryPolylineGathe
 	Project()->RestoreObjects();
 	EXPECT_TRUE(GatherBothWays("once the child is made", {-2001, 0}, 5.0f, {}));
 }
+TEST_F(SnapGathering, AKeptNodeBoxFollowsEveryWayANodeComesNearTheCursor)
+{
+	const FVector2D Near(2000, 3000);
+	UBFPolyLineData* Other = Line({{9000, 9000}, {9100, 9000}});
+	struct FCase
+	{
+		std::string Name;
+		std::function<void(UBFPolyLineData&)> Move;
+	};
+	const FCase Cases[] = {
+		{"a node stores new coordinates", [&](UBFPolyLineData& Far) { Node(&Far, 1)->SetNodeCoords(Near); }},
+		{"a keyed move", [&](UBFPolyLineData& Far) {
+			 Far.OffsetObjectPosition({SegmentKey(&Far, 0)}, FVector(Near - Node(&Far, 0)->GetNodeCoords(), 0.0));
+		 }},
+		{"a whole move", [&](UBFPolyLineData& Far) { Far.OffsetObjectPosition(FVector(Near - Node(&Far, 0)->GetNodeCoords(), 0.0)); }},
+		{"a node read from its form", [&](UBFPolyLineData& Far) {
+			 UBFNodeData* Moved = Node(&Far, 0);
+			 const std::shared_ptr<FJsonObject> Form = Moved->GetJSONObject();
+			 Form->SetObjectField("Coords", BFJsonUtils::Vector2DToJson(Near));
+			 Moved->InitFromJSONObject(Form, Project());
+		 }},
+		{"the node list replaced", [&](UBFPolyLineData& Far) {
+			 std::vector<TObjectPtr<UBFNodeData>> Nodes = Far.GetNodes();
+			 Nodes[0] = Node(Other, 0);
+			 Far.SetNodes(Nodes);
+			 // Asked once with the node of another outer listed, then that node moves.
+			 GatherBothWays("the node list replaced, between", Near, 5.0f, {});
+			 Node(Other, 0)->SetNodeCoords(Near);
+		 }},
+		{"a node moved to another outer first", [&](UBFPolyLineData& Far) {
+			 UBFNodeData* Moved = Node(&Far, 0);
+			 Moved->Rename(NAME_None, Other);
+			 Moved->SetNodeCoords(Near);
+		 }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UBFPolyLineData* Far = Line({{-3000, 3000}, {-2900, 3000}, {-2800, 3000}});
+		EXPECT_FALSE(GatherBothWays(Case.Name + ", before", Near, 5.0f, {}));
+		Case.Move(*Far);
+		EXPECT_TRUE(GatherBothWays(Case.Name, Near, 5.0f, {})) << Case.Name;
+		KeyPlan->KeyplanItems.Remove(Far);
+		Node(Other, 0)->SetNodeCoords({9000, 9000});
+	}
+}
 // The memo on its own, over more polylines than its first table holds: each answer is worked out once
 // for its cursor and radius, kept through the table's growth, and worked out again for another
 // cursor or radius only.
@@ -182,5 +231,30 @@ TEST(FarPolylineMemo, KeepsEachAnswerForItsCursorAndRadiusThroughGrowth)
 	Ask(8, FVector2D(1, 2), 6.0f);
 	Ask(9, FVector2D(1, 2), 5.0f);
 	EXPECT_EQ((std::vector<int32>{Asked[7], Asked[8], Asked[9]}), (std::vector<int32>{2, 2, 1}));
+}
+// The kept answers of the spatial-children test, over more objects than the first table holds: each
+// worked out once through the table's growth, and again only once cleared.
+TEST(KeptObjectAnswers, KeepsEachAnswerThroughGrowthUntilCleared)
+{
+	constexpr int32 Count = 1000;
+	std::vector<int32> Objects(Count);
+	std::vector<int32> Asked(Count, 0);
+	FBFKeptObjectAnswers Answers;
+	auto AskAll = [&] {
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const bool bYes = Answers.FindOrCompute(&Objects[static_cast<std::size_t>(Index)], [&] {
+				++Asked[static_cast<std::size_t>(Index)];
+				return Index % 3 == 0;
+			});
+			EXPECT_EQ(bYes, Index % 3 == 0) << Index;
+		}
+	};
+	AskAll();
+	AskAll();
+	EXPECT_EQ(std::count(Asked.begin(), Asked.end(), 1), Count) << "once each over both passes";
+	Answers.Clear();
+	AskAll();
+	EXPECT_EQ(std::count(Asked.begin(), Asked.end(), 2), Count) << "once more each after clearing";
 }
 }
