@@ -204,4 +204,90 @@ TEST_F(KeyPlanQueueing, AnInputOfFramesAndDeckRegionsQueuesDeckRegionsOncePerAct
 	EXPECT_EQ(DeckRegionRequests, 2) << "without an action each request is heard at once";
 	FinishRuns();
 }
+
+TEST_F(KeyPlanQueueing, RepeatedInputChangesAreRequestedOncePerActionWhereverTheyArrive)
+{
+	UBFPolyLineData* Spatial = AddPolyline(UBFSpatialPolylineRole::StaticClass());
+	UBFPolyLineData* Wall = AddWallBay(/*bGravity=*/false);
+	int32 SpacesRequests = 0;
+	int32 WallsRequests = 0;
+	KeyPlan()->OnRecalcSpacesInternal.AddLambda([&SpacesRequests](bool) { ++SpacesRequests; });
+	KeyPlan()->OnRecalcNonStructuralWallsInternal.AddLambda([&WallsRequests](bool) { ++WallsRequests; });
+	const struct
+	{
+		const char* Case;
+		std::function<void()> Edit;
+		int32 ExpectedSpaces;
+		int32 ExpectedWalls;
+	} Rows[] = {
+		{"two moves in one action",
+			[Spatial] {
+				FBFEventContext Context("Editing");
+				MoveFirstNode(Spatial);
+				MoveFirstNode(Spatial);
+			},
+			1, 0},
+		{"a move in an action opened inside another, which ends first",
+			[Spatial] {
+				FBFEventContext Outer("Editing");
+				MoveFirstNode(Spatial);
+				{
+					FBFEventContext Inner("Nested edit");
+					MoveFirstNode(Spatial);
+				}
+				MoveFirstNode(Spatial);
+			},
+			2, 0},
+		{"one action after another, each where the last one was",
+			[Spatial] {
+				for (int32 Action = 0; Action < 3; ++Action)
+				{
+					FBFEventContext Context("Editing");
+					MoveFirstNode(Spatial);
+					MoveFirstNode(Spatial);
+				}
+			},
+			3, 0},
+		{"a polyline of other inputs between two moves",
+			[Spatial, Wall] {
+				FBFEventContext Context("Editing");
+				MoveFirstNode(Spatial);
+				MoveFirstNode(Wall);
+				MoveFirstNode(Spatial);
+			},
+			1, 1},
+		{"moves without an action", [Spatial] {
+			 MoveFirstNode(Spatial);
+			 MoveFirstNode(Spatial);
+		 },
+			2, 0},
+	};
+	for (const auto& Row : Rows)
+	{
+		SpacesRequests = 0;
+		WallsRequests = 0;
+		Row.Edit();
+		FinishRuns();
+		EXPECT_EQ(SpacesRequests, Row.ExpectedSpaces) << Row.Case;
+		EXPECT_EQ(WallsRequests, Row.ExpectedWalls) << Row.Case;
+	}
+}
+
+TEST_F(KeyPlanQueueing, AMoveHeardAfterTheActionsRequestRanAsksAgainAndIsDroppedAsARepeat)
+{
+	UBFPolyLineData* Spatial = AddPolyline(UBFSpatialPolylineRole::StaticClass());
+	int32 SpacesRequests = 0;
+	KeyPlan()->OnRecalcSpacesInternal.AddLambda([&SpacesRequests](bool) { ++SpacesRequests; });
+	std::shared_ptr<FBFEvent> Root;
+	{
+		FBFEventContext Context("Editing");
+		Root = Context.GetRootEvent();
+		MoveFirstNode(Spatial);
+		// Runs after the recalculation requests, under the event they were asked under.
+		Context.DeferToEnd(&Spatial, BFDeferPriority::DeletionAndMeshes, [Spatial] { MoveFirstNode(Spatial); });
+	}
+	FinishRuns();
+	EXPECT_EQ(SpacesRequests, 1);
+	EXPECT_EQ(Root->bRepeatedDeferralDropped, 1);
+}
 }
