@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 #include <algorithm>
@@ -289,5 +290,26 @@ TEST_F(KeyPlanQueueing, AMoveHeardAfterTheActionsRequestRanAsksAgainAndIsDropped
 	FinishRuns();
 	EXPECT_EQ(SpacesRequests, 1);
 	EXPECT_EQ(Root->bRepeatedDeferralDropped, 1);
+}
+
+TEST_F(KeyPlanQueueing, ARepeatedRequestUnderAnotherEventStillJoinsThatEvent)
+{
+	UBFPolyLineData* Spatial = AddPolyline(UBFSpatialPolylineRole::StaticClass());
+	std::shared_ptr<FBFEvent> Step;
+	{
+		FBFEventContext Context("Editing");
+		MoveFirstNode(Spatial);
+		FBFScopedEvent Scope("A later step of the edit");
+		Step = Context.GetCurrentEvent();
+		MoveFirstNode(Spatial);
+	}
+	FinishRuns();
+	// The request's joined event, anywhere below the step.
+	std::function<bool(const FBFEvent&)> Reaches = [&Reaches](const FBFEvent& Event) {
+		return std::any_of(Event.Children.begin(), Event.Children.end(), [&Reaches](const std::shared_ptr<FBFEvent>& Child) {
+			return Child->Name == "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcSpacesInternal" || Reaches(*Child);
+		});
+	};
+	EXPECT_TRUE(Reaches(*Step));
 }
 }

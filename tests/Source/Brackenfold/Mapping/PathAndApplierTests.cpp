@@ -146,9 +146,9 @@ TEST_F(Paths, AnItemsPathFollowsWhatItsKeyPlanIsAndWhereItLies)
 		{"its building takes a new id", [First] { First->RegisterAsNewObject(); }},
 		{"the project takes a new id", [this] { Project()->SetObjectId(FGuid::NewGuid()); }},
 		{"the key plan moves to another building", [&] { MoveKeyPlan(Second); }},
+		{"the key plan moves back", [&] { MoveKeyPlan(First); }},
 		{"the key plan moves into another building of its building's id",
 			[&] {
-				MoveKeyPlan(First);
 				Copy->SetObjectId(First->GetObjectId());
 				MoveKeyPlan(Copy);
 			}},
