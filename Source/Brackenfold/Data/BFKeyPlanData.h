@@ -4,6 +4,8 @@
 
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFKeptChangePath.h"
+#include "Source/Brackenfold/Data/BFRecalculationRequestMemo.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
@@ -26,6 +28,7 @@
 #include <vector>
 
 class FJsonObject;
+class UBFBuildingData;
 class UBFProjectData;
 
 class UBFPolyLineData;
@@ -79,6 +82,8 @@ public:
 	void HandlePolyLineDeleteRequested(UBFPolyLineData* Polyline);
 	// The key plan's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
+	// The same, with room for the two segments an item of the key plan adds to it.
+	FBFCrdtChangePath GetChangePathForItem() const;
 	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
 	// A page change of the key plan: only its underlay image is taken over.
 	// The whole key plan from the document: name, polylines, spaces, deck regions, underlay image
@@ -140,10 +145,19 @@ private:
 	void QueuePolylineOutgoingChange(UBFPolyLineData* Polyline);
 	void QueueDeckRegionOutgoingChange(UBFDeckRegion* DeckRegion);
 	void RequestRecalculation(TBFNamedEvent<bool>& Event, std::string_view TraceName);
+	// The kept change path, built again when the building, its project or an id differs; null,
+	// reported, for a key plan of no building.
+	const FBFCrdtChangePath* FindChangePath() const;
+	FBFCrdtChangePath BuildChangePath(const UBFBuildingData& Building) const;
 	// The restore's part: the frame results unpublished, the deck regions told a tool ended, and
 	// every pipeline run without pruning.
 	void RestorePipelines();
 	// Gets or creates the key plan's pipeline from the manager and runs it.
 	template <typename ManagerType>
 	void RunPipeline(bool bSkipPrune);
+
+	// Every polyline's outgoing change starts with the key plan's path.
+	mutable FBFKeptChangePath KeptChangePath;
+	// A moved polyline asks for its recalculations once per node.
+	FBFRecalculationRequestMemo RecalculationRequests;
 };

@@ -52,16 +52,10 @@ std::shared_ptr<BFSchema::keyPlan> UBFKeyPlanData::WriteCrdtObject() const
 	return Object;
 }
 
-FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
+FBFCrdtChangePath UBFKeyPlanData::BuildChangePath(const UBFBuildingData& Building) const
 {
-	UBFBuildingData* Building = GetOwningBuilding();
-	if (Building == nullptr)
-	{
-		BF_REPORT_FAILED_ASSERTION("UBFKeyPlanData::GetChangePath: key plan %s belongs to no building", GetObjectId().ToString().c_str());
-		return FBFCrdtChangePath();
-	}
-	FBFCrdtChangePath Path = Building->GetChangePath();
-	const FGuid BuildingId = Building->GetObjectId();
+	FBFCrdtChangePath Path = Building.GetChangePath();
+	const FGuid BuildingId = Building.GetObjectId();
 	const FGuid Id = GetObjectId();
 	Path.AddKeyAndId("keyPlans", Id, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id](UBFProjectData& Project) {
 		UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
@@ -77,6 +71,36 @@ FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
 		return std::any_of(KeyPlans.begin(), KeyPlans.end(), [&Id](const UBFKeyPlanData* KeyPlan) { return KeyPlan != nullptr && KeyPlan->GetObjectId() == Id; });
 	}));
 	return Path;
+}
+
+const FBFCrdtChangePath* UBFKeyPlanData::FindChangePath() const
+{
+	const UBFBuildingData* Building = GetOwningBuilding();
+	if (Building == nullptr)
+	{
+		BF_REPORT_FAILED_ASSERTION("UBFKeyPlanData::GetChangePath: key plan %s belongs to no building", GetObjectId().ToString().c_str());
+		return nullptr;
+	}
+	// What the building's path and this key plan's part are made of.
+	const UBFProjectData* Project = Building->GetProjectData(/*bThroughDataOwner=*/false);
+	FBFChangePathSources Sources;
+	Sources.Add(this, GetObjectId());
+	Sources.Add(Building, Building->GetObjectId());
+	Sources.Add(Project, GetObjectIdSafe(Project));
+	return &KeptChangePath.Get(Sources, [this, Building]() { return BuildChangePath(*Building); });
+}
+
+FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
+{
+	const FBFCrdtChangePath* Path = FindChangePath();
+	return Path != nullptr ? *Path : FBFCrdtChangePath();
+}
+
+FBFCrdtChangePath UBFKeyPlanData::GetChangePathForItem() const
+{
+	const FBFCrdtChangePath* Path = FindChangePath();
+	// An item adds its list's key and its id.
+	return Path != nullptr ? Path->CopyWithRoomFor(2) : FBFCrdtChangePath();
 }
 
 void UBFKeyPlanData::UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments)

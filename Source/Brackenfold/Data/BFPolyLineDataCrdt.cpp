@@ -121,7 +121,7 @@ FBFCrdtChangePath UBFPolyLineData::GetChangePath() const
 	const char* ItemsKey = "annotationItems";
 	if (const UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(GetOuter()))
 	{
-		Path = KeyPlan->GetChangePath();
+		Path = KeyPlan->GetChangePathForItem();
 		ItemsKey = "canvasItems";
 	}
 	else if (const UBFBuildingPlacementData* Placement = Cast<UBFBuildingPlacementData>(GetOuter()))

@@ -26,7 +26,7 @@ FBFCrdtChangePath UBFDeckRegion::GetChangePath() const
 		BF_REPORT_FAILED_ASSERTION("UBFDeckRegion::GetChangePath: deck region %s lies in no key plan", GetObjectId().ToString().c_str());
 		return FBFCrdtChangePath();
 	}
-	FBFCrdtChangePath Path = KeyPlan->GetChangePath();
+	FBFCrdtChangePath Path = KeyPlan->GetChangePathForItem();
 	const FGuid Id = GetObjectId();
 	Path.AddKeyAndId("deckRegions", Id, BFCrdtPathParts::MakeWriter(this, [](const UBFDeckRegion& Live) { return FBFCrdtMapping::WriteDeckRegion(Live); }),
 		BFCrdtPathParts::MakeResolver([Id](UBFProjectData& Project) { return Project.FindObjectByGuid<UBFDeckRegion>(Id) != nullptr; }));

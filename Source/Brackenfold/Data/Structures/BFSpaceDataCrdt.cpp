@@ -19,7 +19,7 @@ FBFCrdtChangePath UBFSpaceData::GetChangePath() const
 		BF_REPORT_FAILED_ASSERTION("UBFSpaceData::GetChangePath: space %s lies in no key plan", GetObjectId().ToString().c_str());
 		return FBFCrdtChangePath();
 	}
-	FBFCrdtChangePath Path = KeyPlan->GetChangePath();
+	FBFCrdtChangePath Path = KeyPlan->GetChangePathForItem();
 	const FGuid Id = GetObjectId();
 	const FGuid KeyPlanId = KeyPlan->GetObjectId();
 	Path.AddKeyAndId("spaces", Id, BFCrdtPathParts::MakeWriter(this, [](const UBFSpaceData& Live) { return FBFCrdtMapping::WriteSpace(Live); }),

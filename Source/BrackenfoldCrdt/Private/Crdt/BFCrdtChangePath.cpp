@@ -32,6 +32,21 @@ void FBFCrdtChangePath::AddKeyAndIndex(std::string Key, int32 Index, FBFCrdtWrit
 	Resolvers.push_back(std::move(Resolver));
 }
 
+FBFCrdtChangePath FBFCrdtChangePath::CopyWithRoomFor(std::size_t MoreSegments) const
+{
+	FBFCrdtChangePath Copy;
+	Copy.ProjectId = ProjectId;
+	Copy.RootWriter = RootWriter;
+	const std::size_t Room = Segments.size() + MoreSegments;
+	Copy.Segments.reserve(Room);
+	Copy.Segments.assign(Segments.begin(), Segments.end());
+	Copy.Writers.reserve(Room);
+	Copy.Writers.assign(Writers.begin(), Writers.end());
+	Copy.Resolvers.reserve(Room);
+	Copy.Resolvers.assign(Resolvers.begin(), Resolvers.end());
+	return Copy;
+}
+
 bool FBFCrdtChangePath::ResolveInDocument(const CrdtBranch* Root, FBFCrdtTransaction& Transaction)
 {
 	LevelBranches.clear();

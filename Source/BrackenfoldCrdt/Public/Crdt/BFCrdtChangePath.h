@@ -10,6 +10,7 @@
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtPathSegment.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaObject.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
 	void AddKey(std::string Key, FBFCrdtWriter Writer, FBFCrdtResolver Resolver);
 	void AddKeyAndId(std::string Key, const FGuid& Id, FBFCrdtWriter Writer, FBFCrdtResolver Resolver);
 	void AddKeyAndIndex(std::string Key, int32 Index, FBFCrdtWriter Writer, FBFCrdtResolver Resolver);
+	// A copy of what was added (the path not yet resolved), with room for more segments, so a path
+	// kept as the start of others is extended without growing its lists again.
+	FBFCrdtChangePath CopyWithRoomFor(std::size_t MoreSegments) const;
 
 	// A path built without a project to start from; it cannot be resolved.
 	bool HasRoot() const { return RootWriter != nullptr && ProjectId.IsValid(); }

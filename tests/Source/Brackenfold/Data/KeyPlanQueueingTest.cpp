@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 #include <algorithm>
@@ -203,5 +204,112 @@ TEST_F(KeyPlanQueueing, AnInputOfFramesAndDeckRegionsQueuesDeckRegionsOncePerAct
 	MoveFirstNode(GravityWall);
 	EXPECT_EQ(DeckRegionRequests, 2) << "without an action each request is heard at once";
 	FinishRuns();
+}
+
+TEST_F(KeyPlanQueueing, RepeatedInputChangesAreRequestedOncePerActionWhereverTheyArrive)
+{
+	UBFPolyLineData* Spatial = AddPolyline(UBFSpatialPolylineRole::StaticClass());
+	UBFPolyLineData* Wall = AddWallBay(/*bGravity=*/false);
+	int32 SpacesRequests = 0;
+	int32 WallsRequests = 0;
+	KeyPlan()->OnRecalcSpacesInternal.AddLambda([&SpacesRequests](bool) { ++SpacesRequests; });
+	KeyPlan()->OnRecalcNonStructuralWallsInternal.AddLambda([&WallsRequests](bool) { ++WallsRequests; });
+	const struct
+	{
+		const char* Case;
+		std::function<void()> Edit;
+		int32 ExpectedSpaces;
+		int32 ExpectedWalls;
+	} Rows[] = {
+		{"two moves in one action",
+			[Spatial] {
+				FBFEventContext Context("Editing");
+				MoveFirstNode(Spatial);
+				MoveFirstNode(Spatial);
+			},
+			1, 0},
+		{"a move in an action opened inside another, which ends first",
+			[Spatial] {
+				FBFEventContext Outer("Editing");
+				MoveFirstNode(Spatial);
+				{
+					FBFEventContext Inner("Nested edit");
+					MoveFirstNode(Spatial);
+				}
+				MoveFirstNode(Spatial);
+			},
+			2, 0},
+		{"one action after another, each where the last one was",
+			[Spatial] {
+				for (int32 Action = 0; Action < 3; ++Action)
+				{
+					FBFEventContext Context("Editing");
+					MoveFirstNode(Spatial);
+					MoveFirstNode(Spatial);
+				}
+			},
+			3, 0},
+		{"a polyline of other inputs between two moves",
+			[Spatial, Wall] {
+				FBFEventContext Context("Editing");
+				MoveFirstNode(Spatial);
+				MoveFirstNode(Wall);
+				MoveFirstNode(Spatial);
+			},
+			1, 1},
+		{"moves without an action", [Spatial] {
+			 MoveFirstNode(Spatial);
+			 MoveFirstNode(Spatial);
+		 },
+			2, 0},
+	};
+	for (const auto& Row : Rows)
+	{
+		SpacesRequests = 0;
+		WallsRequests = 0;
+		Row.Edit();
+		FinishRuns();
+		EXPECT_EQ(SpacesRequests, Row.ExpectedSpaces) << Row.Case;
+		EXPECT_EQ(WallsRequests, Row.ExpectedWalls) << Row.Case;
+	}
+}
+
+TEST_F(KeyPlanQueueing, AMoveHeardAfterTheActionsRequestRanAsksAgainAndIsDroppedAsARepeat)
+{
+	UBFPolyLineData* Spatial = AddPolyline(UBFSpatialPolylineRole::StaticClass());
+	int32 SpacesRequests = 0;
+	KeyPlan()->OnRecalcSpacesInternal.AddLambda([&SpacesRequests](bool) { ++SpacesRequests; });
+	std::shared_ptr<FBFEvent> Root;
+	{
+		FBFEventContext Context("Editing");
+		Root = Context.GetRootEvent();
+		MoveFirstNode(Spatial);
+		// Runs after the recalculation requests, under the event they were asked under.
+		Context.DeferToEnd(&Spatial, BFDeferPriority::DeletionAndMeshes, [Spatial] { MoveFirstNode(Spatial); });
+	}
+	FinishRuns();
+	EXPECT_EQ(SpacesRequests, 1);
+	EXPECT_EQ(Root->bRepeatedDeferralDropped, 1);
+}
+
+TEST_F(KeyPlanQueueing, ARepeatedRequestUnderAnotherEventStillJoinsThatEvent)
+{
+	UBFPolyLineData* Spatial = AddPolyline(UBFSpatialPolylineRole::StaticClass());
+	std::shared_ptr<FBFEvent> Step;
+	{
+		FBFEventContext Context("Editing");
+		MoveFirstNode(Spatial);
+		FBFScopedEvent Scope("A later step of the edit");
+		Step = Context.GetCurrentEvent();
+		MoveFirstNode(Spatial);
+	}
+	FinishRuns();
+	// The request's joined event, anywhere below the step.
+	std::function<bool(const FBFEvent&)> Reaches = [&Reaches](const FBFEvent& Event) {
+		return std::any_of(Event.Children.begin(), Event.Children.end(), [&Reaches](const std::shared_ptr<FBFEvent>& Child) {
+			return Child->Name == "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcSpacesInternal" || Reaches(*Child);
+		});
+	};
+	EXPECT_TRUE(Reaches(*Step));
 }
 }

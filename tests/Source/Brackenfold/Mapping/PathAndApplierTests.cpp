@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,66 @@ TEST_F(Paths, APolylineOfAnotherOwnerReportsAndHasNoRoot)
 	ASSERT_EQ(TakeReports().size(), 1u);
 	EXPECT_EQ(Texts(Path), (std::vector<std::string>{"canvasItems", Stray->GetObjectId().ToString()}));
 	EXPECT_FALSE(Path.HasRoot());
+}
+
+TEST_F(Paths, AnItemsPathFollowsWhatItsKeyPlanIsAndWhereItLies)
+{
+	UBFKeyPlanData* KeyPlan = SharedKeyPlan();
+	UBFPolyLineData* Polyline = SpacePolyline();
+	UBFBuildingData* First = Building();
+	UBFBuildingData* Second = MakeRegistered<UBFBuildingData>(Project());
+	Second->BuildingDescription = "second";
+	Project()->BuildingDesigns.emplace_back(Second);
+	// Another object under the first building's id, as a restored copy would be.
+	UBFBuildingData* Copy = MakeRegistered<UBFBuildingData>(Project());
+	Copy->BuildingDescription = "copy";
+	auto MoveKeyPlan = [KeyPlan](UBFBuildingData* To) {
+		KeyPlan->GetOwningBuilding()->RemoveKeyPlan(KeyPlan);
+		KeyPlan->Rename(nullptr, To);
+		To->AddKeyPlan(KeyPlan);
+	};
+	const struct
+	{
+		const char* Name;
+		std::function<void()> Change;
+	} Cases[] = {
+		{"the key plan takes a new id", [KeyPlan] { KeyPlan->RegisterAsNewObject(); }},
+		{"its building takes a new id", [First] { First->RegisterAsNewObject(); }},
+		{"the project takes a new id", [this] { Project()->SetObjectId(FGuid::NewGuid()); }},
+		{"the key plan moves to another building", [&] { MoveKeyPlan(Second); }},
+		{"the key plan moves back", [&] { MoveKeyPlan(First); }},
+		{"the key plan moves into another building of its building's id",
+			[&] {
+				Copy->SetObjectId(First->GetObjectId());
+				MoveKeyPlan(Copy);
+			}},
+	};
+	for (const auto& Case : Cases)
+	{
+		// The key plan's path is built before the change.
+		(void)Polyline->GetChangePath();
+		Case.Change();
+		const FBFCrdtChangePath Path = Polyline->GetChangePath();
+		const UBFBuildingData* Owning = KeyPlan->GetOwningBuilding();
+		EXPECT_EQ(Texts(Path), (std::vector<std::string>{"buildingDesigns", Owning->GetObjectId().ToString(), "keyPlans", KeyPlan->GetObjectId().ToString(),
+								   "canvasItems", Polyline->GetObjectId().ToString()}))
+			<< Case.Name;
+		EXPECT_EQ(Path.ProjectId, Project()->GetObjectId()) << Case.Name;
+		ASSERT_EQ(Path.Writers.size(), 6u) << Case.Name;
+		const auto Written = std::dynamic_pointer_cast<BFSchema::building>(Path.Writers[1]());
+		ASSERT_NE(Written, nullptr) << Case.Name;
+		EXPECT_EQ(Written->Description, Owning->BuildingDescription) << Case.Name;
+	}
+	EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(Paths, AKeyPlanOfNoBuildingReportsAtEveryPath)
+{
+	SharedKeyPlan()->Rename(nullptr, Project());
+	TakeReports();
+	EXPECT_FALSE(SharedKeyPlan()->GetChangePath().HasRoot());
+	EXPECT_FALSE(SpacePolyline()->GetChangePath().HasRoot());
+	EXPECT_EQ(TakeReports().size(), 2u);
 }
 
 TEST_F(Paths, SegmentsCompareWithoutCase)
