@@ -14,16 +14,29 @@ cmake --build "$build" -j "$(nproc)" --target fuzz_targets
 # An undefined-behaviour report stops the target like a crash.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-ran=0
-for target in $(find "$build/fuzz" -type f -executable -name 'fuzz_*' 2>/dev/null | sort); do
+# The targets run side by side, a few at a time: each is single-threaded and keeps its own corpus.
+run_target() {
+  target=$1
   name=$(basename "$target")
   corpus_src=$(find fuzz -type d -path "*/corpus/$name" | head -n 1)
   work=$(mktemp -d)
   [ -n "$corpus_src" ] && cp -r "$corpus_src"/. "$work"/
   echo "fuzz: $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$work" \
-    >"$build/$name.log" 2>&1 || { tail -n 60 "$build/$name.log"; exit 1; }
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$work" \
+    >"$build/$name.log" 2>&1; then
+    tail -n 60 "$build/$name.log"
+    rm -rf "$work"
+    return 1
+  fi
   rm -rf "$work"
-  ran=$((ran + 1))
-done
+}
+export -f run_target
+export build seconds
+
+targets=$(find "$build/fuzz" -type f -executable -name 'fuzz_*' 2>/dev/null | sort)
+ran=$(printf '%s\n' $targets | grep -c . || true)
+# Each target may hold up to its 2 GB memory limit; eight at a time stay within the machine.
+parallel=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+printf '%s\n' $targets | xargs -r -P "$parallel" -I{} bash -c 'run_target "$1"' _ {} \
+  || { echo "fuzz: a target failed"; exit 1; }
 echo "fuzz: $ran targets ran without a crash"
