@@ -5,7 +5,6 @@
 #include "Platform/Object/Pointers/ObjectPtr.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFKeptChangePath.h"
-#include "Source/Brackenfold/Data/BFRecalculationRequestMemo.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
@@ -158,6 +157,4 @@ private:
 
 	// Every polyline's outgoing change starts with the key plan's path.
 	mutable FBFKeptChangePath KeptChangePath;
-	// A moved polyline asks for its recalculations once per node.
-	FBFRecalculationRequestMemo RecalculationRequests;
 };

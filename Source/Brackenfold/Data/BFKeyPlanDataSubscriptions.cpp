@@ -4,7 +4,6 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
-#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
@@ -27,35 +26,6 @@ constexpr uint16 DeckRegionOutgoing = 360;
 bool HasAttribute(uint64 Attributes, EBFPolylineAttributes Attribute)
 {
 	return (Attributes & static_cast<uint64>(Attribute)) != 0;
-}
-
-// The recalculations a changed polyline asks for, one bit each in the order of the memo's owners.
-constexpr uint8 SpacesRequest = 1;
-constexpr uint8 StructuralFramesRequest = 2;
-constexpr uint8 NonStructuralWallsRequest = 4;
-constexpr uint8 DeckRegionsRequest = 8;
-
-// What QueuePipelinesForChangedData asks for a polyline of these attributes, unforced.
-uint8 RecalculationsFor(uint64 Attributes)
-{
-	uint8 Requests = 0;
-	if (HasAttribute(Attributes, EBFPolylineAttributes::SpacePipelineInput))
-	{
-		Requests |= SpacesRequest;
-	}
-	if (HasAttribute(Attributes, EBFPolylineAttributes::StructuralFramePipelineInput))
-	{
-		Requests |= StructuralFramesRequest | DeckRegionsRequest;
-	}
-	if (HasAttribute(Attributes, EBFPolylineAttributes::NonstructuralWallsPipelineInput))
-	{
-		Requests |= NonStructuralWallsRequest;
-	}
-	if (HasAttribute(Attributes, EBFPolylineAttributes::DeckRegionPipelineInput))
-	{
-		Requests |= DeckRegionsRequest;
-	}
-	return Requests;
 }
 }
 
@@ -258,15 +228,6 @@ void UBFKeyPlanData::QueuePipelinesForChangedData(UBFBaseDataObject* Changed, ui
 	if (const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Changed))
 	{
 		const uint64 Attributes = static_cast<uint64>(Polyline->GetAttributes()) | ExtraAttributes;
-		// A forced request clears the published results every time, so it is never skipped.
-		const FBFEventContext* Context = bForce ? nullptr : FBFEventContext::GetThreadContext();
-		const uint8 Requests = RecalculationsFor(Attributes);
-		const FBFRecalculationRequestMemo::FOwners Owners = {
-			&OnRecalcSpacesInternal, &OnRecalcStructuralFramesInternal, &OnRecalcNonStructuralWallsInternal, &OnRecalcDeckRegionsInternal};
-		if (Context != nullptr && RecalculationRequests.AreWaiting(*Context, Requests, Owners))
-		{
-			return;
-		}
 		if (HasAttribute(Attributes, EBFPolylineAttributes::SpacePipelineInput))
 		{
 			RequestRecalculation(OnRecalcSpacesInternal, "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcSpacesInternal");
@@ -291,10 +252,6 @@ void UBFKeyPlanData::QueuePipelinesForChangedData(UBFBaseDataObject* Changed, ui
 		if (HasAttribute(Attributes, EBFPolylineAttributes::DeckRegionPipelineInput))
 		{
 			RequestRecalculation(OnRecalcDeckRegionsInternal, "UBFKeyPlanData::QueuePipelinesForChangedData::OnRecalcDeckRegionsInternal");
-		}
-		if (Context != nullptr && Context == FBFEventContext::GetThreadContext())
-		{
-			RecalculationRequests.Note(*Context, Requests);
 		}
 	}
 	else if (Cast<UBFDeckRegion>(Changed) != nullptr)
