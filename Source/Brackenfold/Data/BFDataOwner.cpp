@@ -245,12 +245,12 @@ void UBFDataOwner::EnsureOverlaysVisible(bool bVisible)
 
 void UBFDataOwner::QueueOutgoingChange(FBFCrdtChangePath Path)
 {
-	OutgoingChanges.push_back(std::move(Path));
+	OutgoingChanges.Add(std::move(Path));
 }
 
 std::vector<FBFCrdtChangePath> UBFDataOwner::TakeOutgoingChanges()
 {
-	return std::exchange(OutgoingChanges, {});
+	return OutgoingChanges.Take();
 }
 
 void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry, bool bClearHistory)
@@ -272,7 +272,7 @@ void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry, 
 	// What was queued for the shared document until now names the replaced project's objects, whose
 	// writers build nothing (or their old state) and whose empty paths would cover every other one:
 	// the restored project goes to the document whole instead.
-	OutgoingChanges.clear();
+	OutgoingChanges.Clear();
 	Restored->UpdateSharedState();
 }
 

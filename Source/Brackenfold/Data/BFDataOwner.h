@@ -16,6 +16,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/BrackenfoldCrdt/Public/BFSharedStateDataOwner.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFOutgoingChangeQueue.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypesFwd.h"
 
 #include <deque>
@@ -103,7 +104,7 @@ public:
 	// tell the user.
 	void OnSavedDocumentBytes(const std::vector<uint8>& Bytes);
 
-	// Appends a change path to be written into the shared document.
+	// Appends a change path to be written into the shared document, unless an equal one waits.
 	void QueueOutgoingChange(FBFCrdtChangePath Path);
 	std::vector<FBFCrdtChangePath> TakeOutgoingChanges() override;
 
@@ -129,7 +130,7 @@ public:
 	static void QueueDuplicatePair(const FGuid& Source, const FGuid& Copy);
 	// Waits while the shared document is in a phase.
 	bool IsReadyForFinishDestroy() override;
-	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges; }
+	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges.Get(); }
 
 	const FBFVisibilitySettings& GetVisibilitySettings() const { return VisibilitySettings; }
 	FBFGridSnapSettings GetGridSnapSettings() const { return VisibilitySettings.GridSettings; }
@@ -214,7 +215,7 @@ private:
 	// The player controller's interaction suspension.
 	void SetInSuspense(bool bSuspended);
 
-	std::vector<FBFCrdtChangePath> OutgoingChanges;
+	FBFOutgoingChangeQueue OutgoingChanges;
 	// The files of the saves whose bytes have not arrived yet, oldest first.
 	std::deque<std::string> PendingSavePaths;
 	// The only strong references to the shared services, one per row of the service table (null

@@ -97,8 +97,8 @@ TEST_F(ErrorLists, IntegratingOneKindKeepsTheOthersOfTheSameSource)
 	ASSERT_EQ(Kept.size(), 3u);
 	EXPECT_EQ(Kept[0].SourceKind, 2);
 	EXPECT_EQ(Kept[2].Code, 16);
-	// Two outgoing changes of the error list, one per integration that changed it.
-	EXPECT_EQ(Owner()->GetOutgoingChanges().size(), 2u);
+	// Both integrations changed the error list: its path waits once.
+	EXPECT_EQ(Owner()->GetOutgoingChanges().size(), 1u);
 
 	// A new run of kind 3 without errors: forced, it clears that kind only; unforced, nothing.
 	Run.IntegrateErrors(Project(), false);

@@ -94,7 +94,10 @@ TEST_F(SpaceData, PipelineDataReplacesNodesLoopsAndOwner)
 	EXPECT_TRUE(Space->Nodes.empty());
 	EXPECT_TRUE(Space->EdgeLoops.empty());
 	EXPECT_EQ(Changes, 2);
-	EXPECT_EQ(Owner()->TakeOutgoingChanges().size(), 2u);
+	// Both changes write the space at the same place: its path waits once, and again once taken.
+	EXPECT_EQ(Owner()->TakeOutgoingChanges().size(), 1u);
+	Space->SetPipelineData(NodeIds, {}, FGuid());
+	EXPECT_EQ(Owner()->TakeOutgoingChanges().size(), 1u);
 }
 
 TEST_F(SpaceData, SpacesReadTheirTypeOrAShareOfOneStub)

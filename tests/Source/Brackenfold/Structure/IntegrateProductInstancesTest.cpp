@@ -160,8 +160,9 @@ TEST_F(IntegrateProductInstances, EachLevelGetsItsPoolAndEachChangeOneDocumentPa
 	EXPECT_TRUE(Created->InstancesWithNewConnections.Contains(Id(6)));
 	ASSERT_NE(Levels[3]->CalculatedStructuralPlan, nullptr);
 
-	// Two levels changed: each queues its instances, then the building.
-	EXPECT_EQ(QueuedInstanceKeys(), (std::vector<std::string>{Id(6).ToString(), Id(5).ToString(), "", Id(8).ToString(), ""}));
+	// Two levels changed: each queues its instances, then the building, whose path the second level
+	// finds already waiting.
+	EXPECT_EQ(QueuedInstanceKeys(), (std::vector<std::string>{Id(6).ToString(), Id(5).ToString(), "", Id(8).ToString()}));
 	EXPECT_GE(Building->ProductInstancesLastUpdatedAt, Now);
 	EXPECT_LE(Building->ProductInstancesLastUpdatedAt, Now + 5);
 
