@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFSerializable.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFNamedEvent.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFWatchLookup.h"
 
 #include <memory>
 #include <string>
@@ -73,7 +74,11 @@ public:
 
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 
+	// Kept for the change broker, which alone reads and writes it.
+	FBFWatchLookup& GetWatchLookup() const { return WatchLookup; }
+
 private:
+	mutable FBFWatchLookup WatchLookup;
 	// Before the events: a reported change reads the identity with OnChanged's first fields.
 	FGuid ObjectId;
 

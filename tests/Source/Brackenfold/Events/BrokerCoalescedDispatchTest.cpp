@@ -215,3 +215,64 @@ TEST(ChangeBrokerCoalescing, AnEditHearsTheSameWithAndWithoutReuseWhileCallbacks
 	EXPECT_GT(Count("second watcher-line line0"), 0);
 	EXPECT_EQ(Count("second watcher-line line2"), 0);
 }
+
+namespace
+{
+// Nodes moved again after one took another id and after one left its line and came back: what the
+// broker kept about each node from the earlier moves must not stand for what it knows now.
+std::vector<std::string> RunMovesAcrossIdAndPlaceChanges(bool bCoalesce)
+{
+	const FScopedConsoleVariable Coalesce("bf.Broker.CoalesceDispatch", bCoalesce ? "1" : "0");
+	FBFEventsTestProject Test;
+	UBFDataObjectChangeBroker* Broker = Test.Broker();
+	UBFTestProject* Project = Test.Project();
+	UBFTestPolyLine* Line = Test.AddPolyLine(3);
+	std::vector<UBFTestNode*> Nodes(Line->Nodes.begin(), Line->Nodes.end());
+
+	std::vector<std::string> Heard;
+	std::string Stage;
+	const auto Hear = [&](const std::string& Tag, UBFBaseDataObject* Target) {
+		const auto Found = std::find(Nodes.begin(), Nodes.end(), Target);
+		Heard.push_back(Stage + " " + Tag + " " + (Found != Nodes.end() ? "node" + std::to_string(Found - Nodes.begin()) : std::string("line")));
+	};
+	Broker->Subscribe(Project, TestKey(1)).WithFilter().OnChangeTypes(Geometry).SetDeferToEventEnd(false)
+		.SetCallback([&](UBFBaseDataObject* Target) { Hear("now", Target); }).Done();
+	Broker->Subscribe(Project, TestKey(2)).WithDescendantFilter(Line).OnChangeTypes(Geometry).SetDeferToEventEnd(true)
+		.SetCallback([&](UBFBaseDataObject* Target) { Hear("deferred", Target); }).Done();
+	Broker->RequestSnapshotUpdate();
+
+	const auto Move = [&](const char* Name) {
+		Stage = Name;
+		FBFEventContext Context("Moving");
+		FBFChangeBrokerBatchScope Batch(Broker);
+		for (UBFTestNode* Node : Nodes)
+		{
+			Broker->PublishChange(Node, Geometry);
+		}
+	};
+	Move("first");
+	Move("again");
+	Nodes[0]->SetObjectId(FGuid::NewGuid());
+	Project->RegisterCreatedObject(Nodes[0]);
+	Broker->RequestSnapshotUpdate();
+	Move("another id");
+	std::erase(Line->Nodes, Nodes[1]);
+	Broker->RequestSnapshotUpdate();
+	Move("left");
+	Line->Nodes.push_back(Nodes[1]);
+	Broker->RequestSnapshotUpdate();
+	Move("back");
+	return Heard;
+}
+}
+
+TEST(ChangeBrokerCoalescing, ObjectsMovedAgainAfterAnIdOrPlaceChangeAreHeardTheSameWithAndWithoutReuse)
+{
+	const std::vector<std::string> Plain = RunMovesAcrossIdAndPlaceChanges(/*bCoalesce=*/false);
+	EXPECT_EQ(RunMovesAcrossIdAndPlaceChanges(/*bCoalesce=*/true), Plain);
+	auto Count = [&](const std::string& Entry) { return std::count(Plain.begin(), Plain.end(), Entry); };
+	EXPECT_EQ(Count("again now node2"), 1);
+	EXPECT_EQ(Count("again deferred node2"), 1);
+	EXPECT_EQ(Count("left deferred node1"), 0) << "no longer below the line";
+	EXPECT_EQ(Count("back deferred node1"), 1);
+}

@@ -17,6 +17,7 @@
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace
 {
@@ -34,41 +35,84 @@ FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
 }
 
-// Asks for what the dispatches of the queued changes From.. will read first: each one's object (its
-// id, the base's last member), tracked entry and watcher list. Only fetches: a callback may change
-// the maps before those dispatches.
-template <typename FChanges>
-void PrefetchWatchers(const FBFSubscriptionIndex& Index, const TMap<FBFDataObjectKey, uint16>& Tracked, const FChanges& Changes, std::size_t From)
+// Never the same twice in the process, never 0 (an object's look-up before it is kept).
+uint64 NewLookUpRevision()
+{
+	static std::atomic<uint64> Last{0};
+	return ++Last;
+}
+
+}
+
+void UBFDataObjectChangeBroker::LookUpsChanged()
+{
+	LookUpRevision = NewLookUpRevision();
+}
+
+FBFWatchLookup UBFDataObjectChangeBroker::LookUpWatchers(const UBFBaseDataObject& Object, const FBFDataObjectKey& Key)
+{
+	const bool bKept = BFDispatchMemo::IsOn();
+	FBFWatchLookup& Kept = Object.GetWatchLookup();
+	if (bKept && Kept.Revision == LookUpRevision && Kept.Id == Key.GetId())
+	{
+		return Kept;
+	}
+	FBFWatchLookup Found;
+	Found.Revision = LookUpRevision;
+	Found.Id = Key.GetId();
+	Found.Watchers = Index.FindWatchers(Key);
+	if (Found.Watchers != nullptr)
+	{
+		Found.Entries = Found.Watchers->data();
+		Found.EntryBytes = static_cast<uint32>(Found.Watchers->size() * sizeof(FBFWatcher));
+	}
+	if (const uint16* TrackedMask = TrackedObjects.Find(Key))
+	{
+		Found.bTracked = true;
+		Found.TrackedMask = *TrackedMask;
+	}
+	if (bKept)
+	{
+		Kept = Found;
+	}
+	return Found;
+}
+
+// Each one's watcher list and its entries, found through the object (whose line holds its id and
+// kept look-up). Only fetches, and looks up what the object does not keep: a callback may change
+// the lists before those dispatches.
+void UBFDataObjectChangeBroker::PrefetchWatchers(const std::vector<FPendingChange>& Changes, std::size_t From)
 {
 	constexpr std::size_t LineSize = 64;
 	constexpr std::size_t MaxLines = 8;
 	const std::size_t To = std::min(Changes.size(), From + LookAheadChanges);
 	for (std::size_t Position = From; Position < To; ++Position)
 	{
-		const FBFDataObjectKey& Key = Changes[Position].Key;
-		const std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
-		if (Watchers == nullptr || Watchers->empty())
+		const FPendingChange& Change = Changes[Position];
+		const UBFBaseDataObject* Object = Change.Object.Get();
+		if (Object == nullptr || Object->GetObjectId() != Change.Key.GetId())
 		{
 			continue;
 		}
-		if (const UBFBaseDataObject* Object = Changes[Position].Object.Get())
+		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
+		if (Found.Watchers == nullptr || Found.EntryBytes == 0)
 		{
-			__builtin_prefetch(reinterpret_cast<const char*>(Object) + sizeof(UBFBaseDataObject) - sizeof(FGuid));
+			continue;
 		}
-		__builtin_prefetch(Tracked.Find(Key));
-		const char* Begin = reinterpret_cast<const char*>(Watchers->data());
-		const std::size_t Bytes = std::min(Watchers->size() * sizeof(FBFWatcher), MaxLines * LineSize);
+		__builtin_prefetch(Found.Watchers);
+		const char* Begin = static_cast<const char*>(Found.Entries);
+		const std::size_t Bytes = std::min<std::size_t>(Found.EntryBytes, MaxLines * LineSize);
 		for (std::size_t Offset = 0; Offset < Bytes; Offset += LineSize)
 		{
 			__builtin_prefetch(Begin + Offset);
 		}
 	}
 }
-}
 
 UBFDataObjectChangeBroker::UBFDataObjectChangeBroker()
 	: Snapshot(std::make_unique<FBFProjectSnapshot>())
 {
+	LookUpRevision = NewLookUpRevision();
 }
 
 UBFDataObjectChangeBroker::~UBFDataObjectChangeBroker() = default;
@@ -257,9 +301,9 @@ void UBFDataObjectChangeBroker::FlushPass()
 		{
 			if (Position == 0)
 			{
-				PrefetchWatchers(Index, TrackedObjects, Local, 0);
+				PrefetchWatchers(Local, 0);
 			}
-			PrefetchWatchers(Index, TrackedObjects, Local, Position + LookAheadChanges);
+			PrefetchWatchers(Local, Position + LookAheadChanges);
 		}
 		const FPendingChange Change = Local[Position];
 		UBFBaseDataObject* Object = Change.Object.Get();
@@ -276,15 +320,15 @@ void UBFDataObjectChangeBroker::FlushPass()
 			}
 			continue;
 		}
-		// Most objects of a large batch are watched by nobody: they cost one look-up.
-		std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Change.Key);
-		if (Watchers == nullptr || Watchers->empty() || Change.Flags == 0)
+		if (Change.Flags == 0)
 		{
 			continue;
 		}
-		if (const uint16* TrackedMask = TrackedObjects.Find(Change.Key))
+		// Most objects of a large batch are watched by nobody: they cost one look-up, or none.
+		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
+		if (Found.Watchers != nullptr && !Found.Watchers->empty() && Found.bTracked)
 		{
-			DispatchToWatchers(Change.Key, Object, Change.Flags, *TrackedMask, *Watchers);
+			DispatchToWatchers(Change.Key, Object, Change.Flags, Found.TrackedMask, *Found.Watchers);
 		}
 	}
 
@@ -397,6 +441,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 			RemovedKeys.emplace_back(Node->ObjectId);
 		}
 		Index.RemoveObjects(RemovedKeys);
+		LookUpsChanged();
 	}
 	if ((!Diff.IsEmpty() && !DirtyObjects.IsEmpty()) || !NewSubscriptions.IsEmpty())
 	{
@@ -554,6 +599,7 @@ void UBFDataObjectChangeBroker::HandleRemovedObjects(const FBFSnapshotDiff& Diff
 			++NumGoneTrackedKeys;
 		}
 		TrackedObjects.Remove(Key);
+		LookUpsChanged();
 		UnsubscribeLifetime(Key);
 	}
 	if (NumGoneTrackedKeys * 2 > TrackedKeys.size())
@@ -591,6 +637,7 @@ void UBFDataObjectChangeBroker::TrackObject(const FBFDataObjectKey& Key, uint16 
 	}
 	TrackedKeys.push_back(FTrackedKey{Key, NextTrackedOrder});
 	TrackedObjects.Add(Key, Mask);
+	LookUpsChanged();
 	TrackedOrder.Add(Key, NextTrackedOrder++);
 }
 
@@ -670,6 +717,7 @@ FGuid UBFDataObjectChangeBroker::CommitSubscriptionRequest(FBFDataObjectChangeSu
 			// The replaced subscription's watchers must not serve the new one's filters.
 			Unsubscribe(Result);
 			Index.RemoveSubscriptions({Result});
+			LookUpsChanged();
 		}
 		FBFDataObjectChangeSubscription& Stored = Subscriptions.Add(Result, InRequest);
 		Stored.bOpen = 0;
@@ -798,6 +846,7 @@ void UBFDataObjectChangeBroker::RemoveDeadSubscriptions(const UBFProjectData* Pr
 		Unsubscribe(Id);
 	}
 	Index.RemoveSubscriptions(Dead);
+	LookUpsChanged();
 }
 
 // The watch index -----------------------------------------------------------------------------------
@@ -876,6 +925,7 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			Index.Merge(Result);
 		}
 	}
+	LookUpsChanged();
 }
 
 bool UBFDataObjectChangeBroker::EvaluateNewSubscriptionsNarrowly(
@@ -936,6 +986,7 @@ bool UBFDataObjectChangeBroker::EvaluateNewSubscriptionsNarrowly(
 	{
 		Index.Merge(Result);
 	}
+	LookUpsChanged();
 	return true;
 }
 
@@ -1274,6 +1325,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 	if (Watchers->empty())
 	{
 		Index.RemoveWatcherList(Key);
+		LookUpsChanged();
 	}
 
 	// As RunDispatchGroups does: each record is checked when its turn comes, since an earlier

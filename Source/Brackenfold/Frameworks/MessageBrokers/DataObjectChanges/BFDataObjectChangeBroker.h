@@ -25,6 +25,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFWatchLookup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
@@ -165,6 +166,14 @@ private:
 		const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const;
 	void CheckSubscriptionLifetime(const FBFDataObjectChangeSubscription& Subscription) const;
 
+	// The object's watcher list and tracked mask under Key: kept on the object while they hold
+	// (only while the dispatch reuse is on), else looked up.
+	FBFWatchLookup LookUpWatchers(const UBFBaseDataObject& Object, const FBFDataObjectKey& Key);
+	// Asks for what the dispatches of the queued changes From.. will read first.
+	void PrefetchWatchers(const std::vector<FPendingChange>& Changes, std::size_t From);
+	// Any change of the index's lists or of the tracked objects: every kept look-up is stale.
+	void LookUpsChanged();
+
 	void DispatchChange(UBFBaseDataObject* Object, uint16 Flags);
 	// ChangedObject may be null for a removed object that is already gone.
 	void DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags);
@@ -239,6 +248,8 @@ private:
 	uint64 SubscriptionRevision = 0;
 	// Counts the records taken from deferred groups and the groups handed to their dispatch.
 	uint64 QueueRevision = 0;
+	// The revision the objects' kept look-ups are checked against (see FBFWatchLookup).
+	uint64 LookUpRevision = 0;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

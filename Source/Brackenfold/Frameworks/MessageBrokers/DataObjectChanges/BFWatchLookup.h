@@ -1,0 +1,25 @@
+// What a change broker last found for an object in its watch index: the object's watcher list and
+// its tracked mask, kept on the object so that a flush of many changes finds them without looking
+// into either map again. It holds while the broker's look-up revision is the one it was found under
+// (every change of the index's lists or of the tracked objects takes a new revision, never given
+// twice in the process, so another broker's never matches) and for the id it was found for.
+#pragma once
+
+#include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
+
+#include <vector>
+
+struct FBFWatcher;
+
+struct FBFWatchLookup
+{
+	uint64 Revision = 0;
+	FGuid Id;
+	std::vector<FBFWatcher>* Watchers = nullptr;
+	// Where the list's entries were when found: only asked for ahead of a dispatch, never read.
+	const void* Entries = nullptr;
+	uint32 EntryBytes = 0;
+	uint16 TrackedMask = 0;
+	bool bTracked = false;
+};
