@@ -41,7 +41,6 @@ uint64 NewLookUpRevision()
 	static std::atomic<uint64> Last{0};
 	return ++Last;
 }
-
 }
 
 void UBFDataObjectChangeBroker::LookUpsChanged()
