@@ -1,5 +1,7 @@
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFOutgoingChangeQueue.h"
 
+#include "Platform/Core/CoreTypes.h"
+
 #include <functional>
 #include <utility>
 
@@ -63,7 +65,7 @@ bool FBFOutgoingChangeQueue::Add(FBFCrdtChangePath Path)
 			return false;
 		}
 	}
-	Slots[Position] = FSlot{Hash, static_cast<uint32>(Written.size()), static_cast<uint32>(Scratch.size()), true};
+	Slots[Position] = FSlot{Hash, Written.size(), Scratch.size(), true};
 	++NumUsed;
 	Written += Scratch;
 	Paths.push_back(std::move(Path));

@@ -4,9 +4,9 @@
 // for a while, so a drag would otherwise queue one more path per moved object at every mouse move.
 #pragma once
 
-#include "Platform/Core/CoreTypes.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +26,8 @@ private:
 	struct FSlot
 	{
 		std::size_t Hash = 0;
-		uint32 Offset = 0;
-		uint32 Size = 0;
+		std::size_t Offset = 0;
+		std::size_t Size = 0;
 		bool bUsed = false;
 	};
 
