@@ -218,8 +218,9 @@ TEST(ChangeBrokerCoalescing, AnEditHearsTheSameWithAndWithoutReuseWhileCallbacks
 
 namespace
 {
-// Nodes moved again after one took another id and after one left its line and came back: what the
-// broker kept about each node from the earlier moves must not stand for what it knows now.
+// Nodes moved again after one took another id and after one left its line and came back, in an event
+// inside another and with another kind of change: what the broker kept about each node and watcher
+// from the earlier moves must not stand for what it knows now.
 std::vector<std::string> RunMovesAcrossIdAndPlaceChanges(bool bCoalesce)
 {
 	const FScopedConsoleVariable Coalesce("bf.Broker.CoalesceDispatch", bCoalesce ? "1" : "0");
@@ -239,19 +240,40 @@ std::vector<std::string> RunMovesAcrossIdAndPlaceChanges(bool bCoalesce)
 		.SetCallback([&](UBFBaseDataObject* Target) { Hear("now", Target); }).Done();
 	Broker->Subscribe(Project, TestKey(2)).WithDescendantFilter(Line).OnChangeTypes(Geometry).SetDeferToEventEnd(true)
 		.SetCallback([&](UBFBaseDataObject* Target) { Hear("deferred", Target); }).Done();
+	Broker->Subscribe(Project, TestKey(3)).WithDescendantFilter(Line).OnChangeTypes(Shape).SetDeferToEventEnd(true)
+		.SetCallback([&](UBFBaseDataObject* Target) { Hear("shape", Target); }).Done();
+	Broker->Subscribe(Project, TestKey(4)).WithDescendantFilter(Line).OnChangeTypes(Geometry).SetDeferToEventEnd(true).HearOncePerAction()
+		.SetCallback([&](UBFBaseDataObject* Target) { Hear("once", Target); }).Done();
 	Broker->RequestSnapshotUpdate();
 
-	const auto Move = [&](const char* Name) {
-		Stage = Name;
-		FBFEventContext Context("Moving");
+	const auto Publish = [&](uint16 Flags) {
 		FBFChangeBrokerBatchScope Batch(Broker);
 		for (UBFTestNode* Node : Nodes)
 		{
-			Broker->PublishChange(Node, Geometry);
+			Broker->PublishChange(Node, Flags);
 		}
+	};
+	const auto Move = [&](const char* Name) {
+		Stage = Name;
+		FBFEventContext Context("Moving");
+		Publish(Geometry);
 	};
 	Move("first");
 	Move("again");
+	{
+		// The same nodes in one event, then in one inside it, then as another kind of change.
+		Stage = "outer";
+		FBFEventContext Outer("Moving");
+		Publish(Geometry);
+		{
+			Stage = "inner";
+			FBFEventContext Inner("Nudging");
+			Publish(Geometry);
+		}
+		Stage = "outer shape";
+		Publish(Shape);
+		Publish(Geometry);
+	}
 	Nodes[0]->SetObjectId(FGuid::NewGuid());
 	Project->RegisterCreatedObject(Nodes[0]);
 	Broker->RequestSnapshotUpdate();
@@ -273,6 +295,11 @@ TEST(ChangeBrokerCoalescing, ObjectsMovedAgainAfterAnIdOrPlaceChangeAreHeardTheS
 	auto Count = [&](const std::string& Entry) { return std::count(Plain.begin(), Plain.end(), Entry); };
 	EXPECT_EQ(Count("again now node2"), 1);
 	EXPECT_EQ(Count("again deferred node2"), 1);
+	EXPECT_EQ(Count("inner deferred node2"), 1) << "heard at the end of the inner event too";
+	EXPECT_EQ(Count("inner once node0"), 1);
+	EXPECT_EQ(Count("outer shape once node0"), 1) << "one call for each event";
+	EXPECT_EQ(Count("outer shape shape node2"), 1);
+	EXPECT_EQ(Count("outer shape deferred node2"), 1) << "the outer event's calls run at its end";
 	EXPECT_EQ(Count("left deferred node1"), 0) << "no longer below the line";
 	EXPECT_EQ(Count("back deferred node1"), 1);
 }

@@ -1143,6 +1143,15 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 	{
 		// Not copied: RemoveAt is the last use.
 		const FBFWatcher& Watcher = (*Watchers)[Position];
+		if (bRemembering)
+		{
+			const FBFDataObjectChangeSubscription* Known = Memo.FindNoEffect(Watcher, Flags, Context, QueueRevision);
+			// A lifetime held weakly is asked each time, as the liveness check does.
+			if (Known != nullptr && (Known->bLifetimeIsDataObject || Known->Lifetime.IsValid()))
+			{
+				continue;
+			}
+		}
 		const bool bAsPrevious = bRemembering && Previous.Subscription != nullptr && Watcher.SubscriptionNumber == Previous.Number;
 		const FBFDataObjectChangeSubscription* Subscription = nullptr;
 		FBFDispatchMemo::FSubscriptionFacts* Facts = nullptr;
@@ -1201,8 +1210,16 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				continue;
 			}
 		}
+		// The walk ends for this entry having changed nothing, as it would again under the same conditions.
+		const auto NoEffect = [&] {
+			if (bRemembering && bAlive)
+			{
+				Memo.KeepNoEffect(Watcher, *Subscription, Flags, Context, QueueRevision);
+			}
+		};
 		if ((Watcher.Mask & Flags) == 0)
 		{
+			NoEffect();
 			continue;
 		}
 		const bool bDeferred = Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly;
@@ -1213,22 +1230,23 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			const FBFChangeDispatchGroup* Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
 			if (Known != nullptr && Known->Priority == Subscription->Priority && Facts->IsOnceWaitingIn(*Known, QueueRevision))
 			{
+				NoEffect();
 				continue;
 			}
 		}
 		UBFBaseDataObject* Target = nullptr;
-		// Read from the record only for a target other than the changed object.
-		const FBFDataObjectKey& TargetKey = Watcher.bTargetIsWatched ? Key : Watcher.Record->Target;
-		const FGuid& TargetId = TargetKey.GetId();
 		// Watchers of other objects than the changed one are shared by many: their answers are kept.
-		FBFDispatchMemo::FRecordFacts* RecordFacts = nullptr;
+		FBFDispatchMemo::FRecordFacts* RecordFacts =
+			!Watcher.bTargetIsWatched && bRemembering ? &Memo.RecordSlot(*Watcher.Record, Watcher.Generation) : nullptr;
+		// The record is read only for a target other than the changed object, and then once while its facts are kept.
+		const FGuid& TargetId = Watcher.bTargetIsWatched ? Key.GetId() : RecordFacts ? RecordFacts->TargetId : Watcher.Record->Target.GetId();
+		const uint32 TargetHash = Watcher.bTargetIsWatched ? Key.GetHash() : RecordFacts ? RecordFacts->TargetHash : Watcher.Record->Target.GetHash();
 		if (Watcher.bTargetIsWatched)
 		{
 			Target = ChangedObject;
 		}
 		else
 		{
-			RecordFacts = bRemembering ? &Memo.RecordSlot(Watcher.Record) : nullptr;
 			if (RecordFacts != nullptr && RecordFacts->bTargetResolved)
 			{
 				Target = RecordFacts->Target;
@@ -1237,7 +1255,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			{
 				// A subscriber watching itself was resolved by the liveness check.
 				const bool bTargetIsLifetime = Lifetime != nullptr && TargetId == Subscription->LifetimeKey.GetId();
-				Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(TargetKey) : nullptr);
+				Target = bTargetIsLifetime ? Lifetime : (Project ? Project->ResolveKey(Watcher.Record->Target) : nullptr);
 				if (RecordFacts != nullptr && (bTargetIsLifetime || Project != nullptr))
 				{
 					RecordFacts->bTargetResolved = true;
@@ -1246,6 +1264,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			}
 			if (Target == nullptr)
 			{
+				NoEffect();
 				continue;
 			}
 		}
@@ -1255,6 +1274,11 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		}
 		if (Facts != nullptr && !TakesTarget(*Subscription, Target, *Facts))
 		{
+			// Of the changed object's class, or of the record's target, the same each time.
+			if (!Watcher.bTargetIsWatched)
+			{
+				NoEffect();
+			}
 			continue;
 		}
 		if (bDeferred)
@@ -1280,6 +1304,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			if (RecordFacts != nullptr && RecordFacts->IsQueuedIn(Group, Target, QueueRevision))
 			{
 				// Queued by an earlier object and not taken since.
+				NoEffect();
 				continue;
 			}
 			if (Subscription->bOncePerAction)
@@ -1287,6 +1312,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 				if (Facts != nullptr && Facts->IsOnceWaitingIn(Group, QueueRevision))
 				{
 					// Its one call was seen waiting and nothing was taken since.
+					NoEffect();
 					continue;
 				}
 				if (Group.IsWaitingOnce(Subscription->Id, SubscriptionHash))
@@ -1296,23 +1322,27 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 					{
 						Facts->SetOnceWaitingIn(Group, QueueRevision);
 					}
+					NoEffect();
 					continue;
 				}
 			}
 			const FBFChangeDispatchRecord Record{Target, TargetId, Subscription->Id, SubscriptionHash};
-			const uint32 RecordHash = HashCombine(TargetKey.GetHash(), SubscriptionHash);
+			const uint32 RecordHash = HashCombine(TargetHash, SubscriptionHash);
 			if (Subscription->bOncePerAction)
 			{
 				if (Group.EnqueueOnceByHash(Record, RecordHash, SubscriptionHash) && Facts != nullptr)
 				{
 					Facts->SetOnceWaitingIn(Group, QueueRevision);
 				}
+				// Its call waits now: the next walk meets it waiting.
+				NoEffect();
 				continue;
 			}
 			Group.EnqueueByHash(Record, RecordHash);
 			if (RecordFacts != nullptr)
 			{
 				RecordFacts->SetQueuedIn(Group, Target, QueueRevision);
+				NoEffect();
 			}
 		}
 		else

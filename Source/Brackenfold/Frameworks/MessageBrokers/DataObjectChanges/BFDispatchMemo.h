@@ -1,7 +1,9 @@
 // FBFDispatchMemo: what the broker's dispatches found about subscriptions and target records, kept
 // from one changed object to the next while nothing it was read from changed. The objects of a large
 // flush share most of their watchers (the ancestors' hierarchical ones): the subscription, its
-// liveness and the target are resolved once per watcher instead of once per object and watcher.
+// liveness and the target are resolved once per watcher instead of once per object and watcher, and
+// a watcher found to change nothing (its mask missing the change, or its call already waiting) is
+// passed over at once for the next objects.
 //
 // An answer is reused only under the same stamp: the project and its registry generation, the count
 // of garbage collections and the broker's subscription revision. A change to any of them drops every
@@ -80,6 +82,9 @@ public:
 		uint64 Epoch = 0;
 		const FBFTargetRecord* Record = nullptr;
 		int32 Generation = 0;
+		// The record's target key, read when the slot was taken.
+		FGuid TargetId;
+		uint32 TargetHash = 0;
 		bool bTargetResolved = false;
 		UBFBaseDataObject* Target = nullptr;
 		// The group holding the record (Target, record's target id, subscription) at the broker's
@@ -148,21 +153,73 @@ public:
 		NameSlots[Number & (NumSubscriptionSlots - 1)] = FSubscriptionName{Number, Hash, Id};
 	}
 
-	FRecordFacts& RecordSlot(const FBFTargetRecord* Record)
+	// The facts of a live record, whose generation its watcher entries carry.
+	FRecordFacts& RecordSlot(const FBFTargetRecord& Record, int32 Generation)
 	{
-		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Record);
+		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(&Record);
 		FRecordFacts& Slot = RecordSlots[(Address / sizeof(FBFTargetRecord)) & (NumRecordSlots - 1)];
-		if (Slot.Epoch != Epoch || Slot.Record != Record || Slot.Generation != Record->Generation)
+		if (Slot.Epoch != Epoch || Slot.Record != &Record || Slot.Generation != Generation)
 		{
-			Slot = FRecordFacts{Epoch, Record, Record->Generation};
+			Slot = FRecordFacts{Epoch, &Record, Generation, Record.Target.GetId(), Record.Target.GetHash()};
 		}
 		return Slot;
+	}
+
+	// A watcher entry that a walk found to change nothing: its subscription alive, and its mask
+	// missing the change, or its call (to a target other than the changed object, or heard once per
+	// action) waiting in the event context's queue, put there by that walk or an earlier one. Walked
+	// again for the same kind of change, in the same context and with nothing taken from a queue
+	// since, it changes nothing again. Entries whose target is the changed object are kept by their
+	// subscription and mask (what they decide on then is the same for every record), others by record.
+	// A repeat of a kept entry in the same list is passed over with it, and dropped by a later full walk.
+	struct FNoEffect
+	{
+		uint64 Epoch = 0;
+		uint64 QueueRevision = 0;
+		const void* Context = nullptr;
+		std::uintptr_t Entry = 0;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+		int32 Generation = 0;
+		uint16 Mask = 0;
+		uint16 Flags = 0;
+	};
+
+	// The subscription of the entry when it is kept as changing nothing under these conditions, else
+	// null. Its liveness holds under the stamp, apart from a lifetime held weakly: the caller asks that.
+	const FBFDataObjectChangeSubscription* FindNoEffect(const FBFWatcher& Watcher, uint16 Flags, const void* Context, uint64 QueueRevision) const
+	{
+		const std::uintptr_t Entry = NoEffectEntry(Watcher);
+		const FNoEffect& Slot = NoEffectSlots[NoEffectSlotOf(Entry)];
+		const bool bSame = Slot.Epoch == Epoch && Slot.Entry == Entry && Slot.QueueRevision == QueueRevision && Slot.Context == Context
+			&& Slot.Flags == Flags && Slot.Mask == Watcher.Mask && Slot.Generation == NoEffectGeneration(Watcher);
+		return bSame ? Slot.Subscription : nullptr;
+	}
+	void KeepNoEffect(const FBFWatcher& Watcher, const FBFDataObjectChangeSubscription& Subscription, uint16 Flags, const void* Context,
+		uint64 QueueRevision)
+	{
+		const std::uintptr_t Entry = NoEffectEntry(Watcher);
+		NoEffectSlots[NoEffectSlotOf(Entry)] =
+			FNoEffect{Epoch, QueueRevision, Context, Entry, &Subscription, NoEffectGeneration(Watcher), Watcher.Mask, Flags};
 	}
 
 private:
 	// Powers of two, so a slot is found with a mask.
 	static constexpr std::size_t NumSubscriptionSlots = 64;
 	static constexpr std::size_t NumRecordSlots = 256;
+	static constexpr std::size_t NumNoEffectSlots = 256;
+
+	// A record's address, or (for an entry targeting the changed object) its subscription's number
+	// made odd, which no record's address is.
+	static std::uintptr_t NoEffectEntry(const FBFWatcher& Watcher)
+	{
+		return Watcher.bTargetIsWatched ? (std::uintptr_t{Watcher.SubscriptionNumber} << 1) | 1 : reinterpret_cast<std::uintptr_t>(Watcher.Record);
+	}
+	static int32 NoEffectGeneration(const FBFWatcher& Watcher) { return Watcher.bTargetIsWatched ? 0 : Watcher.Generation; }
+	static std::size_t NoEffectSlotOf(std::uintptr_t Entry)
+	{
+		const std::uintptr_t Spread = (Entry & 1) != 0 ? Entry : Entry / sizeof(FBFTargetRecord);
+		return Spread & (NumNoEffectSlots - 1);
+	}
 
 	FStamp Current;
 	// Starts above the slots' zero, so a fresh slot never passes for a current one.
@@ -170,4 +227,5 @@ private:
 	std::array<FSubscriptionFacts, NumSubscriptionSlots> SubscriptionSlots;
 	std::array<FSubscriptionName, NumSubscriptionSlots> NameSlots;
 	std::array<FRecordFacts, NumRecordSlots> RecordSlots;
+	std::array<FNoEffect, NumNoEffectSlots> NoEffectSlots;
 };
