@@ -77,9 +77,9 @@ FBFWatchLookup UBFDataObjectChangeBroker::LookUpWatchers(const UBFBaseDataObject
 	return Found;
 }
 
-// Each one's watcher list and its entries, found through the object (whose line holds its id and
-// kept look-up). Only fetches, and looks up what the object does not keep: a callback may change
-// the lists before those dispatches.
+// Each one's watcher entries, found through the object (whose line holds its id and kept look-up).
+// Only fetches, and looks up what the object does not keep: a callback may change the lists before
+// those dispatches.
 void UBFDataObjectChangeBroker::PrefetchWatchers(const std::vector<FPendingChange>& Changes, std::size_t From)
 {
 	constexpr std::size_t LineSize = 64;
@@ -98,7 +98,6 @@ void UBFDataObjectChangeBroker::PrefetchWatchers(const std::vector<FPendingChang
 		{
 			continue;
 		}
-		__builtin_prefetch(Found.Watchers);
 		const char* Begin = static_cast<const char*>(Found.Entries);
 		const std::size_t Bytes = std::min<std::size_t>(Found.EntryBytes, MaxLines * LineSize);
 		for (std::size_t Offset = 0; Offset < Bytes; Offset += LineSize)
@@ -325,9 +324,9 @@ void UBFDataObjectChangeBroker::FlushPass()
 		}
 		// Most objects of a large batch are watched by nobody: they cost one look-up, or none.
 		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
-		if (Found.Watchers != nullptr && !Found.Watchers->empty() && Found.bTracked)
+		if (Found.Watchers != nullptr && Found.EntryBytes != 0 && Found.bTracked)
 		{
-			DispatchToWatchers(Change.Key, Object, Change.Flags, Found.TrackedMask, *Found.Watchers);
+			DispatchToWatchers(Change.Key, Object, Change.Flags, Found);
 		}
 	}
 
@@ -1088,18 +1087,28 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
 		return;
 	}
-	DispatchToWatchers(Key, ChangedObject, Flags, *TrackedMask, *Watchers);
+	FBFWatchLookup Found;
+	Found.Watchers = Watchers;
+	Found.Entries = Watchers->data();
+	Found.EntryBytes = static_cast<uint32>(Watchers->size() * sizeof(FBFWatcher));
+	Found.TrackedMask = *TrackedMask;
+	Found.bTracked = true;
+	DispatchToWatchers(Key, ChangedObject, Flags, Found);
 }
 
-void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags,
-	uint16 TrackedMask, std::vector<FBFWatcher>& FoundWatchers)
+void UBFDataObjectChangeBroker::DispatchToWatchers(
+	const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found)
 {
-	if ((Flags & ~TrackedMask) != 0 || FoundWatchers.empty())
+	const std::size_t NumEntries = Found.EntryBytes / sizeof(FBFWatcher);
+	if ((Flags & ~Found.TrackedMask) != 0 || NumEntries == 0)
 	{
 		return;
 	}
-	// Every listed entry holds its record: the list has no dead entries to skip.
-	std::vector<FBFWatcher>* Watchers = &FoundWatchers;
+	// Every listed entry holds its record: the list has no dead entries to skip. A dropped entry's
+	// place takes the list's last one, which the walk (from the back) has met already, so the entries
+	// before it stay where they were found.
+	const FBFWatcher* const Entries = static_cast<const FBFWatcher*>(Found.Entries);
+	std::vector<FBFWatcher>* Watchers = Found.Watchers;
 
 	const UBFProjectData* Project = GetProject();
 	FBFEventContext* Context = FBFEventContext::GetThreadContext();
@@ -1113,7 +1122,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 	// Its groups met so far, by priority: nothing runs during the walk, so they stay where they are.
 	FBFChangeDispatchGroup* DeferredGroups[BFDispatchPriorities::Highest + 1] = {};
 	FBFLocalDispatch Local(LocalDispatchPool);
-	FBFSeenWatchers Seen(Watchers->size());
+	FBFSeenWatchers Seen(NumEntries);
 	// The subscriptions queued to run at once, as found in the walk below with their lifetimes: the
 	// first callback served needs no second look, nothing having run since.
 	FBFCheckedSubscriptions Checked;
@@ -1139,10 +1148,10 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 		UBFBaseDataObject* Lifetime = nullptr;
 	} Previous;
 
-	for (std::size_t Position = Watchers->size(); Position-- > 0;)
+	for (std::size_t Position = NumEntries; Position-- > 0;)
 	{
 		// Not copied: RemoveAt is the last use.
-		const FBFWatcher& Watcher = (*Watchers)[Position];
+		const FBFWatcher& Watcher = Entries[Position];
 		if (bRemembering)
 		{
 			const FBFDataObjectChangeSubscription* Known = Memo.FindNoEffect(Watcher, Flags, Context, QueueRevision);
@@ -1351,9 +1360,13 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(const FBFDataObjectKey& Key, 
 			Checked.Add(Subscription, bAlive ? Lifetime : nullptr);
 		}
 	}
-	if (Watchers->empty())
+	if (NumRemovals > 0)
 	{
-		Index.RemoveWatcherList(Key);
+		// The list is shorter than any look-up of it kept.
+		if (Watchers->empty())
+		{
+			Index.RemoveWatcherList(Key);
+		}
 		LookUpsChanged();
 	}
 

@@ -177,9 +177,9 @@ private:
 	void DispatchChange(UBFBaseDataObject* Object, uint16 Flags);
 	// ChangedObject may be null for a removed object that is already gone.
 	void DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags);
-	// The rest of DispatchChangeOfKey once the object's watchers and tracked mask are found.
-	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, uint16 TrackedMask,
-		std::vector<FBFWatcher>& FoundWatchers);
+	// The rest of DispatchChangeOfKey once the object's watchers and tracked mask are found: the walk
+	// reads the entries where the look-up found them and touches the list itself only to drop some.
+	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found);
 	void Deliver(const FBFChangeDispatchRecord& Record);
 	// Deliver for a subscription found just before, with nothing run since; a member callback is
 	// handed KnownLifetime when given, else the lifetime resolved now.

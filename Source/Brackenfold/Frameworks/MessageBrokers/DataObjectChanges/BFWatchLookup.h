@@ -17,7 +17,7 @@ struct FBFWatchLookup
 	uint64 Revision = 0;
 	FGuid Id;
 	std::vector<FBFWatcher>* Watchers = nullptr;
-	// Where the list's entries were when found: only asked for ahead of a dispatch, never read.
+	// Where the list's entries were when found, and their size: a dispatch walks them there.
 	const void* Entries = nullptr;
 	uint32 EntryBytes = 0;
 	uint16 TrackedMask = 0;
