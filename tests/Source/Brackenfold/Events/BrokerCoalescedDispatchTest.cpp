@@ -288,7 +288,7 @@ std::vector<std::string> RunMovesAcrossIdAndPlaceChanges(bool bCoalesce)
 }
 }
 
-TEST(ChangeBrokerCoalescing, ObjectsMovedAgainAfterAnIdOrPlaceChangeAreHeardTheSameWithAndWithoutReuse)
+TEST(ChangeBrokerCoalescing, ObjectsMovedAgainAfterAnIdOrPlaceChangeOrInAnotherEventAreHeardTheSameWithAndWithoutReuse)
 {
 	const std::vector<std::string> Plain = RunMovesAcrossIdAndPlaceChanges(/*bCoalesce=*/false);
 	EXPECT_EQ(RunMovesAcrossIdAndPlaceChanges(/*bCoalesce=*/true), Plain);
