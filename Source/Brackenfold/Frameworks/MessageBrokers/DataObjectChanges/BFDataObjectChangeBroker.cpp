@@ -1248,8 +1248,9 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		FBFDispatchMemo::FRecordFacts* RecordFacts =
 			!Watcher.bTargetIsWatched && bRemembering ? &Memo.RecordSlot(*Watcher.Record, Watcher.Generation) : nullptr;
 		// The record is read only for a target other than the changed object, and then once while its facts are kept.
-		const FGuid& TargetId = Watcher.bTargetIsWatched ? Key.GetId() : RecordFacts ? RecordFacts->TargetId : Watcher.Record->Target.GetId();
-		const uint32 TargetHash = Watcher.bTargetIsWatched ? Key.GetHash() : RecordFacts ? RecordFacts->TargetHash : Watcher.Record->Target.GetHash();
+		const FBFDataObjectKey* ReadTarget = Watcher.bTargetIsWatched ? &Key : RecordFacts == nullptr ? &Watcher.Record->Target : nullptr;
+		const FGuid& TargetId = ReadTarget != nullptr ? ReadTarget->GetId() : RecordFacts->TargetId;
+		const uint32 TargetHash = ReadTarget != nullptr ? ReadTarget->GetHash() : RecordFacts->TargetHash;
 		if (Watcher.bTargetIsWatched)
 		{
 			Target = ChangedObject;

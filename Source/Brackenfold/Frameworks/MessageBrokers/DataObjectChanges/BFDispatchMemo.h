@@ -186,7 +186,8 @@ public:
 
 	// The subscription of the entry when it is kept as changing nothing under these conditions, else
 	// null. Its liveness holds under the stamp, apart from a lifetime held weakly: the caller asks that.
-	const FBFDataObjectChangeSubscription* FindNoEffect(const FBFWatcher& Watcher, uint16 Flags, const void* Context, uint64 QueueRevision) const
+	const FBFDataObjectChangeSubscription* FindNoEffect(
+		const FBFWatcher& Watcher, uint16 Flags, const void* Context, uint64 QueueRevision) const
 	{
 		const std::uintptr_t Entry = NoEffectEntry(Watcher);
 		const FNoEffect& Slot = NoEffectSlots[NoEffectSlotOf(Entry)];
@@ -212,7 +213,8 @@ private:
 	// made odd, which no record's address is.
 	static std::uintptr_t NoEffectEntry(const FBFWatcher& Watcher)
 	{
-		return Watcher.bTargetIsWatched ? (std::uintptr_t{Watcher.SubscriptionNumber} << 1) | 1 : reinterpret_cast<std::uintptr_t>(Watcher.Record);
+		return Watcher.bTargetIsWatched ? (std::uintptr_t{Watcher.SubscriptionNumber} << 1) | 1
+										: reinterpret_cast<std::uintptr_t>(Watcher.Record);
 	}
 	static int32 NoEffectGeneration(const FBFWatcher& Watcher) { return Watcher.bTargetIsWatched ? 0 : Watcher.Generation; }
 	static std::size_t NoEffectSlotOf(std::uintptr_t Entry)
