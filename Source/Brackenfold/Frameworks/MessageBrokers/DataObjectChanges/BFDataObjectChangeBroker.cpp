@@ -35,6 +35,28 @@ FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
 }
 
+// The object's watcher list as the index holds it now and, when it lists any entry, the object's
+// tracked mask: an object nobody watches costs one look-up.
+FBFWatchLookup FindWatchLookup(
+	FBFSubscriptionIndex& Index, const TMap<FBFDataObjectKey, uint16>& TrackedObjects, const FBFDataObjectKey& Key)
+{
+	FBFWatchLookup Found;
+	Found.Id = Key.GetId();
+	Found.Watchers = Index.FindWatchers(Key);
+	if (Found.Watchers == nullptr || Found.Watchers->empty())
+	{
+		return Found;
+	}
+	Found.Entries = Found.Watchers->data();
+	Found.EntryBytes = static_cast<uint32>(Found.Watchers->size() * sizeof(FBFWatcher));
+	if (const uint16* TrackedMask = TrackedObjects.Find(Key))
+	{
+		Found.bTracked = true;
+		Found.TrackedMask = *TrackedMask;
+	}
+	return Found;
+}
+
 // Never the same twice in the process, never 0 (an object's look-up before it is kept).
 uint64 NewLookUpRevision()
 {
@@ -56,20 +78,8 @@ FBFWatchLookup UBFDataObjectChangeBroker::LookUpWatchers(const UBFBaseDataObject
 	{
 		return Kept;
 	}
-	FBFWatchLookup Found;
+	FBFWatchLookup Found = FindWatchLookup(Index, TrackedObjects, Key);
 	Found.Revision = LookUpRevision;
-	Found.Id = Key.GetId();
-	Found.Watchers = Index.FindWatchers(Key);
-	if (Found.Watchers != nullptr)
-	{
-		Found.Entries = Found.Watchers->data();
-		Found.EntryBytes = static_cast<uint32>(Found.Watchers->size() * sizeof(FBFWatcher));
-	}
-	if (const uint16* TrackedMask = TrackedObjects.Find(Key))
-	{
-		Found.bTracked = true;
-		Found.TrackedMask = *TrackedMask;
-	}
 	if (bKept)
 	{
 		Kept = Found;
@@ -94,7 +104,7 @@ void UBFDataObjectChangeBroker::PrefetchWatchers(const std::vector<FPendingChang
 			continue;
 		}
 		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
-		if (Found.Watchers == nullptr || Found.EntryBytes == 0)
+		if (Found.EntryBytes == 0)
 		{
 			continue;
 		}
@@ -324,7 +334,7 @@ void UBFDataObjectChangeBroker::FlushPass()
 		}
 		// Most objects of a large batch are watched by nobody: they cost one look-up, or none.
 		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
-		if (Found.Watchers != nullptr && Found.EntryBytes != 0 && Found.bTracked)
+		if (Found.EntryBytes != 0 && Found.bTracked)
 		{
 			DispatchToWatchers(Change.Key, Object, Change.Flags, Found);
 		}
@@ -1076,23 +1086,16 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	{
 		return;
 	}
-	std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
-	if (Watchers == nullptr || Watchers->empty())
+	const FBFWatchLookup Found = FindWatchLookup(Index, TrackedObjects, Key);
+	if (Found.EntryBytes == 0)
 	{
 		return;
 	}
-	const uint16* TrackedMask = TrackedObjects.Find(Key);
-	if (TrackedMask == nullptr)
+	if (!Found.bTracked)
 	{
 		BF_REPORT_UNEXPECTED_CODE_ENTRY();
 		return;
 	}
-	FBFWatchLookup Found;
-	Found.Watchers = Watchers;
-	Found.Entries = Watchers->data();
-	Found.EntryBytes = static_cast<uint32>(Watchers->size() * sizeof(FBFWatcher));
-	Found.TrackedMask = *TrackedMask;
-	Found.bTracked = true;
 	DispatchToWatchers(Key, ChangedObject, Flags, Found);
 }
 
