@@ -303,3 +303,74 @@ TEST(ChangeBrokerCoalescing, ObjectsMovedAgainAfterAnIdOrPlaceChangeOrInAnotherE
 	EXPECT_EQ(Count("left deferred node1"), 0) << "no longer below the line";
 	EXPECT_EQ(Count("back deferred node1"), 1);
 }
+
+namespace
+{
+// The nodes of two lines, taken in turn: a node's list has as many entries as one of the other line,
+// but its first watcher is another. What a walk of one line's node passed over must not stand for
+// the other's, even where the first entry there changes nothing.
+std::vector<std::string> RunMovesOfTwoLinesInTurn(bool bCoalesce)
+{
+	const FScopedConsoleVariable Coalesce("bf.Broker.CoalesceDispatch", bCoalesce ? "1" : "0");
+	FBFEventsTestProject Test;
+	UBFDataObjectChangeBroker* Broker = Test.Broker();
+	UBFTestProject* Project = Test.Project();
+	UBFTestPolyLine* First = Test.AddPolyLine(3);
+	UBFTestPolyLine* Second = Test.AddPolyLine(3);
+
+	std::vector<std::string> Heard;
+	std::string Stage;
+	const auto Name = [&](const UBFBaseDataObject* Target) {
+		for (const UBFTestPolyLine* Line : {First, Second})
+		{
+			const auto Found = std::find(Line->Nodes.begin(), Line->Nodes.end(), Target);
+			if (Found != Line->Nodes.end())
+			{
+				return std::string(Line == First ? "first." : "second.") + std::to_string(Found - Line->Nodes.begin());
+			}
+		}
+		return std::string("?");
+	};
+	const auto Hear = [&](const std::string& Tag) {
+		return [&, Tag](UBFBaseDataObject* Target) { Heard.push_back(Stage + " " + Tag + " " + Name(Target)); };
+	};
+	Broker->Subscribe(Project, TestKey(1)).WithDescendantFilter(First).OnChangeTypes(Geometry).SetDeferToEventEnd(true)
+		.SetCallback(Hear("moved")).Done();
+	Broker->Subscribe(Project, TestKey(2)).WithDescendantFilter(Second).OnChangeTypes(Shape).SetDeferToEventEnd(true)
+		.SetCallback(Hear("reshaped")).Done();
+	Broker->Subscribe(Project, TestKey(3)).WithFilter().OnChangeTypes(Geometry).SetDeferToEventEnd(false).SetCallback(Hear("now")).Done();
+	Broker->RequestSnapshotUpdate();
+
+	const auto Publish = [&](uint16 Flags) {
+		FBFChangeBrokerBatchScope Batch(Broker);
+		for (std::size_t Node = 0; Node < First->Nodes.size(); ++Node)
+		{
+			Broker->PublishChange(Second->Nodes[Node], Flags);
+			Broker->PublishChange(First->Nodes[Node], Flags);
+		}
+	};
+	for (const char* Round : {"first", "again"})
+	{
+		Stage = Round;
+		FBFEventContext Context("Moving");
+		Publish(Geometry);
+		Publish(Shape);
+		Publish(Geometry);
+	}
+	return Heard;
+}
+}
+
+TEST(ChangeBrokerCoalescing, NodesWithOtherWatchersInTheSamePlacesAreHeardTheSameWithAndWithoutReuse)
+{
+	const std::vector<std::string> Plain = RunMovesOfTwoLinesInTurn(/*bCoalesce=*/false);
+	EXPECT_EQ(RunMovesOfTwoLinesInTurn(/*bCoalesce=*/true), Plain);
+	auto Count = [&](const std::string& Entry) { return std::count(Plain.begin(), Plain.end(), Entry); };
+	for (const char* Node : {"first.0", "first.2"})
+	{
+		EXPECT_EQ(Count(std::string("again moved ") + Node), 1) << Node;
+		EXPECT_EQ(Count(std::string("again now ") + Node), 2) << Node;
+	}
+	EXPECT_EQ(Count("again reshaped second.1"), 1);
+	EXPECT_EQ(Count("again moved second.1"), 0);
+}

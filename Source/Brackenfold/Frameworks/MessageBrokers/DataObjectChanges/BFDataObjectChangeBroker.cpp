@@ -26,9 +26,11 @@ constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
 
 // A flush keeps the room of its queue for the next batch up to this many changes.
 constexpr std::size_t MaxKeptPendingRoom = 1 << 16;
-// A flush looks up the watchers of this many queued changes at a time and asks for their lists
-// before dispatching them: the lists are far apart, and fetched together they arrive together.
-constexpr std::size_t LookAheadChanges = 16;
+// How many queued changes ahead of its dispatch a flush asks for an object's kept look-up, and for
+// the watcher entries the look-up finds: the objects and lists are far apart. The entries are asked
+// for later, so that the walks of lists of the same shape before them tell which are passed over.
+constexpr std::size_t LookUpsAhead = 16;
+constexpr std::size_t WatchersAhead = 4;
 
 FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 {
@@ -42,13 +44,13 @@ FBFWatchLookup FindWatchLookup(
 {
 	FBFWatchLookup Found;
 	Found.Id = Key.GetId();
-	Found.Watchers = Index.FindWatchers(Key);
-	if (Found.Watchers == nullptr || Found.Watchers->empty())
+	const std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
+	if (Watchers == nullptr || Watchers->empty())
 	{
 		return Found;
 	}
-	Found.Entries = Found.Watchers->data();
-	Found.EntryBytes = static_cast<uint32>(Found.Watchers->size() * sizeof(FBFWatcher));
+	Found.Entries = Watchers->data();
+	Found.EntryBytes = static_cast<uint32>(Watchers->size() * sizeof(FBFWatcher));
 	if (const uint16* TrackedMask = TrackedObjects.Find(Key))
 	{
 		Found.bTracked = true;
@@ -68,6 +70,7 @@ uint64 NewLookUpRevision()
 void UBFDataObjectChangeBroker::LookUpsChanged()
 {
 	LookUpRevision = NewLookUpRevision();
+	ListShapes.Clear();
 }
 
 FBFWatchLookup UBFDataObjectChangeBroker::LookUpWatchers(const UBFBaseDataObject& Object, const FBFDataObjectKey& Key)
@@ -87,32 +90,52 @@ FBFWatchLookup UBFDataObjectChangeBroker::LookUpWatchers(const UBFBaseDataObject
 	return Found;
 }
 
-// Each one's watcher entries, found through the object (whose line holds its id and kept look-up).
+// Where the object kept its look-up, and its id after it: the objects of a flush are far apart.
+void UBFDataObjectChangeBroker::PrefetchLookUp(const FPendingChange& Change)
+{
+	const char* LookUp = static_cast<const char*>(Change.LookUpAddress);
+	__builtin_prefetch(LookUp);
+	__builtin_prefetch(LookUp + sizeof(FBFWatchLookup) + sizeof(FGuid) - 1);
+}
+
+// The watcher entries its dispatch will read, found through the object (whose look-up was fetched
+// before) and, where a list of the same shape was walked, the places that walk did not pass over.
 // Only fetches, and looks up what the object does not keep: a callback may change the lists before
-// those dispatches.
-void UBFDataObjectChangeBroker::PrefetchWatchers(const std::vector<FPendingChange>& Changes, std::size_t From)
+// that dispatch.
+void UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context)
 {
 	constexpr std::size_t LineSize = 64;
 	constexpr std::size_t MaxLines = 8;
-	const std::size_t To = std::min(Changes.size(), From + LookAheadChanges);
-	for (std::size_t Position = From; Position < To; ++Position)
+	const UBFBaseDataObject* Object = Change.Object.Get();
+	if (Object == nullptr || Object->GetObjectId() != Change.Key.GetId())
 	{
-		const FPendingChange& Change = Changes[Position];
-		const UBFBaseDataObject* Object = Change.Object.Get();
-		if (Object == nullptr || Object->GetObjectId() != Change.Key.GetId())
-		{
-			continue;
-		}
-		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
-		if (Found.EntryBytes == 0)
-		{
-			continue;
-		}
-		const char* Begin = static_cast<const char*>(Found.Entries);
+		return;
+	}
+	const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
+	if (Found.EntryBytes == 0)
+	{
+		return;
+	}
+	const char* Begin = static_cast<const char*>(Found.Entries);
+	const FBFDispatchMemo::FPassedOverPlaces* Passed = Found.Shape != 0 && Found.Shape != FBFWatchListShapes::None
+		? Memo.FindPassedOver(Found.Shape, Change.Flags, Context, QueueRevision)
+		: nullptr;
+	if (Passed == nullptr)
+	{
 		const std::size_t Bytes = std::min<std::size_t>(Found.EntryBytes, MaxLines * LineSize);
 		for (std::size_t Offset = 0; Offset < Bytes; Offset += LineSize)
 		{
 			__builtin_prefetch(Begin + Offset);
+		}
+		return;
+	}
+	const std::size_t NumEntries = Found.EntryBytes / sizeof(FBFWatcher);
+	for (std::size_t Place = 0; Place < NumEntries; ++Place)
+	{
+		if (!Passed->Has(Place))
+		{
+			__builtin_prefetch(Begin + Place * sizeof(FBFWatcher));
+			__builtin_prefetch(Begin + (Place + 1) * sizeof(FBFWatcher) - 1);
 		}
 	}
 }
@@ -158,7 +181,7 @@ void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReference
 
 void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Flags)
 {
-	PendingChanges.push_back(FPendingChange{Object, FBFDataObjectKey(Object->GetObjectId()), Flags});
+	PendingChanges.push_back(FPendingChange{Object, FBFDataObjectKey(Object->GetObjectId()), Flags, &Object->GetWatchLookup()});
 }
 
 void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 Flags)
@@ -302,16 +325,28 @@ void UBFDataObjectChangeBroker::FlushPass()
 	bSnapshotDirty = false;
 	DispatchChanges(bForce);
 
+	const FBFEventContext* Context = FBFEventContext::GetThreadContext();
 	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Position = 0; Position < Local.size(); ++Position)
 	{
-		if (Position % LookAheadChanges == 0)
+		if (Position == 0)
 		{
-			if (Position == 0)
+			for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), LookUpsAhead); ++Ahead)
 			{
-				PrefetchWatchers(Local, 0);
+				PrefetchLookUp(Local[Ahead]);
 			}
-			PrefetchWatchers(Local, Position + LookAheadChanges);
+			for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), WatchersAhead); ++Ahead)
+			{
+				PrefetchWatchers(Local[Ahead], Context);
+			}
+		}
+		if (Position + LookUpsAhead < Local.size())
+		{
+			PrefetchLookUp(Local[Position + LookUpsAhead]);
+		}
+		if (Position + WatchersAhead < Local.size())
+		{
+			PrefetchWatchers(Local[Position + WatchersAhead], Context);
 		}
 		const FPendingChange Change = Local[Position];
 		UBFBaseDataObject* Object = Change.Object.Get();
@@ -1111,7 +1146,8 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 	// place takes the list's last one, which the walk (from the back) has met already, so the entries
 	// before it stay where they were found.
 	const FBFWatcher* const Entries = static_cast<const FBFWatcher*>(Found.Entries);
-	std::vector<FBFWatcher>* Watchers = Found.Watchers;
+	// Found only to drop an entry.
+	std::vector<FBFWatcher>* Watchers = nullptr;
 
 	const UBFProjectData* Project = GetProject();
 	FBFEventContext* Context = FBFEventContext::GetThreadContext();
@@ -1135,9 +1171,35 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		{
 			return;
 		}
+		if (Watchers == nullptr)
+		{
+			Watchers = Index.FindWatchers(Key);
+		}
+		if (Watchers == nullptr || Watchers->data() != Entries)
+		{
+			// Every change of the lists takes a new look-up revision, which no kept look-up holds.
+			BF_REPORT_UNEXPECTED_CODE_ENTRY();
+			return;
+		}
 		++NumRemovals;
 		Index.DropWatcher(Key, *Watchers, Position);
 	};
+	// The list's shape, numbered at the first walk of a kept look-up, which reads every entry anyway.
+	uint32 Shape = bRemembering ? Found.Shape : 0;
+	if (Shape == 0 && bRemembering && ChangedObject != nullptr && Found.Revision == LookUpRevision)
+	{
+		FBFWatchLookup& Kept = ChangedObject->GetWatchLookup();
+		if (Kept.Revision == LookUpRevision && Kept.Id == Found.Id)
+		{
+			Shape = Kept.Shape = ListShapes.Find(Entries, NumEntries);
+		}
+	}
+	const bool bShaped = Shape != 0 && Shape != FBFWatchListShapes::None;
+	// The places a walk of a list of this shape passed over under the same conditions, then those of
+	// this walk too.
+	const FBFDispatchMemo::FPassedOverPlaces* PassedBefore = bShaped ? Memo.FindPassedOver(Shape, Flags, Context, QueueRevision) : nullptr;
+	const FBFDispatchMemo::FPassedOverPlaces Skipped = PassedBefore ? *PassedBefore : FBFDispatchMemo::FPassedOverPlaces();
+	FBFDispatchMemo::FPassedOverPlaces Passed = Skipped;
 
 	// What the previous entry's subscription was found to be: the entries of one subscription stand
 	// together, and nothing runs during the walk.
@@ -1153,6 +1215,10 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 
 	for (std::size_t Position = NumEntries; Position-- > 0;)
 	{
+		if (Skipped.Has(Position))
+		{
+			continue;
+		}
 		// Not copied: RemoveAt is the last use.
 		const FBFWatcher& Watcher = Entries[Position];
 		if (bRemembering)
@@ -1161,6 +1227,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 			// A lifetime held weakly is asked each time, as the liveness check does.
 			if (Known != nullptr && (Known->bLifetimeIsDataObject || Known->Lifetime.IsValid()))
 			{
+				Passed.Add(Position, *Known);
 				continue;
 			}
 		}
@@ -1227,6 +1294,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 			if (bRemembering && bAlive)
 			{
 				Memo.KeepNoEffect(Watcher, *Subscription, Flags, Context, QueueRevision);
+				Passed.Add(Position, *Subscription);
 			}
 		};
 		if ((Watcher.Mask & Flags) == 0)
@@ -1363,6 +1431,12 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 			Local.Add(Subscription->Priority, FBFChangeDispatchRecord{Target, TargetId, Subscription->Id, SubscriptionHash});
 			Checked.Add(Subscription, bAlive ? Lifetime : nullptr);
 		}
+	}
+	// A walk that dropped entries found another list; one that passed over no more than the one before
+	// leaves its slot as it is.
+	if (bShaped && NumRemovals == 0 && (PassedBefore == nullptr || Passed.Places != Skipped.Places))
+	{
+		Memo.KeepPassedOver(Shape, Flags, Context, QueueRevision, Passed);
 	}
 	if (NumRemovals > 0)
 	{

@@ -25,6 +25,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFWatchListShapes.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFWatchLookup.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
@@ -126,6 +127,8 @@ private:
 		// Of the object's GUID when it reported.
 		FBFDataObjectKey Key;
 		uint16 Flags = 0;
+		// Where the object kept its look-up when it reported: only ever fetched, never read.
+		const void* LookUpAddress = nullptr;
 	};
 	enum class ERebuildMode
 	{
@@ -169,8 +172,9 @@ private:
 	// The object's watcher list and tracked mask under Key: kept on the object while they hold
 	// (only while the dispatch reuse is on), else looked up.
 	FBFWatchLookup LookUpWatchers(const UBFBaseDataObject& Object, const FBFDataObjectKey& Key);
-	// Asks for what the dispatches of the queued changes From.. will read first.
-	void PrefetchWatchers(const std::vector<FPendingChange>& Changes, std::size_t From);
+	// Ask for what the dispatch of a queued change will read first: the object's look-up, then its entries.
+	static void PrefetchLookUp(const FPendingChange& Change);
+	void PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context);
 	// Any change of the index's lists or of the tracked objects: every kept look-up is stale.
 	void LookUpsChanged();
 
@@ -179,6 +183,7 @@ private:
 	void DispatchChangeOfKey(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags);
 	// The rest of DispatchChangeOfKey once the object's watchers and tracked mask are found: the walk
 	// reads the entries where the look-up found them and touches the list itself only to drop some.
+	// A first walk of a kept look-up's list numbers its shape there.
 	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found);
 	void Deliver(const FBFChangeDispatchRecord& Record);
 	// Deliver for a subscription found just before, with nothing run since; a member callback is
@@ -250,6 +255,8 @@ private:
 	uint64 QueueRevision = 0;
 	// The revision the objects' kept look-ups are checked against (see FBFWatchLookup).
 	uint64 LookUpRevision = 0;
+	// The numbers of the shapes kept look-ups carry, cleared with each new revision.
+	FBFWatchListShapes ListShapes;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

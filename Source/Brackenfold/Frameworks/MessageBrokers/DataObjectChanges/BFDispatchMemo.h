@@ -3,7 +3,8 @@
 // flush share most of their watchers (the ancestors' hierarchical ones): the subscription, its
 // liveness and the target are resolved once per watcher instead of once per object and watcher, and
 // a watcher found to change nothing (its mask missing the change, or its call already waiting) is
-// passed over at once for the next objects.
+// passed over at once for the next objects; so are the places of a list where a list of the same
+// shape had such watchers, without reading them.
 //
 // An answer is reused only under the same stamp: the project and its registry generation, the count
 // of garbage collections and the broker's subscription revision. A change to any of them drops every
@@ -203,20 +204,98 @@ public:
 			FNoEffect{Epoch, QueueRevision, Context, Entry, &Subscription, NoEffectGeneration(Watcher), Watcher.Mask, Flags};
 	}
 
-private:
-	// Powers of two, so a slot is found with a mask.
-	static constexpr std::size_t NumSubscriptionSlots = 64;
-	static constexpr std::size_t NumRecordSlots = 256;
-	static constexpr std::size_t NumNoEffectSlots = 256;
-
 	// A record's address, or (for an entry targeting the changed object) its subscription's number
-	// made odd, which no record's address is.
+	// made odd, which no record's address is: with NoEffectGeneration and the entry's mask, what tells
+	// entries apart for these answers.
 	static std::uintptr_t NoEffectEntry(const FBFWatcher& Watcher)
 	{
 		return Watcher.bTargetIsWatched ? (std::uintptr_t{Watcher.SubscriptionNumber} << 1) | 1
 										: reinterpret_cast<std::uintptr_t>(Watcher.Record);
 	}
 	static int32 NoEffectGeneration(const FBFWatcher& Watcher) { return Watcher.bTargetIsWatched ? 0 : Watcher.Generation; }
+
+	// The places of a watcher list whose entries a walk passed over as changing nothing, with the
+	// subscriptions among theirs whose lifetime is held weakly. A place whose entry has another such
+	// subscription, when all of MaxWeakLifetimes are taken, or beyond the first MaxPlaces, is not kept.
+	struct FPassedOverPlaces
+	{
+		static constexpr std::size_t MaxPlaces = 64;
+		static constexpr std::size_t MaxWeakLifetimes = 4;
+		uint64 Places = 0;
+		std::array<const FBFDataObjectChangeSubscription*, MaxWeakLifetimes> WeakLifetimes{};
+
+		bool Has(std::size_t Place) const { return Place < MaxPlaces && ((Places >> Place) & 1) != 0; }
+		void Add(std::size_t Place, const FBFDataObjectChangeSubscription& Subscription)
+		{
+			if (Place >= MaxPlaces || (!Subscription.bLifetimeIsDataObject && !KeepWeakLifetime(Subscription)))
+			{
+				return;
+			}
+			Places |= uint64{1} << Place;
+		}
+
+	private:
+		bool KeepWeakLifetime(const FBFDataObjectChangeSubscription& Subscription)
+		{
+			for (const FBFDataObjectChangeSubscription*& Kept : WeakLifetimes)
+			{
+				if (Kept == nullptr)
+				{
+					Kept = &Subscription;
+				}
+				if (Kept == &Subscription)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+	};
+
+	// What a walk of a list of one shape (see FBFWatchListShapes) passed over, entries found to change
+	// nothing and entries an earlier walk of that shape passed over. A list of that shape walked again
+	// for the same kind of change, in the same context and with nothing taken from a queue since,
+	// passes over the same places without reading their entries, as long as every lifetime held
+	// weakly among them is still there.
+	const FPassedOverPlaces* FindPassedOver(uint32 Shape, uint16 Flags, const void* Context, uint64 QueueRevision) const
+	{
+		const FPassedOver& Slot = PassedOverSlots[Shape & (NumPassedOverSlots - 1)];
+		if (Slot.Epoch != Epoch || Slot.Shape != Shape || Slot.QueueRevision != QueueRevision || Slot.Context != Context
+			|| Slot.Flags != Flags)
+		{
+			return nullptr;
+		}
+		for (const FBFDataObjectChangeSubscription* Subscription : Slot.Passed.WeakLifetimes)
+		{
+			if (Subscription != nullptr && !Subscription->Lifetime.IsValid())
+			{
+				return nullptr;
+			}
+		}
+		return &Slot.Passed;
+	}
+	void KeepPassedOver(uint32 Shape, uint16 Flags, const void* Context, uint64 QueueRevision, const FPassedOverPlaces& Passed)
+	{
+		PassedOverSlots[Shape & (NumPassedOverSlots - 1)] = FPassedOver{Epoch, QueueRevision, Context, Passed, Shape, Flags};
+	}
+
+private:
+	struct FPassedOver
+	{
+		uint64 Epoch = 0;
+		uint64 QueueRevision = 0;
+		const void* Context = nullptr;
+		FPassedOverPlaces Passed;
+		uint32 Shape = 0;
+		uint16 Flags = 0;
+	};
+
+	// Powers of two, so a slot is found with a mask.
+	static constexpr std::size_t NumSubscriptionSlots = 64;
+	static constexpr std::size_t NumRecordSlots = 256;
+	static constexpr std::size_t NumNoEffectSlots = 256;
+	static constexpr std::size_t NumPassedOverSlots = 64;
+
 	static std::size_t NoEffectSlotOf(std::uintptr_t Entry)
 	{
 		const std::uintptr_t Spread = (Entry & 1) != 0 ? Entry : Entry / sizeof(FBFTargetRecord);
@@ -230,4 +309,5 @@ private:
 	std::array<FSubscriptionName, NumSubscriptionSlots> NameSlots;
 	std::array<FRecordFacts, NumRecordSlots> RecordSlots;
 	std::array<FNoEffect, NumNoEffectSlots> NoEffectSlots;
+	std::array<FPassedOver, NumPassedOverSlots> PassedOverSlots;
 };

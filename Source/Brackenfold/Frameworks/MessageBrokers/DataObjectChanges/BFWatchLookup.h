@@ -8,18 +8,15 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 
-#include <vector>
-
-struct FBFWatcher;
-
 struct FBFWatchLookup
 {
 	uint64 Revision = 0;
 	FGuid Id;
-	std::vector<FBFWatcher>* Watchers = nullptr;
 	// Where the list's entries were when found, and their size: a dispatch walks them there.
 	const void* Entries = nullptr;
 	uint32 EntryBytes = 0;
+	// The broker's number for the list's shape, 0 until a dispatch has walked it (see FBFWatchListShapes).
+	uint32 Shape = 0;
 	uint16 TrackedMask = 0;
 	bool bTracked = false;
 };
