@@ -20,6 +20,8 @@ struct FBFDataObjectKey
 	}
 	// The object's id; the zero key for null.
 	explicit FBFDataObjectKey(const UBFBaseDataObject* Object);
+	// The key of Id whose hash is known already: Hash is what an earlier key of Id held.
+	static FBFDataObjectKey WithKnownHash(const FGuid& Id, uint32 Hash) { return FBFDataObjectKey(Id, Hash); }
 	virtual ~FBFDataObjectKey() = default;
 
 	FBFDataObjectKey(const FBFDataObjectKey&) = default;
@@ -41,6 +43,12 @@ struct FBFDataObjectKey
 	friend uint32 GetTypeHash(const FBFDataObjectKey& Key) { return Key.Hash; }
 
 private:
+	FBFDataObjectKey(const FGuid& InId, uint32 InHash)
+		: Id(InId)
+		, Hash(InHash)
+	{
+	}
+
 	FGuid Id;
 	uint32 Hash = GetTypeHash(FGuid());
 };

@@ -44,6 +44,7 @@ FBFWatchLookup FindWatchLookup(
 {
 	FBFWatchLookup Found;
 	Found.Id = Key.GetId();
+	Found.IdHash = Key.GetHash();
 	const std::vector<FBFWatcher>* Watchers = Index.FindWatchers(Key);
 	if (Watchers == nullptr || Watchers->empty())
 	{
@@ -181,7 +182,11 @@ void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReference
 
 void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Flags)
 {
-	PendingChanges.push_back(FPendingChange{Object, FBFDataObjectKey(Object->GetObjectId()), Flags, &Object->GetWatchLookup()});
+	// An object reporting again takes its key's hash from its look-up, found under any revision.
+	const FGuid Id = Object->GetObjectId();
+	const FBFWatchLookup& Kept = Object->GetWatchLookup();
+	const FBFDataObjectKey Key = Kept.Revision != 0 && Kept.Id == Id ? FBFDataObjectKey::WithKnownHash(Id, Kept.IdHash) : FBFDataObjectKey(Id);
+	PendingChanges.push_back(FPendingChange{Object, Key, Flags, &Kept});
 }
 
 void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 Flags)

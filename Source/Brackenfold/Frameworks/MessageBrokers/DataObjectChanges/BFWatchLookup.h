@@ -17,6 +17,8 @@ struct FBFWatchLookup
 	uint32 EntryBytes = 0;
 	// The broker's number for the list's shape, 0 until a dispatch has walked it (see FBFWatchListShapes).
 	uint32 Shape = 0;
+	// The hash Id's key holds, the same under any revision.
+	uint32 IdHash = 0;
 	uint16 TrackedMask = 0;
 	bool bTracked = false;
 };
