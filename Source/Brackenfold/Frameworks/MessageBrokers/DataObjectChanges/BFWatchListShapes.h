@@ -25,7 +25,15 @@ public:
 
 	// The number of the entries' shape, or None.
 	uint32 Find(const FBFWatcher* Entries, std::size_t NumEntries);
-	void Clear() { Numbers.clear(); }
+	// Gives the table's buckets back too: a plain clear keeps them all and goes over them, and a broker
+	// whose look-ups change at every walk clears the table as often.
+	void Clear()
+	{
+		if (!Numbers.empty())
+		{
+			Numbers = {};
+		}
+	}
 
 private:
 	static constexpr std::size_t MaxShapes = std::size_t{1} << 15;

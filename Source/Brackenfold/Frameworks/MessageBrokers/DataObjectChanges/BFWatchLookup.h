@@ -15,7 +15,7 @@ struct FBFWatchLookup
 	// Where the list's entries were when found, and their size: a dispatch walks them there.
 	const void* Entries = nullptr;
 	uint32 EntryBytes = 0;
-	// The broker's number for the list's shape, 0 until a dispatch has walked it (see FBFWatchListShapes).
+	// The broker's number for the list's shape, 0 until the first walk of it (see FBFWatchListShapes).
 	uint32 Shape = 0;
 	// The hash Id's key holds, the same under any revision.
 	uint32 IdHash = 0;
