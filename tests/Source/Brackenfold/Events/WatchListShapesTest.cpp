@@ -57,7 +57,8 @@ TEST(WatchListShapes, NodesOfOneLineShareAShapeAndAnyOtherTargetMaskOrOrderIsAno
 	ASSERT_NE(First, FBFWatchListShapes::None);
 	EXPECT_EQ(ShapeOf(Shapes, Index, ObjectKey(1)), First) << "its own entry is of the same subscription and mask";
 	EXPECT_EQ(ShapeOf(Shapes, Index, ObjectKey(2)), First);
-	const uint32 Others[] = {ShapeOf(Shapes, Index, ObjectKey(3)), ShapeOf(Shapes, Index, ObjectKey(4)), ShapeOf(Shapes, Index, ObjectKey(5))};
+	const uint32 Others[] = {
+		ShapeOf(Shapes, Index, ObjectKey(3)), ShapeOf(Shapes, Index, ObjectKey(4)), ShapeOf(Shapes, Index, ObjectKey(5))};
 	for (const uint32 Other : Others)
 	{
 		EXPECT_NE(Other, First);

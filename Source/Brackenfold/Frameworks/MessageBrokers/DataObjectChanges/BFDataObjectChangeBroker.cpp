@@ -185,7 +185,8 @@ void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Fl
 	// An object reporting again takes its key's hash from its look-up, found under any revision.
 	const FGuid Id = Object->GetObjectId();
 	const FBFWatchLookup& Kept = Object->GetWatchLookup();
-	const FBFDataObjectKey Key = Kept.Revision != 0 && Kept.Id == Id ? FBFDataObjectKey::WithKnownHash(Id, Kept.IdHash) : FBFDataObjectKey(Id);
+	const FBFDataObjectKey Key =
+		Kept.Revision != 0 && Kept.Id == Id ? FBFDataObjectKey::WithKnownHash(Id, Kept.IdHash) : FBFDataObjectKey(Id);
 	PendingChanges.push_back(FPendingChange{Object, Key, Flags, &Kept});
 }
 
