@@ -118,9 +118,8 @@ void UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, c
 		return;
 	}
 	const char* Begin = static_cast<const char*>(Found.Entries);
-	const FBFDispatchMemo::FPassedOverPlaces* Passed = Found.Shape != 0 && Found.Shape != FBFWatchListShapes::None
-		? Memo.FindPassedOver(Found.Shape, Change.Flags, Context, QueueRevision)
-		: nullptr;
+	const FBFDispatchMemo::FPassedOverPlaces* Passed =
+		FBFWatchListShapes::IsShape(Found.Shape) ? Memo.FindPassedOver(Found.Shape, Change.Flags, Context, QueueRevision) : nullptr;
 	if (Passed == nullptr)
 	{
 		const std::size_t Bytes = std::min<std::size_t>(Found.EntryBytes, MaxLines * LineSize);
@@ -332,20 +331,17 @@ void UBFDataObjectChangeBroker::FlushPass()
 	DispatchChanges(bForce);
 
 	const FBFEventContext* Context = FBFEventContext::GetThreadContext();
+	for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), LookUpsAhead); ++Ahead)
+	{
+		PrefetchLookUp(Local[Ahead]);
+	}
+	for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), WatchersAhead); ++Ahead)
+	{
+		PrefetchWatchers(Local[Ahead], Context);
+	}
 	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Position = 0; Position < Local.size(); ++Position)
 	{
-		if (Position == 0)
-		{
-			for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), LookUpsAhead); ++Ahead)
-			{
-				PrefetchLookUp(Local[Ahead]);
-			}
-			for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), WatchersAhead); ++Ahead)
-			{
-				PrefetchWatchers(Local[Ahead], Context);
-			}
-		}
 		if (Position + LookUpsAhead < Local.size())
 		{
 			PrefetchLookUp(Local[Position + LookUpsAhead]);
@@ -1200,7 +1196,7 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 			Shape = Kept.Shape = ListShapes.Find(Entries, NumEntries);
 		}
 	}
-	const bool bShaped = Shape != 0 && Shape != FBFWatchListShapes::None;
+	const bool bShaped = FBFWatchListShapes::IsShape(Shape);
 	// The places a walk of a list of this shape passed over under the same conditions, then those of
 	// this walk too.
 	const FBFDispatchMemo::FPassedOverPlaces* PassedBefore = bShaped ? Memo.FindPassedOver(Shape, Flags, Context, QueueRevision) : nullptr;

@@ -22,6 +22,8 @@ class FBFWatchListShapes
 public:
 	// The number of a list without one.
 	static constexpr uint32 None = ~uint32{0};
+	// Whether a look-up's number names a shape: neither not numbered yet (0) nor None.
+	static constexpr bool IsShape(uint32 Number) { return Number != 0 && Number != None; }
 
 	// The number of the entries' shape, or None.
 	uint32 Find(const FBFWatcher* Entries, std::size_t NumEntries);
