@@ -72,7 +72,7 @@ namespace
 		Probe.close();
 
 		const FBrackenfoldCrdtModule& Module = Load("-vellhostport=8123");
-		EXPECT_TRUE(EndsWith(GCrdtServerUrl, ":8123")) << GCrdtServerUrl;
+		ASSERT_TRUE(EndsWith(GCrdtServerUrl, ":8123")) << GCrdtServerUrl;
 		EXPECT_EQ(std::string(Module.Server.url), GCrdtServerUrl);
 		EXPECT_NE(Module.Server.registration_task, nullptr);
 	}

@@ -196,6 +196,8 @@ namespace
 		EXPECT_FALSE(Document().IsBusy());
 		EXPECT_EQ(Document().StepCounter, 0) << "an adoption is the tick's whole work";
 		EXPECT_FALSE(Frame(IdleMs)) << "nothing pending: the steps run";
+		// Off the game thread that frame's pump may still hold the interface.
+		ASSERT_TRUE(Settle());
 		EXPECT_EQ(Document().LockReason.load(), 0);
 	}
 
