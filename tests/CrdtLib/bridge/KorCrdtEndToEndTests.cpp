@@ -3,6 +3,7 @@
 #include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/bridge/ServerBox.h"
 #include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/encoding/ByteBuffer.h"
 #include "CrdtLib/wefta/types/MapRef.h"
 
 #include "kor_crdt.h"
@@ -315,4 +316,80 @@ TEST_F(EndToEnd, NoPeerMakesTheDocumentUnreadable)
 	ASSERT_TRUE(wait_until([&] { return Callbacks::get().save_count() == 1; }));
 	expect_reopens(Callbacks::get().Saves[0]);
 }
+}
+
+// An update message holding one item of client `Hostile` whose parent is `Parent`, given as a
+// map entry with no origins: 14 bytes for small ids.
+std::vector<std::uint8_t> item_under(std::uint8_t Hostile, wefta::Id Parent)
+{
+	wefta::ByteBuffer Update;
+	for (const std::uint8_t Byte : {0x01, 0x01, int(Hostile), 0x00, 0x08, 0x00})
+	{
+		Update.write_u8(Byte);
+	}
+	Update.write_var_uint(Parent.client);
+	Update.write_var_uint(Parent.clock);
+	for (const std::uint8_t Byte : {0x01, 0x78, 0x00})
+	{
+		Update.write_u8(Byte);
+	}
+	wefta::ByteBuffer Message;
+	Message.write_u8(0x00);
+	Message.write_u8(0x02);
+	Message.write_buf(std::span(Update.data(), Update.size()));
+	return Message.take();
+}
+
+TEST_F(EndToEnd, APeerNamingTheWritersNextClocksStopsNoExchange)
+{
+	CrdtDocumentHandle* Handle = open("doc1");
+	ASSERT_NE(Handle, nullptr);
+	drain(Handle);
+	// What any peer of the room learns from a sync step 1: who writes and at which clock.
+	wefta::Id PageNext{};
+	Page->edit("doc1", [&](wefta::WriteTransaction& Txn, const wefta::MapRef&) {
+		PageNext.client = Txn.store().options.client_id;
+		PageNext.clock = Txn.store().blocks.client_next_clock(PageNext.client);
+	});
+	wefta::Id NativeNext{};
+	{
+		wefta::ReadTransaction Txn = wefta::doc::begin_read(Handle->doc->Doc);
+		NativeNext.client = Txn.store().options.client_id;
+		NativeNext.clock = Txn.store().blocks.client_next_clock(NativeNext.client);
+	}
+	WsTestClient Hostile(port(), std::string("/doc1/") + Schema);
+	Hostile.send_binary(item_under(7, PageNext));
+	Hostile.send_binary(item_under(8, NativeNext));
+	drain(Handle);
+
+	// Both sides go on writing at those clocks, and each sees the other's edits.
+	Page->set("doc1", "title", Any::string("from the page"));
+	CrdtBranch* Root = crdt_doc_root_map(Handle->doc, "root");
+	ASSERT_TRUE(wait_until([&] {
+		while (crdt_document_apply_next_message(Handle))
+		{
+		}
+		return text_of(Handle->doc, Root, "title") == "from the page";
+	}));
+	for (const char* Key : {"native", "again"})
+	{
+		CrdtTxn* Txn = crdt_txn_begin_write(Handle->doc, 0, nullptr);
+		ASSERT_NE(Txn, nullptr);
+		const CrdtInput Value = crdt_input_string(Key);
+		crdt_map_insert(Root, Txn, Key, &Value);
+		crdt_txn_commit(Txn);
+	}
+	ASSERT_TRUE(wait_until([&] {
+		const Any Seen = Page->caller_facing_json("doc1");
+		return Seen.find("native") && Seen.find("again");
+	}));
+	Page->set("doc1", "title", Any::string("once more"));
+	ASSERT_TRUE(wait_until([&] {
+		while (crdt_document_apply_next_message(Handle))
+		{
+		}
+		return text_of(Handle->doc, Root, "title") == "once more";
+	}));
+	wefta::ReadTransaction Txn = wefta::doc::begin_read(Handle->doc->Doc);
+	expect_reopens(wefta::store::encode_state_as_update_v1(Txn.store(), {}));
 }
