@@ -113,7 +113,10 @@ TEST(RelayLimits, HalfOpenConnectionsAreClosedAfterTheHandshakeTimeout)
 
 TEST(RelayLimits, ConnectionsBeyondTheLimitAreRefusedWith503)
 {
-	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxConnections = 2; }));
+	RelayServer Server(limits_with([](RelayLimits& Limits) {
+		Limits.MaxConnections = 2;
+		Limits.ReservedConnections = 0;
+	}));
 	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	auto First = std::make_unique<WsTestClient>(Server.port(), "/a");
@@ -144,6 +147,9 @@ TEST(RelayLimits, CloseCodesOutsideTheProtocolAreAnsweredWithProtocolError)
 		WsTestClient Client(Server.port(), "/close");
 		EXPECT_EQ(Client.close_with(Each.Sent), Each.Answered) << Each.Sent;
 	}
+	// The body of a close frame is optional: an empty one is a normal close.
+	WsTestClient Empty(Server.port(), "/close");
+	EXPECT_EQ(Empty.close_with(boost::beast::websocket::close_code::none), 1000u);
 }
 
 TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargestQueue)
