@@ -8,8 +8,8 @@ namespace kor_crdt
 // What the relay lets its connections cost. A larger message closes the sender's connection;
 // a recipient whose queue of unwritten messages would grow past the queue limit is
 // disconnected instead, and when all queues together pass the server's limit the connections
-// with the largest queues go first. Every queued message counts its payload plus a fixed
-// overhead, so that floods of tiny messages are bounded too. A connection that has not
+// with the largest queues go first. Every queued message counts the memory it holds
+// (`RelayMessage::held_bytes`), so that floods of tiny messages are bounded at the same bytes. A connection that has not
 // finished its upgrade within the handshake timeout is closed, and connections beyond the
 // connection limit are refused with 503. The last `ReservedConnections` of that limit are kept for
 // upgrades that carry an allowed Origin (the page) and for this process's own document
@@ -26,9 +26,6 @@ struct RelayLimits
 	static constexpr std::size_t DefaultReservedConnections = 256;
 	static constexpr std::chrono::milliseconds DefaultHandshakeTimeout{10000};
 	static constexpr std::chrono::milliseconds DefaultFirstMessageTimeout{30000};
-	// Roughly what a queued message costs beside its payload: its queue entry, the shared
-	// payload's control block and the allocator's bookkeeping.
-	static constexpr std::size_t MessageOverheadBytes = 128;
 
 	std::size_t MaxMessageBytes = DefaultMaxMessageBytes;
 	std::size_t MaxQueuedBytes = DefaultMaxQueuedBytes;

@@ -27,7 +27,17 @@ constexpr std::size_t TrimAfterQueuedBytes = std::size_t{1} << 20;
 
 std::size_t queue_cost(const RelayMessage& Message)
 {
-	return Message.size() + RelayLimits::MessageOverheadBytes;
+	return Message.held_bytes();
+}
+
+// A read leaves room for more than arrived; a message kept with much spare room is copied to its
+// size, so that queues hold what arrived.
+void fit(std::vector<std::uint8_t>& Payload)
+{
+	if (Payload.capacity() - Payload.size() > std::max<std::size_t>(64, Payload.size() / 8))
+	{
+		Payload.shrink_to_fit();
+	}
 }
 }
 
@@ -149,6 +159,7 @@ void RelaySession::on_read(beast::error_code Failure)
 	}
 	ReadTarget.reset();
 	heard();
+	fit(ReadData);
 	Rooms->relay(Path, Id, RelayMessage{Socket.got_text() ? RelayMessageKind::Text : RelayMessageKind::Binary, std::move(ReadData)});
 	ReadData = {};
 	read_next();

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
+
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -316,7 +320,6 @@ TEST_F(EndToEnd, NoPeerMakesTheDocumentUnreadable)
 	ASSERT_TRUE(wait_until([&] { return Callbacks::get().save_count() == 1; }));
 	expect_reopens(Callbacks::get().Saves[0]);
 }
-}
 
 // An update message holding one item of client `Hostile` whose parent is `Parent`, given as a
 // map entry with no origins: 14 bytes for small ids.
@@ -392,4 +395,67 @@ TEST_F(EndToEnd, APeerNamingTheWritersNextClocksStopsNoExchange)
 	}));
 	wefta::ReadTransaction Txn = wefta::doc::begin_read(Handle->doc->Doc);
 	expect_reopens(wefta::store::encode_state_as_update_v1(Txn.store(), {}));
+
+}
+
+// Upgraded connections that another program opens and then leaves idle; those the relay refused
+// are not kept.
+std::vector<boost::asio::ip::tcp::socket> idle_upgrades(boost::asio::io_context& Context, std::uint16_t Port, int Count, int& Refused)
+{
+	std::vector<boost::asio::ip::tcp::socket> Open;
+	const std::string Request = "GET /doc1/" + std::string(Schema)
+		+ " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+		  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+	for (int Index = 0; Index < Count; ++Index)
+	{
+		boost::asio::ip::tcp::socket Socket(Context);
+		Socket.connect({boost::asio::ip::address_v4::loopback(), Port});
+		boost::asio::write(Socket, boost::asio::buffer(Request));
+		boost::asio::streambuf Answer;
+		boost::asio::read_until(Socket, Answer, "\r\n\r\n");
+		const std::string Head(boost::asio::buffers_begin(Answer.data()), boost::asio::buffers_end(Answer.data()));
+		if (Head.rfind("HTTP/1.1 101", 0) == 0)
+		{
+			Open.push_back(std::move(Socket));
+		}
+		else
+		{
+			++Refused;
+		}
+	}
+	return Open;
+}
+
+TEST_F(EndToEnd, IdleConnectionsOfAnotherProgramLeaveRoomForThePage)
+{
+	boost::asio::io_context Context;
+	int Refused = 0;
+	std::vector<boost::asio::ip::tcp::socket> Idle = idle_upgrades(Context, port(), 4095, Refused);
+	EXPECT_EQ(Idle.size() + Refused, 4095u);
+	EXPECT_GT(Refused, 0);
+
+	// A page that comes now still connects, and it and the application sync both ways.
+	Page = std::make_unique<PagePeer>(Server.url, Schema);
+	ASSERT_TRUE(wait_until([&] { return Page->registration_json().find("registeredClients") != nullptr; }));
+	CrdtDocumentHandle* Handle = open("doc1");
+	ASSERT_NE(Handle, nullptr);
+	CrdtBranch* Root = crdt_doc_root_map(Handle->doc, "root");
+	EXPECT_TRUE(wait_until([&]
+		{
+			while (crdt_document_apply_next_message(Handle))
+			{
+			}
+			return text_of(Handle->doc, Root, "title") == "first";
+		}));
+	CrdtTxn* Txn = crdt_txn_begin_write(Handle->doc, 0, nullptr);
+	ASSERT_NE(Txn, nullptr);
+	const CrdtInput Value = crdt_input_float(7);
+	crdt_map_insert(Root, Txn, "native", &Value);
+	crdt_txn_commit(Txn);
+	EXPECT_TRUE(wait_until([&]
+		{
+			const Any Seen = Page->caller_facing_json("doc1");
+			return Seen.find("native") && Seen.find("native")->as_number() == 7;
+		}));
+}
 }
