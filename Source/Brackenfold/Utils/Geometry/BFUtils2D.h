@@ -218,7 +218,7 @@ bool RemoveCollinearPoints(std::vector<FVector2D>& Points, bool bClosed);
 // A copy without the corners whose triangle (previous, point, next) is below MinArea, walking
 // from the last point to the first.
 [[nodiscard]] std::vector<FVector2D> RemoveSmallCorners(const std::vector<FVector2D>& Points, float MinArea);
-// The ring's InteriorPoint, or a point found from the ring offset inwards by 2 (see
+// The ring's InteriorPoint, or a point well inside the ring and clear of its holes (see
 // FBFPolygon2D::GetInteriorPoint).
 bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint);
 

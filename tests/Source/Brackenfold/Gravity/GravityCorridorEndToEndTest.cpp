@@ -5,7 +5,7 @@
 // process.
 //
 // What the figures give, by hand: every level's floor is the deck of 2000 by 1200 in three deck
-// regions, so its load pieces cover 2,400,000; the spaces of the level above load it, the top level
+// regions, so its load pieces cover 2,400,000, thin strips along the walls included; the spaces of the level above load it, the top level
 // its roof (its own outline). The toppings of levels 0, 1 and 2 lie at 300, 600 and 900, the sums
 // of the level heights.
 //
@@ -327,10 +327,8 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 		}
 		FloorArea[Level] += Area;
 	}
-	// The pieces cover the cells exactly. The cells cover each deck but for two strips 2000 by 5,
-	// the corridor's and the north deck's between the wall layer on their edge and the layer 10
-	// beside it: the boolean engine drops an intersection that thin.
-	constexpr double ThinStrips = 2.0 * 2000.0 * 5.0;
+	// The pieces cover the cells exactly, and the cells each deck, the strips 2000 by 5 between a
+	// wall layer on a deck's edge and the layer 10 beside it included: no load is lost.
 	for (int32 Level = 0; Level < 3; ++Level)
 	{
 		double CellArea = 0.0;
@@ -342,7 +340,7 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 			}
 		}
 		EXPECT_NEAR(FloorArea[Level], CellArea, 1.0) << "level " << Level;
-		EXPECT_NEAR(FloorArea[Level], 2400000.0 - ThinStrips, 2400.0) << "level " << Level;
+		EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "level " << Level;
 	}
 
 	const int32 LastHash = Building->LastGravityResultsHash;
