@@ -314,3 +314,31 @@ TEST_F(StructuralCorridorEndToEnd, TheSameIdsPoolsAndOrderInSequenceAndInEveryPr
 	SetRunInSequence(false);
 	EXPECT_EQ(PlanIds(), Parallel);
 }
+
+// An unchanged building analysed again keeps every level's instances, the toppings among them, in
+// their order: a peer sees no rewrite.
+TEST_F(StructuralCorridorEndToEnd, AnotherRunOfTheUnchangedBuildingKeepsEveryLevelsOrder)
+{
+	AddDecks();
+	auto Products = RunStructure();
+	const std::vector<std::vector<FGuid>> First = PlanIds();
+	ASSERT_FALSE(First[0].empty());
+	for (int32 Run = 0; Run < 4; ++Run)
+	{
+		Products->Run(Project);
+		RunAllPipelineTasks();
+		ASSERT_EQ(PlanIds(), First) << "run " << Run + 2;
+	}
+}
+
+// With the pipelines on the game thread the products run starts while the frames results are
+// published, and still finishes.
+TEST_F(StructuralCorridorEndToEnd, PipelinesOnTheGameThreadFinishTheProductsRun)
+{
+	SetPipelinesOnGameThread(true);
+	RunStructure();
+	SetPipelinesOnGameThread(false);
+	const std::vector<std::vector<FGuid>> Ids = PlanIds();
+	EXPECT_FALSE(Ids[0].empty());
+	EXPECT_FALSE(Ids[2].empty());
+}
