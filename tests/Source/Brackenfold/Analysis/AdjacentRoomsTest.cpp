@@ -86,3 +86,50 @@ namespace
 	INSTANTIATE_TEST_SUITE_P(Plans, AdjacentRooms, testing::ValuesIn(RoomsCases),
 		[](const testing::TestParamInfo<FRoomsCase>& Info) { return std::string(Info.param.Name); });
 }
+
+namespace
+{
+	class LongOutline : public FPipelineFixture
+	{
+	};
+
+	// A round room of 10,000 nodes 1.9 apart, as an imported curve gives it, in an outline 10,000
+	// square: its loops are stored once, not once per half-edge, and the run gives its space.
+	TEST_F(LongOutline, ARoundRoomOfTenThousandNodesGetsItsSpace)
+	{
+		SetOutline(KeyPlans[0], Square(0, 0, 10000));
+		constexpr int32 NumNodes = 10000;
+		std::vector<FVector2D> Points;
+		for (int32 Index = 0; Index < NumNodes; ++Index)
+		{
+			const double Angle = 2.0 * 3.14159265358979323846 * Index / NumNodes;
+			Points.emplace_back(5000.0 + 3000.0 * std::cos(Angle), 5000.0 + 3000.0 * std::sin(Angle));
+		}
+		double Area = 0.0;
+		for (int32 Index = 0; Index < NumNodes; ++Index)
+		{
+			Area += Points[Index] ^ Points[(Index + 1) % NumNodes];
+		}
+		Area = 0.5 * std::abs(Area);
+		KeyPlans[0]->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(KeyPlans[0], UBFSpatialPolylineRole::StaticClass(), true, Points));
+		RunAllPipelineTasks();
+		auto Spaces = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlans[0], /*bPrune=*/false);
+		Spaces->Run(Project);
+		RunAllPipelineTasks();
+		std::vector<float> Areas;
+		for (const UBFSpaceData* Space : KeyPlans[0]->Spaces)
+		{
+			Areas.push_back(Space->Area);
+		}
+		std::sort(Areas.begin(), Areas.end());
+		ASSERT_EQ(Areas.size(), 2u);
+		EXPECT_NEAR(Areas[0], Area, Area * 1e-4);
+		EXPECT_NEAR(Areas[1], 1e8 - Area, Area * 1e-4);
+		std::size_t Stored = 0;
+		for (const FBFPlanarEdgeLoop& Loop : Spaces->Data.TracedLoops.Loops)
+		{
+			Stored += Loop.Key.HalfEdges.size();
+		}
+		EXPECT_EQ(Stored, Spaces->Data.HalfEdges.Records.Num()) << "each half-edge in one stored loop";
+	}
+}
