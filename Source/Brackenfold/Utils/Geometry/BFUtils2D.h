@@ -152,8 +152,8 @@ inline constexpr int32 PointOnOutline = 2;
 }
 // The margin of IsPointInTriangle: a point this close to a triangle's edge counts as inside it.
 inline constexpr float PointInTriangleMargin = 1.0f;
-// Whether the corners' signs agree (inside for either winding), or the point lies within 1 unit
-// of an edge.
+// Whether the corners' signs agree (inside for either winding) on a triangle whose corners are
+// not on one line, or the point lies within 1 unit of an edge.
 [[nodiscard]] bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector2D& B, const FVector2D& C);
 // How far outside the box of a triangle whose corners are not all on one line a point may lie and
 // still count as inside it by IsPointInTriangle.
