@@ -217,7 +217,7 @@ TEST_F(StructuralCorridorEndToEnd, AMovedPartitionChangesItsLayerOnItsKeyPlansLe
 		const std::vector<FGuid>& Changed = ChangedByLevel[Level];
 		EXPECT_EQ(LayerOf(Level), Level == 0 ? Layer : LayerOf(1)) << "the layer keeps its id";
 		EXPECT_NE(std::find(Changed.begin(), Changed.end(), LayerOf(Level)), Changed.end()) << Level;
-		EXPECT_EQ(Changed.size(), 3u) << "the layer and the two secondary pieces beside its end, level " << Level;
+		EXPECT_EQ(Changed.size(), 1u) << "the layer alone: the edge beam runs on across its end, level " << Level;
 		for (const FGuid& Id : Changed)
 		{
 			const FBFProductInstance* Instance = PlanOf(Level)->Instances.Get(Id);
@@ -303,7 +303,7 @@ TEST_F(StructuralCorridorEndToEnd, TheSameIdsPoolsAndOrderInSequenceAndInEveryPr
 			}
 		}
 	}
-	EXPECT_EQ(Digest, 4092716079u) << "every process gives the same ids in the same order";
+	EXPECT_EQ(Digest, 634360873u) << "every process gives the same ids in the same order";
 
 	for (UBFLevelData* Level : Levels)
 	{
