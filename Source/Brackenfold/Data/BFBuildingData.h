@@ -82,9 +82,9 @@ public:
 	void Unstash();
 	// Unstashes a stashed building, with the report that it was reached while stashed.
 	void EnsureUnstashed();
-	// Unless stashed: the previous CurrentGravityHash moves to LastGravityResultsHash and the current
-	// one is recomputed from the ids of the building's elements that feed the gravity solution. A
-	// building without such elements keeps both.
+	// Unless stashed: CurrentGravityHash is recomputed from the ids of the building's elements that
+	// feed the gravity solution, the spatial cache rebuilt first; LastGravityResultsHash is left to
+	// the gravity run. A building without such elements keeps its hash.
 	void UpdateGravityHash();
 	// The form; a stashed building answers the form kept when it was stashed.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;

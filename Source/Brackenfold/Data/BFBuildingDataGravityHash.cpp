@@ -15,8 +15,10 @@ void UBFBuildingData::UpdateGravityHash()
 		return;
 	}
 	const uint64 Feeds = static_cast<uint64>(EBFPolylineAttributes::ContributesToGravityHash);
+	// The cache is brought up to date first: a key plan whose edits do not reach it through bound
+	// events would otherwise keep the hash of its old elements.
 	const FBFSpatialCacheResultSet Results =
-		BFSpatialUtils::MakeSpatialQueryContext(this, /*bTopOfLevel=*/false, /*bRebuild=*/false).WithAttributes(Feeds).Execute(this, -1);
+		BFSpatialUtils::MakeSpatialQueryContext(this, /*bTopOfLevel=*/false, /*bRebuild=*/true).WithAttributes(Feeds).Execute(this, -1);
 	// A key plan shared by several levels gives its elements once per level: each id counts once.
 	TSet<FGuid> Seen;
 	std::vector<FGuid> Ids;
@@ -33,7 +35,7 @@ void UBFBuildingData::UpdateGravityHash()
 	{
 		return;
 	}
-	LastGravityResultsHash = CurrentGravityHash;
+	// LastGravityResultsHash is the hash of the last gravity results, set by the run that made them.
 	uint32 Hash = 0;
 	for (const FGuid& Id : Ids)
 	{

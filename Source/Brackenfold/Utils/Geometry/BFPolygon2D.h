@@ -59,9 +59,9 @@ public:
 	// (BFUtils2D::CalculateAreaWithHoles), in single precision.
 	[[nodiscard]] float GetArea() const;
 
-	// A point inside the material: InteriorPoint when set; else the centroid of the first
-	// triangle of the outline offset inwards by 2 that lies more than 1 unit from its triangle's
-	// edges. False when there is no such triangle or the outline has fewer than 3 points.
+	// A point inside the material: InteriorPoint when set; else the incentre of the triangle of
+	// the outline and holes with the widest inscribed circle, which keeps it more than 1.25 units
+	// from every side. False when no triangle is that wide or the outline has fewer than 3 points.
 	bool GetInteriorPoint(FVector2D& OutPoint) const;
 };
 

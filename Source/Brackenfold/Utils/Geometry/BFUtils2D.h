@@ -152,8 +152,8 @@ inline constexpr int32 PointOnOutline = 2;
 }
 // The margin of IsPointInTriangle: a point this close to a triangle's edge counts as inside it.
 inline constexpr float PointInTriangleMargin = 1.0f;
-// Whether the corners' signs agree (inside for either winding), or the point lies within 1 unit
-// of an edge.
+// Whether the corners' signs agree (inside for either winding) on a triangle whose corners are
+// not on one line, or the point lies within 1 unit of an edge.
 [[nodiscard]] bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector2D& B, const FVector2D& C);
 // How far outside the box of a triangle whose corners are not all on one line a point may lie and
 // still count as inside it by IsPointInTriangle.
@@ -218,7 +218,7 @@ bool RemoveCollinearPoints(std::vector<FVector2D>& Points, bool bClosed);
 // A copy without the corners whose triangle (previous, point, next) is below MinArea, walking
 // from the last point to the first.
 [[nodiscard]] std::vector<FVector2D> RemoveSmallCorners(const std::vector<FVector2D>& Points, float MinArea);
-// The ring's InteriorPoint, or a point found from the ring offset inwards by 2 (see
+// The ring's InteriorPoint, or a point well inside the ring and clear of its holes (see
 // FBFPolygon2D::GetInteriorPoint).
 bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint);
 

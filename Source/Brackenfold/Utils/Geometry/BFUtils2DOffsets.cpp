@@ -5,8 +5,6 @@
 #include "Source/Brackenfold/Utils/Geometry/BFCornerWalk.h"
 #include "Source/Brackenfold/Utils/Geometry/BFRing2D.h"
 
-#include <limits>
-
 namespace
 {
 
@@ -14,10 +12,11 @@ namespace
 constexpr double CosMinus90 = 6.123233995736766e-17;
 constexpr double SinMinus90 = -1.0;
 
-// How far the interior-point search moves the outline in, and how far a candidate must then
-// stay from its triangle's edges.
-constexpr float InteriorOffset = 2.0f;
-constexpr float InteriorClearance = 1.0f;
+// How far an interior point must stay from every side of its ring (more than the boolean engine's
+// containment tolerance, so that its tests against the inputs cannot waver), and the clearance at
+// which the search stops looking for a wider triangle.
+constexpr double InteriorClearance = 1.25;
+constexpr double AmpleClearance = 4.0;
 
 } // namespace
 
@@ -91,15 +90,19 @@ bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint)
 	{
 		return false;
 	}
-	const std::vector<std::vector<FVector2D>> Rings = Ring.Offset(InteriorOffset);
+	// The outline and the cleaned holes, unmoved: moving them in first makes rings that overlap
+	// once a hole comes near the outline, and their triangles then reach into the hole.
+	const std::vector<std::vector<FVector2D>> Rings = Ring.Offset(0.0f);
 	std::vector<FVector2D> AllPoints;
 	for (const std::vector<FVector2D>& Points : Rings)
 	{
 		AllPoints.insert(AllPoints.end(), Points.begin(), Points.end());
 	}
-	// The first triangle, in triangulation order, whose centroid is clear of its sides: the
-	// triangulation stops there.
-	return mapbox::earcut_until(Rings, [&AllPoints, &OutPoint](uint32 First, uint32 Second, uint32 Third) {
+	// The incentre of the triangle with the widest inscribed circle: that circle lies in its
+	// triangle, so in the material and clear of every side by its radius, however thin the ring.
+	double BestRadius = 0.0;
+	FVector2D BestCentre;
+	mapbox::earcut_until(Rings, [&](uint32 First, uint32 Second, uint32 Third) {
 		if (First >= AllPoints.size() || Second >= AllPoints.size() || Third >= AllPoints.size())
 		{
 			return false;
@@ -107,32 +110,28 @@ bool InteriorPointOfRing(const FBFRing2D& Ring, FVector2D& OutPoint)
 		const FVector2D& A = AllPoints[First];
 		const FVector2D& B = AllPoints[Second];
 		const FVector2D& C = AllPoints[Third];
-		float SumX = static_cast<float>(A.X);
-		SumX += static_cast<float>(B.X);
-		SumX += static_cast<float>(C.X);
-		float SumY = static_cast<float>(A.Y);
-		SumY += static_cast<float>(B.Y);
-		SumY += static_cast<float>(C.Y);
-		const FVector2D Centroid(SumX / 3.0f, SumY / 3.0f);
-
-		float NearestSquared = std::numeric_limits<float>::max();
-		const FVector2D* Corners[3] = {&A, &B, &C};
-		for (int32 Edge = 0; Edge < 3; ++Edge)
+		const double OppositeA = FVector2D::Distance(B, C);
+		const double OppositeB = FVector2D::Distance(C, A);
+		const double OppositeC = FVector2D::Distance(A, B);
+		const double Perimeter = OppositeA + OppositeB + OppositeC;
+		if (!(Perimeter > 0.0))
 		{
-			const FVector2D Closest = FMath::ClosestPointOnSegment2D(Centroid, *Corners[Edge], *Corners[(Edge + 1) % 3]);
-			const float Squared = static_cast<float>(FVector2D::DistSquared(Centroid, Closest));
-			if (Squared < NearestSquared)
-			{
-				NearestSquared = Squared;
-			}
+			return false;
 		}
-		if (FMath::Sqrt(NearestSquared) > InteriorClearance)
+		const double Radius = FMath::Abs((B - A) ^ (C - A)) / Perimeter;
+		if (Radius > BestRadius)
 		{
-			OutPoint = Centroid;
-			return true;
+			BestRadius = Radius;
+			BestCentre = (A * OppositeA + B * OppositeB + C * OppositeC) / Perimeter;
 		}
-		return false;
+		return BestRadius >= AmpleClearance;
 	});
+	if (!(BestRadius > InteriorClearance))
+	{
+		return false;
+	}
+	OutPoint = BestCentre;
+	return true;
 }
 
 } // namespace BFUtils2D

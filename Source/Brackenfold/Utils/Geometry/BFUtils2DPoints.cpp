@@ -268,7 +268,10 @@ bool IsPointInTriangle(const FVector2D& Point, const FVector2D& A, const FVector
 	const bool bSideAB = ((B - A) ^ (Point - A)) <= 0.0;
 	const bool bSideBC = ((C - B) ^ (Point - B)) <= 0.0;
 	const bool bSideCA = ((A - C) ^ (Point - C)) <= 0.0;
-	if (bSideAB == bSideBC && bSideBC == bSideCA)
+	// Corners on one line enclose nothing: every point of that line would pass the signs, however
+	// far beyond the corners, so only the edges' margin counts.
+	const bool bFlat = ((B - A) ^ (C - A)) == 0.0;
+	if (!bFlat && bSideAB == bSideBC && bSideBC == bSideCA)
 	{
 		return true;
 	}

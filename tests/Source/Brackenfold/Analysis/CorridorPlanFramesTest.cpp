@@ -3,6 +3,7 @@
 #include "CorridorPlanFixture.h"
 
 #include "Source/Brackenfold/Data/BFAppState.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/GravityProcessors/BFGravityInputsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCollectFrameInputsStage.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
@@ -70,6 +71,28 @@ namespace
 		EXPECT_TRUE(CrossingMarks(PartitionBelow).empty());
 	}
 
+	// Each pipeline's errors stay its own: a walls run after a frames run keeps the frames run's
+	// crossing error and marks, and the gravity run sees that error as one of the building's.
+	TEST_F(CorridorPlanFrames, AWallsRunKeepsTheFramesRunsErrorsAndMarksAndGravitySeesThem)
+	{
+		UBFPolyLineData* Crossing = AddWall(CrossingWallNumber, /*bGravity=*/true, {{100, 300}, {300, 600}});
+		RunPipeline<FBFStructuralFramesPipelineManager>();
+		ASSERT_EQ(ErrorsOfCode(1).size(), 1u);
+		ASSERT_FALSE(CrossingMarks(Crossing).empty());
+		EXPECT_TRUE(FBFGravityInputsStage::HasBuildingErrors(Building));
+
+		RunPipeline<FBFNonStructuralWallsPipelineManager>();
+		EXPECT_EQ(ErrorsOfCode(1).size(), 1u);
+		EXPECT_EQ(CrossingMarks(Crossing), (std::vector<FGuid>{NodeOf(Crossing, 0)->GetObjectId(), NodeOf(Crossing, 1)->GetObjectId()}));
+		EXPECT_TRUE(FBFGravityInputsStage::HasBuildingErrors(Building));
+
+		KeyPlan->KeyplanItems.Remove(Crossing);
+		Crossing->MarkForDeletion();
+		RunPipeline<FBFStructuralFramesPipelineManager>();
+		EXPECT_TRUE(ErrorsOfCode(1).empty());
+		EXPECT_FALSE(FBFGravityInputsStage::HasBuildingErrors(Building));
+	}
+
 	TEST_F(CorridorPlanFrames, TheBaysChangeWithTheRunThatSeesThemAddedOrTheirAssemblyEdited)
 	{
 		auto Frames = RunPipeline<FBFStructuralFramesPipelineManager>();
@@ -85,7 +108,9 @@ namespace
 
 	TEST_F(CorridorPlanFrames, TheCrossingMarksIgnoreOtherCodesAndCrossingsWithAPolylineThatIsGone)
 	{
+		// A frames run's list: its marks are entry 1.
 		FBFPipelineErrorList List;
+		List.SourceKind = 1;
 		auto Key = [](const UBFPolyLineData* Polyline) {
 			return FBFWeakRefSelectionKey(EBFSelectionKeyType::LineSegment, Polyline->GetObjectId(), NodeOf(const_cast<UBFPolyLineData*>(Polyline), 0)->GetObjectId(),
 				NodeOf(const_cast<UBFPolyLineData*>(Polyline), 1)->GetObjectId());

@@ -35,13 +35,15 @@ namespace
 		return -1;
 	}
 
-	TEST(HalfEdgeKeys, KeysCompareByUnorderedPairAndDirectionAndLoopKeysByPosition)
+	// 1 to 2 is one half-edge whichever way its edge is stored.
+	TEST(HalfEdgeKeys, KeysCompareByTailAndHeadAndLoopKeysByPosition)
 	{
 		const FBFHalfEdgeKey Forward(Edge(1, 2), 1);
-		const FBFHalfEdgeKey Crosswise(Edge(2, 1), 1);
+		const FBFHalfEdgeKey Crosswise(Edge(2, 1), 0);
 		EXPECT_EQ(Forward, Crosswise);
 		EXPECT_EQ(GetTypeHash(Forward), GetTypeHash(Crosswise));
 		EXPECT_NE(Forward, FBFHalfEdgeKey(Edge(1, 2), 0));
+		EXPECT_NE(Forward, FBFHalfEdgeKey(Edge(2, 1), 1));
 
 		const FBFHalfEdgeKey Next(Edge(2, 3), 1);
 		const FBFEdgeLoopKey Loop{{Forward, Next}};

@@ -5,15 +5,12 @@
 // process.
 //
 // What the figures give, by hand: every level's floor is the deck of 2000 by 1200 in three deck
-// regions, so its load pieces cover 2,400,000; the spaces of the level above load it, the top level
+// regions, so its load pieces cover 2,400,000, thin strips along the walls included; the spaces of the level above load it, the top level
 // its roof (its own outline). The toppings of levels 0, 1 and 2 lie at 300, 600 and 900, the sums
 // of the level heights.
 //
-// As drawn, the partitions end on the bays' outer edges, which splits the secondary beams there
-// (at x = 1000 on the south edge, at 700 and 1400 on the north edge) into pieces without a support
-// where they meet: per level the four end pieces rest on one column each (error 16) and the north
-// middle piece on nothing (errors 16 and 15), so the run fails. The runs that publish links stop
-// the partitions 10 short of those edges, which keeps the edge beams whole.
+// As drawn, the partitions end on the bays' outer edges (at x = 1000 on the south edge, at 700 and
+// 1400 on the north edge); the edge beams run on across those ends, so the run publishes its links.
 #include "tests/Source/Brackenfold/Gravity/GravityCorridorFixture.h"
 
 #include "Source/Brackenfold/Data/BFAppState.h"
@@ -193,36 +190,46 @@ protected:
 };
 }
 
-TEST_F(GravityCorridorEndToEnd, AsDrawnTheSplitEdgeBeamsFailTheRunWithOneUpdate)
+// As drawn, the partitions end on the bays' outer edges: each edge beam runs on across those ends
+// as one beam between its columns, so every secondary beam on those edges reaches the ground and
+// the run publishes its links without an error.
+TEST_F(GravityCorridorEndToEnd, AsDrawnTheEdgeBeamsRunAcrossThePartitionEndsAndTheRunPublishes)
 {
 	const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Updates = RunGravity();
 	ASSERT_EQ(Updates.size(), 1u);
-	EXPECT_TRUE(Updates[0]->Links.empty());
-	ASSERT_EQ(Updates[0]->Messages.size(), 1u);
-	EXPECT_EQ(Updates[0]->Messages[0]->Level, EBFGravityTakeDownMessageLevel::Error);
-	EXPECT_EQ(Updates[0]->Messages[0]->Code, EBFGravityTakeDownMessageCode::ErrorListError);
-
-	std::map<int32, int32> Codes;
+	EXPECT_FALSE(Updates[0]->Links.empty());
+	EXPECT_TRUE(Updates[0]->Messages.empty());
 	for (const auto& [SourceId, Errors] : Project->AppState->ErrorList.Errors)
 	{
-		for (const FBFPipelineError& Error : Errors)
+		EXPECT_TRUE(Errors.empty()) << "the project's list holds errors of " << SourceId.ToString();
+	}
+	int32 EdgeBeams = 0;
+	for (const FConnectedInstanceNodeRef& Node : Gravity->Data.Nexus.Nodes)
+	{
+		const FBFProductInstance* Beam = FindInstance(Node->InstanceId);
+		if (Beam == nullptr || Beam->Role != SecondaryBeam)
 		{
-			ASSERT_EQ(Error.SourceKind, 3);
-			ASSERT_EQ(Error.RelatedInstances.size(), 1u);
-			const FBFProductInstance* Beam = FindInstance(Error.RelatedInstances[0].InstanceId);
-			ASSERT_NE(Beam, nullptr);
-			EXPECT_EQ(Beam->Role, SecondaryBeam);
-			const double Y = Beam->GetLogicalPositions()[0].Y;
-			EXPECT_TRUE(Y == 0.0 || Y == 1200.0) << Y;
-			++Codes[Error.Code];
+			continue;
+		}
+		const std::vector<FVector>& Ends = Beam->GetLogicalPositions();
+		const double Y = Ends[0].Y;
+		if (Y != 0.0 && Y != 1200.0)
+		{
+			continue;
+		}
+		++EdgeBeams;
+		EXPECT_FALSE(Node->GetSupportedBy().empty()) << "the beam at y " << Y << " on level " << Node->LevelIndex;
+		EXPECT_TRUE(ReachesTheGround(Node)) << "the beam at y " << Y << " on level " << Node->LevelIndex;
+		for (const FVector& End : Ends)
+		{
+			EXPECT_TRUE(End.X != 700.0 && End.X != 1000.0 && End.X != 1400.0) << "no beam ends at a partition's end";
 		}
 	}
-	EXPECT_EQ(Codes, (std::map<int32, int32>{{15, 3}, {16, 3 * 5}}));
+	EXPECT_GT(EdgeBeams, 0);
 }
 
 TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEveryFloorAmongItsCarriers)
 {
-	StopPartitionsShortOfTheBayEdges();
 	RunSpaces();
 	const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Updates = RunGravity();
 	ASSERT_EQ(Updates.size(), 1u);
@@ -327,10 +334,8 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 		}
 		FloorArea[Level] += Area;
 	}
-	// The pieces cover the cells exactly. The cells cover each deck but for two strips 2000 by 5,
-	// the corridor's and the north deck's between the wall layer on their edge and the layer 10
-	// beside it: the boolean engine drops an intersection that thin.
-	constexpr double ThinStrips = 2.0 * 2000.0 * 5.0;
+	// The pieces cover the cells exactly, and the cells each deck, the strips 2000 by 5 between a
+	// wall layer on a deck's edge and the layer 10 beside it included: no load is lost.
 	for (int32 Level = 0; Level < 3; ++Level)
 	{
 		double CellArea = 0.0;
@@ -342,7 +347,7 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 			}
 		}
 		EXPECT_NEAR(FloorArea[Level], CellArea, 1.0) << "level " << Level;
-		EXPECT_NEAR(FloorArea[Level], 2400000.0 - ThinStrips, 2400.0) << "level " << Level;
+		EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "level " << Level;
 	}
 
 	const int32 LastHash = Building->LastGravityResultsHash;
@@ -352,7 +357,6 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 
 TEST_F(GravityCorridorEndToEnd, TheSameUpdateLinkByLinkInSequenceAndInAnotherProcess)
 {
-	StopPartitionsShortOfTheBayEdges();
 	RunSpaces();
 	const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Updates = RunGravity();
 	ASSERT_EQ(Updates.size(), 1u);

@@ -2,10 +2,10 @@
 // instance ids that derive from them are the same in every process) and the deck assembly of the
 // library on every deck region.
 //
-// As drawn, the partitions end on the bays' outer edges, which splits the secondary beams there
-// (at x = 1000 on the south edge, at 700 and 1400 on the north edge) into pieces without a support
-// where they meet, so a gravity run fails. StopPartitionsShortOfTheBayEdges moves those ends 10
-// into the bays, which keeps the edge beams whole, and the run publishes its links.
+// As drawn, the partitions end on the bays' outer edges (at x = 1000 on the south edge, at 700 and
+// 1400 on the north edge), and the edge beams run on across those ends.
+// StopPartitionsShortOfTheBayEdges moves those ends 10 into the bays, for runs that want the
+// partitions clear of the edges.
 #pragma once
 
 #include "tests/Source/Brackenfold/Structure/StructuralCorridorFixture.h"

@@ -413,11 +413,11 @@ TEST_F(GravityInputs, TheGravityHashFollowsTheElementsThatFeedTheSolution)
 	const FGuid BoundaryId = Plan->GetBoundaryPolyline()->GetObjectId();
 	Single->CurrentGravityHash = 5;
 	Single->UpdateGravityHash();
-	EXPECT_EQ(Single->LastGravityResultsHash, 5);
+	EXPECT_EQ(Single->LastGravityResultsHash, 0) << "the hash of the last results is the gravity run's to set";
 	EXPECT_EQ(Single->CurrentGravityHash, static_cast<int32>(HashCombine(0, FCrc::MemCrc32(&BoundaryId, sizeof(FGuid)))));
 
-	// Twice in a row: the first result moves back, the second equals it; a level sharing the key
-	// plan adds nothing, an element that does not feed the solution neither.
+	// Twice in a row: the second equals the first and neither touches the last results' hash; a
+	// level sharing the key plan adds nothing, an element that does not feed the solution neither.
 	const int32 First = Single->CurrentGravityHash;
 	{
 		FBFEventContext Context("Adding a level");
@@ -425,7 +425,7 @@ TEST_F(GravityInputs, TheGravityHashFollowsTheElementsThatFeedTheSolution)
 		AddEnvelope(Plan, Square(0, 0, 50));
 	}
 	Single->UpdateGravityHash();
-	EXPECT_EQ(Single->LastGravityResultsHash, First);
+	EXPECT_EQ(Single->LastGravityResultsHash, 0);
 	EXPECT_EQ(Single->CurrentGravityHash, First);
 
 	// The building of the fixture has three boundaries: another hash.

@@ -174,3 +174,29 @@ TEST(TributaryPieces, APieceOfADeckWithoutOwnerToppingIsSkipped)
 	Fixture.Levels.BuildTributaryPieces(0, Fixture.Graph);
 	EXPECT_TRUE(Fixture.PiecesOf(0).empty());
 }
+
+// A bay of one purlin: the purlin's cell reaches within a unit of the deck's outline, and the other
+// cell is the rest of the deck with the purlin's cell as its hole. The pieces cover the floor once.
+TEST(TributaryPieces, PiecesOfACellNearTheDecksOutlineSumToTheFloor)
+{
+	FPieceFixture Fixture(1, {300.0f});
+	const std::vector<FVector2D> PurlinCell = {{1, 400}, {500, 200}, {999, 400}, {500, 600}};
+	FBFPolygon2D Rest({Rectangle(FloorMin, FloorMax)});
+	Rest.AddHoleRaw(PurlinCell);
+	const FGuid Purlin = FGuid::NewGuid();
+	const FGuid Beams = FGuid::NewGuid();
+	Fixture.Levels.Cells[0].Add(Purlin, {FBFPolygon2D({PurlinCell})});
+	Fixture.Levels.Cells[0].Add(Beams, {Rest});
+	Fixture.BuildGraph();
+	Fixture.Levels.BuildTributaryPieces(0, Fixture.Graph);
+
+	double Total = 0.0;
+	double OfPurlin = 0.0;
+	for (const FTributaryPiece& Piece : Fixture.PiecesOf(0))
+	{
+		Total += PieceArea(Piece);
+		OfPurlin += Piece.ItemId == Purlin ? PieceArea(Piece) : 0.0;
+	}
+	EXPECT_NEAR(OfPurlin, 998.0 * 400.0 / 2.0, 1.0) << "the purlin carries its cell once";
+	EXPECT_NEAR(Total, 1000.0 * 800.0, 1.0) << "every part of the floor is carried once";
+}

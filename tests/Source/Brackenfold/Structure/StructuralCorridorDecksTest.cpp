@@ -143,7 +143,7 @@ TEST_F(StructuralCorridorDecks, BeamsColumnsAndWallsTakeTheirHeightsFromTheDeck)
 		const double BeamHeight = Top - ToppingThickness - BeamDepth / 2;
 
 		const std::vector<const FBFProductInstance*> Beams = InstancesOf(Block, {PrimaryBeam, SecondaryBeam});
-		EXPECT_EQ(Beams.size(), 12u);
+		EXPECT_EQ(Beams.size(), 9u) << "four primary and five secondary beams, the edge beams whole across the partitions' ends";
 		for (const FBFProductInstance* Beam : Beams)
 		{
 			EXPECT_EQ(Heights(Beam->PhysicalPositions), (std::vector<double>{BeamHeight, BeamHeight})) << Level;

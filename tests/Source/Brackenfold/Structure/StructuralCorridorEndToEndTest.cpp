@@ -217,7 +217,7 @@ TEST_F(StructuralCorridorEndToEnd, AMovedPartitionChangesItsLayerOnItsKeyPlansLe
 		const std::vector<FGuid>& Changed = ChangedByLevel[Level];
 		EXPECT_EQ(LayerOf(Level), Level == 0 ? Layer : LayerOf(1)) << "the layer keeps its id";
 		EXPECT_NE(std::find(Changed.begin(), Changed.end(), LayerOf(Level)), Changed.end()) << Level;
-		EXPECT_EQ(Changed.size(), 3u) << "the layer and the two secondary pieces beside its end, level " << Level;
+		EXPECT_EQ(Changed.size(), 1u) << "the layer alone: the edge beam runs on across its end, level " << Level;
 		for (const FGuid& Id : Changed)
 		{
 			const FBFProductInstance* Instance = PlanOf(Level)->Instances.Get(Id);
@@ -303,7 +303,7 @@ TEST_F(StructuralCorridorEndToEnd, TheSameIdsPoolsAndOrderInSequenceAndInEveryPr
 			}
 		}
 	}
-	EXPECT_EQ(Digest, 4092716079u) << "every process gives the same ids in the same order";
+	EXPECT_EQ(Digest, 634360873u) << "every process gives the same ids in the same order";
 
 	for (UBFLevelData* Level : Levels)
 	{
@@ -313,4 +313,32 @@ TEST_F(StructuralCorridorEndToEnd, TheSameIdsPoolsAndOrderInSequenceAndInEveryPr
 	RunStructure();
 	SetRunInSequence(false);
 	EXPECT_EQ(PlanIds(), Parallel);
+}
+
+// An unchanged building analysed again keeps every level's instances, the toppings among them, in
+// their order: a peer sees no rewrite.
+TEST_F(StructuralCorridorEndToEnd, AnotherRunOfTheUnchangedBuildingKeepsEveryLevelsOrder)
+{
+	AddDecks();
+	auto Products = RunStructure();
+	const std::vector<std::vector<FGuid>> First = PlanIds();
+	ASSERT_FALSE(First[0].empty());
+	for (int32 Run = 0; Run < 4; ++Run)
+	{
+		Products->Run(Project);
+		RunAllPipelineTasks();
+		ASSERT_EQ(PlanIds(), First) << "run " << Run + 2;
+	}
+}
+
+// With the pipelines on the game thread the products run starts while the frames results are
+// published, and still finishes.
+TEST_F(StructuralCorridorEndToEnd, PipelinesOnTheGameThreadFinishTheProductsRun)
+{
+	SetPipelinesOnGameThread(true);
+	RunStructure();
+	SetPipelinesOnGameThread(false);
+	const std::vector<std::vector<FGuid>> Ids = PlanIds();
+	EXPECT_FALSE(Ids[0].empty());
+	EXPECT_FALSE(Ids[2].empty());
 }

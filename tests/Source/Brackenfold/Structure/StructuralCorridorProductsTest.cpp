@@ -92,7 +92,8 @@ TEST_F(StructuralCorridorProducts, EveryLevelGetsItsBeamsWallsAndConnectors)
 		const std::map<EBFStructuralRole, int32> Expected{
 			{Column, 4},
 			{PrimaryBeam, 4},
-			{SecondaryBeam, 5 + 3},
+			// The edge beams run on across the partitions' ends.
+			{SecondaryBeam, 5},
 			{StructuralWall, 4},
 			{Wall, 3},
 			{BeamToColumnConnector, 8},

@@ -9,11 +9,17 @@ void FBFTracedLoopSet::AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& Hal
 		const FBFHalfEdge* Record = HalfEdges.Find(Key);
 		Loop.Bounds += PositionOf(Record != nullptr ? Record->Origin : Key.GetTail());
 	}
-	Loops.Add(Loop);
-	for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
+	const FSetElementId Id = Loops.Add(std::move(Loop));
+	for (const FBFHalfEdgeKey& Key : Loops[Id].Key.HalfEdges)
 	{
-		LoopByHalfEdge.Add(Key, Loop);
+		LoopByHalfEdge.Add(Key, Id);
 	}
+}
+
+const FBFPlanarEdgeLoop* FBFTracedLoopSet::FindLoop(const FBFHalfEdgeKey& HalfEdge) const
+{
+	const FSetElementId* Id = LoopByHalfEdge.Find(HalfEdge);
+	return Id != nullptr ? &Loops[*Id] : nullptr;
 }
 
 void FBFTracedLoopSet::Reset()

@@ -16,10 +16,14 @@ struct FBFTracedLoopSet
 	using FPositionLookup = std::function<FVector2D(const FGuid& Vertex)>;
 
 	// Grows the loop's bounds over its half-edges' origins, adds it and maps each of its half-edges
-	// to a copy of it.
+	// to it: memory grows with the number of half-edges, not with their square.
 	void AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& HalfEdges, const FPositionLookup& PositionOf);
 	void Reset();
 
+	// The loop the half-edge belongs to, or none.
+	[[nodiscard]] const FBFPlanarEdgeLoop* FindLoop(const FBFHalfEdgeKey& HalfEdge) const;
+
 	FBFPlanarEdgeLoopSet Loops;
-	TMap<FBFHalfEdgeKey, FBFPlanarEdgeLoop> LoopByHalfEdge;
+	// Each half-edge's loop as its element id in Loops.
+	TMap<FBFHalfEdgeKey, FSetElementId> LoopByHalfEdge;
 };

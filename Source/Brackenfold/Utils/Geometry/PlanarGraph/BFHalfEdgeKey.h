@@ -1,9 +1,8 @@
 // FBFHalfEdgeKey: one direction of a full edge. bFromA 1 runs from VertexA to VertexB (its tail is
 // VertexA, its head VertexB); 0 runs the other way. The twin is the same edge with the other bFromA.
 //
-// Equality and hash take the edge as an unordered vertex pair plus bFromA, so keys must be built from
-// one stored orientation of each edge: (A, B, 1) and (B, A, 1) compare equal although they point in
-// opposite directions.
+// Equality and hash take the direction itself, (tail, head): (A, B, 1) equals (B, A, 0), so an edge
+// stored as A-B at one vertex and as B-A at the other still names the same two half-edges.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -25,11 +24,8 @@ struct FBFHalfEdgeKey
 
 	friend constexpr bool operator==(const FBFHalfEdgeKey& A, const FBFHalfEdgeKey& B)
 	{
-		return A.Edge == B.Edge && A.bFromA == B.bFromA;
+		return A.GetTail() == B.GetTail() && A.GetHead() == B.GetHead();
 	}
 };
 
-[[nodiscard]] inline uint32 GetTypeHash(const FBFHalfEdgeKey& Key)
-{
-	return HashCombine(GetTypeHash(Key.Edge), Key.bFromA);
-}
+[[nodiscard]] inline uint32 GetTypeHash(const FBFHalfEdgeKey& Key) { return GetTypeHash(FBFGuidPairKey(Key.GetTail(), Key.GetHead())); }

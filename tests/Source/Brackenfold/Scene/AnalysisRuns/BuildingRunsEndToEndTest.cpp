@@ -272,7 +272,9 @@ TEST_F(BuildingRunsEndToEnd, AHeightEditRunsTheBuildingsPipelinesToThePage)
 	SetConsoleInt("bf.InactivityDebounceInterval", 0);
 	FBFLocalhubUpdateQueue& Queue = FBFLocalhubUpdateQueue::Get();
 	Queue.FlushGravitySolverInvalidation();
+	// As if the last gravity results were of the elements hashed 1234.
 	Building->CurrentGravityHash = 1234;
+	Building->LastGravityResultsHash = 1234;
 
 	auto Area = FBFBuildingAreaPipelineManager::Get().GetOrCreatePipeline(Building, /*bPrune=*/false);
 	auto Products = FBFStructuralProductsPipelineManager::Get().GetOrCreatePipeline(Building, /*bPrune=*/false);
@@ -297,7 +299,8 @@ TEST_F(BuildingRunsEndToEnd, AHeightEditRunsTheBuildingsPipelinesToThePage)
 	EXPECT_EQ(PageFootprintArea(), Footprint);
 	RunAllPipelineTasks();
 
-	// The flush after the context: the hash of the contributing ids, the old one kept as the last.
+	// The flush after the context: the hash of the contributing ids, against the hash of the last
+	// gravity results, which only a gravity run sets.
 	const TSet<FGuid> Moved = Queue.FlushGravitySolverInvalidation();
 	EXPECT_TRUE(Moved.Contains(Building->GetObjectId()));
 	EXPECT_EQ(Building->LastGravityResultsHash, 1234);
@@ -306,8 +309,8 @@ TEST_F(BuildingRunsEndToEnd, AHeightEditRunsTheBuildingsPipelinesToThePage)
 		FBFEventContext Context("Key plan B changed again");
 		KeyPlanB->PublishChange(EBFDataObjectChangeFlags::Level);
 	}
-	EXPECT_EQ(Queue.FlushGravitySolverInvalidation().Num(), 0) << "nothing moved";
-	EXPECT_EQ(Building->LastGravityResultsHash, Building->CurrentGravityHash);
+	EXPECT_EQ(Queue.FlushGravitySolverInvalidation().Num(), 1) << "still no gravity results for these elements";
+	EXPECT_EQ(Building->LastGravityResultsHash, 1234);
 	SetConsoleInt("bf.InactivityDebounceInterval", 100);
 	RunAllPipelineTasks();
 

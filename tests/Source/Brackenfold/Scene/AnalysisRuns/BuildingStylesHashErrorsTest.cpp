@@ -118,10 +118,9 @@ namespace
 		TwoPlans->CurrentGravityHash = 77;
 		TwoPlans->UpdateGravityHash();
 		EXPECT_EQ(static_cast<uint32>(TwoPlans->CurrentGravityHash), 0x3748f416u) << "after the first id alone: 0x81da376c";
-		EXPECT_EQ(TwoPlans->LastGravityResultsHash, 77);
 		TwoPlans->UpdateGravityHash();
-		EXPECT_EQ(static_cast<uint32>(TwoPlans->LastGravityResultsHash), 0x3748f416u);
 		EXPECT_EQ(static_cast<uint32>(TwoPlans->CurrentGravityHash), 0x3748f416u);
+		EXPECT_EQ(TwoPlans->LastGravityResultsHash, 0) << "the hash of the last results stays until a gravity run sets it";
 	}
 
 	TEST_F(BuildingStylesHashErrors, AListHasErrorsFromASourceOnlyWhenOneOfItsErrorsNamesIt)

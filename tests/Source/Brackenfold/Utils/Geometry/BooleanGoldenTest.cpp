@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanArena.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFBooleanEngine.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFPolygonBoolean.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 #include "tests/Dependencies/CaseRandom.h"
 
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -380,4 +382,84 @@ TEST(BooleanGoldenTest, EveryResultIsAsRecorded)
 	}
 	FDebug::SetAssertionHandler(Previous);
 }
+}
+
+namespace
+{
+	// Even-odd crossings of a ray to +x: the rule the inputs' rings are read by, without the engine.
+	bool IsInsideRing(const FVector2D& Point, const std::vector<FVector2D>& Ring)
+	{
+		bool bInside = false;
+		for (std::size_t Index = 0, Previous = Ring.size() - 1; Index < Ring.size(); Previous = Index++)
+		{
+			const FVector2D& A = Ring[Index];
+			const FVector2D& B = Ring[Previous];
+			if ((A.Y > Point.Y) != (B.Y > Point.Y) && Point.X < A.X + (Point.Y - A.Y) * (B.X - A.X) / (B.Y - A.Y))
+			{
+				bInside = !bInside;
+			}
+		}
+		return bInside;
+	}
+
+	// Beyond this distance from an input's sides neither snapping nor the containment tolerance moves them.
+	constexpr double ClearOfInputs = 4.0 + FBFBooleanEngine::ContainmentTolerance;
+
+	double DistanceToInput(const FVector2D& Point, const FBFPolygon2D& Input)
+	{
+		double Distance = std::numeric_limits<double>::max();
+		for (const std::vector<FVector2D>& Ring : Input.ToPointArrays())
+		{
+			for (std::size_t Index = 0; Index < Ring.size(); ++Index)
+			{
+				Distance = std::min(
+					Distance, static_cast<double>(BFUtils2D::DistanceToSegment(Point, Ring[Index], Ring[(Index + 1) % Ring.size()])));
+			}
+		}
+		return Distance;
+	}
+
+	bool IsInsideInput(const FVector2D& Point, const FBFPolygon2D& Input)
+	{
+		if (!IsInsideRing(Point, Input.Points))
+		{
+			return false;
+		}
+		return std::none_of(
+			Input.Holes.begin(), Input.Holes.end(), [&Point](const FBFHoleRing2D& Hole) { return IsInsideRing(Point, Hole.Points); });
+	}
+}
+
+// On the same pairs, each face that holds an interior point is covered by exactly the inputs that
+// contain that point by the even-odd rule, wherever the point is farther from the input's sides
+// than the engine's snapping and containment tolerance reach (nearer, the engine's snapped
+// outlines decide); an interior point lies in its face.
+TEST(BooleanGoldenTest, EveryFaceIsCoveredByTheInputsAroundItsInteriorPoint)
+{
+	const std::vector<FPair> Pairs = MakePairs();
+	int32 NumChecked = 0;
+	for (std::size_t Index = 0; Index < Pairs.size(); ++Index)
+	{
+		const FPair& Pair = Pairs[Index];
+		for (const auto& [Face, Covering] : FBFBooleanEngine::Compute({Pair.A, Pair.B}, false))
+		{
+			FVector2D Point;
+			if (!Face.GetInteriorPoint(Point))
+			{
+				EXPECT_TRUE(Covering.empty()) << "pair " << Index;
+				continue;
+			}
+			ASSERT_TRUE(IsInsideInput(Point, Face)) << "pair " << Index;
+			for (const FBFPolygon2D* Input : {&Pair.A, &Pair.B})
+			{
+				const bool bCovered = std::find(Covering.begin(), Covering.end(), Input->Guid) != Covering.end();
+				if (DistanceToInput(Point, *Input) > ClearOfInputs)
+				{
+					EXPECT_EQ(bCovered, IsInsideInput(Point, *Input)) << "pair " << Index << " input " << Input->Guid.ToString();
+					++NumChecked;
+				}
+			}
+		}
+	}
+	EXPECT_GT(NumChecked, NumPairs);
 }

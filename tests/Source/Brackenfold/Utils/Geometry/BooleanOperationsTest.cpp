@@ -100,20 +100,40 @@ TEST(BooleanOperationsTest, CornerOverlapGivesTwoLShapesAndThreeOverlayFaces)
 	ExpectAreas(BFUtils2D::UnionTwoPolygons(A, B), {17500}, "union");
 }
 
-// A face must be wide enough to hold an interior point (its outline moved 2 units inwards still holds
-// a triangle whose centre is more than 1 unit from its sides); narrower faces are covered by nothing.
-TEST(BooleanOperationsTest, FacesTooNarrowForAnInteriorPointAreCoveredByNothing)
+// A face is covered by the inputs its interior point lies in; that point keeps more than 1.25
+// units from every side, so faces 5 wide are covered and faces 2 wide by nothing.
+TEST(BooleanOperationsTest, FacesWideEnoughForAnInteriorPointAreCovered)
 {
 	const FBFPolygon2D A = Square(0, 0, 10, 1);
 	const FBFPolygon2D B = Square(5, 5, 10, 2);
-	const FBFBooleanResult Faces = FBFBooleanEngine::Compute({A, B}, false);
+	ExpectAreas(BFUtils2D::XorPolygons(A, B), {75, 75}, "xor of a width of 5");
+	ExpectAreas(BFUtils2D::IntersectPolygons(A, B), {25}, "intersection of a width of 5");
+
+	const FBFPolygon2D Small = Square(0, 0, 4, 1);
+	const FBFPolygon2D Shifted = Square(2, 2, 4, 2);
+	const FBFBooleanResult Faces = FBFBooleanEngine::Compute({Small, Shifted}, false);
 	ASSERT_EQ(Faces.Num(), 3);
 	for (const auto& Pair : Faces)
 	{
 		EXPECT_TRUE(Pair.Value.empty());
 	}
-	EXPECT_TRUE(BFUtils2D::XorPolygons(A, B).empty());
-	ExpectAreas(BFUtils2D::OverlayPolygonSet({A, B}), {75, 75, 25}, "overlay keeps them");
+	EXPECT_TRUE(BFUtils2D::XorPolygons(Small, Shifted).empty());
+	ExpectAreas(BFUtils2D::OverlayPolygonSet({Small, Shifted}), {12, 12, 4}, "overlay keeps them");
+}
+
+// A hole that comes within a unit of the outline: the face around it is covered by the outline's
+// input alone, so the intersection is the hole's input and the difference the rest.
+TEST(BooleanOperationsTest, AnInputReachingNearTheOtherOutlineIsCutOutOnce)
+{
+	const FBFPolygon2D Outer = Square(0, 0, 1000, 2);
+	for (const double TipX : {1.0, 5.0})
+	{
+		const FBFPolygon2D Tip = MakePolygon({{FVector2D(TipX, 500), FVector2D(800, 300), FVector2D(800, 700)}}, 1);
+		const double Area = 200.0 * (800.0 - TipX);
+		ExpectAreas(BFUtils2D::IntersectPolygons(Tip, Outer), {Area}, "intersection");
+		ExpectAreas(BFUtils2D::SubtractPolygon(Outer, Tip), {1e6 - Area}, "difference");
+		ExpectAreas(BFUtils2D::SubtractPolygon(Tip, Outer), {}, "inner minus outer");
+	}
 }
 
 TEST(BooleanOperationsTest, UnionsIgnoreHolesOrRefuseThem)

@@ -75,13 +75,17 @@ TEST(PlanarGraphConnectedGroupsTest, RefusesAGroupBeyondSixteenBits)
 	EXPECT_TRUE(Groups.AreConnected(FGuid(9, 9, 9, 9), FGuid(0, 2, 0, 0)));
 }
 
-TEST(PlanarGraphKeysTest, HalfEdgeKeysCompareTheUndirectedPairAndTheSide)
+TEST(PlanarGraphKeysTest, HalfEdgeKeysCompareTheDirection)
 {
 	const FBFHalfEdgeKey Forward(FBFPlanEdge(A, B), 1);
 	FBFPlanEdge Reversed(B, A);
 	Reversed.PolylineId = C;
-	EXPECT_EQ(Forward, FBFHalfEdgeKey(Reversed, 1));
-	EXPECT_EQ(GetTypeHash(Forward), GetTypeHash(FBFHalfEdgeKey(Reversed, 1)));
+	// The same direction from the other stored orientation is the same half-edge; the same flag on
+	// it is the opposite one.
+	EXPECT_EQ(Forward, FBFHalfEdgeKey(Reversed, 0));
+	EXPECT_EQ(GetTypeHash(Forward), GetTypeHash(FBFHalfEdgeKey(Reversed, 0)));
+	EXPECT_NE(Forward, FBFHalfEdgeKey(Reversed, 1));
+	EXPECT_EQ(FBFHalfEdgeKey(Reversed, 1), Forward.GetTwin());
 	EXPECT_NE(Forward, Forward.GetTwin());
 	EXPECT_NE(Forward, FBFHalfEdgeKey(FBFPlanEdge(A, C), 1));
 	EXPECT_EQ(Forward.GetTail(), A);

@@ -175,8 +175,10 @@ TEST(PolygonView, PointInTriangle)
 	EXPECT_FALSE(BFUtils2D::IsPointInTriangle(FVector2D(20, 20), A, B, C));
 	const FPoints Corners = {A, B, C};
 	EXPECT_TRUE(BFUtils2D::IsPointInTriangle(FVector2D(1, 1), FBFPolygonView(Corners)));
-	// A flat triangle claims its whole line: every side value is zero there.
-	EXPECT_TRUE(BFUtils2D::IsPointInTriangle(FVector2D(50, 0), A, B, FVector2D(20, 0)));
+	// A flat triangle holds only what lies within the margin of its edges, not the rest of its line.
+	EXPECT_FALSE(BFUtils2D::IsPointInTriangle(FVector2D(50, 0), A, B, FVector2D(20, 0)));
+	EXPECT_TRUE(BFUtils2D::IsPointInTriangle(FVector2D(15, 0.5), A, B, FVector2D(20, 0)));
+	EXPECT_FALSE(BFUtils2D::IsPointInTriangle(FVector2D(15, 1.5), A, B, FVector2D(20, 0)));
 }
 
 TEST(PolygonView, ContainmentWithTolerance)

@@ -3,12 +3,13 @@
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "tests/Source/Brackenfold/Utils/Geometry/GeometryTestHelpers.h"
 
-#include "Dependencies/earcut/earcut.hpp"
 #include "Platform/Core/Containers/Set.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace geometry_tests
@@ -283,27 +284,72 @@ TEST(Polygon, RemoveCollinearPoints)
 	EXPECT_FALSE(BFUtils2D::RemoveCollinearPoints(Three, true));
 }
 
-TEST(Polygon, InteriorPoint)
+// Even-odd crossings of a ray to +x, independent of the library's containment.
+bool IsInsideByCrossings(const FVector2D& Point, const FPoints& Ring)
 {
-	const FBFPolygon2D Square100({Square(100)});
-	FVector2D Point;
-	ASSERT_TRUE(Square100.GetInteriorPoint(Point));
-	// The centroid of the first earcut triangle of the square moved in by 2.
-	const std::vector<FPoints> Moved = Square100.Offset(2.0f);
-	const std::vector<uint32> Triangles = mapbox::earcut<uint32>(Moved);
-	ASSERT_GE(Triangles.size(), 3u);
-	const FVector2D Centroid = (Moved[0][Triangles[0]] + Moved[0][Triangles[1]] + Moved[0][Triangles[2]]) / 3.0;
-	EXPECT_NEAR(Point.X, Centroid.X, 1e-4);
-	EXPECT_NEAR(Point.Y, Centroid.Y, 1e-4);
+	bool bInside = false;
+	for (std::size_t Index = 0, Previous = Ring.size() - 1; Index < Ring.size(); Previous = Index++)
+	{
+		const FVector2D& A = Ring[Index];
+		const FVector2D& B = Ring[Previous];
+		if ((A.Y > Point.Y) != (B.Y > Point.Y) && Point.X < A.X + (Point.Y - A.Y) * (B.X - A.X) / (B.Y - A.Y))
+		{
+			bInside = !bInside;
+		}
+	}
+	return bInside;
+}
+
+TEST(Polygon, InteriorPointLiesInTheMaterialClearOfEverySide)
+{
+	FBFPolygon2D NearHole({Square(1000)});
+	// A hole whose tip comes within 1 unit of the outline: the material around it is still one face.
+	NearHole.AddHoleRaw({{1, 500}, {800, 300}, {800, 700}});
+	FBFPolygon2D Ring({Square(300)});
+	Ring.AddHoleRaw(Rectangle(3, 3, 297, 297));
+	const struct
+	{
+		const char* Name;
+		FBFPolygon2D Polygon;
+		bool bFound;
+	} Cases[] = {
+		{"square", FBFPolygon2D({Square(100)}), true},
+		{"hole near the outline", NearHole, true},
+		{"thin strip", FBFPolygon2D({Rectangle(0, 0, 2000, 5)}), true},
+		{"frame three wide", Ring, true},
+		{"strip two wide", FBFPolygon2D({Rectangle(0, 0, 100, 2)}), false},
+		{"two points", FBFPolygon2D({{{0, 0}, {50, 0}}}), false},
+	};
+	for (const auto& Case : Cases)
+	{
+		FVector2D Point;
+		ASSERT_EQ(Case.Polygon.GetInteriorPoint(Point), Case.bFound) << Case.Name;
+		if (!Case.bFound)
+		{
+			continue;
+		}
+		EXPECT_TRUE(IsInsideByCrossings(Point, Case.Polygon.Points)) << Case.Name;
+		double Clearance = std::numeric_limits<double>::max();
+		for (const std::vector<FVector2D>& Points : Case.Polygon.ToPointArrays())
+		{
+			for (std::size_t Index = 0; Index < Points.size(); ++Index)
+			{
+				Clearance = std::min(Clearance,
+					static_cast<double>(BFUtils2D::DistanceToSegment(Point, Points[Index], Points[(Index + 1) % Points.size()])));
+			}
+		}
+		for (const FBFHoleRing2D& Hole : Case.Polygon.Holes)
+		{
+			EXPECT_FALSE(IsInsideByCrossings(Point, Hole.Points)) << Case.Name;
+		}
+		EXPECT_GT(Clearance, 1.25) << Case.Name;
+	}
 
 	FBFPolygon2D Labelled({Square(100)});
 	Labelled.InteriorPoint = FVector2D(-5, -5);
+	FVector2D Point;
 	ASSERT_TRUE(Labelled.GetInteriorPoint(Point));
 	EXPECT_EQ(Point, FVector2D(-5, -5));
-
-	EXPECT_FALSE(FBFPolygon2D({{{0, 0}, {50, 0}}}).GetInteriorPoint(Point));
-	// Too thin for a point 1 unit clear of its triangle's edges once moved in by 2.
-	EXPECT_FALSE(FBFPolygon2D({Rectangle(0, 0, 100, 5)}).GetInteriorPoint(Point));
 }
 
 } // namespace

@@ -51,10 +51,21 @@ bool FBFGravityInputsStage::HasBuildingErrors(const UBFBaseDataObject* Building)
 	{
 		return false;
 	}
-	const std::vector<FBFPipelineError>* Errors = Project->AppState->ErrorList.Errors.Find(Building->GetObjectId());
-	return Errors != nullptr && std::any_of(Errors->begin(), Errors->end(), [](const FBFPipelineError& Error) {
-		return Error.SourceKind != FBFTakedownReport::GravitySourceKind;
-	});
+	// Every source's errors that belong to the building or are filed under it: its key plans'
+	// frames and walls runs file theirs under the key plan, the products run under the building.
+	const FGuid& BuildingId = Building->GetObjectId();
+	for (const auto& Entry : Project->AppState->ErrorList.Errors)
+	{
+		const bool bAny = std::any_of(Entry.Value.begin(), Entry.Value.end(), [&BuildingId](const FBFPipelineError& Error) {
+			return (Error.OwnerId == BuildingId || Error.SourceId == BuildingId)
+				&& Error.SourceKind != FBFTakedownReport::GravitySourceKind;
+		});
+		if (bAny)
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 bool FBFGravityInputsStage::CheckBuildingErrors(const UBFBuildingData& Building) const

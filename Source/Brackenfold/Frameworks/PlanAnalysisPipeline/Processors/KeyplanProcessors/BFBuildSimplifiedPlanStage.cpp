@@ -5,7 +5,8 @@
 
 namespace
 {
-	// A vertex for every node and an edge for every drawn segment at both its ends.
+	// A vertex for every node and an edge for every drawn segment at both its ends; a segment from a
+	// node to itself (a repeated node id) is no edge.
 	void AddNodesAndSegments(FBFSimplifiedPlan& Plan, const FBFKeyplanInputSet& InputSet)
 	{
 		for (const FGuid& Node : InputSet.Graph.VertexIds)
@@ -14,6 +15,10 @@ namespace
 		}
 		for (const FBFPlanSegment& Segment : InputSet.Segments)
 		{
+			if (Segment.NodeA == Segment.NodeB)
+			{
+				continue;
+			}
 			FBFPlanEdge Edge(Segment.NodeA, Segment.NodeB);
 			Edge.SourceNodeA = Segment.NodeA;
 			Edge.SourceNodeB = Segment.NodeB;

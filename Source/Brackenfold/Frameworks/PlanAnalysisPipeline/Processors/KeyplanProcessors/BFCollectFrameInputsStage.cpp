@@ -17,8 +17,10 @@
 
 namespace
 {
-	// The errors of a frames or walls run.
+	// The errors of a frames run, and those of a walls run: kept apart, so that neither run's
+	// integration replaces the other's errors and crossing marks.
 	constexpr uint8 FramesErrorSourceKind = 1;
+	constexpr uint8 WallsErrorSourceKind = 4;
 
 	// The bay as the index holds it: assembly, outline and the role's settings.
 	bool SameBay(const FBFProductAssemblyIndex& A, int32 IndexA, const FBFProductAssemblyIndex& B, int32 IndexB)
@@ -65,7 +67,8 @@ bool FBFCollectFrameInputsStage::Execute(UBFBaseDataObject* Owner)
 	// The errors belong to the key plan's building and come from the key plan.
 	UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(Owner);
 	const UBFBuildingData* Building = KeyPlan != nullptr ? Cast<UBFBuildingData>(KeyPlan->GetOuter()) : nullptr;
-	Data->ErrorList.SetUp(FramesErrorSourceKind, Building, KeyPlan);
+	const bool bWalls = InputMask == static_cast<uint64>(EBFPolylineAttributes::NonstructuralWallsPipelineInput);
+	Data->ErrorList.SetUp(bWalls ? WallsErrorSourceKind : FramesErrorSourceKind, Building, KeyPlan);
 	Data->ErrorList.SetOnIntegrated(&FBFCollectFrameInputsStage::MarkInvalidSegments);
 	// A key plan being deleted is still collected; the run ends after this stage.
 	if (KeyPlan == nullptr || KeyPlan->IsBeingDeleted())

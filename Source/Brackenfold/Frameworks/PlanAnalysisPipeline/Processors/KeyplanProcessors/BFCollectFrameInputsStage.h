@@ -35,7 +35,8 @@ public:
 	std::function<bool()> AreResultsPublished;
 
 	// Writes into every polyline of the key plan the end nodes of its segments that the list's
-	// crossing errors name (entry 1 of its invalid segments; empty for a polyline without any).
+	// crossing errors name (the entry of its invalid segments numbered by the list's source kind, 1
+	// for frames runs; empty for a polyline without any).
 	// Game thread, while the list's errors are integrated.
 	static void MarkInvalidSegments(FBFPipelineErrorList& List, UBFBaseDataObject* KeyPlan);
 

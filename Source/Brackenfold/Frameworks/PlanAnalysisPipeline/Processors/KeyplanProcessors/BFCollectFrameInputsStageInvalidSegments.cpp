@@ -12,8 +12,6 @@ namespace
 {
 	// The error code of a pair of crossing segments.
 	constexpr int32 CrossingSegmentsErrorCode = 1;
-	// The entry of a polyline's invalid segments that crossings write.
-	constexpr int32 CrossingMarksKey = 1;
 
 	using FResolvedPair = std::pair<FBFWeakRefSelectionKey, FBFWeakRefSelectionKey>;
 
@@ -67,13 +65,14 @@ void FBFCollectFrameInputsStage::MarkInvalidSegments(FBFPipelineErrorList& List,
 		{
 			continue;
 		}
-		// An empty entry clears the marks of earlier runs.
+		// An empty entry clears the marks of earlier runs of the same kind; each kind of run
+		// writes its own entry.
 		FBFGuidCollection Ids;
 		for (const FResolvedPair& Pair : Pairs)
 		{
 			AppendIfOn(Pair.first, Polyline, Ids.Guids);
 			AppendIfOn(Pair.second, Polyline, Ids.Guids);
 		}
-		Polyline->SetInvalidSegments(CrossingMarksKey, Ids);
+		Polyline->SetInvalidSegments(List.SourceKind, Ids);
 	}
 }

@@ -2,6 +2,7 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -14,7 +15,10 @@ namespace
 		{
 			Keys.push_back(&Loop.Key);
 		}
-		std::vector<FBFPlanarEdgeLoop> Found;
+		// Each neighbour once, however many edges it shares: a copy per shared edge grows with the
+		// square of a long outline.
+		std::vector<const FBFPlanarEdgeLoop*> Found;
+		std::unordered_set<const FBFPlanarEdgeLoop*> Seen;
 		for (const FBFEdgeLoopKey* Key : Keys)
 		{
 			for (const FBFHalfEdgeKey& HalfEdge : Key->HalfEdges)
@@ -26,19 +30,19 @@ namespace
 				}
 				for (const FBFHalfEdgeKey& Sibling : *Siblings)
 				{
-					const FBFPlanarEdgeLoop* Neighbour = Traced.LoopByHalfEdge.Find(Sibling);
-					if (Neighbour != nullptr && !Group.Contains(Neighbour->Key))
+					const FBFPlanarEdgeLoop* Neighbour = Traced.FindLoop(Sibling);
+					if (Neighbour != nullptr && Seen.insert(Neighbour).second && !Group.Contains(Neighbour->Key))
 					{
-						Found.push_back(*Neighbour);
+						Found.push_back(Neighbour);
 					}
 				}
 			}
 		}
 		bool bAdded = false;
-		for (FBFPlanarEdgeLoop& Loop : Found)
+		for (const FBFPlanarEdgeLoop* Loop : Found)
 		{
 			bool bKnown = false;
-			Group.Add(std::move(Loop), &bKnown);
+			Group.Add(*Loop, &bKnown);
 			bAdded |= !bKnown;
 		}
 		return bAdded;

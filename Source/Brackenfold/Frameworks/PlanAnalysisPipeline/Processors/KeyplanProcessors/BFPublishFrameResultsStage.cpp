@@ -12,10 +12,13 @@ namespace
 
 bool FBFPublishFrameResultsStage::Execute(UBFBaseDataObject* Owner)
 {
-	// The lock is recursive: a subscriber that asks whether results are published gets its answer.
-	FScopeLock Guard(ResultsLock);
-	*PublishedResults = *WorkingResults;
-	*bResultsPublished = true;
+	{
+		FScopeLock Guard(ResultsLock);
+		*PublishedResults = *WorkingResults;
+		*bResultsPublished = true;
+	}
+	// Told after the lock is let go: a subscriber may run a pipeline at once whose workers copy
+	// these results, and they would wait on this thread's lock while this thread waits on them.
 	if (Owner != nullptr)
 	{
 		Owner->PublishChange(FrameResultsChangeFlags);

@@ -1,5 +1,5 @@
 // FBFPublishFrameResultsStage: makes the run's working results the published ones, under the
-// results lock, and tells the key plan's subscribers. Game-thread stage, inside the integration
+// results lock, then tells the key plan's subscribers with the lock let go. Game-thread stage, inside the integration
 // context.
 #pragma once
 

@@ -87,8 +87,51 @@ namespace
 		Instance.Reset2DLogicalPositions();
 	}
 
+	// Whether the joint is only where walls without gravity end on the run (a partition on a bay's
+	// edge): they split the plan edge but carry nothing, so the beam runs on across them instead of
+	// leaving two pieces that nothing holds up. A joint that another carrying edge meets still ends it.
+	bool IsOnlyAPartitionEnd(
+		const FGuid& Joint, const FBFKeyPlanDataBlock& Block, const TSet<FGuid>& PartitionEnds, const TSet<uint64>& CarryingEdges)
+	{
+		if (!PartitionEnds.Contains(Joint))
+		{
+			return false;
+		}
+		const FBFPlanVertex* Vertex = Block.SimplifiedPlan.Vertices.Find(Joint);
+		if (Vertex == nullptr)
+		{
+			return true;
+		}
+		int32 Carrying = 0;
+		for (const FBFPlanEdge& Edge : Vertex->Edges)
+		{
+			Carrying += CarryingEdges.Contains(BFHash::GetUnorderedGuidPairHash(Edge.VertexA, Edge.VertexB)) ? 1 : 0;
+		}
+		return Carrying <= 2;
+	}
+
+	// The plan vertices at the ends of the block's drawn segments that hold walls without gravity
+	// and no beam or bracing, added to Ends. Resolved through Plan, the plan the beams are placed on.
+	void CollectPartitionEnds(const FBFKeyPlanDataBlock& Block, const FBFSimplifiedPlan& Plan, TSet<FGuid>& Ends)
+	{
+		for (const FBFPlanSegment& Segment : Block.AnalysedSegments)
+		{
+			const uint32 Key = BFHash::GetUnorderedGuidPairHash(Segment.NodeA, Segment.NodeB);
+			const std::vector<FPrecursor>* Walls = Block.WallPrecursorsBySegment.Find(Key);
+			const bool bPartition = Walls != nullptr && !Walls->empty() && !Block.SegmentAssemblyFlags.FindRef(Key).bIsGravityStructure
+				&& FindPrecursor(Block.BeamPrecursorsBySegment, Key) == nullptr
+				&& FindPrecursor(Block.BracingPrecursorsBySegment, Key) == nullptr;
+			if (bPartition)
+			{
+				Ends.Add(Plan.ResolveVertex(Segment.NodeA));
+				Ends.Add(Plan.ResolveVertex(Segment.NodeB));
+			}
+		}
+	}
+
 	// The runs of a record's sorted items: [first, last] item indices.
-	std::vector<std::pair<std::size_t, std::size_t>> MergeRuns(const FEdgeRecord& Record, const FBFKeyPlanDataBlock& Block)
+	std::vector<std::pair<std::size_t, std::size_t>> MergeRuns(
+		const FEdgeRecord& Record, const FBFKeyPlanDataBlock& Block, const TSet<FGuid>& PartitionEnds, const TSet<uint64>& CarryingEdges)
 	{
 		const bool bContinuous = IsFlagSet(Record.Beam, EBFStructuralPropertyKey::IsContinuous);
 		std::vector<std::pair<std::size_t, std::size_t>> Runs{{0, 0}};
@@ -106,7 +149,10 @@ namespace
 				}
 				else
 				{
-					bContinues = bContinuous || !(Block.ColumnNodes.Contains(Joint) || Block.SimplifiedPlan.Vertices.Contains(Joint));
+					bContinues = bContinuous
+						|| (!Block.ColumnNodes.Contains(Joint)
+							&& (!Block.SimplifiedPlan.Vertices.Contains(Joint)
+								|| IsOnlyAPartitionEnd(Joint, Block, PartitionEnds, CarryingEdges)));
 				}
 			}
 			if (bContinues)
@@ -161,6 +207,14 @@ void FBFBuildingEdgeStructuralProductCalculator::Calculate(std::vector<int32> Le
 
 	TMap<uint32, FEdgeRecord> Records;
 	TMap<uint64, FNonGravityWall> NonGravityWalls;
+	TSet<uint64> CarryingEdges;
+	// The walls without gravity are the walls pipeline's: their ends split the frames' edges too.
+	TSet<FGuid> PartitionEnds;
+	CollectPartitionEnds(Block, Block.SimplifiedPlan, PartitionEnds);
+	if (Mode == Frames && First < Working.WallLevelData.size())
+	{
+		CollectPartitionEnds(Working.WallLevelData[First], Block.SimplifiedPlan, PartitionEnds);
+	}
 	for (const FBFPlanEdge& Edge : Block.SimplifiedPlan.ListFullEdges())
 	{
 		const FVector2D PointA = BF::BuildingAnalysis::GetPlanNodePosition(Block, Edge.VertexA);
@@ -245,6 +299,7 @@ void FBFBuildingEdgeStructuralProductCalculator::Calculate(std::vector<int32> Le
 			Record = &Records.Add(BestKey, std::move(Made));
 		}
 		Record->Items.push_back(FItem{{Edge.VertexA, Edge.VertexB}, {PointA, PointB}, false});
+		CarryingEdges.Add(EdgeKey);
 	}
 
 	for (auto& Entry : Records)
@@ -262,7 +317,7 @@ void FBFBuildingEdgeStructuralProductCalculator::Calculate(std::vector<int32> Le
 		std::stable_sort(Record.Items.begin(), Record.Items.end(), [&Origin](const FItem& A, const FItem& B) {
 			return FVector2D::DistSquared(A.Points[0], Origin) < FVector2D::DistSquared(B.Points[0], Origin);
 		});
-		for (const auto& [FirstItem, LastItem] : MergeRuns(Record, Block))
+		for (const auto& [FirstItem, LastItem] : MergeRuns(Record, Block, PartitionEnds, CarryingEdges))
 		{
 			FVector2D S = Record.Items[FirstItem].Points[0];
 			FVector2D T = Record.Items[LastItem].Points[1];
