@@ -6,18 +6,18 @@
 
 namespace
 {
-	// Adds the loops that share a full edge with a loop of the group; whether any was added.
-	bool ExpandOnce(FBFPlanarEdgeLoopSet& Group, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced)
+	// The loops reached from Start through shared full edges, Start first, then in the order a
+	// breadth-first walk meets them: each loop's neighbours in the order of its half-edges and of
+	// their siblings.
+	std::vector<FBFPlanarEdgeLoop> GatherGroup(
+		const FBFPlanarEdgeLoop& Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced)
 	{
-		std::vector<const FBFEdgeLoopKey*> Keys;
-		for (const FBFPlanarEdgeLoop& Loop : Group)
+		std::vector<const FBFPlanarEdgeLoop*> Members{&Start};
+		TSet<FBFEdgeLoopKey> Seen;
+		Seen.Add(Start.Key);
+		for (std::size_t Next = 0; Next < Members.size(); ++Next)
 		{
-			Keys.push_back(&Loop.Key);
-		}
-		std::vector<FBFPlanarEdgeLoop> Found;
-		for (const FBFEdgeLoopKey* Key : Keys)
-		{
-			for (const FBFHalfEdgeKey& HalfEdge : Key->HalfEdges)
+			for (const FBFHalfEdgeKey& HalfEdge : Members[Next]->Key.HalfEdges)
 			{
 				const std::vector<FBFHalfEdgeKey>* Siblings = HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
 				if (Siblings == nullptr)
@@ -27,21 +27,26 @@ namespace
 				for (const FBFHalfEdgeKey& Sibling : *Siblings)
 				{
 					const FBFPlanarEdgeLoop* Neighbour = Traced.LoopByHalfEdge.Find(Sibling);
-					if (Neighbour != nullptr && !Group.Contains(Neighbour->Key))
+					if (Neighbour == nullptr)
 					{
-						Found.push_back(*Neighbour);
+						continue;
+					}
+					bool bKnown = false;
+					Seen.Add(Neighbour->Key, &bKnown);
+					if (!bKnown)
+					{
+						Members.push_back(Neighbour);
 					}
 				}
 			}
 		}
-		bool bAdded = false;
-		for (FBFPlanarEdgeLoop& Loop : Found)
+		std::vector<FBFPlanarEdgeLoop> Loops;
+		Loops.reserve(Members.size());
+		for (const FBFPlanarEdgeLoop* Member : Members)
 		{
-			bool bKnown = false;
-			Group.Add(std::move(Loop), &bKnown);
-			bAdded |= !bKnown;
+			Loops.push_back(*Member);
 		}
-		return bAdded;
+		return Loops;
 	}
 
 	// The largest loop becomes the outer one (ties keep the earlier); the rest are the faces.
@@ -84,16 +89,8 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 		{
 			continue;
 		}
-		FBFPlanarEdgeLoopSet Group;
-		Group.Add(Loop);
-		while (ExpandOnce(Group, Data->HalfEdges, Data->TracedLoops))
-		{
-		}
 		FBFLoopComponent Component;
-		for (const FBFPlanarEdgeLoop& Member : Group)
-		{
-			Component.Loops.push_back(Member);
-		}
+		Component.Loops = GatherGroup(Loop, Data->HalfEdges, Data->TracedLoops);
 		Finalize(Component, Graph);
 		Data->LoopComponents.AddComponent(Component);
 	}
