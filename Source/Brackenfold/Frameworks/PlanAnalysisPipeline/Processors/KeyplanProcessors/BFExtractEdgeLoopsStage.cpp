@@ -8,13 +8,21 @@ namespace
 {
 	// The loops reached from Start through shared full edges, Start first, then in the order a
 	// breadth-first walk meets them: each loop's neighbours in the order of its half-edges and of
-	// their siblings.
+	// their siblings. Traced loops never share a half-edge, so a loop is known by any of its
+	// half-edges and no loop key is hashed.
 	std::vector<FBFPlanarEdgeLoop> GatherGroup(
 		const FBFPlanarEdgeLoop& Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced)
 	{
-		std::vector<const FBFPlanarEdgeLoop*> Members{&Start};
-		TSet<FBFEdgeLoopKey> Seen;
-		Seen.Add(Start.Key);
+		std::vector<const FBFPlanarEdgeLoop*> Members;
+		TSet<FBFHalfEdgeKey> Reached;
+		const auto Reach = [&Members, &Reached](const FBFPlanarEdgeLoop& Loop) {
+			Members.push_back(&Loop);
+			for (const FBFHalfEdgeKey& HalfEdge : Loop.Key.HalfEdges)
+			{
+				Reached.Add(HalfEdge);
+			}
+		};
+		Reach(Start);
 		for (std::size_t Next = 0; Next < Members.size(); ++Next)
 		{
 			for (const FBFHalfEdgeKey& HalfEdge : Members[Next]->Key.HalfEdges)
@@ -26,16 +34,13 @@ namespace
 				}
 				for (const FBFHalfEdgeKey& Sibling : *Siblings)
 				{
-					const FBFPlanarEdgeLoop* Neighbour = Traced.LoopByHalfEdge.Find(Sibling);
-					if (Neighbour == nullptr)
+					if (Reached.Contains(Sibling))
 					{
 						continue;
 					}
-					bool bKnown = false;
-					Seen.Add(Neighbour->Key, &bKnown);
-					if (!bKnown)
+					if (const FBFPlanarEdgeLoop* Neighbour = Traced.LoopByHalfEdge.Find(Sibling))
 					{
-						Members.push_back(Neighbour);
+						Reach(*Neighbour);
 					}
 				}
 			}
