@@ -1,5 +1,6 @@
 #include "Platform/Browser/BrowserProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +127,11 @@ bool FBrowserProcess::Start(const std::string& Executable, const std::vector<std
 		close(OpenedDevNull);
 	}
 
+	// Where the child closes descriptors one by one when it cannot close the range at once.
+	rlimit Limit{};
+	const int32 OpenFdLimit = getrlimit(RLIMIT_NOFILE, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY
+		? static_cast<int32>(std::min<rlim_t>(Limit.rlim_cur, 1 << 20))
+		: 1 << 16;
 	const pid_t Pid = fork();
 	if (Pid == 0)
 	{
@@ -142,6 +149,15 @@ bool FBrowserProcess::Start(const std::string& Executable, const std::vector<std
 		if (bDropPrivileges && (setgroups(0, nullptr) != 0 || setgid(RunAsGid) != 0 || setuid(RunAsUid) != 0))
 		{
 			_exit(126);
+		}
+		// The browser and its children get the pipe and the standard streams only: no socket or
+		// file of this process, whether or not it was opened close-on-exec.
+		if (close_range(ChildReplyFd + 1, ~0U, 0) != 0)
+		{
+			for (int32 Fd = ChildReplyFd + 1; Fd < OpenFdLimit; ++Fd)
+			{
+				close(Fd);
+			}
 		}
 		execv(Argv[0], Argv.data());
 		_exit(127);

@@ -10,6 +10,8 @@ IWinSparkleLoader& IWinSparkleLoader::GetPlain()
 
 std::shared_ptr<IWinSparkleLibrary> FPlainWinSparkleLoader::Load(const std::string& LibraryPath)
 {
-	std::fprintf(stderr, "UESparkle: no update library on this platform (%s)\n", LibraryPath.c_str());
+	// The update library is a Windows one; this platform runs without automatic updates.
+	(void)LibraryPath;
+	std::fprintf(stderr, "UESparkle: no update library on this platform (Linux); the program runs without automatic updates\n");
 	return nullptr;
 }

@@ -36,6 +36,7 @@ class UBFFocusableDataObject;
 class UBFTopLevelDesignOptionData;
 class UBFDataObjectChangeBroker;
 class UBFProjectData;
+class UBFSiteData;
 class UBFProjectEventGroup;
 class UBFProjectHistoryData;
 class UBFSelectionData;
@@ -66,6 +67,11 @@ public:
 	void CreateDefaultProject();
 	// A project under the data owner with its library and app state.
 	UBFProjectData* CreateEmptyProjectData();
+	// The default one-acre site, made in the project and registered with it.
+	static UBFSiteData* CreateDefaultSite(UBFProjectData& Project);
+	// A project read from a shared document without a site gets the default site, which its
+	// design options without a site then stand on; reported once. Whether the site was added.
+	static bool CompleteProjectFromSharedDocument(UBFProjectData& Project);
 	// Stashes the buildings of the inactive design options on the next tick, unless the data
 	// owner is gone by then.
 	void ScheduleStashInactiveBuildings();

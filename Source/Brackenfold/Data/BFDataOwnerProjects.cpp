@@ -20,6 +20,7 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSitePolylineRole.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
@@ -33,10 +34,10 @@
 
 namespace
 {
-UBFTopLevelDesignOptionData* FirstDesignOption(const UBFProjectData* Project)
-{
-	return Project != nullptr && !Project->DesignOptions.empty() ? Project->DesignOptions.front().Get() : nullptr;
-}
+	UBFTopLevelDesignOptionData* FirstDesignOption(const UBFProjectData* Project)
+	{
+		return Project != nullptr && !Project->DesignOptions.empty() ? Project->DesignOptions.front().Get() : nullptr;
+	}
 }
 
 void UBFDataOwner::SetProjectData(UBFProjectData* NewProject, bool bConvertFromPrevious, bool bClearHistory)
@@ -141,7 +142,8 @@ void UBFDataOwner::AttachSelection(UBFProjectData* NewProject)
 	}
 	if (NewProject != nullptr)
 	{
-		NewProject->OnObjectPreUnregistered.AddWeakLambda(Selection, [Selection](UBFBaseDataObject* Object) { Selection->RemoveKeysReferencing(Object); });
+		NewProject->OnObjectPreUnregistered.AddWeakLambda(
+			Selection, [Selection](UBFBaseDataObject* Object) { Selection->RemoveKeysReferencing(Object); });
 	}
 	if (const std::shared_ptr<FBFVisibilityManager> Visibility = BFInitializedSingleton<FBFVisibilityManager>::Pin())
 	{
@@ -201,12 +203,7 @@ void UBFDataOwner::CreateDefaultProject()
 {
 	UBFProjectData* Project = CreateEmptyProjectData();
 	UBFPolyLineData::ReassignAllPriorities(Project->AppState);
-	UBFSiteData* Site = NewObject<UBFSiteData>(Project);
-	Project->RegisterCreatedObject(Site);
-	const double S = BFDefaultSite::Side;
-	Site->PerimeterData = UBFPolyLineData::CreatePolyLine(
-		Site, UBFSitePolylineRole::StaticClass(), /*bClosed=*/true, {{0.0, 0.0}, {0.0, S}, {S, S}, {S, 0.0}});
-	Project->SitesData.emplace_back(Site);
+	Project->SitesData.emplace_back(CreateDefaultSite(*Project));
 	Project->AddDesignOption(nullptr);
 	UBFFocusManager* FocusManager = GetFocusManager();
 	if (FocusManager != nullptr)
@@ -218,6 +215,52 @@ void UBFDataOwner::CreateDefaultProject()
 		}
 	}
 	SetProjectData(Project, /*bConvertFromPrevious=*/false, /*bClearHistory=*/true);
+}
+
+UBFSiteData* UBFDataOwner::CreateDefaultSite(UBFProjectData& Project)
+{
+	UBFSiteData* Site = NewObject<UBFSiteData>(&Project);
+	Project.RegisterCreatedObject(Site);
+	const double S = BFDefaultSite::Side;
+	Site->PerimeterData = UBFPolyLineData::CreatePolyLine(
+		Site, UBFSitePolylineRole::StaticClass(), /*bClosed=*/true, {{0.0, 0.0}, {0.0, S}, {S, S}, {S, 0.0}});
+	return Site;
+}
+
+bool UBFDataOwner::CompleteProjectFromSharedDocument(UBFProjectData& Project)
+{
+	// A site the document holds stays as it is, with or without its perimeter.
+	if (!Project.SitesData.empty())
+	{
+		return false;
+	}
+	BF_REPORT_FAILED_ASSERTION("The document's project has no site; the default one-acre site was made");
+	UBFSiteData* Site = CreateDefaultSite(Project);
+	Project.SitesData.emplace_back(Site);
+	for (UBFTopLevelDesignOptionData* Option : Project.DesignOptions)
+	{
+		if (Option == nullptr)
+		{
+			continue;
+		}
+		if (Option->SiteData == nullptr)
+		{
+			Option->SiteData = Site;
+		}
+		if (Option->Canvas == nullptr)
+		{
+			continue;
+		}
+		for (UBFSitePlacementData* Placement : Option->Canvas->GetPlaceableDataOfType<UBFSitePlacementData>())
+		{
+			if (Placement->SiteData == nullptr)
+			{
+				Placement->SiteData = Site;
+				Placement->RestoreAfterHistoryStep(&Project);
+			}
+		}
+	}
+	return true;
 }
 
 // Stash ----------------------------------------------------------------------------------------
@@ -241,7 +284,8 @@ void UBFDataOwner::StashInactiveBuildings()
 		return;
 	}
 	const FBFFocusChain& Chain = FocusManager->GetFocusChain(Project);
-	const UBFTopLevelDesignOptionData* Root = Chain.Entries.empty() ? nullptr : Cast<UBFTopLevelDesignOptionData>(Chain.GetRootFocus(Project));
+	const UBFTopLevelDesignOptionData* Root =
+		Chain.Entries.empty() ? nullptr : Cast<UBFTopLevelDesignOptionData>(Chain.GetRootFocus(Project));
 	if (Root == nullptr)
 	{
 		return;

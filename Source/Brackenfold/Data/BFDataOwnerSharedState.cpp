@@ -32,103 +32,101 @@
 
 namespace
 {
-template <typename SchemaType>
-std::shared_ptr<SchemaType> As(const std::shared_ptr<FBFSchemaObject>& Object)
-{
-	return Object != nullptr && Object->GetTypeId() == SchemaType::StaticTypeId ? std::static_pointer_cast<SchemaType>(Object) : nullptr;
+	template <typename SchemaType> std::shared_ptr<SchemaType> As(const std::shared_ptr<FBFSchemaObject>& Object)
+	{
+		return Object != nullptr && Object->GetTypeId() == SchemaType::StaticTypeId ? std::static_pointer_cast<SchemaType>(Object)
+																					: nullptr;
+	}
+
+	// The change path of every kind of data object the document mirrors; empty for any other.
+	FBFCrdtChangePath ChangePathOf(const UBFBaseDataObject* Object)
+	{
+		if (const auto* Project = Cast<UBFProjectData>(Object))
+		{
+			return Project->GetChangePath();
+		}
+		if (const auto* Building = Cast<UBFBuildingData>(Object))
+		{
+			return Building->GetChangePath();
+		}
+		if (const auto* KeyPlan = Cast<UBFKeyPlanData>(Object))
+		{
+			return KeyPlan->GetChangePath();
+		}
+		if (const auto* Level = Cast<UBFLevelData>(Object))
+		{
+			return Level->GetChangePath();
+		}
+		if (const auto* Polyline = Cast<UBFPolyLineData>(Object))
+		{
+			return Polyline->GetChangePath();
+		}
+		if (const auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Object))
+		{
+			return DesignOption->GetChangePath();
+		}
+		if (const auto* Site = Cast<UBFSiteData>(Object))
+		{
+			return Site->GetChangePath();
+		}
+		if (const auto* AppState = Cast<UBFAppState>(Object))
+		{
+			return AppState->GetChangePath();
+		}
+		if (const auto* Space = Cast<UBFSpaceData>(Object))
+		{
+			return Space->GetChangePath();
+		}
+		if (const auto* Region = Cast<UBFDeckRegion>(Object))
+		{
+			return Region->GetChangePath();
+		}
+		return FBFCrdtChangePath();
+	}
+
+	void RepairPriorities(UBFProjectData& Project)
+	{
+		UBFAppState* AppState = Project.AppState;
+		if (AppState == nullptr)
+		{
+			return;
+		}
+		const bool bDuplicates = UBFPolyLineData::HasDuplicatePriorities(&Project);
+		if (AppState->HasSanePriorities() && !bDuplicates)
+		{
+			return;
+		}
+		UBFPolyLineData::ReassignAllPriorities(AppState);
+		if (bDuplicates && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::HideWarningMessageDialogs))
+		{
+			BFDesktopUtils::ShowMessage(NSLOCTEXT("Brackenfold", "RenormalizationWarningTitle", "Duplicate Polyline Priorities"),
+				NSLOCTEXT("Brackenfold", "PrioritiesRenormalizedMessage",
+					"Duplicate polyline priorities were detected while loading this file! This has been corrected, but check the structure "
+					"carefully. \nYou may also lose overrides; re-save this file to prevent this in the future.\nThis is only an error if "
+					"it "
+					"persists on subsequent saves."));
+		}
+	}
 }
 
-// The change path of every kind of data object the document mirrors; empty for any other.
-FBFCrdtChangePath ChangePathOf(const UBFBaseDataObject* Object)
-{
-	if (const auto* Project = Cast<UBFProjectData>(Object))
-	{
-		return Project->GetChangePath();
-	}
-	if (const auto* Building = Cast<UBFBuildingData>(Object))
-	{
-		return Building->GetChangePath();
-	}
-	if (const auto* KeyPlan = Cast<UBFKeyPlanData>(Object))
-	{
-		return KeyPlan->GetChangePath();
-	}
-	if (const auto* Level = Cast<UBFLevelData>(Object))
-	{
-		return Level->GetChangePath();
-	}
-	if (const auto* Polyline = Cast<UBFPolyLineData>(Object))
-	{
-		return Polyline->GetChangePath();
-	}
-	if (const auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Object))
-	{
-		return DesignOption->GetChangePath();
-	}
-	if (const auto* Site = Cast<UBFSiteData>(Object))
-	{
-		return Site->GetChangePath();
-	}
-	if (const auto* AppState = Cast<UBFAppState>(Object))
-	{
-		return AppState->GetChangePath();
-	}
-	if (const auto* Space = Cast<UBFSpaceData>(Object))
-	{
-		return Space->GetChangePath();
-	}
-	if (const auto* Region = Cast<UBFDeckRegion>(Object))
-	{
-		return Region->GetChangePath();
-	}
-	return FBFCrdtChangePath();
-}
-
-void RepairPriorities(UBFProjectData& Project)
-{
-	UBFAppState* AppState = Project.AppState;
-	if (AppState == nullptr)
-	{
-		return;
-	}
-	const bool bDuplicates = UBFPolyLineData::HasDuplicatePriorities(&Project);
-	if (AppState->HasSanePriorities() && !bDuplicates)
-	{
-		return;
-	}
-	UBFPolyLineData::ReassignAllPriorities(AppState);
-	if (bDuplicates && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::HideWarningMessageDialogs))
-	{
-		BFDesktopUtils::ShowMessage(NSLOCTEXT("Brackenfold", "RenormalizationWarningTitle", "Duplicate Polyline Priorities"),
-			NSLOCTEXT("Brackenfold", "PrioritiesRenormalizedMessage",
-				"Duplicate polyline priorities were detected while loading this file! This has been corrected, but check the structure "
-				"carefully. \nYou may also lose overrides; re-save this file to prevent this in the future.\nThis is only an error if it "
-				"persists on subsequent saves."));
-	}
-}
-}
-
-UObject* UBFDataOwner::GetCurrentProject()
-{
-	return ProjectData.Get();
-}
+UObject* UBFDataOwner::GetCurrentProject() { return ProjectData.Get(); }
 
 namespace
 {
-// The first project built from the shared document ends start-up: the splash closes.
-void ReportStartUpFinished()
-{
-	static bool bReported = false;
-	if (bReported)
+	// The first project built from the shared document ends start-up: the splash closes.
+	void ReportStartUpFinished()
 	{
-		return;
+		static bool bReported = false;
+		if (bReported)
+		{
+			return;
+		}
+		bReported = true;
+		if (FBrackenfoldSplashModule* Splash = FModuleManager::GetModulePtr<FBrackenfoldSplashModule>(FBrackenfoldSplashModule::ModuleName))
+		{
+			Splash->SetProgress(1.0f);
+		}
 	}
-	bReported = true;
-	if (FBrackenfoldSplashModule* Splash = FModuleManager::GetModulePtr<FBrackenfoldSplashModule>(FBrackenfoldSplashModule::ModuleName))
-	{
-		Splash->SetProgress(1.0f);
-	}
-}
 }
 
 void UBFDataOwner::SetCurrentProjectFromSharedDocument()
@@ -150,10 +148,13 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 	{
 		FBFChangeBrokerBatchScope Batch(Broker);
 		Project->InitFromCrdt(Object);
+		// A page's new document may hold no site: the project gets the one a new project has.
+		CompleteProjectFromSharedDocument(*Project);
 	}
 	RepairPriorities(*Project);
 	SetProjectData(Project, /*bConvertFromPrevious=*/true, /*bClearHistory=*/true);
-	if (const std::shared_ptr<FBFStructuralProductsPipelineManager> Pipelines = BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin())
+	if (const std::shared_ptr<FBFStructuralProductsPipelineManager> Pipelines =
+			BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin())
 	{
 		for (UBFBuildingData* Building : Project->BuildingDesigns)
 		{
@@ -276,7 +277,8 @@ std::pair<FBFCrdtChangePath, FBFCrdtChangePath> UBFDataOwner::GetChangePathsForP
 	UBFProjectData* Project = ProjectData;
 	const UBFBaseDataObject* SourceObject = Project != nullptr ? Project->FindObjectByGuid(Source) : nullptr;
 	const UBFBaseDataObject* CopyObject = Project != nullptr ? Project->FindObjectByGuid(Copy) : nullptr;
-	if (!IsValid(SourceObject) || !IsValid(CopyObject) || SourceObject->HasAnyFlags(RF_BeginDestroyed) || CopyObject->HasAnyFlags(RF_BeginDestroyed))
+	if (!IsValid(SourceObject) || !IsValid(CopyObject) || SourceObject->HasAnyFlags(RF_BeginDestroyed)
+		|| CopyObject->HasAnyFlags(RF_BeginDestroyed))
 	{
 		return {};
 	}

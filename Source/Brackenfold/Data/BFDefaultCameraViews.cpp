@@ -17,13 +17,14 @@ namespace
 	// The plan view's width: the site and a margin around it.
 	constexpr float PlanWidth = 12000.0f;
 
-	// A project file keeps transforms in single precision: views made of values it can hold come
-	// back from a save and an open unchanged.
-	FTransform InStoredPrecision(const FQuat& Rotation, const FVector& Translation)
+	// The document keeps transforms at single precision: the defaults are single-precision values, so
+	// that a project's views read back from its document equal them.
+	FTransform AtSinglePrecision(const FTransform& Transform)
 	{
 		const auto Round = [](double Value) { return static_cast<double>(static_cast<float>(Value)); };
-		return FTransform(FQuat(Round(Rotation.X), Round(Rotation.Y), Round(Rotation.Z), Round(Rotation.W)),
-			FVector(Round(Translation.X), Round(Translation.Y), Round(Translation.Z)));
+		const FVector T = Transform.GetTranslation();
+		const FQuat R = Transform.GetRotation();
+		return FTransform(FQuat(Round(R.X), Round(R.Y), Round(R.Z), Round(R.W)), FVector(Round(T.X), Round(T.Y), Round(T.Z)));
 	}
 }
 
@@ -33,14 +34,13 @@ FBFProjectCameraViews BFDefaultCameraViews::Make()
 	const double Back = PerspectiveGroundDistance / std::numbers::sqrt2;
 	const double Pitch = -std::atan2(PerspectiveHeight, PerspectiveGroundDistance) * 180.0 / std::numbers::pi;
 	const FTransform Perspective =
-		InStoredPrecision(FRotator(Pitch, 45.0, 0.0).Quaternion(), FVector(Centre - Back, Centre - Back, PerspectiveHeight));
+		AtSinglePrecision(FTransform(FRotator(Pitch, 45.0, 0.0), FVector(Centre - Back, Centre - Back, PerspectiveHeight)));
 
 	FBFProjectCameraViews Views;
 	Views.CameraSettings.OrthoWidth = PlanWidth;
 	Views.PerspectiveCameraTransform = Perspective;
-	// The rotation every plan view is given: straight down, north up.
-	Views.PlanCameraTransform = InStoredPrecision(
-		FQuat(0.0, -std::numbers::sqrt2 / 2.0, 0.0, -std::numbers::sqrt2 / 2.0), FVector(Centre, Centre, PlanHeight));
+	// Only where the plan camera stands: entering the plan view turns it to look straight down.
+	Views.PlanCameraTransform = FTransform(FVector(Centre, Centre, PlanHeight));
 	Views.ParallelCameraTransform = Perspective;
 	return Views;
 }

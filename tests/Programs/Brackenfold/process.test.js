@@ -87,9 +87,41 @@ for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
       const exit = await stop(app, signal);
       assert.deepEqual([exit.code, exit.signal], [0, null], `ended with ${exit.code}/${exit.signal}: ${app.stderr}`);
       assert.ok(await portRefuses(app.port), 'the relay still listens');
-      assert.ok(app.lines.every((line) => line.startsWith('kor_crdt - ')), `stdout: ${app.lines.join('\n')}`);
+      assert.ok(app.lines.every((line) => line.startsWith('kor_crdt - ') || line.startsWith('Brackenfold - The page is served at: http://127.0.0.1:')),
+        `stdout: ${app.lines.join('\n')}`);
     } finally {
       if (!app.exit) app.child.kill('SIGKILL');
     }
   });
 }
+
+// The program's own output, the whole run, for the flags that end it at once or after a frame.
+function run(args) {
+  return new Promise((resolve) => {
+    const child = spawn(program, args, { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, PATH: '/nonexistent' } });
+    let stdout = '';
+    let stderr = '';
+    child.stdout.on('data', (chunk) => { stdout += chunk; });
+    child.stderr.on('data', (chunk) => { stderr += chunk; });
+    child.on('exit', (code) => resolve({ code, stdout, stderr }));
+  });
+}
+
+test('-help and --help list the flags the program reads and end it; an unknown flag is named once and ignored', async () => {
+  for (const flag of ['-help', '--help']) {
+    const { code, stdout } = await run([flag]);
+    assert.equal(code, 0);
+    for (const listed of ['-frames=N', '-render ', '-renderpng=DIR', '-webuiurl=URL', '-vellhostport=PORT', '-featuregroup=', '-enablefeatures=', '-disablefeatures=']) {
+      assert.ok(stdout.includes(listed), `${flag} does not list ${listed}:\n${stdout}`);
+    }
+    assert.ok(!stdout.includes('kor_crdt'), 'the relay started');
+  }
+  const { code, stdout, stderr } = await run(['-frames=2', '-nosuchflag', '-render=no']);
+  assert.equal(code, 0);
+  const warnings = stderr.split('\n').filter((line) => line.includes('unknown flag'));
+  assert.deepEqual(warnings, [
+    'Brackenfold: unknown flag -nosuchflag is ignored (-help lists the flags)',
+    'Brackenfold: unknown flag -render=no is ignored (-help lists the flags)',
+  ]);
+  assert.match(stdout, /^kor_crdt - Websocket server is listening at: /);
+});

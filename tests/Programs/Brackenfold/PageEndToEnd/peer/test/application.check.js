@@ -104,9 +104,10 @@ function addBuilding(document) {
 
 const root = (document) => document.getMap("root");
 
-// One page from the relay's first line: it registers, makes its new project current, waits for
-// the application's write-back (the project's design option), adds a building and waits for its
-// space. Resolves with what the page saw; the application is stopped either way.
+// One page from the relay's first line: it registers, makes its new project current (without a
+// site or a design option), waits for the application's write-back (the project's design option),
+// adds a building and waits for its space. Resolves with what the page saw; the application is
+// stopped either way.
 async function servePageAtOnce() {
   const app = await startApplication({ withBrowser: true });
   const links = [];
@@ -131,7 +132,10 @@ async function servePageAtOnce() {
     await until(() => root(document).get("designOptions")?.get(0), "the application's write-back of the project");
     const spaces = addBuilding(document);
     await until(() => spaces() === 1, "the building's space");
-    return spaces();
+    // The project the page made had no site: it was given the default one, and that was said once.
+    const siteCorners = root(document).get("site").toJSON().perimeter.nodes.map((node) => node.coords);
+    const siteReports = app.stderr.split("\n").filter((line) => line.includes("no site")).length;
+    return { spaces: spaces(), siteCorners, siteReports };
   } catch (error) {
     error.message += `\nstderr: ${app.stderr}`;
     throw error;
@@ -145,6 +149,8 @@ async function servePageAtOnce() {
 test("every page that makes its document current at once gets a live session", async () => {
   // Twenty starts, four at a time.
   for (let wave = 0; wave < 5; ++wave) {
-    assert.deepEqual(await Promise.all([0, 1, 2, 3].map(() => servePageAtOnce())), [1, 1, 1, 1]);
+    const side = 6361.4912109375;
+    const served = { spaces: 1, siteCorners: [[0, 0], [0, side], [side, side], [side, 0]], siteReports: 1 };
+    assert.deepEqual(await Promise.all([0, 1, 2, 3].map(() => servePageAtOnce())), [served, served, served, served]);
   }
 });
