@@ -5,6 +5,8 @@
 // node moved, the seeds frozen as during a tool's drag; the drag's first step apart, in
 // first_step_ms). Every benchmark prints in x_decade its
 // time over the time of the same benchmark one decade smaller: about 10 is linear, 100 quadratic.
+// The coincident-node search over an office floor's frame-bay nodes follows, at 170, 1,728 and
+// 17,000 bays.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateSpacesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDiffSpacesStage.h"
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -186,6 +189,48 @@ namespace
 		Report(State, NameOf("drag", Shape), Total);
 	}
 
+	// The nodes of an office floor's frame bays, 300 units square, each bay's four corners its own
+	// nodes without segments (as the walls pipeline registers them): neighbouring bays' corners
+	// coincide. The coincident-node search alone.
+	void BM_FrameBayNodes(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const int32 Columns = static_cast<int32>(State.range(0));
+		const int32 Rows = static_cast<int32>(State.range(1));
+		FPlanDraft Draft;
+		uint32 Number = 1;
+		for (int32 Row = 0; Row < Rows; ++Row)
+		{
+			for (int32 Column = 0; Column < Columns; ++Column)
+			{
+				for (const auto& [DX, DY] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 1}})
+				{
+					Draft.Node(Number++, 300.0 * (Column + DX), 300.0 * (Row + DY));
+				}
+			}
+		}
+		FBFSpacesAnalysisData Data;
+		FPlanChangeStages Stages(Data);
+		Stages.Run(Draft);
+		double Total = 0.0;
+		for (auto _ : State)
+		{
+			Data.bTopologyChanged = true;
+			const FClock::time_point Start = FClock::now();
+			Stages.Coincident.Execute(nullptr);
+			Total += MillisecondsSince(Start);
+		}
+		State.counters["groups"] = static_cast<double>(Data.CoincidentNodes.GetGroups().size());
+		const double PerRun = Total / static_cast<double>(State.iterations());
+		State.counters["ms_per_run"] = PerRun;
+		// The bay counts grow about tenfold from one size to the next.
+		const auto Here = Milliseconds.insert_or_assign({"bays", State.range(0) * State.range(1)}, PerRun).first;
+		if (Here != Milliseconds.begin() && std::prev(Here)->first.first == "bays" && std::prev(Here)->second > 0.0)
+		{
+			State.counters["x_decade"] = PerRun / std::prev(Here)->second;
+		}
+	}
+
 	void Sizes(benchmark::internal::Benchmark* Benchmark)
 	{
 		for (const EShape Shape : {EShape::Rooms, EShape::Corridors})
@@ -202,6 +247,13 @@ namespace
 	}
 }
 
+BENCHMARK(BM_FrameBayNodes)
+	->Args({17, 10})
+	->Args({54, 32})
+	->Args({170, 100})
+	->ArgNames({"columns", "rows"})
+	->Unit(benchmark::kMillisecond)
+	->Iterations(3);
 BENCHMARK(BM_PlanSearchesAtScale)->Apply(Sizes)->ArgNames({"shape", "segments"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SpacesFirstRunAtScale)->Apply(Sizes)->ArgNames({"shape", "segments"})->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SpacesDragStepAtScale)->Apply(Sizes)->ArgNames({"shape", "segments"})->Unit(benchmark::kMillisecond)->Iterations(6);
