@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -295,7 +296,12 @@ namespace
 			SCOPED_TRACE(Seed);
 			FBFSpacesAnalysisData Data;
 			FPlanChangeStages Stages(Data);
-			const FPlanDraft Draft = RandomPlan(Seed);
+			FPlanDraft Draft = RandomPlan(Seed);
+			// Segments with an end that is not finite are tested against every other segment.
+			const double NaN = std::numeric_limits<double>::quiet_NaN();
+			const double Infinity = std::numeric_limits<double>::infinity();
+			Draft.Node(900001, NaN, 10).Node(900002, 500, 500).Node(900003, -Infinity, 300).Node(900004, 700, 300);
+			Draft.Segment(900001, 900002, 900100).Segment(900003, 900004, 900101);
 			Draft.FillInto(Data.GetBackInputSet());
 			Stages.Detect.Execute(nullptr);
 			Stages.Coincident.Execute(nullptr);
