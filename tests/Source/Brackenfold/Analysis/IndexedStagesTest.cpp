@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateSpacesStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -293,7 +296,12 @@ namespace
 			SCOPED_TRACE(Seed);
 			FBFSpacesAnalysisData Data;
 			FPlanChangeStages Stages(Data);
-			const FPlanDraft Draft = RandomPlan(Seed);
+			FPlanDraft Draft = RandomPlan(Seed);
+			// Segments with an end that is not finite are tested against every other segment.
+			const double NaN = std::numeric_limits<double>::quiet_NaN();
+			const double Infinity = std::numeric_limits<double>::infinity();
+			Draft.Node(900001, NaN, 10).Node(900002, 500, 500).Node(900003, -Infinity, 300).Node(900004, 700, 300);
+			Draft.Segment(900001, 900002, 900100).Segment(900003, 900004, 900101);
 			Draft.FillInto(Data.GetBackInputSet());
 			Stages.Detect.Execute(nullptr);
 			Stages.Coincident.Execute(nullptr);
@@ -420,8 +428,8 @@ namespace
 	}
 
 	// The seed search as it was: every seed in order.
-	std::optional<int32> BestSeedByScan(
-		const std::vector<std::vector<std::vector<FVector2D>>>& Seeds, const std::vector<std::vector<FVector2D>>& Loops)
+	std::optional<int32> BestSeedByScan(const std::vector<std::vector<std::vector<FVector2D>>>& Seeds,
+		const std::vector<std::vector<FVector2D>>& Loops, bool bEqualOutlineFirst)
 	{
 		const FBFPolygon2D Polygon = FBFSeedMatcher::MakePolygon(Loops);
 		std::optional<int32> Best;
@@ -433,7 +441,7 @@ namespace
 				continue;
 			}
 			const FBFPolygon2D Seed = FBFSeedMatcher::MakePolygon(Seeds[Index]);
-			const bool bEqual = Seed.IsNearlyEqual(Polygon);
+			const bool bEqual = bEqualOutlineFirst && Seed.IsNearlyEqual(Polygon);
 			float Area = 0.0f;
 			for (const FBFPolygon2D& Piece : BFUtils2D::IntersectPolygons(Polygon, Seed))
 			{
@@ -467,17 +475,98 @@ namespace
 				// A few large seeds among many small ones, and some outlines repeated as seeds.
 				SeedLoops.push_back(Rectangle(Index % 25 == 0 ? 2000.0 : 300.0));
 			}
-			const FBFSeedMatcher Matcher(SeedLoops, true);
-			int32 Matched = 0;
-			for (int32 Query = 0; Query < 150; ++Query)
+			// Some seeds repeated, so that equal overlaps and equal outlines tie.
+			for (int32 Index = 0; Index < 20; ++Index)
 			{
-				const std::vector<std::vector<FVector2D>> Outline =
-					Query % 10 == 0 ? SeedLoops[static_cast<std::size_t>(Query)] : Rectangle(400.0);
-				const std::optional<int32> Expected = BestSeedByScan(SeedLoops, Outline);
-				EXPECT_EQ(Matcher.FindBestSeed(Outline), Expected) << "outline " << Query;
-				Matched += Expected.has_value() ? 1 : 0;
+				SeedLoops.push_back(SeedLoops[static_cast<std::size_t>(Index * 7)]);
 			}
-			EXPECT_GT(Matched, 50);
+			for (const bool bEqualOutlineFirst : {false, true})
+			{
+				const FBFSeedMatcher Matcher(SeedLoops, bEqualOutlineFirst);
+				int32 Matched = 0;
+				for (int32 Query = 0; Query < 150; ++Query)
+				{
+					const std::vector<std::vector<FVector2D>> Outline =
+						Query % 5 == 0 ? SeedLoops[static_cast<std::size_t>(Query)] : Rectangle(400.0);
+					const std::optional<int32> Expected = BestSeedByScan(SeedLoops, Outline, bEqualOutlineFirst);
+					EXPECT_EQ(Matcher.FindBestSeed(Outline), Expected)
+						<< "outline " << Query << (bEqualOutlineFirst ? ", equal outlines first" : "");
+					Matched += Expected.has_value() ? 1 : 0;
+				}
+				EXPECT_GT(Matched, 50);
+			}
+		}
+	}
+
+	TEST(IndexedStages, KeptSeedAnswersAreThoseOfAFreshSearchThroughADragAndNewSeeds)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			FBFScopedFeatureFlags Flags;
+			FPlanDraft Draft = RandomPlan(Seed);
+			FBFSpacesAnalysisData Data;
+			FFaceStages Faces(Data);
+			FBFCalculateSpacesStage Calculate(&Data);
+			FBFInheritSpaceTypesStage Inherit(&Data);
+			const auto Run = [&]() {
+				Faces.Run(Draft);
+				Calculate.Execute(nullptr);
+				Inherit.Execute(nullptr);
+			};
+			// The seeds as they stand after each space of the first run, each with its own type, or
+			// only every other one of them.
+			const auto TakeSeeds = [&](int32 Every) {
+				Data.SpaceSeeds.clear();
+				uint32 Number = 0;
+				for (const FBFCalculatedSpace& Space : Data.CalculatedSpaces)
+				{
+					if (++Number % static_cast<uint32>(Every) != 0)
+					{
+						continue;
+					}
+					FBFSpaceSeed& Taken = Data.SpaceSeeds.emplace_back();
+					for (const std::vector<FVector2D>& Loop : Space.GetEdgeLoopPoints(Data))
+					{
+						Taken.EdgeLoops.push_back(FBFEdgeLoop{Loop});
+					}
+					Taken.SpaceTypeKey = FBFDataObjectKey(FGuid(0x5EED, Number, 0, 0));
+				}
+				Data.bSeedsFrozen = true;
+			};
+			Run();
+			TakeSeeds(1);
+			// A room corner of the lattice moves back and forth, then the seeds change.
+			const uint32 Moved = Draft.Nodes[static_cast<std::size_t>(Draft.Nodes.size() / 3)].Number;
+			int32 Checked = 0;
+			for (int32 Step = 0; Step < 4; ++Step)
+			{
+				if (Step == 3)
+				{
+					TakeSeeds(2);
+				}
+				Draft.Move(Moved, Step % 2 == 0 ? 40.0 : -40.0, 0);
+				Run();
+				std::vector<std::vector<std::vector<FVector2D>>> SeedLoops;
+				for (const FBFSpaceSeed& Taken : Data.SpaceSeeds)
+				{
+					std::vector<std::vector<FVector2D>>& Loops = SeedLoops.emplace_back();
+					for (const FBFEdgeLoop& Loop : Taken.EdgeLoops)
+					{
+						Loops.push_back(Loop.Points);
+					}
+				}
+				const FBFSeedMatcher Fresh(SeedLoops, false);
+				for (const FBFCalculatedSpace& Space : Data.CalculatedSpaces)
+				{
+					if (const std::optional<int32> Best = Fresh.FindBestSeed(Space.GetEdgeLoopPoints(Data)))
+					{
+						EXPECT_EQ(Space.SpaceTypeKey, Data.SpaceSeeds[static_cast<std::size_t>(*Best)].SpaceTypeKey) << "step " << Step;
+						++Checked;
+					}
+				}
+			}
+			EXPECT_GT(Checked, 100);
 		}
 	}
 }

@@ -13,37 +13,37 @@ using enum EBFStructuralRole;
 
 namespace
 {
-struct FBuildingCase
-{
-	const char* Name;
-	int32 NumLevels;
-	std::function<void(std::vector<FTestLevel>&, FInstanceNames&)> Build;
-	std::vector<std::string> ExpectedLinks;
-};
+	struct FBuildingCase
+	{
+		const char* Name;
+		int32 NumLevels;
+		std::function<void(std::vector<FTestLevel>&, FInstanceNames&)> Build;
+		std::vector<std::string> ExpectedLinks;
+	};
 
-FBFProductInstance MakeFacadeWall(const FVector2D& Start, const FVector2D& End, EBFFramingType FramingType)
-{
-	FBFProductInstance Wall = MakeStructuralWall(Start, End, FramingType);
-	Wall.bIsGravityStructure = false;
-	Wall.bIsFacadeWall = true;
-	return Wall;
-}
+	FBFProductInstance MakeFacadeWall(const FVector2D& Start, const FVector2D& End, EBFFramingType FramingType)
+	{
+		FBFProductInstance Wall = MakeStructuralWall(Start, End, FramingType);
+		Wall.bIsGravityStructure = false;
+		Wall.bIsFacadeWall = true;
+		return Wall;
+	}
 
-const FVector2D O(0, 0);
+	const FVector2D O(0, 0);
 
-void ExpectLinks(const FBuildingCase& Case)
-{
-	std::vector<FTestLevel> Levels(Case.NumLevels);
-	FInstanceNames Names;
-	Case.Build(Levels, Names);
-	FConnectedInstanceGraph Graph;
-	FBFPipelineErrorList Errors;
-	SetUpErrorList(Errors);
-	RunTakedown(Graph, Levels, Errors);
-	EXPECT_TRUE(Graph.bLevelsLinked) << Case.Name;
-	EXPECT_EQ(Names.Links(Graph), Case.ExpectedLinks) << Case.Name;
-	EXPECT_EQ(Names.LinksFromBelow(Graph), Case.ExpectedLinks) << Case.Name;
-}
+	void ExpectLinks(const FBuildingCase& Case)
+	{
+		std::vector<FTestLevel> Levels(Case.NumLevels);
+		FInstanceNames Names;
+		Case.Build(Levels, Names);
+		FConnectedInstanceGraph Graph;
+		FBFPipelineErrorList Errors;
+		SetUpErrorList(Errors);
+		RunTakedown(Graph, Levels, Errors);
+		EXPECT_TRUE(Graph.bLevelsLinked) << Case.Name;
+		EXPECT_EQ(Names.Links(Graph), Case.ExpectedLinks) << Case.Name;
+		EXPECT_EQ(Names.LinksFromBelow(Graph), Case.ExpectedLinks) << Case.Name;
+	}
 }
 
 TEST(LevelLinksTest, FloorsColumnsAndWallsAreLinkedAcrossLevels)
@@ -85,7 +85,8 @@ TEST(LevelLinksTest, FloorsColumnsAndWallsAreLinkedAcrossLevels)
 			{"T0>C1"}},
 		{"a column on a beam through the beam's column-to-beam connector", 2,
 			[](std::vector<FTestLevel>& Levels, FInstanceNames& Names) {
-				const FBFProductInstance* Beam = Names.Add(Levels[0], "B0", MakeInstance(PrimaryBeam, {FVector2D(-300, 0), FVector2D(300, 0)}));
+				const FBFProductInstance* Beam =
+					Names.Add(Levels[0], "B0", MakeInstance(PrimaryBeam, {FVector2D(-300, 0), FVector2D(300, 0)}));
 				Names.Add(Levels[0], "K0", MakeConnector(ColumnToBeamConnector, O, {Beam}));
 				Names.Add(Levels[1], "C1", MakeInstance(Column, {O}, 300));
 			},
@@ -183,6 +184,44 @@ TEST(LevelLinksTest, WallStrategies)
 	{
 		ExpectLinks(Case);
 	}
+}
+
+TEST(LevelLinksTest, AFloorOnAWallTakesTheSharedConnectorsInTheFloorsOrder)
+{
+	// The wall lists the connectors in another order, one of them twice, and one id the floor lacks.
+	std::vector<FTestLevel> Levels(1);
+	FInstanceNames Names;
+	FBFProductInstance* Wall = Names.Add(Levels[0], "W", MakeStructuralWall(FVector2D(1000, 0), FVector2D(1000, 300)));
+	FBFProductInstance* Floor = Names.Add(Levels[0], "T", MakeTopping(FVector2D(1000, 0), FVector2D(1300, 300)));
+	std::vector<const FBFProductInstance*> Connectors;
+	for (const double Y : {50.0, 150.0, 250.0})
+	{
+		Connectors.push_back(Names.Add(Levels[0], "K" + std::to_string(static_cast<int>(Y)),
+			MakeConnector(FloorToContinuousWallConnector, FVector2D(1000, Y), {Wall, Floor})));
+	}
+	const FBFProductInstance* Loose =
+		Names.Add(Levels[0], "L", MakeConnector(FloorToContinuousWallConnector, FVector2D(1000, 200), {Wall}));
+	Floor->ConnectedInstanceIds = {Connectors[1]->InstanceId, Connectors[0]->InstanceId, Connectors[2]->InstanceId};
+	Wall->ConnectedInstanceIds = {
+		Connectors[2]->InstanceId, Loose->InstanceId, Connectors[0]->InstanceId, Connectors[1]->InstanceId, Connectors[2]->InstanceId};
+
+	FConnectedInstanceGraph Graph;
+	FBFPipelineErrorList Errors;
+	SetUpErrorList(Errors);
+	RunTakedown(Graph, Levels, Errors);
+	std::vector<const FBFProductInstance*> Supports;
+	for (const FConnectedInstanceNodeRef& Node : Graph.Nodes)
+	{
+		if (Node->Instance == Floor)
+		{
+			for (const FConnectedInstanceNodeRef& Support : Node->GetSupportedBy())
+			{
+				Supports.push_back(Support->Instance);
+			}
+		}
+	}
+	const std::vector<const FBFProductInstance*> Expected{Connectors[1], Connectors[0], Connectors[2]};
+	EXPECT_EQ(Supports, Expected);
 }
 
 TEST(LevelLinksTest, NodesWithoutPathToTheFoundationAreUnsupported)

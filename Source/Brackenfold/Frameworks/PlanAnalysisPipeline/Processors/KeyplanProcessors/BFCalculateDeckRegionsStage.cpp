@@ -23,7 +23,7 @@ bool FBFCalculateDeckRegionsStage::Execute(UBFBaseDataObject*)
 	{
 		SeedLoops.push_back(Seed.EdgeLoops);
 	}
-	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/true);
+	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/true, &SeedAnswers);
 	const bool bSimplify = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SimplifyDeckRegions);
 
 	for (const std::vector<FBFPlanarEdgeLoop>& Region : Data->Regions)

@@ -15,7 +15,7 @@ bool FBFInheritSpaceTypesStage::Execute(UBFBaseDataObject*)
 			Loops.push_back(Loop.Points);
 		}
 	}
-	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/false);
+	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/false, &SeedAnswers);
 	for (FBFCalculatedSpace& Space : Data->CalculatedSpaces)
 	{
 		if (const std::optional<int32> Best = Matcher.FindBestSeed(Space.GetEdgeLoopPoints(*Data)))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedAnswers.h"
 
 class FBFSpacesAnalysisData;
 
@@ -19,4 +20,6 @@ public:
 	bool Execute(UBFBaseDataObject* Owner) override;
 
 	FBFSpacesAnalysisData* Data = nullptr;
+	// The seed search's answers from run to run, for the outlines a drag step leaves as they were.
+	FBFSeedAnswers SeedAnswers;
 };

@@ -56,12 +56,18 @@ namespace
 	}
 }
 
-FBFSeedMatcher::FBFSeedMatcher(std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst)
+FBFSeedMatcher::FBFSeedMatcher(
+	std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst, FBFSeedAnswers* InAnswers)
 	: SeedLoops(std::move(InSeedLoops))
 	, SeedPolygons(SeedLoops.size())
 	, bEqualOutlineFirst(bInEqualOutlineFirst)
 	, SeedBoxes(MakeSeedBoxes(SeedLoops))
+	, Answers(InAnswers)
 {
+	if (Answers != nullptr)
+	{
+		Answers->BeginRun(SeedLoops, bEqualOutlineFirst);
+	}
 }
 
 FBFPolygon2D FBFSeedMatcher::MakePolygon(const std::vector<std::vector<FVector2D>>& Loops)
@@ -84,6 +90,21 @@ const FBFPolygon2D& FBFSeedMatcher::GetSeedPolygon(std::size_t Index) const
 }
 
 std::optional<int32> FBFSeedMatcher::FindBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const
+{
+	if (Answers == nullptr)
+	{
+		return SearchBestSeed(Loops);
+	}
+	if (const std::optional<int32>* Known = Answers->Recall(Loops))
+	{
+		return *Known;
+	}
+	const std::optional<int32> Best = SearchBestSeed(Loops);
+	Answers->Add(Loops, Best);
+	return Best;
+}
+
+std::optional<int32> FBFSeedMatcher::SearchBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const
 {
 	const FBFPolygon2D Polygon = MakePolygon(Loops);
 	const std::vector<FVector2D>& Outer = OuterLoop(Loops);

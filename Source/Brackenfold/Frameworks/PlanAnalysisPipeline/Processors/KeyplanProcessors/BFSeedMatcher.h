@@ -7,6 +7,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedAnswers.h"
 #include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 
@@ -16,8 +17,10 @@
 class FBFSeedMatcher
 {
 public:
-	// Each seed as its loops: the outer one first, then the holes.
-	explicit FBFSeedMatcher(std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst);
+	// Each seed as its loops: the outer one first, then the holes. Answers, when given, keeps the
+	// answers from run to run: it starts a run here and is asked before each search.
+	FBFSeedMatcher(
+		std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst, FBFSeedAnswers* InAnswers = nullptr);
 
 	// The polygon of loops: the first cleaned and wound as the outline, each further one a hole.
 	[[nodiscard]] static FBFPolygon2D MakePolygon(const std::vector<std::vector<FVector2D>>& Loops);
@@ -27,6 +30,8 @@ public:
 	[[nodiscard]] std::optional<int32> FindBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const;
 
 private:
+	[[nodiscard]] std::optional<int32> SearchBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const;
+
 	const FBFPolygon2D& GetSeedPolygon(std::size_t Index) const;
 
 	std::vector<std::vector<std::vector<FVector2D>>> SeedLoops;
@@ -35,4 +40,5 @@ private:
 	// The seeds' outline boxes, grown by more than the touch tolerance: a seed whose box misses the
 	// outline's box cannot meet it.
 	FBFBoxGrid SeedBoxes;
+	FBFSeedAnswers* Answers = nullptr;
 };

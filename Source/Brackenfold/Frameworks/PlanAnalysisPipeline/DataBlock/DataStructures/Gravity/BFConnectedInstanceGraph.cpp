@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Utils/Spatial/BFQuadtreeLookup.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace BF::BuildingAnalysis
 {
@@ -66,6 +67,43 @@ namespace BF::BuildingAnalysis
 			std::vector<FConnectedInstanceNodeRef> Found = Index.QueryBox(Node.GetPlanBox(NodeBoxMargin));
 			std::erase_if(Found, [&Node](const FConnectedInstanceNodeRef& Other) { return !Node.OutlineIntersects(*Other); });
 			return Found;
+		}
+
+		// By floor, where each id stands in the floor's connected ids, made when the floor is first met.
+		using FFloorIdPositions = std::unordered_map<const FConnectedInstanceNode*, TMap<FGuid, std::vector<int32>>>;
+
+		// The floor's connected ids that the wall lists too, in the floor's order and as often as the
+		// floor lists them.
+		std::vector<FGuid> SharedIdsInFloorOrder(
+			FFloorIdPositions& Positions, const FConnectedInstanceNode& Floor, const FConnectedInstanceNode& Wall)
+		{
+			auto [Entry, bNew] = Positions.try_emplace(&Floor);
+			const std::vector<FGuid>& FloorIds = Floor.Instance->ConnectedInstanceIds;
+			if (bNew)
+			{
+				for (std::size_t Index = 0; Index < FloorIds.size(); ++Index)
+				{
+					Entry->second.FindOrAdd(FloorIds[Index]).push_back(static_cast<int32>(Index));
+				}
+			}
+			// A wall id listed twice finds the same places: they are kept once.
+			std::vector<int32> Shared;
+			for (const FGuid& Id : Wall.Instance->ConnectedInstanceIds)
+			{
+				if (const std::vector<int32>* At = Entry->second.Find(Id))
+				{
+					Shared.insert(Shared.end(), At->begin(), At->end());
+				}
+			}
+			std::sort(Shared.begin(), Shared.end());
+			Shared.erase(std::unique(Shared.begin(), Shared.end()), Shared.end());
+			std::vector<FGuid> Ids;
+			Ids.reserve(Shared.size());
+			for (const int32 Index : Shared)
+			{
+				Ids.push_back(FloorIds[static_cast<std::size_t>(Index)]);
+			}
+			return Ids;
 		}
 
 		bool IsSupportedFromLevel(const FConnectedInstanceNode& Node, int32 LevelIndex)
@@ -226,6 +264,7 @@ namespace BF::BuildingAnalysis
 		const TMap<FGuid, FConnectedInstanceNodeRef>& LevelNodes = NodesByInstanceId[LevelIndex];
 		// The floors alone, through their own grid: on a grid-aligned frame most items straddle the
 		// index's centre lines and every query of the index would read them all.
+		FFloorIdPositions FloorIds;
 		const TBFQuadtreeLookup<FConnectedInstanceNodeTree> Floors(
 			*NodeIndex[LevelIndex], [](const FConnectedInstanceNodeRef& Node) { return Node->bIsTopping; });
 		for (const auto& [InstanceId, Node] : LevelNodes)
@@ -247,13 +286,8 @@ namespace BF::BuildingAnalysis
 				}
 				// A structural wall carries the floor through the floor-to-wall connectors that list both.
 				std::vector<FConnectedInstanceNodeRef> WallConnectors;
-				for (const FGuid& Id : Topping->Instance->ConnectedInstanceIds)
+				for (const FGuid& Id : SharedIdsInFloorOrder(FloorIds, *Topping, *Node))
 				{
-					const std::vector<FGuid>& WallIds = Node->Instance->ConnectedInstanceIds;
-					if (std::find(WallIds.begin(), WallIds.end(), Id) == WallIds.end())
-					{
-						continue;
-					}
 					const FConnectedInstanceNodeRef* Connector = LevelNodes.Find(Id);
 					if (Connector != nullptr && FloorToWallConnectorRoles.Contains((*Connector)->GetRole()))
 					{
