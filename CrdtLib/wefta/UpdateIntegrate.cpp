@@ -629,6 +629,23 @@ namespace wefta
 		}
 	}
 
+	void WriteTransaction::retry_pending_reached_by_own_writes()
+	{
+		Store& s = store();
+		if (!s.pending_blocks)
+		{
+			return;
+		}
+		const ClientId own = s.options.client_id;
+		const uint32_t next = s.blocks.client_next_clock(own);
+		const bool reached = s.pending_blocks->missing.get(own) < next && s.pending_blocks->missing.contains(own);
+		if (reached)
+		{
+			// An update without blocks retries what waits.
+			apply_update_unchecked(*this, Update());
+		}
+	}
+
 	Status<ReadError> WriteTransaction::apply_update(Update update)
 	{
 		Status<ReadError> valid = update::validate(update);

@@ -127,8 +127,10 @@ TEST(HostileUpdate, AnItemNamingAWritersNextClockBlocksNothing)
 		test::apply_bytes(replica, update);
 	}
 	writer.updates->clear();
-	// Item 7:0 whose parent is 100:1, the writer's next clock.
-	test::apply_bytes(replica, hex("01 01 07 00 08 00 64 01 01 78 00"));
+	// Item 7:0 whose parent is 100:1, the writer's next clock, reaches both.
+	const std::vector<uint8_t> hostile = hex("01 01 07 00 08 00 64 01 01 78 00");
+	test::apply_bytes(replica, hostile);
+	test::apply_bytes(writer.doc, hostile);
 	expect_reopens(replica, "with the hostile item waiting");
 	Doc late = test::doc_with_client(3);
 	test::apply_bytes(late, test::full_state(replica));
@@ -143,6 +145,9 @@ TEST(HostileUpdate, AnItemNamingAWritersNextClockBlocksNothing)
 	EXPECT_EQ(doc::state_vector(replica).get(100), 3u);
 	EXPECT_EQ(doc::state_vector(replica).get(7), 1u);
 	expect_reopens(replica, "after the writer's updates");
+	// The writer's own write of 100:1 settled the item it revealed.
+	expect_reopens(writer.doc, "the writer after its writes");
+	EXPECT_EQ(doc::state_vector(writer.doc).get(7), 1u);
 
 	// A replica that got the hostile item with the earlier state catches up by sync step 2.
 	SyncMessage step2 = doc::encode_state_as_update(writer.doc, doc::state_vector(late));
