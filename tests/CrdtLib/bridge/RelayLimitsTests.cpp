@@ -17,6 +17,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's runtime; GCC ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
 #endif
 
 #include <atomic>
@@ -295,7 +298,11 @@ TEST(RelayLimits, WhatAQueueCountsIsTheMemoryItHolds)
 		const double Held = static_cast<double>(held_bytes() - Before);
 		const double Counted = static_cast<double>(Session->queued_bytes());
 		EXPECT_LE(Held, Counted * 1.1 + (2 << 20)) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
-		EXPECT_GE(Held, Counted * 0.6) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		// The address sanitizer reports the bytes asked for, without the allocator's rounding.
+		if (!UnderAddressSanitizer)
+		{
+			EXPECT_GE(Held, Counted * 0.6) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		}
 		Rooms->leave("/measured", 1);
 		Session->drop("measured");
 	}
