@@ -297,11 +297,13 @@ TEST(RelayLimits, WhatAQueueCountsIsTheMemoryItHolds)
 		}
 		const double Held = static_cast<double>(held_bytes() - Before);
 		const double Counted = static_cast<double>(Session->queued_bytes());
-		EXPECT_LE(Held, Counted * 1.1 + (2 << 20)) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		EXPECT_LE(Held, Counted * 1.1 + (2 << 20))
+			<< Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
 		// The address sanitizer reports the bytes asked for, without the allocator's rounding.
 		if (!UnderAddressSanitizer)
 		{
-			EXPECT_GE(Held, Counted * 0.6) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+			EXPECT_GE(Held, Counted * 0.6)
+				<< Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
 		}
 		Rooms->leave("/measured", 1);
 		Session->drop("measured");
@@ -389,5 +391,42 @@ TEST(RelayLimits, TheLastConnectionsAreKeptForThePagesOrigin)
 	EXPECT_EQ(upgrade_status(Server.port(), "/a", "http://page.test"), 101u);
 	const std::string Logged = testing::internal::GetCapturedStderr();
 	EXPECT_NE(Logged.find("kor_crdt - Refusing connections of other programs with 503: 2 are open"), std::string::npos) << Logged;
+}
+
+TEST(RelayLimits, ConnectionsWithoutARequestMakeRoomForNewOnesAtTheLimit)
+{
+	RelayServer Server(limits_with([](RelayLimits& Limits)
+		{
+			Limits.MaxConnections = 3;
+			Limits.ReservedConnections = 0;
+		}));
+	ASSERT_TRUE(Server.start(0).has_value());
+	testing::internal::CaptureStderr();
+	boost::asio::io_context Context;
+	std::vector<tcp::socket> HalfOpen;
+	for (int Index = 0; Index < 3; ++Index)
+	{
+		tcp::socket& Socket = HalfOpen.emplace_back(Context);
+		Socket.connect({boost::asio::ip::address_v4::loopback(), Server.port()});
+		boost::asio::write(Socket, boost::asio::buffer(std::string("GET /room HTTP/1.1\r\n")));
+	}
+	// Each new connection closes the oldest of them; the new ones talk.
+	WsTestClient First(Server.port(), "/live");
+	WsTestClient Second(Server.port(), "/live");
+	WsTestClient Third(Server.port(), "/live");
+	First.send_text("room made");
+	EXPECT_EQ(Second.read(), "room made");
+	EXPECT_EQ(Third.read(), "room made");
+	for (tcp::socket& Socket : HalfOpen)
+	{
+		char Byte = 0;
+		boost::system::error_code Failure;
+		Socket.read_some(boost::asio::buffer(&Byte, 1), Failure);
+		EXPECT_EQ(Failure, boost::asio::error::eof);
+	}
+	// Upgraded connections are never closed for room: at the limit, the next is refused.
+	EXPECT_EQ(upgrade_status(Server.port(), "/live"), 503u);
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("closed without its upgrade request, to make room for a newer connection"), std::string::npos) << Logged;
 }
 }
