@@ -253,6 +253,13 @@ namespace wefta
 							auto list = update.blocks.find(dependency->client);
 							if (list != update.blocks.end() && !list->second.empty())
 							{
+								// A list that begins beyond the clock waited for cannot supply it: what is
+								// kept back must be retried once that clock arrives, not only once the
+								// list's own gap is filled.
+								if (list->second.front().id.clock > dependency->clock)
+								{
+									missing.set_min(dependency->client, dependency->clock);
+								}
 								current = list->second.pop_front();
 								advanced = true;
 							}

@@ -64,6 +64,10 @@ TEST(HostileUpdate, UpdatesInTurnLeaveAnEncodingThatReopensToTheSameBytes)
 		// Blocks that wait behind an unknown parent, then a run over their clocks: what they still
 		// add is retried, and the rest of a cut block takes its parent from its left neighbour.
 		{"01030500012e0100110101000000ff1100", "0103050000ff11000001110001fd000000"},
+		// An item waits for 0:1 behind the blocks of client 0 that begin at 33; the next update
+		// brings 0:1 to 0:31: the item is retried then, not only once 0:32 arrives.
+		{"01 03 05 00 00 11 03 00 00 01 01 06 00 00 01 00 00", "01 04 00 00 01 13 00 fb 01 01 0a 20 00 05 00 01 00",
+			"01 04 00 00 01 13 01 0a 20 00 00 00 00 00 00 00 01"},
 		// A link whose quoted end lies before its start within one item: it quotes nothing.
 		{"01030200280104726f6f74057442746c6501770178270104722b6f740107072e0104000000001e076b017d0100"},
 	};
