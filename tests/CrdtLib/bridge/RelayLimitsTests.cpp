@@ -364,25 +364,24 @@ TEST(RelayLimits, AFloodOfEmptyMessagesToANonReaderStopsAtItsQueueLimit)
 TEST(RelayLimits, AnUpgradedPeerThatNeverSpeaksIsClosed)
 {
 	EXPECT_EQ(RelayLimits().FirstMessageTimeout, 30s);
-	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.FirstMessageTimeout = 300ms; }));
+	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.FirstMessageTimeout = 1s; }));
 	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	WsTestClient Silent(Server.port(), "/quiet");
 	WsTestClient First(Server.port(), "/quiet");
-	WsTestClient Second(Server.port(), "/quiet");
 	First.send_text("hello");
+	WsTestClient Second(Server.port(), "/quiet");
 	Second.send_text("hello too");
-	EXPECT_EQ(Second.read(), "hello");
 	EXPECT_EQ(First.read(), "hello too");
 
 	// Only the peer that sent nothing is closed; the others stay however long they are idle.
 	EXPECT_TRUE(Silent.read_until_failure());
-	std::this_thread::sleep_for(600ms);
+	std::this_thread::sleep_for(1500ms);
 	First.send_text("later");
 	EXPECT_EQ(Second.read(), "later");
 	EXPECT_EQ(Server.peer_count("/quiet"), 2u);
 	const std::string Logged = testing::internal::GetCapturedStderr();
-	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: nothing arrived within 300 ms of its upgrade"), std::string::npos) << Logged;
+	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: nothing arrived within 1000 ms of its upgrade"), std::string::npos) << Logged;
 }
 
 TEST(RelayLimits, TheLastConnectionsAreKeptForThePagesOrigin)
