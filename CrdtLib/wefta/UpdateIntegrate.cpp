@@ -427,6 +427,13 @@ namespace wefta
 						copy_links(first, right);
 						merge_candidates.push_back(right->id);
 						++index;
+						// A map entry's front part is no longer the entry's last item, and only the last
+						// one stands: a copy opened from the encoding, which holds the parts apart,
+						// deletes it when the back part arrives, so it goes here too.
+						if (!first->parent_key.is_null() && right == first->right)
+						{
+							mark_item_deleted(first);
+						}
 					}
 				}
 				while (index < list->size())

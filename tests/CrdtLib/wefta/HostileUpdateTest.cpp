@@ -68,6 +68,9 @@ TEST(HostileUpdate, UpdatesInTurnLeaveAnEncodingThatReopensToTheSameBytes)
 		// brings 0:1 to 0:31: the item is retried then, not only once 0:32 arrives.
 		{"01 03 05 00 00 11 03 00 00 01 01 06 00 00 01 00 00", "01 04 00 00 01 13 00 fb 01 01 0a 20 00 05 00 01 00",
 			"01 04 00 00 01 13 01 0a 20 00 00 00 00 00 00 00 01"},
+		// A map entry of two units whose second unit is deleted: the first is no longer the entry's
+		// last item and goes too, as in a copy that gets the two parts apart.
+		{"01 01 05 00 24 01 04 72 6f 00 01 00 02 00 03 00 00", "00 01 05 02 01 52 00 00"},
 		// A link whose quoted end lies before its start within one item: it quotes nothing.
 		{"01030200280104726f6f74057442746c6501770178270104722b6f740107072e0104000000001e076b017d0100"},
 	};
