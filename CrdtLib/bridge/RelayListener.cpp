@@ -64,14 +64,56 @@ void RelayListener::on_accept(boost::system::error_code Failure, boost::asio::ip
 	}
 	bFailing = false;
 	RetryDelay = FirstRetryDelay;
-	const bool bAdmitted = Ledger->open_connection(Limits.MaxConnections);
+	// The room an evicted connection gives back is counted only when it has closed, so the new one
+	// is let in above the limit meanwhile, by at most the evictions under way.
+	const bool bAdmitted = Ledger->open_connection(Limits.MaxConnections)
+		|| (evict_oldest_waiting() && Ledger->open_connection(Limits.MaxConnections + EvictionsUnderWay));
 	// As with failed accepts, only the first refusal of a run is reported.
 	if (!bAdmitted && !bRefusing)
 	{
 		log_error("kor_crdt - Refusing connections with 503: " + std::to_string(Limits.MaxConnections) + " are open");
 	}
 	bRefusing = !bAdmitted;
-	std::make_shared<RelayUpgrade>(std::move(Socket), Workers, Rooms, Origins, Ledger, Limits, ++LastPeerId, bAdmitted)->start();
+	auto Upgrade = std::make_shared<RelayUpgrade>(std::move(Socket), Workers, Rooms, Origins, Ledger, Limits, ++LastPeerId, bAdmitted);
+	if (bAdmitted)
+	{
+		forget_settled_arrivals();
+		Arrivals.push_back(Upgrade);
+	}
+	Upgrade->start();
 	accept_next();
+}
+
+void RelayListener::forget_settled_arrivals()
+{
+	auto settled = [](const std::weak_ptr<RelayUpgrade>& Arrival)
+	{
+		const std::shared_ptr<RelayUpgrade> Live = Arrival.lock();
+		return !Live || !Live->waits_for_request();
+	};
+	while (!Arrivals.empty() && settled(Arrivals.front()))
+	{
+		Arrivals.pop_front();
+	}
+	// One that waits long at the front keeps the rest: now and then they are all looked at.
+	if (Arrivals.size() > 2 * Limits.MaxConnections)
+	{
+		std::erase_if(Arrivals, settled);
+	}
+}
+
+bool RelayListener::evict_oldest_waiting()
+{
+	while (!Arrivals.empty())
+	{
+		std::shared_ptr<RelayUpgrade> Oldest = Arrivals.front().lock();
+		Arrivals.pop_front();
+		if (Oldest && Oldest->waits_for_request())
+		{
+			Oldest->evict();
+			return true;
+		}
+	}
+	return false;
 }
 }

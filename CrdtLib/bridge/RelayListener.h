@@ -3,6 +3,7 @@
 #include "CrdtLib/bridge/OriginPolicy.h"
 #include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayLimits.h"
+#include "CrdtLib/bridge/RelayUpgrade.h"
 #include "CrdtLib/bridge/RelayWorkers.h"
 #include "CrdtLib/bridge/RoomTable.h"
 
@@ -10,6 +11,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
+#include <deque>
 #include <cstddef>
 #include <memory>
 
@@ -18,7 +20,10 @@ namespace kor_crdt
 // The accept loop of a relay server, on its first worker: the accepted connections are spread over
 // the workers in turn, each to read its upgrade request there (`RelayUpgrade`). A failed accept (out of file descriptors, a connection
 // aborted before it was taken) is retried after a short pause instead of ending the loop.
-// Connections beyond the limit are still accepted, to be answered with 503.
+// At the limit, the oldest admitted connection that still has not sent its upgrade request is
+// closed to make room for the new one, so that connections held open without a request keep
+// nobody out; with none such, connections beyond the limit are still accepted, to be answered
+// with 503.
 class RelayListener final : public std::enable_shared_from_this<RelayListener>
 {
 public:
@@ -30,9 +35,15 @@ public:
 private:
 	static constexpr std::chrono::milliseconds FirstRetryDelay{5};
 	static constexpr std::chrono::milliseconds MaxRetryDelay{200};
+	// How far above the connection limit new connections may go while evicted ones close.
+	static constexpr std::size_t EvictionsUnderWay = 64;
 
 	void accept_next();
 	void on_accept(boost::system::error_code Failure, boost::asio::ip::tcp::socket Socket);
+	// Closes the oldest admitted connection still waiting for its request; false when there is none.
+	bool evict_oldest_waiting();
+	// Lets go of the arrivals that have gone on or ended.
+	void forget_settled_arrivals();
 
 	const RelayWorkers Workers;
 	boost::asio::ip::tcp::acceptor Acceptor;
@@ -46,5 +57,7 @@ private:
 	std::chrono::milliseconds RetryDelay = FirstRetryDelay;
 	bool bFailing = false;
 	bool bRefusing = false;
+	// The admitted connections in the order they came, while they may still wait for their request.
+	std::deque<std::weak_ptr<RelayUpgrade>> Arrivals;
 };
 }

@@ -95,8 +95,22 @@ void RelayUpgrade::start()
 		});
 }
 
+void RelayUpgrade::evict()
+{
+	boost::asio::post(Socket.get_executor(), [Self = shared_from_this()]
+		{
+			if (Self->bEnded || !Self->waits_for_request())
+			{
+				return;
+			}
+			log_handshake_failure("closed without its upgrade request, to make room for a newer connection");
+			Self->end();
+		});
+}
+
 void RelayUpgrade::on_request(beast::error_code Failure)
 {
+	bRequestRead.store(true);
 	if (bEnded)
 	{
 		return;

@@ -11,6 +11,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -32,6 +33,13 @@ public:
 		bool bAdmitted);
 
 	void start();
+
+	// Whether the connection still waits for its upgrade request, which makes it the kind that
+	// `evict` may close.
+	bool waits_for_request() const { return !bRequestRead.load(); }
+	// Closes the connection, from any thread, when it still waits for its request then: a newer
+	// connection takes its place under the connection limit.
+	void evict();
 
 private:
 	struct Arrival;
@@ -57,5 +65,6 @@ private:
 	boost::beast::flat_buffer RequestBuffer;
 	boost::beast::http::request<boost::beast::http::empty_body> Request;
 	bool bEnded = false;
+	std::atomic<bool> bRequestRead{false};
 };
 }

@@ -132,6 +132,7 @@ namespace wefta
 	void WriteTransaction::run_commit()
 	{
 		Store& s = store();
+		retry_pending_reached_by_own_writes();
 		deletions.squash_all();
 		for (TouchedClient& touched : s.blocks.touched_clients())
 		{

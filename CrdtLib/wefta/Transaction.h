@@ -105,9 +105,12 @@ namespace wefta
 		// Withdraws a weak link from an item it quoted.
 		void remove_link(Item* item, Branch* link);
 
-		// `transaction::apply_update`: a bad update (a parent named by an item that is not a shared
-		// type) is rejected before anything changes.
+		// `transaction::apply_update`: a bad update (an item that names itself as origin or parent) is
+		// rejected before anything changes.
 		Status<ReadError> apply_update(Update update);
+		// Integrates the blocks that wait for clocks this transaction's own writes supplied, as the
+		// arrival of those clocks from a peer would.
+		void retry_pending_reached_by_own_writes();
 		std::optional<DeleteSet> apply_delete_set(const DeleteSet& deletions);
 		// Everything of the document newer than the state vector, pending parts included.
 		std::vector<uint8_t> encode_state_as_update_v1(const StateVector& remote) const;

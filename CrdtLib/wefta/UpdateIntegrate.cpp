@@ -253,6 +253,13 @@ namespace wefta
 							auto list = update.blocks.find(dependency->client);
 							if (list != update.blocks.end() && !list->second.empty())
 							{
+								// A list that begins beyond the clock waited for cannot supply it: what is
+								// kept back must be retried once that clock arrives, not only once the
+								// list's own gap is filled.
+								if (list->second.front().id.clock > dependency->clock)
+								{
+									missing.set_min(dependency->client, dependency->clock);
+								}
 								current = list->second.pop_front();
 								advanced = true;
 							}
@@ -420,6 +427,13 @@ namespace wefta
 						copy_links(first, right);
 						merge_candidates.push_back(right->id);
 						++index;
+						// A map entry's front part is no longer the entry's last item, and only the last
+						// one stands: a copy opened from the encoding, which holds the parts apart,
+						// deletes it when the back part arrives, so it goes here too.
+						if (!first->parent_key.is_null() && right == first->right)
+						{
+							mark_item_deleted(first);
+						}
 					}
 				}
 				while (index < list->size())
@@ -626,6 +640,23 @@ namespace wefta
 					apply_update_unchecked(txn, std::move(deletions_only));
 				}
 			}
+		}
+	}
+
+	void WriteTransaction::retry_pending_reached_by_own_writes()
+	{
+		Store& s = store();
+		if (!s.pending_blocks)
+		{
+			return;
+		}
+		const ClientId own = s.options.client_id;
+		const uint32_t next = s.blocks.client_next_clock(own);
+		const bool reached = s.pending_blocks->missing.get(own) < next && s.pending_blocks->missing.contains(own);
+		if (reached)
+		{
+			// An update without blocks retries what waits.
+			apply_update_unchecked(*this, Update());
 		}
 	}
 

@@ -1,12 +1,13 @@
 // Arbitrary websocket payloads handed to a document connection's sync handler, as a peer could
 // send them: the input is a run of messages, each a var-uint length and that many bytes. The
-// handler must never stop the process, and after every message the document's whole state must
-// open in a new document that encodes it to the same bytes.
+// handler must never stop the process, and after every message that can carry an update the
+// document's whole state must open in a new document that encodes it to the same bytes.
 #include "CrdtLib/bridge/DocConnection.h"
 #include "CrdtLib/bridge/EngineDocument.h"
 #include "CrdtLib/wefta/Documents.h"
 #include "CrdtLib/wefta/Store.h"
 #include "CrdtLib/wefta/encoding/Cursor.h"
+#include "fuzz/CrdtLib/PlainSchedule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,20 +41,20 @@ void expect_state_reopens(kor_crdt::ConnectionDocument& Document, std::vector<ui
 	}
 	Checked = std::move(Whole);
 }
+
+// Only a sync step 2 or an update message can change the document.
+bool may_carry_an_update(std::span<const uint8_t> Message)
+{
+	wefta::Cursor In(Message.data(), Message.size());
+	const uint32_t Kind = In.read_var_u32();
+	const uint32_t SyncKind = In.read_var_u32();
+	return !In.failed() && Kind == 0 && (SyncKind == 1 || SyncKind == 2);
+}
 }
 
-// The entropic schedule's bookkeeping of this target's many coverage features costs several times
-// the target itself; the plain schedule goes first on the command line, so a later -entropic=1
-// still wins.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-	static std::vector<char*> Arguments;
-	static char Plain[] = "-entropic=0";
-	Arguments.assign(*argv, *argv + *argc);
-	Arguments.insert(Arguments.begin() + 1, Plain);
-	Arguments.push_back(nullptr);
-	*argc += 1;
-	*argv = Arguments.data();
+	put_plain_schedule_first(argc, argv);
 	return 0;
 }
 
@@ -81,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			while (Out.Receiver.try_recv().Status == kor_crdt::TryRecvStatus::Received)
 			{
 			}
-			expect_state_reopens(*Shared->Document, Checked);
+			if (may_carry_an_update(Message))
+			{
+				expect_state_reopens(*Shared->Document, Checked);
+			}
 		}
 		(void)Handler.has_content();
 	}

@@ -15,6 +15,7 @@
 #include "CrdtLib/wefta/encoding/Cursor.h"
 #include "CrdtLib/wefta/types/ArrayRef.h"
 #include "CrdtLib/wefta/types/MapRef.h"
+#include "fuzz/CrdtLib/PlainSchedule.h"
 
 #include <cstdlib>
 #include <deque>
@@ -156,6 +157,12 @@ namespace
 		ReadTransaction txn = doc::begin_read(fresh);
 		return store::encode_state_as_update_v1(txn.store(), StateVector());
 	}
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+	put_plain_schedule_first(argc, argv);
+	return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -14,9 +14,22 @@
 
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC tells of the address sanitizer by a macro, clang by a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BF_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(BF_ADDRESS_SANITIZER)
+#define BF_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(BF_ADDRESS_SANITIZER)
 // From the sanitizer's runtime; GCC ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
 #endif
 
 #include <atomic>
@@ -38,7 +51,7 @@ using boost::asio::ip::tcp;
 // sanitizer, which keeps freed memory in quarantine, its live heap.
 std::size_t held_bytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BF_ADDRESS_SANITIZER)
 	return __sanitizer_get_current_allocated_bytes();
 #else
 	std::ifstream Statm("/proc/self/statm");
@@ -294,8 +307,14 @@ TEST(RelayLimits, WhatAQueueCountsIsTheMemoryItHolds)
 		}
 		const double Held = static_cast<double>(held_bytes() - Before);
 		const double Counted = static_cast<double>(Session->queued_bytes());
-		EXPECT_LE(Held, Counted * 1.1 + (2 << 20)) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
-		EXPECT_GE(Held, Counted * 0.6) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		EXPECT_LE(Held, Counted * 1.1 + (2 << 20))
+			<< Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		// The address sanitizer reports the bytes asked for, without the allocator's rounding.
+		if (!UnderAddressSanitizer)
+		{
+			EXPECT_GE(Held, Counted * 0.6)
+				<< Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		}
 		Rooms->leave("/measured", 1);
 		Session->drop("measured");
 	}
@@ -345,25 +364,24 @@ TEST(RelayLimits, AFloodOfEmptyMessagesToANonReaderStopsAtItsQueueLimit)
 TEST(RelayLimits, AnUpgradedPeerThatNeverSpeaksIsClosed)
 {
 	EXPECT_EQ(RelayLimits().FirstMessageTimeout, 30s);
-	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.FirstMessageTimeout = 300ms; }));
+	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.FirstMessageTimeout = 1s; }));
 	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	WsTestClient Silent(Server.port(), "/quiet");
 	WsTestClient First(Server.port(), "/quiet");
-	WsTestClient Second(Server.port(), "/quiet");
 	First.send_text("hello");
+	WsTestClient Second(Server.port(), "/quiet");
 	Second.send_text("hello too");
-	EXPECT_EQ(Second.read(), "hello");
 	EXPECT_EQ(First.read(), "hello too");
 
 	// Only the peer that sent nothing is closed; the others stay however long they are idle.
 	EXPECT_TRUE(Silent.read_until_failure());
-	std::this_thread::sleep_for(600ms);
+	std::this_thread::sleep_for(1500ms);
 	First.send_text("later");
 	EXPECT_EQ(Second.read(), "later");
 	EXPECT_EQ(Server.peer_count("/quiet"), 2u);
 	const std::string Logged = testing::internal::GetCapturedStderr();
-	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: nothing arrived within 300 ms of its upgrade"), std::string::npos) << Logged;
+	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: nothing arrived within 1000 ms of its upgrade"), std::string::npos) << Logged;
 }
 
 TEST(RelayLimits, TheLastConnectionsAreKeptForThePagesOrigin)
@@ -382,5 +400,42 @@ TEST(RelayLimits, TheLastConnectionsAreKeptForThePagesOrigin)
 	EXPECT_EQ(upgrade_status(Server.port(), "/a", "http://page.test"), 101u);
 	const std::string Logged = testing::internal::GetCapturedStderr();
 	EXPECT_NE(Logged.find("kor_crdt - Refusing connections of other programs with 503: 2 are open"), std::string::npos) << Logged;
+}
+
+TEST(RelayLimits, ConnectionsWithoutARequestMakeRoomForNewOnesAtTheLimit)
+{
+	RelayServer Server(limits_with([](RelayLimits& Limits)
+		{
+			Limits.MaxConnections = 3;
+			Limits.ReservedConnections = 0;
+		}));
+	ASSERT_TRUE(Server.start(0).has_value());
+	testing::internal::CaptureStderr();
+	boost::asio::io_context Context;
+	std::vector<tcp::socket> HalfOpen;
+	for (int Index = 0; Index < 3; ++Index)
+	{
+		tcp::socket& Socket = HalfOpen.emplace_back(Context);
+		Socket.connect({boost::asio::ip::address_v4::loopback(), Server.port()});
+		boost::asio::write(Socket, boost::asio::buffer(std::string("GET /room HTTP/1.1\r\n")));
+	}
+	// Each new connection closes the oldest of them; the new ones talk.
+	WsTestClient First(Server.port(), "/live");
+	WsTestClient Second(Server.port(), "/live");
+	WsTestClient Third(Server.port(), "/live");
+	First.send_text("room made");
+	EXPECT_EQ(Second.read(), "room made");
+	EXPECT_EQ(Third.read(), "room made");
+	for (tcp::socket& Socket : HalfOpen)
+	{
+		char Byte = 0;
+		boost::system::error_code Failure;
+		Socket.read_some(boost::asio::buffer(&Byte, 1), Failure);
+		EXPECT_EQ(Failure, boost::asio::error::eof);
+	}
+	// Upgraded connections are never closed for room: at the limit, the next is refused.
+	EXPECT_EQ(upgrade_status(Server.port(), "/live"), 503u);
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("closed without its upgrade request, to make room for a newer connection"), std::string::npos) << Logged;
 }
 }

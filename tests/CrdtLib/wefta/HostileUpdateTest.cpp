@@ -64,6 +64,13 @@ TEST(HostileUpdate, UpdatesInTurnLeaveAnEncodingThatReopensToTheSameBytes)
 		// Blocks that wait behind an unknown parent, then a run over their clocks: what they still
 		// add is retried, and the rest of a cut block takes its parent from its left neighbour.
 		{"01030500012e0100110101000000ff1100", "0103050000ff11000001110001fd000000"},
+		// An item waits for 0:1 behind the blocks of client 0 that begin at 33; the next update
+		// brings 0:1 to 0:31: the item is retried then, not only once 0:32 arrives.
+		{"01 03 05 00 00 11 03 00 00 01 01 06 00 00 01 00 00", "01 04 00 00 01 13 00 fb 01 01 0a 20 00 05 00 01 00",
+			"01 04 00 00 01 13 01 0a 20 00 00 00 00 00 00 00 01"},
+		// A map entry of two units whose second unit is deleted: the first is no longer the entry's
+		// last item and goes too, as in a copy that gets the two parts apart.
+		{"01 01 05 00 24 01 04 72 6f 00 01 00 02 00 03 00 00", "00 01 05 02 01 52 00 00"},
 		// A link whose quoted end lies before its start within one item: it quotes nothing.
 		{"01030200280104726f6f74057442746c6501770178270104722b6f740107072e0104000000001e076b017d0100"},
 	};
@@ -127,8 +134,10 @@ TEST(HostileUpdate, AnItemNamingAWritersNextClockBlocksNothing)
 		test::apply_bytes(replica, update);
 	}
 	writer.updates->clear();
-	// Item 7:0 whose parent is 100:1, the writer's next clock.
-	test::apply_bytes(replica, hex("01 01 07 00 08 00 64 01 01 78 00"));
+	// Item 7:0 whose parent is 100:1, the writer's next clock, reaches both.
+	const std::vector<uint8_t> hostile = hex("01 01 07 00 08 00 64 01 01 78 00");
+	test::apply_bytes(replica, hostile);
+	test::apply_bytes(writer.doc, hostile);
 	expect_reopens(replica, "with the hostile item waiting");
 	Doc late = test::doc_with_client(3);
 	test::apply_bytes(late, test::full_state(replica));
@@ -143,6 +152,9 @@ TEST(HostileUpdate, AnItemNamingAWritersNextClockBlocksNothing)
 	EXPECT_EQ(doc::state_vector(replica).get(100), 3u);
 	EXPECT_EQ(doc::state_vector(replica).get(7), 1u);
 	expect_reopens(replica, "after the writer's updates");
+	// The writer's own write of 100:1 settled the item it revealed.
+	expect_reopens(writer.doc, "the writer after its writes");
+	EXPECT_EQ(doc::state_vector(writer.doc).get(7), 1u);
 
 	// A replica that got the hostile item with the earlier state catches up by sync step 2.
 	SyncMessage step2 = doc::encode_state_as_update(writer.doc, doc::state_vector(late));

@@ -487,7 +487,8 @@ TEST(UpdateValidation, AParentWithinTheUpdateIsCheckedWhereverItStands)
 			const bool placed = !plain && (c.child_client != 3 || c.parent_clock < c.child_clock);
 			EXPECT_EQ(parent->find("k") != nullptr, placed) << c.name << (plain ? " under a plain value" : " under a map");
 			ReadTransaction txn = doc::begin_read(d);
-			EXPECT_EQ(txn.store().blocks.client_next_clock(c.child_client), c.child_client == 3 ? c.entries + 1 : c.child_clock + 1) << c.name;
+			const uint32_t child_next = c.child_client == 3 ? c.entries + 1 : c.child_clock + 1;
+			EXPECT_EQ(txn.store().blocks.client_next_clock(c.child_client), child_next) << c.name;
 		}
 	}
 }
