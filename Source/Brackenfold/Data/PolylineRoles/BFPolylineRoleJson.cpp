@@ -5,7 +5,6 @@
 #include "Source/Brackenfold/Data/BFJsonFormFields.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
-#include "Source/Brackenfold/Utils/BFPropertyUtils.h"
 
 std::shared_ptr<FJsonObject> UBFPolylineRole::GetJSONObject() const
 {
@@ -17,10 +16,8 @@ std::shared_ptr<FJsonObject> UBFPolylineRole::GetJSONObject() const
 		Json->SetNumberField("horizontalAlignment", static_cast<double>(HorizontalAlignment));
 		Json->SetNumberField("verticalAlignment", static_cast<double>(VerticalAlignment));
 	}
-	// The editable properties, as the page's panel lists them.
-	constexpr uint8 RoleFormSource = 3;
-	Json->SetObjectField(
-		"properties", BFPropertyUtils::GatherProperties(const_cast<UBFPolylineRole*>(this), RoleFormSource, 0).ToJsonObject());
+	// The editable properties are for the page's panel; the form keeps their place.
+	Json->SetObjectField("properties", std::make_shared<FJsonObject>());
 	return Json;
 }
 

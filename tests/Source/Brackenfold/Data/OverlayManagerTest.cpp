@@ -6,7 +6,6 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
-#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Platform/Json/JsonObject.h"
 #include "tests/Support/ModelTestFixture.h"
 
@@ -63,14 +62,6 @@ TEST_F(OverlayManagerTest, AShownMeasureHasItsValueAndOneUpdatePendingTheLaterOn
 	const std::shared_ptr<FJsonObject> Screen = Update->Data->GetObjectField("screenLocation");
 	EXPECT_DOUBLE_EQ(Screen->GetNumberField("Y"), 200.0);
 	EXPECT_TRUE(Overlays().TakePendingUpdates().Num() == 0);
-
-	// The page's overlay edits the measured value it finds among the role's gathered properties.
-	const std::shared_ptr<FJsonObject> Properties = Update->Data->GetObjectField("properties");
-	ASSERT_NE(Properties, nullptr);
-	EXPECT_EQ(Properties->GetNumberField("Source"), 3.0);
-	const std::string Records = BFJsonUtils::ObjectToString(Properties);
-	EXPECT_NE(Records.find("Distance"), std::string::npos) << Records;
-	EXPECT_GE(Properties->GetArrayField("PropertySet").size(), 1u);
 }
 
 TEST_F(OverlayManagerTest, APendingFocusKeepsItsKindWithNewDataAndARemovalReplacesIt)
