@@ -7,6 +7,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -141,6 +142,7 @@ struct FAccessorView
 	std::size_t Stride = 0;
 	std::size_t Count = 0;
 	int32 ComponentType = 0;
+	bool bNormalized = false;
 
 	template <typename T>
 	T Read(std::size_t Element, int32 Component) const
@@ -149,6 +151,30 @@ struct FAccessorView
 		std::memcpy(&Value, Data + Element * Stride + Component * sizeof(T), sizeof(T));
 		return Value;
 	}
+
+	// One component as a number: floats as they are, normalised integers mapped onto [0, 1] (signed
+	// ones onto [-1, 1]), other integers as their value.
+	double ReadNumber(std::size_t Element, int32 Component) const
+	{
+		switch (ComponentType)
+		{
+		case TINYGLTF_COMPONENT_TYPE_BYTE:
+			return Scaled(Read<int8>(Element, Component), 127.0);
+		case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+			return Scaled(Read<uint8>(Element, Component), 255.0);
+		case TINYGLTF_COMPONENT_TYPE_SHORT:
+			return Scaled(Read<int16>(Element, Component), 32767.0);
+		case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+			return Scaled(Read<uint16>(Element, Component), 65535.0);
+		case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+			return Read<uint32>(Element, Component);
+		default:
+			return Read<float>(Element, Component);
+		}
+	}
+
+private:
+	double Scaled(double Value, double Largest) const { return bNormalized ? std::max(Value / Largest, -1.0) : Value; }
 };
 
 std::optional<FAccessorView> ViewAccessor(const tinygltf::Model& Model, int32 Index, int32 Type, std::span<const int32> ComponentTypes)
@@ -183,7 +209,8 @@ std::optional<FAccessorView> ViewAccessor(const tinygltf::Model& Model, int32 In
 	{
 		return std::nullopt;
 	}
-	return FAccessorView{Buffer.data() + View.byteOffset + Accessor.byteOffset, Stride, Accessor.count, Accessor.componentType};
+	return FAccessorView{
+		Buffer.data() + View.byteOffset + Accessor.byteOffset, Stride, Accessor.count, Accessor.componentType, Accessor.normalized};
 }
 
 // Appends the triangles of the nodes below a root to one mesh.
@@ -218,7 +245,8 @@ public:
 			}
 			for (const tinygltf::Primitive& Primitive : Model.meshes[Node.mesh].primitives)
 			{
-				if (Primitive.mode == TINYGLTF_MODE_TRIANGLES && !AddPrimitive(Primitive, Transform))
+				// Points and lines have no surface to draw.
+				if (IsSurface(Primitive.mode) && !AddPrimitive(Primitive, Transform))
 				{
 					return false;
 				}
@@ -237,9 +265,48 @@ public:
 	FStaticMeshData Take() { return std::move(Mesh); }
 
 private:
-	static constexpr int32 FloatOnly[] = {TINYGLTF_COMPONENT_TYPE_FLOAT};
+	// The component types glTF allows for each attribute, the quantised forms included.
+	static constexpr int32 PositionTypes[] = {TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_COMPONENT_TYPE_BYTE,
+		TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_COMPONENT_TYPE_SHORT, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT};
+	static constexpr int32 NormalTypes[] = {TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_COMPONENT_TYPE_BYTE, TINYGLTF_COMPONENT_TYPE_SHORT};
+	static constexpr int32 TexCoordTypes[] = {TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_COMPONENT_TYPE_BYTE,
+		TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_COMPONENT_TYPE_SHORT, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT};
 	static constexpr int32 IndexTypes[] = {
 		TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT};
+
+	static bool IsSurface(int32 Mode)
+	{
+		return Mode == TINYGLTF_MODE_TRIANGLES || Mode == TINYGLTF_MODE_TRIANGLE_STRIP || Mode == TINYGLTF_MODE_TRIANGLE_FAN;
+	}
+
+	// The corners of the primitive's triangles, three a triangle, in the order of a list: a strip's
+	// odd triangles turned round so that all keep the first one's winding, a fan's about its first
+	// corner.
+	static std::vector<uint32> ToTriangleList(int32 Mode, std::vector<uint32> Corners)
+	{
+		if (Mode == TINYGLTF_MODE_TRIANGLES || Corners.size() < 3)
+		{
+			return Corners;
+		}
+		std::vector<uint32> List;
+		List.reserve((Corners.size() - 2) * 3);
+		for (std::size_t Index = 0; Index + 2 < Corners.size(); ++Index)
+		{
+			if (Mode == TINYGLTF_MODE_TRIANGLE_FAN)
+			{
+				List.insert(List.end(), {Corners[0], Corners[Index + 1], Corners[Index + 2]});
+			}
+			else if (Index % 2 == 0)
+			{
+				List.insert(List.end(), {Corners[Index], Corners[Index + 1], Corners[Index + 2]});
+			}
+			else
+			{
+				List.insert(List.end(), {Corners[Index + 1], Corners[Index], Corners[Index + 2]});
+			}
+		}
+		return List;
+	}
 
 	// glTF's frame to the engine's: Y and Z swap places.
 	FVector ToEngine(double X, double Y, double Z) const { return FVector(X, Z, Y); }
@@ -289,13 +356,13 @@ private:
 			const auto Found = Primitive.attributes.find(Name);
 			return Found != Primitive.attributes.end() ? Found->second : -1;
 		};
-		const std::optional<FAccessorView> Positions = ViewAccessor(Model, Find("POSITION"), TINYGLTF_TYPE_VEC3, FloatOnly);
+		const std::optional<FAccessorView> Positions = ViewAccessor(Model, Find("POSITION"), TINYGLTF_TYPE_VEC3, PositionTypes);
 		if (!Positions)
 		{
 			return false;
 		}
-		std::optional<FAccessorView> Normals = ViewAccessor(Model, Find("NORMAL"), TINYGLTF_TYPE_VEC3, FloatOnly);
-		std::optional<FAccessorView> UVs = ViewAccessor(Model, Find("TEXCOORD_0"), TINYGLTF_TYPE_VEC2, FloatOnly);
+		std::optional<FAccessorView> Normals = ViewAccessor(Model, Find("NORMAL"), TINYGLTF_TYPE_VEC3, NormalTypes);
+		std::optional<FAccessorView> UVs = ViewAccessor(Model, Find("TEXCOORD_0"), TINYGLTF_TYPE_VEC2, TexCoordTypes);
 		if ((Normals && Normals->Count != Positions->Count) || (UVs && UVs->Count != Positions->Count))
 		{
 			return false;
@@ -305,11 +372,11 @@ private:
 		for (std::size_t Vertex = 0; Vertex < Positions->Count; ++Vertex)
 		{
 			Mesh.Positions.push_back(TransformPoint(
-				Transform, Positions->Read<float>(Vertex, 0), Positions->Read<float>(Vertex, 1), Positions->Read<float>(Vertex, 2)));
-			Mesh.Normals.push_back(Normals ? TransformNormal(Transform, Normals->Read<float>(Vertex, 0),
-												 Normals->Read<float>(Vertex, 1), Normals->Read<float>(Vertex, 2))
+				Transform, Positions->ReadNumber(Vertex, 0), Positions->ReadNumber(Vertex, 1), Positions->ReadNumber(Vertex, 2)));
+			Mesh.Normals.push_back(Normals ? TransformNormal(Transform, Normals->ReadNumber(Vertex, 0), Normals->ReadNumber(Vertex, 1),
+									   Normals->ReadNumber(Vertex, 2))
 										   : FVector::ZeroVector);
-			Mesh.UVs.push_back(UVs ? FVector2D(UVs->Read<float>(Vertex, 0), UVs->Read<float>(Vertex, 1)) : FVector2D::ZeroVector);
+			Mesh.UVs.push_back(UVs ? FVector2D(UVs->ReadNumber(Vertex, 0), UVs->ReadNumber(Vertex, 1)) : FVector2D::ZeroVector);
 		}
 
 		std::vector<uint32> Indices;
@@ -333,6 +400,7 @@ private:
 				Indices.push_back(static_cast<uint32>(Vertex));
 			}
 		}
+		Indices = ToTriangleList(Primitive.mode, std::move(Indices));
 		FStaticMeshSection Section;
 		Section.MaterialIndex = FindOrAddMaterialSlot(Primitive.material);
 		Section.FirstTriangle = Mesh.GetNumTriangles();

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFBuildingPlacementDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFCalculatedStructuralPlanActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFCosmeticRoofActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDeckPartitionPolylineActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFGuideActor.h"

@@ -10,14 +10,22 @@
 #include "Platform/Object/Pointers/SubclassOf.h"
 
 class ABFBoundaryDataActor;
+class ABFBuildingDataActor;
+class ABFBuildingPlacementDataActor;
 class ABFCalculatedStructuralPlanActor;
+class ABFCosmeticRoofActor;
+class ABFDeckPartitionPolylineActor;
 class ABFDesignCanvasActor;
 class ABFGuideActor;
+class ABFInferencePointActor;
+class ABFLevelDataActor;
 class ABFMeasureOverlayActor;
 class ABFPolyLineActor;
 class ABFSelectionPlane;
 class ABFSiteDataActor;
+class ABFSitePlacementDataActor;
 class ABFSpaceDataActor;
+class ABFStructuralPolyLineActor;
 class UBFEmbedWebWidget;
 class UBFglTFMaterialMappingData;
 class UBFLineBatchComponent;
@@ -42,27 +50,26 @@ public:
 	void Shutdown() override;
 
 	TObjectPtr<UBFTuneables> TuneableDataAsset;
-	// The actor classes of the kinds whose actor class is not part of the application yet are
-	// held as plain actor classes.
-	TSubclassOf<AActor> BuildingDataActorClass;
-	TSubclassOf<AActor> LevelDataActorClass;
+	// The actor class the scene spawns for each kind of data object.
+	TSubclassOf<ABFBuildingDataActor> BuildingDataActorClass;
+	TSubclassOf<ABFLevelDataActor> LevelDataActorClass;
 	TSubclassOf<ABFSiteDataActor> SiteDataActorClass;
-	TSubclassOf<AActor> BuildingPlacementDataActorClass;
-	TSubclassOf<AActor> SitePlacementDataActorClass;
-	TSubclassOf<AActor> CosmeticRoofActorClass;
+	TSubclassOf<ABFBuildingPlacementDataActor> BuildingPlacementDataActorClass;
+	TSubclassOf<ABFSitePlacementDataActor> SitePlacementDataActorClass;
+	TSubclassOf<ABFCosmeticRoofActor> CosmeticRoofActorClass;
 	TSubclassOf<ABFPolyLineActor> PolyLineActorClass;
-	TSubclassOf<AActor> StructuralPolyLineActorClass;
-	TSubclassOf<AActor> DeckPartitionPolylineActorClass;
+	TSubclassOf<ABFStructuralPolyLineActor> StructuralPolyLineActorClass;
+	TSubclassOf<ABFDeckPartitionPolylineActor> DeckPartitionPolylineActorClass;
 	TSubclassOf<ABFGuideActor> GuideDataActorClass;
 	TSubclassOf<ABFMeasureOverlayActor> MeasureOverlayActorClass;
 	TSubclassOf<ABFCalculatedStructuralPlanActor> CalculatedStructuralActorClass;
 	TSubclassOf<ABFSpaceDataActor> SpaceDataActorClass;
 	TSubclassOf<ABFBoundaryDataActor> BoundaryDataActorClass;
 	TSubclassOf<ABFDesignCanvasActor> DesignCanvasActorClass;
-	TSubclassOf<AActor> InferencePointActorClass;
+	TSubclassOf<ABFInferencePointActor> InferencePointActorClass;
 	TSubclassOf<ABFSelectionPlane> SelectionPlaneClass;
 	// A second roof class slot, of the cosmetic roof's type; nothing native reads it.
-	TSubclassOf<AActor> RoofActorClass;
+	TSubclassOf<ABFCosmeticRoofActor> RoofActorClass;
 	// None: the tools manager shows no snap indicator.
 	TSubclassOf<UUserWidget> SnapIndicatorWidgetClass;
 	TSubclassOf<UUserWidget> GenericOverlayWidgetClass;

@@ -9,7 +9,7 @@
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Structures/BFLineActorSettings.h"
 #include "Source/Brackenfold/Data/Structures/BFProjectCameraViews.h"
-#include "Source/Brackenfold/Utils/BFLineUtils.h"
+#include "Source/Brackenfold/Utils/BFLineDrawing.h"
 
 #include <cmath>
 
@@ -94,7 +94,8 @@ void UBFLineBatchComponent::AddDashedLine(EBFLineType LineType, float LineTypeSc
 	const bool bForward = Direction.X + Direction.Y + Direction.Z >= 0.0;
 	const FVector& First = bForward ? Start : End;
 	const FVector& Second = bForward ? End : Start;
-	const std::vector<FVector> Points = BFLineUtils::BuildDashPoints(First, Second, LineType, LineTypeScale, MakeCameraRecord(PlayerController));
+	const std::vector<FVector> Points =
+		BFLineDrawing::BuildDashedSegments(First, Second, LineType, LineTypeScale, MakeCameraRecord(PlayerController));
 	for (size_t Index = 0; Index + 1 < Points.size(); Index += 2)
 	{
 		const FVector& From = Points[Index];
@@ -128,8 +129,8 @@ void UBFLineBatchComponent::DrawDashedScreenLine(EBFLineType LineType, float Ang
 	ScreenView.OrthoWidth = 1920;
 	ScreenView.PlanViewLinePatternScale = 1.0f;
 	ScreenView.FieldOfView = 90.0f;
-	const std::vector<FVector> Points =
-		BFLineUtils::BuildDashPoints(FVector(First.X, First.Y, 0.0), FVector(Second.X, Second.Y, 0.0), LineType, AngleStep, ScreenView);
+	const std::vector<FVector> Points = BFLineDrawing::BuildDashedSegments(
+		FVector(First.X, First.Y, 0.0), FVector(Second.X, Second.Y, 0.0), LineType, AngleStep, ScreenView);
 	for (size_t Index = 0; Index + 1 < Points.size(); Index += 2)
 	{
 		const FVector2D From(Points[Index].X, Points[Index].Y);

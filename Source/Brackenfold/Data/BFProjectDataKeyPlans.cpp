@@ -6,8 +6,7 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
-#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
-#include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
+#include "Source/Brackenfold/Utils/BFAssemblyUtils.h"
 #include "Source/Brackenfold/Utils/BFObjectUtils.h"
 
 UBFKeyPlanData* UBFProjectData::DuplicateKeyPlan(UBFKeyPlanData* KeyPlan, UObject* Outer)
@@ -60,14 +59,7 @@ void UBFProjectData::AdoptDuplicatedObjects(const TMap<UObject*, UObject*>& Copi
 		{
 			DataObject->RegisterAsNewObject();
 		}
-		if (UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(Pair.Value))
-		{
-			Bay->GetAssembly().InstanceId = FGuid::NewGuid();
-		}
-		if (UBFDeckRegion* DeckRegion = Cast<UBFDeckRegion>(Pair.Value))
-		{
-			DeckRegion->Assembly.InstanceId = FGuid::NewGuid();
-		}
+		BFAssemblyUtils::RenewAssemblyInstanceId(Pair.Value);
 		if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Pair.Value))
 		{
 			Polylines.push_back(Polyline);

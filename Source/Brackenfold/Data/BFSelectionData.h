@@ -136,7 +136,11 @@ public:
 	void ResetIgnoredObjects();
 	void ClearIgnoredObjects();
 	void ClearAllIgnoredObjects();
+	// Lets through the secondary filter only the keys of single nodes.
 	void RestrictSecondaryFilterToNodes();
+	// Lets through the secondary filter only the keys of single nodes and of edges (two nodes),
+	// none of them on a level shown for reference: what the tools that pick end points may pick.
+	void RestrictSecondaryFilterToEndPoints();
 
 	UBFToolsManagerComponent* GetToolsManager() const;
 

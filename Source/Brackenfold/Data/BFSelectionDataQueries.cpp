@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
+#include "Source/Brackenfold/Utils/BFSelectionUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFEdgeUtils.h"
 
 #include <algorithm>
@@ -232,14 +233,36 @@ void UBFSelectionData::ClearAllIgnoredObjects()
 	SecondaryFilter = FBFSelectionKeyFilterSet();
 }
 
+namespace
+{
+	FBFSelectionFilterEntry MakeKindsEntry(const char* Name, std::vector<FBFSelectionKeyClassFilter> Kinds)
+	{
+		FBFSelectionFilterEntry Entry;
+		Entry.Name = FName(Name);
+		Entry.Matcher = [Kinds = std::move(Kinds)](const FBFSelectionKey& Key) {
+			return std::any_of(Kinds.begin(), Kinds.end(), [&Key](const FBFSelectionKeyClassFilter& Kind) { return Kind.Matches(Key); });
+		};
+		return Entry;
+	}
+}
+
 void UBFSelectionData::RestrictSecondaryFilterToNodes()
 {
-	FBFSelectionFilterEntry Nodes;
-	Nodes.Name = FName("NodeData");
-	Nodes.Matcher = [](const FBFSelectionKey& Key) {
-		return Key.MainObject != nullptr && (Key.SubObject1 == nullptr || Key.SubObject1->IsA<UBFNodeData>());
-	};
-	SecondaryFilter.AllowFilters.Add(Nodes);
+	std::vector<FBFSelectionKeyClassFilter> Kinds;
+	BFSelectionUtils::AddNodeKeyKind(Kinds);
+	SecondaryFilter.AllowFilters.Add(MakeKindsEntry("NodeData", std::move(Kinds)));
+}
+
+void UBFSelectionData::RestrictSecondaryFilterToEndPoints()
+{
+	std::vector<FBFSelectionKeyClassFilter> Kinds;
+	BFSelectionUtils::AddNodeKeyKind(Kinds);
+	BFSelectionUtils::AddEdgeKeyKind(Kinds);
+	for (FBFSelectionKeyClassFilter& Kind : Kinds)
+	{
+		Kind.bIgnoreReferenceLevels = false;
+	}
+	SecondaryFilter.AllowFilters.Add(MakeKindsEntry("EndPoints", std::move(Kinds)));
 }
 
 UBFToolsManagerComponent* UBFSelectionData::GetToolsManager() const

@@ -123,8 +123,7 @@ void UBFFSMWorkspaceSelectState::HandleDefaultAssemblyToolShortcut(EBFAssemblyTo
 	UBFToolsManagerComponent* Tools = GetToolsManager();
 	if (Tools != nullptr && IsFocusedOn(UBFLevelData::StaticClass()))
 	{
-		Tools->OnRequestStartDefaultAssemblyTool.Broadcast(
-			"UBFFSMWorkspaceSelectState::HandleDefaultAssemblyToolShortcut::OnRequestStartDefaultAssemblyTool", Tool, AssemblyType);
+		Tools->RequestStartDefaultAssemblyTool(Tool, AssemblyType);
 	}
 }
 

@@ -9,11 +9,14 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Tools/BFSelectTool.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFPlacementUtils.h"
 
 namespace
@@ -96,6 +99,68 @@ void AddKeyPoints(const FBFSelectionKey& Key, float BaseHeight, float LevelHeigh
 		Points.AddRings(Region->EdgeLoops, BaseHeight + LevelHeight);
 	}
 }
+
+// Every level of every building placed on a design option's canvas, with the placement it stands
+// under; a level met again keeps its first placement.
+TMap<const UBFLevelData*, const UBFBuildingPlacementData*> MapLevelsToPlacements(UBFProjectData& Project)
+{
+	TMap<const UBFLevelData*, const UBFBuildingPlacementData*> Placements;
+	for (UBFTopLevelDesignOptionData* Option : Project.GetDesignOptions())
+	{
+		if (Option == nullptr || Option->Canvas == nullptr)
+		{
+			continue;
+		}
+		for (UBFBuildingPlacementData* Placement : Option->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>())
+		{
+			UBFBuildingData* Building = Placement->BuildingDesign;
+			if (Building == nullptr)
+			{
+				continue;
+			}
+			Building->EnsureUnstashed();
+			for (const TObjectPtr<UBFLevelData>& Level : Building->GetLevels())
+			{
+				if (Placements.Contains(Level.Get()))
+				{
+					BF_REPORT_UNEXPECTED_CODE_ENTRY();
+					continue;
+				}
+				Placements.Add(Level.Get(), Placement);
+			}
+		}
+	}
+	return Placements;
+}
+
+// The physical points of the selected product instances, carried by their levels' placements.
+void AddProductPoints(UBFProjectData& Project, const TSet<FBFProductInstanceKey>& Keys, std::vector<FVector>& OutPoints)
+{
+	const TMap<const UBFLevelData*, const UBFBuildingPlacementData*> Placements = MapLevelsToPlacements(Project);
+	for (const FBFProductInstanceKey& Key : Keys)
+	{
+		if (!Key.InstanceId.IsValid() && !Key.LevelId.IsValid())
+		{
+			continue;
+		}
+		const UBFLevelData* Level = Project.FindObjectByGuid<UBFLevelData>(Key.LevelId);
+		if (Level == nullptr || Level->CalculatedStructuralPlan == nullptr)
+		{
+			continue;
+		}
+		const FBFProductInstance* Instance = Level->CalculatedStructuralPlan->Instances.Get(Key.InstanceId);
+		if (Instance == nullptr)
+		{
+			continue;
+		}
+		const UBFBuildingPlacementData* const* Placement = Placements.Find(Level);
+		const FTransform Transform = Placement != nullptr ? (*Placement)->GetTransform() : FTransform::Identity;
+		for (const FVector& Point : Instance->PhysicalPositions)
+		{
+			OutPoints.push_back(Transform.TransformPosition(Point));
+		}
+	}
+}
 }
 
 FBox UBFSelectTool::GetSelectionBounds(UBFToolsManagerComponent* ToolsManager, UBFProjectData* Project)
@@ -124,6 +189,11 @@ FBox UBFSelectTool::GetSelectionBounds(UBFToolsManagerComponent* ToolsManager, U
 		{
 			AddKeyPoints(Key, static_cast<float>(Key.GetOffsetPlane(Fallback).W), LevelHeight, Points);
 		}
+	}
+	const TSet<FBFProductInstanceKey> Products = ToolsManager->SelectionData->GetSelectedProductKeys();
+	if (Products.Num() > 0)
+	{
+		AddProductPoints(*Project, Products, Points);
 	}
 	if (Points.empty())
 	{

@@ -440,7 +440,7 @@ void UBFTool::StartInferenceTimer(const FBFSnappablePoint& Point)
 	{
 		return;
 	}
-	const FVector2D Location = BFSnapUtils::CandidateToPlacementSpace(Point);
+	const FVector2D Location = BFSnapUtils::GetCanvasLocation(Point);
 	const UBFTuneables* Tuneables = BFWorldAccess::GetTuneablesOfObject(this);
 	const double Near = Tuneables != nullptr ? static_cast<double>(Tuneables->SelectionParams.SnappingDistance) : 0.0;
 	// The height the point would be made at: on the rest position's plane.

@@ -3,7 +3,7 @@
 #include "Source/Brackenfold/BFLineDashPatterns.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Data/Structures/BFLineActorSettings.h"
-#include "Source/Brackenfold/Utils/BFLineUtils.h"
+#include "Source/Brackenfold/Utils/BFLineDrawing.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,9 @@ TEST(DashLayout, SolidIsOneDashAndALineAlongTheSightLineHasNone)
 {
 	const FVector A(100.0, 0.0, 0.0);
 	const FVector B(300.0, 0.0, 0.0);
-	EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, EBFLineType::Solid, 3.0f, {}), (std::vector<FVector>{A, B}));
-	EXPECT_TRUE(BFLineUtils::BuildDashPoints(A, B, EBFLineType::Dashed, 3.0f, {}).empty()) << "both ends in one direction from the eye";
+	EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::Solid, 3.0f, {}), (std::vector<FVector>{A, B}));
+	EXPECT_TRUE(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::Dashed, 3.0f, {}).empty())
+		<< "both ends in one direction from the eye";
 }
 
 TEST(DashLayout, TypesWithoutPatternAndBadAngleStepsDrawSolid)
@@ -32,11 +33,11 @@ TEST(DashLayout, TypesWithoutPatternAndBadAngleStepsDrawSolid)
 	const FVector A(0.0, 1000.0, 0.0);
 	const FVector B(1000.0, 1000.0, 0.0);
 	const std::vector<FVector> Whole{A, B};
-	EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, EBFLineType::KorvexalOverheadBeam, 3.0f, {}), Whole);
-	EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, static_cast<EBFLineType>(200), 3.0f, {}), Whole);
+	EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::KorvexalOverheadBeam, 3.0f, {}), Whole);
+	EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, static_cast<EBFLineType>(200), 3.0f, {}), Whole);
 	for (const float Step : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
 	{
-		EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, EBFLineType::Dashed, Step, {}), Whole) << Step;
+		EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::Dashed, Step, {}), Whole) << Step;
 	}
 }
 
@@ -45,7 +46,7 @@ TEST(DashLayout, DashesRunFromTheFirstEndAndKeepTheirAngle)
 	// The line seen from the origin sweeps 45 degrees: about 15 chunks of 3 degrees, one dash each.
 	const FVector A(0.0, 1000.0, 0.0);
 	const FVector B(1000.0, 1000.0, 0.0);
-	const std::vector<FVector> Points = BFLineUtils::BuildDashPoints(A, B, EBFLineType::Dashed, 3.0f, {});
+	const std::vector<FVector> Points = BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::Dashed, 3.0f, {});
 	ASSERT_GE(Points.size(), 28u);
 	ASSERT_LE(Points.size(), 32u);
 	ASSERT_EQ(Points.size() % 2, 0u);
@@ -64,8 +65,8 @@ TEST(DashLayout, DashesRunFromTheFirstEndAndKeepTheirAngle)
 TEST(DashLayout, ATinyAngleStepStillEnds)
 {
 	const std::vector<FVector> Points =
-		BFLineUtils::BuildDashPoints(FVector(0.0, 1000.0, 0.0), FVector(1000.0, 1000.0, 0.0), EBFLineType::Dashed, 1e-6f, {});
-	EXPECT_LE(Points.size(), static_cast<size_t>(BFLineUtils::MaxDashChunks) * 2);
+		BFLineDrawing::BuildDashedSegments(FVector(0.0, 1000.0, 0.0), FVector(1000.0, 1000.0, 0.0), EBFLineType::Dashed, 1e-6f, {});
+	EXPECT_LE(Points.size(), static_cast<size_t>(BFLineDrawing::MaxDashChunks) * 2);
 }
 
 namespace

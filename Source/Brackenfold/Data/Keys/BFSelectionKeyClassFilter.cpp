@@ -41,6 +41,14 @@ bool ClassAllows(const UObject* Object, const UClass* Class, bool bAnyWhenUnset)
 	}
 	return Object != nullptr && Object->IsA(Class);
 }
+
+// An index that the filter's flag asks for: set when the flag is on; with bAnyWhenUnset an index
+// the flag does not ask for may be anything, else it must be unset.
+bool IndexAllows(int32 Index, bool bUses, bool bAnyWhenUnset)
+{
+	const bool bSet = Index >= 0;
+	return bUses ? bSet : (bAnyWhenUnset || !bSet);
+}
 }
 
 bool FBFSelectionKeyClassFilter::Matches(const FBFSelectionKey& Key) const
@@ -63,8 +71,11 @@ bool FBFSelectionKeyClassFilter::Matches(const FBFSelectionKey& Key) const
 		return false;
 	}
 	const bool bAnyWhenUnset = Mode == 2;
-	return (MainClass == nullptr || (Main != nullptr && Main->IsA(MainClass))) && ClassAllows(Key.SubObject1.Get(), SubObject1Class, bAnyWhenUnset) &&
-		ClassAllows(Key.SubObject2.Get(), SubObject2Class, bAnyWhenUnset);
+	const bool bClassesMatch = (MainClass == nullptr || (Main != nullptr && Main->IsA(MainClass)))
+		&& ClassAllows(Key.SubObject1.Get(), SubObject1Class, bAnyWhenUnset)
+		&& ClassAllows(Key.SubObject2.Get(), SubObject2Class, bAnyWhenUnset);
+	return bClassesMatch && IndexAllows(Key.SubObjIndex1, bUsesSubObjIndex1, bAnyWhenUnset)
+		&& IndexAllows(Key.SubObjIndex2, bUsesSubObjIndex2, bAnyWhenUnset);
 }
 
 bool operator==(const FBFSelectionKeyClassFilter& A, const FBFSelectionKeyClassFilter& B)

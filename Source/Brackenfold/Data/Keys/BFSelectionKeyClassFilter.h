@@ -1,8 +1,9 @@
-// FBFSelectionKeyClassFilter: a rule of the selection-key filter set that names the classes of a
-// key's objects; a key it matches is filtered out. Mode 0 matches any key, 1 the exact classes
-// (an unset sub-object class asks for no sub-object), 2 at least the set classes. Transient objects
-// and levels that the focused placement shows for reference are spared unless asked for. The
-// hash runs over all 32 bytes, so the bytes without a meaning stay zero.
+// FBFSelectionKeyClassFilter: a kind of selection key, named by the classes of the key's objects
+// and the indices it uses; in a filter set's class filters a key it matches is filtered out. Mode 0
+// matches any key, 1 the exact kind (an unset sub-object class asks for no sub-object, and each
+// index is set exactly when its flag asks for it), 2 at least the set classes and the flagged
+// indices. Transient objects and levels that the focused placement shows for reference are spared
+// unless asked for. The hash runs over all 32 bytes, so the bytes without a meaning stay zero.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -15,7 +16,8 @@ struct FBFSelectionKeyClassFilter
 	const UClass* MainClass = nullptr;
 	const UClass* SubObject1Class = nullptr;
 	const UClass* SubObject2Class = nullptr;
-	uint8 Unused[2] = {0, 0};
+	bool bUsesSubObjIndex1 = false;
+	bool bUsesSubObjIndex2 = false;
 	bool bMatchTransient = false;
 	bool bIgnoreReferenceLevels = false;
 	uint8 Mode = 0;

@@ -2,16 +2,20 @@
 
 #include "Platform/Core/Hash/TypeHash.h"
 #include "Platform/Json/JsonObject.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaLibraryTypes.h"
 
 #include <cmath>
 
-std::shared_ptr<FJsonObject> FBFProductInstance::GetJSONObject() const
-{
-	return std::make_shared<FJsonObject>();
-}
+std::shared_ptr<FJsonObject> FBFProductInstance::GetJSONObject() const { return BFSchema::ToJsonObject(WriteCrdtObject()); }
 
-void FBFProductInstance::InitFromJSONObject(std::shared_ptr<FJsonObject> /*JsonObject*/, UBFProjectData* /*Project*/)
+void FBFProductInstance::InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* /*Project*/)
 {
+	if (JsonObject == nullptr)
+	{
+		return;
+	}
+	InitFromCrdt(*BFSchema::ReadObjectFromJsonAs<BFSchema::productInstance>(JsonObject));
 }
 
 const std::vector<FVector2D>& FBFProductInstance::Get2DLogicalPositions()

@@ -27,12 +27,12 @@ struct FBFProductInstance : public IBFSerializableLegacy
 	// The instance's shared-document object, with the parameters its role and shape call for.
 	virtual std::shared_ptr<BFSchema::productInstance> WriteCrdtObject() const;
 
-	// Reads the document's instance into this one; arrays the Parts append to (additional levels,
+	// Reads the document's instance into this one; the arrays it appends to (additional levels,
 	// holes) grow, so it is meant for a new instance.
 	void InitFromCrdt(const BFSchema::productInstance& Object);
 
-	// The shared-state form belongs to the document writers and readers; until they exist the
-	// instance writes an empty object and reads nothing.
+	// The JSON form is the shared-document object's: written and read through the document's
+	// writer and reader, so it carries what the document carries.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
 	void InitFromJSONObject(std::shared_ptr<FJsonObject> JsonObject, UBFProjectData* Project) override;
 

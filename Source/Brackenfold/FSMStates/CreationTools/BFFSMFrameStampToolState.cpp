@@ -57,7 +57,7 @@ void UBFFSMFrameStampToolState::BindInputs()
 	Tool->GetVisibilityLayersFunc.BindUObject(this, &ThisClass::GetVisibilityLayers);
 	Tool->OnStampPlacedFunc.BindUObject(this, &ThisClass::OnStampPlaced);
 	Tool->OnArrayStampCreatedFunc.BindUObject(this, &ThisClass::OnStampPlaced);
-	Tool->IsValidPlacementFunc.BindUObject(this, &ThisClass::IsValidPlacement);
+	Tool->IsValidPlacementFunc.BindUObject(this, &ThisClass::IsOutlineFree);
 	Tool->SetStampPointsFunc.BindUObject(this, &ThisClass::SetStampPoints);
 }
 
@@ -105,7 +105,7 @@ void UBFFSMFrameStampToolState::OnStampPlaced(UBFPolyLineData* Polyline, UBFKeyP
 	RefreshDeadZones();
 }
 
-bool UBFFSMFrameStampToolState::IsValidPlacement(const std::vector<FVector2D>& Loop) const
+bool UBFFSMFrameStampToolState::IsOutlineFree(const std::vector<FVector2D>& Loop) const
 {
 	return std::none_of(DeadZones.begin(), DeadZones.end(), [&Loop](const std::vector<FVector2D>& Zone) {
 		return BFUtils2D::LoopEdgesIntersect(FBFPolygonView(Zone), FBFPolygonView(Loop), DeadZoneTolerance);

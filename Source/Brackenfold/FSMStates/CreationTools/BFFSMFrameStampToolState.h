@@ -45,7 +45,7 @@ public:
 	void OnStampPlaced(UBFPolyLineData* Polyline, UBFKeyPlanData* KeyPlan);
 	// No dead zone overlaps the outline by more than 1 unit; touching along edges or at corners
 	// is allowed.
-	bool IsValidPlacement(const std::vector<FVector2D>& Loop) const;
+	bool IsOutlineFree(const std::vector<FVector2D>& Loop) const;
 	void SetStampPoints(const std::vector<FVector2D>& Points) { Assembly.PerimeterPoints = Points; }
 
 	// The key plan items' structural bays, in their order.

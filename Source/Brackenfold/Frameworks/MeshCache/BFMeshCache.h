@@ -96,9 +96,11 @@ public:
 		}
 	}
 
-	// Starts generation of every queued key: a full run after a project change, else a batch.
+	// Starts generation of every queued key whose objects are still there: a full run after a
+	// project change, else a batch.
 	void GenerateQueuedMeshes()
 	{
+		PruneInvalidKeys();
 		if (LastProjectGeneration < BFMeshCacheUtils::GetProjectGeneration())
 		{
 			RunFullGeneration();
@@ -136,6 +138,25 @@ public:
 
 	// Broadcast at the end of every batch.
 	TBFNamedEvent<> OnMeshesIntegrated{"OnMeshesIntegrated"};
+
+	// Drops the queued keys whose data objects are gone or being deleted (for a key of two objects,
+	// either), so nothing is built for them.
+	void PruneInvalidKeys()
+	{
+		bool bRemoved = false;
+		for (auto It = QueuedMeshes.CreateIterator(); It; ++It)
+		{
+			if (!It.Key().IsValid())
+			{
+				It.RemoveCurrent();
+				bRemoved = true;
+			}
+		}
+		if (bRemoved)
+		{
+			QueuedMeshes.Shrink();
+		}
+	}
 
 	int32 NumQueuedMeshes() const { return QueuedMeshes.Num(); }
 	int32 GetNumPendingTasks() const { return NumPendingTasks.load(); }

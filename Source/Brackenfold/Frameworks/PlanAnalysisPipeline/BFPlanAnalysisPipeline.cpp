@@ -46,7 +46,7 @@ bool FBFPlanAnalysisPipeline::Run(UBFProjectData* Project)
 	}
 	if (Stages.empty())
 	{
-		FinishRun(true);
+		CompleteRun(true);
 		return true;
 	}
 	Stages.front()->Run(TWeakObjectPtr<UBFBaseDataObject>(ResolveOwner()));
@@ -72,16 +72,16 @@ void FBFPlanAnalysisPipeline::LinkStages()
 		// A stage runs only while a task of its run or the caller of Run holds the pipeline.
 		Stage.OnAborted.BindLambda([this]() {
 			HandleAbort();
-			FinishRun(false);
+			CompleteRun(false);
 		});
 	}
 	if (!Stages.empty())
 	{
-		Stages.back()->OnCompleted.BindLambda([this]() { FinishRun(true); });
+		Stages.back()->OnCompleted.BindLambda([this]() { CompleteRun(true); });
 	}
 }
 
-void FBFPlanAnalysisPipeline::FinishRun(bool bSucceeded)
+void FBFPlanAnalysisPipeline::CompleteRun(bool bSucceeded)
 {
 	// The running flag stays set until the completion ran: a Run meanwhile asks for the one rerun
 	// that follows the integration of this run's errors, instead of starting a run that writes

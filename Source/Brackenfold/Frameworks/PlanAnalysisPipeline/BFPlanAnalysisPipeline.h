@@ -27,7 +27,7 @@ public:
 
 	// The next run resets the data and every stage first.
 	virtual void RequestReset() { bResetRequested = true; }
-	// A stage aborted the run; FinishRun(false) follows.
+	// A stage aborted the run; CompleteRun(false) follows.
 	virtual void HandleAbort() {}
 
 	// Starts a run for the owner found in the project, or, while one runs, asks for one more.
@@ -36,7 +36,7 @@ public:
 	bool Run(UBFProjectData* Project);
 	// Ends a run, on the thread of the last or the aborting stage: integrating the errors and the
 	// rerun are handed to the game thread.
-	void FinishRun(bool bSucceeded);
+	void CompleteRun(bool bSucceeded);
 
 	bool IsRunning() const { return bRunning; }
 	bool IsRerunRequested() const { return bRerunRequested; }

@@ -95,7 +95,7 @@ private:
 	FBFBindingCallbackResponse HandleSelectionSettingsUpdate(const FJsonObject& Message);
 	FBFBindingCallbackResponse HandleGltfAssetGet(const FJsonObject& Message);
 	FBFBindingCallbackResponse HandleGravityRequestUpdate(const FJsonObject& Message);
-	FBFBindingCallbackResponse HandleStructuralAssemblyToolStart(const FJsonObject& Message);
+	FBFBindingCallbackResponse ValidateAssemblyMessage(const FJsonObject& Message);
 	FBFBindingCallbackResponse HandleVisibilitySettingsUpdate(const FJsonObject& Message);
 	FBFBindingCallbackResponse HandleGravityVisualizationModeUpdate(const FJsonObject& Message);
 	FBFBindingCallbackResponse HandleProductInstanceSetStyle(const FJsonObject& Message);

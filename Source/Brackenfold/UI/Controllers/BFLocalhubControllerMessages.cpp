@@ -182,7 +182,7 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleMessage(const FJsonObjec
 		{"selectionSettingsUpdate", &FBFLocalhubController::HandleSelectionSettingsUpdate},
 		{"gltfAssetGet", &FBFLocalhubController::HandleGltfAssetGet},
 		{"gravityTakeDownGraphRequestUpdate", &FBFLocalhubController::HandleGravityRequestUpdate},
-		{"structuralAssemblyToolStart", &FBFLocalhubController::HandleStructuralAssemblyToolStart},
+		{"structuralAssemblyToolStart", &FBFLocalhubController::ValidateAssemblyMessage},
 		{"visibilitySettingsUpdate", &FBFLocalhubController::HandleVisibilitySettingsUpdate},
 		{"gravityVisualizationModeUpdate", &FBFLocalhubController::HandleGravityVisualizationModeUpdate},
 		{"productInstanceSetStyle", &FBFLocalhubController::HandleProductInstanceSetStyle},
@@ -243,7 +243,7 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleGravityRequestUpdate(con
 	return FBFBindingCallbackResponse::SucceededEmpty();
 }
 
-FBFBindingCallbackResponse FBFLocalhubController::HandleStructuralAssemblyToolStart(const FJsonObject& Message)
+FBFBindingCallbackResponse FBFLocalhubController::ValidateAssemblyMessage(const FJsonObject& Message)
 {
 	const FBFLocalhubStructuralAssemblyToolStart Start = FBFLocalhubStructuralAssemblyToolStart::FromJson(Message);
 	OnAssemblyToolStartRequested.ExecuteIfBound();

@@ -5,7 +5,7 @@
 
 bool FBFAppSnapState::ApplyCandidate(const FBFCursorContext& Cursor, const FBFSnappableObject& Candidate)
 {
-	const FVector2D L = BFSnapUtils::CandidateToPlacementSpace(Candidate);
+	const FVector2D L = BFSnapUtils::GetCanvasLocation(Candidate);
 	const FPlane& Plane = Candidate.Plane;
 	SnappedPoint = FBFPlanePoint();
 	SnappedPoint.Plane = Plane;

@@ -1,7 +1,7 @@
 #include "Source/Brackenfold/Utils/Cursor/BFPlanePoint.h"
 
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
-#include "Source/Brackenfold/Utils/Spatial/BFUtils2DSpatial.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils3D.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ FBFPlanePoint FBFPlanePoint::FromRay(const FVector& RayOrigin, const FVector& Ra
 	FBFPlanePoint Point;
 	Point.Plane = InPlane;
 	FVector Hit;
-	Point.bHitPlane = BFUtils2D::IntersectRayPlane(RayOrigin, RayDirection, InPlane, Hit);
+	Point.bHitPlane = BFUtils3D::IntersectRayPlane(RayOrigin, RayDirection, InPlane, Hit);
 	Point.WorldLocation = Point.bHitPlane ? Hit : FVector();
 	Point.Point2D = PlaneCoordinates(Point.WorldLocation, InPlane);
 	return Point;

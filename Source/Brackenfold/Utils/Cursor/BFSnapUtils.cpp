@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
 
+#include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Utils/BFPlacementUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
@@ -51,7 +52,8 @@ bool AreSegmentsParallel(const FVector2D& StartA, const FVector2D& EndA, const F
 	return std::fabs(Dot) >= ParallelDotThreshold;
 }
 
-std::vector<FBFSnappablePoint> IntersectSnappableSegments(const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance)
+std::vector<FBFSnappablePoint> GetIntersectionSnapPoints(
+	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance)
 {
 	std::vector<FBFSnappablePoint> Points;
 	const double ToleranceSquared = double(Tolerance) * double(Tolerance);
@@ -72,7 +74,7 @@ std::vector<FBFSnappablePoint> IntersectSnappableSegments(const std::vector<FBFS
 				continue;
 			}
 			Point.Plane = Segments[I].Plane;
-			Point.DistanceSquared = static_cast<float>(FVector2D::DistSquared(CandidateToPlacementSpace(Point), Cursor));
+			Point.DistanceSquared = static_cast<float>(FVector2D::DistSquared(GetCanvasLocation(Point), Cursor));
 			if (Point.DistanceSquared < ToleranceSquared)
 			{
 				Points.push_back(std::move(Point));
@@ -80,6 +82,12 @@ std::vector<FBFSnappablePoint> IntersectSnappableSegments(const std::vector<FBFS
 		}
 	}
 	return Points;
+}
+
+std::vector<FBFSnappablePoint> IntersectSnappableSegments(
+	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance)
+{
+	return GetIntersectionSnapPoints(Segments, Cursor, Tolerance);
 }
 
 FVector2D ClosestPointOnKeyedSegment(const FBFKeyedLineSegment& Segment, const FVector2D& Point)
@@ -93,7 +101,23 @@ FVector2D ClosestPointOnKeyedSegment(const FBFKeyedLineSegment& Segment, const F
 	return Segment.Start + Direction * (((Point - Segment.Start) | Direction) / LengthSquared);
 }
 
-FVector2D CandidateToPlacementSpace(const FBFSnappableObject& Candidate)
+FVector2D ProjectOntoSegmentLine(const FBFKeyedLineSegment& Segment, const FVector2D& CanvasPoint)
+{
+	FVector2D Direction = Segment.End - Segment.Start;
+	if (Direction.GetSafeNormal().IsZero())
+	{
+		return Segment.Start;
+	}
+	const IBFPlaceableData* Placeable = Segment.Key != nullptr ? BFPlacementUtils::FindPlaceable(Segment.Key->ParentHierarchy) : nullptr;
+	if (Placeable == nullptr)
+	{
+		return BFUtils2D::ProjectPointOnLine(CanvasPoint, Segment.Start, Direction);
+	}
+	const FVector2D InPlacement = Placeable->InverseTransformPointFromCanvas(CanvasPoint);
+	return Placeable->TransformPointToCanvas(BFUtils2D::ProjectPointOnLine(InPlacement, Segment.Start, Direction));
+}
+
+FVector2D GetCanvasLocation(const FBFSnappableObject& Candidate)
 {
 	return BFPlacementUtils::PlacementToCanvas(Candidate.Key.ParentHierarchy, Candidate.Location);
 }

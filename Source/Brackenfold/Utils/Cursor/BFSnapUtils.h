@@ -35,14 +35,22 @@ struct FBFCanvasSegment
 	const FBFCanvasSegment& BOnCanvas, FBFSnappablePoint& OutPoint);
 
 // For every pair of segments (the earlier first) that cross, their intersection point, with its
-// squared distance from the cursor (plane coordinates); kept when that lies below Tolerance
-// squared. Each point takes the plane of the earlier segment.
+// squared distance from the cursor on the canvas; kept when that lies below Tolerance squared.
+// Each point takes the plane of the earlier segment and is out of focus when either segment is.
+[[nodiscard]] std::vector<FBFSnappablePoint> GetIntersectionSnapPoints(
+	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance);
+// The snap evaluation's older name of GetIntersectionSnapPoints.
 [[nodiscard]] std::vector<FBFSnappablePoint> IntersectSnappableSegments(
 	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance);
 
 // The foot of the point on the segment's infinite line (not clamped to its ends); the start when
-// the segment has no direction.
+// the segment has no direction. Segment and point in one space.
 [[nodiscard]] FVector2D ClosestPointOnKeyedSegment(const FBFKeyedLineSegment& Segment, const FVector2D& Point);
+
+// The foot of a canvas point on the infinite line of a segment whose ends lie in its key's
+// placement, taken in the placement's plane and returned on the canvas; without a placement the
+// canvas is the segment's space. The start (unmapped) for a segment without direction.
+[[nodiscard]] FVector2D ProjectOntoSegmentLine(const FBFKeyedLineSegment& Segment, const FVector2D& CanvasPoint);
 
 // Sorts by the comparator, keeping equal elements in their order, and never leaves the array
 // whatever the comparator answers: the candidate rankings are not strict weak orders (their
@@ -81,5 +89,5 @@ void SortCandidates(std::vector<T>& Items, LessType&& Less)
 
 // The candidate's location taken out of the first placement of its key's parents onto the canvas;
 // unchanged when there is none.
-[[nodiscard]] FVector2D CandidateToPlacementSpace(const FBFSnappableObject& Candidate);
+[[nodiscard]] FVector2D GetCanvasLocation(const FBFSnappableObject& Candidate);
 }

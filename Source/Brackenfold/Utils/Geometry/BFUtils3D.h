@@ -2,7 +2,10 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Math/Box.h"
 #include "Platform/Core/Math/ConvexVolume.h"
+#include "Platform/Core/Math/Plane.h"
+#include "Platform/Core/Math/Quat.h"
 #include "Platform/Core/Math/Transform.h"
 #include "Platform/Core/Math/Vector.h"
 
@@ -22,5 +25,18 @@ void RotatePointsBetweenNormals(std::vector<FVector>& Points, const FVector& Fro
 // True for three points or fewer (with a plane) and when every further point lies within
 // Tolerance of the plane of BFUtils2D::ComputePolygonPlane; false when there is no plane.
 [[nodiscard]] bool ArePointsCoplanar(const std::vector<FVector>& Points, float Tolerance);
+
+// The unit rotation whose Z axis is ZAxis and whose X axis lies as near XAxis as the Z axis allows
+// (an X parallel to Z is replaced by +Z, or by +X when Z is vertical); the identity for zero axes.
+[[nodiscard]] FQuat MakeQuatFromZX(const FVector& ZAxis, const FVector& XAxis);
+
+// Where the ray first enters the box (Woo's test of the candidate planes facing the origin); the
+// origin itself when it lies inside. False when the ray misses or the box lies behind it.
+bool IntersectRayBox(const FBox& Box, const FVector& Origin, const FVector& Direction, FVector& OutHit);
+
+// Where the line of the ray meets the plane (hits behind the origin count), in single precision;
+// false when the ray runs parallel to the plane or, with a maximum distance of 0 or more, the hit
+// lies farther along the ray.
+bool IntersectRayPlane(const FVector& Origin, const FVector& Direction, const FPlane& Plane, FVector& OutPoint, int32 MaxDistance = -1);
 
 } // namespace BFUtils3D

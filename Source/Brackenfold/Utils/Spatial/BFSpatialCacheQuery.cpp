@@ -611,24 +611,21 @@ FBFSpatialCacheResultSet FBFSpatialCacheQuery::ExecuteElements(const UObject* Co
 std::optional<FBFSpatialCacheResult> FBFSpatialCacheQuery::FindNearestToPoint(
 	const UObject* Context, const FVector2D& Point, int32 Limit, int32 InitialSize) const
 {
-	const FBFSpatialCacheQuery Nearest = NearestToPoint(Point, Limit, InitialSize);
+	const std::vector<FBFSpatialCacheElement> Nearest = NearestToPoint(Point, Limit, InitialSize).GetElements();
 	const FVector Center = ToCacheSpace(FVector(Point.X, Point.Y, 0.0));
-	const FVector2D Plan(Center.X, Center.Y);
-	std::optional<FBFSpatialCacheElement> Best;
-	double BestDistance = std::numeric_limits<double>::max();
-	for (const FBFSpatialCacheElement& Element : Nearest.GetElements())
-	{
-		const double Distance = FVector2D::DistSquared(ClosestPointOnElement(Element, Plan), Plan);
-		if (Distance < BestDistance)
-		{
-			BestDistance = Distance;
-			Best = Element;
-		}
-	}
-	if (!Best)
+	// One record per element, in the elements' order: each record is measured by its element's ends.
+	const FBFSpatialCacheResultSet Records = ExecuteElements(Context, Nearest);
+	const FBFSpatialCacheResult* FirstRecord = Records.Records.data();
+	FBFSpatialCacheResult Closest;
+	if (!Records.FindClosestRecord(FVector2D(Center.X, Center.Y), Closest,
+			[&Nearest, FirstRecord](const FBFSpatialCacheResult& Record, FVector2D& OutStart, FVector2D& OutEnd) {
+				const FBFSpatialCacheElement& Element = Nearest[static_cast<size_t>(&Record - FirstRecord)];
+				OutStart = Element.GetStart2D();
+				OutEnd = Element.GetEnd2D();
+				return true;
+			}))
 	{
 		return std::nullopt;
 	}
-	FBFSpatialCacheResultSet Records = FromElements(*this, {*Best}).Execute(Context, -1);
-	return Records.Records.front();
+	return Closest;
 }

@@ -170,22 +170,27 @@ namespace BFSpatialGraph
 
 	FTransform GetRootSpaceTransform(const FBFSpatialGraph& Graph, const UObject* Target)
 	{
-		FTransform Output;
 		if (Graph.IsEmpty() || Target == nullptr)
 		{
-			return Output;
+			return FTransform();
 		}
-		std::vector<FTransform> Stack;
-		WalkDepthFirst(Graph, 0, 0, [&](int32 NodeIndex, int32 Depth) {
-			const FTransform Transform = AccumulateNodeTransform(Graph.GetSpatialData(NodeIndex), Depth, Stack);
-			if (Graph.Nodes[NodeIndex].Object.Get() != Target)
+		const auto IsTarget = [&Graph, Target](int32 NodeIndex) { return Graph.Nodes[NodeIndex].Object.Get() == Target; };
+		FNodeTransformWalk Walk{{}, IsTarget, FTransform()};
+		FindNodeTransformRecursive(Graph, 0, Walk, 0);
+		return Walk.Output;
+	}
+
+	bool FindNodeTransformRecursive(const FBFSpatialGraph& Graph, int32 NodeIndex, FNodeTransformWalk& Walk, int32 Depth)
+	{
+		return WalkDepthFirst(Graph, NodeIndex, Depth, [&Graph, &Walk](int32 Visited, int32 VisitedDepth) {
+			const FTransform Transform = AccumulateNodeTransform(Graph.GetSpatialData(Visited), VisitedDepth, Walk.TransformStack);
+			if (!Walk.IsTarget(Visited))
 			{
 				return true;
 			}
-			Output = Transform;
+			Walk.Output = Transform;
 			return false;
 		});
-		return Output;
 	}
 
 	FTransform AccumulateNodeTransform(const IBFHasSpatialData* Node, int32 Depth, std::vector<FTransform>& TransformStack)

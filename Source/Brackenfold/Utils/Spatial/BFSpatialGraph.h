@@ -77,6 +77,18 @@ namespace BFSpatialGraph
 	// siblings too), and so does the walk's answer.
 	bool WalkDepthFirst(const FBFSpatialGraph& Graph, int32 NodeIndex, int32 Depth, TFunctionRef<bool(int32 NodeIndex, int32 Depth)> Visit);
 
+	// The search for one node's root-space transform: the transforms accumulated per depth, the
+	// test of the target and, once it was met, its transform.
+	struct FNodeTransformWalk
+	{
+		std::vector<FTransform> TransformStack;
+		TFunctionRef<bool(int32 NodeIndex)> IsTarget;
+		FTransform Output;
+	};
+	// Accumulates the transforms from the node down, depth first; false once the target was met
+	// (its transform is then in the walk's Output), true when the walk found no target.
+	bool FindNodeTransformRecursive(const FBFSpatialGraph& Graph, int32 NodeIndex, FNodeTransformWalk& Walk, int32 Depth);
+
 	// What each visited node is asked for and how its records are kept.
 	struct FQuerySettings
 	{

@@ -6,22 +6,14 @@ namespace BFSpatialGraph
 {
 	FTransform ComputeNodeTransform(const FBFSpatialGraph& Graph, int32 TargetNodeIndex)
 	{
-		FTransform Output;
 		if (Graph.IsEmpty())
 		{
-			return Output;
+			return FTransform();
 		}
-		std::vector<FTransform> Stack;
-		WalkDepthFirst(Graph, 0, 0, [&](int32 NodeIndex, int32 Depth) {
-			const FTransform Transform = AccumulateNodeTransform(Graph.GetSpatialData(NodeIndex), Depth, Stack);
-			if (NodeIndex != TargetNodeIndex)
-			{
-				return true;
-			}
-			Output = Transform;
-			return false;
-		});
-		return Output;
+		const auto IsTarget = [TargetNodeIndex](int32 NodeIndex) { return NodeIndex == TargetNodeIndex; };
+		FNodeTransformWalk Walk{{}, IsTarget, FTransform()};
+		FindNodeTransformRecursive(Graph, 0, Walk, 0);
+		return Walk.Output;
 	}
 
 	UObject* FindAncestorOfClass(const FBFSpatialGraph& Graph, int32 StartNodeIndex, const UClass* Class)

@@ -11,11 +11,16 @@ namespace BFSpatialUtils
 
 	namespace
 	{
+		IBFHasSpatialCacheHook* AsHook(const UObject* Object)
+		{
+			return ImplementsSpatialCacheHook(Object) ? Cast<IBFHasSpatialCacheHook>(const_cast<UObject*>(Object)) : nullptr;
+		}
+
 		IBFHasSpatialCacheHook* FindAmongInners(const UObject* Outer)
 		{
 			IBFHasSpatialCacheHook* Found = nullptr;
 			ForEachObjectWithOuterBreakable(Outer, [&Found](UObject* Inner) {
-				Found = Cast<IBFHasSpatialCacheHook>(Inner);
+				Found = AsHook(Inner);
 				return Found == nullptr;
 			});
 			return Found;
@@ -28,11 +33,16 @@ namespace BFSpatialUtils
 		}
 	} // namespace
 
+	bool ImplementsSpatialCacheHook(const UObject* Object)
+	{
+		return Object != nullptr && Cast<IBFHasSpatialCacheHook>(const_cast<UObject*>(Object)) != nullptr;
+	}
+
 	IBFHasSpatialCacheHook* FindSpatialCacheHook(const UObject* Object)
 	{
 		for (const UObject* Outer = Object; Outer != nullptr; Outer = Outer->GetOuter())
 		{
-			if (IBFHasSpatialCacheHook* Hook = Cast<IBFHasSpatialCacheHook>(const_cast<UObject*>(Outer)))
+			if (IBFHasSpatialCacheHook* Hook = AsHook(Outer))
 			{
 				return Hook;
 			}

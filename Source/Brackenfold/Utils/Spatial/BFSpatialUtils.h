@@ -10,6 +10,9 @@ class UObject;
 namespace BFSpatialUtils
 {
 
+	// True for an object whose class implements the spatial-cache hook; false for null.
+	[[nodiscard]] bool ImplementsSpatialCacheHook(const UObject* Object);
+
 	// The first object from the given one up through its outers that has a spatial-cache hook;
 	// failing that, for an object of a project, the first with a hook among the inner objects of
 	// the object, then of each of its outers in turn. Null when none has one.

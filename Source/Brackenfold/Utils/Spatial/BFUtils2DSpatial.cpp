@@ -108,21 +108,4 @@ namespace BFUtils2D
 		return Directions;
 	}
 
-	bool IntersectRayPlane(const FVector& Origin, const FVector& Direction, const FPlane& Plane, FVector& OutPoint, float MaxDistance)
-	{
-		const FVector Normal = Plane.GetNormal();
-		const float Along = static_cast<float>(Normal | Direction);
-		if (std::fabs(Along) < 1e-8f)
-		{
-			return false;
-		}
-		const float T = (static_cast<float>(Plane.W) * static_cast<float>(Normal | Normal) - static_cast<float>(Normal | Origin)) / Along;
-		if (MaxDistance >= 0.0f && T > MaxDistance)
-		{
-			return false;
-		}
-		OutPoint = Origin + Direction * double(T);
-		return true;
-	}
-
 } // namespace BFUtils2D

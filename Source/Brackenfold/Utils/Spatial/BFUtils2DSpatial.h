@@ -1,5 +1,5 @@
-// BFUtils2D (spatial part): ordering points around a centre, the drive directions of a polyline
-// and the meeting of a ray with a plane. Stateless; callable from any thread.
+// BFUtils2D (spatial part): ordering points around a centre and the drive directions of a
+// polyline. Stateless; callable from any thread.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -30,11 +30,5 @@ namespace BFUtils2D
 	// The vector turned by the angle with the double-precision cosine and sine (so a quarter turn
 	// leaves the residue of cos 90 degrees, 6.123233995736766e-17).
 	[[nodiscard]] FVector2D RotateByDegrees(const FVector2D& Vector, double Degrees);
-
-	// Where the line of the ray meets the plane (hits behind the origin count), in single
-	// precision; false when the ray runs parallel to the plane or, with a maximum distance of 0 or
-	// more, the hit lies farther along the ray.
-	bool IntersectRayPlane(
-		const FVector& Origin, const FVector& Direction, const FPlane& Plane, FVector& OutPoint, float MaxDistance = -1.0f);
 
 } // namespace BFUtils2D

@@ -136,6 +136,55 @@ TEST_F(FMeshAssetCacheTest, TheTextFormWithAnEmbeddedBufferImportsTheSameTriangl
 	EXPECT_EQ(Data.StaticMaterials[0].MaterialSlotName, FName("DefaultMaterial"));
 }
 
+TEST_F(FMeshAssetCacheTest, StripsAndFansWithShortIndicesAndNormalisedCoordinatesAreImported)
+{
+	// A unit square (glTF's X and Y) drawn twice: as a strip 0 1 2 3 and as a fan 0 1 3 2, both with
+	// 16-bit indices; the texture coordinates are normalised 16-bit integers; a line primitive has
+	// no surface and adds nothing.
+	std::vector<uint8> Buffer;
+	const auto Append = [&Buffer](const auto Value) {
+		const auto* Bytes = reinterpret_cast<const uint8*>(&Value);
+		Buffer.insert(Buffer.end(), Bytes, Bytes + sizeof(Value));
+	};
+	for (const float Value : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f})
+	{
+		Append(Value);
+	}
+	for (const uint16 Value : {0, 0, 65535, 0, 0, 65535, 65535, 65535, 0, 1, 2, 3, 0, 1, 3, 2})
+	{
+		Append(Value);
+	}
+	const std::string Json = "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
+							 "\"meshes\":[{\"primitives\":["
+							 "{\"attributes\":{\"POSITION\":0,\"TEXCOORD_0\":1},\"indices\":2,\"mode\":5},"
+							 "{\"attributes\":{\"POSITION\":0,\"TEXCOORD_0\":1},\"indices\":3,\"mode\":6},"
+							 "{\"attributes\":{\"POSITION\":0},\"indices\":2,\"mode\":1}]}],"
+							 "\"buffers\":[{\"byteLength\":80,\"uri\":\"data:application/octet-stream;base64,"
+		+ FBase64::Encode(Buffer)
+		+ "\"}],"
+		  "\"bufferViews\":[{\"buffer\":0,\"byteOffset\":0,\"byteLength\":48},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":16},"
+		  "{\"buffer\":0,\"byteOffset\":64,\"byteLength\":8},{\"buffer\":0,\"byteOffset\":72,\"byteLength\":8}],"
+		  "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":4,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
+		  "{\"bufferView\":1,\"componentType\":5123,\"normalized\":true,\"count\":4,\"type\":\"VEC2\"},"
+		  "{\"bufferView\":2,\"componentType\":5123,\"count\":4,\"type\":\"SCALAR\"},"
+		  "{\"bufferView\":3,\"componentType\":5123,\"count\":4,\"type\":\"SCALAR\"}]}";
+	ASSERT_EQ(Buffer.size(), 80u);
+	Deliver(BFTestAssets::ToDataUrl("model/gltf+json", Json));
+	UStaticMesh* Mesh = CachedMesh();
+	ASSERT_NE(Mesh, nullptr);
+	const FStaticMeshData& Data = Mesh->GetMeshData();
+	ASSERT_EQ(Data.Positions.size(), 8u) << "each drawn primitive brings its own vertices";
+	// The strip's second triangle is turned round to keep the winding; then the mirror of the frame
+	// change turns every triangle round.
+	EXPECT_EQ(Data.Indices, (std::vector<uint32>{0, 2, 1, 2, 3, 1, 4, 7, 5, 4, 6, 7}));
+	ASSERT_EQ(Data.Sections.size(), 2u);
+	EXPECT_EQ(Data.Sections[0].NumTriangles, 2);
+	EXPECT_EQ(Data.Sections[1].NumTriangles, 2);
+	EXPECT_EQ(Data.UVs[1], FVector2D(1.0, 0.0));
+	EXPECT_EQ(Data.UVs[3], FVector2D(1.0, 1.0));
+	EXPECT_EQ(Data.Positions[3], FVector(100.0, 0.0, 100.0));
+}
+
 TEST_F(FMeshAssetCacheTest, AnAssetNobodyAskedForIsCachedSilently)
 {
 	DeliverGlb();

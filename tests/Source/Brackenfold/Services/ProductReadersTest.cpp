@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
+#include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/Brackenfold/Utils/Spatial/BFUtils2DSpatial.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
@@ -407,4 +408,61 @@ TEST(ProductReaders, StyleEntriesOfThePage)
 	const FBFProductInstanceStyle Plain = FBFProductInstanceStyle::FromJson(*ParseJson(R"({"key":{"instanceId":"nonsense"}})"));
 	EXPECT_FALSE(Plain.OverlayColor.has_value());
 	EXPECT_FALSE(Plain.Key.InstanceId.IsValid());
+}
+
+TEST(ProductReaders, AnInstanceGoesThroughItsJsonFormAsThroughTheDocument)
+{
+	FBFProductInstance Source;
+	Source.InstanceId = FGuid(1, 2, 3, 4);
+	Source.ProductId = FGuid(5, 6, 7, 8);
+	Source.VariantId = FGuid(9, 10, 11, 12);
+	Source.Role = EBFStructuralRole::StructuralWall;
+	Source.SetLogicalPositions({FVector(0.0, 0.0, 0.0), FVector(300.0, 0.0, 0.0)});
+	Source.Dimensionality.Value = 2;
+	Source.PhysicalPositions = {FVector(1.0, 2.0, 3.0)};
+	Source.UpVector = FVector(0.0, 0.0, 1.0);
+	Source.OwnerId = FGuid(13, 0, 0, 0);
+	Source.LevelId = FGuid(14, 0, 0, 0);
+	Source.PrecursorIndex = 2;
+	Source.AdditionalLevelIds = {FGuid(15, 0, 0, 0)};
+	Source.Mates = {FGuid(16, 0, 0, 0)};
+	Source.NotchType.Value = 2;
+	Source.NotchDepth = 4.5f;
+	Source.bIsLateralStructure = true;
+	Source.FramingType = EBFFramingType::Continuous;
+	Source.Holes.emplace_back().Points = {FVector(10.0, 0.0, 0.0), FVector(20.0, 0.0, 0.0), FVector(20.0, 0.0, 50.0)};
+	Source.Area = 12.5f;
+
+	const std::shared_ptr<FJsonObject> Json = Source.GetJSONObject();
+	ASSERT_NE(Json, nullptr);
+	EXPECT_EQ(Json->GetStringField("_type"), "productInstance");
+
+	FBFProductInstance FromJson;
+	FromJson.InitFromJSONObject(Json, nullptr);
+	FBFProductInstance FromDocument;
+	FromDocument.InitFromCrdt(*Source.WriteCrdtObject());
+	EXPECT_EQ(FromJson.InstanceId, Source.InstanceId);
+	EXPECT_EQ(FromJson.ProductId, Source.ProductId);
+	EXPECT_EQ(FromJson.VariantId, Source.VariantId);
+	EXPECT_EQ(FromJson.Role, Source.Role);
+	EXPECT_EQ(FromJson.GetLogicalPositions(), Source.GetLogicalPositions());
+	EXPECT_EQ(FromJson.Dimensionality.Value, 2u);
+	EXPECT_EQ(FromJson.LevelId, Source.LevelId);
+	EXPECT_EQ(FromJson.PrecursorIndex, 2);
+	EXPECT_EQ(FromJson.AdditionalLevelIds, Source.AdditionalLevelIds);
+	EXPECT_EQ(FromJson.Mates, Source.Mates);
+	EXPECT_EQ(FromJson.NotchType.Value, 2u);
+	EXPECT_FLOAT_EQ(FromJson.NotchDepth, 4.5f);
+	EXPECT_TRUE(FromJson.bIsLateralStructure);
+	EXPECT_EQ(FromJson.FramingType, EBFFramingType::Continuous);
+	ASSERT_EQ(FromJson.Holes.size(), 1u);
+	EXPECT_EQ(FromJson.Holes[0].Points, Source.Holes[0].Points);
+	EXPECT_FLOAT_EQ(FromJson.Area, 12.5f);
+	// Whatever the document keeps, the JSON form keeps too.
+	EXPECT_EQ(BFJsonUtils::ToJsonString(FromJson), BFJsonUtils::ObjectToString(Json));
+	EXPECT_EQ(BFJsonUtils::ToJsonString(FromDocument), BFJsonUtils::ObjectToString(Json));
+
+	FBFProductInstance Untouched;
+	Untouched.InitFromJSONObject(nullptr, nullptr);
+	EXPECT_FALSE(Untouched.InstanceId.IsValid());
 }

@@ -1,6 +1,16 @@
 #include "Platform/Core/Misc/ConsoleManager.h"
+#include "Platform/Object/Properties/ObjectProperty.h"
 #include "Platform/Object/Properties/Property.h"
 #include "Platform/Object/Reflection/Function.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFBuildingPlacementDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFCosmeticRoofActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFDeckPartitionPolylineActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFInferencePointActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFLevelDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFSitePlacementDataActor.h"
+#include "Source/Brackenfold/Actors/DataViz/BFStructuralPolyLineActor.h"
+#include "Source/Brackenfold/BFGameInstance.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "tests/Source/Brackenfold/Shell/ApplicationLoopTest.h"
 
@@ -68,5 +78,34 @@ TEST_F(GameInstance, TheConfigurationSlotsAreDeclaredInOrder)
 		EXPECT_EQ(Properties[Index]->HasAnyPropertyFlags(CPF_Edit), Index < 22) << Expected[Index];
 	}
 	EXPECT_TRUE(UBFGameInstance::StaticClass()->FindPropertyByName("GlobalLineRenderer")->HasAnyPropertyFlags(CPF_Transient));
+}
+
+TEST_F(GameInstance, EachActorClassSlotAcceptsOnlyItsKindsActors)
+{
+	const struct
+	{
+		const char* Slot;
+		UClass* Kind;
+	} Slots[] = {
+		{"BuildingDataActorClass", ABFBuildingDataActor::StaticClass()},
+		{"LevelDataActorClass", ABFLevelDataActor::StaticClass()},
+		{"BuildingPlacementDataActorClass", ABFBuildingPlacementDataActor::StaticClass()},
+		{"SitePlacementDataActorClass", ABFSitePlacementDataActor::StaticClass()},
+		{"CosmeticRoofActorClass", ABFCosmeticRoofActor::StaticClass()},
+		{"StructuralPolyLineActorClass", ABFStructuralPolyLineActor::StaticClass()},
+		{"DeckPartitionPolylineActorClass", ABFDeckPartitionPolylineActor::StaticClass()},
+		{"InferencePointActorClass", ABFInferencePointActor::StaticClass()},
+		{"RoofActorClass", ABFCosmeticRoofActor::StaticClass()},
+	};
+	for (const auto& Slot : Slots)
+	{
+		const auto* Property = CastField<FClassProperty>(UBFGameInstance::StaticClass()->FindPropertyByName(Slot.Slot));
+		ASSERT_NE(Property, nullptr) << Slot.Slot;
+		EXPECT_EQ(Property->MetaClass, Slot.Kind) << Slot.Slot;
+	}
+	// An actor of another kind in a typed slot reads as none.
+	Instance()->LevelDataActorClass = ABFCosmeticRoofActor::StaticClass();
+	EXPECT_EQ(Instance()->LevelDataActorClass.Get(), nullptr);
+	Instance()->LevelDataActorClass = ABFLevelDataActor::StaticClass();
 }
 }

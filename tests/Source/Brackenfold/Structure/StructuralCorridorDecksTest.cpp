@@ -1,7 +1,7 @@
 // The structural corridor with its deck assembly end to end: the deck regions south, corridor and
 // north become one topping each on every level, and every instance gets its heights.
 //
-// What the Parts give, by hand (levels 300 high, Top = 300, 600, 900):
+// What the rules give, worked out by hand (levels 300 high, Top = 300, 600, 900):
 // - Toppings: the deck stacks down from the level's top, so a topping 15 thick lies at Top - 15.
 // - Beams hang below the deepest deck over their bay, by half their depth: Top - 15 - 20; their
 //   connectors sit at the beam's mid-depth, the same height.

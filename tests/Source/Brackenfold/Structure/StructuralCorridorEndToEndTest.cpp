@@ -4,7 +4,7 @@
 // changes nothing, a moved partition, a lost override after a load, and the same results in
 // sequence and in every process.
 //
-// What the Parts give, by hand:
+// What the rules give, worked out by hand:
 // - Pushes: every run pushes "StructuralWall" and then "Products" for the one placement.
 // - Wall joints. The walls' arrangement splits the corridor walls where the partitions meet them:
 //   y = 500 at x = 1000, y = 700 at x = 700 and 1400, so 2 + 3 pieces and the 3 partitions make 8
@@ -14,7 +14,7 @@
 // - No column continues: every column has beams ending at it (and a column-to-column connector).
 // - Moving the partition (1400, 700)-(1400, 1200) to x = 1500 on key plan A moves its layer; it
 //   also moves the vertex at its far end where the north bay's secondary beam is split, so the two
-//   pieces on either side of it change too (the Parts give three changed instances where one was
+//   pieces on either side of it change too (the rules give three changed instances where one was
 //   expected); key plan B's level is untouched.
 #include "StructuralCorridorFixture.h"
 

@@ -2,14 +2,14 @@
 // beams, walls, level connectors and vertical connectors on every level, the same on both levels
 // of key plan A and in every run.
 //
-// What the Parts give, by hand:
+// What the rules give, worked out by hand:
 // - Beams. The frames' simplified plan has vertices at the bay corners and at every wall end, so
 //   the partitions' ends (1000, 0), (700, 1200) and (1400, 1200) split the bays' outer edges. The
 //   edges on y = 500 and y = 700 go to the corridor walls (priority 7 over 5). A regular bay frames
 //   its odd edges (x = 0, x = 2000) with its primary beam: 4 primary beams. Its even outer edge
 //   gets the secondary beam, which is neither continuous nor double and so stops at every vertex:
 //   2 pieces in the south (at 1000) and 3 in the north (at 700 and 1400), where a whole edge each
-//   was asked for; the Parts win. The south bay's 3 purlins lie at y = 125, 250 and 375.
+//   was asked for; the split at every vertex wins. The south bay's 3 purlins lie at y = 125, 250 and 375.
 // - Walls: 2 structural layers on each corridor wall, 1 layer on each partition.
 // - Level connectors. Each corner column has a primary and a secondary beam ending at it, both
 //   with an unnotched beam-to-column connector: 8. Each purlin ends on the primaries that pass

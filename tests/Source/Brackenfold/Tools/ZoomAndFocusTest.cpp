@@ -76,3 +76,32 @@ TEST_F(ZoomAndFocus, ADoubleClickOnEmptySpaceOutsideTheFocusBacksOut)
 	Action(BFInputActions::SelectExclusive, IE_DoubleClick);
 	EXPECT_EQ(Tools()->FocusManager->GetFocusChain(Project()).GetTipObject(Project()), Placement);
 }
+
+TEST_F(ZoomAndFocus, ASelectionOfProductsOnlyIsFramedThroughItsLevelsPlacement)
+{
+	Placement->SetTransform(FTransform(FVector(1000, 0, 0)));
+	if (Level->CalculatedStructuralPlan == nullptr)
+	{
+		Level->CalculatedStructuralPlan = NewObject<UBFCalculatedStructuralPlan>(Level);
+	}
+	FBFProductInstance Beam;
+	Beam.InstanceId = FGuid::NewGuid();
+	Beam.LevelId = Level->GetObjectId();
+	Beam.PhysicalPositions = {FVector(0, 0, 300), FVector(600, 0, 300)};
+	Level->CalculatedStructuralPlan->Instances.Add(Beam);
+	Selection()->ClearDriverSelection();
+	// A key of an instance that is not there adds nothing.
+	ASSERT_TRUE(Selection()->AddSelectedProductObject(FBFProductInstanceKey{Beam.InstanceId, Level->GetObjectId()}));
+	Selection()->AddSelectedProductObject(FBFProductInstanceKey{FGuid::NewGuid(), Level->GetObjectId()});
+
+	const FBox Box = UBFSelectTool::GetSelectionBounds(Tools(), Project());
+	ASSERT_TRUE(Box.IsValid);
+	EXPECT_EQ(Box.Min, FVector(990, -10, 290));
+	EXPECT_EQ(Box.Max, FVector(1610, 10, 310));
+
+	Pawn()->CameraComponent->SetProjectionMode(ECameraProjectionMode::Orthographic);
+	Action(BFInputActions::ZoomSelected);
+	EXPECT_DOUBLE_EQ(Pawn()->GetActorLocation().X, 1300.0);
+	EXPECT_DOUBLE_EQ(Pawn()->GetActorLocation().Y, 0.0);
+	EXPECT_FLOAT_EQ(Pawn()->CameraComponent->OrthoWidth, 1000.0f * Aspect());
+}

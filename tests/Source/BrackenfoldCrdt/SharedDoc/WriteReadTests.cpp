@@ -1,8 +1,10 @@
 // Writing schema objects into the shared document and reading them back.
+#include "tests/Source/BrackenfoldCrdt/BFSchemaFillingArchive.h"
 #include "tests/Source/BrackenfoldCrdt/BFSchemaTestUtils.h"
 #include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
 #include "tests/Support/SchemaSampleProject.h"
 
+#include "Source/BrackenfoldCrdt/Private/Crdt/BFCrdtCalls.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 
 namespace
@@ -68,5 +70,31 @@ namespace
 				const wefta::Any* Options = Page_.find("designOptions");
 				return Options != nullptr && wefta::any::to_json_text(*Options).find("renamed") != std::string::npos;
 			}));
+	}
+
+	TEST_F(SharedDocWriteRead, EveryTypeComesBackFromTheDocumentWithEveryFieldItWrites)
+	{
+		for (const BFSchema::FBFSchemaTypeInfo& Type : BFSchema::GetSchemaTypeTable())
+		{
+			const std::string Name(Type.TypeName);
+			SCOPED_TRACE(Name);
+			const std::shared_ptr<FBFSchemaObject> Object = Type.Create();
+			BFSchemaTest::FFillingArchive Filling;
+			Object->VisitFields(Filling);
+			{
+				FBFCrdtTransaction Transaction(true);
+				BFCrdtCalls::PutEmptyMap(Root(), Transaction, Name.c_str());
+			}
+			CrdtBranch* Map = NestedMap(Name.c_str());
+			ASSERT_NE(Map, nullptr);
+			WritePlain(*Object, Map);
+
+			FBFSchemaReadReport Report;
+			const std::shared_ptr<FBFSchemaObject> ReadBack = Read(Map, &Report);
+			ASSERT_NE(ReadBack, nullptr);
+			EXPECT_TRUE(Report.IsClean()) << Report.ToString();
+			EXPECT_EQ(ReadBack->GetTypeId(), Type.TypeId);
+			EXPECT_EQ(ToText(ReadBack), ToText(Object));
+		}
 	}
 }

@@ -3,6 +3,7 @@
 #include "Platform/Framework/World/World.h"
 #include "Platform/Json/JsonObject.h"
 #include "Platform/Object/ObjectHash.h"
+#include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/Properties/Property.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
@@ -21,11 +22,16 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/FluentApi/BFDataObjectChangeSubscriptionRequest.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/Subscriptions/BFSubscriptionKeys.h"
+#include "Source/Brackenfold/Frameworks/RepresentationManager/BFRepresentationManager.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
+#include "Source/Brackenfold/Utils/BFUnitUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -47,6 +53,27 @@ FVector2D UnitOrZero(const FVector2D& Vector)
 {
 	const double Squared = Vector.X * Vector.X + Vector.Y * Vector.Y;
 	return Squared > 1e-8 ? Vector / std::sqrt(Squared) : FVector2D(0.0, 0.0);
+}
+
+// The measured value a floatie shows: lengths in feet, inches and eighths, angles in degrees.
+std::string FloatieText(const UBFBaseDataObject* Object)
+{
+	const UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Object);
+	const UBFPolylineRole* Role = Polyline != nullptr ? Polyline->GetRoleComponent() : nullptr;
+	if (const auto* Length = Cast<UBFLengthMeasurePolylineRole>(Role))
+	{
+		return BFUnitUtils::FormatFeetAndInches(Length->Distance).ToString();
+	}
+	if (const auto* Angle = Cast<UBFAngleMeasurePolylineRole>(Role))
+	{
+		return FStringUtils::Printf("%.2f\u00B0", Angle->Angle);
+	}
+	if (const auto* DepthWidth = Cast<UBFDepthWidthMeasurePolylineRole>(Role))
+	{
+		return "Depth " + BFUnitUtils::FormatFeetAndInches(DepthWidth->Depth).ToString() + ", Width "
+			+ BFUnitUtils::FormatFeetAndInches(DepthWidth->Width).ToString();
+	}
+	return std::string();
 }
 
 bool HasComponentAbove(const FVector2D& Vector, double Threshold)
@@ -472,7 +499,36 @@ void FBFOverlayManager::RefreshFloaties()
 	{
 		return;
 	}
-	// The floaties are drawn by the representation manager, which this system does not have yet.
+	UBFDataOwner* Owner = DataOwner.Get();
+	UBFProjectData* Project = Owner != nullptr ? Owner->ProjectData.Get() : nullptr;
+	const std::shared_ptr<FBFRepresentationManager> Manager = Owner != nullptr ? Owner->GetRepresentationManager().lock() : nullptr;
+	const FBFFocusChain* Chain = GetFocusChain();
+	if (Project == nullptr || Manager == nullptr)
+	{
+		return;
+	}
+	std::vector<const UBFBaseDataObject*> Objects;
+	for (const TSet<FGuid>* Ids : {&OnscreenOverlays, &OffscreenOverlays})
+	{
+		for (const FGuid& Id : *Ids)
+		{
+			if (const UBFBaseDataObject* Object = Id.IsValid() ? BFDataUtils::FindObjectByGuid(Project, Id, nullptr) : nullptr)
+			{
+				Objects.push_back(Object);
+			}
+		}
+	}
+	FBFRepresentationUpdate Update = Manager->BeginUpdate(Manager->GetOrCreateRepresentation("Floaties", {}));
+	for (const UBFBaseDataObject* Object : Objects)
+	{
+		FVector Location(0.0, 0.0, 0.0);
+		if (Chain == nullptr || !GetOverlayWorldLocation(Object, Location, *Chain))
+		{
+			Location = FVector(0.0, 0.0, 0.0);
+		}
+		Update.AddText(Location, FloatieText(Object));
+	}
+	Update.Commit();
 }
 
 void FBFOverlayManager::EnqueueUpdate(EBFOverlayUpdateType Type, const FBFOverlayRecord& Record)

@@ -122,7 +122,7 @@ namespace
 	TEST_F(DesignCanvasActorTest, AnUnusableConfiguredClassGivesNoActorAndOneReport)
 	{
 		auto* GameInstance = Cast<UBFGameInstance>(World()->GetGameInstance());
-		const TSubclassOf<AActor> Configured = GameInstance->BuildingPlacementDataActorClass;
+		const auto Configured = GameInstance->BuildingPlacementDataActorClass;
 		for (UClass* Class : {static_cast<UClass*>(nullptr), ABFGridActor::StaticClass()})
 		{
 			GameInstance->BuildingPlacementDataActorClass = Class;

@@ -2,7 +2,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Components/BFLineBatchComponent.h"
 #include "Source/Brackenfold/Data/Structures/BFLineActorSettings.h"
-#include "Source/Brackenfold/Utils/BFLineUtils.h"
+#include "Source/Brackenfold/Utils/BFLineDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +149,9 @@ namespace
 	{
 		const FVector A(0.0, 0.0, 0.0);
 		const FVector B(10.0, 0.0, 0.0);
-		EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, EBFLineType::Solid, 3.0f, {}), (std::vector<FVector>{A, B}));
-		EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, EBFLineType::NONE, 3.0f, {}), (std::vector<FVector>{A, B}));
-		EXPECT_EQ(BFLineUtils::BuildDashPoints(A, B, EBFLineType::Dashed, 0.0f, {}), (std::vector<FVector>{A, B})) << "a pattern that does not advance";
+		EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::Solid, 3.0f, {}), (std::vector<FVector>{A, B}));
+		EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::NONE, 3.0f, {}), (std::vector<FVector>{A, B}));
+		EXPECT_EQ(BFLineDrawing::BuildDashedSegments(A, B, EBFLineType::Dashed, 0.0f, {}), (std::vector<FVector>{A, B}))
+			<< "a pattern that does not advance";
 	}
 }

@@ -73,6 +73,40 @@ namespace
 		ASSERT_TRUE(Variable->Set(bOn, ECVF_SetByConsole));
 	}
 
+	TEST_F(FMeshCacheRunsTest, KeysWhoseObjectsWentAwayWhileQueuedAreNeverBuilt)
+	{
+		StartInBatchMode();
+		{
+			FBFEventContext Context("three requests");
+			Request(1, "a");
+			Request(2, "b");
+			Request(3, "c");
+			Record().Kill(2);
+		}
+		PumpUntilIdle();
+		const auto SortedBuilds = [] {
+			std::vector<int32> Builds = Record().GetBuilds();
+			std::sort(Builds.begin(), Builds.end());
+			return Builds;
+		};
+		EXPECT_EQ(SortedBuilds(), (std::vector<int32>{1, 3}));
+		EXPECT_EQ(std::count(Log.begin(), Log.end(), "called b"), 0);
+		EXPECT_EQ(Integrations, 1);
+
+		// Pruning on its own drops only the keys that went away.
+		Record().Hold(4);
+		Request(4, "d");
+		Request(5, "e");
+		Request(6, "f");
+		EXPECT_EQ(Cache.NumQueuedMeshes(), 2) << "waiting for the batch of 4";
+		Record().Kill(5);
+		Cache.PruneInvalidKeys();
+		EXPECT_EQ(Cache.NumQueuedMeshes(), 1);
+		Record().Release(4);
+		PumpUntilIdle();
+		EXPECT_EQ(SortedBuilds(), (std::vector<int32>{1, 3, 4, 6}));
+	}
+
 	TEST_F(FMeshCacheRunsTest, TwoKeysAskedDuringABatchOfThreeWaitForItsLastCompletionThenGoOutTogether)
 	{
 		StartInBatchMode();

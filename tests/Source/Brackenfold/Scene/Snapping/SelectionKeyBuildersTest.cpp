@@ -3,10 +3,14 @@
 // their hash, and the crossing of two snappable segments through their placements.
 #include "SnapSceneFixture.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/Keys/BFKeyedLineSegment.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeyClassFilter.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeyFilterSet.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Data/Keys/BFWeakSelectionKey.h"
+#include "Source/Brackenfold/Utils/BFSelectionUtils.h"
+#include "Source/Brackenfold/Utils/Cursor/BFSnapUtils.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResult.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 
@@ -179,6 +183,68 @@ TEST_F(SelectionKeyBuilders, ReferenceLevelsAreComparedByGuidNotByTheirHash)
 	EXPECT_TRUE(Filter.Matches(Key));
 }
 
+TEST_F(SelectionKeyBuilders, NodeAndEdgeKindsMatchExactlyTheirKeysAndEndPointPicksLeaveReferenceLevelsOut)
+{
+	UBFPolyLineData* Line = MakePolyline(KeyPlan, nullptr, 3);
+	const auto Indexed = [](FBFSelectionKey Key, int32 First, int32 Second) {
+		Key.SubObjIndex1 = First;
+		Key.SubObjIndex2 = Second;
+		return Key;
+	};
+	UBFNodeData* A = Line->GetNodes()[0];
+	UBFNodeData* B = Line->GetNodes()[1];
+	struct FCase
+	{
+		const char* Name;
+		FBFSelectionKey Key;
+		bool bNode;
+		bool bEdge;
+	};
+	const FCase Cases[] = {
+		{"node", Indexed(KeyOf(Line, A), 0, -1), true, false},
+		{"edge", Indexed(KeyOf(Line, A, B), 0, 1), false, true},
+		{"whole object", KeyOf(Line), false, false},
+		{"node without its index", KeyOf(Line, A), false, false},
+		{"edge with one index", Indexed(KeyOf(Line, A, B), 0, -1), false, false},
+		{"node with a second index", Indexed(KeyOf(Line, A), 0, 1), false, false},
+		{"node of a node", Indexed(KeyOf(A, B), 0, -1), true, false},
+	};
+	std::vector<FBFSelectionKeyClassFilter> Kinds;
+	BFSelectionUtils::AddNodeKeyKind(Kinds);
+	BFSelectionUtils::AddEdgeKeyKind(Kinds);
+	ASSERT_EQ(Kinds.size(), 2u);
+	for (const FBFSelectionKeyClassFilter& Kind : Kinds)
+	{
+		EXPECT_EQ(Kind.Mode, 1);
+		EXPECT_TRUE(Kind.bMatchTransient && Kind.bIgnoreReferenceLevels);
+	}
+
+	UBFSelectionData* Selection = NewObject<UBFSelectionData>();
+	Selection->RestrictSecondaryFilterToEndPoints();
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Kinds[0].Matches(Case.Key), Case.bNode) << Case.Name;
+		EXPECT_EQ(Kinds[1].Matches(Case.Key), Case.bEdge) << Case.Name;
+		EXPECT_EQ(Selection->SecondaryFilter.IsFilteredOut(Case.Key), !Case.bNode && !Case.bEdge) << Case.Name;
+	}
+
+	// On a level the placement shows for reference the kinds still match, the end-point pick does not.
+	FBFSelectionKey OnReference = Cases[0].Key;
+	OnReference.ParentHierarchy = {KeyPlan, Levels[1], Building, Placement};
+	Placement->ReferenceLevels = {FBFDataObjectKey(Levels[1]->GetObjectId())};
+	EXPECT_TRUE(Kinds[0].Matches(OnReference));
+	EXPECT_TRUE(Selection->SecondaryFilter.IsFilteredOut(OnReference));
+	Placement->ReferenceLevels.clear();
+	EXPECT_FALSE(Selection->SecondaryFilter.IsFilteredOut(OnReference));
+
+	// The nodes-only restriction lets single nodes through, edges and whole objects not.
+	UBFSelectionData* NodesOnly = NewObject<UBFSelectionData>();
+	NodesOnly->RestrictSecondaryFilterToNodes();
+	EXPECT_FALSE(NodesOnly->SecondaryFilter.IsFilteredOut(Cases[0].Key));
+	EXPECT_TRUE(NodesOnly->SecondaryFilter.IsFilteredOut(Cases[1].Key));
+	EXPECT_TRUE(NodesOnly->SecondaryFilter.IsFilteredOut(Cases[2].Key));
+}
+
 TEST(SelectionKeyClassFilter, EqualFiltersHashAlikeAndEveryMeaningfulByteCounts)
 {
 	FBFSelectionKeyClassFilter A;
@@ -190,7 +256,10 @@ TEST(SelectionKeyClassFilter, EqualFiltersHashAlikeAndEveryMeaningfulByteCounts)
 	B.bMatchTransient = true;
 	EXPECT_NE(GetTypeHash(A), GetTypeHash(B));
 	B = A;
-	B.Unused[1] = 1;
+	B.bUsesSubObjIndex2 = true;
+	EXPECT_NE(GetTypeHash(A), GetTypeHash(B));
+	B = A;
+	B.Padding[1] = 1;
 	EXPECT_NE(GetTypeHash(A), GetTypeHash(B)) << "so the bytes without a meaning stay zero";
 	FBFSelectionKeyClassFilter Default;
 	unsigned char Zero[32] = {};
@@ -237,4 +306,45 @@ TEST_F(SelectionKeyBuilders, SegmentsCrossOnTheCanvasThroughARotatedPlacement)
 	Untouched.Location = FVector2D(7, 7);
 	EXPECT_FALSE(A.IntersectWith(B, Untouched));
 	EXPECT_EQ(Untouched.Location, FVector2D(7, 7));
+}
+
+TEST_F(SelectionKeyBuilders, CanvasLocationsFeetAndCrossingsTakeThePlacementIntoAccount)
+{
+	// The same turned placement as above: (-50, 10) to (50, 10) in it runs from (90, -50) to (90, 50).
+	USnapScriptedObject* Turned = MakeRegistered<USnapScriptedObject>(Option->Canvas);
+	Turned->Transform = FTransform(FQuat(FVector(0, 0, 1), UE_PI / 2.0), FVector(100, 0, 0));
+	FBFSelectionKey TurnedKey = KeyOf(Turned);
+	TurnedKey.ParentHierarchy = {Turned, Option->Canvas};
+
+	FBFSnappablePoint Point;
+	Point.Key = TurnedKey;
+	Point.Location = FVector2D(0, 10);
+	EXPECT_NEAR(FVector2D::Distance(BFSnapUtils::GetCanvasLocation(Point), FVector2D(90, 0)), 0.0, 1e-4);
+	Point.Key = KeyOf(Scripted);
+	EXPECT_EQ(BFSnapUtils::GetCanvasLocation(Point), FVector2D(0, 10)) << "without a placement the location stands";
+
+	const FBFKeyedLineSegment InTurned = FBFKeyedLineSegment::FromPoints(FVector2D(-50, 10), FVector2D(50, 10), TurnedKey);
+	EXPECT_NEAR(FVector2D::Distance(BFSnapUtils::ProjectOntoSegmentLine(InTurned, FVector2D(120, 30)), FVector2D(90, 30)), 0.0, 1e-4);
+	EXPECT_NEAR(FVector2D::Distance(BFSnapUtils::ProjectOntoSegmentLine(InTurned, FVector2D(60, 300)), FVector2D(90, 300)), 0.0, 1e-4)
+		<< "the line, not the segment";
+	const FBFKeyedLineSegment OnCanvas = FBFKeyedLineSegment::FromPoints(FVector2D(0, 0), FVector2D(200, 0), KeyOf(Scripted));
+	EXPECT_EQ(BFSnapUtils::ProjectOntoSegmentLine(OnCanvas, FVector2D(50, 40)), FVector2D(50, 0));
+	const FBFKeyedLineSegment Dot = FBFKeyedLineSegment::FromPoints(FVector2D(-50, 10), FVector2D(-50, 10), TurnedKey);
+	EXPECT_EQ(BFSnapUtils::ProjectOntoSegmentLine(Dot, FVector2D(120, 30)), FVector2D(-50, 10));
+
+	// The two segments cross at (90, 0) on the canvas: kept within the snap radius of the cursor.
+	FBFSnappableLineSegment A;
+	A.Key = KeyOf(Scripted);
+	A.Start = FVector2D(0, 0);
+	A.End = FVector2D(200, 0);
+	FBFSnappableLineSegment B;
+	B.Key = TurnedKey;
+	B.Start = FVector2D(-50, 10);
+	B.End = FVector2D(50, 10);
+	B.bOutOfFocus = true;
+	const std::vector<FBFSnappablePoint> Near = BFSnapUtils::GetIntersectionSnapPoints({A, B}, FVector2D(95, 0), 10.0f);
+	ASSERT_EQ(Near.size(), 1u);
+	EXPECT_NEAR(Near[0].DistanceSquared, 25.0f, 1e-3f);
+	EXPECT_TRUE(Near[0].bOutOfFocus);
+	EXPECT_TRUE(BFSnapUtils::GetIntersectionSnapPoints({A, B}, FVector2D(95, 0), 5.0f).empty()) << "25 is not below 25";
 }

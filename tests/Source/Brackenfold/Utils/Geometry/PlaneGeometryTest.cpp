@@ -96,6 +96,82 @@ TEST(PlaneGeometry, RotateAndScale)
 	EXPECT_EQ(BFUtils2D::ScalePointAboutOrigin(Point, FVector2D(1, 1), 1.0f), Point);
 }
 
+TEST(PlaneGeometry, QuatFromZAndXAxes)
+{
+	struct FCase
+	{
+		FVector Z;
+		FVector X;
+		FVector ExpectedX;
+	};
+	for (const FCase& Case : {FCase{{0, 0, 2}, {3, 0, 0}, {1, 0, 0}}, FCase{{0, 0, 1}, {1, 0, 1}, {1, 0, 0}},
+			 FCase{{1, 0, 0}, {0, 1, 0}, {0, 1, 0}}, FCase{{0, 1, 1}, {1, 0, 0}, {1, 0, 0}},
+			 // X along Z is replaced by +Z, or by +X when Z is vertical.
+			 FCase{{0, 1, 0}, {0, 5, 0}, {0, 0, 1}}, FCase{{0, 0, 1}, {0, 0, -1}, {1, 0, 0}}})
+	{
+		const FQuat Rotation = BFUtils3D::MakeQuatFromZX(Case.Z, Case.X);
+		EXPECT_NEAR(Rotation.SizeSquared(), 1.0, 1e-12);
+		const FVector Z = Rotation.RotateVector(FVector(0, 0, 1));
+		const FVector UnitZ = Case.Z.GetSafeNormal();
+		EXPECT_NEAR((Z - UnitZ).Size(), 0.0, 1e-9) << Case.Z.ToString();
+		const FVector X = Rotation.RotateVector(FVector(1, 0, 0));
+		EXPECT_NEAR(X | UnitZ, 0.0, 1e-9);
+		EXPECT_NEAR((X - Case.ExpectedX).Size(), 0.0, 1e-9) << Case.Z.ToString();
+	}
+	EXPECT_TRUE(BFUtils3D::MakeQuatFromZX(FVector(0, 0, 0), FVector(0, 0, 0)).Equals(FQuat::Identity, 0.0));
+}
+
+TEST(PlaneGeometry, RayBoxHits)
+{
+	const FBox Box(FVector(0, 0, 0), FVector(10, 20, 30));
+	struct FCase
+	{
+		const char* Name;
+		FVector Origin;
+		FVector Direction;
+		bool bHit;
+		FVector Hit;
+	};
+	for (const FCase& Case : {
+			 FCase{"origin inside", {5, 5, 5}, {1, 0, 0}, true, {5, 5, 5}},
+			 FCase{"from below", {5, 5, -10}, {0, 0, 1}, true, {5, 5, 0}},
+			 FCase{"slanted onto the near face", {-10, 10, 15}, {1, 0.5, 0}, true, {0, 15, 15}},
+			 FCase{"two candidates, the later plane wins", {-5, -20, 10}, {1, 2, 0}, true, {5, 0, 10}},
+			 FCase{"pointing away", {5, 5, -10}, {0, 0, -1}, false, {}},
+			 FCase{"passing beside", {-10, 30, 15}, {1, 0, 0}, false, {}},
+			 FCase{"parallel outside", {-10, 5, 40}, {1, 0, 0}, false, {}},
+		 })
+	{
+		FVector Hit(-1, -1, -1);
+		EXPECT_EQ(BFUtils3D::IntersectRayBox(Box, Case.Origin, Case.Direction, Hit), Case.bHit) << Case.Name;
+		if (Case.bHit)
+		{
+			EXPECT_NEAR((Hit - Case.Hit).Size(), 0.0, 1e-9) << Case.Name;
+		}
+	}
+}
+
+TEST(PlaneGeometry, RayPlaneHitsWithinTheirDistance)
+{
+	const FPlane Ground(0, 0, 1, 0);
+	const FVector Origin(1, 2, 10.5);
+	FVector Hit;
+	ASSERT_TRUE(BFUtils3D::IntersectRayPlane(Origin, FVector(0, 0, -1), Ground, Hit));
+	EXPECT_EQ(Hit, FVector(1, 2, 0));
+	EXPECT_TRUE(BFUtils3D::IntersectRayPlane(Origin, FVector(0, 0, -1), Ground, Hit, 11));
+	Hit = FVector(7, 7, 7);
+	EXPECT_FALSE(BFUtils3D::IntersectRayPlane(Origin, FVector(0, 0, -1), Ground, Hit, 10)) << "10.5 away";
+	EXPECT_EQ(Hit, FVector(7, 7, 7));
+	EXPECT_FALSE(BFUtils3D::IntersectRayPlane(Origin, FVector(0, 0, -1), Ground, Hit, 0));
+	// Behind the origin counts, whatever the limit; parallel never hits.
+	ASSERT_TRUE(BFUtils3D::IntersectRayPlane(Origin, FVector(0, 0, 1), Ground, Hit, 0));
+	EXPECT_EQ(Hit, FVector(1, 2, 0));
+	EXPECT_FALSE(BFUtils3D::IntersectRayPlane(Origin, FVector(1, 0, 0), Ground, Hit));
+	// A plane whose normal is not unit: W is scaled by the normal's squared length.
+	ASSERT_TRUE(BFUtils3D::IntersectRayPlane(FVector(0, 0, 0), FVector(0, 0, 1), FPlane(0, 0, 2, 3), Hit));
+	EXPECT_NEAR(Hit.Z, 6.0, 1e-6);
+}
+
 TEST(PlaneGeometry, RotatePointsBetweenNormals)
 {
 	std::vector<FVector> Points = {{1, 2, 3}, {-4, 5, 6}};

@@ -104,6 +104,47 @@ namespace
 		EXPECT_FALSE(BFSpatialUtils::HasSpatialCacheHook(NewObject<UBFNodeData>()));
 	}
 
+	TEST_F(FSpatialCacheTest, OnlyTheHooksOwnClassImplementsItWhileItsInnersFindItAbove)
+	{
+		UBFNodeData* Inner = NewObject<UBFNodeData>(Root);
+		EXPECT_TRUE(BFSpatialUtils::ImplementsSpatialCacheHook(Root));
+		EXPECT_FALSE(BFSpatialUtils::ImplementsSpatialCacheHook(Inner));
+		EXPECT_FALSE(BFSpatialUtils::ImplementsSpatialCacheHook(nullptr));
+		EXPECT_TRUE(BFSpatialUtils::HasSpatialCacheHook(Inner));
+	}
+
+	TEST_F(FSpatialCacheTest, TheNearestOfLinesMeetingAtTheNearestEndIsTheOneLeavingTowardsThePoint)
+	{
+		// Both lines come nearest to the point at their shared end (0, 0): the one whose first unit
+		// from there lies nearer the point wins, whichever comes first.
+		struct FCase
+		{
+			FVector2D Point;
+			bool bHorizontalFirst;
+			bool bHorizontalWins;
+		};
+		for (const FCase& Case :
+			{FCase{{-10, 5}, true, false}, FCase{{-10, 5}, false, false}, FCase{{5, -10}, true, true}, FCase{{5, -10}, false, true}})
+		{
+			UBFPolyLineData* Horizontal = Test.MakePolyline({{0, 0}, {100, 0}}, false);
+			UBFPolyLineData* Vertical = Test.MakePolyline({{0, 0}, {0, 100}}, false);
+			Root->Polylines.clear();
+			for (UBFPolyLineData* Line : Case.bHorizontalFirst ? std::vector{Horizontal, Vertical} : std::vector{Vertical, Horizontal})
+			{
+				Root->Polylines.push_back({Line, 0});
+			}
+			const std::optional<FBFSpatialCacheResult> Nearest = QueryFor(Root).FindNearestToPoint(Test.Project, Case.Point, -1, 2048);
+			ASSERT_TRUE(Nearest.has_value());
+			ASSERT_EQ(Nearest->Entries.size(), 2u);
+			const UBFNodeData* Far = Nearest->Entries[1].Node.Get();
+			ASSERT_NE(Far, nullptr);
+			EXPECT_EQ(Far->GetNodeCoords(), Case.bHorizontalWins ? FVector2D(100, 0) : FVector2D(0, 100))
+				<< Case.Point.ToString() << (Case.bHorizontalFirst ? " horizontal first" : " vertical first");
+		}
+		Root->Polylines.clear();
+		EXPECT_FALSE(QueryFor(Root).FindNearestToPoint(Test.Project, FVector2D(0, 0), -1, 2048).has_value());
+	}
+
 	TEST_F(FSpatialCacheTest, ExecuteResolvesNodesAndCollectsAClosedSquaresCornersOnce)
 	{
 		UBFPolyLineData* Square = Test.MakePolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);

@@ -1,4 +1,4 @@
-#include "Source/Brackenfold/Utils/BFLineUtils.h"
+#include "Source/Brackenfold/Utils/BFLineDrawing.h"
 
 #include "Source/Brackenfold/BFLineDashPatterns.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
@@ -33,9 +33,9 @@ namespace
 	}
 } // namespace
 
-namespace BFLineUtils
+namespace BFLineDrawing
 {
-	std::vector<FVector> BuildDashPoints(
+	std::vector<FVector> BuildDashedSegments(
 		const FVector& First, const FVector& Second, EBFLineType LineType, float AngleStepDegrees, const FBFDashCameraRecord& Camera)
 	{
 		const std::vector<FVector> Whole = {First, Second};

@@ -1,4 +1,4 @@
-// BFLineUtils: the points of a dashed line whose dashes keep their size on screen: the line is
+// BFLineDrawing: the points of a dashed line whose dashes keep their size on screen: the line is
 // laid out in chunks that each subtend the angle step at the eye, and each chunk holds one run of
 // its type's dash pattern.
 #pragma once
@@ -22,7 +22,7 @@ struct FBFDashCameraRecord
 	float FieldOfView = 90.0f;
 };
 
-namespace BFLineUtils
+namespace BFLineDrawing
 {
 	// The most chunks one line is laid out in; the rest of a longer line is left undrawn.
 	inline constexpr int32 MaxDashChunks = 100000;
@@ -31,6 +31,6 @@ namespace BFLineUtils
 	// equal points). Solid gives the two end points; so do a type without a pattern and an angle
 	// step that is not positive and finite (both reported once). No dashes when both ends lie in
 	// the same direction from the eye.
-	std::vector<FVector> BuildDashPoints(
+	std::vector<FVector> BuildDashedSegments(
 		const FVector& First, const FVector& Second, EBFLineType LineType, float AngleStepDegrees, const FBFDashCameraRecord& Camera);
 }
