@@ -1,6 +1,7 @@
 // The broker's snapshot and watch index, kept up to date by the objects added, removed and changed,
 // against a broker that builds both from nothing after every step of random sequences of edits.
 #include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
@@ -118,8 +119,27 @@ namespace
 		std::string Edit()
 		{
 			UBFTestProject* Project = Test.Project();
-			switch (Random() % 9)
+			switch (Random() % 10)
 			{
+			case 9:
+			{
+				// As objects are made: each registered first, then linked without a word.
+				UBFTestPolyLine* Line = NewObject<UBFTestPolyLine>(Project);
+				Project->RegisterCreatedObject(Line);
+				for (int32 Index = 0, Count = 1 + static_cast<int32>(Random() % 3); Index < Count; ++Index)
+				{
+					UBFTestNode* Node = NewObject<UBFTestNode>(Line);
+					Project->RegisterCreatedObject(Node);
+					Line->Nodes.push_back(Node);
+				}
+				Project->PolyLines.push_back(Line);
+				// Within an action the broker looks for it at the action's end; else it is told.
+				if (!bInAction)
+				{
+					Test.Broker()->RequestSnapshotUpdateOf(Project);
+				}
+				return "make a polyline, registering before linking";
+			}
 			case 0:
 			case 8:
 				Test.AddPolyLine(1 + static_cast<int32>(Random() % 3));
@@ -169,6 +189,7 @@ namespace
 
 		FBFEventsTestProject Test;
 		std::mt19937 Random;
+		bool bInAction = false;
 
 	private:
 		UBFTestPolyLine* PickPolyLine()
@@ -189,32 +210,43 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		uint32 Seed;
 		// Out of 4 steps, how many are a batch of several edits rather than one edit outside a batch.
 		uint32 BatchedSteps;
+		// Each step is one user action (an event context), as the application makes its edits.
+		bool bInActions;
 	};
 	const std::vector<FCase> Cases = {
-		{"single edits", 3, 0},
-		{"batches", 5, 4},
-		{"edits and batches mixed", 7, 2},
-		{"edits and batches mixed, another sequence", 11, 2},
+		{"single edits", 3, 0, false},
+		{"batches", 5, 4, false},
+		{"edits and batches mixed", 7, 2, false},
+		{"single edits in actions", 13, 0, true},
+		{"edits and batches mixed in actions", 11, 2, true},
 	};
 	for (const FCase& Case : Cases)
 	{
 		FRandomEdits Edits(Case.Seed);
+		Edits.bInAction = Case.bInActions;
 		UBFDataObjectChangeBroker* Broker = Edits.Test.Broker();
 		const int32 MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
 		for (int32 Step = 0; Step < 60; ++Step)
 		{
 			std::string Done;
-			if (Edits.Random() % 4 < Case.BatchedSteps)
 			{
-				const FBFChangeBrokerBatchScope Batch(Broker);
-				for (uint32 Edit = 0, Count = 2 + Edits.Random() % 4; Edit < Count; ++Edit)
+				std::optional<FBFEventContext> Action;
+				if (Case.bInActions)
 				{
-					Done += Edits.Edit() + "; ";
+					Action.emplace("Editing");
 				}
-			}
-			else
-			{
-				Done = Edits.Edit();
+				if (Edits.Random() % 4 < Case.BatchedSteps)
+				{
+					const FBFChangeBrokerBatchScope Batch(Broker);
+					for (uint32 Edit = 0, Count = 2 + Edits.Random() % 4; Edit < Count; ++Edit)
+					{
+						Done += Edits.Edit() + "; ";
+					}
+				}
+				else
+				{
+					Done = Edits.Edit();
+				}
 			}
 			ASSERT_EQ(Broker->GetBatchDepth(), 0);
 
