@@ -6,7 +6,6 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace
 {
@@ -188,24 +187,13 @@ bool FBFEventContext::IsJoinedUnderCurrentEvent(std::string_view EventName)
 
 void FBFEventContext::DeferToEnd(const void* Owner, int32 Priority, std::function<void()> Work)
 {
-	if (!DeferredOwners.insert(Owner).second)
+	uint8& State = OwnerStates.FindOrAdd(Owner);
+	if ((State & OwnerQueued) != 0)
 	{
 		return;
 	}
-	std::shared_ptr<FBFEvent> DeferringEvent = GetCurrentEvent();
-	auto RunUnderDeferringEvent = [DeferringEvent = std::move(DeferringEvent), Work = std::move(Work)]() {
-		FBFEventContext* Context = GetThreadContext();
-		if (Context != nullptr)
-		{
-			Context->PushEvent(DeferringEvent);
-		}
-		Work();
-		if (Context != nullptr && GetThreadContext() == Context)
-		{
-			Context->PopEvent();
-		}
-	};
-	DeferredByPriority[Priority].push_back(FBFDeferredCall{Owner, std::move(RunUnderDeferringEvent), Priority});
+	State |= OwnerQueued;
+	DeferredByPriority[Priority].push_back(FBFDeferredCall{Owner, std::move(Work), Priority, GetCurrentEvent()});
 	++NumDeferred;
 }
 
@@ -218,14 +206,17 @@ FBFDeferredCall FBFEventContext::PopMostUrgentWork()
 	{
 		DeferredByPriority.erase(Group);
 	}
-	DeferredOwners.erase(Call.Owner);
+	if (uint8* State = OwnerStates.Find(Call.Owner))
+	{
+		*State &= static_cast<uint8>(~OwnerQueued);
+	}
 	--NumDeferred;
 	return Call;
 }
 
 void FBFEventContext::DeferUniqueBroadcast(TBFNamedEvent<>& Event, int32 Priority, const UObject* Lifetime)
 {
-	if (DeferredOwners.contains(&Event))
+	if (IsDeferred(&Event))
 	{
 		return;
 	}
@@ -283,16 +274,23 @@ void FBFEventContext::Finish()
 
 void FBFEventContext::RunDeferredCalls()
 {
-	std::unordered_set<const void*> OwnersRun;
 	while (HasDeferredWork())
 	{
 		FBFDeferredCall Call = PopMostUrgentWork();
-		if (!OwnersRun.insert(Call.Owner).second)
+		uint8& State = OwnerStates.FindOrAdd(Call.Owner);
+		if ((State & OwnerRan) != 0)
 		{
 			GetCurrentEvent()->bRepeatedDeferralDropped = 1;
 			continue;
 		}
+		State |= OwnerRan;
+		// Under the event that was current when the work was deferred.
+		PushEvent(Call.DeferringEvent);
 		Call.Work();
+		if (GetThreadContext() == this)
+		{
+			PopEvent();
+		}
 	}
 }
 

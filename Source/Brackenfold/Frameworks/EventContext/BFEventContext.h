@@ -12,6 +12,7 @@
 // root event to the event-graph log when bf.EventGraphs.Log is 1.
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEvent.h"
@@ -23,7 +24,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class UBFDataObjectChangeBroker;
@@ -40,12 +40,13 @@ inline constexpr int32 DeletionAndMeshes = 0;
 }
 
 // One piece of deferred work: the owner that deferred it (the address of a delegate member, a
-// cache, ...), the callable and its priority.
+// cache, ...), the callable, its priority and the event that was current when it was deferred.
 struct FBFDeferredCall
 {
 	const void* Owner = nullptr;
 	std::function<void()> Work;
 	int32 Priority = 0;
+	std::shared_ptr<FBFEvent> DeferringEvent;
 };
 
 class FBFEventContext : public std::enable_shared_from_this<FBFEventContext>
@@ -86,7 +87,11 @@ public:
 	void DeferToEnd(const void* Owner, int32 Priority, std::function<void()> Work);
 	bool HasDeferredWork() const { return NumDeferred > 0; }
 	// Work of the owner is queued and has not run yet.
-	bool IsDeferred(const void* Owner) const { return DeferredOwners.contains(Owner); }
+	bool IsDeferred(const void* Owner) const
+	{
+		const uint8* State = OwnerStates.Find(Owner);
+		return State != nullptr && (*State & OwnerQueued) != 0;
+	}
 	// Removes and returns the queued call of the highest priority; of equal ones, the first queued.
 	// Only while HasDeferredWork.
 	FBFDeferredCall PopMostUrgentWork();
@@ -133,7 +138,10 @@ private:
 	// The deferred-call table: at most one entry per owner; by priority (highest first), then in the
 	// order queued.
 	std::map<int32, std::deque<FBFDeferredCall>, std::greater<int32>> DeferredByPriority;
-	std::unordered_set<const void*> DeferredOwners;
+	// Per owner that deferred work: whether its work is queued, and whether the finish ran it.
+	static constexpr uint8 OwnerQueued = 1;
+	static constexpr uint8 OwnerRan = 2;
+	TMap<const void*, uint8> OwnerStates;
 	int32 NumDeferred = 0;
 	// The trace names of the events queued by DeferUniqueBroadcast.
 	std::unordered_map<const void*, std::string> DeferredEventNames;

@@ -564,12 +564,21 @@ bool UBFDataObjectChangeBroker::RefreshInPlace(
 		RefreshScratch = std::make_unique<FBFProjectSnapshot>();
 	}
 	FBFSnapshotRefreshStats Stats;
-	if (!FBFSnapshotRefresh::Apply(*Snapshot, *RefreshScratch, Containers, Changes, OutDiff, &Stats))
+	// Objects are registered as they are made, before they are linked: within a user action a walk
+	// for each of them is put off to the action's end, by when most are found where they were made.
+	FBFEventContext* Context = FBFEventContext::GetThreadContext();
+	const bool bAllowNotLinkedYet = Context != nullptr && (NotLinkedYetContext == nullptr || NotLinkedYetContext == Context);
+	if (!FBFSnapshotRefresh::Apply(*Snapshot, *RefreshScratch, Containers, Changes, OutDiff, &Stats, bAllowNotLinkedYet))
 	{
 		return false;
 	}
 	RefreshCounts.ContainersFromItems += Stats.FromItems;
 	RefreshCounts.ContainersFromAllReferences += Stats.FromAllReferences;
+	if (Stats.NotLinkedYet > 0 && NotLinkedYetContext == nullptr)
+	{
+		NotLinkedYetContext = Context;
+		Context->AddBrokerWithDeferredDispatches(this);
+	}
 	return true;
 }
 
@@ -1620,8 +1629,29 @@ void UBFDataObjectChangeBroker::DeliverTo(
 	}
 }
 
+void UBFDataObjectChangeBroker::FindObjectsNotLinkedYet()
+{
+	NotLinkedYetContext = nullptr;
+	if (UnfoundRegistrations.empty() || GetProject() == nullptr)
+	{
+		return;
+	}
+	// Where they were made first; any still unfound may be linked elsewhere, which a walk tells.
+	ScheduleSnapshotUpdate();
+	const bool bAnyUnfound = std::any_of(UnfoundRegistrations.begin(), UnfoundRegistrations.end(),
+		[](const TWeakObjectPtr<UBFBaseDataObject>& Unfound) { return Unfound.IsValid(); });
+	if (bAnyUnfound)
+	{
+		RequestSnapshotUpdate();
+	}
+}
+
 void UBFDataObjectChangeBroker::RunDeferredDispatches(FBFEventContext* Context)
 {
+	if (Context == NotLinkedYetContext)
+	{
+		FindObjectsNotLinkedYet();
+	}
 	const auto Found = DeferredDispatches.find(Context);
 	if (Found == DeferredDispatches.end())
 	{

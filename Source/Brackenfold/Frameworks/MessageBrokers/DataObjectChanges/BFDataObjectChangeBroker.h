@@ -156,6 +156,9 @@ private:
 		bool bLinkedObject = false;
 	};
 	bool RefreshInPlace(const std::vector<FSnapshotHint>& Hints, const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff);
+	// At the end of the context during which registered objects were taken as not linked yet: those
+	// still not found where they were made are looked for by a walk.
+	void FindObjectsNotLinkedYet();
 	// Under bf.Debug.CheckSnapshotRefresh: the refreshed snapshot and its difference against a walk.
 	void CheckRefresh(UBFProjectData* Project, const FBFProjectSnapshot& Before, const FBFSnapshotDiff& Diff);
 	void HandleRemovedObjects(const FBFSnapshotDiff& Diff);
@@ -243,6 +246,8 @@ private:
 	// Objects registered since a refresh that did not find them: they may be linked later without
 	// a word, so each in-place refresh looks into their outers again.
 	std::vector<TWeakObjectPtr<UBFBaseDataObject>> UnfoundRegistrations;
+	// The context at whose end objects taken as not linked yet are looked for (null: none are).
+	const FBFEventContext* NotLinkedYetContext = nullptr;
 	bool bSnapshotWalkDue = false;
 	FRefreshCounts RefreshCounts;
 	// Arrays reused by the dispatches of single changes (see FBFLocalDispatch).

@@ -203,9 +203,34 @@ bool BFSnapshotRefreshPlan::PlanContainer(
 
 namespace
 {
-// Every logged registration must have been found and every unregistration must be gone.
+// A registered object that nothing in the snapshot reached before and no container looked at now
+// refers to: registered before it is linked, as objects are made. Its outer, or the first of its
+// outers with a node (those between having none, made just as well), does not list it, and the next
+// refreshes look for it there (the broker keeps it among the unfound registrations).
+bool IsNotLinkedYet(const FBFProjectSnapshot& Snapshot, const FBFRegistryChange& Change, const UBFBaseDataObject* Registered,
+	const FBFSnapshotNode* Old)
+{
+	if (Change.Kind != EBFRegistryChangeKind::Registered || Old != nullptr || Change.Object.Get() != Registered)
+	{
+		return false;
+	}
+	const UBFBaseDataObject* Below = Registered;
+	for (const UBFBaseDataObject* Outer = Cast<UBFBaseDataObject>(Registered->GetOuter()); Outer != nullptr;
+		 Outer = Cast<UBFBaseDataObject>(Outer->GetOuter()))
+	{
+		if (const FBFSnapshotNode* OuterNode = Snapshot.FindNode(Outer))
+		{
+			return !OuterNode->Children.Contains(Below);
+		}
+		Below = Outer;
+	}
+	return false;
+}
+
+// Every logged registration must have been found (or, where allowed, be of an object not linked
+// yet, counted in NumNotLinkedYet) and every unregistration must be gone.
 bool ExplainsLog(const FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& Scratch, const std::vector<FBFRegistryChange>& Changes,
-	const TSet<const FBFSnapshotNode*>& Removing)
+	const TSet<const FBFSnapshotNode*>& Removing, bool bAllowNotLinkedYet, int32& NumNotLinkedYet)
 {
 	const UBFProjectData* Project = Snapshot.GetProject();
 	for (const FBFRegistryChange& Change : Changes)
@@ -222,10 +247,15 @@ bool ExplainsLog(const FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& S
 			continue;
 		}
 		const FBFSnapshotNode* New = Scratch.FindNode(Change.Id);
-		if (!(New != nullptr && New->Object == Registered) && !(bStays && Old->Object == Registered))
+		if ((New != nullptr && New->Object == Registered) || (bStays && Old->Object == Registered))
+		{
+			continue;
+		}
+		if (!bAllowNotLinkedYet || New != nullptr || !IsNotLinkedYet(Snapshot, Change, Registered, Old))
 		{
 			return false;
 		}
+		++NumNotLinkedYet;
 	}
 	return true;
 }
@@ -306,7 +336,7 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapsh
 }
 
 bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<FBFSnapshotRefreshHint>& Hints,
-	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats)
+	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats, bool bAllowNotLinkedYet)
 {
 	if (!Snapshot.IsPopulated() || Snapshot.GetProject() == nullptr)
 	{
@@ -348,7 +378,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 			return false;
 		}
 	}
-	if (!ExplainsLog(Snapshot, Scratch, Changes, Removing))
+	if (!ExplainsLog(Snapshot, Scratch, Changes, Removing, bAllowNotLinkedYet, Stats.NotLinkedYet))
 	{
 		return false;
 	}

@@ -35,6 +35,8 @@ struct FBFSnapshotRefreshStats
 {
 	int32 FromItems = 0;
 	int32 FromAllReferences = 0;
+	// Registered objects taken as not linked yet.
+	int32 NotLinkedYet = 0;
 };
 
 class FBFSnapshotRefresh
@@ -42,7 +44,10 @@ class FBFSnapshotRefresh
 public:
 	// Changes is the registry's log since the snapshot was last brought up to date; its objects
 	// name their outers (registered) or makers (gone) as containers with them as items. Scratch is
-	// working room. On false nothing of Snapshot has changed.
+	// working room. On false nothing of Snapshot has changed. With bAllowNotLinkedYet a registered
+	// object that no node reached before and its outer (which has a node) does not refer to is taken
+	// as not linked yet, where a walk would be needed to tell whether another container refers to it.
 	static bool Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<FBFSnapshotRefreshHint>& Hints,
-		const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats = nullptr);
+		const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats = nullptr,
+		bool bAllowNotLinkedYet = false);
 };

@@ -1,0 +1,267 @@
+// The broker's snapshot and watch index, kept up to date by the objects added, removed and changed,
+// against a broker that builds both from nothing after every step of random sequences of edits.
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
+
+#include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
+#include "tests/Source/Brackenfold/Events/Support/EventsTestProject.h"
+#include "tests/Source/Brackenfold/Support/SnapshotRefreshChecked.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+BF_CHECK_SNAPSHOT_REFRESHES_IN_THIS_PROGRAM();
+
+namespace
+{
+	constexpr uint16 Geometry = ToMask(EBFDataObjectChangeFlags::Geometry);
+
+	// A subscription both brokers make alike: its lifetime object, its key and its filters.
+	struct FSubscriptionMaker
+	{
+		TWeakObjectPtr<UBFBaseDataObject> Lifetime;
+		std::function<void(FBFDataObjectChangeSubscriptionRequest&)> Shape;
+	};
+
+	// The index's distinct entries, one text each, sorted: both brokers name objects and subscriptions
+	// alike. A dispatch serves an entry merged twice once, so only whether an entry is there counts.
+	std::vector<std::string> DescribeSorted(const UBFDataObjectChangeBroker& Broker)
+	{
+		std::vector<std::string> Entries;
+		for (const FBFWatchResult& Entry : Broker.DescribeWatchIndex())
+		{
+			Entries.push_back(Entry.Watched.GetId().ToString() + ">" + Entry.Target.GetId().ToString() + " "
+				+ Entry.SubscriptionId.ToString() + " " + std::to_string(Entry.Mask));
+		}
+		std::sort(Entries.begin(), Entries.end());
+		Entries.erase(std::unique(Entries.begin(), Entries.end()), Entries.end());
+		return Entries;
+	}
+
+	std::vector<std::string> DescribeSnapshot(const UBFDataObjectChangeBroker& Broker)
+	{
+		std::vector<std::string> Ids;
+		for (const auto& [Id, Node] : Broker.GetSnapshot().GetNodesById())
+		{
+			Ids.push_back(Id.ToString() + " children " + std::to_string(Node->Children.Num()) + " descendants "
+				+ std::to_string(Node->Descendants.Num()) + " ancestors " + std::to_string(Node->Ancestors.Num()));
+		}
+		std::sort(Ids.begin(), Ids.end());
+		return Ids;
+	}
+
+	class FRandomEdits
+	{
+	public:
+		explicit FRandomEdits(uint32 Seed)
+			: Random(Seed)
+		{
+			for (int32 Index = 0; Index < 2; ++Index)
+			{
+				Test.AddBuilding(2);
+			}
+			for (int32 Index = 0; Index < 4; ++Index)
+			{
+				Test.AddPolyLine(3);
+			}
+			UBFTestProject* Project = Test.Project();
+			const auto Ignore = [](UBFBaseDataObject*) {};
+			// Hierarchical watches of a class and of one object, a class's own changes, the children of
+			// a building, and a subscription that lives as long as one polyline.
+			Makers.push_back({Project, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(0x161).SetCallback(Ignore);
+							  }});
+			UBFTestBuilding* Watched = Project->Buildings[0];
+			Makers.push_back({Project, [Ignore, Watched](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithObjectFilter(Watched).OnChangeTypes(0x165).SetCallback(Ignore);
+							  }});
+			Makers.push_back({Project, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithFilter().WithClassFilter<UBFTestNode>().OnChangeTypes(0x21).SetCallback(Ignore);
+							  }});
+			UBFTestBuilding* Parent = Project->Buildings[1];
+			Makers.push_back({Project, [Ignore, Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithChildOfFilter(Parent).OnChangeTypes(0x65).SetCallback(Ignore);
+							  }});
+			UBFTestPolyLine* Line = Project->PolyLines[1];
+			Makers.push_back({Line, [Ignore, Line](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithObjectFilter(Line).OnChangeTypes(0x161).SetCallback(Ignore);
+							  }});
+			Subscribe(*Test.Broker());
+			Test.Broker()->RequestSnapshotUpdate();
+		}
+
+		void Subscribe(UBFDataObjectChangeBroker& Broker) const
+		{
+			for (std::size_t Index = 0; Index < Makers.size(); ++Index)
+			{
+				UBFBaseDataObject* Lifetime = Makers[Index].Lifetime.Get();
+				// A subscription whose lifetime object left the project went with it.
+				if (Lifetime != nullptr
+					&& (Lifetime == Test.Project() || Test.Project()->FindObjectByGuid(Lifetime->GetObjectId()) == Lifetime))
+				{
+					FBFDataObjectChangeSubscriptionRequest& Request = Broker.Subscribe(Lifetime, TestKey(static_cast<uint32>(Index + 1)));
+					Makers[Index].Shape(Request);
+					Request.Done();
+				}
+			}
+		}
+
+		// One random edit; returns what it did.
+		std::string Edit()
+		{
+			UBFTestProject* Project = Test.Project();
+			switch (Random() % 10)
+			{
+			case 9:
+			{
+				// As objects are made: each registered first, then linked without a word.
+				UBFTestPolyLine* Line = NewObject<UBFTestPolyLine>(Project);
+				Project->RegisterCreatedObject(Line);
+				for (int32 Index = 0, Count = 1 + static_cast<int32>(Random() % 3); Index < Count; ++Index)
+				{
+					UBFTestNode* Node = NewObject<UBFTestNode>(Line);
+					Project->RegisterCreatedObject(Node);
+					Line->Nodes.push_back(Node);
+				}
+				Project->PolyLines.push_back(Line);
+				// Within an action the broker looks for it at the action's end; else it is told.
+				if (!bInAction)
+				{
+					Test.Broker()->RequestSnapshotUpdateOf(Project);
+				}
+				return "make a polyline, registering before linking";
+			}
+			case 0:
+			case 8:
+				Test.AddPolyLine(1 + static_cast<int32>(Random() % 3));
+				return "add a polyline";
+			case 1:
+				if (UBFTestPolyLine* Line = PickPolyLine())
+				{
+					Test.AddNode(Line);
+					Test.Broker()->RequestSnapshotUpdateOf(Line);
+				}
+				return "add a node";
+			case 2:
+				if (UBFTestPolyLine* Line = PickPolyLine())
+				{
+					std::erase(Project->PolyLines, Line);
+					Line->MarkForDeletion();
+				}
+				return "remove a polyline";
+			case 3:
+				if (UBFTestPolyLine* Line = PickPolyLine(); Line != nullptr && !Line->Nodes.empty())
+				{
+					UBFTestNode* Node = Line->Nodes[Random() % Line->Nodes.size()];
+					std::erase(Line->Nodes, Node);
+					Node->MarkForDeletion();
+				}
+				return "remove a node";
+			case 4:
+				Test.AddLevel(Project->Buildings[Random() % Project->Buildings.size()]);
+				return "add a level";
+			case 5:
+				if (UBFTestBuilding* Building = Project->Buildings[Random() % Project->Buildings.size()]; !Building->Levels.empty())
+				{
+					UBFTestLevel* Level = Building->Levels[Random() % Building->Levels.size()];
+					std::erase(Building->Levels, Level);
+					Level->MarkForDeletion();
+				}
+				return "remove a level";
+			default:
+				if (UBFTestPolyLine* Line = PickPolyLine())
+				{
+					Test.Broker()->PublishChange(
+						Line->Nodes.empty() ? static_cast<UBFBaseDataObject*>(Line) : Line->Nodes.front().Get(), Geometry);
+				}
+				return "change a polyline";
+			}
+		}
+
+		FBFEventsTestProject Test;
+		std::mt19937 Random;
+		bool bInAction = false;
+
+	private:
+		UBFTestPolyLine* PickPolyLine()
+		{
+			const std::vector<TObjectPtr<UBFTestPolyLine>>& Lines = Test.Project()->PolyLines;
+			return Lines.empty() ? nullptr : Lines[Random() % Lines.size()].Get();
+		}
+
+		std::vector<FSubscriptionMaker> Makers;
+	};
+}
+
+TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothing)
+{
+	struct FCase
+	{
+		const char* Name;
+		uint32 Seed;
+		// Out of 4 steps, how many are a batch of several edits rather than one edit outside a batch.
+		uint32 BatchedSteps;
+		// Each step is one user action (an event context), as the application makes its edits.
+		bool bInActions;
+	};
+	const std::vector<FCase> Cases = {
+		{"single edits", 3, 0, false},
+		{"batches", 5, 4, false},
+		{"edits and batches mixed", 7, 2, false},
+		{"single edits in actions", 13, 0, true},
+		{"edits and batches mixed in actions", 11, 2, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FRandomEdits Edits(Case.Seed);
+		Edits.bInAction = Case.bInActions;
+		UBFDataObjectChangeBroker* Broker = Edits.Test.Broker();
+		const int32 MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
+		for (int32 Step = 0; Step < 60; ++Step)
+		{
+			std::string Done;
+			{
+				std::optional<FBFEventContext> Action;
+				if (Case.bInActions)
+				{
+					Action.emplace("Editing");
+				}
+				if (Edits.Random() % 4 < Case.BatchedSteps)
+				{
+					const FBFChangeBrokerBatchScope Batch(Broker);
+					for (uint32 Edit = 0, Count = 2 + Edits.Random() % 4; Edit < Count; ++Edit)
+					{
+						Done += Edits.Edit() + "; ";
+					}
+				}
+				else
+				{
+					Done = Edits.Edit();
+				}
+			}
+			ASSERT_EQ(Broker->GetBatchDepth(), 0);
+
+			// A broker of the same data owner that walks the project and evaluates every subscription.
+			UBFDataObjectChangeBroker* Fresh = NewObject<UBFDataObjectChangeBroker>(Edits.Test.Owner());
+			Edits.Subscribe(*Fresh);
+			Fresh->RequestSnapshotUpdate();
+			ASSERT_EQ(DescribeSnapshot(*Broker), DescribeSnapshot(*Fresh)) << Case.Name << ", step " << Step << ": " << Done;
+			ASSERT_EQ(DescribeSorted(*Broker), DescribeSorted(*Fresh)) << Case.Name << ", step " << Step << ": " << Done;
+			Fresh->MarkAsGarbage();
+		}
+		EXPECT_GT(DescribeSorted(*Broker).size(), 10u) << Case.Name;
+		EXPECT_GT(Broker->GetRefreshCounts().InPlace, 0) << Case.Name;
+		EXPECT_EQ(BFSnapshotRefreshCheck::NumMismatches(), MismatchesBefore)
+			<< Case.Name << ": " << BFSnapshotRefreshCheck::GetLastMismatch();
+		EXPECT_TRUE(Edits.Test.TakeReports().empty()) << Case.Name;
+	}
+}
