@@ -3,6 +3,7 @@
 #include "CrdtLib/bridge/RelayServer.h"
 #include "CrdtLib/bridge/RelaySession.h"
 #include "CrdtLib/bridge/RoomTable.h"
+#include "CrdtLib/wefta/AddressSanitizer.h"
 
 #include "tests/CrdtLib/bridge/TestWait.h"
 #include "tests/CrdtLib/bridge/WsTestClient.h"
@@ -13,7 +14,7 @@
 
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if WEFTA_ADDRESS_SANITIZER
 // From the sanitizer's runtime; GCC ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -37,7 +38,7 @@ using boost::asio::ip::tcp;
 // sanitizer, which keeps freed memory in quarantine, its live heap.
 std::size_t held_bytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if WEFTA_ADDRESS_SANITIZER
 	return __sanitizer_get_current_allocated_bytes();
 #else
 	std::ifstream Statm("/proc/self/statm");
