@@ -13,12 +13,19 @@ function(bf_add_leaf_directories root)
   endforeach()
 endfunction()
 
-# bf_library(NAME [DEPS ...]): a static library from every .cpp below the current folder.
+# bf_library(NAME [DEPS ...]): a library from every .cpp below the current folder, static, or
+# shared with BF_SHARED_MODULES.
 function(bf_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(BF_SHARED_MODULES)
+      add_library(${name} SHARED ${sources})
+      # Nothing is exported by hand; without the export define the objects are the same for both links.
+      set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()

@@ -1,6 +1,7 @@
 // The commit of a write transaction, in its fixed order: squash the deletions, deliver the events,
 // run the after-transaction observers, collect garbage, merge blocks, publish the update and settle
 // the sub-documents.
+#include "CrdtLib/wefta/AddressSanitizer.h"
 #include "CrdtLib/wefta/BranchObservers.h"
 #include "CrdtLib/wefta/Defect.h"
 #include "CrdtLib/wefta/Documents.h"
@@ -319,7 +320,7 @@ namespace wefta
 						joinable.push_back(*index);
 					}
 				}
-#if defined(__SANITIZE_ADDRESS__)
+#if WEFTA_ADDRESS_SANITIZER
 				// Checked where the tests run: the noted neighbours are exactly those a walk finds.
 				if (joinable != walk_all())
 				{

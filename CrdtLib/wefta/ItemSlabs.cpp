@@ -1,5 +1,6 @@
 #include "CrdtLib/wefta/ItemSlabs.h"
 
+#include "CrdtLib/wefta/AddressSanitizer.h"
 #include "CrdtLib/wefta/Item.h"
 
 #include <atomic>
@@ -8,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if WEFTA_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #define WEFTA_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define WEFTA_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)

@@ -12,7 +12,6 @@
 #include "Source/Brackenfold/Enums/BFPrimitiveRenderFlags.h"
 
 #include <array>
-#include <ranges>
 
 IMPLEMENT_STRUCT(FBFOverlayDrawingManager, "/Script/Brackenfold") {}
 
@@ -54,8 +53,9 @@ namespace
 	{
 		const IBFPlaceableData* Placeable = nullptr;
 		const UBFLevelData* Level = nullptr;
-		for (const TObjectPtr<UObject>& Parent : ParentHierarchy | std::views::reverse)
+		for (auto It = ParentHierarchy.rbegin(); It != ParentHierarchy.rend(); ++It)
 		{
+			const TObjectPtr<UObject>& Parent = *It;
 			if (Level == nullptr)
 			{
 				Level = Cast<UBFLevelData>(Parent.Get());

@@ -16,8 +16,6 @@ namespace
 {
 	// Farther than this from the first segment's line, a selected end breaks the run.
 	constexpr float CollinearTolerance = 1.0f;
-	// The single-precision 1e-8 below which a direction counts as zero.
-	constexpr double ZeroDirectionSquared = 9.99999993922529e-9;
 	// The double-precision cosine of 90 degrees, which the side directions carry.
 	constexpr double Cos90 = 6.123233995736766e-17;
 	constexpr int32 NearestInitialSize = 2048;

@@ -4,6 +4,7 @@
 #include "CrdtLib/bridge/RelayServer.h"
 #include "CrdtLib/bridge/RelaySession.h"
 #include "CrdtLib/bridge/RoomTable.h"
+#include "CrdtLib/wefta/AddressSanitizer.h"
 
 #include "tests/CrdtLib/bridge/TestWait.h"
 #include "tests/CrdtLib/bridge/WsTestClient.h"
@@ -14,17 +15,7 @@
 
 #include <unistd.h>
 
-// GCC tells of the address sanitizer by a macro, clang by a feature.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BF_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(BF_ADDRESS_SANITIZER)
-#define BF_ADDRESS_SANITIZER 1
-#endif
-
-#if defined(BF_ADDRESS_SANITIZER)
+#if WEFTA_ADDRESS_SANITIZER
 // From the sanitizer's runtime; GCC ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 constexpr bool UnderAddressSanitizer = true;
@@ -51,7 +42,7 @@ using boost::asio::ip::tcp;
 // sanitizer, which keeps freed memory in quarantine, its live heap.
 std::size_t held_bytes()
 {
-#if defined(BF_ADDRESS_SANITIZER)
+#if WEFTA_ADDRESS_SANITIZER
 	return __sanitizer_get_current_allocated_bytes();
 #else
 	std::ifstream Statm("/proc/self/statm");

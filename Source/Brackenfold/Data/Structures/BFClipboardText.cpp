@@ -171,6 +171,7 @@ namespace BFClipboardText
 		const FJsonValueArrayType* Selection = nullptr;
 		if (!Root->TryGetArrayField("copiedLines", Lines) || !Root->TryGetArrayField("selection", Selection))
 		{
+			OutContent = FBFClipboardContent();
 			OutRefusal = "no \"copiedLines\" or \"selection\" array";
 			return false;
 		}

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-class FBFCanvasArray;
+struct FBFCanvasArray;
 class UBFBaseDataObject;
 class UBFKeyPlanData;
 class UBFPolyLineData;

@@ -254,7 +254,8 @@ private:
 			Work.emplace_back(Pair.Key, Pair.Value);
 		}
 		ParallelFor(static_cast<int32>(Work.size()), [this, &Work](int32 Index) {
-			const auto& [Key, Entry] = Work[Index];
+			const KeyType& Key = Work[Index].first;
+			const std::shared_ptr<FBFMeshCacheEntry>& Entry = Work[Index].second;
 			std::shared_ptr<FBFMeshCacheResult> Result = BFMeshCacheUtils::MakeResult();
 			BFMeshCacheUtils::RunMeshGenerator(Result, Entry->Generator);
 			NumPendingFullRunIntegrations.fetch_add(1);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 namespace
 {
@@ -112,8 +111,9 @@ bool FBFPolylineUtils::CleanUpFoldedEdges(UBFPolyLineData* Polyline, const std::
 	}
 	const bool bClosed = Polyline->IsClosed();
 	bool bRemovedAny = false;
-	for (const FBFSelectionKey& Key : Keys | std::views::reverse)
+	for (auto It = Keys.rbegin(); It != Keys.rend(); ++It)
 	{
+		const FBFSelectionKey& Key = *It;
 		if (!IsSegmentKeyOf(Key, Polyline))
 		{
 			continue;

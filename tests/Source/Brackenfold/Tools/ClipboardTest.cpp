@@ -435,6 +435,11 @@ TEST_F(Clipboard, TextsThatDoNotFitAreRefusedWholeWithoutAnUndoStep)
 		EXPECT_EQ(Result.Refusal.rfind(Case.Refusal, 0), 0u) << Case.Name << ": " << Result.Refusal;
 		EXPECT_EQ(HistorySize(), Before) << Case.Name;
 		EXPECT_EQ(SpaceLines(KeyPlan).size(), Items) << Case.Name;
+		FBFClipboardContent Read;
+		std::string Refusal;
+		EXPECT_FALSE(BFClipboardText::Read(Case.Text, Read, Refusal)) << Case.Name;
+		EXPECT_TRUE(Read.Owner == FGuid() && Read.Polylines.empty() && Read.Selection.empty())
+			<< Case.Name << ": the refused text left content behind";
 	}
 }
 

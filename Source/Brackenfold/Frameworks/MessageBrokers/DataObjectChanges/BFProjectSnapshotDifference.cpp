@@ -92,7 +92,8 @@ std::string FBFProjectSnapshot::DescribeDifference(const FBFProjectSnapshot& Act
 		{
 			return "no node for " + Describe(*ExpectedNode);
 		}
-		const auto Differs = [&ExpectedNode](const char* What) { return std::string(What) + " differ for " + Describe(*ExpectedNode); };
+		const auto Differs = [ExpectedNode = ExpectedNode](
+								 const char* What) { return std::string(What) + " differ for " + Describe(*ExpectedNode); };
 		if (Node->Object != ExpectedNode->Object)
 		{
 			return Differs("the objects");

@@ -198,8 +198,9 @@ void FTributaryLevels::BuildTributaryPieces(int32 LevelIndex, FConnectedInstance
 			{
 				if (LevelDecks[DeckIndex].IsEligible())
 				{
-					ForEachKeptIntersection(Cell, DeckPolygons[DeckIndex],
-						[&](FBFPolygon2D Result) { CellPieces.push_back({std::move(Result), ItemId, DeckIndex}); });
+					ForEachKeptIntersection(Cell, DeckPolygons[DeckIndex], [&, ItemId = ItemId](FBFPolygon2D Result) {
+						CellPieces.push_back({std::move(Result), ItemId, DeckIndex});
+					});
 				}
 			}
 		}
