@@ -5,9 +5,9 @@
 // process.
 //
 // What the figures give, by hand: every level's floor is the deck of 2000 by 1200 in three deck
-// regions, so its load pieces cover 2,400,000, thin strips along the walls included; the spaces of the level above load it, the top level
-// its roof (its own outline). The toppings of levels 0, 1 and 2 lie at 300, 600 and 900, the sums
-// of the level heights.
+// regions, so its load pieces cover 2,400,000, thin strips along the walls included; the spaces of
+// the level above load it, the top level its roof (its own outline). The toppings of levels 0, 1
+// and 2 lie at 300, 600 and 900, the sums of the level heights.
 //
 // As drawn, the partitions end on the bays' outer edges (at x = 1000 on the south edge, at 700 and
 // 1400 on the north edge); the edge beams run on across those ends, so the run publishes its links.
@@ -387,5 +387,32 @@ TEST_F(GravityCorridorEndToEnd, TheSameUpdateLinkByLinkInSequenceAndInAnotherPro
 	for (std::size_t Index = 0; Index < Lines.size(); ++Index)
 	{
 		ASSERT_EQ(Other[Index], Lines[Index]) << "link " << Index;
+	}
+}
+
+// A second analysis of the unchanged building gives every level's instances and the update's links
+// in the same order as the first.
+TEST_F(GravityCorridorEndToEnd, ASecondAnalysisKeepsThePoolsAndLinksInTheirOrder)
+{
+	RunSpaces();
+	const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> First = RunGravity();
+	ASSERT_EQ(First.size(), 1u);
+	const auto PoolsNow = [this] {
+		std::vector<std::vector<FGuid>> Pools;
+		for (UBFLevelData* Level : Levels)
+		{
+			Pools.push_back(Level->CalculatedStructuralPlan != nullptr ? Level->CalculatedStructuralPlan->Instances.GetOrderedStructIds()
+																	   : std::vector<FGuid>());
+		}
+		return Pools;
+	};
+	const std::vector<std::vector<FGuid>> Pools = PoolsNow();
+	const std::vector<std::string> Links = DescribeLinks(*First[0]);
+	for (int32 Run = 0; Run < 3; ++Run)
+	{
+		const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Again = RunGravity();
+		ASSERT_EQ(Again.size(), 1u);
+		EXPECT_EQ(PoolsNow(), Pools) << "run " << Run + 2;
+		EXPECT_EQ(DescribeLinks(*Again[0]), Links) << "run " << Run + 2;
 	}
 }
