@@ -20,6 +20,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubGravityTakeDownGraphUpdate.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralRoleSet.h"
+#include "tests/Dependencies/CaseRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -414,5 +415,73 @@ TEST_F(GravityCorridorEndToEnd, ASecondAnalysisKeepsThePoolsAndLinksInTheirOrder
 		ASSERT_EQ(Again.size(), 1u);
 		EXPECT_EQ(PoolsNow(), Pools) << "run " << Run + 2;
 		EXPECT_EQ(DescribeLinks(*Again[0]), Links) << "run " << Run + 2;
+	}
+}
+
+// Seeded variants of the corridor building whose partitions end at other places along the bays'
+// edges: every run publishes without an error, every beam and wall reaches the ground, and the
+// load pieces on each floor cover its 2,400,000 once.
+TEST_F(GravityCorridorEndToEnd, PartitionsEndingAnywhereOnTheBayEdgesKeepEveryFloorsLoad)
+{
+	case_random::CaseRandom Random(0xC022D02u);
+	RunSpaces();
+	for (int32 Variant = 0; Variant < 8; ++Variant)
+	{
+		SCOPED_TRACE("variant " + std::to_string(Variant));
+		for (const uint32 Offset : {0u, uint32(CopyOffset)})
+		{
+			for (const uint32 Number : {PartitionBelowNumber, PartitionLeftNumber, PartitionRightNumber})
+			{
+				// The two partitions on the north edge keep their order along it.
+				const double X = 10.0
+					* static_cast<double>(Number == PartitionLeftNumber ? Random.integer(10, 95)
+							: Number == PartitionRightNumber            ? Random.integer(105, 190)
+																		: Random.integer(10, 190));
+				auto* Partition = Cast<UBFPolyLineData>(Project->FindObjectByGuid(CorridorId(Offset + Number)));
+				for (UBFNodeData* Node : Partition->GetNodes())
+				{
+					Node->SetNodeCoords(FVector2D(X, Node->GetNodeCoords().Y));
+				}
+			}
+		}
+		RunAllPipelineTasks();
+		const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Updates = RunGravity();
+		ASSERT_EQ(Updates.size(), 1u);
+		EXPECT_TRUE(Updates[0]->Messages.empty());
+		for (const FConnectedInstanceNodeRef& Node : Gravity->Data.Nexus.Nodes)
+		{
+			const bool bCarrier = BeamRoles.Contains(Node->GetRole()) || Node->GetRole() == Column || Node->GetRole() == StructuralWall;
+			EXPECT_TRUE(!bCarrier || ReachesTheGround(Node)) << static_cast<int32>(Node->GetRole()) << " on level " << Node->LevelIndex;
+		}
+		std::map<int32, double> FloorArea;
+		for (const auto& Link : Updates[0]->Links)
+		{
+			int32 Level = -1;
+			const FBFProductInstance* Element = FindInstance(Link->PieceA->Id, &Level);
+			if (Link->PieceB->Type == EBFStructuralGraphMemberType::ProductInstance || Element == nullptr
+				|| !ToppingRoles.Contains(Element->Role))
+			{
+				continue;
+			}
+			double Area = PlanArea(Link->PieceB->LinkPoints);
+			for (const std::vector<FVector>& Hole : FBFLocalhubEdgeLoop::ToRings(Link->PieceB->Holes))
+			{
+				Area -= PlanArea(Hole);
+			}
+			FloorArea[Level] += Area;
+		}
+		for (int32 Level = 0; Level < 3; ++Level)
+		{
+			double CellArea = 0.0;
+			for (const auto& [ItemId, Cells] : Gravity->Data.Tributary.Cells[static_cast<std::size_t>(Level)])
+			{
+				for (const FBFPolygon2D& Cell : Cells)
+				{
+					CellArea += Cell.GetArea();
+				}
+			}
+			EXPECT_NEAR(CellArea, 2400000.0, 1200.0) << "the cells cover level " << Level << " once";
+			EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "the pieces cover level " << Level << " once";
+		}
 	}
 }
