@@ -432,11 +432,8 @@ TEST_F(GravityCorridorEndToEnd, PartitionsEndingAnywhereOnTheBayEdgesKeepEveryFl
 		{
 			for (const uint32 Number : {PartitionBelowNumber, PartitionLeftNumber, PartitionRightNumber})
 			{
-				// The two partitions on the north edge keep their order along it.
-				const double X = 10.0
-					* static_cast<double>(Number == PartitionLeftNumber ? Random.integer(10, 95)
-							: Number == PartitionRightNumber            ? Random.integer(105, 190)
-																		: Random.integer(10, 190));
+				// The two on the north edge may pass each other: the plan is built again then.
+				const double X = 10.0 * static_cast<double>(Random.integer(10, 190));
 				auto* Partition = Cast<UBFPolyLineData>(Project->FindObjectByGuid(CorridorId(Offset + Number)));
 				for (UBFNodeData* Node : Partition->GetNodes())
 				{
