@@ -29,4 +29,38 @@ public:
 private:
 	std::shared_ptr<RelayLedger> Ledger;
 };
+
+// A connection counted among those of other programs; the count ends with its holder.
+class OtherConnection
+{
+public:
+	OtherConnection() = default;
+	explicit OtherConnection(std::shared_ptr<RelayLedger> InLedger)
+		: Ledger(std::move(InLedger))
+	{
+	}
+	OtherConnection(OtherConnection&& Other) noexcept = default;
+	OtherConnection& operator=(OtherConnection&& Other) noexcept
+	{
+		if (this != &Other)
+		{
+			release();
+			Ledger = std::move(Other.Ledger);
+		}
+		return *this;
+	}
+	~OtherConnection() { release(); }
+
+private:
+	void release()
+	{
+		if (Ledger)
+		{
+			Ledger->close_other();
+			Ledger.reset();
+		}
+	}
+
+	std::shared_ptr<RelayLedger> Ledger;
+};
 }

@@ -96,6 +96,12 @@ void DocTransport::on_connected(beast::error_code Failure)
 		fail_connect(Failure.message());
 		return;
 	}
+	beast::error_code LocalFailure;
+	const boost::asio::ip::tcp::endpoint Local = beast::get_lowest_layer(Socket).local_endpoint(LocalFailure);
+	if (!LocalFailure)
+	{
+		Own.emplace(Local);
+	}
 	Socket.async_handshake(Address.Host + ":" + Address.Port, Address.Target,
 		[Self = shared_from_this()](beast::error_code HandshakeFailure) { Self->on_handshake(HandshakeFailure); });
 }
@@ -268,6 +274,7 @@ void DocTransport::end()
 	OnCancel.reset();
 	beast::error_code Ignored;
 	beast::get_lowest_layer(Socket).close(Ignored);
+	Own.reset();
 	Anchors.release(this);
 }
 }

@@ -4,6 +4,7 @@
 #include "CrdtLib/bridge/BoundedHandshakeStream.h"
 #include "CrdtLib/bridge/BoundedChannel.h"
 #include "CrdtLib/bridge/CancellationToken.h"
+#include "CrdtLib/bridge/OwnConnection.h"
 #include "CrdtLib/bridge/WsUrl.h"
 
 #include <boost/asio/io_context.hpp>
@@ -82,5 +83,7 @@ private:
 	bool bReceiving = false;
 	bool bConnected = false;
 	bool bTimedOut = false;
+	// Known to the relay of this process while the socket is open.
+	std::optional<OwnConnection> Own;
 };
 }

@@ -2,18 +2,37 @@
 
 namespace kor_crdt
 {
-bool RelayLedger::open_connection(std::size_t Limit)
+namespace
 {
-	std::size_t Open = Connections.load();
+bool count_within(std::atomic<std::size_t>& Count, std::size_t Limit)
+{
+	std::size_t Open = Count.load();
 	while (Open < Limit)
 	{
-		if (Connections.compare_exchange_weak(Open, Open + 1))
+		if (Count.compare_exchange_weak(Open, Open + 1))
 		{
 			return true;
 		}
 	}
 	return false;
 }
+}
+
+bool RelayLedger::open_connection(std::size_t Limit) { return count_within(Connections, Limit); }
+
+bool RelayLedger::open_other(std::size_t Limit)
+{
+	const bool bOpened = count_within(Others, Limit);
+	if (bOpened)
+	{
+		bRefusingOthers.store(false);
+	}
+	return bOpened;
+}
+
+bool RelayLedger::first_refusal_of_others() { return !bRefusingOthers.exchange(true); }
+
+void RelayLedger::close_other() { Others.fetch_sub(1); }
 
 void RelayLedger::close_connection()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,5 +24,16 @@ struct RelayMessage
 	std::vector<std::uint8_t> Payload;
 
 	std::size_t size() const { return Payload.size(); }
+
+	// The memory the message holds while it waits in a queue, as measured: its slot (with its
+	// share of the queue's blocks) and its payload's heap block, which the system's allocator
+	// gives 8 bytes of header and rounds to 16 bytes, 32 at least. An empty payload holds none.
+	std::size_t held_bytes() const
+	{
+		constexpr std::size_t SlotBytes = sizeof(RelayMessage) + 4;
+		const std::size_t Capacity = Payload.capacity();
+		const std::size_t Block = Capacity == 0 ? 0 : std::max<std::size_t>(32, (Capacity + 8 + 15) & ~std::size_t{15});
+		return SlotBytes + Block;
+	}
 };
 }

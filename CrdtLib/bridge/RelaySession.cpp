@@ -27,7 +27,17 @@ constexpr std::size_t TrimAfterQueuedBytes = std::size_t{1} << 20;
 
 std::size_t queue_cost(const RelayMessage& Message)
 {
-	return Message.size() + RelayLimits::MessageOverheadBytes;
+	return Message.held_bytes();
+}
+
+// A read leaves room for more than arrived; a message kept with much spare room is copied to its
+// size, so that queues hold what arrived.
+void fit(std::vector<std::uint8_t>& Payload)
+{
+	if (Payload.capacity() - Payload.size() > std::max<std::size_t>(64, Payload.size() / 8))
+	{
+		Payload.shrink_to_fit();
+	}
 }
 }
 
@@ -96,7 +106,8 @@ void RelaySession::on_handshake(beast::error_code Failure)
 		return;
 	}
 	bUpgraded = true;
-	HandshakeTimer.cancel();
+	HandshakeTimer.expires_after(Limits.FirstMessageTimeout);
+	HandshakeTimer.async_wait([Self = shared_from_this()](beast::error_code TimerFailure) { Self->on_silence(TimerFailure); });
 	Socket.control_callback([this](websocket::frame_type Kind, beast::string_view Payload) { on_control(Kind, Payload); });
 	{
 		const std::lock_guard Lock(OutboxMutex);
@@ -108,6 +119,26 @@ void RelaySession::on_handshake(beast::error_code Failure)
 		write_next();
 	}
 	read_next();
+}
+
+void RelaySession::on_silence(beast::error_code Failure)
+{
+	if (Failure || bEnded || bHeard)
+	{
+		return;
+	}
+	log_error("kor_crdt - Relay peer disconnected: nothing arrived within " + std::to_string(Limits.FirstMessageTimeout.count())
+		+ " ms of its upgrade");
+	finish();
+}
+
+void RelaySession::heard()
+{
+	if (!bHeard)
+	{
+		bHeard = true;
+		HandshakeTimer.cancel();
+	}
 }
 
 void RelaySession::read_next()
@@ -127,6 +158,8 @@ void RelaySession::on_read(beast::error_code Failure)
 		return;
 	}
 	ReadTarget.reset();
+	heard();
+	fit(ReadData);
 	Rooms->relay(Path, Id, RelayMessage{Socket.got_text() ? RelayMessageKind::Text : RelayMessageKind::Binary, std::move(ReadData)});
 	ReadData = {};
 	read_next();
@@ -138,14 +171,16 @@ void RelaySession::on_control(websocket::frame_type Kind, beast::string_view Pay
 	// on like data, a close never does.
 	if (Kind == websocket::frame_type::close)
 	{
-		// A code the protocol does not allow is answered with "protocol error" instead of
-		// being echoed. Started here, the close goes out before the layer's own answer.
-		if (!is_allowed_close_code(Socket.reason().code))
+		// A close without a body, or with a code the protocol does not allow, is answered with a
+		// code of the relay's own instead of being echoed. Started here, the close goes out
+		// before the layer's own answer.
+		if (const std::optional<std::uint16_t> Answer = close_answer(Socket.reason().code))
 		{
-			Socket.async_close(websocket::close_code::protocol_error, [Self = shared_from_this()](beast::error_code) {});
+			Socket.async_close(websocket::close_reason(*Answer), [Self = shared_from_this()](beast::error_code) {});
 		}
 		return;
 	}
+	heard();
 	const RelayMessageKind Relayed = Kind == websocket::frame_type::ping ? RelayMessageKind::Ping : RelayMessageKind::Pong;
 	Rooms->relay(Path, Id, RelayMessage{Relayed, std::vector<std::uint8_t>(Payload.begin(), Payload.end())});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CrdtLib/bridge/AdmittedConnection.h"
 #include "CrdtLib/bridge/Beast.h"
 #include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayLimits.h"
@@ -42,6 +43,9 @@ public:
 	void accept(UpgradeRequest Request, std::string Path, std::optional<RoomTable::Reservation> Room,
 		std::chrono::steady_clock::time_point Deadline);
 
+	// Holds the connection's place among the connections of other programs while it lives.
+	void count_as_other(OtherConnection Place) { Other = std::move(Place); }
+
 	bool enqueue(RelayMessage&& Message) override;
 	void wake_writer() override;
 	std::size_t queued_bytes() const override;
@@ -53,6 +57,9 @@ private:
 
 	void on_handshake_timeout(boost::beast::error_code Failure);
 	void on_handshake(boost::beast::error_code Failure);
+	void on_silence(boost::beast::error_code Failure);
+	// Something arrived from the peer: it is no silent one.
+	void heard();
 	void read_next();
 	void on_read(boost::beast::error_code Failure);
 	void on_control(boost::beast::websocket::frame_type Kind, boost::beast::string_view Payload);
@@ -69,6 +76,8 @@ private:
 	const RelayLimits Limits;
 	const RoomTable::PeerId Id;
 	const bool bAdmitted;
+	OtherConnection Other;
+	// Until the upgrade, its deadline; then, until the peer's first frame, the first-message timeout.
 	boost::asio::steady_timer HandshakeTimer;
 	const boost::asio::io_context::executor_type Worker;
 
@@ -76,6 +85,7 @@ private:
 	std::string Path;
 	bool bEntered = false;
 	bool bUpgraded = false;
+	bool bHeard = false;
 	bool bEnded = false;
 
 	std::vector<std::uint8_t> ReadData;

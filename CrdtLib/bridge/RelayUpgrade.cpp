@@ -1,6 +1,7 @@
 #include "CrdtLib/bridge/RelayUpgrade.h"
 
 #include "CrdtLib/bridge/Log.h"
+#include "CrdtLib/bridge/OwnConnection.h"
 #include "CrdtLib/bridge/RelaySession.h"
 #include "CrdtLib/bridge/RoomPath.h"
 
@@ -51,6 +52,7 @@ struct RelayUpgrade::Arrival
 	RelayLimits Limits;
 	RoomTable::PeerId Id = 0;
 	AdmittedConnection Admission;
+	OtherConnection Other;
 	http::request<http::empty_body> Request;
 	std::string Path;
 	std::optional<RoomTable::Reservation> Room;
@@ -61,6 +63,7 @@ struct RelayUpgrade::Arrival
 	{
 		auto Session = std::make_shared<RelaySession>(std::move(Socket), std::move(Rooms), std::move(Ledger), Limits, Id, /*bAdmitted=*/true);
 		Admission.hand_over();
+		Session->count_as_other(std::move(Other));
 		Session->accept(std::move(Request), std::move(Path), std::move(Room), Deadline);
 	}
 };
@@ -110,6 +113,7 @@ void RelayUpgrade::on_request(beast::error_code Failure)
 		return;
 	}
 	const auto [OriginBegin, OriginEnd] = Request.equal_range(http::field::origin);
+	bool bPage = false;
 	for (auto Field = OriginBegin; Field != OriginEnd; ++Field)
 	{
 		const std::string_view Origin(Field->value().data(), Field->value().size());
@@ -119,6 +123,23 @@ void RelayUpgrade::on_request(beast::error_code Failure)
 			refuse(http::status::forbidden, "Origin not allowed\n");
 			return;
 		}
+		bPage = true;
+	}
+	beast::error_code NoRemote;
+	const tcp::endpoint Remote = Socket.remote_endpoint(NoRemote);
+	if (!bPage && (NoRemote || !OwnConnection::is_own(Remote)))
+	{
+		if (!Ledger->open_other(Limits.max_other_connections()))
+		{
+			if (Ledger->first_refusal_of_others())
+			{
+				log_error("kor_crdt - Refusing connections of other programs with 503: " + std::to_string(Limits.max_other_connections())
+					+ " are open, the rest is kept for the page and the application");
+			}
+			refuse(http::status::service_unavailable, "Too many connections\n");
+			return;
+		}
+		Other = OtherConnection(Ledger);
 	}
 	hand_over();
 }
@@ -147,7 +168,8 @@ void RelayUpgrade::hand_over()
 {
 	bEnded = true;
 	Timer.cancel();
-	Arrival Next{tcp::socket(Socket.get_executor()), Rooms, Ledger, Limits, Id, std::move(Admission), std::move(Request), {}, {}, Deadline};
+	Arrival Next{tcp::socket(Socket.get_executor()), Rooms, Ledger, Limits, Id, std::move(Admission), std::move(Other), std::move(Request),
+		{}, {}, Deadline};
 	boost::asio::execution_context& Here = boost::asio::query(Socket.get_executor(), boost::asio::execution::context);
 	boost::asio::io_context* Target = nullptr;
 	if (websocket::is_upgrade(Next.Request))

@@ -18,8 +18,9 @@
 namespace kor_crdt
 {
 // The first step of an accepted relay connection, on the worker that accepted it: it reads the
-// upgrade request, answers 503 when the connection was not admitted and 403 when its Origin is
-// not allowed, and otherwise moves the connection to the worker that serves its room, where a
+// upgrade request, answers 503 when the connection was not admitted, 403 when its Origin is
+// not allowed and 503 when it is another program's and the connections left are kept for the page
+// and the application, and otherwise moves the connection to the worker that serves its room, where a
 // `RelaySession` answers the upgrade and relays. A request that is no upgrade goes to a session
 // on this worker, which gives the websocket layer's refusal. The handshake timeout counts from
 // the accept.
@@ -51,6 +52,7 @@ private:
 	const bool bAdmitted;
 	const std::chrono::steady_clock::time_point Deadline;
 	AdmittedConnection Admission;
+	OtherConnection Other;
 	boost::asio::steady_timer Timer;
 	boost::beast::flat_buffer RequestBuffer;
 	boost::beast::http::request<boost::beast::http::empty_body> Request;

@@ -96,6 +96,13 @@ namespace wefta
 		// The clock after the item.
 		uint32_t end_clock() const { return id.clock + length; }
 		bool contains(Id other) const { return other.client == id.client && other.clock >= id.clock && other.clock - id.clock < length; }
+		// Whether the item names one of its own units as an origin or as its parent.
+		bool refers_to_itself() const
+		{
+			const Id* parent_id = parent.item_id();
+			return (has_left_origin && contains(left_origin)) || (has_right_origin && contains(right_origin))
+				|| (parent_id && contains(*parent_id));
+		}
 	};
 
 	namespace block

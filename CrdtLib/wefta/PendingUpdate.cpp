@@ -29,11 +29,6 @@ namespace wefta
 		{
 			return std::all_of(update.blocks.begin(), update.blocks.end(), [](const auto& entry) { return in_clock_order(entry.second); });
 		}
-
-		const Id* parent_id(const UpdateBlock& block)
-		{
-			return block.kind == UpdateBlock::Kind::Item ? block.item->parent.item_id() : nullptr;
-		}
 	}
 
 	void PendingUpdate::SpanIndex::sort_in()
@@ -265,7 +260,6 @@ namespace wefta
 	{
 		index_built = true;
 		spans.clear();
-		parents.clear();
 		indexed = in_clock_order(update);
 		if (indexed)
 		{
@@ -280,10 +274,6 @@ namespace wefta
 			SpanIndex* by_clock = nullptr;
 			for (const UpdateBlock& block : queue)
 			{
-				if (const Id* parent = parent_id(block))
-				{
-					parents[parent->client].insert(parent->clock);
-				}
 				if (block.is_skip())
 				{
 					continue;
@@ -419,81 +409,8 @@ namespace wefta
 		Update taken = std::move(update);
 		update = Update();
 		spans.clear();
-		parents.clear();
 		index_built = false;
 		return taken;
-	}
-
-	const Item* PendingUpdate::find_item(Id id) const
-	{
-		if (const Item* found = update::item_in_update(update, id); found || pieces.empty())
-		{
-			return found;
-		}
-		auto found = spans.find(id.client);
-		if (found == spans.end())
-		{
-			return nullptr;
-		}
-		const Span* span = found->second.containing(id.clock);
-		if (!span || span->block->kind != UpdateBlock::Kind::Item)
-		{
-			return nullptr;
-		}
-		return span->block->item.get();
-	}
-
-	bool PendingUpdate::names_plain_parent_in(const Update& incoming) const
-	{
-		ensure_index();
-		if (!indexed)
-		{
-			for (const auto& [client, queue] : update.blocks)
-			{
-				for (const UpdateBlock& block : queue)
-				{
-					const Id* parent = parent_id(block);
-					if (parent && incoming.blocks.contains(parent->client) && update::names_a_plain_parent(update::item_in_update(incoming, *parent)))
-					{
-						return true;
-					}
-				}
-			}
-			return false;
-		}
-		for (const auto& [client, queue] : incoming.blocks)
-		{
-			auto named = parents.find(client);
-			if (named == parents.end() || named->second.empty())
-			{
-				continue;
-			}
-			if (!in_clock_order(queue))
-			{
-				for (uint32_t clock : named->second)
-				{
-					if (update::names_a_plain_parent(update::item_in_update(incoming, {client, clock})))
-					{
-						return true;
-					}
-				}
-				continue;
-			}
-			// In clock order, the block holding a named clock is the one whose range takes it in.
-			for (const UpdateBlock& block : queue)
-			{
-				if (block.kind != UpdateBlock::Kind::Item || !update::names_a_plain_parent(block.item.get()))
-				{
-					continue;
-				}
-				auto clock = named->second.lower_bound(block.id.clock);
-				if (clock != named->second.end() && *clock < block.end())
-				{
-					return true;
-				}
-			}
-		}
-		return false;
 	}
 
 	const BlockQueue* PendingUpdate::sole_client_list(ClientId& client)
@@ -521,14 +438,6 @@ namespace wefta
 		for (size_t i = 0; i < count && !queue.empty(); ++i)
 		{
 			const UpdateBlock& block = queue.front();
-			if (const Id* parent = parent_id(block))
-			{
-				std::multiset<uint32_t>& named = parents[parent->client];
-				if (auto found = named.find(parent->clock); found != named.end())
-				{
-					named.erase(found);
-				}
-			}
 			if (!block.is_skip())
 			{
 				++listed;

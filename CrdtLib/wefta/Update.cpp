@@ -76,60 +76,6 @@ namespace wefta
 			size_t next = 0;
 		};
 
-		// Notes, item by item as they are decoded, what `update::validate` asks of the parents named.
-		class ParentNotes
-		{
-		public:
-			// Before the item joins the end of its client's list.
-			void note(const Item& item, const BlockQueue& queue)
-			{
-				const Id* parent = item.parent.item_id();
-				if ((item.has_left_origin && item.contains(item.left_origin)) || (item.has_right_origin && item.contains(item.right_origin))
-					|| (parent && item.contains(*parent)))
-				{
-					walk_needed = true;
-					return;
-				}
-				if (!parent || recent[0] == *parent || recent[1] == *parent)
-				{
-					return;
-				}
-				recent[oldest] = *parent;
-				oldest ^= 1;
-				// Where a map entry's parent usually stands: the blocks just before it.
-				size_t back = 0;
-				for (auto at = queue.end(); at != queue.begin() && back < 8; ++back)
-				{
-					--at;
-					if (at->id.client == parent->client && at->id.clock <= parent->clock && parent->clock < at->end())
-					{
-						if (at->kind == UpdateBlock::Kind::Item && update::names_a_plain_parent(at->item.get()))
-						{
-							walk_needed = true;
-						}
-						notes.found_near.push_back(*parent);
-						return;
-					}
-				}
-				notes.elsewhere.push_back(*parent);
-			}
-
-			std::optional<Update::NamedParents> take() &&
-			{
-				if (walk_needed)
-				{
-					return std::nullopt;
-				}
-				return std::move(notes);
-			}
-
-		private:
-			Update::NamedParents notes;
-			std::optional<Id> recent[2];
-			size_t oldest = 0;
-			bool walk_needed = false;
-		};
-
 		// One piece of a client's section as written: a block from `offset` on, or a run of clocks
 		// between two blocks that the update does not describe.
 		struct SectionPiece
@@ -225,7 +171,7 @@ namespace wefta
 		auto shared_text = [&texts](std::string_view text) { return texts.shared(text); };
 		// Per client, the clock after its last section.
 		std::unordered_map<ClientId, uint32_t, ClientIdHash> next_clocks;
-		ParentNotes parents;
+		bool self_reference = false;
 		const uint32_t sections = in.read_var_u32();
 		for (uint32_t s = 0; s < sections && !in.failed(); ++s)
 		{
@@ -339,7 +285,7 @@ namespace wefta
 					break;
 				}
 				clock += item->length;
-				parents.note(*item, queue);
+				self_reference = self_reference || item->refers_to_itself();
 				queue.push_back(UpdateBlock::of_item(std::move(item)));
 			}
 			next->second = clock;
@@ -352,7 +298,7 @@ namespace wefta
 		{
 			return Update();
 		}
-		update.named_parents = std::move(parents).take();
+		update.free_of_self_references = !self_reference;
 		return update;
 	}
 

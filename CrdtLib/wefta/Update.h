@@ -89,25 +89,16 @@ namespace wefta
 	public:
 		using Blocks = std::unordered_map<ClientId, BlockQueue, ClientIdHash>;
 
-		// What decoding learnt of the parents that items name by id, so that `update::validate` need not
-		// walk every item again: each parent id named (repeats in a row left out), split by whether it
-		// was found among the few blocks decoded just before its child. Left out when an item refers
-		// to itself or names a plain item found there, which the walk reports. It describes the blocks
-		// as decoded: whatever changes them before validation drops it.
-		struct NamedParents
-		{
-			std::vector<Id> found_near;
-			std::vector<Id> elsewhere;
-		};
-
 		Blocks blocks;
 		DeleteSet delete_set;
-		std::optional<NamedParents> named_parents;
+		// Set by decoding when no item names itself as origin or parent, so that `update::validate`
+		// need not walk every item again. Whatever changes the blocks before validation clears it.
+		bool free_of_self_references = false;
 
 		bool has_blocks() const;
 		void add_block(UpdateBlock block)
 		{
-			named_parents.reset();
+			free_of_self_references = false;
 			blocks[block.id.client].push_back(std::move(block));
 		}
 		// The clients in descending id order.
@@ -141,13 +132,8 @@ namespace wefta
 		// Everything that waits, merged into one update.
 		const Update& merged() const;
 		Update take_merged();
-		// The item that waits holding the id, if any.
-		const Item* find_item(Id id) const;
 		// Whether a block of the client waits that starts below the clock.
 		bool waits_below(ClientId client, uint32_t clock) const;
-		// Whether an item that waits names as its parent an item the update holds that is neither a
-		// shared type nor deleted content.
-		bool names_plain_parent_in(const Update& update) const;
 		// The list of the one client whose blocks wait, in clock order, when no other client's
 		// blocks and no deletions wait beside it; null otherwise.
 		const BlockQueue* sole_client_list(ClientId& client);
@@ -217,8 +203,6 @@ namespace wefta
 		mutable std::vector<Update> pieces;
 		// Per client, the blocks (skips left out) of `update` and `pieces` by their first clock.
 		mutable std::unordered_map<ClientId, SpanIndex, ClientIdHash> spans;
-		// Per client, the clocks that waiting items name as parents.
-		mutable std::unordered_map<ClientId, std::multiset<uint32_t>, ClientIdHash> parents;
 		mutable bool index_built = false;
 		mutable bool indexed = false;
 	};
@@ -228,18 +212,12 @@ namespace wefta
 		// Integrates the blocks in causal order as far as their dependencies are present, then the
 		// delete set; returns what has to wait and the deletions that could not be applied.
 		std::pair<std::optional<PendingUpdate>, std::optional<Update>> integrate(Update update, WriteTransaction& txn);
-		// Rejects an update whose item names as parent an item that is neither a shared type nor
-		// deleted content, in the store or in the update itself.
-		Status<ReadError> validate(const Update& update, const Store& store);
-		// Its checks of the update's own items, walking every one (when decoding noted nothing).
-		Status<ReadError> validate_by_walk(const Update& update, const Store& store);
+		// Rejects an update with an item that names itself as origin or parent. An item whose parent
+		// is neither a shared type nor deleted content is not refused: it integrates as a collected
+		// run wherever it arrives, so the update that reveals it, or that brings its parent, stays good.
+		Status<ReadError> validate(const Update& update);
 		// One update holding the content of all (`update::merge_updates`).
 		Update merge_updates(std::vector<Update> updates);
-		// The item of the update holding the id; the blocks just before `near` (in the same list) are
-		// tried first, where a map entry's parent usually stands.
-		const Item* item_in_update(const Update& update, Id id, const BlockQueue* near_list = nullptr, const UpdateBlock* near = nullptr);
-		// A parent named by an item that holds neither a shared type nor deleted content.
-		bool names_a_plain_parent(const Item* holder);
 		// Decodes, merges and encodes version 1 updates (`alt::merge_updates_v1`).
 		ReadResult<std::vector<uint8_t>> merge_updates_v1(const std::vector<std::vector<uint8_t>>& updates);
 		// Per client the clock after its last block, of an encoded update.

@@ -12,11 +12,6 @@ namespace wefta
 {
 	namespace
 	{
-		ReadError plain_parent_error()
-		{
-			return ReadError::custom("parent points to a block which is not a shared type");
-		}
-
 		// The first dependency of a block on another client's clock that the local state lacks.
 		std::optional<Id> missing_dependency(const UpdateBlock& block, const StateVector& local)
 		{
@@ -162,42 +157,6 @@ namespace wefta
 
 	namespace update
 	{
-		bool names_a_plain_parent(const Item* holder)
-		{
-			return holder && !holder->content.is(ContentKind::Type) && !holder->content.is(ContentKind::Deleted);
-		}
-
-		const Item* item_in_update(const Update& update, Id id, const BlockQueue* near_list, const UpdateBlock* near)
-		{
-			if (near_list && near)
-			{
-				for (int back = 0; back < 8 && near != &*near_list->begin(); ++back)
-				{
-					--near;
-					if (near->id.client == id.client && near->id.clock <= id.clock && id.clock < near->end())
-					{
-						return near->kind == UpdateBlock::Kind::Item ? near->item.get() : nullptr;
-					}
-				}
-			}
-			auto list = update.blocks.find(id.client);
-			if (list == update.blocks.end())
-			{
-				return nullptr;
-			}
-			auto it = std::upper_bound(list->second.begin(), list->second.end(), id.clock, [](uint32_t clock, const UpdateBlock& b) { return clock < b.id.clock; });
-			if (it == list->second.begin())
-			{
-				return nullptr;
-			}
-			--it;
-			if (it->kind != UpdateBlock::Kind::Item || id.clock >= it->end())
-			{
-				return nullptr;
-			}
-			return it->item.get();
-		}
-
 		std::pair<std::optional<PendingUpdate>, std::optional<Update>> integrate(Update update, WriteTransaction& txn)
 		{
 			Store& store = txn.store();
@@ -361,94 +320,20 @@ namespace wefta
 			return {std::move(pending), std::move(remaining)};
 		}
 
-		Status<ReadError> validate(const Update& update, const Store& store)
+		Status<ReadError> validate(const Update& update)
 		{
-			const PendingUpdate* pending = store.pending_blocks.get();
-			if (update.named_parents)
-			{
-				// Pending blocks are saved and sent together with the store, so a parent among them
-				// counts like one in the store.
-				auto plain_outside = [&](Id parent) {
-					return names_a_plain_parent(store.blocks.find_item(parent)) || (pending && names_a_plain_parent(pending->find_item(parent)));
-				};
-				for (Id parent : update.named_parents->found_near)
-				{
-					if (plain_outside(parent))
-					{
-						return fail(plain_parent_error());
-					}
-				}
-				for (Id parent : update.named_parents->elsewhere)
-				{
-					if (plain_outside(parent) || names_a_plain_parent(item_in_update(update, parent)))
-					{
-						return fail(plain_parent_error());
-					}
-				}
-			}
-			else
-			{
-				if (Status<ReadError> walked = validate_by_walk(update, store); !walked)
-				{
-					return walked;
-				}
-			}
-			if (!pending)
+			if (update.free_of_self_references)
 			{
 				return Ok{};
 			}
-			// The other way round: a pending item whose parent this update would supply as a plain item.
-			if (pending->names_plain_parent_in(update))
-			{
-				return fail(plain_parent_error());
-			}
-			return Ok{};
-		}
-
-		Status<ReadError> validate_by_walk(const Update& update, const Store& store)
-		{
-			const PendingUpdate* pending = store.pending_blocks.get();
-			// Siblings name the same parent one after another, often alternating with their
-			// parent's own parent: the last two answers are kept.
-			std::optional<Id> checked[2];
-			size_t oldest = 0;
 			for (const auto& [client, queue] : update.blocks)
 			{
-				// The items of a large update are out of the cache: each is fetched a few steps ahead.
-				constexpr ptrdiff_t ahead = 8;
-				const auto last = queue.end();
-				for (auto at = queue.begin(); at != last; ++at)
+				for (const UpdateBlock& block : queue)
 				{
-					const UpdateBlock& block = *at;
-					if (last - at > ahead)
-					{
-						__builtin_prefetch(at[ahead].item.get());
-					}
-					if (block.kind != UpdateBlock::Kind::Item)
-					{
-						continue;
-					}
-					const Item& item = *block.item;
-					const Id* parent = item.parent.item_id();
-					const bool self_reference = (item.has_left_origin && item.contains(item.left_origin)) || (item.has_right_origin && item.contains(item.right_origin))
-						|| (parent && item.contains(*parent));
-					if (self_reference)
+					if (block.kind == UpdateBlock::Kind::Item && block.item->refers_to_itself())
 					{
 						return fail(ReadError::custom("an item refers to itself"));
 					}
-					if (!parent || checked[0] == *parent || checked[1] == *parent)
-					{
-						continue;
-					}
-					// Pending blocks are saved and sent together with the store, so a parent among them
-					// counts like one in the store.
-					if (names_a_plain_parent(store.blocks.find_item(*parent)) || names_a_plain_parent(item_in_update(update, *parent, &queue, &block))
-						|| (pending && names_a_plain_parent(pending->find_item(*parent))))
-					{
-						return fail(plain_parent_error());
-					}
-					checked[oldest] = *parent;
-					oldest ^= 1;
 				}
 			}
 			return Ok{};
@@ -746,13 +631,13 @@ namespace wefta
 
 	Status<ReadError> WriteTransaction::apply_update(Update update)
 	{
-		Status<ReadError> valid = update::validate(update, store());
+		Status<ReadError> valid = update::validate(update);
 		if (!valid)
 		{
 			return valid;
 		}
 		// What decoding noted has served; blocks that wait do not keep it.
-		update.named_parents.reset();
+		update.free_of_self_references = false;
 		apply_update_unchecked(*this, std::move(update));
 		return Ok{};
 	}

@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Components/QXFSMComponent.h"
 #include "Source/Brackenfold/FSMStates/BFShippedStateMachine.h"
+#include "Source/Brackenfold/FSMStates/FSM.h"
 
 ABFPlayerControllerV2* FindApplicationController(const FEngineLoop& Loop)
 {
@@ -21,6 +22,11 @@ bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings)
 	if (Controller != nullptr && Controller->FSMComponent != nullptr)
 	{
 		BFShippedStateMachine::Install(*Controller->FSMComponent);
+		// The start-up state runs now: the first frame shows the default project.
+		if (UFSM* Machine = Controller->FSMComponent->FSM)
+		{
+			Machine->Update(0.0f);
+		}
 	}
 	return true;
 }

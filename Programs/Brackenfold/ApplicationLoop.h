@@ -1,5 +1,6 @@
 // The application's start path: the engine loop with one world, the application's game instance
-// and its player controller, whose state machine starts a default local project in its first frame.
+// and its player controller, whose state machine's start-up state makes a default local project
+// before the first frame.
 #pragma once
 
 #include "Platform/Framework/Engine/EngineLoop.h"
@@ -10,7 +11,7 @@
 class ABFPlayerControllerV2;
 
 // Starts the loop and gives the player controller the shipped state machine, whose start-up state
-// makes the default project in the first frame. False when the loop did not start.
+// makes the default project before the first frame. False when the loop did not start.
 bool StartApplication(FEngineLoop& Loop, const FEngineLoopSettings& Settings);
 
 // The application's player controller in the loop's world; null before it exists.

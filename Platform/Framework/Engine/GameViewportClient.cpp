@@ -27,15 +27,9 @@ UGameViewportClient::UGameViewportClient()
 
 UGameViewportClient::~UGameViewportClient() = default;
 
-void UGameViewportClient::Init(UGameInstance* OwningGameInstance)
-{
-	GameInstance = OwningGameInstance;
-}
+void UGameViewportClient::Init(UGameInstance* OwningGameInstance) { GameInstance = OwningGameInstance; }
 
-UWorld* UGameViewportClient::GetWorld() const
-{
-	return GameInstance ? GameInstance->GetWorld() : nullptr;
-}
+UWorld* UGameViewportClient::GetWorld() const { return GameInstance ? GameInstance->GetWorld() : nullptr; }
 
 EMouseCursor::Type UGameViewportClient::GetCursor(FViewport* InViewport, int32 X, int32 Y)
 {
@@ -71,22 +65,16 @@ float UGameViewportClient::GetDPIScale() const
 
 bool UGameViewportClient::InputKey(const FKey& Key, EInputEvent Event, float AmountDepressed)
 {
+	// In every input mode: the mode decides who has the focus, and what the page widget does not
+	// handle comes on to the viewport, as the engine's widgets pass unhandled input on.
 	APlayerController* Controller = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
-	if (Controller == nullptr || Controller->GetInputMode() == EInputMode::UIOnly)
-	{
-		return false;
-	}
-	return Controller->InputKey(Key, Event, AmountDepressed);
+	return Controller != nullptr && Controller->InputKey(Key, Event, AmountDepressed);
 }
 
 bool UGameViewportClient::InputAxis(const FKey& Key, float Delta)
 {
 	APlayerController* Controller = GameInstance ? GameInstance->GetFirstLocalPlayerController() : nullptr;
-	if (Controller == nullptr || Controller->GetInputMode() == EInputMode::UIOnly)
-	{
-		return false;
-	}
-	return Controller->InputAxis(Key, Delta);
+	return Controller != nullptr && Controller->InputAxis(Key, Delta);
 }
 
 void UGameViewportClient::CloseRequested(FViewport* InViewport)

@@ -1,5 +1,5 @@
 // UGameViewportClient: the game's side of the viewport. It ticks after the world each frame, hands
-// viewport input to the first player controller (none in the UI-only input mode), reports the
+// viewport input to the first player controller (in every input mode), reports the
 // viewport size, mouse position, DPI scale and cursor, and asks the engine to exit when its window
 // is closed. Its viewport widget sits in that window and can hold the keyboard focus.
 #pragma once

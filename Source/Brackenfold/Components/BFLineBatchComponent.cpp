@@ -13,51 +13,46 @@
 
 namespace
 {
-// The single-precision 0.05 the length test has always used.
-constexpr double MinimumLineLength = static_cast<double>(0.05f);
+	// The single-precision 0.05 the length test has always used.
+	constexpr double MinimumLineLength = static_cast<double>(0.05f);
 
-uint32 PackColor(const FColor& Color)
-{
-	return static_cast<uint32>(Color.R) << 24 | static_cast<uint32>(Color.G) << 16 | static_cast<uint32>(Color.B) << 8 | Color.A;
-}
+	uint32 PackColor(const FColor& Color)
+	{
+		return static_cast<uint32>(Color.R) << 24 | static_cast<uint32>(Color.G) << 16 | static_cast<uint32>(Color.B) << 8 | Color.A;
+	}
 
-// Thousandths, truncated toward zero; the 16-bit field keeps the low bits.
-uint16 ToThousandths(float Value)
-{
-	return static_cast<uint16>(static_cast<uint32>(FMath::TruncToInt32(Value * 1000.0f)));
-}
+	// Thousandths, truncated toward zero; the 16-bit field keeps the low bits.
+	uint16 ToThousandths(float Value) { return static_cast<uint16>(static_cast<uint32>(FMath::TruncToInt32(Value * 1000.0f))); }
 
-// Clamped to [0, 1], times 255, plus 0.5, truncated: no sRGB curve for points.
-uint8 PointChannel(float Value)
-{
-	return static_cast<uint8>(std::clamp(Value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+	// Clamped to [0, 1], times 255, plus 0.5, truncated: no sRGB curve for points.
+	uint8 PointChannel(float Value) { return static_cast<uint8>(std::clamp(Value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-FBFBatchedLine MakeLineRecord(float StartX, float StartY, float StartZ, float EndX, float EndY, float EndZ, const FLinearColor& Color,
-	uint8 Flags, float Thickness)
-{
-	FBFBatchedLine Line;
-	Line.Thickness = ToThousandths(Thickness);
-	Line.Flags = Flags;
-	Line.Color = PackColor(Color.ToFColorSRGB());
-	Line.StartX = StartX;
-	Line.StartY = StartY;
-	Line.EndX = EndX;
-	Line.EndY = EndY;
-	Line.StartZ = FFloat16(StartZ);
-	Line.EndZ = FFloat16(EndZ);
-	return Line;
-}
+	FBFBatchedLine MakeLineRecord(float StartX, float StartY, float StartZ, float EndX, float EndY, float EndZ, const FLinearColor& Color,
+		uint8 Flags, float Thickness)
+	{
+		FBFBatchedLine Line;
+		Line.Thickness = ToThousandths(Thickness);
+		Line.Flags = Flags;
+		Line.Color = PackColor(Color.ToFColorSRGB());
+		Line.StartX = StartX;
+		Line.StartY = StartY;
+		Line.EndX = EndX;
+		Line.EndY = EndY;
+		Line.StartZ = FFloat16(StartZ);
+		Line.EndZ = FFloat16(EndZ);
+		return Line;
+	}
 
-int32 LineId(int32 Priority, std::size_t Index)
-{
-	return Priority == UBFLineBatchComponent::NoPriority ? static_cast<int32>(Index + 1) : Priority;
-}
+	int32 LineId(int32 Priority, std::size_t Index)
+	{
+		return Priority == UBFLineBatchComponent::NoPriority ? static_cast<int32>(Index + 1) : Priority;
+	}
 }
 
 UBFLineBatchComponent::UBFLineBatchComponent() { PrimaryComponentTick.bCanEverTick = false; }
 
-void UBFLineBatchComponent::DrawLine(const FVector& Start, const FVector& End, const FLinearColor& Color, uint8 Flags, float Thickness, int32 Priority)
+void UBFLineBatchComponent::DrawLine(
+	const FVector& Start, const FVector& End, const FLinearColor& Color, uint8 Flags, float Thickness, int32 Priority)
 {
 	if (!(FVector::Dist(Start, End) > MinimumLineLength))
 	{
@@ -97,12 +92,19 @@ void UBFLineBatchComponent::DrawPoint(const FVector& Position, const FLinearColo
 	Point.Size = ToThousandths(Size * GetPointSizeScale());
 	Point.Flags = Flags;
 	Point.Color = PackColor(FColor(PointChannel(Color.R), PointChannel(Color.G), PointChannel(Color.B), PointChannel(Color.A)));
-	std::vector<FBFBatchedPoint>& List = HasRenderFlag(Flags, EBFPrimitiveRenderFlags::DrawWithDepthTest) ? DepthTestedPoints : ForegroundPoints;
+	std::vector<FBFBatchedPoint>& List =
+		HasRenderFlag(Flags, EBFPrimitiveRenderFlags::DrawWithDepthTest) ? DepthTestedPoints : ForegroundPoints;
+	if (List.size() >= MaxQueuedPoints)
+	{
+		// Nobody has taken the frame's points: the queue does not grow without bound.
+		return;
+	}
 	Point.Id = static_cast<uint32>(List.size() + 1);
 	List.push_back(Point);
 }
 
-void UBFLineBatchComponent::DrawScreenLine(const FVector2D& Start, const FVector2D& End, const FLinearColor& Color, uint8 Flags, float Thickness)
+void UBFLineBatchComponent::DrawScreenLine(
+	const FVector2D& Start, const FVector2D& End, const FLinearColor& Color, uint8 Flags, float Thickness)
 {
 	FBFBatchedLine Line = MakeLineRecord(static_cast<float>(Start.X), static_cast<float>(Start.Y), 0.0f, static_cast<float>(End.X),
 		static_cast<float>(End.Y), 0.0f, Color, Flags, Thickness);
@@ -134,7 +136,8 @@ float UBFLineBatchComponent::GetPointSizeScale() const
 	const APlayerController* Controller = World != nullptr ? World->GetFirstPlayerController() : nullptr;
 	const ABFCameraPawn* Pawn = Controller != nullptr ? Controller->GetPawn<ABFCameraPawn>() : nullptr;
 	const UBFCameraControlComponent* Control = Pawn != nullptr ? Pawn->ControlComponent.Get() : nullptr;
-	const bool bOrthographic = Control != nullptr && (Control->GetCameraMode() == EBFCameraMode::Plan || Control->GetCameraMode() == EBFCameraMode::Parallel);
+	const bool bOrthographic =
+		Control != nullptr && (Control->GetCameraMode() == EBFCameraMode::Plan || Control->GetCameraMode() == EBFCameraMode::Parallel);
 	if (!bOrthographic)
 	{
 		return 1.0f;
@@ -149,6 +152,4 @@ UBFLineBatchComponent* UBFLineBatchComponent::GetGlobal(const UObject* WorldCont
 	return GameInstance != nullptr ? GameInstance->GlobalLineRenderer.Get() : nullptr;
 }
 
-IMPLEMENT_CLASS(UBFLineBatchComponent, "/Script/Brackenfold")
-{
-}
+IMPLEMENT_CLASS(UBFLineBatchComponent, "/Script/Brackenfold") {}

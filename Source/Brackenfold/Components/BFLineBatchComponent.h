@@ -70,7 +70,9 @@ public:
 	const std::vector<FBFBatchedLine>& GetLines() const { return Lines; }
 	const std::vector<FBFBatchedLine>& GetScreenLines() const { return ScreenLines; }
 
-	// Taken whole by the render settings actor each frame.
+	// Taken whole by the render settings actor each frame. Each list holds at most
+	// MaxQueuedPoints: points drawn beyond that, while nothing takes them, are dropped.
+	static constexpr std::size_t MaxQueuedPoints = 65536;
 	std::vector<FBFBatchedPoint> DepthTestedPoints;
 	std::vector<FBFBatchedPoint> ForegroundPoints;
 

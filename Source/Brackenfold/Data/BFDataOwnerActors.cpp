@@ -4,6 +4,7 @@
 
 #include "Platform/Framework/Components/SceneComponent.h"
 #include "Platform/Framework/World/World.h"
+#include "Source/Brackenfold/Actors/BFRenderSettingsActor.h"
 #include "Source/Brackenfold/Actors/BFRepresentationManagerActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFDesignCanvasActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFTopLevelDesignOptionDataActor.h"
@@ -14,19 +15,16 @@
 
 namespace
 {
-bool IsLiveActor(const AActor* Actor)
-{
-	return IsValid(Actor) && !Actor->IsActorBeingDestroyed();
-}
+	bool IsLiveActor(const AActor* Actor) { return IsValid(Actor) && !Actor->IsActorBeingDestroyed(); }
 
-// The game instance's canvas actor class; the canvas actor itself in a world without the
-// application's game instance.
-UClass* FindCanvasActorClass(const UWorld* World)
-{
-	const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
-	UClass* Class = GameInstance != nullptr ? GameInstance->DesignCanvasActorClass.Get() : nullptr;
-	return Class != nullptr ? Class : ABFDesignCanvasActor::StaticClass();
-}
+	// The game instance's canvas actor class; the canvas actor itself in a world without the
+	// application's game instance.
+	UClass* FindCanvasActorClass(const UWorld* World)
+	{
+		const UBFGameInstance* GameInstance = World != nullptr ? Cast<UBFGameInstance>(World->GetGameInstance()) : nullptr;
+		UClass* Class = GameInstance != nullptr ? GameInstance->DesignCanvasActorClass.Get() : nullptr;
+		return Class != nullptr ? Class : ABFDesignCanvasActor::StaticClass();
+	}
 }
 
 void UBFDataOwner::DestroySceneActor(AActor* Actor)
@@ -96,6 +94,11 @@ void UBFDataOwner::CreateRepresentationManagerActor(std::weak_ptr<FBFRepresentat
 	{
 		Actor->RepresentationManager = std::move(Manager);
 		Actor->FinishSpawning(FTransform());
+		// The render settings actor shows the points this actor queues in the same frame.
+		for (TActorIterator<ABFRenderSettingsActor> It(World); It; ++It)
+		{
+			(*It)->PrimaryActorTick.AddPrerequisite(Actor, Actor->PrimaryActorTick);
+		}
 	}
 	RepresentationManagerActor = Actor;
 }

@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFDefaultSite.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
@@ -32,9 +33,6 @@
 
 namespace
 {
-// One acre at 100 world units a metre.
-constexpr double DefaultSiteSide = 6361.4912109375;
-
 UBFTopLevelDesignOptionData* FirstDesignOption(const UBFProjectData* Project)
 {
 	return Project != nullptr && !Project->DesignOptions.empty() ? Project->DesignOptions.front().Get() : nullptr;
@@ -205,7 +203,7 @@ void UBFDataOwner::CreateDefaultProject()
 	UBFPolyLineData::ReassignAllPriorities(Project->AppState);
 	UBFSiteData* Site = NewObject<UBFSiteData>(Project);
 	Project->RegisterCreatedObject(Site);
-	const double S = DefaultSiteSide;
+	const double S = BFDefaultSite::Side;
 	Site->PerimeterData = UBFPolyLineData::CreatePolyLine(
 		Site, UBFSitePolylineRole::StaticClass(), /*bClosed=*/true, {{0.0, 0.0}, {0.0, S}, {S, S}, {S, 0.0}});
 	Project->SitesData.emplace_back(Site);

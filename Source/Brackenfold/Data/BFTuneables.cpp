@@ -13,10 +13,12 @@
 #include "Source/Brackenfold/Actors/DataViz/BFReferenceUnderlayImageActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSiteDataActor.h"
 #include "Source/Brackenfold/Actors/DataViz/BFSpaceDataActor.h"
+#include "Source/Brackenfold/Data/BFDefaultCameraViews.h"
 
 #include <utility>
 
 UBFTuneables::UBFTuneables()
+	: DefaultCameraSettings(BFDefaultCameraViews::Make())
 {
 	const std::pair<TSubclassOf<ABFBaseDataVizActor>, FBFLayerSet> Defaults[] = {
 		{ABFBaseDataVizActor::StaticClass(), FBFLayerSet{{EBFVisibilityLayerName::Undefined}}},

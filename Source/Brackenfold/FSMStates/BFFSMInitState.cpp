@@ -9,13 +9,17 @@
 
 void UBFFSMInitState::StateReady()
 {
+	// A page's document handed over before the first frame is adopted by the controller's tick,
+	// which runs before this state's first update: its project and camera views stay.
+	UBFDataOwner* Owner = GetDataOwner();
+	const bool bProjectAdopted = Owner != nullptr && Owner->GetCurrentProject() != nullptr;
 	ABFCameraPawn* Pawn = GetBFCameraPawn();
 	const UBFTuneables* Tuneables = GetTuneables();
-	if (Pawn != nullptr && Tuneables != nullptr)
+	if (Pawn != nullptr && Tuneables != nullptr && !bProjectAdopted)
 	{
 		Pawn->SetCameraViews(Tuneables->DefaultCameraSettings);
 	}
-	if (UBFDataOwner* Owner = GetDataOwner())
+	if (Owner != nullptr && !bProjectAdopted)
 	{
 		Owner->StartNewLocalProject();
 	}
@@ -33,6 +37,4 @@ void UBFFSMInitState::AfterInactive()
 	}
 }
 
-IMPLEMENT_CLASS(UBFFSMInitState, "/Script/Brackenfold")
-{
-}
+IMPLEMENT_CLASS(UBFFSMInitState, "/Script/Brackenfold") {}

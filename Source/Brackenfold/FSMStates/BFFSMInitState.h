@@ -1,6 +1,6 @@
-// UBFFSMInitState: the machine's start-up state: it applies the default camera views, starts a
-// fresh local project and changes to the application's main state (the first state alias). Mouse
-// tracing starts once it is left.
+// UBFFSMInitState: the machine's start-up state: unless a shared document's project was adopted
+// already, it applies the default camera views and starts a fresh local project; then it changes
+// to the application's main state (the first state alias). Mouse tracing starts once it is left.
 #pragma once
 
 #include "Source/Brackenfold/FSMStates/BaseUIFSMState.h"

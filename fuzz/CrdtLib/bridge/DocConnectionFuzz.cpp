@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -24,15 +25,36 @@ std::vector<uint8_t> reopened(const std::vector<uint8_t>& State)
 	return wefta::store::encode_state_as_update_v1(Txn.store(), {});
 }
 
-// The copy encodes the state to the same bytes.
-void expect_state_reopens(kor_crdt::ConnectionDocument& Document)
+// The copy encodes the state to the same bytes. A state that encodes as the one checked before is
+// not opened again: the same bytes open the same way.
+void expect_state_reopens(kor_crdt::ConnectionDocument& Document, std::vector<uint8_t>& Checked)
 {
-	const std::vector<uint8_t> Whole = Document.encode_state_as_update({});
+	std::vector<uint8_t> Whole = Document.encode_state_as_update({});
+	if (Whole == Checked)
+	{
+		return;
+	}
 	if (reopened(Whole) != Whole)
 	{
 		std::abort();
 	}
+	Checked = std::move(Whole);
 }
+}
+
+// The entropic schedule's bookkeeping of this target's many coverage features costs several times
+// the target itself; the plain schedule goes first on the command line, so a later -entropic=1
+// still wins.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+	static std::vector<char*> Arguments;
+	static char Plain[] = "-entropic=0";
+	Arguments.assign(*argv, *argv + *argc);
+	Arguments.insert(Arguments.begin() + 1, Plain);
+	Arguments.push_back(nullptr);
+	*argc += 1;
+	*argv = Arguments.data();
+	return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -45,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	auto Shared = std::make_shared<kor_crdt::SharedAwareness>(std::make_unique<kor_crdt::EngineDocument>());
 	{
 		kor_crdt::DocConnection Handler(Shared, kor_crdt::OutgoingSink(std::move(Out.Sender)));
+		std::vector<uint8_t> Checked;
 		wefta::Cursor In(data, size);
 		while (!In.at_end())
 		{
@@ -58,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			while (Out.Receiver.try_recv().Status == kor_crdt::TryRecvStatus::Received)
 			{
 			}
-			expect_state_reopens(*Shared->Document);
+			expect_state_reopens(*Shared->Document, Checked);
 		}
 		(void)Handler.has_content();
 	}

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		{
 			if (Kind == websocket::frame_type::close)
 			{
-				(void)kor_crdt::is_allowed_close_code(Server.reason().code);
+				(void)kor_crdt::close_answer(Server.reason().code);
 			}
 		});
 	beast::flat_buffer Message;

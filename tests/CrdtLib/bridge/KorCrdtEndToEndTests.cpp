@@ -3,6 +3,7 @@
 #include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/bridge/ServerBox.h"
 #include "CrdtLib/wefta/Documents.h"
+#include "CrdtLib/wefta/encoding/ByteBuffer.h"
 #include "CrdtLib/wefta/types/MapRef.h"
 
 #include "kor_crdt.h"
@@ -11,6 +12,10 @@
 #include "tests/CrdtLib/bridge/WsTestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
 
 #include <cstring>
 #include <mutex>
@@ -314,5 +319,143 @@ TEST_F(EndToEnd, NoPeerMakesTheDocumentUnreadable)
 	Page->set("doc1", "_lastSaveTimestamp", Any::number(1700000000));
 	ASSERT_TRUE(wait_until([&] { return Callbacks::get().save_count() == 1; }));
 	expect_reopens(Callbacks::get().Saves[0]);
+}
+
+// An update message holding one item of client `Hostile` whose parent is `Parent`, given as a
+// map entry with no origins: 14 bytes for small ids.
+std::vector<std::uint8_t> item_under(std::uint8_t Hostile, wefta::Id Parent)
+{
+	wefta::ByteBuffer Update;
+	for (const std::uint8_t Byte : {0x01, 0x01, int(Hostile), 0x00, 0x08, 0x00})
+	{
+		Update.write_u8(Byte);
+	}
+	Update.write_var_uint(Parent.client);
+	Update.write_var_uint(Parent.clock);
+	for (const std::uint8_t Byte : {0x01, 0x78, 0x00})
+	{
+		Update.write_u8(Byte);
+	}
+	wefta::ByteBuffer Message;
+	Message.write_u8(0x00);
+	Message.write_u8(0x02);
+	Message.write_buf(std::span(Update.data(), Update.size()));
+	return Message.take();
+}
+
+TEST_F(EndToEnd, APeerNamingTheWritersNextClocksStopsNoExchange)
+{
+	CrdtDocumentHandle* Handle = open("doc1");
+	ASSERT_NE(Handle, nullptr);
+	drain(Handle);
+	// What any peer of the room learns from a sync step 1: who writes and at which clock.
+	wefta::Id PageNext{};
+	Page->edit("doc1", [&](wefta::WriteTransaction& Txn, const wefta::MapRef&) {
+		PageNext.client = Txn.store().options.client_id;
+		PageNext.clock = Txn.store().blocks.client_next_clock(PageNext.client);
+	});
+	wefta::Id NativeNext{};
+	{
+		wefta::ReadTransaction Txn = wefta::doc::begin_read(Handle->doc->Doc);
+		NativeNext.client = Txn.store().options.client_id;
+		NativeNext.clock = Txn.store().blocks.client_next_clock(NativeNext.client);
+	}
+	WsTestClient Hostile(port(), std::string("/doc1/") + Schema);
+	Hostile.send_binary(item_under(7, PageNext));
+	Hostile.send_binary(item_under(8, NativeNext));
+	drain(Handle);
+
+	// Both sides go on writing at those clocks, and each sees the other's edits.
+	Page->set("doc1", "title", Any::string("from the page"));
+	CrdtBranch* Root = crdt_doc_root_map(Handle->doc, "root");
+	ASSERT_TRUE(wait_until([&] {
+		while (crdt_document_apply_next_message(Handle))
+		{
+		}
+		return text_of(Handle->doc, Root, "title") == "from the page";
+	}));
+	for (const char* Key : {"native", "again"})
+	{
+		CrdtTxn* Txn = crdt_txn_begin_write(Handle->doc, 0, nullptr);
+		ASSERT_NE(Txn, nullptr);
+		const CrdtInput Value = crdt_input_string(Key);
+		crdt_map_insert(Root, Txn, Key, &Value);
+		crdt_txn_commit(Txn);
+	}
+	ASSERT_TRUE(wait_until([&] {
+		const Any Seen = Page->caller_facing_json("doc1");
+		return Seen.find("native") && Seen.find("again");
+	}));
+	Page->set("doc1", "title", Any::string("once more"));
+	ASSERT_TRUE(wait_until([&] {
+		while (crdt_document_apply_next_message(Handle))
+		{
+		}
+		return text_of(Handle->doc, Root, "title") == "once more";
+	}));
+	wefta::ReadTransaction Txn = wefta::doc::begin_read(Handle->doc->Doc);
+	expect_reopens(wefta::store::encode_state_as_update_v1(Txn.store(), {}));
+
+}
+
+// Upgraded connections that another program opens and then leaves idle; those the relay refused
+// are not kept.
+std::vector<boost::asio::ip::tcp::socket> idle_upgrades(boost::asio::io_context& Context, std::uint16_t Port, int Count, int& Refused)
+{
+	std::vector<boost::asio::ip::tcp::socket> Open;
+	const std::string Request = "GET /doc1/" + std::string(Schema)
+		+ " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+		  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+	for (int Index = 0; Index < Count; ++Index)
+	{
+		boost::asio::ip::tcp::socket Socket(Context);
+		Socket.connect({boost::asio::ip::address_v4::loopback(), Port});
+		boost::asio::write(Socket, boost::asio::buffer(Request));
+		boost::asio::streambuf Answer;
+		boost::asio::read_until(Socket, Answer, "\r\n\r\n");
+		const std::string Head(boost::asio::buffers_begin(Answer.data()), boost::asio::buffers_end(Answer.data()));
+		if (Head.rfind("HTTP/1.1 101", 0) == 0)
+		{
+			Open.push_back(std::move(Socket));
+		}
+		else
+		{
+			++Refused;
+		}
+	}
+	return Open;
+}
+
+TEST_F(EndToEnd, IdleConnectionsOfAnotherProgramLeaveRoomForThePage)
+{
+	boost::asio::io_context Context;
+	int Refused = 0;
+	std::vector<boost::asio::ip::tcp::socket> Idle = idle_upgrades(Context, port(), 4095, Refused);
+	EXPECT_EQ(Idle.size() + Refused, 4095u);
+	EXPECT_GT(Refused, 0);
+
+	// A page that comes now still connects, and it and the application sync both ways.
+	Page = std::make_unique<PagePeer>(Server.url, Schema);
+	ASSERT_TRUE(wait_until([&] { return Page->registration_json().find("registeredClients") != nullptr; }));
+	CrdtDocumentHandle* Handle = open("doc1");
+	ASSERT_NE(Handle, nullptr);
+	CrdtBranch* Root = crdt_doc_root_map(Handle->doc, "root");
+	EXPECT_TRUE(wait_until([&]
+		{
+			while (crdt_document_apply_next_message(Handle))
+			{
+			}
+			return text_of(Handle->doc, Root, "title") == "first";
+		}));
+	CrdtTxn* Txn = crdt_txn_begin_write(Handle->doc, 0, nullptr);
+	ASSERT_NE(Txn, nullptr);
+	const CrdtInput Value = crdt_input_float(7);
+	crdt_map_insert(Root, Txn, "native", &Value);
+	crdt_txn_commit(Txn);
+	EXPECT_TRUE(wait_until([&]
+		{
+			const Any Seen = Page->caller_facing_json("doc1");
+			return Seen.find("native") && Seen.find("native")->as_number() == 7;
+		}));
 }
 }

@@ -1,4 +1,5 @@
 // The limits that keep the relay's connections and memory bounded, tried with real sockets.
+#include "CrdtLib/bridge/MemoryTrim.h"
 #include "CrdtLib/bridge/RelayLedger.h"
 #include "CrdtLib/bridge/RelayServer.h"
 #include "CrdtLib/bridge/RelaySession.h"
@@ -49,7 +50,7 @@ std::size_t held_bytes()
 }
 
 // The HTTP status with which the relay answers an upgrade request.
-unsigned upgrade_status(std::uint16_t Port, const std::string& Path)
+unsigned upgrade_status(std::uint16_t Port, const std::string& Path, const std::string& Origin = {})
 {
 	namespace http = boost::beast::http;
 	boost::asio::io_context Context;
@@ -61,6 +62,10 @@ unsigned upgrade_status(std::uint16_t Port, const std::string& Path)
 	Request.set(http::field::connection, "upgrade");
 	Request.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
 	Request.set(http::field::sec_websocket_version, "13");
+	if (!Origin.empty())
+	{
+		Request.set(http::field::origin, Origin);
+	}
 	http::write(Socket, Request);
 	boost::beast::flat_buffer Buffer;
 	http::response<http::string_body> Response;
@@ -113,7 +118,10 @@ TEST(RelayLimits, HalfOpenConnectionsAreClosedAfterTheHandshakeTimeout)
 
 TEST(RelayLimits, ConnectionsBeyondTheLimitAreRefusedWith503)
 {
-	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxConnections = 2; }));
+	RelayServer Server(limits_with([](RelayLimits& Limits) {
+		Limits.MaxConnections = 2;
+		Limits.ReservedConnections = 0;
+	}));
 	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	auto First = std::make_unique<WsTestClient>(Server.port(), "/a");
@@ -144,14 +152,18 @@ TEST(RelayLimits, CloseCodesOutsideTheProtocolAreAnsweredWithProtocolError)
 		WsTestClient Client(Server.port(), "/close");
 		EXPECT_EQ(Client.close_with(Each.Sent), Each.Answered) << Each.Sent;
 	}
+	// The body of a close frame is optional: an empty one is a normal close.
+	WsTestClient Empty(Server.port(), "/close");
+	EXPECT_EQ(Empty.close_with(boost::beast::websocket::close_code::none), 1000u);
 }
 
 TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargestQueue)
 {
 	// Sessions that are never started hold what is relayed to them in their queues.
+	const std::size_t EmptyBytes = kor_crdt::RelayMessage{}.held_bytes();
 	RelayLimits Limits;
-	Limits.MaxQueuedBytes = 100 * RelayLimits::MessageOverheadBytes;
-	Limits.MaxServerQueuedBytes = 150 * RelayLimits::MessageOverheadBytes;
+	Limits.MaxQueuedBytes = 100 * EmptyBytes;
+	Limits.MaxServerQueuedBytes = 150 * EmptyBytes;
 	auto Ledger = std::make_shared<kor_crdt::RelayLedger>();
 	auto Rooms = std::make_shared<kor_crdt::RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
 	boost::asio::io_context Context;
@@ -169,8 +181,8 @@ TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargest
 	{
 		Rooms->relay("/alone", 99, Empty);
 	}
-	EXPECT_EQ(Alone->queued_bytes(), 100 * RelayLimits::MessageOverheadBytes);
-	EXPECT_EQ(Ledger->queued(), 100 * RelayLimits::MessageOverheadBytes);
+	EXPECT_EQ(Alone->queued_bytes(), 100 * EmptyBytes);
+	EXPECT_EQ(Ledger->queued(), 100 * EmptyBytes);
 	Rooms->relay("/alone", 99, Empty);
 	EXPECT_EQ(Alone->queued_bytes(), 0u);
 	EXPECT_EQ(Ledger->queued(), 0u);
@@ -190,15 +202,19 @@ TEST(RelayLimits, EveryQueuedMessageCountsItsOverheadAndTheServerShedsTheLargest
 		Rooms->relay("/large", 99, Empty);
 	}
 	EXPECT_EQ(Large->queued_bytes(), 0u);
-	EXPECT_EQ(Small->queued_bytes(), 60 * RelayLimits::MessageOverheadBytes);
-	EXPECT_EQ(Ledger->queued(), 60 * RelayLimits::MessageOverheadBytes);
+	EXPECT_EQ(Small->queued_bytes(), 60 * EmptyBytes);
+	EXPECT_EQ(Ledger->queued(), 60 * EmptyBytes);
 	Rooms->relay("/small", 99, Empty);
-	EXPECT_EQ(Small->queued_bytes(), 61 * RelayLimits::MessageOverheadBytes);
+	EXPECT_EQ(Small->queued_bytes(), 61 * EmptyBytes);
 }
 
 TEST(RelayLimits, ANonReaderIsDroppedAtItsQueueLimitAndItsMemoryGoesBack)
 {
-	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.MaxQueuedBytes = 1u << 20; }));
+	RelayServer Server(limits_with([](RelayLimits& Limits)
+		{
+			Limits.MaxQueuedBytes = 1u << 20;
+			Limits.FirstMessageTimeout = 10min;
+		}));
 	ASSERT_TRUE(Server.start(0).has_value());
 	testing::internal::CaptureStderr();
 	const std::size_t Before = held_bytes();
@@ -255,5 +271,116 @@ TEST(RelayLimits, ANonReaderIsDroppedAtItsQueueLimitAndItsMemoryGoesBack)
 	Sender.send_binary({});
 	ReadAll.join();
 	EXPECT_LT(held_bytes(), Before + (16u << 20)) << "before: " << Before;
+}
+
+TEST(RelayLimits, WhatAQueueCountsIsTheMemoryItHolds)
+{
+	RelayLimits Limits;
+	auto Ledger = std::make_shared<kor_crdt::RelayLedger>();
+	auto Rooms = std::make_shared<kor_crdt::RoomTable>(Ledger, Limits.MaxServerQueuedBytes);
+	boost::asio::io_context Context;
+	for (const std::size_t Size : {std::size_t{0}, std::size_t{1}, std::size_t{100}, std::size_t{1000}})
+	{
+		ASSERT_TRUE(Ledger->open_connection(Limits.MaxConnections));
+		auto Session = std::make_shared<kor_crdt::RelaySession>(tcp::socket(Context), Rooms, Ledger, Limits, 1, true);
+		Rooms->enter("/measured", 1, Session);
+		kor_crdt::give_back_free_memory();
+		const std::size_t Before = held_bytes();
+		const std::size_t Count = 200000;
+		const std::vector<std::uint8_t> Payload(Size, 0x2a);
+		for (std::size_t Index = 0; Index < Count; ++Index)
+		{
+			Rooms->relay("/measured", 99, kor_crdt::RelayMessage{kor_crdt::RelayMessageKind::Binary, Payload});
+		}
+		const double Held = static_cast<double>(held_bytes() - Before);
+		const double Counted = static_cast<double>(Session->queued_bytes());
+		EXPECT_LE(Held, Counted * 1.1 + (2 << 20)) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		EXPECT_GE(Held, Counted * 0.6) << Size << " bytes: " << Held / Count << " held, " << Counted / Count << " counted per message";
+		Rooms->leave("/measured", 1);
+		Session->drop("measured");
+	}
+}
+
+TEST(RelayLimits, AFloodOfEmptyMessagesToANonReaderStopsAtItsQueueLimit)
+{
+	constexpr std::size_t Limit = std::size_t{32} << 20;
+	RelayServer Server(limits_with([](RelayLimits& Limits)
+		{
+			Limits.MaxQueuedBytes = Limit;
+			Limits.FirstMessageTimeout = 10min;
+		}));
+	ASSERT_TRUE(Server.start(0).has_value());
+	testing::internal::CaptureStderr();
+	kor_crdt::give_back_free_memory();
+	const std::size_t Before = held_bytes();
+
+	WsTestClient Sender(Server.port(), "/flood");
+	boost::asio::io_context Context;
+	tcp::socket Narrow(Context);
+	Narrow.open(tcp::v4());
+	Narrow.set_option(tcp::socket::receive_buffer_size(4096));
+	Narrow.connect({boost::asio::ip::address_v4::loopback(), Server.port()});
+	WsTestClient NonReader(std::move(Narrow), Server.port(), "/flood");
+	ASSERT_TRUE(wait_until([&] { return Server.peer_count("/flood") == 2; }));
+
+	std::size_t Peak = Before;
+	std::size_t Sent = 0;
+	while (Server.peer_count("/flood") == 2 && Sent < 4000000)
+	{
+		for (int Index = 0; Index < 10000; ++Index)
+		{
+			Sender.send_binary({});
+		}
+		Sent += 10000;
+		Peak = std::max(Peak, held_bytes());
+	}
+	ASSERT_TRUE(wait_until([&] { return Server.peer_count("/flood") == 1; })) << Sent << " messages sent";
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: its outgoing queue exceeded 33554432 bytes"), std::string::npos) << Logged;
+	// The queue held at most its limit; the rest is the sockets' and the test's own.
+	EXPECT_LT(Peak - Before, Limit + (16u << 20)) << Sent << " messages sent, " << (Peak - Before) << " bytes at the peak";
+	EXPECT_GT(Sent, Limit / kor_crdt::RelayMessage{}.held_bytes() / 2);
+}
+
+TEST(RelayLimits, AnUpgradedPeerThatNeverSpeaksIsClosed)
+{
+	EXPECT_EQ(RelayLimits().FirstMessageTimeout, 30s);
+	RelayServer Server(limits_with([](RelayLimits& Limits) { Limits.FirstMessageTimeout = 300ms; }));
+	ASSERT_TRUE(Server.start(0).has_value());
+	testing::internal::CaptureStderr();
+	WsTestClient Silent(Server.port(), "/quiet");
+	WsTestClient First(Server.port(), "/quiet");
+	WsTestClient Second(Server.port(), "/quiet");
+	First.send_text("hello");
+	Second.send_text("hello too");
+	EXPECT_EQ(Second.read(), "hello");
+	EXPECT_EQ(First.read(), "hello too");
+
+	// Only the peer that sent nothing is closed; the others stay however long they are idle.
+	EXPECT_TRUE(Silent.read_until_failure());
+	std::this_thread::sleep_for(600ms);
+	First.send_text("later");
+	EXPECT_EQ(Second.read(), "later");
+	EXPECT_EQ(Server.peer_count("/quiet"), 2u);
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("kor_crdt - Relay peer disconnected: nothing arrived within 300 ms of its upgrade"), std::string::npos) << Logged;
+}
+
+TEST(RelayLimits, TheLastConnectionsAreKeptForThePagesOrigin)
+{
+	RelayServer Server(limits_with([](RelayLimits& Limits)
+		{
+			Limits.MaxConnections = 4;
+			Limits.ReservedConnections = 2;
+		}));
+	Server.allow_origin("http://page.test");
+	ASSERT_TRUE(Server.start(0).has_value());
+	testing::internal::CaptureStderr();
+	WsTestClient First(Server.port(), "/a");
+	WsTestClient Second(Server.port(), "/a");
+	EXPECT_EQ(upgrade_status(Server.port(), "/a"), 503u);
+	EXPECT_EQ(upgrade_status(Server.port(), "/a", "http://page.test"), 101u);
+	const std::string Logged = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Logged.find("kor_crdt - Refusing connections of other programs with 503: 2 are open"), std::string::npos) << Logged;
 }
 }

@@ -249,31 +249,36 @@ TEST(UpdateIntegration, PendingDeletionsWaitForTheirClient)
 	EXPECT_FALSE(txn.store().pending_deletions);
 }
 
-TEST(UpdateIntegration, BadParentIsRejectedAndChangesNothing)
+TEST(UpdateIntegration, AnItemUnderAPlainParentIsACollectedRun)
 {
 	Doc d = test::doc_with_client(1);
 	{
 		WriteTransaction txn = doc::begin_write(d);
 		MapRef(txn.get_or_create_type("root", TypeRef(TypeTag::Map))).insert_any(txn, "s", Any::string("plain"));
 	}
-	const std::vector<uint8_t> before = test::full_state(d);
-	// Client 2's item names as parent the item (1, 0), which holds a plain value.
+	// Client 2's item names as parent the item (1, 0), which holds a plain value; client 3's item
+	// names a plain item of its own update. Neither has a place: each is kept as a collected run,
+	// so the update is taken and the clocks after it integrate.
 	Update bad;
 	bad.add_block(UpdateBlock::of_item(block::create_item({2, 0}, nullptr, std::nullopt, nullptr, std::nullopt, ParentRef(Id{1, 0}), SharedString("x"),
 		ItemContent::any({Any::number(1)}))));
-	Status<ReadError> applied = doc::apply_update_v1(d, bad.encode_v1());
-	ASSERT_FALSE(applied);
-	EXPECT_EQ(applied.error().kind, ReadErrorKind::Custom);
-	EXPECT_EQ(to_hex(test::full_state(d)), to_hex(before));
-
-	// The same within one update: the parent is a plain item of the update itself.
+	ASSERT_TRUE(doc::apply_update_v1(d, bad.encode_v1()));
 	Update self;
 	self.add_block(UpdateBlock::of_item(block::create_item({3, 0}, nullptr, std::nullopt, nullptr, std::nullopt, ParentRef(SharedString("root")), SharedString("p"),
 		ItemContent::any({Any::number(1)}))));
 	self.add_block(UpdateBlock::of_item(block::create_item({3, 1}, nullptr, std::nullopt, nullptr, std::nullopt, ParentRef(Id{3, 0}), SharedString("q"),
 		ItemContent::any({Any::number(2)}))));
-	EXPECT_FALSE(doc::apply_update_v1(d, self.encode_v1()));
-	EXPECT_EQ(to_hex(test::full_state(d)), to_hex(before));
+	ASSERT_TRUE(doc::apply_update_v1(d, self.encode_v1()));
+	const Any root = *test::content(d).find("root");
+	EXPECT_TRUE(root.find("p") && root.find("s"));
+	EXPECT_FALSE(root.find("x") || root.find("q"));
+	{
+		ReadTransaction txn = doc::begin_read(d);
+		EXPECT_EQ(txn.store().blocks.client_next_clock(2), 1u);
+		EXPECT_EQ(txn.store().blocks.client_next_clock(3), 2u);
+		EXPECT_FALSE(txn.store().pending_blocks);
+	}
+	const std::vector<uint8_t> before = test::full_state(d);
 
 	// An item that names itself as origin or parent.
 	Update loop;
@@ -413,19 +418,15 @@ namespace
 TEST(UpdateValidation, PendingBlocksCountWithTheIncomingOnes)
 {
 	// Block 5:96 (a move, its parent 0:0 missing) and block 5:1 (binary content naming 5:96 as its
-	// parent): each alone is fine, together the state could not be read back. Whichever comes
-	// second is refused.
+	// parent): in either order both are taken, both wait, and the state reads back.
 	const char* move = "01 01 05 60 1b 00 00 00 95 1d 04 01 00 00 00 01 00";
 	const char* child = "01 01 05 01 13 00 05 60 04 00 14 00 01 00 6b 02 61";
 	for (auto [first, second] : {std::pair{move, child}, std::pair{child, move}})
 	{
 		Doc d = test::doc_with_client(1);
 		test::apply_bytes(d, hex(first));
-		const std::vector<uint8_t> before = test::full_state(d);
 		Status<ReadError> applied = doc::apply_update_v1(d, hex(second));
-		ASSERT_FALSE(applied) << second;
-		EXPECT_EQ(applied.error(), ReadError::custom("parent points to a block which is not a shared type"));
-		EXPECT_EQ(to_hex(test::full_state(d)), to_hex(before));
+		ASSERT_TRUE(applied) << second << ": " << applied.error().to_string();
 		expect_state_reopens(d);
 	}
 }
@@ -433,9 +434,10 @@ TEST(UpdateValidation, PendingBlocksCountWithTheIncomingOnes)
 TEST(UpdateValidation, AParentWithinTheUpdateIsCheckedWhereverItStands)
 {
 	// Client 3 writes root entries (each its own item); one of them is the parent that a child of
-	// client `child_client` names. As a plain value it makes the update unreadable, as a map it does
-	// not, whether the parent stands right before its child, further back, after it, or in another
-	// client's list.
+	// client `child_client` names. The update is taken whether the parent is a plain value or a map
+	// and wherever it stands: right before its child, further back, after it, or in another
+	// client's list. Under a plain value the child is a collected run; under a map that comes
+	// before it, an entry of the map.
 	struct Case
 	{
 		const char* name;
@@ -476,19 +478,16 @@ TEST(UpdateValidation, AParentWithinTheUpdateIsCheckedWhereverItStands)
 				update.add_block(UpdateBlock::of_item(child()));
 			}
 			Doc d = test::doc_with_client(1);
-			const std::vector<uint8_t> before = test::full_state(d);
 			Status<ReadError> applied = doc::apply_update_v1(d, update.encode_v1());
-			if (plain)
-			{
-				ASSERT_FALSE(applied) << c.name;
-				EXPECT_EQ(applied.error(), ReadError::custom("parent points to a block which is not a shared type")) << c.name;
-				EXPECT_EQ(to_hex(test::full_state(d)), to_hex(before)) << c.name;
-			}
-			else
-			{
-				EXPECT_TRUE(applied) << c.name << ": " << applied.error().to_string();
-				expect_state_reopens(d);
-			}
+			ASSERT_TRUE(applied) << c.name << ": " << applied.error().to_string();
+			expect_state_reopens(d);
+			const Any root = *test::content(d).find("root");
+			const Any* parent = root.find("e" + std::to_string(c.parent_clock));
+			ASSERT_TRUE(parent) << c.name;
+			const bool placed = !plain && (c.child_client != 3 || c.parent_clock < c.child_clock);
+			EXPECT_EQ(parent->find("k") != nullptr, placed) << c.name << (plain ? " under a plain value" : " under a map");
+			ReadTransaction txn = doc::begin_read(d);
+			EXPECT_EQ(txn.store().blocks.client_next_clock(c.child_client), c.child_client == 3 ? c.entries + 1 : c.child_clock + 1) << c.name;
 		}
 	}
 }

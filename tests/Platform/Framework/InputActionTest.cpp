@@ -149,7 +149,7 @@ TEST_F(InputTest, AxesAreCalledEveryFrame)
 	EXPECT_TRUE(Actor->AxisValues.empty());
 }
 
-TEST_F(InputTest, PausedGamesRunOnlyPauseProofBindingsAndUiModeBlocksTheViewport)
+TEST_F(InputTest, PausedGamesRunOnlyPauseProofBindingsAndEveryInputModeHearsTheViewport)
 {
 	Bindings()->BindAction("Select", IE_Pressed, Actor, &ARecordingActor::OnAction);
 	Bindings()->BindAction("Select", IE_Pressed, Actor, &ARecordingActor::OnActionWithValue, 3.0f).bExecuteWhenPaused = true;
@@ -161,12 +161,14 @@ TEST_F(InputTest, PausedGamesRunOnlyPauseProofBindingsAndUiModeBlocksTheViewport
 	Loop.GetWorld()->SetPaused(false);
 
 	UGameViewportClient* Viewport = Loop.GetViewportClient();
-	Player->SetInputMode(EInputMode::UIOnly);
-	EXPECT_FALSE(Viewport->InputKey(EKeys::LeftMouseButton, IE_Pressed));
-	Player->SetInputMode(EInputMode::GameOnly);
-	EXPECT_TRUE(Viewport->InputKey(EKeys::LeftMouseButton, IE_Pressed));
+	for (const EInputMode Mode : {EInputMode::UIOnly, EInputMode::GameAndUI, EInputMode::GameOnly})
+	{
+		Player->SetInputMode(Mode);
+		EXPECT_TRUE(Viewport->InputKey(EKeys::LeftMouseButton, IE_Pressed));
+		EXPECT_TRUE(Viewport->InputKey(EKeys::LeftMouseButton, IE_Released));
+	}
 	Loop.Tick();
-	EXPECT_EQ(Actor->Actions, 1);
+	EXPECT_EQ(Actor->Actions, 3);
 
 	EXPECT_EQ(Viewport->GetCursor(Viewport->GetGameViewport(), 0, 0), EMouseCursor::None);
 	Player->SetShowMouseCursor(true);

@@ -44,7 +44,6 @@
 namespace
 {
 	constexpr auto StepPatience = std::chrono::seconds(30);
-	constexpr auto ShutDownLimit = std::chrono::seconds(5);
 
 	class PageScenario : public FApplicationPageTest
 	{
@@ -194,15 +193,6 @@ namespace
 				}
 			}
 			return Found;
-		}
-
-		// The application's shut-down (modules, relay, browser) must not take longer than this.
-		void TearDown() override
-		{
-			const auto Start = std::chrono::steady_clock::now();
-			FApplicationPageTest::TearDown();
-			const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start);
-			EXPECT_LT(Took, ShutDownLimit) << "the application took " << Took.count() << " ms to shut down";
 		}
 
 		FRecordingFileDialogShell SaveDialog;

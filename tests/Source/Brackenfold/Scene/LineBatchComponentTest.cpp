@@ -14,37 +14,37 @@
 
 namespace
 {
-constexpr uint8 OnTop = static_cast<uint8>(EBFPrimitiveRenderFlags::DrawOnTop);
-constexpr uint8 DepthTested = static_cast<uint8>(EBFPrimitiveRenderFlags::DrawWithDepthTest);
-const FLinearColor Orange(1.0f, 0.5f, 0.0f, 1.0f);
+	constexpr uint8 OnTop = static_cast<uint8>(EBFPrimitiveRenderFlags::DrawOnTop);
+	constexpr uint8 DepthTested = static_cast<uint8>(EBFPrimitiveRenderFlags::DrawWithDepthTest);
+	const FLinearColor Orange(1.0f, 0.5f, 0.0f, 1.0f);
 
-std::string Hex(const void* Data, std::size_t Size)
-{
-	static constexpr char Digits[] = "0123456789abcdef";
-	std::string Text;
-	const auto* Bytes = static_cast<const unsigned char*>(Data);
-	for (std::size_t I = 0; I < Size; ++I)
+	std::string Hex(const void* Data, std::size_t Size)
 	{
-		if (I != 0)
+		static constexpr char Digits[] = "0123456789abcdef";
+		std::string Text;
+		const auto* Bytes = static_cast<const unsigned char*>(Data);
+		for (std::size_t I = 0; I < Size; ++I)
 		{
-			Text += ' ';
+			if (I != 0)
+			{
+				Text += ' ';
+			}
+			Text += Digits[Bytes[I] >> 4];
+			Text += Digits[Bytes[I] & 15];
 		}
-		Text += Digits[Bytes[I] >> 4];
-		Text += Digits[Bytes[I] & 15];
+		return Text;
 	}
-	return Text;
-}
 
-class LineBatch : public ::testing::Test
-{
-protected:
-	UBFLineBatchComponent* Batch = NewObject<UBFLineBatchComponent>();
-
-	void Draw(const FVector& Start, const FVector& End, uint8 Flags = 0, int32 Priority = UBFLineBatchComponent::NoPriority)
+	class LineBatch : public ::testing::Test
 	{
-		Batch->DrawLine(Start, End, Orange, Flags, 1.0f, Priority);
-	}
-};
+	protected:
+		UBFLineBatchComponent* Batch = NewObject<UBFLineBatchComponent>();
+
+		void Draw(const FVector& Start, const FVector& End, uint8 Flags = 0, int32 Priority = UBFLineBatchComponent::NoPriority)
+		{
+			Batch->DrawLine(Start, End, Orange, Flags, 1.0f, Priority);
+		}
+	};
 }
 
 TEST_F(LineBatch, ALineRecordHasTheGoldenBytes)
@@ -75,6 +75,20 @@ TEST_F(LineBatch, APointKeepsItsColourUnencodedAndGoesToItsList)
 	ASSERT_EQ(Batch->ForegroundPoints.size(), 2u) << "points are never de-duplicated";
 	EXPECT_EQ(Batch->ForegroundPoints[1].Id, 2u);
 	EXPECT_EQ(Batch->ForegroundPoints[1].Size, 1500);
+}
+
+TEST_F(LineBatch, PointsThatNobodyTakesStopAtTheQueuesBound)
+{
+	for (std::size_t Drawn = 0; Drawn < UBFLineBatchComponent::MaxQueuedPoints + 10; ++Drawn)
+	{
+		Batch->DrawPoint(FVector(1.0, 2.0, 3.0), Orange, 4.0f, DepthTested);
+		Batch->DrawPoint(FVector(1.0, 2.0, 3.0), Orange, 4.0f, 0);
+	}
+	EXPECT_EQ(Batch->DepthTestedPoints.size(), UBFLineBatchComponent::MaxQueuedPoints);
+	EXPECT_EQ(Batch->ForegroundPoints.size(), UBFLineBatchComponent::MaxQueuedPoints);
+	Batch->ForegroundPoints.clear();
+	Batch->DrawPoint(FVector(1.0, 2.0, 3.0), Orange, 4.0f, 0);
+	EXPECT_EQ(Batch->ForegroundPoints.size(), 1u) << "taken, the queue takes points again";
 }
 
 TEST_F(LineBatch, HeightsAreIeeeHalves)

@@ -3,12 +3,14 @@
 #include "Platform/Framework/Desktop/InProcessClipboard.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFUpdateSpaceSeedsStage.h"
 #include "Source/Brackenfold/Tools/BFMirrorTool.h"
+#include "tests/Source/Brackenfold/Analysis/PipelineTestSupport.h"
 #include "tests/Source/Brackenfold/Tools/Transform/TransformToolScene.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -24,18 +26,67 @@ protected:
 		SystemClipboard.SetUnicodeText("untouched");
 	}
 
-	std::vector<EBFSeedFreezeMessageKind> TakeSpacesMarkers()
+	FBFSeedFreezeQueue& SpacesMarkers()
 	{
-		std::vector<EBFSeedFreezeMessageKind> Kinds;
-		FBFSeedFreezeQueue& Queue = FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Data.SeedFreezeQueue;
+		return FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Data.SeedFreezeQueue;
+	}
+
+	static void TakeMarkers(FBFSeedFreezeQueue& Queue, std::vector<EBFSeedFreezeMessageKind>& Into)
+	{
 		const FBFSeedFreezeQueue::FLockHandle Lock = Queue.Lock();
 		FBFSeedFreezeMessage Message;
 		while (Queue.Dequeue(Message))
 		{
-			Kinds.push_back(Message.Kind);
+			Into.push_back(Message.Kind);
 		}
-		return Kinds;
 	}
+
+	// Every spaces marker posted from now on, whoever would take it: the spaces runs the edits start
+	// on workers find theirs taken just before their seed stage drains the queue.
+	class FMarkerWatch
+	{
+	public:
+		explicit FMarkerWatch(FBFSeedFreezeQueue& InQueue)
+			: Queue(InQueue)
+		{
+			RunAllPipelineTasks();
+			std::vector<EBFSeedFreezeMessageKind> Earlier;
+			TakeMarkers(Queue, Earlier);
+			FBFPipelineStage::SetRunHook([this](const FBFPipelineStage& Stage, bool) {
+				if (dynamic_cast<const FBFUpdateSpaceSeedsStage*>(&Stage) != nullptr)
+				{
+					const std::lock_guard<std::mutex> Guard(Mutex);
+					TakeMarkers(Queue, Seen);
+				}
+			});
+		}
+		~FMarkerWatch() { Stop(); }
+
+		// Waits for the runs under way, then gives every marker posted since the watch began.
+		std::vector<EBFSeedFreezeMessageKind> Take()
+		{
+			Stop();
+			const std::lock_guard<std::mutex> Guard(Mutex);
+			TakeMarkers(Queue, Seen);
+			return std::move(Seen);
+		}
+
+	private:
+		void Stop()
+		{
+			if (bWatching)
+			{
+				RunAllPipelineTasks();
+				FBFPipelineStage::SetRunHook({});
+				bWatching = false;
+			}
+		}
+
+		FBFSeedFreezeQueue& Queue;
+		std::mutex Mutex;
+		std::vector<EBFSeedFreezeMessageKind> Seen;
+		bool bWatching = true;
+	};
 
 	FInProcessClipboard SystemClipboard;
 	TScopedDesktopService<IClipboard> ClipboardScope{SystemClipboard};
@@ -45,7 +96,7 @@ protected:
 TEST_F(MirrorTool, ASquareMirroredAcrossItsEastEdgeGetsAReversedCopyBesideIt)
 {
 	Selection()->SetObjectsSelected(AllSegments(A));
-	TakeSpacesMarkers();
+	FMarkerWatch Markers(SpacesMarkers());
 	const size_t Before = HistorySize();
 	int32 Finished = 0;
 	UBFMirrorTool* Tool = Start<UBFMirrorTool>();
@@ -70,11 +121,8 @@ TEST_F(MirrorTool, ASquareMirroredAcrossItsEastEdgeGetsAReversedCopyBesideIt)
 	EXPECT_EQ(LastStep(), "Mirroring 1 selected objects");
 	EXPECT_EQ(SystemClipboard.GetUnicodeText(), "untouched") << "the system clipboard is not used";
 	Tools()->EndActiveTool();
-	// The spaces pipeline, run by the copy on a worker, takes the markers it finds, so the test sees
-	// those it left; but it never sees one twice.
-	const std::vector<EBFSeedFreezeMessageKind> Markers = TakeSpacesMarkers();
-	EXPECT_LE(std::count(Markers.begin(), Markers.end(), EBFSeedFreezeMessageKind::SpacesToolStarted), 1);
-	EXPECT_LE(std::count(Markers.begin(), Markers.end(), EBFSeedFreezeMessageKind::SpacesToolEnded), 1)
+	EXPECT_EQ(Markers.Take(),
+		(std::vector<EBFSeedFreezeMessageKind>{EBFSeedFreezeMessageKind::SpacesToolStarted, EBFSeedFreezeMessageKind::SpacesToolEnded}))
 		<< "the tool ends once, though it ended itself before the tools manager ended it";
 
 	// Undone, the copy goes with its one step.

@@ -9,9 +9,6 @@ bool FBFBuildLoopHierarchyStage::Execute(UBFBaseDataObject*)
 		return true;
 	}
 	Data->ComponentTree->Children.clear();
-	for (const FBFLoopComponent& Component : Data->LoopComponents.Components)
-	{
-		BFKeyplanUtils::InsertFace(*Data, Component);
-	}
+	BFKeyplanUtils::BuildFaceTree(*Data);
 	return true;
 }

@@ -2,26 +2,30 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace
 {
-	// Adds the loops that share a full edge with a loop of the group; whether any was added.
-	bool ExpandOnce(FBFPlanarEdgeLoopSet& Group, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced)
+	// The loops reached from Start through shared full edges, Start first, then in the order a
+	// breadth-first walk meets them: each loop's neighbours in the order of its half-edges and of
+	// their siblings. Traced loops never share a half-edge, so a loop is known by any of its
+	// half-edges and no loop key is hashed.
+	std::vector<FBFPlanarEdgeLoop> GatherGroup(
+		const FBFPlanarEdgeLoop& Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced)
 	{
-		std::vector<const FBFEdgeLoopKey*> Keys;
-		for (const FBFPlanarEdgeLoop& Loop : Group)
+		std::vector<const FBFPlanarEdgeLoop*> Members;
+		TSet<FBFHalfEdgeKey> Reached;
+		const auto Reach = [&Members, &Reached](const FBFPlanarEdgeLoop& Loop) {
+			Members.push_back(&Loop);
+			for (const FBFHalfEdgeKey& HalfEdge : Loop.Key.HalfEdges)
+			{
+				Reached.Add(HalfEdge);
+			}
+		};
+		Reach(Start);
+		for (std::size_t Next = 0; Next < Members.size(); ++Next)
 		{
-			Keys.push_back(&Loop.Key);
-		}
-		// Each neighbour once, however many edges it shares: a copy per shared edge grows with the
-		// square of a long outline.
-		std::vector<const FBFPlanarEdgeLoop*> Found;
-		std::unordered_set<const FBFPlanarEdgeLoop*> Seen;
-		for (const FBFEdgeLoopKey* Key : Keys)
-		{
-			for (const FBFHalfEdgeKey& HalfEdge : Key->HalfEdges)
+			for (const FBFHalfEdgeKey& HalfEdge : Members[Next]->Key.HalfEdges)
 			{
 				const std::vector<FBFHalfEdgeKey>* Siblings = HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
 				if (Siblings == nullptr)
@@ -30,22 +34,24 @@ namespace
 				}
 				for (const FBFHalfEdgeKey& Sibling : *Siblings)
 				{
-					const FBFPlanarEdgeLoop* Neighbour = Traced.FindLoop(Sibling);
-					if (Neighbour != nullptr && Seen.insert(Neighbour).second && !Group.Contains(Neighbour->Key))
+					if (Reached.Contains(Sibling))
 					{
-						Found.push_back(Neighbour);
+						continue;
+					}
+					if (const FBFPlanarEdgeLoop* Neighbour = Traced.FindLoop(Sibling))
+					{
+						Reach(*Neighbour);
 					}
 				}
 			}
 		}
-		bool bAdded = false;
-		for (const FBFPlanarEdgeLoop* Loop : Found)
+		std::vector<FBFPlanarEdgeLoop> Loops;
+		Loops.reserve(Members.size());
+		for (const FBFPlanarEdgeLoop* Member : Members)
 		{
-			bool bKnown = false;
-			Group.Add(*Loop, &bKnown);
-			bAdded |= !bKnown;
+			Loops.push_back(*Member);
 		}
-		return bAdded;
+		return Loops;
 	}
 
 	// The largest loop becomes the outer one (ties keep the earlier); the rest are the faces.
@@ -88,16 +94,8 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 		{
 			continue;
 		}
-		FBFPlanarEdgeLoopSet Group;
-		Group.Add(Loop);
-		while (ExpandOnce(Group, Data->HalfEdges, Data->TracedLoops))
-		{
-		}
 		FBFLoopComponent Component;
-		for (const FBFPlanarEdgeLoop& Member : Group)
-		{
-			Component.Loops.push_back(Member);
-		}
+		Component.Loops = GatherGroup(Loop, Data->HalfEdges, Data->TracedLoops);
 		Finalize(Component, Graph);
 		Data->LoopComponents.AddComponent(Component);
 	}

@@ -13,6 +13,8 @@ namespace
 {
 	// A segment's box, grown by the tolerance, meets few cells of this side, each of few nodes.
 	constexpr double NodeGridCellSize = 64.0;
+	// Nodes without segments are searched one unit around each.
+	constexpr double IsolatedGridCellSize = 4.0;
 }
 
 bool FBFFindCoincidentNodesStage::AreCoincident(const FGuid& A, const FGuid& B) const
@@ -91,20 +93,26 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 
-	// Nodes of polylines without segments, pair by pair.
+	// Nodes of polylines without segments, pair by pair in node order; only the nodes inside a
+	// node's unit box can be closer than one unit to it.
 	std::vector<FGuid> Isolated;
+	std::vector<FVector2D> IsolatedPoints;
 	for (const FGuid& Node : Graph.VertexIds)
 	{
 		if (!Ends.Contains(Node))
 		{
 			Isolated.push_back(Node);
+			IsolatedPoints.push_back(Graph.GetPoint(Node));
 		}
 	}
+	const FBFPointGrid IsolatedGrid(IsolatedPoints, IsolatedGridCellSize);
 	for (std::size_t J = 0; J < Isolated.size(); ++J)
 	{
-		for (std::size_t K = J + 1; K < Isolated.size(); ++K)
+		const FBox2D Near = FBox2D(IsolatedPoints[J], IsolatedPoints[J]).ExpandBy(2.0);
+		for (const int32 Found : IsolatedGrid.Inside(Near))
 		{
-			if (AreCoincident(Isolated[J], Isolated[K]))
+			const std::size_t K = static_cast<std::size_t>(Found);
+			if (K > J && AreCoincident(Isolated[J], Isolated[K]))
 			{
 				Groups.AddConnection(Isolated[J], Isolated[K]);
 			}

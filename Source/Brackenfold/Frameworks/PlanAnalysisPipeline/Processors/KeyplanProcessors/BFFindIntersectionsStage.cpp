@@ -1,8 +1,12 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindIntersectionsStage.h"
 
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFBoxPairFinder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -17,9 +21,9 @@ namespace
 		FVector2D Point;
 	};
 
-	FBFWeakRefSelectionKey MakeSegmentKey(const FBFPlanSegment& Segment)
+	FBFWeakRefSelectionKey SegmentKey(const FBFPlanSegment& Segment)
 	{
-		return FBFWeakRefSelectionKey(EBFSelectionKeyType::LineSegment, Segment.PolylineId, Segment.NodeA, Segment.NodeB);
+		return BFSelectionKeys::MakeLineSegmentKey(Segment.NodeA, Segment.NodeB, Segment.PolylineId);
 	}
 
 	bool HasSplitAtEnd(const FBFSegmentSplitSet& Splits, const FBFPlanSegment& Segment, const FBFPlanSegment& Other)
@@ -41,6 +45,85 @@ namespace
 			|| HaveConnectedEnds(Data.CoincidentNodes, I, J);
 	}
 
+	bool IsFinite(const FBox2D& Box)
+	{
+		return std::isfinite(Box.Min.X) && std::isfinite(Box.Min.Y) && std::isfinite(Box.Max.X) && std::isfinite(Box.Max.Y);
+	}
+
+	// For each segment, the later segments whose boxes may meet its box, ascending. Finite boxes are
+	// paired through a grid; a box that is not finite is paired with every other segment, and the
+	// box test decides as before.
+	class FCandidatePairs
+	{
+	public:
+		explicit FCandidatePairs(const std::vector<FBox2D>& Boxes)
+		{
+			std::vector<FBFBoxPairFinder::FBox> Finite;
+			for (std::size_t Index = 0; Index < Boxes.size(); ++Index)
+			{
+				const FBox2D& Box = Boxes[Index];
+				if (IsFinite(Box))
+				{
+					Finite.push_back(FBFBoxPairFinder::FBox{Box.Min.X, Box.Min.Y, Box.Max.X, Box.Max.Y, static_cast<int32>(Index)});
+				}
+				else
+				{
+					NotFinite.push_back(static_cast<int32>(Index));
+				}
+			}
+			FBFBoxPairFinder().Find(Finite, Pairs);
+			bAnyNotFinite = !NotFinite.empty();
+			if (bAnyNotFinite)
+			{
+				bNotFinite.assign(Boxes.size(), false);
+				for (const int32 Index : NotFinite)
+				{
+					bNotFinite[static_cast<std::size_t>(Index)] = true;
+				}
+			}
+		}
+
+		// The candidates of First, ascending; calls must come by ascending First.
+		const std::vector<int32>& After(int32 First, int32 NumSegments)
+		{
+			Candidates.clear();
+			while (Next < Pairs.size() && static_cast<int32>(Pairs[Next] >> 32) == First)
+			{
+				Candidates.push_back(static_cast<int32>(Pairs[Next] & 0xFFFFFFFFu));
+				++Next;
+			}
+			if (!bAnyNotFinite)
+			{
+				return Candidates;
+			}
+			if (bNotFinite[static_cast<std::size_t>(First)])
+			{
+				Candidates.clear();
+				for (int32 Second = First + 1; Second < NumSegments; ++Second)
+				{
+					Candidates.push_back(Second);
+				}
+				return Candidates;
+			}
+			const std::size_t Grid = Candidates.size();
+			for (auto Second = std::upper_bound(NotFinite.begin(), NotFinite.end(), First); Second != NotFinite.end(); ++Second)
+			{
+				Candidates.push_back(*Second);
+			}
+			std::inplace_merge(Candidates.begin(), Candidates.begin() + static_cast<std::ptrdiff_t>(Grid), Candidates.end());
+			return Candidates;
+		}
+
+	private:
+		std::vector<uint64> Pairs;
+		std::size_t Next = 0;
+		std::vector<int32> NotFinite;
+		std::vector<bool> bNotFinite;
+		bool bAnyNotFinite = false;
+		std::vector<int32> Candidates;
+	};
+
+	// The crossings in segment order: by first segment, then by second.
 	std::vector<FCrossing> SearchCrossings(const FBFKeyplanAnalysisData& Data, const std::vector<const FBFPlanSegment*>& Segments)
 	{
 		const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
@@ -56,15 +139,17 @@ namespace
 			Box += Graph.GetPoint(Segment->NodeB);
 			Boxes.push_back(Box.ExpandBy(1.0));
 		}
-		for (std::size_t I = 0; I < Segments.size(); ++I)
+		FCandidatePairs Pairs(Boxes);
+		const int32 NumSegments = static_cast<int32>(Segments.size());
+		for (int32 I = 0; I < NumSegments; ++I)
 		{
-			const FBFPlanSegment& First = *Segments[I];
+			const FBFPlanSegment& First = *Segments[static_cast<std::size_t>(I)];
 			const FVector2D A0 = Graph.GetPoint(First.NodeA);
 			const FVector2D A1 = Graph.GetPoint(First.NodeB);
-			for (std::size_t J = I + 1; J < Segments.size(); ++J)
+			for (const int32 J : Pairs.After(I, NumSegments))
 			{
-				const FBFPlanSegment& Second = *Segments[J];
-				if (!Boxes[I].Intersect(Boxes[J]) || MeetAtNode(Data, First, Second))
+				const FBFPlanSegment& Second = *Segments[static_cast<std::size_t>(J)];
+				if (!Boxes[static_cast<std::size_t>(I)].Intersect(Boxes[static_cast<std::size_t>(J)]) || MeetAtNode(Data, First, Second))
 				{
 					continue;
 				}
@@ -97,7 +182,7 @@ void FBFFindIntersectionsStage::FindCrossings()
 
 	for (const FCrossing& Crossing : Crossings)
 	{
-		InputSet.Intersections.push_back(FBFSegmentCrossing{MakeSegmentKey(*Crossing.First), MakeSegmentKey(*Crossing.Second)});
+		InputSet.Intersections.push_back(FBFSegmentCrossing{SegmentKey(*Crossing.First), SegmentKey(*Crossing.Second)});
 	}
 	for (const FCrossing& Crossing : Crossings)
 	{
@@ -105,7 +190,8 @@ void FBFFindIntersectionsStage::FindCrossings()
 		{
 			InputSet.IntersectingNodes.Add(End);
 		}
-		const FGuid Vertex = InputSet.Graph.AddCrossingVertex(Crossing.First->GetNodePair(), Crossing.Second->GetNodePair(), Crossing.Point);
+		const FGuid Vertex =
+			InputSet.Graph.AddCrossingVertex(Crossing.First->GetNodePair(), Crossing.Second->GetNodePair(), Crossing.Point);
 		Data->SegmentSplits.Add(FBFSegmentSplit{*Crossing.First, Vertex});
 		Data->SegmentSplits.Add(FBFSegmentSplit{*Crossing.Second, Vertex});
 	}

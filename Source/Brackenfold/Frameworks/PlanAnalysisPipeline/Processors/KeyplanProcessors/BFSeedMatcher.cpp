@@ -9,6 +9,8 @@ namespace
 {
 	// Seeds touching the outline within this distance are intersected with it.
 	constexpr float TouchTolerance = 1.0f;
+	// How far the boxes searched for seeds reach beyond the outlines; above the tolerance.
+	constexpr double BoxMargin = 2.0 * TouchTolerance;
 
 	struct FSeedScore
 	{
@@ -26,12 +28,39 @@ namespace
 		static const std::vector<FVector2D> None;
 		return Loops.empty() ? None : Loops.front();
 	}
+
+	FBox2D OuterBox(const std::vector<std::vector<FVector2D>>& Loops)
+	{
+		FBox2D Box;
+		for (const FVector2D& Point : OuterLoop(Loops))
+		{
+			Box += Point;
+		}
+		return Box.bIsValid ? Box.ExpandBy(BoxMargin) : Box;
+	}
+
+	FBFBoxGrid MakeSeedBoxes(const std::vector<std::vector<std::vector<FVector2D>>>& SeedLoops)
+	{
+		std::vector<FBox2D> Boxes;
+		Boxes.reserve(SeedLoops.size());
+		for (const std::vector<std::vector<FVector2D>>& Loops : SeedLoops)
+		{
+			Boxes.push_back(OuterBox(Loops));
+		}
+		FBFBoxGrid Grid(FBFBoxGrid::TypicalCellSize(Boxes));
+		for (std::size_t Index = 0; Index < Boxes.size(); ++Index)
+		{
+			Grid.Add(Boxes[Index], static_cast<int32>(Index));
+		}
+		return Grid;
+	}
 }
 
 FBFSeedMatcher::FBFSeedMatcher(std::vector<std::vector<std::vector<FVector2D>>> InSeedLoops, bool bInEqualOutlineFirst)
 	: SeedLoops(std::move(InSeedLoops))
 	, SeedPolygons(SeedLoops.size())
 	, bEqualOutlineFirst(bInEqualOutlineFirst)
+	, SeedBoxes(MakeSeedBoxes(SeedLoops))
 {
 }
 
@@ -60,8 +89,9 @@ std::optional<int32> FBFSeedMatcher::FindBestSeed(const std::vector<std::vector<
 	const std::vector<FVector2D>& Outer = OuterLoop(Loops);
 	std::optional<int32> Best;
 	FSeedScore BestScore;
-	for (std::size_t Index = 0; Index < SeedLoops.size(); ++Index)
+	for (const int32 Candidate : SeedBoxes.Query(OuterBox(Loops)))
 	{
+		const std::size_t Index = static_cast<std::size_t>(Candidate);
 		if (!BFUtils2D::Intersects(FBFPolygonView(Outer), FBFPolygonView(OuterLoop(SeedLoops[Index])), TouchTolerance))
 		{
 			continue;

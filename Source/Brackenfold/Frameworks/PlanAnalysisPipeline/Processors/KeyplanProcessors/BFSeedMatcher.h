@@ -7,6 +7,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 
 #include <optional>
@@ -31,4 +32,7 @@ private:
 	std::vector<std::vector<std::vector<FVector2D>>> SeedLoops;
 	mutable std::vector<std::optional<FBFPolygon2D>> SeedPolygons;
 	bool bEqualOutlineFirst = false;
+	// The seeds' outline boxes, grown by more than the touch tolerance: a seed whose box misses the
+	// outline's box cannot meet it.
+	FBFBoxGrid SeedBoxes;
 };

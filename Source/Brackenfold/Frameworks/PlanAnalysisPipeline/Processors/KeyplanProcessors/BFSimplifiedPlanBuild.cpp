@@ -128,8 +128,8 @@ void FBFSimplifiedPlan::MergeGroup(const TSet<FGuid>& Group)
 	TSet<FBFPlanEdge> Remaining;
 	for (const FBFPlanEdge& Edge : Kept.PendingEdges)
 	{
-		const bool bTouchesOther =
-			std::find(Others.begin(), Others.end(), Edge.VertexA) != Others.end() || std::find(Others.begin(), Others.end(), Edge.VertexB) != Others.end();
+		const bool bTouchesOther = std::find(Others.begin(), Others.end(), Edge.VertexA) != Others.end()
+			|| std::find(Others.begin(), Others.end(), Edge.VertexB) != Others.end();
 		if (!bTouchesOther)
 		{
 			Remaining.Add(Edge);
@@ -151,16 +151,18 @@ void FBFSimplifiedPlan::MergeGroup(const TSet<FGuid>& Group)
 void FBFSimplifiedPlan::AddSplitVertex(const FGuid& VertexId, const FBFPlanarGraph& Graph)
 {
 	const FVector2D Point = Graph.GetPoint(VertexId);
-	for (const auto& Entry : SplitVertexPositions)
+	const int32 Near =
+		SplitVertexGrid.FindFirstNear(Point, [this](int32 Index) { return SplitVertexOrder[static_cast<std::size_t>(Index)].Position; });
+	if (Near != INDEX_NONE)
 	{
-		if (FVector2D::DistSquared(Entry.Value, Point) < 1.0)
-		{
-			Vertices.FindOrAdd(Entry.Key, FBFPlanVertex(Entry.Key)).MergedNodeIds.push_back(VertexId);
-			NodeToVertex.Add(VertexId, Entry.Key);
-			return;
-		}
+		const FGuid Kept = SplitVertexOrder[static_cast<std::size_t>(Near)].NodeId;
+		Vertices.FindOrAdd(Kept, FBFPlanVertex(Kept)).MergedNodeIds.push_back(VertexId);
+		NodeToVertex.Add(VertexId, Kept);
+		return;
 	}
 	Vertices.FindOrAdd(VertexId, FBFPlanVertex(VertexId));
+	SplitVertexGrid.Add(Point, static_cast<int32>(SplitVertexOrder.size()));
+	SplitVertexOrder.push_back({VertexId, Point});
 	SplitVertexPositions.Add(VertexId, Point);
 }
 
@@ -211,7 +213,8 @@ uint8 FBFSimplifiedPlan::SplitEdge(const FBFPlanarGraph& Graph, const FBFPlanEdg
 		return 0;
 	}
 	const FVector2D Split = Graph.GetPoint(SplitVertex);
-	if (FVector2D::DistSquared(Split, Graph.GetPoint(Edge.VertexA)) <= 1.0 || FVector2D::DistSquared(Split, Graph.GetPoint(Edge.VertexB)) <= 1.0)
+	if (FVector2D::DistSquared(Split, Graph.GetPoint(Edge.VertexA)) <= 1.0
+		|| FVector2D::DistSquared(Split, Graph.GetPoint(Edge.VertexB)) <= 1.0)
 	{
 		return DegenerateSplit;
 	}

@@ -6,441 +6,442 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLinkedInstanceNodeNexus.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralRoleSet.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Spatial/BFQuadtreeLookup.h"
 
 #include <algorithm>
 
 namespace BF::BuildingAnalysis
 {
-namespace
-{
-constexpr float NodeBoxMargin = 1.0f;
-constexpr float NexusBoxMargin = 10.0f;
-constexpr double NexusDistanceSquared = 1.0;
-
-FBox2D GetPointBox(const FVector2D& Point, float Margin)
-{
-	const std::vector<FVector2D> Points{Point};
-	return BFUtils2D::GetBoundingBox(FBFPolygonView(Points), Margin);
-}
-
-// The distinct plan points, first occurrence first.
-std::vector<FVector2D> GetDistinctPoints(const std::vector<FVector2D>& Points)
-{
-	std::vector<FVector2D> Distinct;
-	for (const FVector2D& Point : Points)
+	namespace
 	{
-		const bool bSeen = std::any_of(Distinct.begin(), Distinct.end(), [&Point](const FVector2D& Other) {
-			return Other.X == Point.X && Other.Y == Point.Y;
-		});
-		if (!bSeen)
+		constexpr float NodeBoxMargin = 1.0f;
+		constexpr float NexusBoxMargin = 10.0f;
+		constexpr double NexusDistanceSquared = 1.0;
+
+		FBox2D GetPointBox(const FVector2D& Point, float Margin)
 		{
-			Distinct.push_back(Point);
+			const std::vector<FVector2D> Points{Point};
+			return BFUtils2D::GetBoundingBox(FBFPolygonView(Points), Margin);
 		}
-	}
-	return Distinct;
-}
 
-// The nodes of the set in a quadtree over the union of their plan boxes; each node with its box
-// grown by 1 unit.
-std::unique_ptr<FConnectedInstanceNodeTree> BuildIndex(const FConnectedInstanceNodeSet& Nodes)
-{
-	FBox2D Box;
-	for (const FConnectedInstanceNodeRef& Node : Nodes)
-	{
-		if (!Node->GetPlanPositions().empty())
+		// The distinct plan points, first occurrence first.
+		std::vector<FVector2D> GetDistinctPoints(const std::vector<FVector2D>& Points)
 		{
-			Box += FBox2D(Node->GetPlanPositions());
-		}
-	}
-	auto Index = std::make_unique<FConnectedInstanceNodeTree>(Box, FConnectedInstanceGraph::MinimumQuadSize);
-	for (const FConnectedInstanceNodeRef& Node : Nodes)
-	{
-		Index->Insert(Node, Node->GetPlanBox(NodeBoxMargin));
-	}
-	return Index;
-}
-
-// The nodes of the index whose outlines meet Node's within 1 unit, in query order.
-std::vector<FConnectedInstanceNodeRef> FindOverlapping(const FConnectedInstanceNode& Node, const FConnectedInstanceNodeTree& Index)
-{
-	std::vector<FConnectedInstanceNodeRef> Found = Index.QueryBox(Node.GetPlanBox(NodeBoxMargin));
-	std::erase_if(Found, [&Node](const FConnectedInstanceNodeRef& Other) { return !Node.OutlineIntersects(*Other); });
-	return Found;
-}
-
-bool IsSupportedFromLevel(const FConnectedInstanceNode& Node, int32 LevelIndex)
-{
-	const std::vector<FConnectedInstanceNodeRef> Supports = Node.GetSupportedBy();
-	return std::any_of(Supports.begin(), Supports.end(), [LevelIndex](const FConnectedInstanceNodeRef& Support) {
-		return Support->LevelIndex == LevelIndex;
-	});
-}
-}
-
-void FConnectedInstanceGraph::Reset()
-{
-	*this = FConnectedInstanceGraph();
-}
-
-void FConnectedInstanceGraph::GrowLevels(int32 NumLevels, int32 Reserve)
-{
-	const auto Grow = [NumLevels, Reserve](auto& PerLevel) {
-		while (static_cast<int32>(PerLevel.size()) < NumLevels)
-		{
-			PerLevel.emplace_back();
-			PerLevel.back().Reserve(Reserve);
-		}
-	};
-	Grow(NodesByInstanceId);
-	Grow(Columns);
-	Grow(GravityWalls);
-	Grow(Beams);
-	Grow(Toppings);
-	Grow(FacadeWalls);
-	if (static_cast<int32>(Bounds.size()) < NumLevels)
-	{
-		Bounds.resize(NumLevels);
-	}
-	// A level that is skipped still gets empty indexes, so every level can be linked.
-	while (static_cast<int32>(Nexuses.size()) < NumLevels)
-	{
-		Nexuses.emplace_back();
-		NexusIndex.push_back(std::make_unique<FLinkedInstanceNodeNexusTree>(FBox2D(), MinimumQuadSize));
-		NodeIndex.push_back(std::make_unique<FConnectedInstanceNodeTree>(FBox2D(), MinimumQuadSize));
-	}
-}
-
-void FConnectedInstanceGraph::AddLevel(int32 LevelIndex, const FGuid& LevelId, const std::vector<FBFProductInstance*>& Instances)
-{
-	GrowLevels(LevelIndex + 1, static_cast<int32>(Instances.size()));
-	for (FBFProductInstance* Instance : Instances)
-	{
-		// Wall connectors, plain walls, non-structural floors, bracing and panel splines carry no
-		// load of the path.
-		if (Instance == nullptr || (WallRelatedRoles.Contains(Instance->Role) && !WallRoles.Contains(Instance->Role))
-			|| ExcludedRoles.Contains(Instance->Role))
-		{
-			continue;
-		}
-		FConnectedInstanceNodeRef Node = FConnectedInstanceNode::Create(*Instance, LevelIndex, LevelId);
-		if (Node->bIsWall && Node->bIsAccumulator)
-		{
-			if (!Instance->bIsGravityStructure)
+			std::vector<FVector2D> Distinct;
+			for (const FVector2D& Point : Points)
 			{
-				if (Instance->bIsFacadeWall)
+				const bool bSeen = std::any_of(Distinct.begin(), Distinct.end(),
+					[&Point](const FVector2D& Other) { return Other.X == Point.X && Other.Y == Point.Y; });
+				if (!bSeen)
 				{
-					Node->FramingType = Instance->FramingType;
-					// Such a wall is not indexed, not in the bounds and meets no nexus.
-					if (!(Node->FramingType == EBFFramingType::Platform && LevelIndex == 0))
+					Distinct.push_back(Point);
+				}
+			}
+			return Distinct;
+		}
+
+		// The nodes of the set in a quadtree over the union of their plan boxes; each node with its box
+		// grown by 1 unit.
+		std::unique_ptr<FConnectedInstanceNodeTree> BuildIndex(const FConnectedInstanceNodeSet& Nodes)
+		{
+			FBox2D Box;
+			for (const FConnectedInstanceNodeRef& Node : Nodes)
+			{
+				if (!Node->GetPlanPositions().empty())
+				{
+					Box += FBox2D(Node->GetPlanPositions());
+				}
+			}
+			auto Index = std::make_unique<FConnectedInstanceNodeTree>(Box, FConnectedInstanceGraph::MinimumQuadSize);
+			for (const FConnectedInstanceNodeRef& Node : Nodes)
+			{
+				Index->Insert(Node, Node->GetPlanBox(NodeBoxMargin));
+			}
+			return Index;
+		}
+
+		// The nodes of the index whose outlines meet Node's within 1 unit, in query order.
+		std::vector<FConnectedInstanceNodeRef> FindOverlapping(const FConnectedInstanceNode& Node, const FConnectedInstanceNodeTree& Index)
+		{
+			std::vector<FConnectedInstanceNodeRef> Found = Index.QueryBox(Node.GetPlanBox(NodeBoxMargin));
+			std::erase_if(Found, [&Node](const FConnectedInstanceNodeRef& Other) { return !Node.OutlineIntersects(*Other); });
+			return Found;
+		}
+
+		bool IsSupportedFromLevel(const FConnectedInstanceNode& Node, int32 LevelIndex)
+		{
+			const std::vector<FConnectedInstanceNodeRef> Supports = Node.GetSupportedBy();
+			return std::any_of(Supports.begin(), Supports.end(),
+				[LevelIndex](const FConnectedInstanceNodeRef& Support) { return Support->LevelIndex == LevelIndex; });
+		}
+	}
+
+	void FConnectedInstanceGraph::Reset() { *this = FConnectedInstanceGraph(); }
+
+	void FConnectedInstanceGraph::GrowLevels(int32 NumLevels, int32 Reserve)
+	{
+		const auto Grow = [NumLevels, Reserve](auto& PerLevel) {
+			while (static_cast<int32>(PerLevel.size()) < NumLevels)
+			{
+				PerLevel.emplace_back();
+				PerLevel.back().Reserve(Reserve);
+			}
+		};
+		Grow(NodesByInstanceId);
+		Grow(Columns);
+		Grow(GravityWalls);
+		Grow(Beams);
+		Grow(Toppings);
+		Grow(FacadeWalls);
+		if (static_cast<int32>(Bounds.size()) < NumLevels)
+		{
+			Bounds.resize(NumLevels);
+		}
+		// A level that is skipped still gets empty indexes, so every level can be linked.
+		while (static_cast<int32>(Nexuses.size()) < NumLevels)
+		{
+			Nexuses.emplace_back();
+			NexusIndex.push_back(std::make_unique<FLinkedInstanceNodeNexusTree>(FBox2D(), MinimumQuadSize));
+			NodeIndex.push_back(std::make_unique<FConnectedInstanceNodeTree>(FBox2D(), MinimumQuadSize));
+		}
+	}
+
+	void FConnectedInstanceGraph::AddLevel(int32 LevelIndex, const FGuid& LevelId, const std::vector<FBFProductInstance*>& Instances)
+	{
+		GrowLevels(LevelIndex + 1, static_cast<int32>(Instances.size()));
+		for (FBFProductInstance* Instance : Instances)
+		{
+			// Wall connectors, plain walls, non-structural floors, bracing and panel splines carry no
+			// load of the path.
+			if (Instance == nullptr || (WallRelatedRoles.Contains(Instance->Role) && !WallRoles.Contains(Instance->Role))
+				|| ExcludedRoles.Contains(Instance->Role))
+			{
+				continue;
+			}
+			FConnectedInstanceNodeRef Node = FConnectedInstanceNode::Create(*Instance, LevelIndex, LevelId);
+			if (Node->bIsWall && Node->bIsAccumulator)
+			{
+				if (!Instance->bIsGravityStructure)
+				{
+					if (Instance->bIsFacadeWall)
 					{
-						FacadeWalls[LevelIndex].Add(Node);
-						Nodes.push_back(Node);
+						Node->FramingType = Instance->FramingType;
+						// Such a wall is not indexed, not in the bounds and meets no nexus.
+						if (!(Node->FramingType == EBFFramingType::Platform && LevelIndex == 0))
+						{
+							FacadeWalls[LevelIndex].Add(Node);
+							Nodes.push_back(Node);
+						}
 					}
+					continue;
 				}
+				Node->FramingType = Instance->FramingType;
+			}
+			if (Node->bIsConnector)
+			{
+				Node->ConnectorDirection = FVector2D(Instance->ForwardVector.X, Instance->ForwardVector.Y);
+			}
+			if (Node->bIsAccumulator)
+			{
+				(Node->bIsWall ? GravityWalls : Columns)[LevelIndex].Add(Node);
+			}
+			if (Node->bIsBeam)
+			{
+				Beams[LevelIndex].Add(Node);
+			}
+			if (Node->bIsTopping)
+			{
+				Toppings[LevelIndex].Add(Node);
+			}
+			Nodes.push_back(Node);
+			NodesByInstanceId[LevelIndex].Add(Node->InstanceId, Node);
+			const std::vector<FVector2D>& Positions = Instance->Get2DLogicalPositions();
+			if (!Positions.empty())
+			{
+				Bounds[LevelIndex] += FBox2D(Positions);
+			}
+		}
+		NexusIndex[LevelIndex] = std::make_unique<FLinkedInstanceNodeNexusTree>(Bounds[LevelIndex], MinimumQuadSize);
+		Nexuses[LevelIndex].clear();
+		NodeIndex[LevelIndex] = std::make_unique<FConnectedInstanceNodeTree>(Bounds[LevelIndex], MinimumQuadSize);
+	}
+
+	void FConnectedInstanceGraph::BuildNexuses(int32 LevelIndex)
+	{
+		FConnectedInstanceNodeTree& LevelNodeIndex = *NodeIndex[LevelIndex];
+		FLinkedInstanceNodeNexusTree& LevelNexusIndex = *NexusIndex[LevelIndex];
+		std::vector<FLinkedInstanceNodeNexusRef>& LevelNexuses = Nexuses[LevelIndex];
+		for (const auto& [InstanceId, Node] : NodesByInstanceId[LevelIndex])
+		{
+			LevelNodeIndex.Insert(Node, Node->GetPlanBox(NodeBoxMargin));
+			if (ExcludedRoles.Contains(Node->GetRole()) || ToppingRoles.Contains(Node->GetRole()))
+			{
 				continue;
 			}
-			Node->FramingType = Instance->FramingType;
-		}
-		if (Node->bIsConnector)
-		{
-			Node->ConnectorDirection = FVector2D(Instance->ForwardVector.X, Instance->ForwardVector.Y);
-		}
-		if (Node->bIsAccumulator)
-		{
-			(Node->bIsWall ? GravityWalls : Columns)[LevelIndex].Add(Node);
-		}
-		if (Node->bIsBeam)
-		{
-			Beams[LevelIndex].Add(Node);
-		}
-		if (Node->bIsTopping)
-		{
-			Toppings[LevelIndex].Add(Node);
-		}
-		Nodes.push_back(Node);
-		NodesByInstanceId[LevelIndex].Add(Node->InstanceId, Node);
-		const std::vector<FVector2D>& Positions = Instance->Get2DLogicalPositions();
-		if (!Positions.empty())
-		{
-			Bounds[LevelIndex] += FBox2D(Positions);
-		}
-	}
-	NexusIndex[LevelIndex] = std::make_unique<FLinkedInstanceNodeNexusTree>(Bounds[LevelIndex], MinimumQuadSize);
-	Nexuses[LevelIndex].clear();
-	NodeIndex[LevelIndex] = std::make_unique<FConnectedInstanceNodeTree>(Bounds[LevelIndex], MinimumQuadSize);
-}
-
-void FConnectedInstanceGraph::BuildNexuses(int32 LevelIndex)
-{
-	FConnectedInstanceNodeTree& LevelNodeIndex = *NodeIndex[LevelIndex];
-	FLinkedInstanceNodeNexusTree& LevelNexusIndex = *NexusIndex[LevelIndex];
-	std::vector<FLinkedInstanceNodeNexusRef>& LevelNexuses = Nexuses[LevelIndex];
-	for (const auto& [InstanceId, Node] : NodesByInstanceId[LevelIndex])
-	{
-		LevelNodeIndex.Insert(Node, Node->GetPlanBox(NodeBoxMargin));
-		if (ExcludedRoles.Contains(Node->GetRole()) || ToppingRoles.Contains(Node->GetRole()))
-		{
-			continue;
-		}
-		for (const FVector2D& Point : GetDistinctPoints(Node->GetPlanPositions()))
-		{
-			const FBox2D Box = GetPointBox(Point, NexusBoxMargin);
-			// Of several nexuses within 1 unit the last one found is taken.
-			FLinkedInstanceNodeNexusRef Taken;
-			LevelNexusIndex.ForEachOverlapping(Box, [&](const FLinkedInstanceNodeNexusTree::FItem& Item) {
-				if (FVector2D::DistSquared(Item.Payload->Location, Point) <= NexusDistanceSquared)
+			for (const FVector2D& Point : GetDistinctPoints(Node->GetPlanPositions()))
+			{
+				const FBox2D Box = GetPointBox(Point, NexusBoxMargin);
+				// Of several nexuses within 1 unit the last one found is taken.
+				FLinkedInstanceNodeNexusRef Taken;
+				LevelNexusIndex.ForEachOverlapping(Box, [&](const FLinkedInstanceNodeNexusTree::FItem& Item) {
+					if (FVector2D::DistSquared(Item.Payload->Location, Point) <= NexusDistanceSquared)
+					{
+						Taken = Item.Payload;
+					}
+				});
+				if (Taken)
 				{
-					Taken = Item.Payload;
+					Taken->Nodes.push_back(Node);
+					continue;
 				}
-			});
-			if (Taken)
-			{
-				Taken->Nodes.push_back(Node);
-				continue;
+				auto Nexus = std::make_shared<FLinkedInstanceNodeNexus>();
+				Nexus->Location = Point;
+				Nexus->Nodes.push_back(Node);
+				LevelNexusIndex.Insert(Nexus, Box);
+				LevelNexuses.push_back(std::move(Nexus));
 			}
-			auto Nexus = std::make_shared<FLinkedInstanceNodeNexus>();
-			Nexus->Location = Point;
-			Nexus->Nodes.push_back(Node);
-			LevelNexusIndex.Insert(Nexus, Box);
-			LevelNexuses.push_back(std::move(Nexus));
 		}
 	}
-}
 
-void FConnectedInstanceGraph::LinkNexusesOfLevel(int32 LevelIndex, FBFPipelineErrorList& Errors)
-{
-	BuildNexuses(LevelIndex);
-	for (const FLinkedInstanceNodeNexusRef& Nexus : Nexuses[LevelIndex])
+	void FConnectedInstanceGraph::LinkNexusesOfLevel(int32 LevelIndex, FBFPipelineErrorList& Errors)
 	{
-		Nexus->MarkTopNodes();
-	}
-	for (const FLinkedInstanceNodeNexusRef& Nexus : Nexuses[LevelIndex])
-	{
-		Nexus->CalculateLinks(*NodeIndex[LevelIndex], Errors);
-	}
-}
-
-void FConnectedInstanceGraph::LinkNexusesOfAllLevels(FBFPipelineErrorList& Errors)
-{
-	ParallelFor("ParallelFor Task", GetNumLevels(), 1, [this, &Errors](int32 LevelIndex) { LinkNexusesOfLevel(LevelIndex, Errors); });
-}
-
-void FConnectedInstanceGraph::LinkFloors(int32 LevelIndex)
-{
-	const TMap<FGuid, FConnectedInstanceNodeRef>& LevelNodes = NodesByInstanceId[LevelIndex];
-	for (const auto& [InstanceId, Node] : LevelNodes)
-	{
-		if (!Node->bIsTopOfNexus && Node->GetRole() != EBFStructuralRole::Column)
+		BuildNexuses(LevelIndex);
+		for (const FLinkedInstanceNodeNexusRef& Nexus : Nexuses[LevelIndex])
 		{
-			continue;
+			Nexus->MarkTopNodes();
 		}
-		for (const FConnectedInstanceNodeRef& Topping : NodeIndex[LevelIndex]->QueryBox(Node->GetPlanBox(NodeBoxMargin)))
+		for (const FLinkedInstanceNodeNexusRef& Nexus : Nexuses[LevelIndex])
 		{
-			if (!Topping->bIsTopping || !Topping->Instance->bIsValid || !Node->OutlineIntersects(*Topping))
+			Nexus->CalculateLinks(*NodeIndex[LevelIndex], Errors);
+		}
+	}
+
+	void FConnectedInstanceGraph::LinkNexusesOfAllLevels(FBFPipelineErrorList& Errors)
+	{
+		ParallelFor("ParallelFor Task", GetNumLevels(), 1, [this, &Errors](int32 LevelIndex) { LinkNexusesOfLevel(LevelIndex, Errors); });
+	}
+
+	void FConnectedInstanceGraph::LinkFloors(int32 LevelIndex)
+	{
+		const TMap<FGuid, FConnectedInstanceNodeRef>& LevelNodes = NodesByInstanceId[LevelIndex];
+		// The floors alone, through their own grid: on a grid-aligned frame most items straddle the
+		// index's centre lines and every query of the index would read them all.
+		const TBFQuadtreeLookup<FConnectedInstanceNodeTree> Floors(
+			*NodeIndex[LevelIndex], [](const FConnectedInstanceNodeRef& Node) { return Node->bIsTopping; });
+		for (const auto& [InstanceId, Node] : LevelNodes)
+		{
+			if (!Node->bIsTopOfNexus && Node->GetRole() != EBFStructuralRole::Column)
 			{
 				continue;
 			}
-			if (Node->GetRole() != EBFStructuralRole::StructuralWall)
+			for (const FConnectedInstanceNodeRef& Topping : Floors.QueryBox(Node->GetPlanBox(NodeBoxMargin)))
 			{
-				FConnectedInstanceNode::Connect(Node, Topping);
-				continue;
-			}
-			// A structural wall carries the floor through the floor-to-wall connectors that list both.
-			std::vector<FConnectedInstanceNodeRef> WallConnectors;
-			for (const FGuid& Id : Topping->Instance->ConnectedInstanceIds)
-			{
-				const std::vector<FGuid>& WallIds = Node->Instance->ConnectedInstanceIds;
-				if (std::find(WallIds.begin(), WallIds.end(), Id) == WallIds.end())
+				if (!Topping->bIsTopping || !Topping->Instance->bIsValid || !Node->OutlineIntersects(*Topping))
 				{
 					continue;
 				}
-				const FConnectedInstanceNodeRef* Connector = LevelNodes.Find(Id);
-				if (Connector != nullptr && FloorToWallConnectorRoles.Contains((*Connector)->GetRole()))
+				if (Node->GetRole() != EBFStructuralRole::StructuralWall)
 				{
-					WallConnectors.push_back(*Connector);
+					FConnectedInstanceNode::Connect(Node, Topping);
+					continue;
+				}
+				// A structural wall carries the floor through the floor-to-wall connectors that list both.
+				std::vector<FConnectedInstanceNodeRef> WallConnectors;
+				for (const FGuid& Id : Topping->Instance->ConnectedInstanceIds)
+				{
+					const std::vector<FGuid>& WallIds = Node->Instance->ConnectedInstanceIds;
+					if (std::find(WallIds.begin(), WallIds.end(), Id) == WallIds.end())
+					{
+						continue;
+					}
+					const FConnectedInstanceNodeRef* Connector = LevelNodes.Find(Id);
+					if (Connector != nullptr && FloorToWallConnectorRoles.Contains((*Connector)->GetRole()))
+					{
+						WallConnectors.push_back(*Connector);
+					}
+				}
+				if (WallConnectors.empty())
+				{
+					FConnectedInstanceNode::Connect(Node, Topping);
+				}
+				for (const FConnectedInstanceNodeRef& Connector : WallConnectors)
+				{
+					FConnectedInstanceNode::Connect(Connector, Topping);
+					FConnectedInstanceNode::Connect(Node, Connector);
 				}
 			}
-			if (WallConnectors.empty())
-			{
-				FConnectedInstanceNode::Connect(Node, Topping);
-			}
-			for (const FConnectedInstanceNodeRef& Connector : WallConnectors)
-			{
-				FConnectedInstanceNode::Connect(Connector, Topping);
-				FConnectedInstanceNode::Connect(Node, Connector);
-			}
-		}
-	}
-}
-
-void FConnectedInstanceGraph::LinkLevels()
-{
-	bLevelsLinked = true;
-	const int32 NumLevels = GetNumLevels();
-	std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ColumnIndex;
-	std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> WallIndex;
-	std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ToppingIndex;
-	std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> BeamIndex;
-	for (int32 Level = 0; Level < NumLevels; ++Level)
-	{
-		ColumnIndex.push_back(BuildIndex(Columns[Level]));
-		WallIndex.push_back(BuildIndex(GravityWalls[Level]));
-		ToppingIndex.push_back(BuildIndex(Toppings[Level]));
-		BeamIndex.push_back(BuildIndex(Beams[Level]));
-	}
-
-	for (int32 Level = 1; Level < NumLevels; ++Level)
-	{
-		for (const FConnectedInstanceNodeRef& Column : Columns[Level - 1])
-		{
-			LinkColumnToLevelAbove(Column, *ColumnIndex[Level], *WallIndex[Level]);
-		}
-		for (const FConnectedInstanceNodeRef& Column : Columns[Level])
-		{
-			if (!IsSupportedFromLevel(*Column, Level - 1))
-			{
-				LinkColumnToLevelBelow(Column, *BeamIndex[Level - 1], *WallIndex[Level - 1], *ToppingIndex[Level - 1]);
-			}
-		}
-		for (const FConnectedInstanceNodeRef& Wall : GravityWalls[Level - 1])
-		{
-			FConnectedInstanceNode::LinkToWallsAbove(Wall, *WallIndex[Level]);
-		}
-		for (const FConnectedInstanceNodeRef& Wall : GravityWalls[Level])
-		{
-			FConnectedInstanceNode::LinkToToppingsBelow(Wall, *ToppingIndex[Level - 1]);
 		}
 	}
 
-	FindUnsupportedNodes();
-
-	for (int32 Level = 0; Level < NumLevels; ++Level)
+	void FConnectedInstanceGraph::LinkLevels()
 	{
-		for (const FConnectedInstanceNodeRef& Wall : FacadeWalls[Level])
+		bLevelsLinked = true;
+		const int32 NumLevels = GetNumLevels();
+		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ColumnIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> WallIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ToppingIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> BeamIndex;
+		for (int32 Level = 0; Level < NumLevels; ++Level)
 		{
-			if (Wall->FramingType == EBFFramingType::Continuous)
+			ColumnIndex.push_back(BuildIndex(Columns[Level]));
+			WallIndex.push_back(BuildIndex(GravityWalls[Level]));
+			ToppingIndex.push_back(BuildIndex(Toppings[Level]));
+			BeamIndex.push_back(BuildIndex(Beams[Level]));
+		}
+
+		for (int32 Level = 1; Level < NumLevels; ++Level)
+		{
+			for (const FConnectedInstanceNodeRef& Column : Columns[Level - 1])
 			{
-				FConnectedInstanceNode::LinkToToppingsOfLevel(Wall, *ToppingIndex[Level]);
+				LinkColumnToLevelAbove(Column, *ColumnIndex[Level], *WallIndex[Level]);
 			}
-			else if (Level != 0)
+			for (const FConnectedInstanceNodeRef& Column : Columns[Level])
+			{
+				if (!IsSupportedFromLevel(*Column, Level - 1))
+				{
+					LinkColumnToLevelBelow(Column, *BeamIndex[Level - 1], *WallIndex[Level - 1], *ToppingIndex[Level - 1]);
+				}
+			}
+			for (const FConnectedInstanceNodeRef& Wall : GravityWalls[Level - 1])
+			{
+				FConnectedInstanceNode::LinkToWallsAbove(Wall, *WallIndex[Level]);
+			}
+			for (const FConnectedInstanceNodeRef& Wall : GravityWalls[Level])
 			{
 				FConnectedInstanceNode::LinkToToppingsBelow(Wall, *ToppingIndex[Level - 1]);
 			}
 		}
-	}
-}
 
-void FConnectedInstanceGraph::LinkColumnToLevelAbove(
-	const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& ColumnIndex, const FConnectedInstanceNodeTree& WallIndex)
-{
-	const std::vector<FConnectedInstanceNodeRef> ColumnsAbove = FindOverlapping(*Column, ColumnIndex);
-	if (!ColumnsAbove.empty())
-	{
-		const FConnectedInstanceNodeRef& Above = ColumnsAbove.front();
-		FConnectedInstanceNodeRef ColumnConnector;
-		for (const FConnectedInstanceNodeRef& Carried : Column->GetCarries())
-		{
-			if (Carried->GetRole() == EBFStructuralRole::ColumnToColumnConnector)
-			{
-				ColumnConnector = Carried;
-			}
-		}
-		// Through the column's own connector; the walls above then stand on the connector's column.
-		if (ColumnConnector)
-		{
-			FConnectedInstanceNode::Connect(ColumnConnector, Above);
-			return;
-		}
-		FConnectedInstanceNode::Connect(Column, Above);
-	}
-	for (const FConnectedInstanceNodeRef& Wall : FindOverlapping(*Column, WallIndex))
-	{
-		FConnectedInstanceNode::Connect(Column, Wall);
-	}
-}
+		FindUnsupportedNodes();
 
-void FConnectedInstanceGraph::LinkColumnToLevelBelow(const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& BeamIndex,
-	const FConnectedInstanceNodeTree& WallIndex, const FConnectedInstanceNodeTree& ToppingIndex)
-{
-	const std::vector<FConnectedInstanceNodeRef> WallsBelow = FindOverlapping(*Column, WallIndex);
-	if (!WallsBelow.empty())
-	{
-		for (const FConnectedInstanceNodeRef& Wall : WallsBelow)
+		for (int32 Level = 0; Level < NumLevels; ++Level)
 		{
-			FConnectedInstanceNode::Connect(Wall, Column);
-		}
-		return;
-	}
-	const std::vector<FConnectedInstanceNodeRef> BeamsBelow = FindOverlapping(*Column, BeamIndex);
-	if (!BeamsBelow.empty())
-	{
-		for (const FConnectedInstanceNodeRef& Beam : BeamsBelow)
-		{
-			FConnectedInstanceNodeRef BeamConnector;
-			for (const FConnectedInstanceNodeRef& Carried : Beam->GetCarries())
+			for (const FConnectedInstanceNodeRef& Wall : FacadeWalls[Level])
 			{
-				if (Carried->GetRole() == EBFStructuralRole::ColumnToBeamConnector && Carried->OutlineIntersects(*Column))
+				if (Wall->FramingType == EBFFramingType::Continuous)
 				{
-					BeamConnector = Carried;
-					break;
+					FConnectedInstanceNode::LinkToToppingsOfLevel(Wall, *ToppingIndex[Level]);
+				}
+				else if (Level != 0)
+				{
+					FConnectedInstanceNode::LinkToToppingsBelow(Wall, *ToppingIndex[Level - 1]);
 				}
 			}
-			FConnectedInstanceNode::Connect(BeamConnector ? BeamConnector : Beam, Column);
-		}
-		return;
-	}
-	FConnectedInstanceNodeRef FloorConnector;
-	for (const FConnectedInstanceNodeRef& Support : Column->GetSupportedBy())
-	{
-		if (Support->GetRole() == EBFStructuralRole::ColumnToFloorConnector)
-		{
-			FloorConnector = Support;
-			break;
 		}
 	}
-	// A column-to-floor connector already carries the column: the floor carries the connector.
-	for (const FConnectedInstanceNodeRef& Topping : FindOverlapping(*Column, ToppingIndex))
-	{
-		FConnectedInstanceNode::Connect(Topping, FloorConnector ? FloorConnector : Column);
-	}
-}
 
-void FConnectedInstanceGraph::FindUnsupportedNodes()
-{
-	FConnectedInstanceNodeSet Reached;
-	std::vector<FConnectedInstanceNodeRef> Pending;
-	if (!NodesByInstanceId.empty())
+	void FConnectedInstanceGraph::LinkColumnToLevelAbove(
+		const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& ColumnIndex, const FConnectedInstanceNodeTree& WallIndex)
 	{
-		for (const auto& [InstanceId, Node] : NodesByInstanceId[0])
+		const std::vector<FConnectedInstanceNodeRef> ColumnsAbove = FindOverlapping(*Column, ColumnIndex);
+		if (!ColumnsAbove.empty())
 		{
-			if (Node->bIsAccumulator || Node->GetRole() == EBFStructuralRole::ColumnToFoundationConnector)
+			const FConnectedInstanceNodeRef& Above = ColumnsAbove.front();
+			FConnectedInstanceNodeRef ColumnConnector;
+			for (const FConnectedInstanceNodeRef& Carried : Column->GetCarries())
 			{
-				Pending.push_back(Node);
+				if (Carried->GetRole() == EBFStructuralRole::ColumnToColumnConnector)
+				{
+					ColumnConnector = Carried;
+				}
+			}
+			// Through the column's own connector; the walls above then stand on the connector's column.
+			if (ColumnConnector)
+			{
+				FConnectedInstanceNode::Connect(ColumnConnector, Above);
+				return;
+			}
+			FConnectedInstanceNode::Connect(Column, Above);
+		}
+		for (const FConnectedInstanceNodeRef& Wall : FindOverlapping(*Column, WallIndex))
+		{
+			FConnectedInstanceNode::Connect(Column, Wall);
+		}
+	}
+
+	void FConnectedInstanceGraph::LinkColumnToLevelBelow(const FConnectedInstanceNodeRef& Column,
+		const FConnectedInstanceNodeTree& BeamIndex, const FConnectedInstanceNodeTree& WallIndex,
+		const FConnectedInstanceNodeTree& ToppingIndex)
+	{
+		const std::vector<FConnectedInstanceNodeRef> WallsBelow = FindOverlapping(*Column, WallIndex);
+		if (!WallsBelow.empty())
+		{
+			for (const FConnectedInstanceNodeRef& Wall : WallsBelow)
+			{
+				FConnectedInstanceNode::Connect(Wall, Column);
+			}
+			return;
+		}
+		const std::vector<FConnectedInstanceNodeRef> BeamsBelow = FindOverlapping(*Column, BeamIndex);
+		if (!BeamsBelow.empty())
+		{
+			for (const FConnectedInstanceNodeRef& Beam : BeamsBelow)
+			{
+				FConnectedInstanceNodeRef BeamConnector;
+				for (const FConnectedInstanceNodeRef& Carried : Beam->GetCarries())
+				{
+					if (Carried->GetRole() == EBFStructuralRole::ColumnToBeamConnector && Carried->OutlineIntersects(*Column))
+					{
+						BeamConnector = Carried;
+						break;
+					}
+				}
+				FConnectedInstanceNode::Connect(BeamConnector ? BeamConnector : Beam, Column);
+			}
+			return;
+		}
+		FConnectedInstanceNodeRef FloorConnector;
+		for (const FConnectedInstanceNodeRef& Support : Column->GetSupportedBy())
+		{
+			if (Support->GetRole() == EBFStructuralRole::ColumnToFloorConnector)
+			{
+				FloorConnector = Support;
+				break;
 			}
 		}
-		// Depth first, in the order a recursive walk would reach the nodes.
-		std::reverse(Pending.begin(), Pending.end());
-	}
-	while (!Pending.empty())
-	{
-		FConnectedInstanceNodeRef Node = std::move(Pending.back());
-		Pending.pop_back();
-		bool bAlreadyReached = false;
-		Reached.Add(Node, &bAlreadyReached);
-		if (bAlreadyReached)
+		// A column-to-floor connector already carries the column: the floor carries the connector.
+		for (const FConnectedInstanceNodeRef& Topping : FindOverlapping(*Column, ToppingIndex))
 		{
-			continue;
-		}
-		const std::vector<FConnectedInstanceNodeRef> Carried = Node->GetCarries();
-		Pending.insert(Pending.end(), Carried.rbegin(), Carried.rend());
-	}
-	UnsupportedNodes.Empty();
-	for (const FConnectedInstanceNodeRef& Node : Nodes)
-	{
-		if (!Reached.Contains(Node))
-		{
-			UnsupportedNodes.Add(Node);
+			FConnectedInstanceNode::Connect(Topping, FloorConnector ? FloorConnector : Column);
 		}
 	}
-}
+
+	void FConnectedInstanceGraph::FindUnsupportedNodes()
+	{
+		FConnectedInstanceNodeSet Reached;
+		std::vector<FConnectedInstanceNodeRef> Pending;
+		if (!NodesByInstanceId.empty())
+		{
+			for (const auto& [InstanceId, Node] : NodesByInstanceId[0])
+			{
+				if (Node->bIsAccumulator || Node->GetRole() == EBFStructuralRole::ColumnToFoundationConnector)
+				{
+					Pending.push_back(Node);
+				}
+			}
+			// Depth first, in the order a recursive walk would reach the nodes.
+			std::reverse(Pending.begin(), Pending.end());
+		}
+		while (!Pending.empty())
+		{
+			FConnectedInstanceNodeRef Node = std::move(Pending.back());
+			Pending.pop_back();
+			bool bAlreadyReached = false;
+			Reached.Add(Node, &bAlreadyReached);
+			if (bAlreadyReached)
+			{
+				continue;
+			}
+			const std::vector<FConnectedInstanceNodeRef> Carried = Node->GetCarries();
+			Pending.insert(Pending.end(), Carried.rbegin(), Carried.rend());
+		}
+		UnsupportedNodes.Empty();
+		for (const FConnectedInstanceNodeRef& Node : Nodes)
+		{
+			if (!Reached.Contains(Node))
+			{
+				UnsupportedNodes.Add(Node);
+			}
+		}
+	}
 }

@@ -1,60 +1,143 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFEdgeLoopContains.h"
 
 #include <algorithm>
 
 namespace
 {
-bool BoundsStrictlyInside(const FBox2D& Inner, const FBox2D& Outer)
-{
-	return Inner.bIsValid && Outer.bIsValid && Inner.Min.X > Outer.Min.X && Inner.Max.X < Outer.Max.X && Inner.Min.Y > Outer.Min.Y &&
-		   Inner.Max.Y < Outer.Max.Y;
-}
+	bool BoundsStrictlyInside(const FBox2D& Inner, const FBox2D& Outer)
+	{
+		return Inner.bIsValid && Outer.bIsValid && Inner.Min.X > Outer.Min.X && Inner.Max.X < Outer.Max.X && Inner.Min.Y > Outer.Min.Y
+			&& Inner.Max.Y < Outer.Max.Y;
+	}
 
-bool FaceInside(const FBFLoopComponent& Inner, const FBFLoopComponent& Outer, const FBFKeyplanAnalysisData& Data)
-{
-	return BoundsStrictlyInside(Inner.Bounds, Outer.Bounds) && BFKeyplanUtils::EdgeLoopContains(Outer.Outer, Inner.Outer, Data);
-}
+	bool FaceInside(const FBFLoopComponent& Inner, const FBFLoopComponent& Outer, const FBFKeyplanAnalysisData& Data)
+	{
+		return BoundsStrictlyInside(Inner.Bounds, Outer.Bounds) && BFKeyplanUtils::EdgeLoopContains(Outer.Outer, Inner.Outer, Data);
+	}
 }
 
 namespace BFKeyplanUtils
 {
-void InsertFace(FBFKeyplanAnalysisData& Data, const FBFLoopComponent& Face)
-{
-	const std::shared_ptr<FBFFaceTreeNode> Node = std::make_shared<FBFFaceTreeNode>(Face);
-	std::shared_ptr<FBFFaceTreeNode> Current = Data.ComponentTree;
-	std::vector<std::shared_ptr<FBFFaceTreeNode>> Contained;
-	for (;;)
+	void InsertFace(FBFKeyplanAnalysisData& Data, const FBFLoopComponent& Face)
 	{
-		std::shared_ptr<FBFFaceTreeNode> Container;
-		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Current->Children)
+		const std::shared_ptr<FBFFaceTreeNode> Node = std::make_shared<FBFFaceTreeNode>(Face);
+		std::shared_ptr<FBFFaceTreeNode> Current = Data.ComponentTree;
+		std::vector<std::shared_ptr<FBFFaceTreeNode>> Contained;
+		for (;;)
 		{
-			if (FaceInside(Child->Face, Node->Face, Data))
+			std::shared_ptr<FBFFaceTreeNode> Container;
+			for (const std::shared_ptr<FBFFaceTreeNode>& Child : Current->Children)
 			{
-				Contained.push_back(Child);
+				if (FaceInside(Child->Face, Node->Face, Data))
+				{
+					Contained.push_back(Child);
+				}
+				else if (FaceInside(Node->Face, Child->Face, Data))
+				{
+					Container = Child;
+					break;
+				}
 			}
-			else if (FaceInside(Node->Face, Child->Face, Data))
+			if (!Contained.empty() || !Container)
 			{
-				Container = Child;
 				break;
 			}
+			Current = Container;
 		}
-		if (!Contained.empty() || !Container)
-		{
-			break;
-		}
-		Current = Container;
-	}
 
-	for (const std::shared_ptr<FBFFaceTreeNode>& Child : Contained)
-	{
-		std::erase(Current->Children, Child);
-		Child->Parent = Node;
-		Node->Children.push_back(Child);
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Contained)
+		{
+			std::erase(Current->Children, Child);
+			Child->Parent = Node;
+			Node->Children.push_back(Child);
+		}
+		Node->Parent = Current;
+		Current->Children.push_back(Node);
 	}
-	Node->Parent = Current;
-	Current->Children.push_back(Node);
 }
+
+namespace BFKeyplanUtils
+{
+	void BuildFaceTree(FBFKeyplanAnalysisData& Data)
+	{
+		// Inserting one at a time keeps every list of children in insertion order, and only a face whose
+		// bounds meet the new face's can hold it or lie inside it. So the insertion is replayed on the
+		// parents alone, each step asking the grid for the earlier faces that meet the new one.
+		constexpr int32 Root = INDEX_NONE;
+		const std::vector<FBFLoopComponent>& Faces = Data.LoopComponents.Components;
+		const int32 NumFaces = static_cast<int32>(Faces.size());
+		std::vector<FBox2D> Bounds;
+		Bounds.reserve(Faces.size());
+		for (const FBFLoopComponent& Face : Faces)
+		{
+			Bounds.push_back(Face.Bounds);
+		}
+		FBFBoxGrid Grid(FBFBoxGrid::TypicalCellSize(Bounds));
+		std::vector<int32> Parents(Faces.size(), Root);
+		std::vector<int32> Contained;
+		std::vector<int32> Candidates;
+		for (int32 Index = 0; Index < NumFaces; ++Index)
+		{
+			const FBFLoopComponent& Face = Faces[static_cast<std::size_t>(Index)];
+			int32 Current = Root;
+			Contained.clear();
+			// A face without bounds is inside nothing and holds nothing.
+			const std::vector<int32> Meeting = Face.Bounds.bIsValid ? Grid.Query(Face.Bounds) : std::vector<int32>();
+			for (;;)
+			{
+				int32 Container = Root;
+				bool bFoundContainer = false;
+				Candidates.clear();
+				std::copy_if(Meeting.begin(), Meeting.end(), std::back_inserter(Candidates),
+					[&](int32 Other) { return Parents[static_cast<std::size_t>(Other)] == Current; });
+				for (const int32 Other : Candidates)
+				{
+					const FBFLoopComponent& Child = Faces[static_cast<std::size_t>(Other)];
+					if (FaceInside(Child, Face, Data))
+					{
+						Contained.push_back(Other);
+					}
+					else if (FaceInside(Face, Child, Data))
+					{
+						Container = Other;
+						bFoundContainer = true;
+						break;
+					}
+				}
+				if (!Contained.empty() || !bFoundContainer)
+				{
+					break;
+				}
+				Current = Container;
+			}
+			for (const int32 Child : Contained)
+			{
+				Parents[static_cast<std::size_t>(Child)] = Index;
+			}
+			Parents[static_cast<std::size_t>(Index)] = Current;
+			if (Face.Bounds.bIsValid)
+			{
+				Grid.Add(Face.Bounds, Index);
+			}
+		}
+
+		std::vector<std::shared_ptr<FBFFaceTreeNode>> Nodes;
+		Nodes.reserve(Faces.size());
+		for (const FBFLoopComponent& Face : Faces)
+		{
+			Nodes.push_back(std::make_shared<FBFFaceTreeNode>(Face));
+		}
+		for (int32 Index = 0; Index < NumFaces; ++Index)
+		{
+			const int32 Parent = Parents[static_cast<std::size_t>(Index)];
+			const std::shared_ptr<FBFFaceTreeNode>& ParentNode =
+				Parent == Root ? Data.ComponentTree : Nodes[static_cast<std::size_t>(Parent)];
+			Nodes[static_cast<std::size_t>(Index)]->Parent = ParentNode;
+			ParentNode->Children.push_back(Nodes[static_cast<std::size_t>(Index)]);
+		}
+	}
 }

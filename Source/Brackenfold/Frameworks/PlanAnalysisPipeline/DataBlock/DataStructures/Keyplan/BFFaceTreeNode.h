@@ -13,7 +13,10 @@ class FBFKeyplanAnalysisData;
 struct FBFFaceTreeNode
 {
 	FBFFaceTreeNode() = default;
-	explicit FBFFaceTreeNode(const FBFLoopComponent& InFace) : Face(InFace) {}
+	explicit FBFFaceTreeNode(const FBFLoopComponent& InFace)
+		: Face(InFace)
+	{
+	}
 
 	std::weak_ptr<FBFFaceTreeNode> Parent;
 	std::vector<std::shared_ptr<FBFFaceTreeNode>> Children;
@@ -22,8 +25,11 @@ struct FBFFaceTreeNode
 
 namespace BFKeyplanUtils
 {
-// Inserts a copy of Face into the data's face tree: it takes in the faces already there that lie
-// inside it, or descends into the face that holds it. Inside means bounds strictly inside and every
-// outer-loop vertex inside the other's outer loop, so faces that share an edge stay siblings.
-void InsertFace(FBFKeyplanAnalysisData& Data, const FBFLoopComponent& Face);
+	// Inserts a copy of Face into the data's face tree: it takes in the faces already there that lie
+	// inside it, or descends into the face that holds it. Inside means bounds strictly inside and every
+	// outer-loop vertex inside the other's outer loop, so faces that share an edge stay siblings.
+	void InsertFace(FBFKeyplanAnalysisData& Data, const FBFLoopComponent& Face);
+	// Fills the data's emptied face tree with its loop components: the tree that inserting them one by
+	// one in order would make, found through a grid of the components' bounds.
+	void BuildFaceTree(FBFKeyplanAnalysisData& Data);
 }

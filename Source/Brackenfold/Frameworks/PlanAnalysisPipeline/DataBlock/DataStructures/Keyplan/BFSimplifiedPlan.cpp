@@ -9,6 +9,8 @@ void FBFSimplifiedPlan::Clear()
 	SplitVertexPositions.Empty();
 	Positions.clear();
 	PositionGrid.Clear();
+	SplitVertexOrder.clear();
+	SplitVertexGrid.Clear();
 }
 
 void FBFSimplifiedPlan::MergeNode(const FGuid& NodeId, const TMap<FGuid, FVector2D>& NodePositions)

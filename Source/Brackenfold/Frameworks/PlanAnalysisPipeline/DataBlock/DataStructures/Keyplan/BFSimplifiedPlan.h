@@ -81,4 +81,7 @@ struct FBFSimplifiedPlan
 
 private:
 	FBFUnitCellGrid PositionGrid;
+	// The crossing vertices of SplitVertexPositions in the order added, found through their grid.
+	std::vector<FBFPlanNodePosition> SplitVertexOrder;
+	FBFUnitCellGrid SplitVertexGrid;
 };

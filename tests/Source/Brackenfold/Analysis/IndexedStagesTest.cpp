@@ -1,0 +1,483 @@
+// The plan stages that search through grids and walks give what their plain forms gave: each plain
+// form is kept here as it was (every pair, every seed, repeated expansion, one insertion at a time)
+// and run on the same randomised plans of a few hundred segments, and the answers must be the same
+// in every id and in their order.
+#include "KeyplanTopologySupport.h"
+
+#include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
+#include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "tests/Dependencies/CaseRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace KeyplanTopology;
+
+namespace
+{
+	constexpr uint64 Seeds[] = {20261228, 7, 1999, 424242, 31337, 8675309};
+
+	// A plan of walls on a lattice of rooms, some corners a little off so that nodes lie closer than
+	// one unit; long lines across it; bundles of three segments through nearly one point; nested
+	// squares inside rooms; and loose nodes, some in near pairs.
+	FPlanDraft RandomPlan(uint64 Seed)
+	{
+		case_random::CaseRandom Random(Seed);
+		FPlanDraft Draft;
+		uint32 Next = 1;
+		uint32 Polyline = 100000;
+		const auto Node = [&](double X, double Y) {
+			Draft.Node(Next, X, Y);
+			return Next++;
+		};
+		const auto Jitter = [&]() { return Random.integer(0, 3) == 0 ? Random.uniform(-0.6, 0.6) : 0.0; };
+		const int32 Rooms = static_cast<int32>(Random.integer(6, 8));
+		constexpr double Side = 300.0;
+		for (int32 Line = 0; Line <= Rooms; ++Line)
+		{
+			for (const bool bHorizontal : {true, false})
+			{
+				uint32 Previous = 0;
+				++Polyline;
+				for (int32 Step = 0; Step <= Rooms; ++Step)
+				{
+					const double Along = Side * Step + Jitter();
+					const double Across = Side * Line + Jitter();
+					const uint32 Current = bHorizontal ? Node(Along, Across) : Node(Across, Along);
+					if (Step > 0)
+					{
+						Draft.Segment(Previous, Current, Polyline);
+					}
+					Previous = Current;
+				}
+			}
+		}
+		const double Extent = Side * Rooms;
+		for (int32 Line = 0; Line < 12; ++Line)
+		{
+			const uint32 A = Node(Random.uniform(-50, Extent + 50), Random.uniform(-50, Extent + 50));
+			const uint32 B = Node(Random.uniform(-50, Extent + 50), Random.uniform(-50, Extent + 50));
+			Draft.Segment(A, B, ++Polyline);
+		}
+		for (int32 Bundle = 0; Bundle < 6; ++Bundle)
+		{
+			const FVector2D Centre(Random.uniform(100, Extent - 100), Random.uniform(100, Extent - 100));
+			for (int32 Spoke = 0; Spoke < 3; ++Spoke)
+			{
+				const double Angle = Random.uniform(0, 3.14159);
+				const FVector2D Offset(Random.uniform(-0.3, 0.3), Random.uniform(-0.3, 0.3));
+				const FVector2D Reach(80.0 * std::cos(Angle), 80.0 * std::sin(Angle));
+				const FVector2D A = Centre + Offset - Reach;
+				const FVector2D B = Centre + Offset + Reach;
+				Draft.Segment(Node(A.X, A.Y), Node(B.X, B.Y), ++Polyline);
+			}
+		}
+		for (int32 Square = 0; Square < 10; ++Square)
+		{
+			const double X = Side * static_cast<double>(Random.integer(0, Rooms - 1));
+			const double Y = Side * static_cast<double>(Random.integer(0, Rooms - 1));
+			for (const double Inset : {40.0, 100.0})
+			{
+				const uint32 A = Node(X + Inset, Y + Inset);
+				const uint32 B = Node(X + Side - Inset, Y + Inset);
+				const uint32 C = Node(X + Side - Inset, Y + Side - Inset);
+				const uint32 D = Node(X + Inset, Y + Side - Inset);
+				Draft.Chain({A, B, C, D}, true, ++Polyline);
+			}
+		}
+		for (int32 Loose = 0; Loose < 40; ++Loose)
+		{
+			const double X = Random.uniform(0, Extent);
+			const double Y = Random.uniform(0, Extent);
+			Node(X, Y);
+			if (Loose % 3 == 0)
+			{
+				Node(X + Random.uniform(-0.9, 0.9), Y + Random.uniform(-0.9, 0.9));
+			}
+		}
+		return Draft;
+	}
+
+	// The crossing search as it was: every pair with a box test.
+	std::vector<FBFSegmentCrossing> CrossingsByEveryPair(const FBFKeyplanAnalysisData& Data)
+	{
+		const FBFKeyplanInputSet& InputSet = Data.GetCurrentInputSet();
+		const FBFPlanarGraph& Graph = InputSet.Graph;
+		std::vector<const FBFPlanSegment*> Segments;
+		for (const FBFPlanSegment& Segment : InputSet.Segments)
+		{
+			Segments.push_back(&Segment);
+		}
+		const auto HasSplitAtEnd = [&](const FBFPlanSegment& Segment, const FBFPlanSegment& Other) {
+			return Data.SegmentSplits.Contains(FBFSegmentSplit{Segment, Other.NodeA})
+				|| Data.SegmentSplits.Contains(FBFSegmentSplit{Segment, Other.NodeB});
+		};
+		const auto Connected = [&](const FBFPlanSegment& I, const FBFPlanSegment& J) {
+			const FBFConnectedGroups& Groups = Data.CoincidentNodes;
+			return Groups.AreConnected(I.NodeA, J.NodeA) || Groups.AreConnected(I.NodeA, J.NodeB) || Groups.AreConnected(I.NodeB, J.NodeA)
+				|| Groups.AreConnected(I.NodeB, J.NodeB);
+		};
+		std::vector<FBFSegmentCrossing> Crossings;
+		for (std::size_t I = 0; I < Segments.size(); ++I)
+		{
+			for (std::size_t J = I + 1; J < Segments.size(); ++J)
+			{
+				const FBFPlanSegment& First = *Segments[I];
+				const FBFPlanSegment& Second = *Segments[J];
+				FBox2D BoxI;
+				BoxI += Graph.GetPoint(First.NodeA);
+				BoxI += Graph.GetPoint(First.NodeB);
+				FBox2D BoxJ;
+				BoxJ += Graph.GetPoint(Second.NodeA);
+				BoxJ += Graph.GetPoint(Second.NodeB);
+				if (!BoxI.ExpandBy(1.0).Intersect(BoxJ.ExpandBy(1.0)) || First.SharesEndWith(Second) || HasSplitAtEnd(First, Second)
+					|| HasSplitAtEnd(Second, First) || Connected(First, Second))
+				{
+					continue;
+				}
+				FVector2D Point;
+				if (BFUtils2D::IntersectSegments(Graph.GetPoint(First.NodeA), Graph.GetPoint(First.NodeB), Graph.GetPoint(Second.NodeA),
+						Graph.GetPoint(Second.NodeB), Point, 0.0f))
+				{
+					Crossings.push_back(FBFSegmentCrossing{BFSelectionKeys::MakeLineSegmentKey(First.NodeA, First.NodeB, First.PolylineId),
+						BFSelectionKeys::MakeLineSegmentKey(Second.NodeA, Second.NodeB, Second.PolylineId)});
+				}
+			}
+		}
+		return Crossings;
+	}
+
+	// The loop components as they were: each group expanded pass by pass until it stops growing.
+	std::vector<std::vector<FBFEdgeLoopKey>> ComponentsByRepeatedExpansion(const FBFKeyplanAnalysisData& Data)
+	{
+		const auto ExpandOnce = [&](FBFPlanarEdgeLoopSet& Group) {
+			std::vector<FBFEdgeLoopKey> Keys;
+			for (const FBFPlanarEdgeLoop& Loop : Group)
+			{
+				Keys.push_back(Loop.Key);
+			}
+			std::vector<FBFPlanarEdgeLoop> Found;
+			for (const FBFEdgeLoopKey& Key : Keys)
+			{
+				for (const FBFHalfEdgeKey& HalfEdge : Key.HalfEdges)
+				{
+					const std::vector<FBFHalfEdgeKey>* Siblings = Data.HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
+					for (const FBFHalfEdgeKey& Sibling : Siblings != nullptr ? *Siblings : std::vector<FBFHalfEdgeKey>())
+					{
+						const FBFPlanarEdgeLoop* Neighbour = Data.TracedLoops.FindLoop(Sibling);
+						if (Neighbour != nullptr && !Group.Contains(Neighbour->Key))
+						{
+							Found.push_back(*Neighbour);
+						}
+					}
+				}
+			}
+			bool bAdded = false;
+			for (FBFPlanarEdgeLoop& Loop : Found)
+			{
+				bool bKnown = false;
+				Group.Add(std::move(Loop), &bKnown);
+				bAdded |= !bKnown;
+			}
+			return bAdded;
+		};
+		std::vector<std::vector<FBFEdgeLoopKey>> Components;
+		TSet<FBFEdgeLoopKey> Placed;
+		for (const FBFPlanarEdgeLoop& Loop : Data.TracedLoops.Loops)
+		{
+			if (Placed.Contains(Loop.Key))
+			{
+				continue;
+			}
+			FBFPlanarEdgeLoopSet Group;
+			Group.Add(Loop);
+			while (ExpandOnce(Group))
+			{
+			}
+			std::vector<FBFEdgeLoopKey>& Keys = Components.emplace_back();
+			for (const FBFPlanarEdgeLoop& Member : Group)
+			{
+				Keys.push_back(Member.Key);
+				Placed.Add(Member.Key);
+			}
+		}
+		return Components;
+	}
+
+	// The crossing vertices as they were merged: each into the first earlier one closer than one
+	// unit, found by a scan; by crossing, the vertex it ends up as.
+	std::vector<std::pair<FGuid, FGuid>> CrossingVerticesByScan(const FBFKeyplanInputSet& InputSet)
+	{
+		std::vector<std::pair<FGuid, FVector2D>> Kept;
+		std::vector<std::pair<FGuid, FGuid>> Resolved;
+		for (const FGuid& Crossing : InputSet.Graph.IntersectionVertexIds)
+		{
+			const FVector2D Point = InputSet.Graph.GetPoint(Crossing);
+			FGuid Into = Crossing;
+			const auto Near = std::find_if(
+				Kept.begin(), Kept.end(), [&](const auto& Entry) { return FVector2D::DistSquared(Entry.second, Point) < 1.0; });
+			if (Near != Kept.end())
+			{
+				Into = Near->first;
+			}
+			else
+			{
+				Kept.emplace_back(Crossing, Point);
+			}
+			Resolved.emplace_back(Crossing, Into);
+		}
+		return Resolved;
+	}
+
+	// The tree written out: each node as its component's index, its children in brackets.
+	std::string Describe(const FBFKeyplanAnalysisData& Data, const std::shared_ptr<FBFFaceTreeNode>& Node)
+	{
+		std::string Text;
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node->Children)
+		{
+			const int32* Index = Data.LoopComponents.ComponentByLoopKey.Find(Child->Face.Outer.Key);
+			Text += std::to_string(Index != nullptr ? *Index : -1);
+			if (Child->Parent.lock() != Node)
+			{
+				Text += "!";
+			}
+			if (!Child->Children.empty())
+			{
+				Text += '[';
+				Text += Describe(Data, Child);
+				Text += ']';
+			}
+			Text += " ";
+		}
+		return Text;
+	}
+
+	int32 Depth(const std::shared_ptr<FBFFaceTreeNode>& Node)
+	{
+		int32 Deepest = 0;
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node->Children)
+		{
+			Deepest = std::max(Deepest, 1 + Depth(Child));
+		}
+		return Deepest;
+	}
+
+	struct FRunPlan
+	{
+		explicit FRunPlan(uint64 Seed)
+			: Draft(RandomPlan(Seed))
+			, Stages(Data)
+		{
+			Stages.Run(Draft);
+		}
+
+		FBFScopedFeatureFlags Flags;
+		FPlanDraft Draft;
+		FBFSpacesAnalysisData Data;
+		FFaceStages Stages;
+	};
+
+	TEST(IndexedStages, TheCrossingSearchFindsWhatEveryPairFound)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			FBFSpacesAnalysisData Data;
+			FPlanChangeStages Stages(Data);
+			const FPlanDraft Draft = RandomPlan(Seed);
+			Draft.FillInto(Data.GetBackInputSet());
+			Stages.Detect.Execute(nullptr);
+			Stages.Coincident.Execute(nullptr);
+			const std::vector<FBFSegmentCrossing> Expected = CrossingsByEveryPair(Data);
+			Stages.Intersections.Execute(nullptr);
+			const std::vector<FBFSegmentCrossing>& Found = Data.GetCurrentInputSet().Intersections;
+			EXPECT_GT(Expected.size(), 100u) << "the plan should cross itself often";
+			ASSERT_EQ(Found.size(), Expected.size());
+			for (std::size_t Index = 0; Index < Found.size(); ++Index)
+			{
+				EXPECT_TRUE(Found[Index].First == Expected[Index].First && Found[Index].Second == Expected[Index].Second)
+					<< "crossing " << Index;
+			}
+		}
+	}
+
+	TEST(IndexedStages, LoopComponentsAndCrossingVerticesAreThoseOfTheScans)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			const FRunPlan Run(Seed);
+			const FBFKeyplanAnalysisData& Data = Run.Data;
+
+			const std::vector<std::vector<FBFEdgeLoopKey>> Expected = ComponentsByRepeatedExpansion(Data);
+			const std::vector<FBFLoopComponent>& Components = Data.LoopComponents.Components;
+			ASSERT_EQ(Components.size(), Expected.size());
+			EXPECT_GT(Components.size(), 3u);
+			for (std::size_t Index = 0; Index < Components.size(); ++Index)
+			{
+				// The outer loop is taken out of the members: put it back where it stood.
+				std::vector<FBFEdgeLoopKey> Members;
+				const FBFLoopComponent& Component = Components[Index];
+				auto Loop = Component.Loops.begin();
+				for (const FBFEdgeLoopKey& Key : Expected[Index])
+				{
+					if (Key == Component.Outer.Key)
+					{
+						Members.push_back(Key);
+					}
+					else if (Loop != Component.Loops.end())
+					{
+						Members.push_back((Loop++)->Key);
+					}
+				}
+				EXPECT_TRUE(Members == Expected[Index]) << "component " << Index;
+			}
+
+			const std::vector<std::pair<FGuid, FGuid>> Vertices = CrossingVerticesByScan(Data.GetCurrentInputSet());
+			int32 Merged = 0;
+			for (const auto& [Crossing, Into] : Vertices)
+			{
+				EXPECT_EQ(Data.SimplifiedPlan.ResolveVertex(Crossing), Into);
+				Merged += Crossing != Into ? 1 : 0;
+			}
+			EXPECT_GT(Merged, 0) << "the bundles should give crossings closer than one unit";
+			std::vector<FGuid> KeptInOrder;
+			for (const auto& Entry : Data.SimplifiedPlan.SplitVertexPositions)
+			{
+				KeptInOrder.push_back(Entry.Key);
+			}
+			std::vector<FGuid> ExpectedKept;
+			for (const auto& [Crossing, Into] : Vertices)
+			{
+				if (Crossing == Into)
+				{
+					ExpectedKept.push_back(Crossing);
+				}
+			}
+			EXPECT_EQ(KeptInOrder, ExpectedKept);
+		}
+	}
+
+	TEST(IndexedStages, TheFaceTreeIsTheOneOfInsertingFaceByFace)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			FRunPlan Run(Seed);
+			FBFKeyplanAnalysisData& Data = Run.Data;
+			const std::string Built = Describe(Data, Data.ComponentTree);
+			Data.ComponentTree = std::make_shared<FBFFaceTreeNode>();
+			for (const FBFLoopComponent& Component : Data.LoopComponents.Components)
+			{
+				BFKeyplanUtils::InsertFace(Data, Component);
+			}
+			const std::string Expected = Describe(Data, Data.ComponentTree);
+			EXPECT_EQ(Built, Expected);
+			EXPECT_GE(Depth(Data.ComponentTree), 3) << "the nested squares should nest two deep in the rooms: " << Expected;
+		}
+	}
+
+	TEST(IndexedStages, LooseNodesCloserThanOneUnitGroupAsByEveryPair)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			case_random::CaseRandom Random(Seed);
+			FPlanDraft Draft;
+			for (uint32 Number = 1; Number <= 400; ++Number)
+			{
+				// Some on a coarse lattice, so that many lie closer than one unit.
+				Draft.Node(Number,
+					Number % 2 == 0 ? Random.uniform(0, 200) : static_cast<double>(Random.integer(0, 40)) * 5.0 + Random.uniform(0, 0.8),
+					Number % 2 == 0 ? Random.uniform(0, 200) : static_cast<double>(Random.integer(0, 40)) * 5.0 + Random.uniform(0, 0.8));
+			}
+			FBFSpacesAnalysisData Data;
+			FPlanChangeStages Stages(Data);
+			Stages.Run(Draft);
+			FBFConnectedGroups Expected;
+			for (std::size_t J = 0; J < Draft.Nodes.size(); ++J)
+			{
+				for (std::size_t K = J + 1; K < Draft.Nodes.size(); ++K)
+				{
+					if (FVector2D::DistSquared(Draft.Nodes[J].Point, Draft.Nodes[K].Point) < 1.0)
+					{
+						Expected.AddConnection(PlanId(Draft.Nodes[J].Number), PlanId(Draft.Nodes[K].Number));
+					}
+				}
+			}
+			EXPECT_GT(Expected.GetGroups().size(), 5u);
+			EXPECT_TRUE(Data.CoincidentNodes == Expected);
+		}
+	}
+
+	// The seed search as it was: every seed in order.
+	std::optional<int32> BestSeedByScan(
+		const std::vector<std::vector<std::vector<FVector2D>>>& Seeds, const std::vector<std::vector<FVector2D>>& Loops)
+	{
+		const FBFPolygon2D Polygon = FBFSeedMatcher::MakePolygon(Loops);
+		std::optional<int32> Best;
+		std::tuple<bool, float> BestScore;
+		for (std::size_t Index = 0; Index < Seeds.size(); ++Index)
+		{
+			if (!BFUtils2D::Intersects(FBFPolygonView(Loops.front()), FBFPolygonView(Seeds[Index].front()), 1.0f))
+			{
+				continue;
+			}
+			const FBFPolygon2D Seed = FBFSeedMatcher::MakePolygon(Seeds[Index]);
+			const bool bEqual = Seed.IsNearlyEqual(Polygon);
+			float Area = 0.0f;
+			for (const FBFPolygon2D& Piece : BFUtils2D::IntersectPolygons(Polygon, Seed))
+			{
+				Area += Piece.GetArea();
+			}
+			if ((bEqual || Area > 0.0f) && (!Best.has_value() || std::tie(bEqual, Area) > BestScore))
+			{
+				Best = static_cast<int32>(Index);
+				BestScore = {bEqual, Area};
+			}
+		}
+		return Best;
+	}
+
+	TEST(IndexedStages, TheSeedSearchPicksTheSeedThatEverySeedInTurnPicked)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			case_random::CaseRandom Random(Seed);
+			const auto Rectangle = [&](double Size) {
+				const double X = Random.uniform(0, 3000);
+				const double Y = Random.uniform(0, 3000);
+				const double W = Random.uniform(1, Size);
+				const double H = Random.uniform(1, Size);
+				return std::vector<std::vector<FVector2D>>{{{X, Y}, {X + W, Y}, {X + W, Y + H}, {X, Y + H}}};
+			};
+			std::vector<std::vector<std::vector<FVector2D>>> SeedLoops;
+			for (int32 Index = 0; Index < 200; ++Index)
+			{
+				// A few large seeds among many small ones, and some outlines repeated as seeds.
+				SeedLoops.push_back(Rectangle(Index % 25 == 0 ? 2000.0 : 300.0));
+			}
+			const FBFSeedMatcher Matcher(SeedLoops, true);
+			int32 Matched = 0;
+			for (int32 Query = 0; Query < 150; ++Query)
+			{
+				const std::vector<std::vector<FVector2D>> Outline =
+					Query % 10 == 0 ? SeedLoops[static_cast<std::size_t>(Query)] : Rectangle(400.0);
+				const std::optional<int32> Expected = BestSeedByScan(SeedLoops, Outline);
+				EXPECT_EQ(Matcher.FindBestSeed(Outline), Expected) << "outline " << Query;
+				Matched += Expected.has_value() ? 1 : 0;
+			}
+			EXPECT_GT(Matched, 50);
+		}
+	}
+}
