@@ -335,8 +335,9 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 		}
 		FloorArea[Level] += Area;
 	}
-	// The pieces cover the cells exactly, and the cells each deck, the strips 2000 by 5 between a
-	// wall layer on a deck's edge and the layer 10 beside it included: no load is lost.
+	// The cells cover each deck, the strips 2000 by 5 between a wall layer on a deck's edge and the
+	// layer 10 beside it included, and the pieces cover the cells: no load is lost beyond the
+	// thinnest wedges of cells that a deck's edge cuts (a hundred-thousandth of the floor).
 	for (int32 Level = 0; Level < 3; ++Level)
 	{
 		double CellArea = 0.0;
@@ -347,8 +348,8 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 				CellArea += Cell.GetArea();
 			}
 		}
-		EXPECT_NEAR(FloorArea[Level], CellArea, 1.0) << "level " << Level;
-		EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "level " << Level;
+		EXPECT_NEAR(CellArea, 2400000.0, 2400000.0 * 1e-5) << "level " << Level;
+		EXPECT_NEAR(FloorArea[Level], 2400000.0, 2400000.0 * 1e-5) << "level " << Level;
 	}
 
 	const int32 LastHash = Building->LastGravityResultsHash;
