@@ -2,6 +2,8 @@
 
 #include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,14 +33,21 @@ bool IsJointConnector(EBFStructuralRole Role)
 	}
 }
 
-// Every instance of the index's stations, each once, in station order.
-std::vector<const FBFProductInstance*> StationInstances(const FBFPanelizationSupportIndex& Supports)
+// Every instance of the index's stations whose segment meets the region's outline (tolerance 1,
+// as a panel collects its supports), each once, in station order: a topping rests on what lies
+// under its region, not on every support of its level.
+std::vector<const FBFProductInstance*> StationInstances(const FBFPanelizationSupportIndex& Supports, const std::vector<FVector2D>& Outline)
 {
 	std::vector<const FBFProductInstance*> Instances;
+	const FBFPolygonView Region(Outline);
 	for (const auto* Stations : {&Supports.LineStations, &Supports.FurtherStations})
 	{
 		for (const auto& Station : *Stations)
 		{
+			if (Station->Points.size() < 2 || !BFUtils2D::SegmentTouchesLoop(Station->Points[0], Station->Points[1], Region, 1.0f))
+			{
+				continue;
+			}
 			for (const FBFProductInstance* Instance : Station->Instances)
 			{
 				if (std::find(Instances.begin(), Instances.end(), Instance) == Instances.end())
@@ -112,7 +121,9 @@ void FBFDeckPanelizer::BuildLanes()
 			else if (Input.OnOtherProduct)
 			{
 				const std::vector<const FBFProductInstance*> Supports =
-					Precursor.Role == EBFStructuralRole::StructuralTopping ? StationInstances(Input.Supports) : std::vector<const FBFProductInstance*>{};
+					Precursor.Role == EBFStructuralRole::StructuralTopping && !Record.Loops.empty()
+					? StationInstances(Input.Supports, Record.Loops.front())
+					: std::vector<const FBFProductInstance*>{};
 				Input.OnOtherProduct(Copy, Record.Assembly, Supports, Record.PanelizationDirection, Record.Loops, Record, static_cast<int32>(Index));
 			}
 		}

@@ -4,9 +4,12 @@
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPlanAnalysisPipeline.h"
+#include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineUtils.h"
+
+#include <exception>
 
 namespace
 {
@@ -45,7 +48,17 @@ void FBFPipelineStage::RunStep(const TWeakObjectPtr<UBFBaseDataObject>& Owner, b
 	{
 		Hook(*this, bEnteredByHop);
 	}
-	Execute(IsInGameThread() ? Owner.Get() : nullptr);
+	// A stage that throws (out of memory on a huge plan, say) ends its run with a report; left to
+	// escape a worker task, the exception would end the process.
+	try
+	{
+		Execute(IsInGameThread() ? Owner.Get() : nullptr);
+	}
+	catch (const std::exception& Error)
+	{
+		BF_REPORT_FAILED_ASSERTION("An analysis stage failed and its run was ended: %s", Error.what());
+		bAborted = true;
+	}
 	if (bAborted)
 	{
 		OnAborted.ExecuteIfBound();

@@ -228,6 +228,7 @@ TEST_F(DeckPanelizer, APanelPrecursorIndexCarriesTheLaneAndPanelAndWrapsPast32Bi
 	FRecordedReports Reports;
 	SetVariant(240.0, 200.0, 0.0f);
 	AddBeam(-500.0, -50.0, 800.0);
+	const FBFProductInstance* OnTheEdge = AddBeam(1000.0, -50.0, 800.0);
 	AddRegion({Rectangle(0.0, 0.0, 720.0, 1000.0)},
 		{Precursor(EBFStructuralRole::BeamToColumnConnector, ToppingProduct), Precursor(EBFStructuralRole::StructuralTopping, ToppingProduct),
 			Precursor(EBFStructuralRole::NonStructuralTopping, ToppingProduct), Precursor(EBFStructuralRole::Undefined, PanelProduct, PanelVariantId)});
@@ -237,9 +238,9 @@ TEST_F(DeckPanelizer, APanelPrecursorIndexCarriesTheLaneAndPanelAndWrapsPast32Bi
 	EXPECT_EQ(Panels[14].PrecursorIndex, 3 * 16777216 + 2 * 4096 + 5);
 	EXPECT_EQ(Reports.Num(), 0);
 	// The joint connector is skipped; both toppings go out as other products, the structural one
-	// with the instances below the deck.
+	// with the instances under the deck: the beam on its edge, not the one 500 beyond it.
 	ASSERT_EQ(Others.size(), 2u);
-	EXPECT_EQ(Others[0].size(), 1u);
+	EXPECT_EQ(Others[0], (std::vector<const FBFProductInstance*>{OnTheEdge}));
 	EXPECT_TRUE(Others[1].empty());
 
 	// From precursor index 128 on the index leaves 32 bits: it wraps and is reported.

@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineUtils.h"
 
 #include <future>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,31 @@ namespace
 		RunAllPipelineTasks();
 		EXPECT_EQ(StageAt(Pipeline, 2).Owners, (std::vector<UBFBaseDataObject*>{KeyPlans[0]}));
 		EXPECT_EQ(Integrated, (std::vector<int32>{0}));
+		EXPECT_FALSE(Pipeline->IsRunning());
+	}
+
+	// A worker stage that runs out of memory ends its run as aborted instead of the process, and the
+	// next run goes through.
+	TEST_F(PipelineRunner, AWorkerStageThatThrowsEndsItsRunAndTheNextRunIsNormal)
+	{
+		const auto Pipeline = MakePipeline({false});
+		bool bThrow = true;
+		Pipeline->Add(/*bOnWorker=*/true, [&](FScriptedStage&, UBFBaseDataObject*) {
+			if (bThrow)
+			{
+				throw std::bad_alloc();
+			}
+		});
+		Pipeline->Add(/*bOnWorker=*/false);
+		ASSERT_TRUE(Pipeline->Run(Project));
+		RunAllPipelineTasks();
+		EXPECT_TRUE(StageAt(Pipeline, 2).Owners.empty()) << "the stage after the failed one is not executed";
+		EXPECT_FALSE(Pipeline->IsRunning());
+
+		bThrow = false;
+		ASSERT_TRUE(Pipeline->Run(Project));
+		RunAllPipelineTasks();
+		EXPECT_EQ(StageAt(Pipeline, 2).Owners, (std::vector<UBFBaseDataObject*>{KeyPlans[0]}));
 		EXPECT_FALSE(Pipeline->IsRunning());
 	}
 

@@ -5,9 +5,9 @@
 // process.
 //
 // What the figures give, by hand: every level's floor is the deck of 2000 by 1200 in three deck
-// regions, so its load pieces cover 2,400,000, thin strips along the walls included; the spaces of the level above load it, the top level
-// its roof (its own outline). The toppings of levels 0, 1 and 2 lie at 300, 600 and 900, the sums
-// of the level heights.
+// regions, so its load pieces cover 2,400,000, thin strips along the walls included; the spaces of
+// the level above load it, the top level its roof (its own outline). The toppings of levels 0, 1
+// and 2 lie at 300, 600 and 900, the sums of the level heights.
 //
 // As drawn, the partitions end on the bays' outer edges (at x = 1000 on the south edge, at 700 and
 // 1400 on the north edge); the edge beams run on across those ends, so the run publishes its links.
@@ -20,6 +20,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFLocalhubGravityTakeDownGraphUpdate.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralRoleSet.h"
+#include "tests/Dependencies/CaseRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -334,8 +335,9 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 		}
 		FloorArea[Level] += Area;
 	}
-	// The pieces cover the cells exactly, and the cells each deck, the strips 2000 by 5 between a
-	// wall layer on a deck's edge and the layer 10 beside it included: no load is lost.
+	// The cells cover each deck, the strips 2000 by 5 between a wall layer on a deck's edge and the
+	// layer 10 beside it included, and the pieces cover the cells: no load is lost beyond the
+	// thinnest wedges of cells that a deck's edge cuts (a hundred-thousandth of the floor).
 	for (int32 Level = 0; Level < 3; ++Level)
 	{
 		double CellArea = 0.0;
@@ -346,8 +348,8 @@ TEST_F(GravityCorridorEndToEnd, TheUpdateLinksTheTouchingElementsAndDividesEvery
 				CellArea += Cell.GetArea();
 			}
 		}
-		EXPECT_NEAR(FloorArea[Level], CellArea, 1.0) << "level " << Level;
-		EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "level " << Level;
+		EXPECT_NEAR(CellArea, 2400000.0, 2400000.0 * 1e-5) << "level " << Level;
+		EXPECT_NEAR(FloorArea[Level], 2400000.0, 2400000.0 * 1e-5) << "level " << Level;
 	}
 
 	const int32 LastHash = Building->LastGravityResultsHash;
@@ -387,5 +389,97 @@ TEST_F(GravityCorridorEndToEnd, TheSameUpdateLinkByLinkInSequenceAndInAnotherPro
 	for (std::size_t Index = 0; Index < Lines.size(); ++Index)
 	{
 		ASSERT_EQ(Other[Index], Lines[Index]) << "link " << Index;
+	}
+}
+
+// A second analysis of the unchanged building gives every level's instances and the update's links
+// in the same order as the first.
+TEST_F(GravityCorridorEndToEnd, ASecondAnalysisKeepsThePoolsAndLinksInTheirOrder)
+{
+	RunSpaces();
+	const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> First = RunGravity();
+	ASSERT_EQ(First.size(), 1u);
+	const auto PoolsNow = [this] {
+		std::vector<std::vector<FGuid>> Pools;
+		for (UBFLevelData* Level : Levels)
+		{
+			Pools.push_back(Level->CalculatedStructuralPlan != nullptr ? Level->CalculatedStructuralPlan->Instances.GetOrderedStructIds()
+																	   : std::vector<FGuid>());
+		}
+		return Pools;
+	};
+	const std::vector<std::vector<FGuid>> Pools = PoolsNow();
+	const std::vector<std::string> Links = DescribeLinks(*First[0]);
+	for (int32 Run = 0; Run < 3; ++Run)
+	{
+		const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Again = RunGravity();
+		ASSERT_EQ(Again.size(), 1u);
+		EXPECT_EQ(PoolsNow(), Pools) << "run " << Run + 2;
+		EXPECT_EQ(DescribeLinks(*Again[0]), Links) << "run " << Run + 2;
+	}
+}
+
+// Seeded variants of the corridor building whose partitions end at other places along the bays'
+// edges: every run publishes without an error, every beam and wall reaches the ground, and the
+// load pieces on each floor cover its 2,400,000 once.
+TEST_F(GravityCorridorEndToEnd, PartitionsEndingAnywhereOnTheBayEdgesKeepEveryFloorsLoad)
+{
+	case_random::CaseRandom Random(0xC022D02u);
+	RunSpaces();
+	for (int32 Variant = 0; Variant < 8; ++Variant)
+	{
+		SCOPED_TRACE("variant " + std::to_string(Variant));
+		for (const uint32 Offset : {0u, uint32(CopyOffset)})
+		{
+			for (const uint32 Number : {PartitionBelowNumber, PartitionLeftNumber, PartitionRightNumber})
+			{
+				// The two on the north edge may pass each other: the plan is built again then.
+				const double X = 10.0 * static_cast<double>(Random.integer(10, 190));
+				auto* Partition = Cast<UBFPolyLineData>(Project->FindObjectByGuid(CorridorId(Offset + Number)));
+				for (UBFNodeData* Node : Partition->GetNodes())
+				{
+					Node->SetNodeCoords(FVector2D(X, Node->GetNodeCoords().Y));
+				}
+			}
+		}
+		RunAllPipelineTasks();
+		const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Updates = RunGravity();
+		ASSERT_EQ(Updates.size(), 1u);
+		EXPECT_TRUE(Updates[0]->Messages.empty());
+		for (const FConnectedInstanceNodeRef& Node : Gravity->Data.Nexus.Nodes)
+		{
+			const bool bCarrier = BeamRoles.Contains(Node->GetRole()) || Node->GetRole() == Column || Node->GetRole() == StructuralWall;
+			EXPECT_TRUE(!bCarrier || ReachesTheGround(Node)) << static_cast<int32>(Node->GetRole()) << " on level " << Node->LevelIndex;
+		}
+		std::map<int32, double> FloorArea;
+		for (const auto& Link : Updates[0]->Links)
+		{
+			int32 Level = -1;
+			const FBFProductInstance* Element = FindInstance(Link->PieceA->Id, &Level);
+			if (Link->PieceB->Type == EBFStructuralGraphMemberType::ProductInstance || Element == nullptr
+				|| !ToppingRoles.Contains(Element->Role))
+			{
+				continue;
+			}
+			double Area = PlanArea(Link->PieceB->LinkPoints);
+			for (const std::vector<FVector>& Hole : FBFLocalhubEdgeLoop::ToRings(Link->PieceB->Holes))
+			{
+				Area -= PlanArea(Hole);
+			}
+			FloorArea[Level] += Area;
+		}
+		for (int32 Level = 0; Level < 3; ++Level)
+		{
+			double CellArea = 0.0;
+			for (const auto& [ItemId, Cells] : Gravity->Data.Tributary.Cells[static_cast<std::size_t>(Level)])
+			{
+				for (const FBFPolygon2D& Cell : Cells)
+				{
+					CellArea += Cell.GetArea();
+				}
+			}
+			EXPECT_NEAR(CellArea, 2400000.0, 1200.0) << "the cells cover level " << Level << " once";
+			EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "the pieces cover level " << Level << " once";
+		}
 	}
 }

@@ -38,6 +38,49 @@ FPolygon ToBoost(const std::vector<std::vector<FVector2D>>& Rings)
 	return Polygon;
 }
 
+// The share of a floor's area by which its tributary areas may miss or overlap it: the cells are
+// built, cut and joined without the boolean engine's merging of near points wherever the floor is
+// convex or a cell lies well inside it.
+constexpr double PartitionTolerance = 1e-5;
+
+double TotalArea(const std::vector<FPolygon>& Pieces)
+{
+	double Total = 0.0;
+	for (const FPolygon& Piece : Pieces)
+	{
+		Total += bg::area(Piece);
+	}
+	return Total;
+}
+
+double OverlapArea(const std::vector<FPolygon>& Pieces)
+{
+	double Overlap = 0.0;
+	for (std::size_t I = 0; I < Pieces.size(); ++I)
+	{
+		for (std::size_t J = I + 1; J < Pieces.size(); ++J)
+		{
+			FMultiPolygon Common;
+			bg::intersection(Pieces[I], Pieces[J], Common);
+			Overlap += bg::area(Common);
+		}
+	}
+	return Overlap;
+}
+
+std::vector<FPolygon> PiecesOf(const FTributaryCellMap& Cells)
+{
+	std::vector<FPolygon> Pieces;
+	for (const auto& [ItemId, Polygons] : Cells)
+	{
+		for (const FBFPolygon2D& Polygon : Polygons)
+		{
+			Pieces.push_back(ToBoost(Polygon.ToPointArrays()));
+		}
+	}
+	return Pieces;
+}
+
 struct FFloor
 {
 	std::vector<FVector2D> Outline;
@@ -138,23 +181,48 @@ TEST(TributaryPartition, AreasOfRandomFloorsPartitionTheFloor)
 				}
 			}
 		}
-		double Total = 0.0;
+		EXPECT_NEAR(TotalArea(Pieces), FloorArea, FloorArea * PartitionTolerance) << "seed " << Seed << (bLShaped ? " (L)" : " (convex)");
+		EXPECT_LT(OverlapArea(Pieces), FloorArea * PartitionTolerance) << "seed " << Seed;
+		EXPECT_EQ(Cells.Num(), static_cast<int32>(Floor.Columns.size() + Floor.Walls.size())) << "every item has an area, seed " << Seed;
+	}
+}
+
+// Where the cells of two beams meet along a square bay's diagonal, and where those of four meet at
+// its centre, the diagram's cells are wedges narrower than a unit; none of them may be lost.
+TEST(TributaryPartition, BeamsRoundASquareBayShareItsDiagonalsWithoutGaps)
+{
+	const std::vector<FVector2D> Bay = GravityTest::Rectangle(FVector2D(0, 0), FVector2D(2000, 2000));
+	const std::vector<FTributarySegmentItem> Edges = {{FGuid::NewGuid(), FVector2D(0, 0), FVector2D(2000, 0)},
+		{FGuid::NewGuid(), FVector2D(2000, 0), FVector2D(2000, 2000)}, {FGuid::NewGuid(), FVector2D(2000, 2000), FVector2D(0, 2000)},
+		{FGuid::NewGuid(), FVector2D(0, 2000), FVector2D(0, 0)}};
+	struct FCase
+	{
+		const char* Name;
+		std::vector<FTributarySegmentItem> ExtraBeams;
+		std::vector<FTributaryPointItem> Columns;
+	};
+	const std::vector<FCase> Cases = {
+		{"four edge beams", {}, {}},
+		{"and a purlin across", {{FGuid::NewGuid(), FVector2D(1000, 0), FVector2D(1000, 2000)}}, {}},
+		{"and columns at the corners", {}, {{FGuid::NewGuid(), Bay[0]}, {FGuid::NewGuid(), Bay[1]}, {FGuid::NewGuid(), Bay[2]}, {FGuid::NewGuid(), Bay[3]}}},
+		{"and a column off the grid", {}, {{FGuid::NewGuid(), FVector2D(700.3, 1299.6)}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		std::vector<FTributarySegmentItem> Beams = Edges;
+		Beams.insert(Beams.end(), Case.ExtraBeams.begin(), Case.ExtraBeams.end());
+		FTributaryCellMap Cells;
+		ComputeTributaryCells(Case.Columns, Beams, Bay, Cells);
+		const std::vector<FPolygon> Pieces = PiecesOf(Cells);
+		EXPECT_NEAR(TotalArea(Pieces), 4e6, 4e6 * PartitionTolerance) << Case.Name;
+		EXPECT_LT(OverlapArea(Pieces), 4e6 * PartitionTolerance) << Case.Name;
+		const FPolygon Outline = ToBoost({Bay});
 		for (const FPolygon& Piece : Pieces)
 		{
-			Total += bg::area(Piece);
-		}
-		double Overlap = 0.0;
-		for (std::size_t I = 0; I < Pieces.size(); ++I)
-		{
-			for (std::size_t J = I + 1; J < Pieces.size(); ++J)
+			for (const FPoint& Point : Piece.outer())
 			{
-				FMultiPolygon Common;
-				bg::intersection(Pieces[I], Pieces[J], Common);
-				Overlap += bg::area(Common);
+				EXPECT_LE(bg::distance(Point, Outline), 1e-6) << Case.Name;
 			}
 		}
-		EXPECT_NEAR(Total, FloorArea, FloorArea * 0.005) << "seed " << Seed << (bLShaped ? " (L)" : " (convex)");
-		EXPECT_LT(Overlap, FloorArea * 0.005) << "seed " << Seed;
-		EXPECT_EQ(Cells.Num(), static_cast<int32>(Floor.Columns.size() + Floor.Walls.size())) << "every item has an area, seed " << Seed;
 	}
 }

@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Utils/Geometry/BFPointGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -118,7 +119,11 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 
-	if (!Splits.OrderIndependentCompareEqual(Data->SegmentSplits) || !(Groups == Data->CoincidentNodes))
+	// A node that splits a segment and moved may have passed another split of it: the same splits
+	// in another order along the segment make other edges, so the plan is built again.
+	const bool bSplitNodeMoved =
+		std::any_of(Splits.begin(), Splits.end(), [this](const FBFSegmentSplit& Split) { return Data->MovedNodes.Contains(Split.NodeId); });
+	if (bSplitNodeMoved || !Splits.OrderIndependentCompareEqual(Data->SegmentSplits) || !(Groups == Data->CoincidentNodes))
 	{
 		Data->SegmentSplits = std::move(Splits);
 		Data->CoincidentNodes = std::move(Groups);

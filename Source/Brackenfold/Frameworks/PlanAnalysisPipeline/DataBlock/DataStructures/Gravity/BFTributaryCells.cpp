@@ -4,6 +4,7 @@
 #include "Platform/Tasks/ParallelFor.h"
 #include "Plugins/Voronoi/UEVoronoi/VoronoiCellBuilder.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryCellClip.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryConvexCells.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 
 #include <algorithm>
@@ -84,7 +85,11 @@ class FTributaryCellComputation
 {
 public:
 	FTributaryCellComputation(const std::vector<FVector2D>& OutlinePoints, FTributaryCellMap& InCells, FTributaryRawOutput* InRaw)
-		: Outline(std::vector<std::vector<FVector2D>>{OutlinePoints}), OutlineBoxPoints(OutlinePoints), Cells(InCells), Raw(InRaw)
+		: Outline(std::vector<std::vector<FVector2D>>{OutlinePoints})
+		, OutlineBoxPoints(OutlinePoints)
+		, bConvexOutline(IsConvexRing(OutlinePoints))
+		, Cells(InCells)
+		, Raw(InRaw)
 	{
 	}
 
@@ -158,13 +163,28 @@ public:
 		// Each cell is cut to the outline before the union: the cells at the item's ends reach far
 		// out of the box at a shallow slant, and the union of the whole cells loses their almost
 		// straight corners, and with them a strip of the area, to the ring cleaning.
+		// Cells cut without the boolean engine keep the edges they share exactly and are joined along
+		// them; cells the engine cut go back to it for their union.
 		std::vector<FBFPolygon2D> Inside;
+		bool bExact = true;
 		for (const FBFPolygon2D& Cell : ItemCells)
 		{
-			std::vector<FBFPolygon2D> Pieces = ClipCellToOutline(Cell, Outline);
+			std::vector<FBFPolygon2D> Pieces = ClipCell(Cell, bExact);
 			std::move(Pieces.begin(), Pieces.end(), std::back_inserter(Inside));
 		}
-		Result.Area = Inside.size() <= 1 ? std::move(Inside) : BFUtils2D::UnionPolygons(Inside);
+		std::optional<std::vector<FBFPolygon2D>> Joined;
+		if (Inside.size() > 1 && bExact)
+		{
+			Joined = JoinCellsAlongSharedEdges(Inside);
+		}
+		if (Joined)
+		{
+			Result.Area = std::move(*Joined);
+		}
+		else
+		{
+			Result.Area = Inside.size() <= 1 ? std::move(Inside) : BFUtils2D::UnionPolygons(Inside);
+		}
 	}
 
 	void ComputePointItemArea(int32 ItemIndex)
@@ -175,7 +195,8 @@ public:
 		}
 		if (std::optional<FBFPolygon2D> Cell = MakeCell(*PointSites[ItemIndex]))
 		{
-			PointResults[ItemIndex].Area = ClipCellToOutline(*Cell, Outline);
+			bool bExact = true;
+			PointResults[ItemIndex].Area = ClipCell(*Cell, bExact);
 		}
 	}
 
@@ -197,6 +218,23 @@ public:
 	}
 
 private:
+	// The cells of the diagram are convex, so a convex outline cuts them exactly; bExact is cleared
+	// when the cell had to go through the boolean engine.
+	std::vector<FBFPolygon2D> ClipCell(const FBFPolygon2D& Cell, bool& bExact) const
+	{
+		if (IsWellInside(Cell, Outline))
+		{
+			return {Cell};
+		}
+		if (bConvexOutline)
+		{
+			std::optional<FBFPolygon2D> Clipped = ClipConvexCell(Cell, OutlineBoxPoints);
+			return Clipped ? std::vector<FBFPolygon2D>{std::move(*Clipped)} : std::vector<FBFPolygon2D>{};
+		}
+		bExact = false;
+		return BFUtils2D::IntersectPolygons(Cell, Outline);
+	}
+
 	void RecordSite(const FGuid& ItemId, const FIntPoint& Point)
 	{
 		if (Raw != nullptr)
@@ -212,7 +250,7 @@ private:
 		{
 			return std::nullopt;
 		}
-		return FBFPolygon2D(std::vector<std::vector<FVector2D>>{*Points});
+		return MakeExactPolygon(*Points);
 	}
 
 	static void Append(FTributaryCellMap& Map, const FGuid& ItemId, std::vector<FBFPolygon2D> Polygons)
@@ -232,6 +270,7 @@ private:
 
 	FBFPolygon2D Outline;
 	const std::vector<FVector2D>& OutlineBoxPoints;
+	bool bConvexOutline;
 	FTributaryCellMap& Cells;
 	FTributaryRawOutput* Raw;
 	FVoronoiCellBuilder Builder;

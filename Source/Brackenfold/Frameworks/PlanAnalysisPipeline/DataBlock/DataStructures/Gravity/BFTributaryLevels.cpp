@@ -1,5 +1,8 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryLevels.h"
 
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryCellClip.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryConvexCells.h"
+
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceGraph.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
@@ -36,9 +39,31 @@ FBFPolygon2D MakeRingsPolygon(const std::vector<std::vector<FVector2D>>& Rings)
 	return Rings.empty() ? FBFPolygon2D() : FBFPolygon2D(Rings);
 }
 
+// A piece that lies well inside the other is kept as it is, and two convex ones are cut exactly:
+// the boolean engine would merge their near points and lose the thin wedges of the tributary cells.
 template <typename TKeep>
 void ForEachKeptIntersection(const FBFPolygon2D& A, const FBFPolygon2D& B, const TKeep& Keep)
 {
+	if (A.Holes.empty() && IsWellInside(A, B))
+	{
+		FBFPolygon2D Whole = A;
+		Whole.Guid = FGuid::NewGuid();
+		if (Whole.GetArea() >= FTributaryLevels::MinPieceArea)
+		{
+			Keep(std::move(Whole));
+		}
+		return;
+	}
+	const bool bConvexCut = A.Holes.empty() && B.Holes.empty() && IsConvexRing(B.Points);
+	if (bConvexCut && IsConvexRing(A.Points))
+	{
+		std::optional<FBFPolygon2D> Clipped = ClipConvexCell(A, B.Points);
+		if (Clipped && Clipped->GetArea() >= FTributaryLevels::MinPieceArea)
+		{
+			Keep(std::move(*Clipped));
+		}
+		return;
+	}
 	for (FBFPolygon2D& Result : BFUtils2D::IntersectPolygons(A, B))
 	{
 		if (Result.GetArea() >= FTributaryLevels::MinPieceArea)
