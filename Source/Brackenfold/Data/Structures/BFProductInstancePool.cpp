@@ -119,12 +119,15 @@ bool FBFProductInstancePool::Contains(const FGuid& Id) const
 
 void FBFProductInstancePool::GetInstances(std::vector<FBFProductInstance*>& OutInstances, const UBFProjectData* Project)
 {
+	// In the order of the ids, which keeps an instance in its place from run to run: a chunk's map
+	// gives a freed slot to the next instance added, so its order moves a new instance to the front.
 	OutInstances.clear();
-	for (FBFProductInstancePoolStorageChunk& Chunk : Chunks)
+	OutInstances.reserve(OrderedStructIds.size());
+	for (const FGuid& Id : OrderedStructIds)
 	{
-		for (auto& Entry : Chunk.GetMap())
+		if (FBFProductInstance* Instance = Get(Id))
 		{
-			OutInstances.push_back(&Entry.Value);
+			OutInstances.push_back(Instance);
 		}
 	}
 	if (Project == nullptr)

@@ -29,4 +29,5 @@ void FBFSpacesPipeline::BuildStages()
 	Add<FBFIntegrateSpacesStage>(Stages, &Data);
 	Add<FBFSpaceEdgeLoopUpdater>(Stages, &Data);
 	Add<FBFEndIntegrationStage>(Stages, &IntegrationContext);
+	ErrorList = &Data.ErrorList;
 }

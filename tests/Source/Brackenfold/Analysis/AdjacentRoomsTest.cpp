@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,5 +133,52 @@ namespace
 			Stored += Loop.Key.HalfEdges.size();
 		}
 		EXPECT_EQ(Stored, Spaces->Data.HalfEdges.Records.Num()) << "each half-edge in one stored loop";
+	}
+}
+
+namespace
+{
+	class UnplacedNodes : public FPipelineFixture
+	{
+	};
+
+	// A node the analysis cannot place (a value a file or a peer gave) leaves its polyline out of
+	// the spaces and files one error naming the polyline in the user's list, on every run alike,
+	// without a crash report; the other rooms keep their spaces.
+	TEST_F(UnplacedNodes, APolylineWithANodeThatIsNotFiniteIsNamedOnceInTheErrorList)
+	{
+		const double BadValues[] = {std::nan(""), std::numeric_limits<double>::infinity()};
+		for (std::size_t Case = 0; Case < std::size(BadValues); ++Case)
+		{
+			const double Bad = BadValues[Case];
+			UBFKeyPlanData* KeyPlan = KeyPlans[Case];
+			SCOPED_TRACE(Bad);
+			KeyPlan->KeyplanItems.Add(
+				UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), true, Square(100, 100, 100)));
+			UBFPolyLineData* Broken = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), true,
+				std::vector<FVector2D>{{400, 400}, {Bad, 600}, {600, 600}, {400, 600}});
+			KeyPlan->KeyplanItems.Add(Broken);
+			for (int32 Run = 0; Run < 2; ++Run)
+			{
+				testing::internal::CaptureStderr();
+				RunAllPipelineTasks();
+				FBFSpacesPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Run(Project);
+				RunAllPipelineTasks();
+				const std::string Reports = testing::internal::GetCapturedStderr();
+				EXPECT_EQ(Reports.find("not finite"), std::string::npos) << Reports;
+
+				const std::vector<FBFPipelineError>* Errors = Project->AppState->ErrorList.Errors.Find(KeyPlan->GetObjectId());
+				ASSERT_NE(Errors, nullptr) << "run " << Run;
+				std::vector<FBFPipelineError> Naming;
+				std::copy_if(Errors->begin(), Errors->end(), std::back_inserter(Naming), [Broken](const FBFPipelineError& Error) {
+					return std::any_of(Error.SelectionKeys.begin(), Error.SelectionKeys.end(),
+						[Broken](const FBFWeakRefSelectionKey& Key) { return Key.MainObject == Broken->GetObjectId(); });
+				});
+				EXPECT_EQ(Naming.size(), 1u) << "run " << Run;
+				const auto Room = std::find_if(KeyPlan->Spaces.begin(), KeyPlan->Spaces.end(),
+					[](const UBFSpaceData* Space) { return Space != nullptr && Space->Area == 10000.0f; });
+				EXPECT_NE(Room, KeyPlan->Spaces.end()) << "run " << Run;
+			}
+		}
 	}
 }

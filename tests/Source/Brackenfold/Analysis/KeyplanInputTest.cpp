@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Enums/BFPolylineAttributes.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
 #include <gtest/gtest.h>
 
@@ -81,16 +82,28 @@ namespace
 	}
 
 	// Document data may hold any number: such a node never reaches the searches.
-	TEST_F(KeyplanInput, ANodeWithAPositionThatIsNotFiniteIsLeftOutWithItsSegmentsAndReported)
+	TEST_F(KeyplanInput, NodesWithPositionsThatAreNotFiniteAreLeftOutWithTheirSegmentsAndTheirPolylineNamedOnce)
 	{
 		UBFPolyLineData* Polyline = Spatial({{0, 0}, {100, 0}, {100, 100}});
 		Polyline->GetNodes()[1]->SetNodeCoords(FVector2D(std::numeric_limits<double>::quiet_NaN(), 0));
+		Polyline->GetNodes()[2]->SetNodeCoords(FVector2D(0, std::numeric_limits<double>::infinity()));
 		FRecordedReports Reports;
-		ASSERT_TRUE(BFKeyplanUtils::CollectPlanInput(KeyPlan, InputSet, SpaceInput));
-		EXPECT_EQ(InputSet.Graph.VertexIds.Num(), 2);
+		FBFPipelineErrorList Errors;
+		Errors.SetUp(/*InSourceKind=*/5, KeyPlan, KeyPlan);
+		ASSERT_TRUE(BFKeyplanUtils::CollectPlanInput(KeyPlan, InputSet, SpaceInput, &Errors));
+		EXPECT_EQ(InputSet.Graph.VertexIds.Num(), 1);
 		EXPECT_FALSE(InputSet.Graph.HasVertex(NodeId(Polyline, 1)));
 		EXPECT_EQ(InputSet.Segments.Num(), 0);
-		EXPECT_GE(Reports.Num(), 1);
+		EXPECT_EQ(Reports.Num(), 0) << "no crash report";
+		ASSERT_EQ(Errors.GetErrorCount(), 1) << "one error for the polyline, not one per node";
+		const FBFPipelineError& Error = Errors.Errors.begin()->Value.front();
+		ASSERT_EQ(Error.SelectionKeys.size(), 1u);
+		EXPECT_EQ(Error.SelectionKeys[0].MainObject, Polyline->GetObjectId());
+
+		FBFPipelineErrorList Others;
+		Others.SetUp(/*InSourceKind=*/1, KeyPlan, KeyPlan);
+		ASSERT_TRUE(BFKeyplanUtils::CollectPlanInput(KeyPlan, InputSet, SpaceInput, &Others, SpaceInput));
+		EXPECT_EQ(Others.GetErrorCount(), 0) << "left to the pipeline that reports it";
 	}
 
 	TEST_F(KeyplanInput, SpacesWithoutATopologyHashGiveNoSeedAndTheCollectionAnswersFalse)

@@ -292,7 +292,7 @@ namespace
 		EXPECT_EQ(static_cast<const FBFUpdateSpaceSeedsStage&>(*Spaces->Stages[4]).Data, &Spaces->Data);
 
 		EXPECT_EQ(Deck->ErrorList, nullptr);
-		EXPECT_EQ(Spaces->ErrorList, nullptr);
+		EXPECT_EQ(Spaces->ErrorList, &Spaces->Data.ErrorList);
 		EXPECT_EQ(Area->ErrorList, nullptr);
 		EXPECT_EQ(Gravity->ErrorList, &Gravity->Data.Report.Errors);
 		EXPECT_EQ(Products->ErrorList, &Products->Data.Errors);

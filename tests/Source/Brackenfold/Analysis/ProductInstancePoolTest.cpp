@@ -139,6 +139,32 @@ TEST(ProductInstancePool, GetInstancesFollowsReferencesIntoOtherLevels)
 	Project->RemoveFromRoot();
 }
 
+// A run that removes one instance and adds another lists the rest where they were and the new one
+// last, in the pool and in a copy of it, as the level's instances are listed for the next run.
+TEST(ProductInstancePool, GetInstancesListsTheInstancesInTheOrderOfTheirIds)
+{
+	FBFProductInstancePool Pool;
+	const FGuid First = Pool.Add(MakeInstance(1.0f))->InstanceId;
+	const FGuid Second = Pool.Add(MakeInstance(2.0f))->InstanceId;
+	const FGuid Third = Pool.Add(MakeInstance(3.0f))->InstanceId;
+	Pool.Remove(First);
+	const FGuid Topping = Pool.Add(MakeInstance(4.0f))->InstanceId;
+	const std::vector<FGuid> Expected = {Second, Third, Topping};
+	ASSERT_EQ(Pool.GetOrderedStructIds(), Expected);
+	FBFProductInstancePool Copy = Pool;
+	for (FBFProductInstancePool* Listed : {&Pool, &Copy})
+	{
+		std::vector<FBFProductInstance*> Instances;
+		Listed->GetInstances(Instances, nullptr);
+		std::vector<FGuid> Ids;
+		for (const FBFProductInstance* Instance : Instances)
+		{
+			Ids.push_back(Instance->InstanceId);
+		}
+		EXPECT_EQ(Ids, Expected) << (Listed == &Pool ? "pool" : "copy");
+	}
+}
+
 TEST(ProductInstance, DefaultsAndTheTwoDimensionalPositionsOfTheFirstHeight)
 {
 	FBFProductInstance Instance;

@@ -1,6 +1,7 @@
 // Seeded random plans of rooms drawn as closed polylines on a grid of uneven cells, inside a
-// rectangular or L-shaped outline, some rooms with a repeated node: every room gets its space, the
-// spaces lie inside the outline and fill it without overlap, and a second run gives the same.
+// rectangular or L-shaped outline or around a courtyard, some rooms with a repeated node, some
+// plans with walls that stop short inside a cell: every room gets its space, the spaces lie inside
+// the outline and fill it without overlap, and a second run gives the same.
 #include "PipelineFixture.h"
 
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -38,13 +39,19 @@ namespace
 		std::vector<FVector2D> Outline;
 		std::vector<std::pair<FVector2D, FVector2D>> Rooms;
 		std::vector<bool> bRepeatsANode;
+		bool bCourtyard = false;
+		// Open walls from a grid line into a cell, ending short of the cell's far side.
+		std::vector<std::pair<FVector2D, FVector2D>> Walls;
 	};
 
 	// A grid of 3 to 6 columns and rows of widths 50 to 300 (whole units); the outline its box, or an
 	// L without the box's upper right quarter of cells. Each cell inside the outline is a room with
-	// chance 0.6.
+	// chance 0.6, or, in a courtyard plan (5 or 6 columns and rows in a box), the rooms are the ring
+	// of cells one in from the box's edge, so the ring's inside is a courtyard and the space around
+	// it has a hole. Up to two walls run from a vertical grid line halfway into a cell.
 	FRandomPlan MakePlan(case_random::CaseRandom& Random)
 	{
+		const bool bCourtyard = Random.integer(0, 2) == 0;
 		const auto Lines = [&Random](int32 Count) {
 			std::vector<double> At{0.0};
 			for (int32 Index = 0; Index < Count; ++Index)
@@ -53,12 +60,13 @@ namespace
 			}
 			return At;
 		};
-		const std::vector<double> X = Lines(static_cast<int32>(Random.integer(3, 6)));
-		const std::vector<double> Y = Lines(static_cast<int32>(Random.integer(3, 6)));
+		const std::vector<double> X = Lines(static_cast<int32>(Random.integer(bCourtyard ? 5 : 3, 6)));
+		const std::vector<double> Y = Lines(static_cast<int32>(Random.integer(bCourtyard ? 5 : 3, 6)));
 		const std::size_t CutX = X.size() / 2;
 		const std::size_t CutY = Y.size() / 2;
-		const bool bL = Random.integer(0, 1) == 1;
+		const bool bL = !bCourtyard && Random.integer(0, 1) == 1;
 		FRandomPlan Plan;
+		Plan.bCourtyard = bCourtyard;
 		if (bL)
 		{
 			Plan.Outline = {{X.front(), Y.front()}, {X.back(), Y.front()}, {X.back(), Y[CutY]}, {X[CutX], Y[CutY]}, {X[CutX], Y.back()},
@@ -73,12 +81,24 @@ namespace
 			for (std::size_t Row = 0; Row + 1 < Y.size(); ++Row)
 			{
 				const bool bInside = !bL || Column < CutX || Row < CutY;
-				if (bInside && Random.uniform(0.0, 1.0) < 0.6)
+				const std::size_t LastColumn = X.size() - 3;
+				const std::size_t LastRow = Y.size() - 3;
+				const bool bOnRing = Column >= 1 && Row >= 1 && Column <= LastColumn && Row <= LastRow
+					&& (Column == 1 || Row == 1 || Column == LastColumn || Row == LastRow);
+				if (bCourtyard ? bOnRing : bInside && Random.uniform(0.0, 1.0) < 0.6)
 				{
 					Plan.Rooms.emplace_back(FVector2D(X[Column], Y[Row]), FVector2D(X[Column + 1], Y[Row + 1]));
 					Plan.bRepeatsANode.push_back(Random.integer(0, 9) == 0);
 				}
 			}
+		}
+		const int32 NumWalls = static_cast<int32>(Random.integer(0, 2));
+		for (int32 Wall = 0; Wall < NumWalls; ++Wall)
+		{
+			const std::size_t Column = static_cast<std::size_t>(Random.integer(0, static_cast<int64>(CutX) - 1));
+			const std::size_t Row = static_cast<std::size_t>(Random.integer(0, static_cast<int64>(CutY) - 1));
+			const double AtY = std::round((Y[Row] + Y[Row + 1]) / 2);
+			Plan.Walls.emplace_back(FVector2D(X[Column], AtY), FVector2D(std::round((X[Column] + X[Column + 1]) / 2), AtY));
 		}
 		return Plan;
 	}
@@ -125,6 +145,13 @@ namespace
 				KeyPlans[0]->KeyplanItems.Add(Polyline);
 				Rooms.push_back(Polyline);
 			}
+			for (const auto& [Start, End] : Plan.Walls)
+			{
+				UBFPolyLineData* Wall =
+					UBFPolyLineData::CreatePolyLine(KeyPlans[0], UBFSpatialPolylineRole::StaticClass(), false, {Start, End});
+				KeyPlans[0]->KeyplanItems.Add(Wall);
+				Rooms.push_back(Wall);
+			}
 
 			const std::vector<std::pair<float, uint32>> Spaces = RunSpaces();
 			const FBFPolygonView Outline(Plan.Outline);
@@ -154,6 +181,10 @@ namespace
 				Remaining.erase(Found);
 			}
 			EXPECT_EQ(RunSpaces(), Spaces) << "a second run";
+			if (Plan.bCourtyard)
+			{
+				EXPECT_EQ(Spaces.size(), Plan.Rooms.size() + 2) << "the rooms, the courtyard and the space around them";
+			}
 
 			for (UBFPolyLineData* Room : Rooms)
 			{

@@ -420,8 +420,9 @@ TEST_F(GravityCorridorEndToEnd, ASecondAnalysisKeepsThePoolsAndLinksInTheirOrder
 }
 
 // Seeded variants of the corridor building whose partitions end at other places along the bays'
-// edges: every run publishes without an error, every beam and wall reaches the ground, and the
-// load pieces on each floor cover its 2,400,000 once.
+// edges: every run publishes without an error, every beam and wall reaches the ground, the decks,
+// the cells and the load pieces on each floor cover its 2,400,000 once, and a second run and a run in one worker give the
+// same links in the same order.
 TEST_F(GravityCorridorEndToEnd, PartitionsEndingAnywhereOnTheBayEdgesKeepEveryFloorsLoad)
 {
 	case_random::CaseRandom Random(0xC022D02u);
@@ -478,8 +479,23 @@ TEST_F(GravityCorridorEndToEnd, PartitionsEndingAnywhereOnTheBayEdgesKeepEveryFl
 					CellArea += Cell.GetArea();
 				}
 			}
-			EXPECT_NEAR(CellArea, 2400000.0, 1200.0) << "the cells cover level " << Level << " once";
-			EXPECT_NEAR(FloorArea[Level], 2400000.0, 1200.0) << "the pieces cover level " << Level << " once";
+			double DeckArea = 0.0;
+			for (const FTributaryDeckRecord& Deck : Gravity->Data.Tributary.Decks[static_cast<std::size_t>(Level)])
+			{
+				DeckArea += FBFPolygon2D(Deck.Rings).GetArea();
+			}
+			EXPECT_NEAR(DeckArea, 2400000.0, 2400000.0 * 1e-5) << "the decks cover level " << Level << " once";
+			EXPECT_NEAR(CellArea, 2400000.0, 2400000.0 * 1e-5) << "the cells cover level " << Level << " once";
+			EXPECT_NEAR(FloorArea[Level], 2400000.0, 2400000.0 * 1e-5) << "the pieces cover level " << Level << " once";
+		}
+		const std::vector<std::string> Links = DescribeLinks(*Updates[0]);
+		for (const bool bInSequence : {false, true})
+		{
+			SetRunInSequence(bInSequence);
+			const std::vector<FBFLocalhubUpdateQueue::FGravityUpdate> Again = RunGravity();
+			SetRunInSequence(false);
+			ASSERT_EQ(Again.size(), 1u);
+			EXPECT_EQ(DescribeLinks(*Again[0]), Links) << (bInSequence ? "in one worker" : "a second run");
 		}
 	}
 }

@@ -78,7 +78,8 @@ bool FBFCollectFrameInputsStage::Execute(UBFBaseDataObject* Owner)
 	StampRun();
 	FBFKeyplanInputSet& InputSet = Data->GetBackInputSet();
 	InputSet.Reset();
-	BFKeyplanUtils::CollectPlanInput(KeyPlan, InputSet, InputMask);
+	BFKeyplanUtils::CollectPlanInput(
+		KeyPlan, InputSet, InputMask, &Data->ErrorList, static_cast<uint64>(EBFPolylineAttributes::SpacePipelineInput));
 	Data->bBaysChanged = CollectBays(KeyPlan, InputSet);
 	Data->bBayResultFlag = AreResultsPublished && AreResultsPublished();
 	return true;

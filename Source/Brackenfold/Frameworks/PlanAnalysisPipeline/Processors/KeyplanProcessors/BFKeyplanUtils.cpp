@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 
+#include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
@@ -11,6 +12,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 
@@ -23,7 +25,22 @@ namespace BFKeyplanUtils
 			return (static_cast<uint64>(Polyline->GetAttributes()) & Mask) == Mask;
 		}
 
-		void CollectNodes(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 Mask)
+		// The error filed once per run for a polyline with a node the analysis cannot place: the
+		// code has no name of its own in the list's table, so the text says what happened.
+		constexpr int32 UnplacedNodeErrorCode = 0;
+
+		void ReportUnplacedNodes(FBFPipelineErrorList& Errors, const UBFPolyLineData& Polyline)
+		{
+			const std::string Message = FStringUtils::Printf(
+				"Polyline %s has a node whose position is not finite; the node and its segments are left out of the analysis",
+				Polyline.GetObjectId().ToString().c_str());
+			Errors.AddError(UnplacedNodeErrorCode)
+				.AddSelectionKey(FBFWeakRefSelectionKey(EBFSelectionKeyType::Object, Polyline.GetObjectId(), FGuid(), FGuid()))
+				.SetDebugMessage(__FILE__, __LINE__, __func__, Message);
+		}
+
+		void CollectNodes(
+			const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 Mask, FBFPipelineErrorList* Errors, uint64 NotReportedMask)
 		{
 			for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetByClass(UBFPolyLineData::StaticClass()))
 			{
@@ -32,9 +49,17 @@ namespace BFKeyplanUtils
 				{
 					continue;
 				}
+				bool bUnplaced = false;
 				for (const TObjectPtr<UBFNodeData>& Node : Polyline->GetNodes())
 				{
-					RegisterNode(InputSet.Graph, Node.Get());
+					if (!RegisterNode(InputSet.Graph, Node.Get()) && Node != nullptr)
+					{
+						bUnplaced = true;
+					}
+				}
+				if (bUnplaced && Errors != nullptr && (NotReportedMask == 0 || !HasEveryBit(Polyline, NotReportedMask)))
+				{
+					ReportUnplacedNodes(*Errors, *Polyline);
 				}
 			}
 		}
@@ -49,7 +74,8 @@ namespace BFKeyplanUtils
 				{
 					continue;
 				}
-				InputSet.AddSegment(FBFPlanSegment{Record.First->GetObjectId(), Record.Second->GetObjectId(), Record.Polyline->GetObjectId()});
+				InputSet.AddSegment(
+					FBFPlanSegment{Record.First->GetObjectId(), Record.Second->GetObjectId(), Record.Polyline->GetObjectId()});
 			}
 		}
 	} // namespace
@@ -68,7 +94,6 @@ namespace BFKeyplanUtils
 		const FVector2D Point = Node->GetNodeCoords();
 		if (Point.ContainsNaN())
 		{
-			BF_REPORT_FAILED_ASSERTION("Plan node %s has a position that is not finite; it is left out", Id.ToString().c_str());
 			return false;
 		}
 		const auto* Owner = Cast<UBFBaseDataObject>(Node->GetOuter());
@@ -76,20 +101,21 @@ namespace BFKeyplanUtils
 		return true;
 	}
 
-	bool CollectPlanInput(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 AttributeMask)
+	bool CollectPlanInput(const UBFKeyPlanData* KeyPlan, FBFKeyplanInputSet& InputSet, uint64 AttributeMask, FBFPipelineErrorList* Errors,
+		uint64 NotReportedMask)
 	{
 		if (KeyPlan != nullptr)
 		{
-			CollectNodes(KeyPlan, InputSet, AttributeMask);
+			CollectNodes(KeyPlan, InputSet, AttributeMask, Errors, NotReportedMask);
 			CollectSegments(KeyPlan, InputSet, AttributeMask);
 		}
 		return true;
 	}
 
-	bool CollectSpaceInput(const UBFKeyPlanData* KeyPlan, FBFSeededKeyplanInputSet& InputSet)
+	bool CollectSpaceInput(const UBFKeyPlanData* KeyPlan, FBFSeededKeyplanInputSet& InputSet, FBFPipelineErrorList* Errors)
 	{
 		InputSet.Reset();
-		CollectPlanInput(KeyPlan, InputSet, static_cast<uint64>(EBFPolylineAttributes::SpacePipelineInput));
+		CollectPlanInput(KeyPlan, InputSet, static_cast<uint64>(EBFPolylineAttributes::SpacePipelineInput), Errors);
 		bool bEverySpaceHashed = true;
 		if (KeyPlan != nullptr)
 		{

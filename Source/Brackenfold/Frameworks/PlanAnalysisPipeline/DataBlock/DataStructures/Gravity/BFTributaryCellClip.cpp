@@ -1,7 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryCellClip.h"
 
 #include "Platform/Core/Math/MathUtility.h"
-#include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 
 #include <algorithm>
 
@@ -117,13 +116,4 @@ bool BF::BuildingAnalysis::IsWellInside(const FBFPolygon2D& Inner, const FBFPoly
 		}
 	}
 	return true;
-}
-
-std::vector<FBFPolygon2D> BF::BuildingAnalysis::ClipCellToOutline(const FBFPolygon2D& Cell, const FBFPolygon2D& Outline)
-{
-	if (Cell.Holes.empty() && IsWellInside(Cell, Outline))
-	{
-		return {Cell};
-	}
-	return BFUtils2D::IntersectPolygons(Cell, Outline);
 }

@@ -1,4 +1,4 @@
-// Clipping a tributary cell to the floor's outline.
+// Whether a tributary cell lies well inside the floor's outline.
 #pragma once
 
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
@@ -7,11 +7,8 @@
 
 namespace BF::BuildingAnalysis
 {
-// Every piece of Cell inside Outline. A cell that lies inside the outline, more than a unit from
-// its edges, with no outline vertex near it and no outline edge across it, comes back unchanged
-// without a boolean operation.
-[[nodiscard]] std::vector<FBFPolygon2D> ClipCellToOutline(const FBFPolygon2D& Cell, const FBFPolygon2D& Outline);
-
-// Whether every point of Inner lies inside Outer (its outline, not in a hole) as described above.
+// Whether every point of Inner lies inside Outer (its outline, not in a hole), more than a unit
+// from its edges, with no vertex of Outer near it and no edge of Outer across it: such a piece
+// needs no boolean operation to be cut to Outer.
 [[nodiscard]] bool IsWellInside(const FBFPolygon2D& Inner, const FBFPolygon2D& Outer);
 }
