@@ -102,7 +102,7 @@ static void BM_OpenDocument(benchmark::State& state)
 	{
 		state.PauseTiming();
 		const size_t before = heap_in_use();
-		std::optional<Doc> d(Doc(doc::default_options()));
+		std::optional<Doc> d{Doc(doc::default_options())};
 		state.ResumeTiming();
 		const auto start = std::chrono::steady_clock::now();
 		const auto cpu_start = ThreadCpuClock::now();

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		std::abort();
 	}
 	const bool bSizeInLimit = Image.SizeX > 0 && Image.SizeY > 0 && Image.SizeX <= FImageUtils::MaxImageDimension
-							  && Image.SizeY <= FImageUtils::MaxImageDimension;
+		&& Image.SizeY <= FImageUtils::MaxImageDimension;
 	if (!bSizeInLimit
 		|| Image.RawData.size() != static_cast<size_t>(Image.SizeX) * static_cast<size_t>(Image.SizeY) * FImage::BytesPerPixel)
 	{

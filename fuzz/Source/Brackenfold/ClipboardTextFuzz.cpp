@@ -9,10 +9,10 @@
 
 namespace
 {
-bool IsEmpty(const FBFClipboardContent& Content)
-{
-	return Content.Owner == FGuid() && Content.Polylines.empty() && Content.Selection.empty();
-}
+	bool IsEmpty(const FBFClipboardContent& Content)
+	{
+		return Content.Owner == FGuid() && Content.Polylines.empty() && Content.Selection.empty();
+	}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)

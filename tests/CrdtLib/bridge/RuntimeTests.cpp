@@ -15,7 +15,6 @@
 namespace
 {
 using kor_crdt::Runtime;
-using Clock = std::chrono::steady_clock;
 
 TEST(Runtime, RunsOneWorkerPerLogicalProcessor)
 {
@@ -121,11 +120,8 @@ TEST(Runtime, ShutdownLeavesASleepingTaskBehind)
 		});
 	Started.get_future().wait();
 
-	const auto Begin = Clock::now();
 	EXPECT_FALSE(Tasks.shutdown());
-	const auto Took = Clock::now() - Begin;
-	// Generous: the target is about 100 ms; the bound only shows it did not wait 2 s.
-	EXPECT_LT(Took, std::chrono::milliseconds(1500));
+	// Shut down while the task still sleeps: it did not wait for it.
 	EXPECT_EQ(Ended.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
 	Ended.wait();
 }

@@ -195,8 +195,8 @@ TEST(JsonWriter, RoundTripsThroughTheReader)
 	const char* Texts[] = {
 		"{}",
 		"[]",
-		"{\"Guid\":\"0123456789ABCDEFFEDCBA9876543210\",\"Transform\":{\"Rotation\":{\"X\":0,\"Y\":0,\"Z\":0.7071067811865476,"
-		"\"W\":0.7071067811865476},\"Translation\":{\"X\":-1.5,\"Y\":2e-7,\"Z\":1e21},\"Scale\":{\"X\":1,\"Y\":1,\"Z\":1}}}",
+		("{\"Guid\":\"0123456789ABCDEFFEDCBA9876543210\",\"Transform\":{\"Rotation\":{\"X\":0,\"Y\":0,\"Z\":0.7071067811865476,"
+		 "\"W\":0.7071067811865476},\"Translation\":{\"X\":-1.5,\"Y\":2e-7,\"Z\":1e21},\"Scale\":{\"X\":1,\"Y\":1,\"Z\":1}}}"),
 		"[null,true,false,\"\",\"\\\"\\\\\\n\",[[]],{\"\":{}}]",
 		"{\"name\":\"\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8F\xA0\",\"ctl\":\"\\u0001\\u001f\"}",
 	};

@@ -72,8 +72,6 @@ std::string Typed(const std::string& TypeName, const std::string& Body = "")
 {
 	return R"({"__typename":")" + TypeName + "\"" + (Body.empty() ? "" : "," + Body) + "}";
 }
-
-constexpr const char* Envelope = R"("__version":"1.0.0")";
 }
 
 TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)

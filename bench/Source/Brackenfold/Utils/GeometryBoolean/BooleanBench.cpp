@@ -11,7 +11,9 @@
 // Boost.Geometry's rescaling policy trips a false maybe-uninitialized warning at -O2.
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>

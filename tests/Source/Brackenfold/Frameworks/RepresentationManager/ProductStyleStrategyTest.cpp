@@ -75,15 +75,18 @@ TEST_F(ProductStyleStrategy, AnOverlayWithoutColourKeepsTheInvalidLookAndAColour
 	ConnectionsOnTop();
 	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers), std::nullopt) << "the overlay entry wins over the notch";
 	Strategy.InvalidKeys.Add(Key);
-	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers), FBFRepresentationMeshEffect(FColor(200, 0, 0, 255), EBFHatchingPattern::DiagonalDotsFine));
+	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers),
+		(FBFRepresentationMeshEffect{FColor(200, 0, 0, 255), EBFHatchingPattern::DiagonalDotsFine}));
 
 	Strategy.OverlayStyles.Find(Key)->OverlayColor = FColor(250, 50, 0, 128);
 	ASSERT_GT(FLinearColor(FColor(200, 0, 0, 255)).R + FLinearColor(FColor(250, 50, 0, 128)).R, 1.0f);
-	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers), FBFRepresentationMeshEffect(FColor(255, 50, 0, 255), EBFHatchingPattern::DiagonalDotsFine))
+	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers),
+		(FBFRepresentationMeshEffect{FColor(255, 50, 0, 255), EBFHatchingPattern::DiagonalDotsFine}))
 		<< "red and alpha clamp";
 
 	Strategy.InvalidKeys.Remove(Key);
-	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers), FBFRepresentationMeshEffect(FColor(250, 50, 0, 255), EBFHatchingPattern::None))
+	EXPECT_EQ(Strategy.GetMeshEffect(0.0, NotchedConnector, Layers),
+		(FBFRepresentationMeshEffect{FColor(250, 50, 0, 255), EBFHatchingPattern::None}))
 		<< "over opaque black";
 }
 
@@ -96,13 +99,15 @@ TEST_F(ProductStyleStrategy, ASnapBlinksFromItsFullColourToTransparentBlackThenS
 	Strategy.InvalidKeys.Add(Key);
 	const FBFRepresentationStyle Column = Styled(EBFStructuralRole::Column, true);
 
-	EXPECT_EQ(Strategy.GetMeshEffect(100.0, Column, Layers), FBFRepresentationMeshEffect(FColor(243, 156, 18, 255), EBFHatchingPattern::None));
-	EXPECT_EQ(Strategy.GetMeshEffect(102.0, Column, Layers), FBFRepresentationMeshEffect(FColor(0, 0, 0, 0), EBFHatchingPattern::None));
-	EXPECT_EQ(Strategy.GetMeshEffect(102.01, Column, Layers), FBFRepresentationMeshEffect(FColor(200, 0, 0, 255), EBFHatchingPattern::DiagonalDotsFine))
+	EXPECT_EQ(
+		Strategy.GetMeshEffect(100.0, Column, Layers), (FBFRepresentationMeshEffect{FColor(243, 156, 18, 255), EBFHatchingPattern::None}));
+	EXPECT_EQ(Strategy.GetMeshEffect(102.0, Column, Layers), (FBFRepresentationMeshEffect{FColor(0, 0, 0, 0), EBFHatchingPattern::None}));
+	EXPECT_EQ(Strategy.GetMeshEffect(102.01, Column, Layers),
+		(FBFRepresentationMeshEffect{FColor(200, 0, 0, 255), EBFHatchingPattern::DiagonalDotsFine}))
 		<< "past its duration the key has its own look again";
 	EXPECT_EQ(Strategy.GetDrawOnTop(500.0, Column, Layers), true) << "a recent snap draws on top whatever its age";
 
 	Strategy.Blinks.SnapSettings.BlinkDuration = 0.0f;
-	EXPECT_EQ(Strategy.GetMeshEffect(100.0, Column, Layers), FBFRepresentationMeshEffect(FColor(0, 0, 0, 0), EBFHatchingPattern::None))
+	EXPECT_EQ(Strategy.GetMeshEffect(100.0, Column, Layers), (FBFRepresentationMeshEffect{FColor(0, 0, 0, 0), EBFHatchingPattern::None}))
 		<< "a blink without duration is over at once";
 }
