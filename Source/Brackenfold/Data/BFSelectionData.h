@@ -216,4 +216,8 @@ private:
 	FDriverStateMap DriverStates;
 	uint64 DriverRevision = 0;
 	TMap<FBFProductInstanceKey, EBFSelectionState> ProductStates;
+	// The id buffer's look-up tables over the keys gathered under the focus, kept while the focus,
+	// the project's objects and their reported changes stay as they were.
+	struct FHoverIdCache;
+	std::shared_ptr<FHoverIdCache> HoverIdCache;
 };

@@ -16,6 +16,7 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/Brackenfold/Utils/Cursor/BFWallFaceHit.h"
@@ -157,6 +158,12 @@ std::optional<FBFSelectionKey> HoverWallFace(const UBFSelectionData& Selection, 
 	return Hover;
 }
 
+// The refreshes the broker made of its snapshot so far.
+int32 CountRefreshes(const UBFDataObjectChangeBroker* Broker)
+{
+	return Broker != nullptr ? Broker->GetRefreshCounts().Walks + Broker->GetRefreshCounts().InPlace : 0;
+}
+
 // Index modulo a positive count, never negative.
 int32 WrapIndex(int32 Index, int32 Count)
 {
@@ -164,6 +171,41 @@ int32 WrapIndex(int32 Index, int32 Count)
 	return Remainder < 0 ? Remainder + Count : Remainder;
 }
 }
+
+// The id tables of the last gather under a focus. Gathering visits every key under the focus root,
+// so traces that meet the same focus over the same objects reuse its tables; a reported change of
+// any object, an object registered or unregistered, a new snapshot of the project or another focus
+// makes them stale.
+struct UBFSelectionData::FHoverIdCache
+{
+	~FHoverIdCache()
+	{
+		if (UBFDataObjectChangeBroker* Live = Broker.Get())
+		{
+			Live->OnChangePublished.Remove(Published);
+		}
+	}
+
+	void NoteChange(UBFBaseDataObject*, uint16) { bChanged = true; }
+
+	bool Holds(const UBFProjectData* InProject, const FHoverFocus& Focus, const UBFDataObjectChangeBroker* InBroker) const
+	{
+		return !bChanged && Project.Get() == InProject && Root.Get() == Focus.Root && Broker.Get() == InBroker
+			&& RegistryGeneration == InProject->GetRegistryGeneration() && Refreshes == CountRefreshes(InBroker)
+			&& Chain.Equals(Focus.Chain);
+	}
+
+	TWeakObjectPtr<UBFProjectData> Project;
+	TWeakObjectPtr<UBFTopLevelDesignOptionData> Root;
+	TWeakObjectPtr<UBFDataObjectChangeBroker> Broker;
+	FDelegateHandle Published;
+	FBFFocusChain Chain;
+	uint64 RegistryGeneration = 0;
+	int32 Refreshes = 0;
+	bool bChanged = false;
+	bool bGatheredAny = false;
+	std::optional<FIdTables> Tables;
+};
 
 FBFCursorContext UBFSelectionData::MakeCursorContext(const FVector2D& ScreenPosition, const FVector& RayOrigin, const FVector& RayDirection,
 	const FSceneViewProjectionData& ProjectionData, float FOV, float ViewportWidth, float ViewportHeight) const
@@ -245,16 +287,38 @@ std::optional<FBFSelectionKey> UBFSelectionData::HoverFromIdBuffer(const FHoverF
 	{
 		return std::nullopt;
 	}
-	TSet<FBFSelectionKey> Gathered;
-	Focus.Root->GatherSelectionCandidates(Gathered, Focus.Chain);
-	if (Gathered.IsEmpty())
+	UBFProjectData* Project = Focus.Root->GetProjectData(/*bThroughDataOwner=*/false);
+	UBFDataObjectChangeBroker* Broker = Project != nullptr ? Project->GetChangeBroker() : nullptr;
+	if (Project == nullptr || HoverIdCache == nullptr || !HoverIdCache->Holds(Project, Focus, Broker))
+	{
+		HoverIdCache = std::make_shared<FHoverIdCache>();
+		HoverIdCache->Project = Project;
+		HoverIdCache->Root = Focus.Root;
+		HoverIdCache->Broker = Broker;
+		HoverIdCache->Chain = Focus.Chain;
+		HoverIdCache->RegistryGeneration = Project != nullptr ? Project->GetRegistryGeneration() : 0;
+		HoverIdCache->Refreshes = CountRefreshes(Broker);
+		// Without a broker no change is heard: the tables serve this trace only.
+		HoverIdCache->bChanged = Broker == nullptr;
+		if (Broker != nullptr)
+		{
+			HoverIdCache->Published = Broker->OnChangePublished.AddSP(HoverIdCache, &FHoverIdCache::NoteChange);
+		}
+		TSet<FBFSelectionKey> Gathered;
+		Focus.Root->GatherSelectionCandidates(Gathered, Focus.Chain);
+		HoverIdCache->bGatheredAny = !Gathered.IsEmpty();
+		HoverIdCache->Tables.emplace(Gathered);
+	}
+	if (!HoverIdCache->bGatheredAny)
 	{
 		return std::nullopt;
 	}
+	// Held by this call: a callback below that reports a change leaves these tables usable to the end.
+	const std::shared_ptr<FHoverIdCache> Cache = HoverIdCache;
 	std::optional<FBFSelectionKey> Hover;
 	if (const std::optional<FBFSelectionIdKey> IdKey = SelectionIdRegistry->FindKey(Id))
 	{
-		const FIdTables Tables(Gathered);
+		const FIdTables& Tables = *Cache->Tables;
 		if (const FBFSelectionKey* Found = Tables.Find(*IdKey); Found != nullptr && !IsKeyFilteredOut(*Found))
 		{
 			if (Found->KeyType == EBFSelectionKeyType::WallFace)

@@ -1,16 +1,20 @@
 // A project built from a document of 50 buildings, 1000 key plans, 10^5 polylines and 10^6 nodes
-// (the time, and the process's peak resident memory after it); and a project file written whole
-// and read for the page, Base64 included (megabytes per second).
+// (the time, and the process's peak resident memory after it); projects of 10^3, 10^4 and 10^5
+// closed four-node polylines, one key plan per level, opened into a data owner (the time, and the
+// growth per decade at the end); and a project file written whole and read for the page, Base64
+// included (megabytes per second).
 #include "Platform/Json/Base64.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectFile.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/GrowthPerDecade.h"
 #include "tests/Support/SchemaSampleProject.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sys/resource.h>
 
@@ -46,6 +50,34 @@ void BM_ProjectFromDocument(benchmark::State& State)
 	Owner->RemoveFromRoot();
 }
 BENCHMARK(BM_ProjectFromDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// N polylines in buildings of 20 levels of 50 polylines each.
+void BM_OpenProjectOfPolylines(benchmark::State& State)
+{
+	static FBFScopedFeatureFlags Flags("-disablefeatures=BuildingStash");
+	BFSchemaSample::FProjectSize Size;
+	Size.LevelsPerBuilding = 20;
+	Size.PolylinesPerKeyPlan = 50;
+	Size.NodesPerPolyline = 4;
+	Size.Buildings = static_cast<int32>(State.range(0)) / (Size.LevelsPerBuilding * Size.PolylinesPerKeyPlan);
+	const std::shared_ptr<BFSchema::project> Document = BFSchemaSample::MakeProject(Size);
+	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
+	Owner->AddToRoot();
+	Owner->InitializeComponent();
+	const auto Start = std::chrono::steady_clock::now();
+	for (auto _ : State)
+	{
+		Owner->SetCurrentProjectFromProjectObject(Document);
+		benchmark::DoNotOptimize(Owner->ProjectData.Get());
+	}
+	const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+	FBenchGrowth::Record(
+		"BM_OpenProjectOfPolylines", static_cast<double>(State.range(0)), Seconds / static_cast<double>(State.iterations()));
+	State.counters["peak_MB"] = PeakResidentMegabytes();
+	Owner->UninitializeComponent();
+	Owner->RemoveFromRoot();
+}
+BENCHMARK(BM_OpenProjectOfPolylines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SaveAndOpenFile(benchmark::State& State)
 {

@@ -11,6 +11,8 @@
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Support/PerOperation.h"
 
+#include "bench/Support/GrowthPerDecade.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -126,4 +128,13 @@ void BM_UnregisterInOneBatch(benchmark::State& State)
 BENCHMARK(BM_UnregisterInOneBatch)->Arg(1000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_MAIN();
+// The main of every benchmark of the data model: those that run at several sizes print their growth
+// per decade after the runs.
+int main(int argc, char** argv)
+{
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	FBenchGrowth::PrintGrowthPerDecade();
+	return 0;
+}

@@ -1,16 +1,18 @@
 // Replacing the driver selection by a marquee's keys: each call selects N keys of which half were
 // selected before, so half the entries are others that leave. Prints the time per call and the
-// fitted growth over N.
+// fitted growth over N, and its growth per decade at the end.
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/GrowthPerDecade.h"
 #include "bench/Support/PerOperation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 namespace
@@ -37,11 +39,14 @@ void BM_SetObjectsSelected(benchmark::State& State)
 	const std::vector<FBFSelectionKey> First(Keys.begin(), Keys.begin() + NumKeys);
 	const std::vector<FBFSelectionKey> Second(Keys.begin() + NumKeys / 2, Keys.end());
 	bool bFirst = true;
+	const auto Start = std::chrono::steady_clock::now();
 	for (auto _ : State)
 	{
 		Selection->SetObjectsSelected(bFirst ? First : Second);
 		bFirst = !bFirst;
 	}
+	const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+	FBenchGrowth::Record("BM_SetObjectsSelected", static_cast<double>(NumKeys), Seconds / static_cast<double>(State.iterations()));
 	State.SetComplexityN(NumKeys);
 	State.counters["per_call"] = PerOperation(State);
 	Selection->RemoveFromRoot();
@@ -49,5 +54,5 @@ void BM_SetObjectsSelected(benchmark::State& State)
 	Owner->RemoveFromRoot();
 	CollectGarbage();
 }
-BENCHMARK(BM_SetObjectsSelected)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetObjectsSelected)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMicrosecond);
 }

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -16,11 +17,13 @@
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/Keys/BFSelectionKeys.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Utils/SelectionIds/BFSelectionIdKey.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +36,7 @@ public:
 	bool GatherSelectionCandidates(TSet<FBFSelectionKey>& OutCandidates, const FBFFocusChain& FocusChain) override
 	{
 		(void)FocusChain;
+		++NumGathers;
 		for (const FBFSelectionKey& Key : Gathered)
 		{
 			OutCandidates.Add(Key);
@@ -41,6 +45,7 @@ public:
 	}
 
 	std::vector<FBFSelectionKey> Gathered;
+	int32 NumGathers = 0;
 };
 
 IMPLEMENT_CLASS(UHoverTestDesignOption, "/Script/BrackenfoldTests")
@@ -287,6 +292,45 @@ TEST_F(HoverFromTrace, EmptySpaceClearsTheHover)
 	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), FBFAppSnapState());
 	EXPECT_FALSE(Hovered().has_value());
 	EXPECT_EQ(IdReads, 1);
+}
+
+TEST_F(HoverFromTrace, TracesOverUnchangedObjectsGatherOnceAChangeOrAnotherFocusGathersAgain)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::function<void()> Change;
+	};
+	UBFFocusManager* Focus = Controller->ToolsManager->FocusManager;
+	const std::vector<FCase> Cases = {
+		{"a change reported", [this]() { Project->GetChangeBroker()->PublishChange(Wall, EBFDataObjectChangeFlags::Geometry); }},
+		{"an object registered", [this]() { Registered<UBFBaseDataObject>(Level); }},
+		{"another focus",
+			[this, Focus]() {
+				Focus->SetNewFocusChain(Project, {Option, Level});
+			}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		PointAtWall();
+		// The stand-in's keys changed without a word: a report has the next trace gather them.
+		Project->GetChangeBroker()->PublishChange(Wall, EBFDataObjectChangeFlags::Geometry);
+		Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 300.0), FBFAppSnapState());
+		const int32 Gathers = Option->NumGathers;
+		Selection()->UpdateHoverFromTrace(Project, MakeRay(510.0, 300.0), FBFAppSnapState());
+		ASSERT_TRUE(Hovered().has_value()) << Case.Name;
+		EXPECT_EQ(Hovered()->KeyType, EBFSelectionKeyType::WallFace) << Case.Name;
+		EXPECT_TRUE(Selection()->LastIdBufferHoverKey.has_value()) << Case.Name;
+		EXPECT_EQ(Option->NumGathers, Gathers) << Case.Name << ": nothing changed, the last gather serves";
+
+		// The same objects now make a deck face: once gathered again, the id buffer names no wall.
+		Option->Gathered = {MakeKey(Wall, EBFSelectionKeyType::DeckFace, Start, End)};
+		Case.Change();
+		Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 300.0), FBFAppSnapState());
+		EXPECT_EQ(Option->NumGathers, Gathers + 1) << Case.Name;
+		EXPECT_FALSE(Selection()->LastIdBufferHoverKey.has_value()) << Case.Name;
+		Focus->SetNewFocusChain(Project, {Option});
+	}
 }
 
 class HoverWithTheSelectionRefactor : public HoverFromTrace

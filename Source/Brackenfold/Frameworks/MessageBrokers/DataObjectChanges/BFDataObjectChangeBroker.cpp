@@ -927,7 +927,10 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	std::vector<const FBFDataObjectChangeSubscription*> ToEvaluate;
 	for (const auto& [Id, Subscription] : Subscriptions)
 	{
-		if ((Mode == ERebuildMode::DirtyObjects || NewSubscriptions.Contains(Id)) && IsSubscriptionAlive(Subscription, Project))
+		// A new subscription is evaluated against every tracked object, the dirty ones among them,
+		// right after the dirty objects: evaluating it here too would only merge its entries twice.
+		const bool bNew = NewSubscriptions.Contains(Id);
+		if ((Mode == ERebuildMode::DirtyObjects ? !bNew : bNew) && IsSubscriptionAlive(Subscription, Project))
 		{
 			ToEvaluate.push_back(&Subscription);
 			for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
@@ -955,9 +958,72 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 		return;
 	}
 
+	// New subscriptions whose filters name their possible matches are evaluated only against those:
+	// each object meets the subscriptions that may match it, in the order of the full pass.
+	std::vector<int32> Broad;
+	TMap<FBFDataObjectKey, std::vector<int32>> NarrowByObject;
+	const bool bNarrowing = Mode == ERebuildMode::NewSubscriptions && BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn();
+	if (bNarrowing)
+	{
+		std::vector<FBFDataObjectKey> Possible;
+		std::vector<FBFDataObjectKey> Fewest;
+		for (int32 SubscriptionIndex = 0; SubscriptionIndex < static_cast<int32>(ToEvaluate.size()); ++SubscriptionIndex)
+		{
+			const FBFDataObjectChangeSubscription& Subscription = *ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)];
+			const UBFBaseDataObject* Owner = Subscription.OwnerKey.IsValid() ? Project->ResolveKey(Subscription.OwnerKey) : nullptr;
+			bool bNarrowed = false;
+			for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
+			{
+				Possible.clear();
+				if (Filter->CollectPossibleMatches(*Project, Owner, Possible) && (!bNarrowed || Possible.size() < Fewest.size()))
+				{
+					bNarrowed = true;
+					std::swap(Fewest, Possible);
+				}
+			}
+			if (!bNarrowed)
+			{
+				Broad.push_back(SubscriptionIndex);
+				continue;
+			}
+			for (const FBFDataObjectKey& Key : Fewest)
+			{
+				std::vector<int32>& Indices = NarrowByObject.FindOrAdd(Key);
+				if (Indices.empty() || Indices.back() != SubscriptionIndex)
+				{
+					Indices.push_back(SubscriptionIndex);
+				}
+			}
+		}
+	}
+
 	std::vector<std::vector<FBFWatchResult>> Results(Objects.size());
 	const auto Evaluate = [&](int32 ObjectIndex) {
-		EvaluateObject(Objects[static_cast<std::size_t>(ObjectIndex)], Mode, Project, ToEvaluate, Results[static_cast<std::size_t>(ObjectIndex)]);
+		const FBFDataObjectKey& Key = Objects[static_cast<std::size_t>(ObjectIndex)];
+		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(ObjectIndex)];
+		if (!bNarrowing)
+		{
+			EvaluateObject(Key, Mode, Project, ToEvaluate, Out);
+			return;
+		}
+		const std::vector<int32>* Narrow = NarrowByObject.Find(Key);
+		std::vector<int32> Indices = Broad;
+		if (Narrow != nullptr)
+		{
+			Indices.insert(Indices.end(), Narrow->begin(), Narrow->end());
+			std::sort(Indices.begin(), Indices.end());
+		}
+		if (Indices.empty())
+		{
+			return;
+		}
+		std::vector<const FBFDataObjectChangeSubscription*> Meeting;
+		Meeting.reserve(Indices.size());
+		for (const int32 SubscriptionIndex : Indices)
+		{
+			Meeting.push_back(ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)]);
+		}
+		EvaluateObject(Key, Mode, Project, Meeting, Out);
 	};
 	// A few new objects cost less than waking the workers.
 	if (Objects.size() * ToEvaluate.size() <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
