@@ -28,6 +28,7 @@ namespace
 		float Opacity = 1.0f;
 		const UTexture2D* Texture = nullptr;
 		bool bDisableDepthTest = false;
+		float Hatching = 0.0f;
 	};
 
 	bool IsColorParameter(const FName& Name)
@@ -55,8 +56,8 @@ namespace
 			for (auto It = Instance->TextureParameterValues.begin(); !Surface.Texture && It != Instance->TextureParameterValues.end(); ++It)
 			{
 				const UTexture2D* Texture = It.Value().Get();
-				if (Texture && Texture->GetPixelFormat() == PF_B8G8R8A8 && Texture->GetSizeX() > 0 && Texture->GetSizeY() > 0 &&
-					Texture->GetPixels().size() == static_cast<size_t>(Texture->GetSizeX()) * Texture->GetSizeY() * 4)
+				if (Texture && Texture->GetPixelFormat() == PF_B8G8R8A8 && Texture->GetSizeX() > 0 && Texture->GetSizeY() > 0
+					&& Texture->GetPixels().size() == static_cast<size_t>(Texture->GetSizeX()) * Texture->GetSizeY() * 4)
 				{
 					Surface.Texture = Texture;
 				}
@@ -94,9 +95,16 @@ namespace
 	class FTriangleSink
 	{
 	public:
-		FTriangleSink(FSceneMeshDraws& InDraws, const FVector& InOrigin, bool bInCustomDepth) : Draws(InDraws), Origin(InOrigin), bCustomDepth(bInCustomDepth) {}
+		FTriangleSink(FSceneMeshDraws& InDraws, const FVector& InOrigin, bool bInCustomDepth, bool bInOutlined)
+			: Draws(InDraws)
+			, Origin(InOrigin)
+			, bCustomDepth(bInCustomDepth)
+			, bOutlined(bInOutlined)
+		{
+		}
 
-		void Add(const FVector& A, const FVector& B, const FVector& C, const FSurface& Surface, uint16 SelectionId, const FVector2D* UVs = nullptr)
+		void Add(const FVector& A, const FVector& B, const FVector& C, const FSurface& Surface, uint16 SelectionId,
+			const FVector2D* UVs = nullptr)
 		{
 			FVector Normal = FVector::CrossProduct(C - A, B - A);
 			const double Length = Normal.Size();
@@ -106,9 +114,9 @@ namespace
 			}
 			Normal /= Length;
 			std::vector<FBasePassVertex>& Target = Surface.bDisableDepthTest ? Draws.Foreground
-												   : Surface.Opacity < 1.0f ? Draws.Translucent
-												   : Surface.Texture && UVs        ? TexturedTarget(Surface.Texture)
-																				   : Draws.Opaque;
+				: Surface.Opacity < 1.0f                                     ? Draws.Translucent
+				: Surface.Texture && UVs                                     ? TexturedTarget(Surface.Texture)
+																			 : Draws.Opaque;
 			int32 CornerIndex = 0;
 			for (const FVector* Corner : {&A, &B, &C})
 			{
@@ -132,10 +140,15 @@ namespace
 				Vertex.Color[3] = Surface.Opacity;
 				Vertex.Selection[0] = static_cast<float>(SelectionId & 0xFF) / 255.0f;
 				Vertex.Selection[1] = static_cast<float>(SelectionId >> 8) / 255.0f;
+				Vertex.Hatching = Surface.Hatching;
 				Target.push_back(Vertex);
 				if (bCustomDepth)
 				{
 					Draws.CustomDepth.push_back(Vertex);
+				}
+				if (bOutlined)
+				{
+					Draws.Outlined.push_back(Vertex);
 				}
 			}
 		}
@@ -161,6 +174,7 @@ namespace
 		std::map<const UTexture2D*, size_t> TextureBatches;
 		FVector Origin;
 		bool bCustomDepth = false;
+		bool bOutlined = false;
 	};
 
 	uint16 QuantizeIdByte(float Value, int32 Shift)
@@ -170,12 +184,13 @@ namespace
 	}
 
 	// What the product material reads of an instance with at least four custom words: word 0 the
-	// selection id, word 2 a packed sRGB colour (R << 24 | G << 16 | B << 8 | A) that replaces the
+	// selection id, word 1 the hatching pattern (0 to 255 as a float), word 2 a packed sRGB colour (R << 24 | G << 16 | B << 8 | A) that replaces the
 	// material's colour unless it is 0, word 3 the opacity; with thirteen words, words 4 to 11 the
 	// four plan corners onto which the mesh's unit square is laid (bilinearly, height kept).
 	struct FProductInstance
 	{
 		std::optional<FLinearColor> Color;
+		float Hatching = 0.0f;
 		float Opacity = 1.0f;
 		std::optional<std::array<FVector2D, 4>> Corners;
 	};
@@ -193,9 +208,11 @@ namespace
 		FProductInstance Product;
 		if (const uint32 Packed = Component.GetCustomDataWord(Instance, 2); Packed != 0)
 		{
-			Product.Color = FLinearColor::FromSRGBColor(
-				FColor(static_cast<uint8>(Packed >> 24), static_cast<uint8>(Packed >> 16), static_cast<uint8>(Packed >> 8), static_cast<uint8>(Packed)));
+			Product.Color = FLinearColor::FromSRGBColor(FColor(static_cast<uint8>(Packed >> 24), static_cast<uint8>(Packed >> 16),
+				static_cast<uint8>(Packed >> 8), static_cast<uint8>(Packed)));
 		}
+		const float Hatching = Component.GetCustomDataValue(Instance, 1);
+		Product.Hatching = std::isfinite(Hatching) ? std::round(std::clamp(Hatching, 0.0f, 255.0f)) : 0.0f;
 		const float Opacity = Component.GetCustomDataValue(Instance, 3);
 		Product.Opacity = std::isfinite(Opacity) ? std::clamp(Opacity, 0.0f, 1.0f) : 1.0f;
 		if (Words >= ProceduralProductWords)
@@ -203,8 +220,8 @@ namespace
 			std::array<FVector2D, 4> Corners;
 			for (int32 Corner = 0; Corner < 4; ++Corner)
 			{
-				Corners[static_cast<size_t>(Corner)] =
-					FVector2D(Component.GetCustomDataValue(Instance, 4 + 2 * Corner), Component.GetCustomDataValue(Instance, 5 + 2 * Corner));
+				Corners[static_cast<size_t>(Corner)] = FVector2D(
+					Component.GetCustomDataValue(Instance, 4 + 2 * Corner), Component.GetCustomDataValue(Instance, 5 + 2 * Corner));
 			}
 			Product.Corners = Corners;
 		}
@@ -216,7 +233,8 @@ namespace
 	{
 		const double U = Local.X;
 		const double V = Local.Y;
-		const FVector2D Plan = Corners[0] * ((1.0 - U) * (1.0 - V)) + Corners[1] * (U * (1.0 - V)) + Corners[2] * (U * V) + Corners[3] * ((1.0 - U) * V);
+		const FVector2D Plan =
+			Corners[0] * ((1.0 - U) * (1.0 - V)) + Corners[1] * (U * (1.0 - V)) + Corners[2] * (U * V) + Corners[3] * ((1.0 - U) * V);
 		return FVector(Plan.X, Plan.Y, Local.Z);
 	}
 
@@ -240,6 +258,7 @@ namespace
 			{
 				Surface.Color = Product->Color.value_or(Surface.Color);
 				Surface.Opacity = Product->Opacity;
+				Surface.Hatching = Product->Hatching;
 			}
 			for (int32 Triangle = FirstTriangle; Triangle < FirstTriangle + NumTriangles && Triangle < Data.GetNumTriangles(); ++Triangle)
 			{
@@ -249,7 +268,8 @@ namespace
 				if (A < World.size() && B < World.size() && C < World.size())
 				{
 					const bool bHasUVs = Data.UVs.size() == Data.Positions.size();
-					const FVector2D UVs[3] = {bHasUVs ? Data.UVs[A] : FVector2D(), bHasUVs ? Data.UVs[B] : FVector2D(), bHasUVs ? Data.UVs[C] : FVector2D()};
+					const FVector2D UVs[3] = {
+						bHasUVs ? Data.UVs[A] : FVector2D(), bHasUVs ? Data.UVs[B] : FVector2D(), bHasUVs ? Data.UVs[C] : FVector2D()};
 					Sink.Add(World[A], World[B], World[C], Surface, SelectionId, bHasUVs ? UVs : nullptr);
 				}
 			}
@@ -311,8 +331,8 @@ namespace
 			{
 				const double A = 2.0 * 3.14159265358979323846 * Side / PointDiscSides;
 				const double B = 2.0 * 3.14159265358979323846 * (Side + 1) / PointDiscSides;
-				Sink.Add(Centre, Centre + (Right * std::cos(A) + Up * std::sin(A)) * Radius, Centre + (Right * std::cos(B) + Up * std::sin(B)) * Radius,
-					Surface, 0);
+				Sink.Add(Centre, Centre + (Right * std::cos(A) + Up * std::sin(A)) * Radius,
+					Centre + (Right * std::cos(B) + Up * std::sin(B)) * Radius, Surface, 0);
 			}
 		}
 	}
@@ -341,7 +361,8 @@ namespace
 			{
 				const FIndex3i Elements = Attributes->PrimaryUV()->GetTriangle(Triangle);
 				const int32 Count = Attributes->PrimaryUV()->ElementCount();
-				bHasUVs = Elements.A >= 0 && Elements.B >= 0 && Elements.C >= 0 && Elements.A < Count && Elements.B < Count && Elements.C < Count;
+				bHasUVs =
+					Elements.A >= 0 && Elements.B >= 0 && Elements.C >= 0 && Elements.A < Count && Elements.B < Count && Elements.C < Count;
 				const int32 Ids[3] = {Elements.A, Elements.B, Elements.C};
 				for (int32 Corner = 0; bHasUVs && Corner < 3; ++Corner)
 				{
@@ -362,16 +383,17 @@ namespace
 			float Enabled = 0.0f;
 			FLinearColor PlaneOrigin;
 			FLinearColor PlaneNormal;
-			if (Parameters == nullptr || !Parameters->GetScalarParameterValue(SectionPlaneParameters::Enabled, Enabled) ||
-				!Parameters->GetVectorParameterValue(SectionPlaneParameters::PlaneOrigin, PlaneOrigin) ||
-				!Parameters->GetVectorParameterValue(SectionPlaneParameters::PlaneNormal, PlaneNormal) ||
-				!Parameters->GetScalarParameterValue(SectionPlaneParameters::IntersectionDistance, Section.IntersectionDistance))
+			if (Parameters == nullptr || !Parameters->GetScalarParameterValue(SectionPlaneParameters::Enabled, Enabled)
+				|| !Parameters->GetVectorParameterValue(SectionPlaneParameters::PlaneOrigin, PlaneOrigin)
+				|| !Parameters->GetVectorParameterValue(SectionPlaneParameters::PlaneNormal, PlaneNormal)
+				|| !Parameters->GetScalarParameterValue(SectionPlaneParameters::IntersectionDistance, Section.IntersectionDistance))
 			{
 				continue;
 			}
 			Section.bEnabled = Enabled > 0.5f;
 			const FVector Relative = FVector(PlaneOrigin.R, PlaneOrigin.G, PlaneOrigin.B) - Origin;
-			const float RelativeOrigin[3] = {static_cast<float>(Relative.X), static_cast<float>(Relative.Y), static_cast<float>(Relative.Z)};
+			const float RelativeOrigin[3] = {
+				static_cast<float>(Relative.X), static_cast<float>(Relative.Y), static_cast<float>(Relative.Z)};
 			const float Normal[3] = {PlaneNormal.R, PlaneNormal.G, PlaneNormal.B};
 			std::copy(std::begin(RelativeOrigin), std::end(RelativeOrigin), Section.Origin);
 			std::copy(std::begin(Normal), std::end(Normal), Section.Normal);
@@ -397,7 +419,7 @@ FSceneMeshDraws SceneMeshGather::Gather(const UWorld& World, const FVector& Orig
 			{
 				continue;
 			}
-			FTriangleSink Sink(Draws, Origin, Primitive->GetRenderCustomDepth());
+			FTriangleSink Sink(Draws, Origin, Primitive->GetRenderCustomDepth(), Primitive->GetRenderOutline());
 			if (const auto* Instanced = Cast<UInstancedStaticMeshComponent>(Primitive))
 			{
 				if (!Instanced->GetStaticMesh() && Instanced->GetNumCustomDataFloats() >= 2)

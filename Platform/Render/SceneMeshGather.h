@@ -4,7 +4,7 @@
 // texture parameter, over the meshes' first UV set) and opacity, and each triangle's
 // selection id (a dynamic mesh's from the vertex colour of the triangle's first corner, an instance's
 // from the bits of its custom value 0; with four or more custom values an instance is a product:
-// value 2 a packed sRGB colour replacing the material's unless 0, value 3 its opacity, and with
+// value 1 its hatching pattern, value 2 a packed sRGB colour replacing the material's unless 0, value 3 its opacity, and with
 // thirteen values the mesh's unit square laid onto the plan quad of values 4 to 11). An instanced component without a mesh whose instances carry
 // a packed colour and a size (custom values 0 and 1) is a list of points: each instance a disc of
 // that diameter facing the camera, in that colour (R << 24 | G << 16 | B << 8 | A, linear), drawn
@@ -29,8 +29,11 @@ struct FBasePassVertex
 	// The selection id's low and high byte, each / 255.
 	float Selection[2] = {0, 0};
 	float UV[2] = {0, 0};
+	// The hatching drawn over the surface: 0 none, 1 to 3 diagonal dots medium, fine and bold,
+	// 4 a diagonal wood grain; anything else leaves the surface plain.
+	float Hatching = 0;
 };
-static_assert(sizeof(FBasePassVertex) == 14 * sizeof(float));
+static_assert(sizeof(FBasePassVertex) == 15 * sizeof(float));
 
 // A texture's pixels as the game thread saw them: 8-bit BGRA rows from the top, sRGB.
 struct FBasePassTexture
@@ -67,6 +70,8 @@ struct FSceneMeshDraws
 	std::vector<FBasePassVertex> Foreground;
 	// The triangles of primitives that render custom depth, again.
 	std::vector<FBasePassVertex> CustomDepth;
+	// The triangles of outlined primitives, again: a line is drawn around their silhouette.
+	std::vector<FBasePassVertex> Outlined;
 	FBasePassSection Section;
 };
 

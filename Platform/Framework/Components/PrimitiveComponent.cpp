@@ -13,6 +13,15 @@ void UPrimitiveComponent::SetRenderCustomDepth(bool bValue)
 	}
 }
 
+void UPrimitiveComponent::SetRenderOutline(bool bValue)
+{
+	if (bRenderOutline != bValue)
+	{
+		bRenderOutline = bValue;
+		MarkRenderStateDirty();
+	}
+}
+
 void UPrimitiveComponent::SetCustomDepthStencilValue(int32 Value)
 {
 	const int32 Clamped = std::clamp<int32>(Value, 0, 255);

@@ -36,6 +36,9 @@ public:
 	int32 GetCustomDepthStencilValue() const { return CustomDepthStencilValue; }
 	void SetCustomDepthStencilWriteMask(ERendererStencilMask Mask);
 	ERendererStencilMask GetCustomDepthStencilWriteMask() const { return CustomDepthStencilWriteMask; }
+	// The renderer draws a line around the primitive's silhouette, over everything.
+	void SetRenderOutline(bool bValue);
+	bool GetRenderOutline() const { return bRenderOutline; }
 	void SetTranslucentSortPriority(int32 Priority);
 	int32 GetTranslucentSortPriority() const { return TranslucencySortPriority; }
 
@@ -62,6 +65,7 @@ public:
 
 private:
 	bool bRenderCustomDepth = false;
+	bool bRenderOutline = false;
 	int32 CustomDepthStencilValue = 0;
 	ERendererStencilMask CustomDepthStencilWriteMask = ERendererStencilMask::ERSM_Default;
 	int32 TranslucencySortPriority = 0;

@@ -42,6 +42,7 @@ UBFStreamedInstancedStaticMeshComponent::~UBFStreamedInstancedStaticMeshComponen
 void UBFStreamedInstancedStaticMeshComponent::SetRenderFlags(const FBFInstancedRenderStreamableAssetType& Key)
 {
 	RenderFlags = static_cast<const FBFBaseRenderType&>(Key);
+	SetRenderOutline(RenderFlags.bOutlined != 0);
 	if (bMeshLoaded && RenderFlags.bDrawOnTop)
 	{
 		ApplyDrawOnTopSettings();
@@ -124,7 +125,7 @@ void UBFStreamedInstancedStaticMeshComponent::ApplyMaterialPermutation()
 		return;
 	}
 	const EBFUberMaterialPermutationType Permutation = RenderFlags.bTransparent ? EBFUberMaterialPermutationType::Translucent
-													   : RenderFlags.bDrawOnTop ? EBFUberMaterialPermutationType::DepthTestDisabled
+		: RenderFlags.bDrawOnTop                                                ? EBFUberMaterialPermutationType::DepthTestDisabled
 																				: EBFUberMaterialPermutationType::Standard;
 	const std::vector<UMaterialInterface*> Materials = GetMaterials();
 	for (std::size_t Slot = 0; Slot < Materials.size(); ++Slot)
