@@ -80,6 +80,8 @@ public:
 				Node = Overlapping[0];
 				continue;
 			}
+			// A box no child can hold (NaN or inverted bounds) stays here; a subdivided node is
+			// never subdivided again, which would drop its children's items.
 			if (Count == 0 && Node->CanSubdivide())
 			{
 				Node->Subdivide();
@@ -208,7 +210,7 @@ private:
 		const double Width = Box.Max.X - Box.Min.X;
 		const double Height = Box.Max.Y - Box.Min.Y;
 		const float MinimumSquared = MinimumSize * MinimumSize;
-		return Width * Width + Height * Height > MinimumSquared && static_cast<int32>(Items.size()) >= InlineItems;
+		return !bSubdivided && Width * Width + Height * Height > MinimumSquared && static_cast<int32>(Items.size()) >= InlineItems;
 	}
 
 	std::vector<FItem> Items;

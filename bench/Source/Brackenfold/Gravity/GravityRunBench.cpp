@@ -2,50 +2,93 @@
 // deck on every module and the partitions short of the bays' edges, at about 100 and 1,000
 // polylines per key plan, after one products run: ms per run, with every stage's ms per run in
 // the label; the per-polyline counter gives the growth per decade, the links and messages
-// counters what the run published.
+// counters what the run published. Then the same run on the 10-level office of 3 m frame bays,
+// 51 x 30 m (17 x 10 bays) and about ten times the floor (54 x 32 bays), after one products run;
+// the larger one's ratio counter is its time over the smaller one's (linear work: about the
+// ratio of the bays, 10.2).
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
+#include "bench/Source/Brackenfold/Gravity/OfficeFloorBuilding.h"
 #include "bench/Source/Brackenfold/Structure/CorridorGridBuilding.h"
 #include "bench/Support/StageClock.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
+
 using namespace CorridorGridBench;
 
 namespace
 {
-constexpr std::size_t NumGravityStages = 7;
+	constexpr std::size_t NumGravityStages = 7;
 
-void BM_GravityRun(benchmark::State& State)
-{
-	FCorridorGridBuilding& Grid = GetBuilding(static_cast<int32>(State.range(0)), /*bForGravity=*/true);
-	Grid.Run();
-	std::shared_ptr<FBFGravityPipeline> Gravity = FBFGravityPipelineManager::Get().GetOrCreatePipeline(Grid.Building, /*bPrune=*/false);
-	FStageClock Stages;
-	std::size_t NumLinks = 0;
-	std::size_t NumMessages = 0;
-	for (auto _ : State)
+	void BM_GravityRun(benchmark::State& State)
 	{
-		Stages.Start();
-		Gravity->Run(Grid.Project);
-		RunOut();
-		Stages.Stop();
-		State.PauseTiming();
-		NumLinks = 0;
-		NumMessages = 0;
-		for (const FBFLocalhubUpdateQueue::FGravityUpdate& Update : FBFLocalhubUpdateQueue::Get().TakeGravityTakeDownGraphUpdates())
+		FCorridorGridBuilding& Grid = GetBuilding(static_cast<int32>(State.range(0)), /*bForGravity=*/true);
+		Grid.Run();
+		std::shared_ptr<FBFGravityPipeline> Gravity = FBFGravityPipelineManager::Get().GetOrCreatePipeline(Grid.Building, /*bPrune=*/false);
+		FStageClock Stages;
+		std::size_t NumLinks = 0;
+		std::size_t NumMessages = 0;
+		for (auto _ : State)
 		{
-			NumLinks += Update->Links.size();
-			NumMessages += Update->Messages.size();
+			Stages.Start();
+			Gravity->Run(Grid.Project);
+			RunOut();
+			Stages.Stop();
+			State.PauseTiming();
+			NumLinks = 0;
+			NumMessages = 0;
+			for (const FBFLocalhubUpdateQueue::FGravityUpdate& Update : FBFLocalhubUpdateQueue::Get().TakeGravityTakeDownGraphUpdates())
+			{
+				NumLinks += Update->Links.size();
+				NumMessages += Update->Messages.size();
+			}
+			State.ResumeTiming();
 		}
-		State.ResumeTiming();
+		State.counters["instances"] = static_cast<double>(Grid.InstanceCount());
+		State.counters["links"] = static_cast<double>(NumLinks);
+		State.counters["messages"] = static_cast<double>(NumMessages);
+		State.counters["per_polyline"] = benchmark::Counter(static_cast<double>(State.iterations()) * static_cast<double>(State.range(0)),
+			benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+		State.SetLabel(Stages.Slowest(static_cast<int64>(State.iterations()), NumGravityStages));
 	}
-	State.counters["instances"] = static_cast<double>(Grid.InstanceCount());
-	State.counters["links"] = static_cast<double>(NumLinks);
-	State.counters["messages"] = static_cast<double>(NumMessages);
-	State.counters["per_polyline"] = benchmark::Counter(static_cast<double>(State.iterations()) * static_cast<double>(State.range(0)),
-		benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-	State.SetLabel(Stages.Slowest(static_cast<int64>(State.iterations()), NumGravityStages));
-}
-BENCHMARK(BM_GravityRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+	BENCHMARK(BM_GravityRun)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+	// Seconds per run of each office size measured so far, by bays.
+	std::map<int64, double> OfficeSeconds;
+
+	void BM_OfficeGravityRun(benchmark::State& State)
+	{
+		OfficeFloorBench::FOfficeBuilding& Office =
+			OfficeFloorBench::GetOffice(static_cast<int32>(State.range(0)), static_cast<int32>(State.range(1)));
+		std::shared_ptr<FBFGravityPipeline> Gravity =
+			FBFGravityPipelineManager::Get().GetOrCreatePipeline(Office.Building, /*bPrune=*/false);
+		FStageClock Stages;
+		double Seconds = 0.0;
+		for (auto _ : State)
+		{
+			const auto Start = std::chrono::steady_clock::now();
+			Stages.Start();
+			Gravity->Run(Office.Project);
+			RunOut();
+			Stages.Stop();
+			Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+			State.PauseTiming();
+			FBFLocalhubUpdateQueue::Get().TakeGravityTakeDownGraphUpdates();
+			State.ResumeTiming();
+		}
+		const double PerRun = Seconds / static_cast<double>(State.iterations());
+		OfficeSeconds[Office.NumBays()] = PerRun;
+		State.counters["bays"] = static_cast<double>(Office.NumBays());
+		State.counters["instances"] = static_cast<double>(Office.InstanceCount());
+		if (OfficeSeconds.size() > 1 && OfficeSeconds.begin()->first < Office.NumBays())
+		{
+			State.counters["ratio_to_smaller"] = PerRun / OfficeSeconds.begin()->second;
+			State.counters["bays_ratio"] = static_cast<double>(Office.NumBays()) / static_cast<double>(OfficeSeconds.begin()->first);
+		}
+		State.SetLabel(Stages.Slowest(static_cast<int64>(State.iterations()), NumGravityStages));
+	}
+	BENCHMARK(BM_OfficeGravityRun)->Args({17, 10})->Args({54, 32})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }

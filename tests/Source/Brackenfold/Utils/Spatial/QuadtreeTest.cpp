@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace
 {
 	FBox2D BoxAround(double X, double Y, double Half = 1.0) { return FBox2D(FVector2D(X - Half, Y - Half), FVector2D(X + Half, Y + Half)); }
@@ -55,6 +58,32 @@ namespace
 	{
 		ExpectSubdivisionAtTheItemAfterRoom<4>();
 		ExpectSubdivisionAtTheItemAfterRoom<8>();
+	}
+
+	// A box that meets no child, inserted into a full subdivided node, stays in that node and
+	// leaves the items already in the children where they are.
+	TEST(Quadtree, ABoxThatMeetsNoChildKeepsTheChildrensItems)
+	{
+		const double NaN = std::numeric_limits<double>::quiet_NaN();
+		const std::vector<FBox2D> Boxes = {FBox2D(FVector2D(NaN, NaN), FVector2D(NaN, NaN)),
+			FBox2D(FVector2D(NaN, 100), FVector2D(NaN, 110)), FBox2D(FVector2D(700, 700), FVector2D(300, 300))};
+		for (const FBox2D& Odd : Boxes)
+		{
+			FBFQuadtreeNode<int32, 4> Tree(FBox2D(FVector2D(0, 0), FVector2D(1000, 1000)), 100.0f);
+			for (int32 Index = 0; Index < 4; ++Index)
+			{
+				Tree.Insert(Index, FBox2D(FVector2D(490, 100 + Index * 10), FVector2D(510, 105 + Index * 10)));
+			}
+			Tree.Insert(4, BoxAround(100, 100));
+			Tree.Insert(5, BoxAround(800, 800));
+			ASSERT_TRUE(Tree.IsSubdivided());
+			ASSERT_EQ(Tree.GetItems().size(), 4u);
+			Tree.Insert(6, Odd);
+			ASSERT_EQ(Tree.GetItems().size(), 5u) << Odd.Min.X;
+			EXPECT_EQ(Tree.GetItems().back().Payload, 6);
+			EXPECT_EQ(Tree.QueryBox(BoxAround(100, 100)), std::vector<int32>{4});
+			EXPECT_EQ(Tree.QueryBox(BoxAround(800, 800)), std::vector<int32>{5});
+		}
 	}
 
 	TEST(Quadtree, OverlappingChildrenComeSouthWestFirst)
