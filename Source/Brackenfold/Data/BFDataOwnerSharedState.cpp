@@ -7,6 +7,9 @@
 
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/BFCurrentSelection.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -32,103 +35,101 @@
 
 namespace
 {
-template <typename SchemaType>
-std::shared_ptr<SchemaType> As(const std::shared_ptr<FBFSchemaObject>& Object)
-{
-	return Object != nullptr && Object->GetTypeId() == SchemaType::StaticTypeId ? std::static_pointer_cast<SchemaType>(Object) : nullptr;
+	template <typename SchemaType> std::shared_ptr<SchemaType> As(const std::shared_ptr<FBFSchemaObject>& Object)
+	{
+		return Object != nullptr && Object->GetTypeId() == SchemaType::StaticTypeId ? std::static_pointer_cast<SchemaType>(Object)
+																					: nullptr;
+	}
+
+	// The change path of every kind of data object the document mirrors; empty for any other.
+	FBFCrdtChangePath ChangePathOf(const UBFBaseDataObject* Object)
+	{
+		if (const auto* Project = Cast<UBFProjectData>(Object))
+		{
+			return Project->GetChangePath();
+		}
+		if (const auto* Building = Cast<UBFBuildingData>(Object))
+		{
+			return Building->GetChangePath();
+		}
+		if (const auto* KeyPlan = Cast<UBFKeyPlanData>(Object))
+		{
+			return KeyPlan->GetChangePath();
+		}
+		if (const auto* Level = Cast<UBFLevelData>(Object))
+		{
+			return Level->GetChangePath();
+		}
+		if (const auto* Polyline = Cast<UBFPolyLineData>(Object))
+		{
+			return Polyline->GetChangePath();
+		}
+		if (const auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Object))
+		{
+			return DesignOption->GetChangePath();
+		}
+		if (const auto* Site = Cast<UBFSiteData>(Object))
+		{
+			return Site->GetChangePath();
+		}
+		if (const auto* AppState = Cast<UBFAppState>(Object))
+		{
+			return AppState->GetChangePath();
+		}
+		if (const auto* Space = Cast<UBFSpaceData>(Object))
+		{
+			return Space->GetChangePath();
+		}
+		if (const auto* Region = Cast<UBFDeckRegion>(Object))
+		{
+			return Region->GetChangePath();
+		}
+		return FBFCrdtChangePath();
+	}
+
+	void RepairPriorities(UBFProjectData& Project)
+	{
+		UBFAppState* AppState = Project.AppState;
+		if (AppState == nullptr)
+		{
+			return;
+		}
+		const bool bDuplicates = UBFPolyLineData::HasDuplicatePriorities(&Project);
+		if (AppState->HasSanePriorities() && !bDuplicates)
+		{
+			return;
+		}
+		UBFPolyLineData::ReassignAllPriorities(AppState);
+		if (bDuplicates && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::HideWarningMessageDialogs))
+		{
+			BFDesktopUtils::ShowMessage(NSLOCTEXT("Brackenfold", "RenormalizationWarningTitle", "Duplicate Polyline Priorities"),
+				NSLOCTEXT("Brackenfold", "PrioritiesRenormalizedMessage",
+					"Duplicate polyline priorities were detected while loading this file! This has been corrected, but check the structure "
+					"carefully. \nYou may also lose overrides; re-save this file to prevent this in the future.\nThis is only an error if "
+					"it "
+					"persists on subsequent saves."));
+		}
+	}
 }
 
-// The change path of every kind of data object the document mirrors; empty for any other.
-FBFCrdtChangePath ChangePathOf(const UBFBaseDataObject* Object)
-{
-	if (const auto* Project = Cast<UBFProjectData>(Object))
-	{
-		return Project->GetChangePath();
-	}
-	if (const auto* Building = Cast<UBFBuildingData>(Object))
-	{
-		return Building->GetChangePath();
-	}
-	if (const auto* KeyPlan = Cast<UBFKeyPlanData>(Object))
-	{
-		return KeyPlan->GetChangePath();
-	}
-	if (const auto* Level = Cast<UBFLevelData>(Object))
-	{
-		return Level->GetChangePath();
-	}
-	if (const auto* Polyline = Cast<UBFPolyLineData>(Object))
-	{
-		return Polyline->GetChangePath();
-	}
-	if (const auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Object))
-	{
-		return DesignOption->GetChangePath();
-	}
-	if (const auto* Site = Cast<UBFSiteData>(Object))
-	{
-		return Site->GetChangePath();
-	}
-	if (const auto* AppState = Cast<UBFAppState>(Object))
-	{
-		return AppState->GetChangePath();
-	}
-	if (const auto* Space = Cast<UBFSpaceData>(Object))
-	{
-		return Space->GetChangePath();
-	}
-	if (const auto* Region = Cast<UBFDeckRegion>(Object))
-	{
-		return Region->GetChangePath();
-	}
-	return FBFCrdtChangePath();
-}
-
-void RepairPriorities(UBFProjectData& Project)
-{
-	UBFAppState* AppState = Project.AppState;
-	if (AppState == nullptr)
-	{
-		return;
-	}
-	const bool bDuplicates = UBFPolyLineData::HasDuplicatePriorities(&Project);
-	if (AppState->HasSanePriorities() && !bDuplicates)
-	{
-		return;
-	}
-	UBFPolyLineData::ReassignAllPriorities(AppState);
-	if (bDuplicates && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::HideWarningMessageDialogs))
-	{
-		BFDesktopUtils::ShowMessage(NSLOCTEXT("Brackenfold", "RenormalizationWarningTitle", "Duplicate Polyline Priorities"),
-			NSLOCTEXT("Brackenfold", "PrioritiesRenormalizedMessage",
-				"Duplicate polyline priorities were detected while loading this file! This has been corrected, but check the structure "
-				"carefully. \nYou may also lose overrides; re-save this file to prevent this in the future.\nThis is only an error if it "
-				"persists on subsequent saves."));
-	}
-}
-}
-
-UObject* UBFDataOwner::GetCurrentProject()
-{
-	return ProjectData.Get();
-}
+UObject* UBFDataOwner::GetCurrentProject() { return ProjectData.Get(); }
 
 namespace
 {
-// The first project built from the shared document ends start-up: the splash closes.
-void ReportStartUpFinished()
-{
-	static bool bReported = false;
-	if (bReported)
+	// The first project built from the shared document ends start-up: the splash closes.
+	void ReportStartUpFinished()
 	{
-		return;
+		static bool bReported = false;
+		if (bReported)
+		{
+			return;
+		}
+		bReported = true;
+		if (FBrackenfoldSplashModule* Splash = FModuleManager::GetModulePtr<FBrackenfoldSplashModule>(FBrackenfoldSplashModule::ModuleName))
+		{
+			Splash->SetProgress(1.0f);
+		}
 	}
-	bReported = true;
-	if (FBrackenfoldSplashModule* Splash = FModuleManager::GetModulePtr<FBrackenfoldSplashModule>(FBrackenfoldSplashModule::ModuleName))
-	{
-		Splash->SetProgress(1.0f);
-	}
-}
 }
 
 void UBFDataOwner::SetCurrentProjectFromSharedDocument()
@@ -145,6 +146,8 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 		return;
 	}
 	StashedBuildings.Empty();
+	DocumentHeldIds->Clear();
+	DocumentHeldIds->NoteProject(*Object);
 	FBFEventContext Context("Loading a document from the CRDT");
 	UBFProjectData* Project = CreateEmptyProjectData();
 	{
@@ -153,7 +156,8 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 	}
 	RepairPriorities(*Project);
 	SetProjectData(Project, /*bConvertFromPrevious=*/true, /*bClearHistory=*/true);
-	if (const std::shared_ptr<FBFStructuralProductsPipelineManager> Pipelines = BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin())
+	if (const std::shared_ptr<FBFStructuralProductsPipelineManager> Pipelines =
+			BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin())
 	{
 		for (UBFBuildingData* Building : Project->BuildingDesigns)
 		{
@@ -176,6 +180,10 @@ void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, con
 			for (const FBFChangedPath& Change : ChangedPaths)
 			{
 				ApplyIncomingChange(Change, *Snapshot);
+			}
+			if (const auto Root = As<BFSchema::project>(Snapshot->Root))
+			{
+				DocumentHeldIds->NoteProject(*Root);
 			}
 		}
 	}
@@ -212,14 +220,44 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 		if (const auto Schema = As<BFSchema::project>(Object))
 		{
 			TargetProject->UpdateAssetsFromCrdt(*Schema);
+			const TSet<FGuid> Known = DocumentHeldIds->Get();
+			TargetProject->DeleteBuildingsGoneFromCrdt(*Schema, Known);
 			TargetProject->AddNewBuildingsFromCrdt(*Schema);
+			TargetProject->ApplyDesignOptionsFromCrdt(*Schema, Known);
+			// A site the page put in place of the project's: the site's own applier takes it.
+			if (Schema->Site != nullptr && !TargetProject->SitesData.empty() && TargetProject->SitesData.front() != nullptr
+				&& TargetProject->SitesData.front()->GetObjectId() == Schema->Site->Id)
+			{
+				TargetProject->SitesData.front()->UpdateFromCrdt(Schema->Site, {});
+			}
 		}
 	}
 	else if (auto* Canvas = Cast<UBFDesignCanvas>(Target))
 	{
 		if (const auto Schema = As<BFSchema::designCanvas>(Object))
 		{
-			Canvas->AddNewPlacementsFromCrdt(*Schema, Project);
+			Canvas->ApplyPlacementsFromCrdt(*Schema, Project, DocumentHeldIds->Get());
+		}
+	}
+	else if (auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::designOption>(Object))
+		{
+			DesignOption->UpdateFromCrdt(*Schema);
+		}
+	}
+	else if (auto* Placement = Cast<UBFBuildingPlacementData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::buildingPlacement>(Object))
+		{
+			Placement->UpdateFromCrdt(*Schema);
+		}
+	}
+	else if (auto* SitePlacement = Cast<UBFSitePlacementData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::sitePlacement>(Object))
+		{
+			SitePlacement->SetTransform(BFSchema::transform::ToTransform(Schema->Transform));
 		}
 	}
 	else if (auto* Library = Cast<UBFLibraryData>(Target))
@@ -261,6 +299,17 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 	{
 		Polyline->UpdateFromCrdt(As<BFSchema::polyline>(Object), Segments, Project);
 	}
+	else if (auto* Node = Cast<UBFNodeData>(Target))
+	{
+		// A node is one of its polyline's fields: the polyline takes the document's shape.
+		if (auto* Owner = Cast<UBFPolyLineData>(Node->GetOuter()))
+		{
+			if (const auto Schema = As<BFSchema::polyline>(Snapshot.FindObjectById(Owner->GetObjectId())))
+			{
+				Owner->ApplyCrdtShape(*Schema, Project);
+			}
+		}
+	}
 	else if (auto* Region = Cast<UBFDeckRegion>(Target))
 	{
 		Region->ApplyCrdtUpdate(Object, Segments, Project);
@@ -276,7 +325,8 @@ std::pair<FBFCrdtChangePath, FBFCrdtChangePath> UBFDataOwner::GetChangePathsForP
 	UBFProjectData* Project = ProjectData;
 	const UBFBaseDataObject* SourceObject = Project != nullptr ? Project->FindObjectByGuid(Source) : nullptr;
 	const UBFBaseDataObject* CopyObject = Project != nullptr ? Project->FindObjectByGuid(Copy) : nullptr;
-	if (!IsValid(SourceObject) || !IsValid(CopyObject) || SourceObject->HasAnyFlags(RF_BeginDestroyed) || CopyObject->HasAnyFlags(RF_BeginDestroyed))
+	if (!IsValid(SourceObject) || !IsValid(CopyObject) || SourceObject->HasAnyFlags(RF_BeginDestroyed)
+		|| CopyObject->HasAnyFlags(RF_BeginDestroyed))
 	{
 		return {};
 	}

@@ -144,30 +144,6 @@ UBFTopLevelDesignOptionData* UBFProjectData::AddDesignOption(UBFTopLevelDesignOp
 	return DesignOption;
 }
 
-void UBFProjectData::ReorderDesignOptions(const std::vector<UBFTopLevelDesignOptionData*>& Order)
-{
-	std::vector<TObjectPtr<UBFTopLevelDesignOptionData>> Reordered;
-	Reordered.reserve(DesignOptions.size());
-	auto IsTaken = [&Reordered](const UBFTopLevelDesignOptionData* Option) {
-		return std::find(Reordered.begin(), Reordered.end(), Option) != Reordered.end();
-	};
-	for (UBFTopLevelDesignOptionData* Option : Order)
-	{
-		if (Option != nullptr && !IsTaken(Option) && std::find(DesignOptions.begin(), DesignOptions.end(), Option) != DesignOptions.end())
-		{
-			Reordered.emplace_back(Option);
-		}
-	}
-	for (const TObjectPtr<UBFTopLevelDesignOptionData>& Option : DesignOptions)
-	{
-		if (!IsTaken(Option))
-		{
-			Reordered.push_back(Option);
-		}
-	}
-	DesignOptions = std::move(Reordered);
-}
-
 UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDesignOptionData* Source)
 {
 	if (Source == nullptr)
@@ -258,4 +234,5 @@ void UBFProjectData::SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionDa
 		return;
 	}
 	DesignOptions.assign(Options.begin(), Options.end());
+	UpdateSharedState();
 }

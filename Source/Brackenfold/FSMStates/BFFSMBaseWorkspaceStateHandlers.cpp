@@ -29,16 +29,16 @@
 
 namespace
 {
-constexpr const char* GameUserSettingsIni = "GameUserSettings";
+	constexpr const char* GameUserSettingsIni = "GameUserSettings";
 
-// Tells the user on the game thread that a downloaded file could not be saved.
-void ReportDownloadNotSaved()
-{
-	AsyncTask(ENamedThreads::GameThread, [] {
-		const FText Text = NSLOCTEXT("Brackenfold", "ErrorCannotSaveFile", "Error: Cannot Save File");
-		BFDesktopUtils::ShowMessage(Text, Text);
-	});
-}
+	// Tells the user on the game thread that a downloaded file could not be saved.
+	void ReportDownloadNotSaved()
+	{
+		AsyncTask(ENamedThreads::GameThread, [] {
+			const FText Text = NSLOCTEXT("Brackenfold", "ErrorCannotSaveFile", "Error: Cannot Save File");
+			BFDesktopUtils::ShowMessage(Text, Text);
+		});
+	}
 }
 
 void UBFFSMBaseWorkspaceState::HandleNewProject()
@@ -133,7 +133,8 @@ void UBFFSMBaseWorkspaceState::HandleHistoryAction(bool bUndo)
 	{
 		return;
 	}
-	History->SaveStateBeforeModification(Target.Description, Target.Tool, Target.EntryProjectData, Target.EntryKeyplanData, /*bClearRedo=*/false);
+	History->SaveStateBeforeModification(
+		Target.Description, Target.Tool, Target.EntryProjectData, Target.EntryKeyplanData, /*bClearRedo=*/false);
 	Owner->RestoreFromHistoryEntry(Target);
 }
 
@@ -206,7 +207,7 @@ void UBFFSMBaseWorkspaceState::HandleDesignOptionReordered(const std::vector<UBF
 	{
 		Owner->ProjectHistory->SaveStateBeforeModification("Reordered design options", nullptr, Project, nullptr, /*bClearRedo=*/true);
 	}
-	Project->ReorderDesignOptions(DesignOptions);
+	Project->SetDesignOptionsOrder(DesignOptions);
 	if (UBFMainScreenUI* Page = GetMainScreenUI())
 	{
 		Page->ClassChangeEvents.FindOrAdd(UBFTopLevelDesignOptionData::StaticClass()).Broadcast();
