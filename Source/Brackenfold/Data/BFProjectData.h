@@ -182,6 +182,8 @@ public:
 	// when they are exactly the project's options reordered; any other list (an entry null,
 	// repeated, missing or not the project's) is reported and changes nothing.
 	void SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionData*> Options);
+	// Whether the list is exactly the project's options, each once, in any order.
+	bool IsDesignOptionsReorder(const std::vector<UBFTopLevelDesignOptionData*>& Options) const;
 	// Deletes the building designs that no building placement of any design option refers to.
 	void DeleteUnplacedBuildingDesigns();
 	// Runs only while a check is pending, and clears it: duplicate or insane priorities are

@@ -207,6 +207,13 @@ UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDe
 	return Copy;
 }
 
+bool UBFProjectData::IsDesignOptionsReorder(const std::vector<UBFTopLevelDesignOptionData*>& Options) const
+{
+	const std::unordered_set<const UBFTopLevelDesignOptionData*> Given(Options.begin(), Options.end());
+	const std::unordered_set<const UBFTopLevelDesignOptionData*> Current(DesignOptions.begin(), DesignOptions.end());
+	return Options.size() == DesignOptions.size() && Given.size() == Options.size() && Given == Current;
+}
+
 void UBFProjectData::SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionData*> Options)
 {
 	FBFChangeBrokerBatchScope Batch(GetChangeBroker());

@@ -203,6 +203,12 @@ void UBFFSMBaseWorkspaceState::HandleDesignOptionReordered(const std::vector<UBF
 	{
 		return;
 	}
+	if (!Project->IsDesignOptionsReorder(DesignOptions))
+	{
+		// Refused and reported there; no undo step for an order that is not taken.
+		Project->SetDesignOptionsOrder(DesignOptions);
+		return;
+	}
 	if (Owner->ProjectHistory != nullptr)
 	{
 		Owner->ProjectHistory->SaveStateBeforeModification("Reordered design options", nullptr, Project, nullptr, /*bClearRedo=*/true);
