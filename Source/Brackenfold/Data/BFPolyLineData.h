@@ -125,7 +125,9 @@ public:
 
 	// Asks the views to flash the polyline for the duration in seconds.
 	void RequestPing(float Duration);
-	// Bound on every node's OnUserDeleteRejected: the role may want the whole polyline deleted.
+	// Bound on every node's OnUserDeleteRejected. With a role that does not keep its polyline whole
+	// (every role but the boundary), the node goes while the polyline keeps two nodes (a closed
+	// polyline left with two opens); with fewer the whole polyline is asked to go.
 	void HandleNodeDeleted(UObject* Node);
 
 	// Whether an analysis marked the segment between the two nodes invalid.
