@@ -109,6 +109,9 @@ public:
 	// Appends a change path to be written into the shared document, unless an equal one waits.
 	void QueueOutgoingChange(FBFCrdtChangePath Path);
 	std::vector<FBFCrdtChangePath> TakeOutgoingChanges() override;
+	// Drops the waiting change paths at or below the segments: those of an object replaced whole,
+	// whose writers would write its old state while the old objects live.
+	void DropOutgoingChangesBelow(const std::vector<FBFCrdtPathSegment>& Prefix);
 
 	// The shared document's side.
 	UObject* GetOwnerObject() override { return this; }
