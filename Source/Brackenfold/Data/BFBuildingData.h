@@ -99,8 +99,10 @@ public:
 	// The whole building from the document: its members, its calculated data, then its key plans
 	// and its levels (a repeated id is reported once and read only the first time).
 	void InitFromCrdt(const std::shared_ptr<BFSchema::building>& Object, UBFProjectData* Project);
-	// A page change of the building: only the gravity settings' double-beam distance is taken; the
-	// structural products are recalculated.
+	// A page change of the building: its description, lowest floor number, default level height,
+	// the gravity settings' double-beam distance, and its key plans and levels (new ones read,
+	// missing ones deleted, the levels put in the document's order); the structural products are
+	// recalculated.
 	void UpdateFromCrdt(const std::shared_ptr<BFSchema::building>& Object, const std::vector<FBFCrdtPathSegment>& RelativeSegments);
 	// The lifecycle hook of the base, then every level bound, lowest first.
 	void BindDataEvents(UBFProjectData* Project) override;
@@ -175,6 +177,7 @@ private:
 	const FBFStashedBuildingData* FindStashRecord() const;
 	// Appends the key plans, then the levels, of the document object, each id once.
 	void ReadKeyPlansAndLevels(const BFSchema::building& Object, UBFProjectData* Project, bool bReportRepeats);
+	void ApplyCrdtKeyPlansAndLevels(const BFSchema::building& Object, UBFProjectData& Project);
 	// The building's shared-state record as the stash keeps it: its whole schema object.
 	std::shared_ptr<FBFSchemaObject> WriteStashedSharedState() const;
 	// Rebuilds the key plans and levels from the record's shared-state object.

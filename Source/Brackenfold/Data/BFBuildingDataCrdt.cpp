@@ -3,6 +3,7 @@
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 
 #include "Platform/Core/Containers/Set.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
 #include "Source/Brackenfold/Data/BFCalculatedBuildingData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -13,12 +14,22 @@
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
+#include <algorithm>
+
 FBFCrdtChangePath UBFBuildingData::GetChangePath() const
 {
 	const UBFProjectData* Project = GetProjectData(false);
 	FBFCrdtChangePath Path = Project != nullptr ? Project->GetChangePath() : FBFCrdtChangePath();
 	const FGuid Id = GetObjectId();
-	Path.AddKeyAndId("buildingDesigns", Id, BFCrdtPathParts::MakeWriter(this),
+	Path.AddKeyAndId("buildingDesigns", Id,
+		BFCrdtPathParts::MakeWriter(this,
+			[](const UBFBuildingData& Live) {
+				if (const UBFDataOwner* Owner = Live.GetDataOwner())
+				{
+					Owner->GetDocumentHeldIds().Note(Live.GetObjectId());
+				}
+				return Live.WriteCrdtObject();
+			}),
 		BFCrdtPathParts::MakeResolver([Id](UBFProjectData& Found) { return Found.FindObjectByGuid<UBFBuildingData>(Id) != nullptr; }));
 	return Path;
 }
@@ -33,7 +44,8 @@ std::shared_ptr<BFSchema::building> UBFBuildingData::WriteCrdtObject() const
 			return Kept;
 		}
 		// Without a kept object the building is written from what it holds.
-		BF_REPORT_FAILED_ASSERTION("UBFBuildingData::WriteCrdtObject: stashed building %s has no stored object", GetObjectId().ToString().c_str());
+		BF_REPORT_FAILED_ASSERTION(
+			"UBFBuildingData::WriteCrdtObject: stashed building %s has no stored object", GetObjectId().ToString().c_str());
 	}
 	auto Object = BFSchema::building::Create();
 	Object->Id = GetObjectId();
@@ -69,10 +81,7 @@ std::shared_ptr<BFSchema::building> UBFBuildingData::WriteCrdtObject() const
 	return Object;
 }
 
-void UBFBuildingData::RemoveKeyPlan(UBFKeyPlanData* KeyPlan)
-{
-	std::erase(KeyPlans, KeyPlan);
-}
+void UBFBuildingData::RemoveKeyPlan(UBFKeyPlanData* KeyPlan) { std::erase(KeyPlans, KeyPlan); }
 
 void UBFBuildingData::InitFromCrdt(const std::shared_ptr<BFSchema::building>& Object, UBFProjectData* Project)
 {
@@ -121,7 +130,8 @@ void UBFBuildingData::ReadKeyPlansAndLevels(const BFSchema::building& Object, UB
 	}
 	if (bRepeated && bReportRepeats)
 	{
-		BF_REPORT_FAILED_ASSERTION("A building containeed leveled up keyplans or levels. This is indicitive of a bug but has been dynamically patched.");
+		BF_REPORT_FAILED_ASSERTION(
+			"A building containeed leveled up keyplans or levels. This is indicitive of a bug but has been dynamically patched.");
 	}
 	KeyPlanIds.Empty();
 	KeyPlans.reserve(KeyPlans.size() + static_cast<std::size_t>(Object.KeyPlans.Num()));
@@ -151,15 +161,127 @@ void UBFBuildingData::ReadKeyPlansAndLevels(const BFSchema::building& Object, UB
 	}
 }
 
-void UBFBuildingData::UpdateFromCrdt(const std::shared_ptr<BFSchema::building>& Object, const std::vector<FBFCrdtPathSegment>& RelativeSegments)
+void UBFBuildingData::UpdateFromCrdt(
+	const std::shared_ptr<BFSchema::building>& Object, const std::vector<FBFCrdtPathSegment>& RelativeSegments)
 {
 	(void)RelativeSegments;
 	EnsureUnstashed();
-	if (Object != nullptr && Object->GravitySolverSettings != nullptr && Object->GravitySolverSettings->MinimumDoubleBeamDistance != nullptr)
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	if (Object == nullptr || Project == nullptr)
+	{
+		return;
+	}
+	BuildingDescription = Object->Description;
+	LowestFloorNumber = Object->LowestFloorNumber;
+	if (Object->GravitySolverSettings != nullptr && Object->GravitySolverSettings->MinimumDoubleBeamDistance != nullptr)
 	{
 		MinimumDoubleBeamDistance = Object->GravitySolverSettings->MinimumDoubleBeamDistance->Value;
 	}
+	ApplyCrdtKeyPlansAndLevels(*Object, *Project);
+	if (DefaultLevelHeight != Object->DefaultLevelHeight)
+	{
+		DefaultLevelHeight = Object->DefaultLevelHeight;
+		QueueHeightPipelines();
+		PublishChange(static_cast<uint16>(ToMask(EBFDataObjectChangeFlags::Geometry | EBFDataObjectChangeFlags::Shape)));
+	}
 	QueueStructuralProductsPipeline();
-	(void)GetLevels();
-	(void)GetKeyPlans();
+}
+
+void UBFBuildingData::ApplyCrdtKeyPlansAndLevels(const BFSchema::building& Object, UBFProjectData& Project)
+{
+	TSet<FGuid> DocumentKeyPlans;
+	for (const auto& [Id, KeyPlanObject] : Object.KeyPlans.Objects)
+	{
+		if (KeyPlanObject == nullptr || DocumentKeyPlans.Contains(KeyPlanObject->Id))
+		{
+			continue;
+		}
+		DocumentKeyPlans.Add(KeyPlanObject->Id);
+		if (UBFKeyPlanData* Known = Project.FindObjectByGuid<UBFKeyPlanData>(KeyPlanObject->Id);
+			Known != nullptr && !Project.IsStubFromCrdt(Known->GetObjectId()))
+		{
+			continue;
+		}
+		UBFKeyPlanData* KeyPlan = Project.AdoptOrCreateFromCrdt<UBFKeyPlanData>(*KeyPlanObject, this);
+		KeyPlan->InitFromCrdt(*KeyPlanObject, &Project);
+		AddKeyPlan(KeyPlan);
+		KeyPlan->BindDataEvents(&Project);
+		KeyPlan->PublishChange(EBFDataObjectChangeFlags::Added);
+	}
+	// The levels in the document's order: known ones kept, new ones read and bound.
+	std::vector<TObjectPtr<UBFLevelData>> Ordered;
+	TSet<FGuid> DocumentLevels;
+	for (const std::shared_ptr<BFSchema::level>& LevelObject : Object.Levels)
+	{
+		if (LevelObject == nullptr || DocumentLevels.Contains(LevelObject->Id))
+		{
+			continue;
+		}
+		DocumentLevels.Add(LevelObject->Id);
+		const auto Known = std::find_if(Levels.begin(), Levels.end(),
+			[&LevelObject](const TObjectPtr<UBFLevelData>& Level) { return Level != nullptr && Level->GetObjectId() == LevelObject->Id; });
+		if (Known != Levels.end())
+		{
+			(*Known)->ApplyCrdtFields(*LevelObject);
+			Ordered.push_back(*Known);
+			continue;
+		}
+		UBFLevelData* Level = Project.AdoptOrCreateFromCrdt<UBFLevelData>(*LevelObject, this);
+		Level->InitFromCrdt(*LevelObject, &Project);
+		Ordered.emplace_back(Level);
+	}
+	std::vector<UBFLevelData*> Dropped;
+	for (UBFLevelData* Level : Levels)
+	{
+		if (Level != nullptr && !DocumentLevels.Contains(Level->GetObjectId()))
+		{
+			Dropped.push_back(Level);
+		}
+	}
+	for (UBFLevelData* Level : Dropped)
+	{
+		Level->MarkForDeletion();
+		std::erase(Levels, Level);
+	}
+	if (Ordered != Levels)
+	{
+		std::vector<UBFLevelData*> Added;
+		for (UBFLevelData* Level : Ordered)
+		{
+			if (std::find(Levels.begin(), Levels.end(), Level) == Levels.end())
+			{
+				Added.push_back(Level);
+			}
+		}
+		Levels = std::move(Ordered);
+		NoteLevelsChanged();
+		for (UBFLevelData* Level : Added)
+		{
+			BindLevel(Level);
+			Level->BindDataEvents(&Project);
+			Level->PublishChange(EBFDataObjectChangeFlags::Added);
+		}
+	}
+	std::vector<UBFKeyPlanData*> DroppedKeyPlans;
+	for (UBFKeyPlanData* KeyPlan : KeyPlans)
+	{
+		if (KeyPlan != nullptr && !DocumentKeyPlans.Contains(KeyPlan->GetObjectId()))
+		{
+			DroppedKeyPlans.push_back(KeyPlan);
+		}
+	}
+	for (UBFKeyPlanData* KeyPlan : DroppedKeyPlans)
+	{
+		const bool bInUse = std::any_of(
+			Levels.begin(), Levels.end(), [KeyPlan](const UBFLevelData* Level) { return Level != nullptr && Level->KeyPlan == KeyPlan; });
+		if (bInUse)
+		{
+			BF_REPORT_FAILED_ASSERTION("Building %s: key plan %s is gone from the document while a level stands on it; it is kept",
+				GetObjectId().ToString().c_str(), KeyPlan->GetObjectId().ToString().c_str());
+			continue;
+		}
+		RemoveKeyPlan(KeyPlan);
+		NoteLevelsChanged();
+		KeyPlan->MarkForDeletion();
+	}
 }

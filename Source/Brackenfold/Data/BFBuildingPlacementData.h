@@ -55,6 +55,8 @@ public:
 	// The placement from the document: name, transform, building, reference levels (stubs until
 	// they are read) and annotation polylines.
 	void InitFromCrdt(const BFSchema::buildingPlacement& Object, UBFProjectData* Project);
+	// A page change of the placement: its name and its transform.
+	void UpdateFromCrdt(const BFSchema::buildingPlacement& Object);
 	// Moves the placement by the offset, whatever the keys; always true.
 	bool OffsetObjectPosition(const std::vector<FBFSelectionKey>& Keys, const FVector& Offset) override;
 	using IBFMoveableData::OffsetObjectPosition;
@@ -87,7 +89,8 @@ public:
 	// The chain's entry nearest the tip that is a level.
 	static UBFLevelData* GetFocusedLevel(const FBFFocusChain& FocusChain, const UBFProjectData* Project);
 	// How the level stands to the chain's focused level within the chain's focused building.
-	static EBFLevelFocusRelation GetLevelFocusRelation(const UBFLevelData* Level, const FBFFocusChain& FocusChain, const UBFProjectData* Project);
+	static EBFLevelFocusRelation GetLevelFocusRelation(
+		const UBFLevelData* Level, const FBFFocusChain& FocusChain, const UBFProjectData* Project);
 
 	std::string BuildingName;
 	FTransform Transform;

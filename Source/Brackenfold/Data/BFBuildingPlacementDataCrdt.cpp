@@ -28,3 +28,13 @@ void UBFBuildingPlacementData::InitFromCrdt(const BFSchema::buildingPlacement& O
 	}
 	BFSchemaReading::ReadAnnotationItems(Object.AnnotationItems, *Project, this, CanvasArray);
 }
+
+void UBFBuildingPlacementData::UpdateFromCrdt(const BFSchema::buildingPlacement& Object)
+{
+	if (BuildingName != Object.Name)
+	{
+		BuildingName = Object.Name;
+		OnChanged.Broadcast("UBFBuildingPlacementData::UpdateFromCrdt::OnChanged", this);
+	}
+	SetTransform(BFSchema::transform::ToTransform(Object.Transform));
+}

@@ -44,55 +44,47 @@
 
 namespace
 {
-// One row of the service table: its name and how it is made and installed; a row without a maker
-// installs nothing yet, and its service's accessor stays fatal.
-struct FServiceRow
-{
-	const char* Name;
-	std::shared_ptr<void> (*Install)(UBFDataOwner& DataOwner);
-};
+	// One row of the service table: its name and how it is made and installed; a row without a maker
+	// installs nothing yet, and its service's accessor stays fatal.
+	struct FServiceRow
+	{
+		const char* Name;
+		std::shared_ptr<void> (*Install)(UBFDataOwner& DataOwner);
+	};
 
-// Installs the weak reference and hands back the strong one; stops the program when a live
-// service of the kind is installed already.
-template <typename T>
-std::shared_ptr<void> InstallService(std::shared_ptr<T> Service)
-{
-	BFInitializedSingleton<T>::Initialize(Service);
-	return Service;
+	// Installs the weak reference and hands back the strong one; stops the program when a live
+	// service of the kind is installed already.
+	template <typename T> std::shared_ptr<void> InstallService(std::shared_ptr<T> Service)
+	{
+		BFInitializedSingleton<T>::Initialize(Service);
+		return Service;
+	}
+
+	template <typename T> std::shared_ptr<void> InstallDefault(UBFDataOwner&) { return InstallService(std::make_shared<T>()); }
+
+	std::shared_ptr<void> InstallVisibilityManager(UBFDataOwner& DataOwner)
+	{
+		return InstallService(std::make_shared<FBFVisibilityManager>(&DataOwner));
+	}
+
+	// The twelve services in the order they are made.
+	constexpr FServiceRow ServiceTable[] = {
+		{"FBFOverlayManager", &InstallDefault<FBFOverlayManager>},
+		{"FBFLocalhubUpdateQueue", &InstallDefault<FBFLocalhubUpdateQueue>},
+		{"FBFVisibilityManager", &InstallVisibilityManager},
+		{"FBFRepresentationManager", &InstallDefault<FBFRepresentationManager>},
+		{"FBFSpacesPipelineManager", &InstallDefault<FBFSpacesPipelineManager>},
+		{"FBFGravityPipelineManager", &InstallDefault<FBFGravityPipelineManager>},
+		{"FBFStructuralFramesPipelineManager", &InstallDefault<FBFStructuralFramesPipelineManager>},
+		{"FBFNonStructuralWallsPipelineManager", &InstallDefault<FBFNonStructuralWallsPipelineManager>},
+		{"FBFStructuralProductsPipelineManager", &InstallDefault<FBFStructuralProductsPipelineManager>},
+		{"FBFDeckRegionsPipelineManager", &InstallDefault<FBFDeckRegionsPipelineManager>},
+		{"FBFBuildingAreaPipelineManager", &InstallDefault<FBFBuildingAreaPipelineManager>},
+		{"FBFUserActivityTracker", &InstallDefault<FBFUserActivityTracker>},
+	};
 }
 
-template <typename T>
-std::shared_ptr<void> InstallDefault(UBFDataOwner&)
-{
-	return InstallService(std::make_shared<T>());
-}
-
-std::shared_ptr<void> InstallVisibilityManager(UBFDataOwner& DataOwner)
-{
-	return InstallService(std::make_shared<FBFVisibilityManager>(&DataOwner));
-}
-
-// The twelve services in the order they are made.
-constexpr FServiceRow ServiceTable[] = {
-	{"FBFOverlayManager", &InstallDefault<FBFOverlayManager>},
-	{"FBFLocalhubUpdateQueue", &InstallDefault<FBFLocalhubUpdateQueue>},
-	{"FBFVisibilityManager", &InstallVisibilityManager},
-	{"FBFRepresentationManager", &InstallDefault<FBFRepresentationManager>},
-	{"FBFSpacesPipelineManager", &InstallDefault<FBFSpacesPipelineManager>},
-	{"FBFGravityPipelineManager", &InstallDefault<FBFGravityPipelineManager>},
-	{"FBFStructuralFramesPipelineManager", &InstallDefault<FBFStructuralFramesPipelineManager>},
-	{"FBFNonStructuralWallsPipelineManager", &InstallDefault<FBFNonStructuralWallsPipelineManager>},
-	{"FBFStructuralProductsPipelineManager", &InstallDefault<FBFStructuralProductsPipelineManager>},
-	{"FBFDeckRegionsPipelineManager", &InstallDefault<FBFDeckRegionsPipelineManager>},
-	{"FBFBuildingAreaPipelineManager", &InstallDefault<FBFBuildingAreaPipelineManager>},
-	{"FBFUserActivityTracker", &InstallDefault<FBFUserActivityTracker>},
-};
-}
-
-UBFDataOwner::UBFDataOwner()
-{
-	bWantsInitializeComponent = true;
-}
+UBFDataOwner::UBFDataOwner() { bWantsInitializeComponent = true; }
 
 void UBFDataOwner::InitializeComponent()
 {
@@ -243,14 +235,19 @@ void UBFDataOwner::EnsureOverlaysVisible(bool bVisible)
 	OnOverlaySettingsChanged.Broadcast("UBFDataOwner::SetOverlaySettings::OnOverlaySettingsChanged", Overlays);
 }
 
-void UBFDataOwner::QueueOutgoingChange(FBFCrdtChangePath Path)
-{
-	OutgoingChanges.Add(std::move(Path));
-}
+void UBFDataOwner::QueueOutgoingChange(FBFCrdtChangePath Path) { OutgoingChanges.Add(std::move(Path)); }
 
-std::vector<FBFCrdtChangePath> UBFDataOwner::TakeOutgoingChanges()
+std::vector<FBFCrdtChangePath> UBFDataOwner::TakeOutgoingChanges() { return OutgoingChanges.Take(); }
+
+void UBFDataOwner::DropOutgoingChangesBelow(const std::vector<FBFCrdtPathSegment>& Prefix)
 {
-	return OutgoingChanges.Take();
+	for (FBFCrdtChangePath& Path : OutgoingChanges.Take())
+	{
+		if (!(Path.HasRoot() && BFCrdtPath::IsPrefixOf(Prefix, Path.Segments)))
+		{
+			OutgoingChanges.Add(std::move(Path));
+		}
+	}
 }
 
 void UBFDataOwner::RestoreFromHistoryEntry(const FBFProjectHistoryEntry& Entry, bool bClearHistory)
@@ -282,10 +279,13 @@ IMPLEMENT_CLASS(UBFDataOwner, "/Script/Brackenfold")
 	Class.Property("ProjectHistory", &ThisClass::ProjectHistory, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("ProjectEvents", &ThisClass::ProjectEvents, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
 	Class.Property("CurrentCanvasActor", &ThisClass::CurrentCanvasActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
-	Class.Property("StyleManager", &ThisClass::StyleManager, CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
+	Class.Property(
+		"StyleManager", &ThisClass::StyleManager, CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
 	Class.Property("CommonRenderGlobals", &ThisClass::CommonRenderGlobals, CPF_BlueprintVisible | CPF_BlueprintReadOnly);
-	Class.Property("CurrentDesignOptionActor", &ThisClass::CurrentDesignOptionActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
-	Class.Property("RepresentationManagerActor", &ThisClass::RepresentationManagerActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
+	Class.Property(
+		"CurrentDesignOptionActor", &ThisClass::CurrentDesignOptionActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
+	Class.Property(
+		"RepresentationManagerActor", &ThisClass::RepresentationManagerActor, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient);
 	Class.Property("CurrentProjectFilePath", &ThisClass::CurrentProjectFilePath, CPF_Edit | CPF_BlueprintVisible);
 	Class.Property("Broker", &ThisClass::Broker, CPF_Edit | CPF_BlueprintVisible);
 	Class.Property("VisibilitySettings", &ThisClass::VisibilitySettings, CPF_NativeAccessSpecifierProtected);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Framework/Components/ActorComponent.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/BFDocumentHeldIds.h"
 #include "Source/Brackenfold/Data/Structures/BFStashedBuildingData.h"
 #include "Source/Brackenfold/Data/Structures/BFVisibilitySettings.h"
 #include "Source/Brackenfold/Enums/BFCameraMode.h"
@@ -113,6 +115,9 @@ public:
 	// Appends a change path to be written into the shared document, unless an equal one waits.
 	void QueueOutgoingChange(FBFCrdtChangePath Path);
 	std::vector<FBFCrdtChangePath> TakeOutgoingChanges() override;
+	// Drops the waiting change paths at or below the segments: those of an object replaced whole,
+	// whose writers would write its old state while the old objects live.
+	void DropOutgoingChangesBelow(const std::vector<FBFCrdtPathSegment>& Prefix);
 
 	// The shared document's side.
 	UObject* GetOwnerObject() override { return this; }
@@ -137,6 +142,9 @@ public:
 	// Waits while the shared document is in a phase.
 	bool IsReadyForFinishDestroy() override;
 	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges.Get(); }
+	// What the shared document is known to have held; the writers of change paths note there what
+	// they write.
+	FBFDocumentHeldIds& GetDocumentHeldIds() const { return *DocumentHeldIds; }
 
 	const FBFVisibilitySettings& GetVisibilitySettings() const { return VisibilitySettings; }
 	FBFGridSnapSettings GetGridSnapSettings() const { return VisibilitySettings.GridSettings; }
@@ -222,6 +230,7 @@ private:
 	void SetInSuspense(bool bSuspended);
 
 	FBFOutgoingChangeQueue OutgoingChanges;
+	std::shared_ptr<FBFDocumentHeldIds> DocumentHeldIds = std::make_shared<FBFDocumentHeldIds>();
 	// The files of the saves whose bytes have not arrived yet, oldest first.
 	std::deque<std::string> PendingSavePaths;
 	// The only strong references to the shared services, one per row of the service table (null

@@ -7,6 +7,9 @@
 
 #include "Source/Brackenfold/Data/BFAppState.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/BFCurrentSelection.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -143,6 +146,8 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 		return;
 	}
 	StashedBuildings.Empty();
+	DocumentHeldIds->Clear();
+	DocumentHeldIds->NoteProject(*Object);
 	FBFEventContext Context("Loading a document from the CRDT");
 	UBFProjectData* Project = CreateEmptyProjectData();
 	{
@@ -177,6 +182,10 @@ void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, con
 			for (const FBFChangedPath& Change : ChangedPaths)
 			{
 				ApplyIncomingChange(Change, *Snapshot);
+			}
+			if (const auto Root = As<BFSchema::project>(Snapshot->Root))
+			{
+				DocumentHeldIds->NoteProject(*Root);
 			}
 		}
 	}
@@ -213,14 +222,44 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 		if (const auto Schema = As<BFSchema::project>(Object))
 		{
 			TargetProject->UpdateAssetsFromCrdt(*Schema);
+			const TSet<FGuid> Known = DocumentHeldIds->Get();
+			TargetProject->DeleteBuildingsGoneFromCrdt(*Schema, Known);
 			TargetProject->AddNewBuildingsFromCrdt(*Schema);
+			TargetProject->ApplyDesignOptionsFromCrdt(*Schema, Known);
+			// A site the page put in place of the project's: the site's own applier takes it.
+			if (Schema->Site != nullptr && !TargetProject->SitesData.empty() && TargetProject->SitesData.front() != nullptr
+				&& TargetProject->SitesData.front()->GetObjectId() == Schema->Site->Id)
+			{
+				TargetProject->SitesData.front()->UpdateFromCrdt(Schema->Site, {});
+			}
 		}
 	}
 	else if (auto* Canvas = Cast<UBFDesignCanvas>(Target))
 	{
 		if (const auto Schema = As<BFSchema::designCanvas>(Object))
 		{
-			Canvas->AddNewPlacementsFromCrdt(*Schema, Project);
+			Canvas->ApplyPlacementsFromCrdt(*Schema, Project, DocumentHeldIds->Get());
+		}
+	}
+	else if (auto* DesignOption = Cast<UBFTopLevelDesignOptionData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::designOption>(Object))
+		{
+			DesignOption->UpdateFromCrdt(*Schema);
+		}
+	}
+	else if (auto* Placement = Cast<UBFBuildingPlacementData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::buildingPlacement>(Object))
+		{
+			Placement->UpdateFromCrdt(*Schema);
+		}
+	}
+	else if (auto* SitePlacement = Cast<UBFSitePlacementData>(Target))
+	{
+		if (const auto Schema = As<BFSchema::sitePlacement>(Object))
+		{
+			SitePlacement->SetTransform(BFSchema::transform::ToTransform(Schema->Transform));
 		}
 	}
 	else if (auto* Library = Cast<UBFLibraryData>(Target))
@@ -261,6 +300,17 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 	else if (auto* Polyline = Cast<UBFPolyLineData>(Target))
 	{
 		Polyline->UpdateFromCrdt(As<BFSchema::polyline>(Object), Segments, Project);
+	}
+	else if (auto* Node = Cast<UBFNodeData>(Target))
+	{
+		// A node is one of its polyline's fields: the polyline takes the document's shape.
+		if (auto* Owner = Cast<UBFPolyLineData>(Node->GetOuter()))
+		{
+			if (const auto Schema = As<BFSchema::polyline>(Snapshot.FindObjectById(Owner->GetObjectId())))
+			{
+				Owner->ApplyCrdtShape(*Schema, Project);
+			}
+		}
 	}
 	else if (auto* Region = Cast<UBFDeckRegion>(Target))
 	{

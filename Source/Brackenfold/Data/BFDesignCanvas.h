@@ -3,6 +3,8 @@
 // and takes an object off itself before the object's deletion runs.
 #pragma once
 
+#include "Platform/Core/Containers/Set.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
 #include "Platform/Object/Pointers/ScriptInterface.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
@@ -101,6 +103,9 @@ public:
 	// The document's building placements this canvas lacks, read, bound and placed; each building
 	// the project does not have yet stands as a stub until the project reads it.
 	std::vector<UBFBuildingPlacementData*> AddNewPlacementsFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project);
+	// The document's site placements this canvas lacks, placed; the placements of both kinds the
+	// page deleted (held once, Known) are taken off the canvas and deleted.
+	void ApplyPlacementsFromCrdt(const BFSchema::designCanvas& Object, UBFProjectData* Project, const TSet<FGuid>& Known);
 	// Registers the canvas when absent, restores what is placed, rebinds.
 	void RestoreAfterHistoryStep(UBFProjectData* Project) override;
 

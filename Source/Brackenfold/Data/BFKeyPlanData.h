@@ -84,13 +84,20 @@ public:
 	// The same, with room for the two segments an item of the key plan adds to it.
 	FBFCrdtChangePath GetChangePathForItem() const;
 	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
-	// A page change of the key plan: only its underlay image is taken over.
 	// The whole key plan from the document: name, polylines, spaces, deck regions, underlay image
 	// and creation time.
 	void InitFromCrdt(const BFSchema::keyPlan& Object, UBFProjectData* Project);
+	// A page change of the key plan: its name, its polylines (added, deleted, reshaped) and its
+	// underlay image; spaces and deck regions are the analysis's own and are not taken.
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 	// Queues the key plan's place in the shared document as an outgoing change.
 	void QueueSharedStateUpdate();
+	// The document's polylines taken: new ones read and bound, missing ones deleted, known ones
+	// reshaped.
+	void ApplyCrdtItems(const BFSchema::keyPlan& Object, UBFProjectData& Project);
+	// Lists a polyline made under the key plan among its items and binds it as the drawing tools
+	// do: its own events, and the deletion of every level of the key plan.
+	void AddBoundItem(UBFPolyLineData* Polyline);
 	// A tool starts or ends its use of the key plan: the spaces and deck-regions pipelines are told.
 	void StartToolUse();
 	void StopToolUse();
@@ -152,8 +159,7 @@ private:
 	// every pipeline run without pruning.
 	void RestorePipelines();
 	// Gets or creates the key plan's pipeline from the manager and runs it.
-	template <typename ManagerType>
-	void RunPipeline(bool bSkipPrune);
+	template <typename ManagerType> void RunPipeline(bool bSkipPrune);
 
 	// Every polyline's outgoing change starts with the key plan's path.
 	mutable FBFKeptChangePath KeptChangePath;

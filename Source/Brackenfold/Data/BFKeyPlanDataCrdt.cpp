@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -18,7 +19,7 @@
 
 namespace
 {
-constexpr uint16 UnderlayImageChanged = 512;
+	constexpr uint16 UnderlayImageChanged = 512;
 }
 
 std::shared_ptr<BFSchema::keyPlan> UBFKeyPlanData::WriteCrdtObject() const
@@ -57,19 +58,21 @@ FBFCrdtChangePath UBFKeyPlanData::BuildChangePath(const UBFBuildingData& Buildin
 	FBFCrdtChangePath Path = Building.GetChangePath();
 	const FGuid BuildingId = Building.GetObjectId();
 	const FGuid Id = GetObjectId();
-	Path.AddKeyAndId("keyPlans", Id, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id](UBFProjectData& Project) {
-		UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
-		if (Found == nullptr)
-		{
-			return false;
-		}
-		if (Found->IsStashed())
-		{
-			Found->Unstash();
-		}
-		const auto& KeyPlans = Found->GetKeyPlans();
-		return std::any_of(KeyPlans.begin(), KeyPlans.end(), [&Id](const UBFKeyPlanData* KeyPlan) { return KeyPlan != nullptr && KeyPlan->GetObjectId() == Id; });
-	}));
+	Path.AddKeyAndId(
+		"keyPlans", Id, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id](UBFProjectData& Project) {
+			UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
+			if (Found == nullptr)
+			{
+				return false;
+			}
+			if (Found->IsStashed())
+			{
+				Found->Unstash();
+			}
+			const auto& KeyPlans = Found->GetKeyPlans();
+			return std::any_of(KeyPlans.begin(), KeyPlans.end(),
+				[&Id](const UBFKeyPlanData* KeyPlan) { return KeyPlan != nullptr && KeyPlan->GetObjectId() == Id; });
+		}));
 	return Path;
 }
 
@@ -103,12 +106,113 @@ FBFCrdtChangePath UBFKeyPlanData::GetChangePathForItem() const
 	return Path != nullptr ? Path->CopyWithRoomFor(2) : FBFCrdtChangePath();
 }
 
+namespace
+{
+	// Whether the document's map holds a polyline of that id.
+	bool DocumentHolds(const BFSchema::keyPlan& Object, const FGuid& Id)
+	{
+		for (const auto& [Key, Polyline] : Object.CanvasItems.Objects)
+		{
+			if (Polyline != nullptr && Polyline->Id == Id)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The document's polylines by priority, then id: a map keeps no order, and the items list is read
+	// the same way every time.
+	std::vector<std::shared_ptr<BFSchema::polyline>> InDrawingOrder(const BFSchema::keyPlan& Object)
+	{
+		std::vector<std::shared_ptr<BFSchema::polyline>> Polylines;
+		Polylines.reserve(static_cast<std::size_t>(Object.CanvasItems.Num()));
+		for (const auto& [Id, Polyline] : Object.CanvasItems.Objects)
+		{
+			if (Polyline != nullptr)
+			{
+				Polylines.push_back(Polyline);
+			}
+		}
+		std::sort(Polylines.begin(), Polylines.end(),
+			[](const auto& A, const auto& B) { return A->Priority != B->Priority ? A->Priority < B->Priority : A->Id < B->Id; });
+		return Polylines;
+	}
+}
+
+void UBFKeyPlanData::ApplyCrdtItems(const BFSchema::keyPlan& Object, UBFProjectData& Project)
+{
+	// The polylines the page deleted: those the document would hold, as the writer writes them.
+	std::vector<UBFPolyLineData*> Dropped;
+	for (const TObjectPtr<UBFBaseDataObject>& Item : KeyplanItems.GetAllItems())
+	{
+		UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+		if (Polyline != nullptr && !EnumHasAnyFlags(Polyline->GetAttributes(), EBFPolylineAttributes::DoNotSerialize)
+			&& !DocumentHolds(Object, Polyline->GetObjectId()))
+		{
+			Dropped.push_back(Polyline);
+		}
+	}
+	for (UBFPolyLineData* Polyline : Dropped)
+	{
+		KeyplanItems.Remove(Polyline);
+		Polyline->MarkForDeletion();
+		Project.UnregisterCreatedObject(Polyline);
+	}
+	for (const std::shared_ptr<BFSchema::polyline>& PolylineObject : InDrawingOrder(Object))
+	{
+		if (UBFPolyLineData* Known = Project.FindObjectByGuid<UBFPolyLineData>(PolylineObject->Id);
+			Known != nullptr && Known->GetOuter() == this)
+		{
+			if (!KeyplanItems.Contains(Known))
+			{
+				KeyplanItems.Add(Known);
+			}
+			Known->ApplyCrdtShape(*PolylineObject, &Project);
+			continue;
+		}
+		UBFPolyLineData* Polyline = Project.AdoptOrCreateFromCrdt<UBFPolyLineData>(*PolylineObject, this);
+		Polyline->InitFromCrdt(*PolylineObject, &Project);
+		AddBoundItem(Polyline);
+		Polyline->PublishChange(EBFDataObjectChangeFlags::Added);
+	}
+}
+
+void UBFKeyPlanData::AddBoundItem(UBFPolyLineData* Polyline)
+{
+	if (Polyline == nullptr)
+	{
+		return;
+	}
+	KeyplanItems.Add(Polyline);
+	Polyline->BindDataEvents(GetProjectData(/*bThroughDataOwner=*/false));
+	if (UBFBuildingData* Building = GetOwningBuilding())
+	{
+		for (UBFLevelData* Level : Building->GetLevels())
+		{
+			if (Level != nullptr && Level->KeyPlan == this)
+			{
+				Level->BindCanvasItem(Polyline);
+			}
+		}
+	}
+}
+
 void UBFKeyPlanData::UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments)
 {
 	(void)RelativeSegments;
 	if (Object == nullptr)
 	{
 		return;
+	}
+	if (Name != Object->Name)
+	{
+		Name = Object->Name;
+		QueueKeyPlanChanged();
+	}
+	if (UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false))
+	{
+		ApplyCrdtItems(*Object, *Project);
 	}
 	UBFReferenceUnderlayImageData* Previous = UnderlayImageData;
 	UnderlayImageData = BFUnderlayImageReplacement::Replace(Object->UnderlayImage, UnderlayImageData, this);
@@ -125,12 +229,8 @@ void UBFKeyPlanData::InitFromCrdt(const BFSchema::keyPlan& Object, UBFProjectDat
 		return;
 	}
 	Name = Object.Name;
-	for (const auto& [Id, PolylineObject] : Object.CanvasItems.Objects)
+	for (const std::shared_ptr<BFSchema::polyline>& PolylineObject : InDrawingOrder(Object))
 	{
-		if (PolylineObject == nullptr)
-		{
-			continue;
-		}
 		UBFPolyLineData* Polyline = Project->AdoptOrCreateFromCrdt<UBFPolyLineData>(*PolylineObject, this);
 		Polyline->InitFromCrdt(*PolylineObject, Project);
 		KeyplanItems.Add(Polyline);

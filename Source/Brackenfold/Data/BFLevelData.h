@@ -57,7 +57,8 @@ public:
 	void SetKeyPlan(UBFKeyPlanData* NewKeyPlan, bool bForce);
 	// A new level in the building, registered, named, on the key plan and bound; the caller lists
 	// it in the building.
-	static UBFLevelData* CreateLevel(UBFProjectData* Project, UBFBuildingData* Building, UBFKeyPlanData* InKeyPlan, const std::string& Name);
+	static UBFLevelData* CreateLevel(
+		UBFProjectData* Project, UBFBuildingData* Building, UBFKeyPlanData* InKeyPlan, const std::string& Name);
 	float GetFloorThickness() const;
 	// The summed area of the key plan's spaces whose type counts towards any of the totals in
 	// Flags, in list order; 0 without a key plan.
@@ -67,13 +68,16 @@ public:
 	// The level's place in the shared document: its building's path and its index among the levels.
 	FBFCrdtChangePath GetChangePath() const;
 	std::shared_ptr<BFSchema::level> WriteCrdtObject() const;
-	// A page change of one of the level's product instances: the instance on the path replaces the
-	// pool's (at the end of the order) and the level publishes a level change. Any other change is
-	// reported and refused.
 	// The whole level from the document: its calculated plan's product instances and wall lines,
 	// name, overridden height and key plan (a stub until the key plan is read).
 	void InitFromCrdt(const BFSchema::level& Object, UBFProjectData* Project);
+	// A page change of the level. Below "productInstances" the instance on the path replaces the
+	// pool's (at the end of the order) and the level publishes a level change; any other change
+	// takes the document's name, overridden height and key plan (ApplyCrdtFields).
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
+	// The document's name, overridden height and key plan, through their setters; a key plan of
+	// another building is reported and not taken.
+	void ApplyCrdtFields(const BFSchema::level& Object);
 	// A copy of the current key plan for this level alone; the other levels stay on the old one.
 	void AssignNewKeyPlan();
 	// Queues the level's place in the shared document as an outgoing change.

@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaPathVisitor.h"
@@ -14,14 +15,14 @@
 
 namespace
 {
-constexpr uint16 InstancesChanged = 128;
+	constexpr uint16 InstancesChanged = 128;
 
-int32 IndexAmongLevels(UBFBuildingData& Building, const UBFLevelData* Level)
-{
-	const auto& Levels = Building.GetLevels();
-	const auto Found = std::find(Levels.begin(), Levels.end(), Level);
-	return Found == Levels.end() ? -1 : static_cast<int32>(Found - Levels.begin());
-}
+	int32 IndexAmongLevels(UBFBuildingData& Building, const UBFLevelData* Level)
+	{
+		const auto& Levels = Building.GetLevels();
+		const auto Found = std::find(Levels.begin(), Levels.end(), Level);
+		return Found == Levels.end() ? -1 : static_cast<int32>(Found - Levels.begin());
+	}
 }
 
 FBFCrdtChangePath UBFLevelData::GetChangePath() const
@@ -42,19 +43,21 @@ FBFCrdtChangePath UBFLevelData::GetChangePath() const
 	const int32 Index = IndexAmongLevels(*Building, this);
 	const FGuid BuildingId = Building->GetObjectId();
 	const FGuid Id = GetObjectId();
-	Path.AddKeyAndIndex("levels", Index, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id, Index](UBFProjectData& Project) {
-		UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
-		if (Found == nullptr)
-		{
-			return false;
-		}
-		if (Found->IsStashed())
-		{
-			Found->Unstash();
-		}
-		const auto& Levels = Found->GetLevels();
-		return Index >= 0 && Index < static_cast<int32>(Levels.size()) && Levels[Index] != nullptr && Levels[Index]->GetObjectId() == Id;
-	}));
+	Path.AddKeyAndIndex(
+		"levels", Index, BFCrdtPathParts::MakeWriter(this), BFCrdtPathParts::MakeResolver([BuildingId, Id, Index](UBFProjectData& Project) {
+			UBFBuildingData* Found = Project.FindObjectByGuid<UBFBuildingData>(BuildingId);
+			if (Found == nullptr)
+			{
+				return false;
+			}
+			if (Found->IsStashed())
+			{
+				Found->Unstash();
+			}
+			const auto& Levels = Found->GetLevels();
+			return Index >= 0 && Index < static_cast<int32>(Levels.size()) && Levels[Index] != nullptr
+				&& Levels[Index]->GetObjectId() == Id;
+		}));
 	return Path;
 }
 
@@ -91,7 +94,8 @@ std::shared_ptr<BFSchema::level> UBFLevelData::WriteCrdtObject() const
 	}
 	else
 	{
-		BF_REPORT_FAILED_ASSERTION("UBFLevelData::WriteCrdtObject: level %s has no key plan; \"keyPlan\" is not written", GetObjectId().ToString().c_str());
+		BF_REPORT_FAILED_ASSERTION(
+			"UBFLevelData::WriteCrdtObject: level %s has no key plan; \"keyPlan\" is not written", GetObjectId().ToString().c_str());
 	}
 	return Object;
 }
@@ -100,6 +104,11 @@ void UBFLevelData::UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::
 {
 	if (Object == nullptr)
 	{
+		return;
+	}
+	if (RelativeSegments.empty() || RelativeSegments.front() != FBFCrdtPathSegment::MakeKey("productInstances"))
+	{
+		ApplyCrdtFields(*Object);
 		return;
 	}
 	FBFSchemaPathVisitor Finder(std::move(RelativeSegments), BFSchema::productInstance::StaticTypeId);
@@ -122,6 +131,29 @@ void UBFLevelData::UpdateFromCrdt(std::shared_ptr<BFSchema::level> Object, std::
 	PublishChange(InstancesChanged);
 }
 
+void UBFLevelData::ApplyCrdtFields(const BFSchema::level& Object)
+{
+	SetLevelName(Object.Name);
+	// The setter takes a change of letter case for none; the document's spelling is kept.
+	LevelName = Object.Name;
+	SetOverriddenLevelHeight(Object.OverriddenLevelHeight);
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	if (Project == nullptr || !Object.KeyPlan.IsSet() || Object.KeyPlan.Target == GetObjectIdSafe(KeyPlan))
+	{
+		return;
+	}
+	if (UBFKeyPlanData* Found = Project->FindObjectByGuid<UBFKeyPlanData>(Object.KeyPlan.Target);
+		Found != nullptr && Found->GetOuter() == GetOuter())
+	{
+		SetKeyPlan(Found, /*bForce=*/false);
+	}
+	else
+	{
+		BF_REPORT_FAILED_ASSERTION("Level %s: the document's key plan %s is none of its building's; the level keeps its own",
+			GetObjectId().ToString().c_str(), Object.KeyPlan.Target.ToString().c_str());
+	}
+}
+
 void UBFLevelData::InitFromCrdt(const BFSchema::level& Object, UBFProjectData* Project)
 {
 	if (Project == nullptr)
@@ -130,7 +162,8 @@ void UBFLevelData::InitFromCrdt(const BFSchema::level& Object, UBFProjectData* P
 	}
 	if (CalculatedStructuralPlan == nullptr)
 	{
-		CalculatedStructuralPlan = Cast<UBFCalculatedStructuralPlan>(Project->CreateAndRegisterObject(UBFCalculatedStructuralPlan::StaticClass(), this));
+		CalculatedStructuralPlan =
+			Cast<UBFCalculatedStructuralPlan>(Project->CreateAndRegisterObject(UBFCalculatedStructuralPlan::StaticClass(), this));
 	}
 	for (const auto& [Id, InstanceObject] : Object.ProductInstances.Objects)
 	{

@@ -125,7 +125,9 @@ public:
 
 	// Asks the views to flash the polyline for the duration in seconds.
 	void RequestPing(float Duration);
-	// Bound on every node's OnUserDeleteRejected: the role may want the whole polyline deleted.
+	// Bound on every node's OnUserDeleteRejected. With a role that does not keep its polyline whole
+	// (every role but the boundary), the node goes while the polyline keeps two nodes (a closed
+	// polyline left with two opens); with fewer the whole polyline is asked to go.
 	void HandleNodeDeleted(UObject* Node);
 
 	// Whether an analysis marked the segment between the two nodes invalid.
@@ -143,14 +145,18 @@ public:
 	// The polyline's whole schema object: nodes, priority, closed flag, role and, for a bay, its
 	// column orientation, heading and assembly.
 	std::shared_ptr<BFSchema::polyline> WriteCrdtObject() const;
-	// A page change of a bay's data: its column orientation, heading and assembly. A change of the
-	// polyline's own fields is refused (and reported) unless its nodes are where they are here;
-	// nodes, priority, closed flag and role are never taken.
 	// The whole polyline from the document: nodes, priority, closed flag and the role of the
 	// document's role index (none for an index out of range, reported); a bay also takes its
 	// column orientation, heading and assembly.
 	void InitFromCrdt(const BFSchema::polyline& Object, UBFProjectData* Project);
-	void UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project);
+	// A page change of the polyline: below its assembly, a bay takes the document's assembly with
+	// its column orientation and heading; anywhere else the polyline takes the document's shape.
+	void UpdateFromCrdt(
+		std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project);
+	// The document's nodes (kept by id and moved, new ones made, missing ones deleted), closed flag,
+	// priority and role (a new role component when the type differs), and a bay's column
+	// orientation and heading; each change is reported as the native edit would be.
+	void ApplyCrdtShape(const BFSchema::polyline& Object, UBFProjectData* Project);
 
 	// Replaces the purlins of a closed frame bay of a key plan by two-point bays across it, each
 	// with the bay's assembly less its columns and primary beams; the bay keeps no purlins. Does
@@ -206,6 +212,7 @@ private:
 	// A new registered node under the polyline, appended, at the point.
 	UBFNodeData* AppendNewNode(const FVector2D& Point);
 	void BindNode(UBFNodeData* Node);
+	void ApplyCrdtRole(const BFSchema::polyline& Object, UBFProjectData* Project);
 	// The nodes of the polyline's segments, once each in segment order, on the given layers.
 	std::vector<UBFNodeData*> GatherSegmentNodes(uint64 LayerMask = ~0ull) const;
 	// The node coordinates of the polyline's segments as one sequence.

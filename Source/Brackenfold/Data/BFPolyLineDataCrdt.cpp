@@ -17,61 +17,63 @@
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-constexpr uint16 AssemblyChanged = 256;
-// The single-precision number nearest to 0.0001, compared in double precision.
-constexpr double NodeTolerance = static_cast<double>(0.0001f);
-// Bay (1) has no schema role of its own number: DeckPartition (2) to DepthWidthMeasure (11) are
-// written one lower, and Bay is the schema's 0.
-BFSchema::EPolylineRole ToSchemaRole(EBFPolylineRoleType RoleType)
-{
-	const int32 Value = static_cast<int32>(RoleType);
-	if (Value >= static_cast<int32>(EBFPolylineRoleType::DeckPartition) && Value <= static_cast<int32>(EBFPolylineRoleType::DepthWidthMeasure))
+	constexpr uint16 AssemblyChanged = 256;
+	// Bay (1) has no schema role of its own number: DeckPartition (2) to DepthWidthMeasure (11) are
+	// written one lower, and Bay is the schema's 0.
+	BFSchema::EPolylineRole ToSchemaRole(EBFPolylineRoleType RoleType)
 	{
-		return static_cast<BFSchema::EPolylineRole>(Value - 1);
+		const int32 Value = static_cast<int32>(RoleType);
+		if (Value >= static_cast<int32>(EBFPolylineRoleType::DeckPartition)
+			&& Value <= static_cast<int32>(EBFPolylineRoleType::DepthWidthMeasure))
+		{
+			return static_cast<BFSchema::EPolylineRole>(Value - 1);
+		}
+		return BFSchema::EPolylineRole::Bay;
 	}
-	return BFSchema::EPolylineRole::Bay;
-}
 
-bool PlacementIsOnCanvas(const UBFDesignCanvas& Canvas, const UBFBuildingPlacementData* Placement)
-{
-	const auto& Placed = Canvas.GetPlacedObjects();
-	return std::any_of(Placed.begin(), Placed.end(), [Placement](const TScriptInterface<IBFPlaceableData>& Entry) { return Entry.GetObject() == Placement; });
-}
-
-// A building placement's part: the design option that owns its canvas, the canvas, the placement.
-FBFCrdtChangePath MakePlacementPath(const UBFBuildingPlacementData& Placement)
-{
-	const UBFDesignCanvas* Canvas = Cast<UBFDesignCanvas>(Placement.GetOuter());
-	const UBFTopLevelDesignOptionData* DesignOption = Canvas != nullptr ? Cast<UBFTopLevelDesignOptionData>(Canvas->GetOuter()) : nullptr;
-	if (DesignOption == nullptr)
+	bool PlacementIsOnCanvas(const UBFDesignCanvas& Canvas, const UBFBuildingPlacementData* Placement)
 	{
-		BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::GetChangePath: building placement %s lies on no design option's canvas",
-			Placement.GetObjectId().ToString().c_str());
-		return FBFCrdtChangePath();
+		const auto& Placed = Canvas.GetPlacedObjects();
+		return std::any_of(Placed.begin(), Placed.end(),
+			[Placement](const TScriptInterface<IBFPlaceableData>& Entry) { return Entry.GetObject() == Placement; });
 	}
-	FBFCrdtChangePath Path = DesignOption->GetChangePath();
-	const FGuid CanvasId = Canvas->GetObjectId();
-	const FGuid OptionId = DesignOption->GetObjectId();
-	Path.AddKey("canvas", BFCrdtPathParts::MakeWriter(Canvas, [](const UBFDesignCanvas& Live) { return FBFCrdtMapping::WriteDesignCanvas(Live); }),
-		BFCrdtPathParts::MakeResolver([CanvasId, OptionId](UBFProjectData& Project) {
-			const UBFTopLevelDesignOptionData* Option = Project.FindObjectByGuid<UBFTopLevelDesignOptionData>(OptionId);
-			return Option != nullptr && Option->Canvas != nullptr && Option->Canvas->GetObjectId() == CanvasId;
-		}));
-	const FGuid PlacementId = Placement.GetObjectId();
-	// The document keeps placements under "canvasItems", the canvas's own key.
-	Path.AddKeyAndId("canvasItems", PlacementId,
-		BFCrdtPathParts::MakeWriter(&Placement, [](const UBFBuildingPlacementData& Live) { return FBFCrdtMapping::WriteBuildingPlacement(Live); }),
-		BFCrdtPathParts::MakeResolver([PlacementId, CanvasId](UBFProjectData& Project) {
-			const UBFBuildingPlacementData* Found = Project.FindObjectByGuid<UBFBuildingPlacementData>(PlacementId);
-			const UBFDesignCanvas* FoundCanvas = Project.FindObjectByGuid<UBFDesignCanvas>(CanvasId);
-			return Found != nullptr && FoundCanvas != nullptr && PlacementIsOnCanvas(*FoundCanvas, Found);
-		}));
-	return Path;
-}
+
+	// A building placement's part: the design option that owns its canvas, the canvas, the placement.
+	FBFCrdtChangePath MakePlacementPath(const UBFBuildingPlacementData& Placement)
+	{
+		const UBFDesignCanvas* Canvas = Cast<UBFDesignCanvas>(Placement.GetOuter());
+		const UBFTopLevelDesignOptionData* DesignOption =
+			Canvas != nullptr ? Cast<UBFTopLevelDesignOptionData>(Canvas->GetOuter()) : nullptr;
+		if (DesignOption == nullptr)
+		{
+			BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::GetChangePath: building placement %s lies on no design option's canvas",
+				Placement.GetObjectId().ToString().c_str());
+			return FBFCrdtChangePath();
+		}
+		FBFCrdtChangePath Path = DesignOption->GetChangePath();
+		const FGuid CanvasId = Canvas->GetObjectId();
+		const FGuid OptionId = DesignOption->GetObjectId();
+		Path.AddKey("canvas",
+			BFCrdtPathParts::MakeWriter(Canvas, [](const UBFDesignCanvas& Live) { return FBFCrdtMapping::WriteDesignCanvas(Live); }),
+			BFCrdtPathParts::MakeResolver([CanvasId, OptionId](UBFProjectData& Project) {
+				const UBFTopLevelDesignOptionData* Option = Project.FindObjectByGuid<UBFTopLevelDesignOptionData>(OptionId);
+				return Option != nullptr && Option->Canvas != nullptr && Option->Canvas->GetObjectId() == CanvasId;
+			}));
+		const FGuid PlacementId = Placement.GetObjectId();
+		// The document keeps placements under "canvasItems", the canvas's own key.
+		Path.AddKeyAndId("canvasItems", PlacementId,
+			BFCrdtPathParts::MakeWriter(
+				&Placement, [](const UBFBuildingPlacementData& Live) { return FBFCrdtMapping::WriteBuildingPlacement(Live); }),
+			BFCrdtPathParts::MakeResolver([PlacementId, CanvasId](UBFProjectData& Project) {
+				const UBFBuildingPlacementData* Found = Project.FindObjectByGuid<UBFBuildingPlacementData>(PlacementId);
+				const UBFDesignCanvas* FoundCanvas = Project.FindObjectByGuid<UBFDesignCanvas>(CanvasId);
+				return Found != nullptr && FoundCanvas != nullptr && PlacementIsOnCanvas(*FoundCanvas, Found);
+			}));
+		return Path;
+	}
 }
 
 std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
@@ -146,65 +148,30 @@ FBFCrdtChangePath UBFPolyLineData::GetChangePath() const
 
 namespace
 {
-// Every node of the polyline has a schema node at its index within the tolerance on both axes.
-bool HasSameNodes(const UBFPolyLineData& Polyline, const BFSchema::polyline& Object)
-{
-	const auto& Nodes = Polyline.GetNodes();
-	if (Object.Nodes.size() < Nodes.size())
+	// The bay takes the document's assembly (with an instance id of its own) and publishes the change.
+	void TakeAssembly(UBFStructuralBayPolylineRole& Bay, const BFSchema::polyline& Object)
 	{
-		return false;
-	}
-	for (std::size_t Index = 0; Index < Nodes.size(); ++Index)
-	{
-		const std::shared_ptr<BFSchema::node>& Schema = Object.Nodes[Index];
-		if (Nodes[Index] == nullptr || Schema == nullptr)
+		FBFProductAssembly Assembly;
+		if (Object.Assembly != nullptr)
 		{
-			return false;
+			Assembly.InitFromCrdt(*Object.Assembly);
 		}
-		const FVector2D Here = Nodes[Index]->GetNodeCoords();
-		if (std::abs(Schema->Coords.X - Here.X) > NodeTolerance || std::abs(Schema->Coords.Y - Here.Y) > NodeTolerance)
-		{
-			return false;
-		}
+		Bay.SetAssembly(Assembly);
+		Bay.PublishChange(AssemblyChanged);
 	}
-	return true;
 }
 
-// The bay takes the document's assembly (with an instance id of its own) and publishes the change.
-void TakeAssembly(UBFStructuralBayPolylineRole& Bay, const BFSchema::polyline& Object)
+void UBFPolyLineData::UpdateFromCrdt(
+	std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project)
 {
-	FBFProductAssembly Assembly;
-	if (Object.Assembly != nullptr)
-	{
-		Assembly.InitFromCrdt(*Object.Assembly);
-	}
-	Bay.SetAssembly(Assembly);
-	Bay.PublishChange(AssemblyChanged);
-}
-}
-
-void UBFPolyLineData::UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object, std::vector<FBFCrdtPathSegment> RelativeSegments, UBFProjectData* Project)
-{
-	(void)Project;
-	if (Object == nullptr)
+	if (Object == nullptr || Object->GetTypeId() != BFSchema::polyline::StaticTypeId)
 	{
 		return;
 	}
-	UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get());
-	if (RelativeSegments.empty())
+	const bool bBelowAssembly = !RelativeSegments.empty() && RelativeSegments.front() == FBFCrdtPathSegment::MakeKey("assembly");
+	if (!bBelowAssembly)
 	{
-		if (Object->GetTypeId() != BFSchema::polyline::StaticTypeId)
-		{
-			BF_REPORT_ASSERTION_FAILED();
-			return;
-		}
-		if (Bay == nullptr || !HasSameNodes(*this, *Object))
-		{
-			BF_REPORT_FAILED_ASSERTION("CRDT polyline update attempted without a valid assembly update path");
-			return;
-		}
-		Bay->ColumnOrientationIndex = Object->PointOrientationIndex;
-		TakeAssembly(*Bay, *Object);
+		ApplyCrdtShape(*Object, Project);
 		return;
 	}
 	// The assembly on the path only confirms the kind of change; the polyline's own is read.
@@ -215,6 +182,7 @@ void UBFPolyLineData::UpdateFromCrdt(std::shared_ptr<BFSchema::polyline> Object,
 		BF_REPORT_ASSERTION_FAILED();
 		return;
 	}
+	UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get());
 	if (Object->Role != BFSchema::EPolylineRole::Bay || Bay == nullptr)
 	{
 		return;
@@ -245,7 +213,8 @@ void UBFPolyLineData::InitFromCrdt(const BFSchema::polyline& Object, UBFProjectD
 	const int32 RoleIndex = static_cast<int32>(Object.Role);
 	if (RoleIndex < 0 || RoleIndex > static_cast<int32>(BFSchema::EPolylineRole::DepthWidthMeasure))
 	{
-		BF_REPORT_FAILED_ASSERTION("Polyline %s has the unknown role %d and is read without a role", GetObjectId().ToString().c_str(), RoleIndex);
+		BF_REPORT_FAILED_ASSERTION(
+			"Polyline %s has the unknown role %d and is read without a role", GetObjectId().ToString().c_str(), RoleIndex);
 		return;
 	}
 	const UClass* const* RoleClass = UBFPolylineRole::GetRoleClassMap().Find(static_cast<EBFPolylineRoleType>(RoleIndex + 1));

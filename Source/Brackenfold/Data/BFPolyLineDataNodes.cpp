@@ -76,22 +76,29 @@ void UBFPolyLineData::RestoreAfterHistoryStep(UBFProjectData* Project)
 
 void UBFPolyLineData::HandleNodeDeleted(UObject* Node)
 {
-	(void)Node;
-	if (RoleComponent != nullptr && RoleComponent->DeletesPolylineWithNode())
+	if (RoleComponent == nullptr || !RoleComponent->DeletesPolylineWithNode())
 	{
-		OnPolyLineDeleteRequested.Broadcast("UBFPolyLineData::HandleNodeDeleted::OnPolyLineDeleteRequested", this);
+		return;
 	}
+	// The user asked for one node to go: while two nodes stay, the node goes and the polyline stays
+	// (a closed one left with two nodes opens).
+	const auto Found = std::find(Nodes.begin(), Nodes.end(), Cast<UBFNodeData>(Node));
+	if (Found != Nodes.end() && std::count(Nodes.begin(), Nodes.end(), *Found) == 1 && Nodes.size() > 2)
+	{
+		const bool bOpens = bIsClosed && Nodes.size() <= 3;
+		RemoveNode(static_cast<int32>(Found - Nodes.begin()));
+		if (bOpens)
+		{
+			SetClosed(false);
+		}
+		return;
+	}
+	OnPolyLineDeleteRequested.Broadcast("UBFPolyLineData::HandleNodeDeleted::OnPolyLineDeleteRequested", this);
 }
 
-void UBFPolyLineData::RequestPing(float Duration)
-{
-	OnPing.Broadcast("UBFPolyLineData::RequestPing::OnPing", Duration);
-}
+void UBFPolyLineData::RequestPing(float Duration) { OnPing.Broadcast("UBFPolyLineData::RequestPing::OnPing", Duration); }
 
-bool UBFPolyLineData::CanDeleteNodes() const
-{
-	return RoleComponent != nullptr && RoleComponent->CanDeleteNodes(this);
-}
+bool UBFPolyLineData::CanDeleteNodes() const { return RoleComponent != nullptr && RoleComponent->CanDeleteNodes(this); }
 
 bool UBFPolyLineData::CanInsertNode(const FBFSelectionKey& Key) const
 {
@@ -121,10 +128,7 @@ bool UBFPolyLineData::IsSegmentInvalid(const UBFNodeData* A, const UBFNodeData* 
 	return false;
 }
 
-void UBFPolyLineData::SetInvalidSegments(int32 Key, const FBFGuidCollection& Guids)
-{
-	InvalidSegments.FindOrAdd(Key) = Guids;
-}
+void UBFPolyLineData::SetInvalidSegments(int32 Key, const FBFGuidCollection& Guids) { InvalidSegments.FindOrAdd(Key) = Guids; }
 
 FBFSelectionKey UBFPolyLineData::GetNodeKey(int32 Index) const
 {

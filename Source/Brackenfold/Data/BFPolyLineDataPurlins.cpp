@@ -10,11 +10,11 @@
 
 namespace
 {
-bool HasRole(const FBFProductAssembly& Assembly, EBFStructuralRole Role)
-{
-	return std::any_of(Assembly.Products.begin(), Assembly.Products.end(),
-		[Role](const FBFStructuralProductPrecursor& Precursor) { return Precursor.Role == Role; });
-}
+	bool HasRole(const FBFProductAssembly& Assembly, EBFStructuralRole Role)
+	{
+		return std::any_of(Assembly.Products.begin(), Assembly.Products.end(),
+			[Role](const FBFStructuralProductPrecursor& Precursor) { return Precursor.Role == Role; });
+	}
 }
 
 void UBFPolyLineData::ExplodePurlins(UBFProjectData* Project)
@@ -48,10 +48,13 @@ void UBFPolyLineData::ExplodePurlins(UBFProjectData* Project)
 	{
 		const double Fraction = static_cast<double>(Purlin) / static_cast<double>(PurlinCount + 1);
 		// Each line takes a new priority of its own; lines sharing one would be duplicates.
-		UBFPolyLineData* Line = CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/false,
-			{First + Span * Fraction, Second + Span * Fraction});
+		UBFPolyLineData* Line = CreatePolyLine(
+			KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/false, {First + Span * Fraction, Second + Span * Fraction});
 		FBFProductAssembly& LineAssembly = Cast<UBFStructuralBayPolylineRole>(Line->GetRoleComponent())->GetAssembly();
 		LineAssembly = PurlinAssembly;
 		LineAssembly.InstanceId = FGuid::NewGuid();
+		KeyPlan->AddBoundItem(Line);
 	}
+	// The bay keeps no purlins: its assembly changed.
+	Role->PublishChange(EBFDataObjectChangeFlags::Asset);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
@@ -56,14 +57,9 @@ public:
 	// The object registered under the GUID; null for the zero GUID and an absent GUID. A registered
 	// object that is gone ends the program while a dangling-pointer check is on, else answers null.
 	UBFBaseDataObject* FindObjectByGuid(const FGuid& Guid) const;
-	template <typename T>
-	T* FindObjectByGuid(const FGuid& Guid) const
-	{
-		return Cast<T>(FindObjectByGuid(Guid));
-	}
+	template <typename T> T* FindObjectByGuid(const FGuid& Guid) const { return Cast<T>(FindObjectByGuid(Guid)); }
 	// As FindObjectByGuid; a found object is moved into the outer when it lies elsewhere.
-	template <typename T>
-	T* FindObjectByGuidInOuter(const FGuid& Guid, UObject* Outer) const
+	template <typename T> T* FindObjectByGuidInOuter(const FGuid& Guid, UObject* Outer) const
 	{
 		T* Found = FindObjectByGuid<T>(Guid);
 		if (Found != nullptr && Outer != nullptr && Found->GetOuter() != Outer)
@@ -78,8 +74,7 @@ public:
 	// that GUID and kept in StubbedObjectsFromJsonLegacy. Null for the zero GUID and for an object of
 	// another class.
 	UBFBaseDataObject* FindOrStubByGuid(const FGuid& Guid, const UClass* Class, UObject* Outer = nullptr);
-	template <typename T>
-	T* FindOrStubByGuid(const FGuid& Guid, UObject* Outer = nullptr)
+	template <typename T> T* FindOrStubByGuid(const FGuid& Guid, UObject* Outer = nullptr)
 	{
 		return Cast<T>(FindOrStubByGuid(Guid, T::StaticClass(), Outer));
 	}
@@ -115,24 +110,20 @@ public:
 	// The data object of an underlay image read from the document: the stub an earlier read made
 	// for its id (moved under Outer and no longer a stub), else a new image under Outer with the
 	// image's id, registered.
-	UBFReferenceUnderlayImageData* FindStubOrCreateUnderlayImage(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image, UObject* Outer);
+	UBFReferenceUnderlayImageData* FindStubOrCreateUnderlayImage(
+		const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image, UObject* Outer);
 	// The object of a document reference: the registered object of the id when it is of the class,
 	// else a new stub of the class in the project with that id, registered and kept among the stubs
 	// until its own document object fills it. Null for a zero id or an object of another class.
 	UBFBaseDataObject* FindOrCreateStubFromCrdt(const FGuid& Id, const UClass* Class);
-	template <typename T>
-	T* FindOrCreateStubFromCrdt(const FGuid& Id)
-	{
-		return Cast<T>(FindOrCreateStubFromCrdt(Id, T::StaticClass()));
-	}
+	template <typename T> T* FindOrCreateStubFromCrdt(const FGuid& Id) { return Cast<T>(FindOrCreateStubFromCrdt(Id, T::StaticClass())); }
 	bool IsStubFromCrdt(const FGuid& Id) const { return StubbedObjectsFromCrdt.Contains(Id); }
 	int32 NumStubsFromCrdt() const { return StubbedObjectsFromCrdt.Num(); }
 	// The data object of a document object: the stub waiting under its id, moved into Outer and no
 	// longer a stub, else a new object of the class in Outer with that id, registered. The object's
 	// fields are left to the caller's reader.
 	UBFBaseDataObject* AdoptOrCreateFromCrdt(const FGuid& Id, const UClass* Class, UObject* Outer);
-	template <typename T>
-	T* AdoptOrCreateFromCrdt(const FBFSchemaObject& Object, UObject* Outer)
+	template <typename T> T* AdoptOrCreateFromCrdt(const FBFSchemaObject& Object, UObject* Outer)
 	{
 		return Cast<T>(AdoptOrCreateFromCrdt(Object.GetId(), T::StaticClass(), Outer));
 	}
@@ -149,6 +140,12 @@ public:
 	// The document's buildings this project lacks (a waiting stub is taken over), each read whole,
 	// appended to the building designs and bound; the buildings it has are left to their own changes.
 	std::vector<UBFBuildingData*> AddNewBuildingsFromCrdt(const BFSchema::project& Object);
+	// The buildings the page deleted: those the document held once (Known) and holds no more are
+	// deleted; a building the document never held is the application's own, not yet written.
+	void DeleteBuildingsGoneFromCrdt(const BFSchema::project& Object, const TSet<FGuid>& Known);
+	// The document's design options this project lacks, each read whole and bound; the options the
+	// page deleted (held once, Known) are deleted while another option remains.
+	void ApplyDesignOptionsFromCrdt(const BFSchema::project& Object, const TSet<FGuid>& Known);
 
 	// Keeps the project's lists consistent as design options, space types, building placements and
 	// polylines come and go.
@@ -159,9 +156,6 @@ public:
 	// Inside one broker batch: appends the option, or without one a new unnamed option for the first
 	// site; returns it.
 	UBFTopLevelDesignOptionData* AddDesignOption(UBFTopLevelDesignOptionData* DesignOption);
-	// The listed design options of the project first, in the list's order, then the others as they
-	// were; entries that are null, repeated or not the project's are skipped, so none is lost.
-	void ReorderDesignOptions(const std::vector<UBFTopLevelDesignOptionData*>& Order);
 	// A copy of the key plan and everything in it, made in Outer: every copied data object gets a
 	// fresh GUID and is registered, every copied assembly a new instance id, the copied polylines
 	// are drawn above all others; the copy is then restored (bound, its pipelines run). The caller
@@ -177,17 +171,19 @@ public:
 	// Owner) or a new one of the class made for it; null for a form without a GUID or with the
 	// GUID of an object of another class.
 	UBFBaseDataObject* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, const UClass* Class, UObject* Owner);
-	template <typename T>
-	T* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, UObject* Owner)
+	template <typename T> T* GetOrCreateFromJSON(const std::shared_ptr<FJsonObject>& Form, UObject* Owner)
 	{
 		return Cast<T>(GetOrCreateFromJSON(Form, T::StaticClass(), Owner));
 	}
 	// Appends a copy of the option named "Copy of ..." whose every object has an identity of its own;
 	// the buildings it places are copied too, once each. Null for a null source.
 	UBFTopLevelDesignOptionData* DuplicateDesignOption(UBFTopLevelDesignOptionData* Source);
-	// Takes the options in the given order when they are exactly the project's options reordered;
-	// any other list is reported and changes nothing.
+	// Takes the options in the given order, in one broker batch, and queues the project's change,
+	// when they are exactly the project's options reordered; any other list (an entry null,
+	// repeated, missing or not the project's) is reported and changes nothing.
 	void SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionData*> Options);
+	// Whether the list is exactly the project's options, each once, in any order.
+	bool IsDesignOptionsReorder(const std::vector<UBFTopLevelDesignOptionData*>& Options) const;
 	// Deletes the building designs that no building placement of any design option refers to.
 	void DeleteUnplacedBuildingDesigns();
 	// Runs only while a check is pending, and clears it: duplicate or insane priorities are

@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/BFWorldAccess.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
@@ -19,11 +20,19 @@
 FBFCrdtChangePath UBFProjectData::GetChangePath() const
 {
 	FBFCrdtChangePath Path;
-	Path.InitRoot(GetObjectId(), BFCrdtPathParts::MakeWriter(this, [](const UBFProjectData& Live) { return FBFCrdtMapping::WriteProject(Live); }));
+	Path.InitRoot(GetObjectId(), BFCrdtPathParts::MakeWriter(this, [](const UBFProjectData& Live) {
+		std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(Live);
+		if (const UBFDataOwner* Owner = Live.GetDataOwner())
+		{
+			Owner->GetDocumentHeldIds().NoteProject(*Object);
+		}
+		return Object;
+	}));
 	return Path;
 }
 
-UBFReferenceUnderlayImageData* UBFProjectData::FindStubOrCreateUnderlayImage(const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image, UObject* Outer)
+UBFReferenceUnderlayImageData* UBFProjectData::FindStubOrCreateUnderlayImage(
+	const std::shared_ptr<BFSchema::referenceUnderlayImage>& Image, UObject* Outer)
 {
 	UObject* ImageOuter = Outer != nullptr ? Outer : this;
 	if (const TObjectPtr<UBFBaseDataObject>* Stub = StubbedObjectsFromCrdt.Find(Image->Id))
@@ -79,7 +88,8 @@ UBFBaseDataObject* UBFProjectData::AdoptOrCreateFromCrdt(const FGuid& Id, const 
 			return Stub;
 		}
 		// A reference named the id as another kind of object: the object itself takes the id over.
-		BF_REPORT_FAILED_ASSERTION("A document reference to %s expected another class than %s", Id.ToString().c_str(), Class->GetName().c_str());
+		BF_REPORT_FAILED_ASSERTION(
+			"A document reference to %s expected another class than %s", Id.ToString().c_str(), Class->GetName().c_str());
 		if (Stub != nullptr)
 		{
 			UnregisterCreatedObject(Stub);
@@ -142,6 +152,77 @@ std::vector<UBFBuildingData*> UBFProjectData::AddNewBuildingsFromCrdt(const BFSc
 		Added.push_back(Building);
 	}
 	return Added;
+}
+
+void UBFProjectData::DeleteBuildingsGoneFromCrdt(const BFSchema::project& Object, const TSet<FGuid>& Known)
+{
+	std::vector<UBFBuildingData*> Gone;
+	for (UBFBuildingData* Building : BuildingDesigns)
+	{
+
+		if (Building != nullptr && Known.Contains(Building->GetObjectId())
+			&& !Object.BuildingDesigns.Objects.Contains(Building->GetObjectId()))
+		{
+			Gone.push_back(Building);
+		}
+	}
+	if (Gone.empty())
+	{
+		return;
+	}
+	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
+	for (UBFBuildingData* Building : Gone)
+	{
+		std::erase(BuildingDesigns, Building);
+		Building->MarkForDeletion();
+	}
+}
+
+void UBFProjectData::ApplyDesignOptionsFromCrdt(const BFSchema::project& Object, const TSet<FGuid>& Known)
+{
+	TSet<FGuid> InDocument;
+	for (const std::shared_ptr<BFSchema::designOption>& OptionObject : Object.DesignOptions)
+	{
+		if (OptionObject == nullptr || InDocument.Contains(OptionObject->Id))
+		{
+			continue;
+		}
+		InDocument.Add(OptionObject->Id);
+		if (FindObjectByGuid(OptionObject->Id) != nullptr && !IsStubFromCrdt(OptionObject->Id))
+		{
+			continue;
+		}
+		UBFTopLevelDesignOptionData* Option = AdoptOrCreateFromCrdt<UBFTopLevelDesignOptionData>(*OptionObject, this);
+		Option->InitFromCrdt(*OptionObject, this);
+		DesignOptions.emplace_back(Option);
+		Option->RestoreAfterHistoryStep(this);
+		Option->PublishChange(EBFDataObjectChangeFlags::Added);
+	}
+	std::vector<UBFTopLevelDesignOptionData*> Gone;
+	for (UBFTopLevelDesignOptionData* Option : DesignOptions)
+	{
+		if (Option != nullptr && Known.Contains(Option->GetObjectId()) && !InDocument.Contains(Option->GetObjectId()))
+		{
+			Gone.push_back(Option);
+		}
+	}
+	for (UBFTopLevelDesignOptionData* Option : Gone)
+	{
+		if (DesignOptions.size() <= 1)
+		{
+			// A project is always worked on in a design option: the last one stays, and goes back
+			// to the document with the next write of the project.
+			BF_REPORT_FAILED_ASSERTION(
+				"The page deleted design option %s, the project's last; it is kept", Option->GetObjectId().ToString().c_str());
+			if (UBFDataOwner* Owner = GetDataOwner())
+			{
+				Owner->QueueOutgoingChange(GetChangePath());
+			}
+			break;
+		}
+		Option->MarkForDeletion();
+		std::erase(DesignOptions, Option);
+	}
 }
 
 void UBFProjectData::InitFromCrdt(const std::shared_ptr<BFSchema::project>& Object)

@@ -144,30 +144,6 @@ UBFTopLevelDesignOptionData* UBFProjectData::AddDesignOption(UBFTopLevelDesignOp
 	return DesignOption;
 }
 
-void UBFProjectData::ReorderDesignOptions(const std::vector<UBFTopLevelDesignOptionData*>& Order)
-{
-	std::vector<TObjectPtr<UBFTopLevelDesignOptionData>> Reordered;
-	Reordered.reserve(DesignOptions.size());
-	auto IsTaken = [&Reordered](const UBFTopLevelDesignOptionData* Option) {
-		return std::find(Reordered.begin(), Reordered.end(), Option) != Reordered.end();
-	};
-	for (UBFTopLevelDesignOptionData* Option : Order)
-	{
-		if (Option != nullptr && !IsTaken(Option) && std::find(DesignOptions.begin(), DesignOptions.end(), Option) != DesignOptions.end())
-		{
-			Reordered.emplace_back(Option);
-		}
-	}
-	for (const TObjectPtr<UBFTopLevelDesignOptionData>& Option : DesignOptions)
-	{
-		if (!IsTaken(Option))
-		{
-			Reordered.push_back(Option);
-		}
-	}
-	DesignOptions = std::move(Reordered);
-}
-
 UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDesignOptionData* Source)
 {
 	if (Source == nullptr)
@@ -231,6 +207,13 @@ UBFTopLevelDesignOptionData* UBFProjectData::DuplicateDesignOption(UBFTopLevelDe
 	return Copy;
 }
 
+bool UBFProjectData::IsDesignOptionsReorder(const std::vector<UBFTopLevelDesignOptionData*>& Options) const
+{
+	const std::unordered_set<const UBFTopLevelDesignOptionData*> Given(Options.begin(), Options.end());
+	const std::unordered_set<const UBFTopLevelDesignOptionData*> Current(DesignOptions.begin(), DesignOptions.end());
+	return Options.size() == DesignOptions.size() && Given.size() == Options.size() && Given == Current;
+}
+
 void UBFProjectData::SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionData*> Options)
 {
 	FBFChangeBrokerBatchScope Batch(GetChangeBroker());
@@ -258,4 +241,5 @@ void UBFProjectData::SetDesignOptionsOrder(std::vector<UBFTopLevelDesignOptionDa
 		return;
 	}
 	DesignOptions.assign(Options.begin(), Options.end());
+	UpdateSharedState();
 }

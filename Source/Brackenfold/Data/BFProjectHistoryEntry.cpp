@@ -22,21 +22,21 @@
 
 namespace
 {
-void PointLevelsAt(const std::vector<UBFLevelData*>& Levels, UBFKeyPlanData* KeyPlan, UBFDataOwner* Owner)
-{
-	for (UBFLevelData* Level : Levels)
+	void PointLevelsAt(const std::vector<UBFLevelData*>& Levels, UBFKeyPlanData* KeyPlan, UBFDataOwner* Owner)
 	{
-		Level->KeyPlan = KeyPlan;
-		if (UBFDataObjectChangeBroker* Broker = Level->GetChangeBroker())
+		for (UBFLevelData* Level : Levels)
 		{
-			Broker->NoteReferencesChanged(Level);
-		}
-		if (Owner != nullptr)
-		{
-			Owner->QueueOutgoingChange(Level->GetChangePath());
+			Level->KeyPlan = KeyPlan;
+			if (UBFDataObjectChangeBroker* Broker = Level->GetChangeBroker())
+			{
+				Broker->NoteReferencesChanged(Level);
+			}
+			if (Owner != nullptr)
+			{
+				Owner->QueueOutgoingChange(Level->GetChangePath());
+			}
 		}
 	}
-}
 }
 
 void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
@@ -76,6 +76,8 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 		}
 	}
 
+	// The key plan's place, while the live one still has it.
+	const std::vector<FBFCrdtPathSegment> LivePlace = Live->GetChangePath().Segments;
 	Live->MarkForDeletion();
 	Building->RemoveKeyPlan(Live);
 	Live->UnbindDataEvents();
@@ -92,6 +94,13 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 			Context.emplace("Setting new keyplan for levels");
 		}
 		PointLevelsAt(Users, Copy, Owner);
+	}
+	if (Owner != nullptr && !LivePlace.empty())
+	{
+		// What waits below the replaced key plan names its objects, whose writers would write their
+		// old state: the copy goes whole instead.
+		Owner->DropOutgoingChangesBelow(LivePlace);
+		Owner->QueueOutgoingChange(Copy->GetChangePath());
 	}
 	if (Selection != nullptr)
 	{

@@ -65,6 +65,8 @@ public:
 	// The option from the document: name, description, its canvas with its placements (the site
 	// its canvas places becomes the option's site) and its annotation polylines.
 	void InitFromCrdt(const BFSchema::designOption& Object, UBFProjectData* Project);
+	// A page change of the option: its name and description.
+	void UpdateFromCrdt(const BFSchema::designOption& Object);
 
 	std::string OptionName;
 	std::string OptionDescription;

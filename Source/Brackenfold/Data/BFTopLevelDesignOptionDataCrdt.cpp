@@ -1,6 +1,7 @@
 // The design option's place in the shared document, and its reader.
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFSchemaReading.h"
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
@@ -24,11 +25,19 @@ FBFCrdtChangePath UBFTopLevelDesignOptionData::GetChangePath() const
 	}
 	const FGuid Id = GetObjectId();
 	Path.AddKeyAndIndex("designOptions", Index,
-		BFCrdtPathParts::MakeWriter(this, [](const UBFTopLevelDesignOptionData& Live) { return FBFCrdtMapping::WriteDesignOption(Live); }),
+		BFCrdtPathParts::MakeWriter(this,
+			[](const UBFTopLevelDesignOptionData& Live) {
+				std::shared_ptr<BFSchema::designOption> Object = FBFCrdtMapping::WriteDesignOption(Live);
+				if (const UBFDataOwner* Owner = Live.GetDataOwner())
+				{
+					Owner->GetDocumentHeldIds().NoteDesignOption(*Object);
+				}
+				return Object;
+			}),
 		BFCrdtPathParts::MakeResolver([Id, Index](UBFProjectData& Found) {
 			const auto& Options = Found.DesignOptions;
-			return Found.FindObjectByGuid<UBFTopLevelDesignOptionData>(Id) != nullptr && Index >= 0 && Index < static_cast<int32>(Options.size()) &&
-				Options[Index] != nullptr && Options[Index]->GetObjectId() == Id;
+			return Found.FindObjectByGuid<UBFTopLevelDesignOptionData>(Id) != nullptr && Index >= 0
+				&& Index < static_cast<int32>(Options.size()) && Options[Index] != nullptr && Options[Index]->GetObjectId() == Id;
 		}));
 	return Path;
 }
@@ -53,4 +62,15 @@ void UBFTopLevelDesignOptionData::InitFromCrdt(const BFSchema::designOption& Obj
 		}
 	}
 	BFSchemaReading::ReadAnnotationItems(Object.AnnotationItems, *Project, this, CanvasArray);
+}
+
+void UBFTopLevelDesignOptionData::UpdateFromCrdt(const BFSchema::designOption& Object)
+{
+	if (OptionName == Object.Name && OptionDescription == Object.Description)
+	{
+		return;
+	}
+	OptionName = Object.Name;
+	OptionDescription = Object.Description;
+	OnChanged.Broadcast("UBFTopLevelDesignOptionData::UpdateFromCrdt::OnChanged", this);
 }

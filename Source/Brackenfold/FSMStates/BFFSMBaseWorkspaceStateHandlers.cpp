@@ -29,16 +29,16 @@
 
 namespace
 {
-constexpr const char* GameUserSettingsIni = "GameUserSettings";
+	constexpr const char* GameUserSettingsIni = "GameUserSettings";
 
-// Tells the user on the game thread that a downloaded file could not be saved.
-void ReportDownloadNotSaved()
-{
-	AsyncTask(ENamedThreads::GameThread, [] {
-		const FText Text = NSLOCTEXT("Brackenfold", "ErrorCannotSaveFile", "Error: Cannot Save File");
-		BFDesktopUtils::ShowMessage(Text, Text);
-	});
-}
+	// Tells the user on the game thread that a downloaded file could not be saved.
+	void ReportDownloadNotSaved()
+	{
+		AsyncTask(ENamedThreads::GameThread, [] {
+			const FText Text = NSLOCTEXT("Brackenfold", "ErrorCannotSaveFile", "Error: Cannot Save File");
+			BFDesktopUtils::ShowMessage(Text, Text);
+		});
+	}
 }
 
 void UBFFSMBaseWorkspaceState::HandleNewProject()
@@ -133,7 +133,8 @@ void UBFFSMBaseWorkspaceState::HandleHistoryAction(bool bUndo)
 	{
 		return;
 	}
-	History->SaveStateBeforeModification(Target.Description, Target.Tool, Target.EntryProjectData, Target.EntryKeyplanData, /*bClearRedo=*/false);
+	History->SaveStateBeforeModification(
+		Target.Description, Target.Tool, Target.EntryProjectData, Target.EntryKeyplanData, /*bClearRedo=*/false);
 	Owner->RestoreFromHistoryEntry(Target);
 }
 
@@ -202,11 +203,17 @@ void UBFFSMBaseWorkspaceState::HandleDesignOptionReordered(const std::vector<UBF
 	{
 		return;
 	}
+	if (!Project->IsDesignOptionsReorder(DesignOptions))
+	{
+		// Refused and reported there; no undo step for an order that is not taken.
+		Project->SetDesignOptionsOrder(DesignOptions);
+		return;
+	}
 	if (Owner->ProjectHistory != nullptr)
 	{
 		Owner->ProjectHistory->SaveStateBeforeModification("Reordered design options", nullptr, Project, nullptr, /*bClearRedo=*/true);
 	}
-	Project->ReorderDesignOptions(DesignOptions);
+	Project->SetDesignOptionsOrder(DesignOptions);
 	if (UBFMainScreenUI* Page = GetMainScreenUI())
 	{
 		Page->ClassChangeEvents.FindOrAdd(UBFTopLevelDesignOptionData::StaticClass()).Broadcast();

@@ -29,134 +29,134 @@
 #include "Source/Brackenfold/Utils/Spatial/BFUtils2DSpatial.h"
 
 #include <algorithm>
+#include <limits>
+#include <cmath>
 #include <array>
 
 namespace
 {
-using FMessageHandler = FBFBindingCallbackResponse (FBFLocalhubController::*)(const FJsonObject&);
+	using FMessageHandler = FBFBindingCallbackResponse (FBFLocalhubController::*)(const FJsonObject&);
 
-struct FMessageEntry
-{
-	const char* TypeName;
-	FMessageHandler Handler;
-};
-
-// The roles an assembly may hold at most once, in the order they are checked.
-constexpr std::array<EBFStructuralRole, 18> SingleProductRoles{{
-	EBFStructuralRole::Column,
-	EBFStructuralRole::PrimaryBeam,
-	EBFStructuralRole::SecondaryBeam,
-	EBFStructuralRole::Bracing,
-	EBFStructuralRole::BeamToColumnConnector,
-	EBFStructuralRole::BeamToColumnMidspanConnector,
-	EBFStructuralRole::BeamToBeamConnector,
-	EBFStructuralRole::BeamToWallConnector,
-	EBFStructuralRole::ColumnToColumnConnector,
-	EBFStructuralRole::ColumnToBeamConnector,
-	EBFStructuralRole::ColumnToFoundationConnector,
-	EBFStructuralRole::ColumnToFloorConnector,
-	EBFStructuralRole::WallToFloorConnector,
-	EBFStructuralRole::WallToWallConnector,
-	EBFStructuralRole::PanelSplineMajorAxisConnector,
-	EBFStructuralRole::PanelSplineMinorAxisConnector,
-	EBFStructuralRole::FloorToPlatformWallConnector,
-	EBFStructuralRole::FloorToContinuousWallConnector,
-}};
-
-TSet<FBFProductInstanceKey> ToKeySet(const std::vector<std::shared_ptr<FBFLocalhubProductInstanceKey>>& Records)
-{
-	TSet<FBFProductInstanceKey> Keys;
-	for (const std::shared_ptr<FBFLocalhubProductInstanceKey>& Record : Records)
+	struct FMessageEntry
 	{
-		if (Record != nullptr)
+		const char* TypeName;
+		FMessageHandler Handler;
+	};
+
+	// The roles an assembly may hold at most once, in the order they are checked.
+	constexpr std::array<EBFStructuralRole, 18> SingleProductRoles{{
+		EBFStructuralRole::Column,
+		EBFStructuralRole::PrimaryBeam,
+		EBFStructuralRole::SecondaryBeam,
+		EBFStructuralRole::Bracing,
+		EBFStructuralRole::BeamToColumnConnector,
+		EBFStructuralRole::BeamToColumnMidspanConnector,
+		EBFStructuralRole::BeamToBeamConnector,
+		EBFStructuralRole::BeamToWallConnector,
+		EBFStructuralRole::ColumnToColumnConnector,
+		EBFStructuralRole::ColumnToBeamConnector,
+		EBFStructuralRole::ColumnToFoundationConnector,
+		EBFStructuralRole::ColumnToFloorConnector,
+		EBFStructuralRole::WallToFloorConnector,
+		EBFStructuralRole::WallToWallConnector,
+		EBFStructuralRole::PanelSplineMajorAxisConnector,
+		EBFStructuralRole::PanelSplineMinorAxisConnector,
+		EBFStructuralRole::FloorToPlatformWallConnector,
+		EBFStructuralRole::FloorToContinuousWallConnector,
+	}};
+
+	TSet<FBFProductInstanceKey> ToKeySet(const std::vector<std::shared_ptr<FBFLocalhubProductInstanceKey>>& Records)
+	{
+		TSet<FBFProductInstanceKey> Keys;
+		for (const std::shared_ptr<FBFLocalhubProductInstanceKey>& Record : Records)
 		{
-			Keys.Add(FBFProductInstanceKey{Record->InstanceId, Record->LevelId});
+			if (Record != nullptr)
+			{
+				Keys.Add(FBFProductInstanceKey{Record->InstanceId, Record->LevelId});
+			}
 		}
+		return Keys;
 	}
-	return Keys;
-}
 
-bool IsAssemblyType(const FBFProductAssembly& Assembly, BFSchema::EAssemblyType Type)
-{
-	return Assembly.AssemblyType.Get() == Type;
-}
+	bool IsAssemblyType(const FBFProductAssembly& Assembly, BFSchema::EAssemblyType Type) { return Assembly.AssemblyType.Get() == Type; }
 
-bool HasProductWithRole(const FBFProductAssembly& Assembly, EBFStructuralRole Role)
-{
-	return std::any_of(Assembly.Products.begin(), Assembly.Products.end(),
-		[Role](const FBFStructuralProductPrecursor& Product) { return Product.Role == Role; });
-}
-
-// The assembly's roles held by more than one product, each reported once.
-void ReportRolesHeldTwice(const FBFProductAssembly& Assembly)
-{
-	for (const EBFStructuralRole Role : SingleProductRoles)
+	bool HasProductWithRole(const FBFProductAssembly& Assembly, EBFStructuralRole Role)
 	{
-		const auto Holders = std::count_if(Assembly.Products.begin(), Assembly.Products.end(),
+		return std::any_of(Assembly.Products.begin(), Assembly.Products.end(),
 			[Role](const FBFStructuralProductPrecursor& Product) { return Product.Role == Role; });
-		if (Holders > 1)
+	}
+
+	// The assembly's roles held by more than one product, each reported once.
+	void ReportRolesHeldTwice(const FBFProductAssembly& Assembly)
+	{
+		for (const EBFStructuralRole Role : SingleProductRoles)
 		{
-			const std::string RoleName = StaticEnum<EBFStructuralRole>()->GetNameStringByValue(static_cast<int64>(Role));
-			BF_REPORT_FAILED_ASSERTION("Assembly %s contains more than 1 product with role %s", Assembly.AssemblyId.ToString().c_str(), RoleName.c_str());
+			const auto Holders = std::count_if(Assembly.Products.begin(), Assembly.Products.end(),
+				[Role](const FBFStructuralProductPrecursor& Product) { return Product.Role == Role; });
+			if (Holders > 1)
+			{
+				const std::string RoleName = StaticEnum<EBFStructuralRole>()->GetNameStringByValue(static_cast<int64>(Role));
+				BF_REPORT_FAILED_ASSERTION(
+					"Assembly %s contains more than 1 product with role %s", Assembly.AssemblyId.ToString().c_str(), RoleName.c_str());
+			}
 		}
 	}
-}
 
-// The drive directions a bay's column orientation steps through.
-std::vector<FVector2D> ColumnOrientations(const UBFPolyLineData& Polyline, const UBFStructuralBayPolylineRole& Bay)
-{
-	std::vector<FVector2D> Points;
-	for (const TObjectPtr<UBFNodeData>& Node : Polyline.GetNodes())
+	// The drive directions a bay's column orientation steps through.
+	std::vector<FVector2D> ColumnOrientations(const UBFPolyLineData& Polyline, const UBFStructuralBayPolylineRole& Bay)
 	{
-		if (Node != nullptr)
+		std::vector<FVector2D> Points;
+		for (const TObjectPtr<UBFNodeData>& Node : Polyline.GetNodes())
 		{
-			Points.push_back(Node->GetNodeCoords());
+			if (Node != nullptr)
+			{
+				Points.push_back(Node->GetNodeCoords());
+			}
 		}
+		return BFUtils2D::GetDriverDirections(Points, Bay.BayHeading, Polyline.IsClosed());
 	}
-	return BFUtils2D::GetDriverDirections(Points, Bay.BayHeading, Polyline.IsClosed());
-}
 
-// Turns a deck region's panelization or a bay's columns (or a wall bay's node order) by one step;
-// whether anything was turned. A region or bay without candidates is left as it is.
-bool RotateRegion(UBFDeckRegion& Region, bool bRotateClockwise)
-{
-	if (Region.GetPanelizationOptions().empty())
+	// Turns a deck region's panelization or a bay's columns (or a wall bay's node order) by one step;
+	// whether anything was turned. A region or bay without candidates is left as it is.
+	bool RotateRegion(UBFDeckRegion& Region, bool bRotateClockwise)
 	{
-		return false;
-	}
-	Region.RotatePanelizationDirection(bRotateClockwise);
-	Region.MarkAssetChanged();
-	return true;
-}
-
-bool RotateBay(UBFPolyLineData& Polyline, UBFStructuralBayPolylineRole& Bay, bool bRotateClockwise)
-{
-	const FBFProductAssembly& Assembly = Bay.GetAssembly();
-	if (HasProductWithRole(Assembly, EBFStructuralRole::Column))
-	{
-		if (ColumnOrientations(Polyline, Bay).empty())
+		if (Region.GetPanelizationOptions().empty())
 		{
 			return false;
 		}
-		Bay.RotateColumnOrientation(Polyline, bRotateClockwise);
+		Region.RotatePanelizationDirection(bRotateClockwise);
+		Region.MarkAssetChanged();
+		return true;
 	}
-	else if (HasProductWithRole(Assembly, EBFStructuralRole::Wall) || HasProductWithRole(Assembly, EBFStructuralRole::StructuralWall))
+
+	bool RotateBay(UBFPolyLineData& Polyline, UBFStructuralBayPolylineRole& Bay, bool bRotateClockwise)
 	{
-		std::vector<TObjectPtr<UBFNodeData>> Nodes = Polyline.GetNodes();
-		std::reverse(Nodes.begin(), Nodes.end());
-		Polyline.SetNodes(Nodes);
+		const FBFProductAssembly& Assembly = Bay.GetAssembly();
+		if (HasProductWithRole(Assembly, EBFStructuralRole::Column))
+		{
+			if (ColumnOrientations(Polyline, Bay).empty())
+			{
+				return false;
+			}
+			Bay.RotateColumnOrientation(Polyline, bRotateClockwise);
+		}
+		else if (HasProductWithRole(Assembly, EBFStructuralRole::Wall) || HasProductWithRole(Assembly, EBFStructuralRole::StructuralWall))
+		{
+			std::vector<TObjectPtr<UBFNodeData>> Nodes = Polyline.GetNodes();
+			std::reverse(Nodes.begin(), Nodes.end());
+			Polyline.SetNodes(Nodes);
+		}
+		else
+		{
+			return false;
+		}
+		if (UBFKeyPlanData* KeyPlan = Polyline.GetTypedOuter<UBFKeyPlanData>())
+		{
+			FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/true)->ClearResultsPublished();
+		}
+		Polyline.MarkAssetChanged();
+		return true;
 	}
-	else
-	{
-		return false;
-	}
-	if (UBFKeyPlanData* KeyPlan = Polyline.GetTypedOuter<UBFKeyPlanData>())
-	{
-		FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/true)->ClearResultsPublished();
-	}
-	Polyline.MarkAssetChanged();
-	return true;
-}
 }
 
 FBFBindingCallbackResponse FBFLocalhubController::HandleMessage(std::string_view MessageText)
@@ -455,7 +455,12 @@ FBFBindingCallbackResponse FBFLocalhubController::HandleSnappingSettingsUpdate(c
 	if (UBFToolsManagerComponent* Tools = Owner != nullptr ? Owner->GetToolsManager() : nullptr)
 	{
 		Tools->bSnappingEnabled = Settings.bEnabled;
-		Tools->SnappingDistance = Settings.Distance;
+		// The record rounds a number beyond the single-precision range to the largest float: the
+		// distance sent is what the guard judges.
+		double Sent = 0.0;
+		const bool bBeyondRange =
+			Message.TryGetNumberField("distance", Sent) && !(std::abs(Sent) <= static_cast<double>(std::numeric_limits<float>::max()));
+		Tools->SetSnappingDistance(bBeyondRange ? std::numeric_limits<float>::infinity() : Settings.Distance);
 	}
 	return FBFBindingCallbackResponse::SucceededEmpty();
 }

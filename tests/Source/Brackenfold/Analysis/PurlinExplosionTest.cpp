@@ -7,21 +7,21 @@
 
 namespace
 {
-std::vector<FVector2D> PointsOf(const UBFPolyLineData* Polyline)
-{
-	std::vector<FVector2D> Points;
-	for (const TObjectPtr<UBFNodeData>& Node : Polyline->GetNodes())
+	std::vector<FVector2D> PointsOf(const UBFPolyLineData* Polyline)
 	{
-		Points.push_back(Node->GetNodeCoords());
+		std::vector<FVector2D> Points;
+		for (const TObjectPtr<UBFNodeData>& Node : Polyline->GetNodes())
+		{
+			Points.push_back(Node->GetNodeCoords());
+		}
+		return Points;
 	}
-	return Points;
-}
 
-bool HoldsRole(const FBFProductAssembly& Assembly, EBFStructuralRole Role)
-{
-	return std::any_of(Assembly.Products.begin(), Assembly.Products.end(),
-		[Role](const FBFStructuralProductPrecursor& Precursor) { return Precursor.Role == Role; });
-}
+	bool HoldsRole(const FBFProductAssembly& Assembly, EBFStructuralRole Role)
+	{
+		return std::any_of(Assembly.Products.begin(), Assembly.Products.end(),
+			[Role](const FBFStructuralProductPrecursor& Precursor) { return Precursor.Role == Role; });
+	}
 }
 
 using PurlinExplosion = KeyPlanGraphFixture;
@@ -41,6 +41,8 @@ TEST_F(PurlinExplosion, EachPurlinBecomesATwoPointBayAcrossTheSpan)
 		UBFPolyLineData* Line = Lines[Index];
 		EXPECT_EQ(PointsOf(Line), (std::vector<FVector2D>{FVector2D(0, Offsets[Index]), FVector2D(40, Offsets[Index])})) << Index;
 		EXPECT_FALSE(Line->IsClosed());
+		// Listed among the key plan's items: the document, the frames and a save reach it there.
+		EXPECT_TRUE(KeyPlan->KeyplanItems.Contains(Line)) << Index;
 		// A priority of its own: a shared 0 would be a duplicate that the priority check repairs
 		// with a warning.
 		EXPECT_EQ(Line->GetPriority(), Project->AppState->HighestPriority - 2 + static_cast<int32>(Index));
@@ -70,7 +72,10 @@ TEST_F(PurlinExplosion, BaysThatDoNotQualifyAreLeftAlone)
 		void (*Change)(UBFPolyLineData*, FBFProductAssembly&);
 	};
 	const FCase Cases[] = {
-		{"no secondary beam", [](UBFPolyLineData*, FBFProductAssembly& A) { std::erase_if(A.Products, [](const auto& P) { return P.Role == EBFStructuralRole::SecondaryBeam; }); }},
+		{"no secondary beam",
+			[](UBFPolyLineData*, FBFProductAssembly& A) {
+				std::erase_if(A.Products, [](const auto& P) { return P.Role == EBFStructuralRole::SecondaryBeam; });
+			}},
 		{"deck assembly", [](UBFPolyLineData*, FBFProductAssembly& A) { A.AssemblyType.Value = 1; }},
 		{"wall assembly", [](UBFPolyLineData*, FBFProductAssembly& A) { A.AssemblyType.Value = 2; }},
 		{"open polyline", [](UBFPolyLineData* P, FBFProductAssembly&) { P->SetIsClosed(false); }},
@@ -97,7 +102,8 @@ TEST_F(PurlinExplosion, BaysThatDoNotQualifyAreLeftAlone)
 	EXPECT_EQ(PolylinesBesides({}).size(), Polylines);
 
 	// Not in a key plan.
-	UBFPolyLineData* Outside = UBFPolyLineData::CreatePolyLine(Project, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/true, Square);
+	UBFPolyLineData* Outside =
+		UBFPolyLineData::CreatePolyLine(Project, UBFStructuralBayPolylineRole::StaticClass(), /*bClosed=*/true, Square);
 	GiveFrame(Outside, 2);
 	Outside->ExplodePurlins(Project);
 	EXPECT_EQ(AssemblyOf(Outside).NumPurlins, 2);

@@ -3,6 +3,9 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
@@ -11,82 +14,83 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
 {
-class History : public FBFModelTestFixture
-{
-protected:
-	History()
+	class History : public FBFModelTestFixture
 	{
-		BFDataSample::MakeScriptedProject(*Project());
-		SharedKeyPlanId = Building()->GetKeyPlans().front()->GetObjectId();
-	}
-
-	UBFProjectHistoryData* Stacks() const { return Owner()->ProjectHistory; }
-	UBFBuildingData* Building() const { return Project()->BuildingDesigns.front(); }
-	UBFKeyPlanData* SharedKeyPlan() const
-	{
-		for (UBFKeyPlanData* KeyPlan : Building()->GetKeyPlans())
+	protected:
+		History()
 		{
-			if (KeyPlan->GetObjectId() == SharedKeyPlanId)
+			BFDataSample::MakeScriptedProject(*Project());
+			SharedKeyPlanId = Building()->GetKeyPlans().front()->GetObjectId();
+		}
+
+		UBFProjectHistoryData* Stacks() const { return Owner()->ProjectHistory; }
+		UBFBuildingData* Building() const { return Project()->BuildingDesigns.front(); }
+		UBFKeyPlanData* SharedKeyPlan() const
+		{
+			for (UBFKeyPlanData* KeyPlan : Building()->GetKeyPlans())
 			{
-				return KeyPlan;
+				if (KeyPlan->GetObjectId() == SharedKeyPlanId)
+				{
+					return KeyPlan;
+				}
 			}
+			return nullptr;
 		}
-		return nullptr;
-	}
 
-	// An edit as a tool makes it: the entry first, then the change.
-	void EditDescription(const std::string& Text)
-	{
-		Stacks()->SaveStateBeforeModification("Edit description", nullptr, Project(), nullptr, /*bNewEdit=*/true);
-		Building()->BuildingDescription = Text;
-	}
-
-	void EditKeyPlanName(const std::string& Text)
-	{
-		Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, Project(), SharedKeyPlan(), /*bNewEdit=*/true);
-		SharedKeyPlan()->Name = Text;
-	}
-
-	// The history action's undo.
-	void Undo()
-	{
-		FBFEventContext Context("History Action");
-		if (!Stacks()->CanUndo())
+		// An edit as a tool makes it: the entry first, then the change.
+		void EditDescription(const std::string& Text)
 		{
-			return;
+			Stacks()->SaveStateBeforeModification("Edit description", nullptr, Project(), nullptr, /*bNewEdit=*/true);
+			Building()->BuildingDescription = Text;
 		}
-		Stacks()->SaveCompletedState(Project());
-		FBFProjectHistoryEntry Entry;
-		if (!Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry) || !Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry))
+
+		void EditKeyPlanName(const std::string& Text)
 		{
-			return;
+			Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, Project(), SharedKeyPlan(), /*bNewEdit=*/true);
+			SharedKeyPlan()->Name = Text;
 		}
-		Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
-		Owner()->RestoreFromHistoryEntry(Entry);
-	}
 
-	// The history action's redo.
-	void Redo()
-	{
-		FBFEventContext Context("History Action");
-		if (!Stacks()->PopAndPushRedoStackEntryOntoHistory())
+		// The history action's undo.
+		void Undo()
 		{
-			return;
+			FBFEventContext Context("History Action");
+			if (!Stacks()->CanUndo())
+			{
+				return;
+			}
+			Stacks()->SaveCompletedState(Project());
+			FBFProjectHistoryEntry Entry;
+			if (!Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry) || !Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry))
+			{
+				return;
+			}
+			Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
+			Owner()->RestoreFromHistoryEntry(Entry);
 		}
-		FBFProjectHistoryEntry Entry;
-		Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry);
-		Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
-		Owner()->RestoreFromHistoryEntry(Entry);
-	}
 
-	std::pair<std::string, std::string> State() const { return {Building()->BuildingDescription, SharedKeyPlan()->Name}; }
+		// The history action's redo.
+		void Redo()
+		{
+			FBFEventContext Context("History Action");
+			if (!Stacks()->PopAndPushRedoStackEntryOntoHistory())
+			{
+				return;
+			}
+			FBFProjectHistoryEntry Entry;
+			Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry);
+			Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
+			Owner()->RestoreFromHistoryEntry(Entry);
+		}
 
-	FGuid SharedKeyPlanId;
-};
+		std::pair<std::string, std::string> State() const { return {Building()->BuildingDescription, SharedKeyPlan()->Name}; }
+
+		FGuid SharedKeyPlanId;
+	};
 }
 
 TEST_F(History, ThreeEditsThreeUndosThreeRedos)
@@ -189,6 +193,38 @@ TEST_F(History, AKeyPlanRestoreRepointsItsLevelsAndKeepsTheProjectChanged)
 	EXPECT_TRUE(Project()->bDirty) << "an undo never clears the unsaved-changes flag";
 	// Both re-pointed levels go to the shared document.
 	EXPECT_GE(Owner()->GetOutgoingChanges().size(), 2u);
+}
+
+// The replaced key plan's polylines live on until they are collected: a path queued for one of them
+// would write its old state over the restored copy. Only paths of the live objects stay.
+TEST_F(History, AKeyPlanRestoreDropsThePathsQueuedBelowTheReplacedKeyPlan)
+{
+	Stacks()->SaveStateBeforeModification("Move a node", nullptr, nullptr, SharedKeyPlan(), true);
+	const FBFProjectHistoryEntry Entry = Stacks()->HistoryStack.back();
+	UBFKeyPlanData* Old = SharedKeyPlan();
+	UBFPolyLineData* Moved = Cast<UBFPolyLineData>(Old->KeyplanItems.GetAllItems()[0].Get());
+	ASSERT_NE(Moved, nullptr);
+	(void)Owner()->TakeOutgoingChanges();
+	Owner()->QueueOutgoingChange(Moved->GetChangePath());
+	Building()->UpdateSharedState();
+
+	Entry.RestoreKeyPlan(Project());
+
+	UBFKeyPlanData* Restored = SharedKeyPlan();
+	ASSERT_NE(Restored, Old);
+	bool bKeyPlanQueued = false;
+	for (const FBFCrdtChangePath& Path : Owner()->GetOutgoingChanges())
+	{
+		ASSERT_FALSE(Path.Writers.empty());
+		const std::shared_ptr<FBFSchemaObject> Written = Path.Writers.back() ? Path.Writers.back()() : nullptr;
+		EXPECT_FALSE(Written != nullptr && Written->Id == Moved->GetObjectId() && Moved->IsIn(Old))
+			<< "a path of the replaced key plan's polyline";
+		bKeyPlanQueued |= Written != nullptr && Written->Id == Restored->GetObjectId();
+	}
+	EXPECT_TRUE(bKeyPlanQueued) << "the copy goes whole";
+	// The building's own path, which writes the live objects, stays.
+	EXPECT_TRUE(std::any_of(Owner()->GetOutgoingChanges().begin(), Owner()->GetOutgoingChanges().end(),
+		[&](const FBFCrdtChangePath& Path) { return Path.Segments.size() == 2; }));
 }
 
 // The replaced project's queued paths would write nothing once its objects are gone, and its empty

@@ -2,297 +2,52 @@
 // on our engine, the world's own ticks. The page's new document is adopted, a native building
 // reaches the page once the user is idle, the page's edits reach the model and are not written
 // back, and a saved file opened in a fresh world gives the same project.
-#include "tests/Source/BrackenfoldCrdt/SharedDoc/SharedDocTest.h"
-
-#include "Platform/Framework/Engine/EngineClock.h"
-#include "Platform/Json/Base64.h"
-#include "Source/Brackenfold/Data/BFBuildingData.h"
-#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
-#include "Source/Brackenfold/Data/BFCrdtMapping.h"
-#include "Source/Brackenfold/Data/BFDesignCanvas.h"
-#include "Source/Brackenfold/Data/BFKeyPlanData.h"
-#include "Source/Brackenfold/Data/BFLevelData.h"
-#include "Source/Brackenfold/Data/BFProjectFile.h"
-#include "Source/Brackenfold/Data/BFReferenceUnderlayImageData.h"
-#include "Source/Brackenfold/Data/BFSiteData.h"
-#include "Source/Brackenfold/Data/BFSpaceTypeData.h"
-#include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
-#include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
-#include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
-#include "Source/Brackenfold/Utils/BFJsonUtils.h"
-#include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
-#include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
-#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
-#include "tests/Support/ModelTestFixture.h"
-#include "tests/Support/PageProjectDocument.h"
+#include "tests/Source/Brackenfold/ModelEndToEnd/PageWorld.h"
 
 #include <filesystem>
-#include <string_view>
 
 namespace
 {
-// A world of the model tests whose ticks run the shared document's turn.
-struct FWorld final : FBFModelTestFixture
-{
-	void TestBody() override {}
-	using FBFModelTestFixture::Owner;
-	using FBFModelTestFixture::Project;
-	using FBFModelTestFixture::Tick;
-};
+	using SharedDocumentRoundTrip = BFPageWorld::FPageWorldTest;
 
-class SharedDocumentRoundTrip : public testing::Test
-{
-protected:
-	void SetUp() override
+	TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOpensTheSameProject)
 	{
-		Page = BFPageProjectDocument::StartModuleWithPagePeer();
-		ASSERT_NE(Page, nullptr);
-		File = std::filesystem::temp_directory_path() / ("bf-round-trip-" + FGuid::NewGuid().ToString(EGuidFormats::Digits) + ".korvexal");
-	}
+		StartWorldOn("project-1");
+		ASSERT_EQ(World->Project()->DesignOptions.size(), 1u);
 
-	void TearDown() override
-	{
-		World.reset();
-		Page.reset();
-		FModuleManager::Get().UnloadModule(FBrackenfoldCrdtModule::ModuleName);
-		std::error_code Error;
-		std::filesystem::remove(File, Error);
-	}
+		// The adopted project's first write (its design option) is out first: a write begun before the
+		// user's activity reads the project when it runs and would carry the building with it.
+		ASSERT_TRUE(TickUntil([&] { return PageHoldsDesignOption(World->Project()->DesignOptions.front()->GetObjectId()); }));
 
-	// A new world whose data owner has adopted the page's document of that id.
-	void StartWorldOn(const std::string& DocumentId)
-	{
-		World = std::make_unique<FWorld>();
-		AdoptOn(DocumentId);
-	}
-
-	// The world's data owner adopts the page's document of that id, which the page builds from a
-	// file's bytes when there are some.
-	void AdoptOn(const std::string& DocumentId, const std::vector<uint8>* FileBytes = nullptr)
-	{
-		Announced = 0;
-		World->Owner()->OnNewOrLoadedProject.AddLambda([this] { ++Announced; });
-		Page->serve(DocumentId);
-		if (FileBytes != nullptr)
+		// Native: the building reaches the page only once the user has been idle.
+		UBFBuildingData* Building = nullptr;
 		{
-			ASSERT_TRUE(Page->load(DocumentId, *FileBytes));
-		}
-		else
-		{
-			BFPageProjectDocument::WriteNewProject(*Page, DocumentId);
-		}
-		Page->announce(wefta::Any::string(DocumentId));
-		ASSERT_TRUE(TickUntil([&] { return Announced > 0; }));
-		// A few more turns: nothing else is adopted.
-		for (int32 Index = 0; Index < 5; ++Index)
-		{
+			FFrozenActivityClock Frozen;
+			Tracker().MarkActivity();
+			Building = AddNativeBuilding();
 			World->Tick();
+			EXPECT_EQ(PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()), nullptr);
 		}
-		EXPECT_EQ(Announced, 1);
-	}
-
-	template <typename ConditionType>
-	bool TickUntil(ConditionType&& Condition)
-	{
-		return wait_until([&] {
-			World->Tick();
-			return Condition();
-		});
-	}
-
-	static FBFUserActivityTracker& Tracker() { return BFInitializedSingleton<FBFUserActivityTracker>::Get(); }
-
-	// The tracker reads a clock that stands still, so a slow turn of a loaded machine cannot pass for
-	// the user's idle time; the platform's clock again when the scope ends, on which the activity
-	// marked meanwhile lies long ago.
-	struct FFrozenActivityClock
-	{
-		FTestEngineClock Clock{1.0};
-		FFrozenActivityClock() { Tracker().SetClock(&Clock); }
-		~FFrozenActivityClock() { Tracker().SetClock(nullptr); }
-	};
-
-	// A building of two levels on one key plan with a bay, placed on the first design option.
-	UBFBuildingData* AddNativeBuilding()
-	{
-		UBFProjectData* Project = World->Project();
-		UBFBuildingData* Building = NewObject<UBFBuildingData>(Project);
-		Project->RegisterCreatedObject(Building);
-		Building->SetDefaultLevelHeight(350.0f);
-		UBFKeyPlanData* KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project, Building, "Plan");
-		Building->AddKeyPlan(KeyPlan);
-		KeyPlan->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(KeyPlan, UBFStructuralBayPolylineRole::StaticClass(), false, {{0.0, 0.0}, {600.0, 0.0}}));
-		for (const char* Name : {"Ground", "First"})
+		ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
 		{
-			Building->AddLevel(UBFLevelData::CreateLevel(Project, Building, KeyPlan, Name));
+			const wefta::Any Root = Page->caller_facing_json("project-1");
+			const wefta::Any* Written = PageBuilding(Root, Building->GetObjectId());
+			ASSERT_NE(Written->find("defaultLevelHeight"), nullptr);
+			EXPECT_EQ(Written->find("defaultLevelHeight")->as_number(), 350.0);
+			ASSERT_NE(Written->find("levels"), nullptr);
+			EXPECT_EQ(Written->find("levels")->as_array().size(), 2u);
 		}
-		Building->BindDataEvents(Project);
-		Project->BuildingDesigns.emplace_back(Building);
-		UBFDesignCanvas* Canvas = Project->DesignOptions.front()->Canvas;
-		UBFBuildingPlacementData* Placement = NewObject<UBFBuildingPlacementData>(Canvas);
-		Project->RegisterCreatedObject(Placement);
-		Placement->BuildingName = "Tower";
-		Placement->BuildingDesign = Building;
-		Canvas->AddPlaceableData(Placement);
-		Project->UpdateSharedState();
-		return Building;
-	}
 
-	// Whether the page's copy lists the design option.
-	bool PageHoldsDesignOption(const FGuid& Id) const
-	{
-		const wefta::Any Root = Page->caller_facing_json("project-1");
-		const wefta::Any* Options = Root.find("designOptions");
-		if (Options == nullptr || !Options->is(wefta::AnyKind::Array))
-		{
-			return false;
-		}
-		for (const wefta::Any& Option : Options->as_array())
-		{
-			const wefta::Any* OptionId = Option.find("_id");
-			if (OptionId != nullptr && OptionId->is(wefta::AnyKind::String) && OptionId->as_string() == Id.ToString())
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
-	const wefta::Any* PageBuilding(const wefta::Any& Root, const FGuid& Id) const
-	{
-		const wefta::Any* Buildings = Root.find("buildingDesigns");
-		return Buildings != nullptr ? Buildings->find(Id.ToString()) : nullptr;
-	}
-
-	// The forms of the project's design options, buildings and sites, and its schema object with
-	// the build number and the save stamp left out.
-	std::string ProjectForms() const
-	{
-		UBFProjectData* Project = World->Project();
-		std::string Forms;
-		for (const UBFTopLevelDesignOptionData* Option : Project->DesignOptions)
-		{
-			Forms += BFJsonUtils::ToJsonString(*Option) + "\n";
-		}
-		for (const UBFBuildingData* Building : Project->BuildingDesigns)
-		{
-			Forms += BFJsonUtils::ToJsonString(*Building) + "\n";
-		}
-		for (const UBFSiteData* Site : Project->SitesData)
-		{
-			Forms += BFJsonUtils::ToJsonString(*Site) + "\n";
-		}
-		std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(*Project);
-		Object->LastSaveTimestamp = 0;
-		Object->CadBuildNumber.reset();
-		Object->CurrentFilename.reset();
-		const std::shared_ptr<FJsonObject> Json = BFSchema::ToJsonObject(Object);
-		DropPageOwnedFields(*Json);
-		return BlankIdsTheFileDoesNotKeep(Forms + BFJsonUtils::ObjectToString(Json));
-	}
-
-	// Ids that no file keeps: a role component has none in the document, a bay's assembly takes a
-	// new instance id (and the ids of its properties with it) each time it is read, and the error
-	// list is made anew by the next analysis.
-	static std::string BlankIdsTheFileDoesNotKeep(std::string Forms)
-	{
-		constexpr std::size_t IdLength = 32;
-		// The id right after each of these.
-		for (const std::string_view Before : {R"("RoleComponent":{"Guid":")", R"("assembly":{"_id":")", R"("errorList":{"_id":")"})
-		{
-			for (std::size_t At = Forms.find(Before); At != std::string::npos; At = Forms.find(Before, At + 1))
-			{
-				Forms.erase(At + Before.size(), IdLength);
-			}
-		}
-		// The id right before this.
-		const std::string_view After = R"(","_type":"properties::)";
-		for (std::size_t At = Forms.find(After); At != std::string::npos; At = Forms.find(After, At + 1))
-		{
-			if (At >= IdLength)
-			{
-				Forms.erase(At - IdLength, IdLength);
-				At -= IdLength;
-			}
-		}
-		return Forms;
-	}
-
-	// What the application never writes into the document (the page's own parts) is made anew by
-	// every write of a project object.
-	static void DropPageOwnedFields(FJsonObject& Json)
-	{
-		for (const char* Name : {"library", "assets", "metrics", "projectDetails", "lastUsedAssemblies", "lastUsedReferenceUnderlayImage",
-				 "defaultSpaceType", "gravitySolverSettings"})
-		{
-			Json.RemoveField(Name);
-		}
-		for (const FJsonObjectField& Field : Json.Values())
-		{
-			std::shared_ptr<FJsonObject> Nested;
-			if (Field.Value != nullptr && Field.Value->TryGetObject(Nested) && Nested != nullptr)
-			{
-				DropPageOwnedFields(*Nested);
-			}
-			const FJsonValueArrayType* Array = nullptr;
-			if (Field.Value != nullptr && Field.Value->TryGetArray(Array) && Array != nullptr)
-			{
-				for (const std::shared_ptr<FJsonValue>& Element : *Array)
-				{
-					if (Element != nullptr && Element->TryGetObject(Nested) && Nested != nullptr)
-					{
-						DropPageOwnedFields(*Nested);
-					}
-				}
-			}
-		}
-	}
-
-	std::unique_ptr<PagePeer> Page;
-	std::unique_ptr<FWorld> World;
-	int32 Announced = 0;
-	std::filesystem::path File;
-};
-
-TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOpensTheSameProject)
-{
-	StartWorldOn("project-1");
-	ASSERT_EQ(World->Project()->DesignOptions.size(), 1u);
-
-	// The adopted project's first write (its design option) is out first: a write begun before the
-	// user's activity reads the project when it runs and would carry the building with it.
-	ASSERT_TRUE(TickUntil([&] { return PageHoldsDesignOption(World->Project()->DesignOptions.front()->GetObjectId()); }));
-
-	// Native: the building reaches the page only once the user has been idle.
-	UBFBuildingData* Building = nullptr;
-	{
-		FFrozenActivityClock Frozen;
-		Tracker().MarkActivity();
-		Building = AddNativeBuilding();
-		World->Tick();
-		EXPECT_EQ(PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()), nullptr);
-	}
-	ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
-	{
-		const wefta::Any Root = Page->caller_facing_json("project-1");
-		const wefta::Any* Written = PageBuilding(Root, Building->GetObjectId());
-		ASSERT_NE(Written->find("defaultLevelHeight"), nullptr);
-		EXPECT_EQ(Written->find("defaultLevelHeight")->as_number(), 350.0);
-		ASSERT_NE(Written->find("levels"), nullptr);
-		EXPECT_EQ(Written->find("levels")->as_array().size(), 2u);
-	}
-
-	// Page: a space type in the library and an image on the site.
-	const FGuid SpaceTypeId = FGuid::NewGuid();
-	const FGuid ImageId = FGuid::NewGuid();
-	const FGuid AssetId = FGuid::NewGuid();
-	Page->edit("project-1",
-		[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
-		{
+		// Page: a space type in the library and an image on the site.
+		const FGuid SpaceTypeId = FGuid::NewGuid();
+		const FGuid ImageId = FGuid::NewGuid();
+		const FGuid AssetId = FGuid::NewGuid();
+		Page->edit("project-1", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
 			const wefta::MapRef Library(Root.get("library")->as_branch());
 			const wefta::MapRef SpaceTypes(Library.get("spaceTypes")->as_branch());
 			SpaceTypes.insert_new_map(Txn, SpaceTypeId.ToString(),
-				{{wefta::SharedString("_id"), wefta::Any::string(SpaceTypeId.ToString())}, {wefta::SharedString("_type"), wefta::Any::string("spaceType")},
+				{{wefta::SharedString("_id"), wefta::Any::string(SpaceTypeId.ToString())},
+					{wefta::SharedString("_type"), wefta::Any::string("spaceType")},
 					{wefta::SharedString("displayName"), wefta::Any::string("Office")}});
 			// The whole image, as the page writes it.
 			const auto Number = [](double Value) { return wefta::InsertableValue(wefta::Any::number(Value)); };
@@ -300,47 +55,50 @@ TEST_F(SharedDocumentRoundTrip, TheModelAndThePageFollowEachOtherAndASavedFileOp
 			const wefta::MapRef Site(Root.get("site")->as_branch());
 			Site.insert_new_map(Txn, "siteImage",
 				{{wefta::SharedString("_id"), wefta::Any::string(ImageId.ToString())},
-					{wefta::SharedString("_type"), wefta::Any::string("referenceUnderlayImage")}, {wefta::SharedString("height"), Number(480)},
-					{wefta::SharedString("width"), Number(640)}, {wefta::SharedString("pixelsPerMeter"), Number(20)},
-					{wefta::SharedString("rotationAngle"), Number(0)}, {wefta::SharedString("origin"), Vector(0, 0)},
-					{wefta::SharedString("scaleReferenceLineStart"), Vector(0, 0)}, {wefta::SharedString("scaleReferenceLineEnd"), Vector(100, 0)},
+					{wefta::SharedString("_type"), wefta::Any::string("referenceUnderlayImage")},
+					{wefta::SharedString("height"), Number(480)}, {wefta::SharedString("width"), Number(640)},
+					{wefta::SharedString("pixelsPerMeter"), Number(20)}, {wefta::SharedString("rotationAngle"), Number(0)},
+					{wefta::SharedString("origin"), Vector(0, 0)}, {wefta::SharedString("scaleReferenceLineStart"), Vector(0, 0)},
+					{wefta::SharedString("scaleReferenceLineEnd"), Vector(100, 0)},
 					{wefta::SharedString("asset"),
 						wefta::InsertableValue::map({{wefta::SharedString("_weakType"), wefta::Any::string("assets::imageAsset")},
 							{wefta::SharedString("_weakTarget"), wefta::Any::string(AssetId.ToString())}})}});
 		});
-	ASSERT_TRUE(TickUntil([&] {
-		const UBFSiteData* Site = World->Project()->SitesData.empty() ? nullptr : World->Project()->SitesData.front().Get();
-		return World->Project()->FindObjectByGuid<UBFSpaceTypeData>(SpaceTypeId) != nullptr && Site != nullptr && Site->SiteImage != nullptr;
-	}));
-	EXPECT_EQ(World->Project()->FindObjectByGuid<UBFSpaceTypeData>(SpaceTypeId)->Name, "Office");
-	EXPECT_EQ(World->Project()->SitesData.front()->SiteImage->GetObjectId(), ImageId);
-	EXPECT_EQ(World->Project()->SitesData.front()->SiteImage->ImageAsssetId, AssetId);
-	// Nothing of the page's comes back to it, however many turns go by.
-	const int32 PageUpdates = Page->updates_seen("project-1");
-	for (int32 Index = 0; Index < 30; ++Index)
-	{
-		World->Tick();
-		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		ASSERT_TRUE(TickUntil([&] {
+			const UBFSiteData* Site = World->Project()->SitesData.empty() ? nullptr : World->Project()->SitesData.front().Get();
+			return World->Project()->FindObjectByGuid<UBFSpaceTypeData>(SpaceTypeId) != nullptr && Site != nullptr
+				&& Site->SiteImage != nullptr;
+		}));
+		EXPECT_EQ(World->Project()->FindObjectByGuid<UBFSpaceTypeData>(SpaceTypeId)->Name, "Office");
+		EXPECT_EQ(World->Project()->SitesData.front()->SiteImage->GetObjectId(), ImageId);
+		EXPECT_EQ(World->Project()->SitesData.front()->SiteImage->ImageAsssetId, AssetId);
+		// Nothing of the page's comes back to it, however many turns go by.
+		const int32 PageUpdates = Page->updates_seen("project-1");
+		for (int32 Index = 0; Index < 30; ++Index)
+		{
+			World->Tick();
+			std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		}
+		EXPECT_EQ(Page->updates_seen("project-1"), PageUpdates);
+
+		// Save, answered as the page would.
+		World->Owner()->CurrentProjectFilePath = File.string();
+		World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
+		ASSERT_TRUE(World->Owner()->SaveProjectData());
+		ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(File); }));
+		const std::string Saved = ProjectForms();
+		World.reset();
+
+		// A fresh world opens the file; the page builds the document from what it was sent.
+		World = std::make_unique<BFPageWorld::FWorld>();
+		std::string FileBase64;
+		World->Owner()->OnProjectLoadFromFileRequestedCrdt.AddLambda(
+			[&](std::shared_ptr<FJsonObject> Request) { FileBase64 = Request->GetStringField("fileBase64"); });
+		ASSERT_TRUE(World->Owner()->LoadProjectDataFromFile(File.string()));
+		const std::optional<std::vector<uint8>> Bytes = FBase64::Decode(FileBase64);
+		ASSERT_TRUE(Bytes.has_value());
+		EXPECT_EQ(*Bytes, BFProjectFile::ReadAll(File.string()).value());
+		AdoptOn("project-2", &*Bytes);
+		EXPECT_EQ(ProjectForms(), Saved);
 	}
-	EXPECT_EQ(Page->updates_seen("project-1"), PageUpdates);
-
-	// Save, answered as the page would.
-	World->Owner()->CurrentProjectFilePath = File.string();
-	World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
-	ASSERT_TRUE(World->Owner()->SaveProjectData());
-	ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(File); }));
-	const std::string Saved = ProjectForms();
-	World.reset();
-
-	// A fresh world opens the file; the page builds the document from what it was sent.
-	World = std::make_unique<FWorld>();
-	std::string FileBase64;
-	World->Owner()->OnProjectLoadFromFileRequestedCrdt.AddLambda([&](std::shared_ptr<FJsonObject> Request) { FileBase64 = Request->GetStringField("fileBase64"); });
-	ASSERT_TRUE(World->Owner()->LoadProjectDataFromFile(File.string()));
-	const std::optional<std::vector<uint8>> Bytes = FBase64::Decode(FileBase64);
-	ASSERT_TRUE(Bytes.has_value());
-	EXPECT_EQ(*Bytes, BFProjectFile::ReadAll(File.string()).value());
-	AdoptOn("project-2", &*Bytes);
-	EXPECT_EQ(ProjectForms(), Saved);
-}
 }

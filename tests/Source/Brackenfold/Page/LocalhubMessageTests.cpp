@@ -23,55 +23,56 @@
 
 namespace
 {
-class FScopedVariable
-{
-public:
-	FScopedVariable(const char* Name, const char* Value) : Variable(IConsoleManager::Get().FindConsoleVariable(Name))
+	class FScopedVariable
 	{
-		EXPECT_NE(Variable, nullptr) << Name;
-		if (Variable != nullptr)
+	public:
+		FScopedVariable(const char* Name, const char* Value)
+			: Variable(IConsoleManager::Get().FindConsoleVariable(Name))
 		{
-			Previous = Variable->GetString();
-			Variable->Set(Value, ECVF_SetByConsole);
+			EXPECT_NE(Variable, nullptr) << Name;
+			if (Variable != nullptr)
+			{
+				Previous = Variable->GetString();
+				Variable->Set(Value, ECVF_SetByConsole);
+			}
 		}
-	}
-	~FScopedVariable()
-	{
-		if (Variable != nullptr)
+		~FScopedVariable()
 		{
-			Variable->Set(Previous, ECVF_SetByConsole);
+			if (Variable != nullptr)
+			{
+				Variable->Set(Previous, ECVF_SetByConsole);
+			}
 		}
-	}
 
-private:
-	IConsoleVariable* Variable;
-	std::string Previous;
-};
+	private:
+		IConsoleVariable* Variable;
+		std::string Previous;
+	};
 
-class LocalhubMessages : public FBFPageTestFixture
-{
-protected:
-	LocalhubMessages()
+	class LocalhubMessages : public FBFPageTestFixture
 	{
-		UseFeatureFlags("-disablefeatures=LiveSelection");
-		Screen = ShowMainScreen();
-		Screen->BindControllerDataEvents();
-		Localhub = static_cast<FBFLocalhubController*>(Screen->LocalhubController->Controller.get());
-		Pull();
+	protected:
+		LocalhubMessages()
+		{
+			UseFeatureFlags("-disablefeatures=LiveSelection");
+			Screen = ShowMainScreen();
+			Screen->BindControllerDataEvents();
+			Localhub = static_cast<FBFLocalhubController*>(Screen->LocalhubController->Controller.get());
+			Pull();
+		}
+
+		bool Send(const std::string& Text) const { return Page->SendTypedMessage(Text); }
+		std::vector<std::string> PulledMessages() const { return Page->PullTypedMessages(); }
+		std::string Pull() const { return Page->Request("bflocalhubcontroller", "RequestFlushCommandQueue", "[]").Object; }
+
+		UBFMainScreenUI* Screen = nullptr;
+		FBFLocalhubController* Localhub = nullptr;
+	};
+
+	std::string Typed(const std::string& TypeName, const std::string& Body = "")
+	{
+		return R"({"__typename":")" + TypeName + "\"" + (Body.empty() ? "" : "," + Body) + "}";
 	}
-
-	bool Send(const std::string& Text) const { return Page->SendTypedMessage(Text); }
-	std::vector<std::string> PulledMessages() const { return Page->PullTypedMessages(); }
-	std::string Pull() const { return Page->Request("bflocalhubcontroller", "RequestFlushCommandQueue", "[]").Object; }
-
-	UBFMainScreenUI* Screen = nullptr;
-	FBFLocalhubController* Localhub = nullptr;
-};
-
-std::string Typed(const std::string& TypeName, const std::string& Body = "")
-{
-	return R"({"__typename":")" + TypeName + "\"" + (Body.empty() ? "" : "," + Body) + "}";
-}
 }
 
 TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)
@@ -83,11 +84,14 @@ TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)
 	const std::string BuildingId = Building->GetObjectId().ToString();
 
 	std::vector<std::string> Heard;
-	Localhub->OnAssetFulfillment.BindLambda([&](const FBFLocalhubGltfAssetGet& Asset) { Heard.push_back("asset " + Asset.AssetId->Name + " " + Asset.EncodedAsset); });
-	Localhub->OnOverlayComplete.BindLambda([&](const FGuid& Id, bool bRollback) { Heard.push_back("overlay " + Id.ToString() + (bRollback ? " rolled back" : "")); });
-	Localhub->OnSetProductKeysSelectedAndHovered.BindLambda([&](const TSet<FBFProductInstanceKey>& Selected, const TSet<FBFProductInstanceKey>& Hovered) {
-		Heard.push_back("highlight " + std::to_string(Selected.Num()) + " " + std::to_string(Hovered.Num()));
-	});
+	Localhub->OnAssetFulfillment.BindLambda(
+		[&](const FBFLocalhubGltfAssetGet& Asset) { Heard.push_back("asset " + Asset.AssetId->Name + " " + Asset.EncodedAsset); });
+	Localhub->OnOverlayComplete.BindLambda(
+		[&](const FGuid& Id, bool bRollback) { Heard.push_back("overlay " + Id.ToString() + (bRollback ? " rolled back" : "")); });
+	Localhub->OnSetProductKeysSelectedAndHovered.BindLambda(
+		[&](const TSet<FBFProductInstanceKey>& Selected, const TSet<FBFProductInstanceKey>& Hovered) {
+			Heard.push_back("highlight " + std::to_string(Selected.Num()) + " " + std::to_string(Hovered.Num()));
+		});
 	Localhub->OnDesignOptionReordered.BindLambda([&](const std::vector<UBFTopLevelDesignOptionData*>& Options) {
 		std::string Text = "reorder";
 		for (const UBFTopLevelDesignOptionData* Entry : Options)
@@ -105,8 +109,8 @@ TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)
 		std::function<bool()> Holds;
 	} Cases[] = {
 		{Typed("PINGINPUTACTIVITY"), true, "nothing", [] { return true; }},
-		{Typed("GltfAssetGet", R"("assetId":{"id":"00000001000000000000000000000000","name":"beam"},"encodedAsset":"data:,")"), true, "the asset event",
-			[&] { return Heard == std::vector<std::string>{"asset beam data:,"}; }},
+		{Typed("GltfAssetGet", R"("assetId":{"id":"00000001000000000000000000000000","name":"beam"},"encodedAsset":"data:,")"), true,
+			"the asset event", [&] { return Heard == std::vector<std::string>{"asset beam data:,"}; }},
 		{Typed("gravityTakeDownGraphRequestUpdate", R"("buildingId":"00000001000000000000000000000000")"), false, "no such building",
 			[] { return true; }},
 		{Typed("gravityVisualizationModeUpdate", R"("gravityVisualizationMode":"TributaryAreas")"), true, "mode 3",
@@ -115,7 +119,9 @@ TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)
 			[&] { return Owner()->GetGravityVisualizationMode() == 3; }},
 		{Typed("gravityVisualizationModeUpdate", R"("gravityVisualizationMode":"loud")"), false, "255 is no mode: the mode stays",
 			[&] { return Owner()->GetGravityVisualizationMode() == 3; }},
-		{Typed("productInstanceSetStyle", R"("buildingId":")" + BuildingId + R"(","styles":[{"key":{"instanceId":"00000009000000000000000000000000"},"overlayColor":"00FF00"}])"),
+		{Typed("productInstanceSetStyle",
+			 R"("buildingId":")" + BuildingId
+				 + R"(","styles":[{"key":{"instanceId":"00000009000000000000000000000000"},"overlayColor":"00FF00"}])"),
 			true, "one style", [&] { return Building->GetProductInstanceStyles().Num() == 1; }},
 		{Typed("productInstanceSetStyle", R"("buildingId":"00000001000000000000000000000000","styles":[])"), false, "no such building",
 			[&] { return Building->GetProductInstanceStyles().Num() == 1; }},
@@ -124,13 +130,21 @@ TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)
 		{Typed("OVERLAYcomplete", R"("ownerId":"00000002000000000000000000000000","rollbackChanges":true)"), true, "the overlay event",
 			[&] { return Heard.back() == "overlay 00000002000000000000000000000000 rolled back"; }},
 		{Typed("ResetCamera"), true, "the camera reset", [] { return true; }},
-		{Typed("productInstanceSetHighlighted", R"("products":[{"instanceId":"00000001000000000000000000000000"},{"instanceId":"00000001000000000000000000000000"}],"hoveredProductInstanceKeys":[{}])"),
+		{Typed("productInstanceSetHighlighted",
+			 R"("products":[{"instanceId":"00000001000000000000000000000000"},{"instanceId":"00000001000000000000000000000000"}],"hoveredProductInstanceKeys":[{}])"),
 			true, "the highlight event with two sets", [&] { return Heard.back() == "highlight 1 1"; }},
 		{Typed("applicationUpdateRequest"), true, "no updater in this build", [] { return true; }},
-		{Typed("reorderDesignOptions", R"("designOptionIds":[")" + Option->GetObjectId().ToString() + R"(","00000007000000000000000000000000",")" + BuildingId + R"(",""])"),
+		{Typed("reorderDesignOptions",
+			 R"("designOptionIds":[")" + Option->GetObjectId().ToString() + R"(","00000007000000000000000000000000",")" + BuildingId
+				 + R"(",""])"),
 			true, "unknown, another class and zero stay null", [&] { return Heard.back() == "reorder option null null null"; }},
 		{Typed("snappingSettingsUpdate", R"("enabled":false,"distance":12.5)"), true, "the tools' snapping",
 			[&] { return !Tools->bSnappingEnabled && Tools->SnappingDistance == 12.5f; }},
+		// The guard refuses a negative distance and one beyond the single-precision range.
+		{Typed("snappingSettingsUpdate", R"("enabled":true,"distance":-5)"), true, "a negative distance refused",
+			[&] { return Tools->bSnappingEnabled && Tools->SnappingDistance == 12.5f; }},
+		{Typed("snappingSettingsUpdate", R"("enabled":true,"distance":1e39)"), true, "a distance beyond a float refused",
+			[&] { return Tools->SnappingDistance == 12.5f; }},
 		{R"({"__typename":"explodePurlinsPlease"})", false, "an unknown type", [] { return true; }},
 		{R"({"__typename":""})", false, "an empty type", [] { return true; }},
 		{R"({"typename":"resetCamera"})", false, "no type", [] { return true; }},
@@ -155,8 +169,9 @@ TEST_F(LocalhubMessages, EachTypeNameInAnyLetterCaseHasItsEffectAndAnswer)
 
 TEST_F(LocalhubMessages, VisibilityLayersOfNoEntryAreSkippedAndTheRestApplyAsOneUndoStep)
 {
-	const std::string Layers = R"("visibilityLayers":[{"layerName":"grid","visible":false,"opacity":0.5,"editable":true},)"
-							   R"({"layerName":"count","visible":false},{"layerName":"nowhere","visible":false},{"layerName":"site","visible":true,"drawOnTop":true}])";
+	const std::string Layers =
+		R"("visibilityLayers":[{"layerName":"grid","visible":false,"opacity":0.5,"editable":true},)"
+		R"({"layerName":"count","visible":false},{"layerName":"nowhere","visible":false},{"layerName":"site","visible":true,"drawOnTop":true}])";
 	// The legacy reader the handler uses: names of no entry are skipped, the rest stored.
 	FBFVisibleLayers Read;
 	Read.InitFromJSONObject(BFJsonUtils::StringToObject(Typed("visibilitySettingsUpdate", Layers)), nullptr);
@@ -191,7 +206,8 @@ TEST_F(LocalhubMessages, TheAssemblyToolStartsByToolAndAssemblyType)
 	Listen(Localhub->OnStartCorridorFrameAssemblyTool, "corridor frame");
 	Listen(Localhub->OnStartCorridorWallAssemblyTool, "corridor wall");
 
-	const std::string Frame = R"({"id":"0000000A000000000000000000000000","products":[{"role":"column","productId":"00000001000000000000000000000000"}]})";
+	const std::string Frame =
+		R"({"id":"0000000A000000000000000000000000","products":[{"role":"column","productId":"00000001000000000000000000000000"}]})";
 	const std::string Wall = R"({"products":[{"role":"wall","productId":"00000002000000000000000000000000"}]})";
 	const std::string Deck = R"({"products":[{"role":"structuralTopping","productId":"00000003000000000000000000000000"}]})";
 	const std::string Points = R"([{"x":0,"y":0},{"x":100,"y":0},{"x":100,"y":100}])";
@@ -249,7 +265,8 @@ TEST_F(LocalhubMessages, TheAssemblyToolStartsByToolAndAssemblyType)
 
 	// A frame placed from two stamp points cannot be made.
 	Heard.clear();
-	EXPECT_FALSE(Send(Typed("structuralAssemblyToolStart", R"("tool":"stamp","assembly":)" + Frame + R"(,"stampPoints":[{"x":0},{"x":1}])")));
+	EXPECT_FALSE(
+		Send(Typed("structuralAssemblyToolStart", R"("tool":"stamp","assembly":)" + Frame + R"(,"stampPoints":[{"x":0},{"x":1}])")));
 	EXPECT_EQ(Heard, std::vector<std::string>{"requested"});
 	const std::vector<std::string> Unexpected = TakeReports();
 	ASSERT_EQ(Unexpected.size(), 1u);
@@ -257,16 +274,19 @@ TEST_F(LocalhubMessages, TheAssemblyToolStartsByToolAndAssemblyType)
 
 	// A role held twice is reported once; the tool still starts.
 	Heard.clear();
-	const std::string Twice = R"({"id":"0000000A000000000000000000000000","products":[{"role":"column"},{"role":"column"},{"role":"column"},{"role":"primaryBeam"}]})";
+	const std::string Twice =
+		R"({"id":"0000000A000000000000000000000000","products":[{"role":"column"},{"role":"column"},{"role":"column"},{"role":"primaryBeam"}]})";
 	EXPECT_TRUE(Send(Typed("structuralAssemblyToolStart", R"("tool":"stamp","assembly":)" + Twice + R"(,"stampPoints":)" + Points)));
 	EXPECT_EQ(Heard, (std::vector<std::string>{"requested", "stamp frame"}));
 	const std::vector<std::string> Roles = TakeReports();
 	ASSERT_EQ(Roles.size(), 1u);
-	EXPECT_NE(Roles[0].find("Assembly 0000000A000000000000000000000000 contains more than 1 product with role Column"), std::string::npos) << Roles[0];
+	EXPECT_NE(Roles[0].find("Assembly 0000000A000000000000000000000000 contains more than 1 product with role Column"), std::string::npos)
+		<< Roles[0];
 
 	// A role or framing type the page names wrongly reaches the assembly as Undefined.
 	EXPECT_TRUE(Send(Typed("structuralAssemblyToolStart",
-		R"("tool":"polyline","assembly":{"framingType":"woven","products":[{"role":"pillar","productId":"00000001000000000000000000000000"}]},"stampPoints":)" + Points)));
+		R"("tool":"polyline","assembly":{"framingType":"woven","products":[{"role":"pillar","productId":"00000001000000000000000000000000"}]},"stampPoints":)"
+			+ Points)));
 	ASSERT_TRUE(Started.has_value());
 	EXPECT_EQ(Started->Assembly.FramingType, EBFFramingType::Undefined);
 	ASSERT_EQ(Started->Assembly.Products.size(), 1u);
@@ -329,10 +349,14 @@ TEST_F(LocalhubMessages, TheHubsOwnMessagesGoOutAsTheyHappenDeduplicatedWhereThe
 
 	const std::vector<std::string> Sent = PulledMessages();
 	ASSERT_EQ(Sent.size(), 6u);
-	EXPECT_EQ(Sent[0], R"({"__schemaId":"selectionSettingsUpdate_1.0.0","__typename":"selectionSettingsUpdate","__version":"1.0.0","expandSelectionToCollinearSegments":true})");
-	EXPECT_EQ(Sent[1], R"({"__schemaId":"snappingSettingsUpdate_1.0.0","__typename":"snappingSettingsUpdate","__version":"1.0.0","enabled":true,"distance":0.5})");
-	EXPECT_EQ(Sent[2], R"({"__schemaId":"requestStartDefaultAssemblyTool_1.0.0","__typename":"requestStartDefaultAssemblyTool","__version":"1.0.0","tool":"rayline","assemblyType":"count"})");
-	EXPECT_EQ(Sent[3], R"({"__schemaId":"requestStartDefaultAssemblyTool_1.0.0","__typename":"requestStartDefaultAssemblyTool","__version":"1.0.0","tool":"corridor","assemblyType":"frameAssembly"})");
+	EXPECT_EQ(Sent[0],
+		R"({"__schemaId":"selectionSettingsUpdate_1.0.0","__typename":"selectionSettingsUpdate","__version":"1.0.0","expandSelectionToCollinearSegments":true})");
+	EXPECT_EQ(Sent[1],
+		R"({"__schemaId":"snappingSettingsUpdate_1.0.0","__typename":"snappingSettingsUpdate","__version":"1.0.0","enabled":true,"distance":0.5})");
+	EXPECT_EQ(Sent[2],
+		R"({"__schemaId":"requestStartDefaultAssemblyTool_1.0.0","__typename":"requestStartDefaultAssemblyTool","__version":"1.0.0","tool":"rayline","assemblyType":"count"})");
+	EXPECT_EQ(Sent[3],
+		R"({"__schemaId":"requestStartDefaultAssemblyTool_1.0.0","__typename":"requestStartDefaultAssemblyTool","__version":"1.0.0","tool":"corridor","assemblyType":"frameAssembly"})");
 	EXPECT_EQ(Sent[4],
 		R"({"__schemaId":"productInstanceSetHighlighted_1.0.0","__typename":"productInstanceSetHighlighted","__version":"1.0.0","products":[)"
 		R"({"__schemaId":"productInstanceKey_1.0.0","__typename":"productInstanceKey","__version":"1.0.0","instanceId":"00000002000000000000000000000000","levelId":"00000009000000000000000000000000"}],)"
@@ -376,10 +400,12 @@ TEST_F(LocalhubMessages, TheUpdateQueueFlushesRequestsUpdatesInvalidationsThenTh
 	Tick();
 	const std::vector<std::string> Sent = PulledMessages();
 	ASSERT_EQ(Sent.size(), 4u);
-	EXPECT_EQ(Sent[0], R"({"__schemaId":"gltfAssetsRequestGet_1.0.0","__typename":"gltfAssetsRequestGet","__version":"1.0.0","assetIds":["00000007000000000000000000000000"],"reload":false})");
+	EXPECT_EQ(Sent[0],
+		R"({"__schemaId":"gltfAssetsRequestGet_1.0.0","__typename":"gltfAssetsRequestGet","__version":"1.0.0","assetIds":["00000007000000000000000000000000"],"reload":false})");
 	EXPECT_EQ(Sent[1], BFJsonUtils::ObjectToString(Update->ToJson()));
-	EXPECT_EQ(Sent[2], R"({"__schemaId":"gravityTakeDownGraphInvalidate_1.0.0","__typename":"gravityTakeDownGraphInvalidate","__version":"1.0.0","buildingId":")"
-		+ Building->GetObjectId().ToString() + R"("})");
+	EXPECT_EQ(Sent[2],
+		R"({"__schemaId":"gravityTakeDownGraphInvalidate_1.0.0","__typename":"gravityTakeDownGraphInvalidate","__version":"1.0.0","buildingId":")"
+			+ Building->GetObjectId().ToString() + R"("})");
 	EXPECT_EQ(Sent[3], R"({"__schemaId":"requestIoSuspense_1.0.0","__typename":"requestIoSuspense","__version":"1.0.0","suspend":false})");
 	Tick();
 	EXPECT_TRUE(PulledMessages().empty()) << "each is sent once";

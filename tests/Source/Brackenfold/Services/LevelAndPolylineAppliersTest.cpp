@@ -1,6 +1,8 @@
 // The appliers of page changes to levels (their product instances) and to polylines (a bay's data).
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
@@ -10,77 +12,75 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace
 {
-const char* const Refusal = "CRDT polyline update attempted without a valid assembly update path";
 
-FBFCrdtPathSegment Key(const std::string& Name)
-{
-	return FBFCrdtPathSegment::MakeKey(Name);
-}
+	FBFCrdtPathSegment Key(const std::string& Name) { return FBFCrdtPathSegment::MakeKey(Name); }
 
-class Appliers : public FBFModelTestFixture
-{
-protected:
-	Appliers()
+	class Appliers : public FBFModelTestFixture
 	{
-		BFDataSample::MakeScriptedProject(*Project());
-		Level = Project()->BuildingDesigns.front()->GetLevels().front();
-		for (const TObjectPtr<UBFBaseDataObject>& Item : Level->KeyPlan->KeyplanItems.GetAllItems())
+	protected:
+		Appliers()
 		{
-			UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
-			if (Polyline != nullptr && Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent()) != nullptr)
+			BFDataSample::MakeScriptedProject(*Project());
+			Level = Project()->BuildingDesigns.front()->GetLevels().front();
+			for (const TObjectPtr<UBFBaseDataObject>& Item : Level->KeyPlan->KeyplanItems.GetAllItems())
 			{
-				Bay = Polyline;
+				UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
+				if (Polyline != nullptr && Cast<UBFStructuralBayPolylineRole>(Polyline->GetRoleComponent()) != nullptr)
+				{
+					Bay = Polyline;
+				}
 			}
+			Role = Cast<UBFStructuralBayPolylineRole>(Bay->GetRoleComponent());
+			Broker()->RequestSnapshotUpdate();
+			Count(Level, 128, LevelChanges);
+			Count(Role, 256, RoleChanges);
 		}
-		Role = Cast<UBFStructuralBayPolylineRole>(Bay->GetRoleComponent());
-		Broker()->RequestSnapshotUpdate();
-		Count(Level, 128, LevelChanges);
-		Count(Role, 256, RoleChanges);
-	}
 
-	void Count(UBFBaseDataObject* Object, uint16 Flags, int32& Counter)
-	{
-		Broker()->Subscribe(Project(), FGuid::NewGuid())
-			.WithObjectFilter(Object)
-			.OnChangeTypes(Flags)
-			.SetDeferToEventEnd(false)
-			.SetCallback([&Counter](UBFBaseDataObject*) { ++Counter; })
-			.Done();
-	}
-
-	// The bay's document object with a third precursor in its assembly and another orientation.
-	std::shared_ptr<BFSchema::polyline> WriteEditedBay() const
-	{
-		auto Written = Bay->WriteCrdtObject();
-		Written->Assembly->Products.push_back(BFSchema::productPrecursor::Create());
-		Written->PointOrientationIndex = 3;
-		Written->PointHeading = FVector2D(0.0, -1.0);
-		return Written;
-	}
-
-	bool ReportsContain(const std::string& Text)
-	{
-		for (const std::string& Report : TakeReports())
+		void Count(UBFBaseDataObject* Object, uint16 Flags, int32& Counter)
 		{
-			if (Report.find(Text) != std::string::npos)
-			{
-				return true;
-			}
+			Broker()
+				->Subscribe(Project(), FGuid::NewGuid())
+				.WithObjectFilter(Object)
+				.OnChangeTypes(Flags)
+				.SetDeferToEventEnd(false)
+				.SetCallback([&Counter](UBFBaseDataObject*) { ++Counter; })
+				.Done();
 		}
-		return false;
-	}
 
-	UBFLevelData* Level = nullptr;
-	UBFPolyLineData* Bay = nullptr;
-	UBFStructuralBayPolylineRole* Role = nullptr;
-	int32 LevelChanges = 0;
-	int32 RoleChanges = 0;
-};
+		// The bay's document object with a third precursor in its assembly and another orientation.
+		std::shared_ptr<BFSchema::polyline> WriteEditedBay() const
+		{
+			auto Written = Bay->WriteCrdtObject();
+			Written->Assembly->Products.push_back(BFSchema::productPrecursor::Create());
+			Written->PointOrientationIndex = 3;
+			Written->PointHeading = FVector2D(0.0, -1.0);
+			return Written;
+		}
+
+		bool ReportsContain(const std::string& Text)
+		{
+			for (const std::string& Report : TakeReports())
+			{
+				if (Report.find(Text) != std::string::npos)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		UBFLevelData* Level = nullptr;
+		UBFPolyLineData* Bay = nullptr;
+		UBFStructuralBayPolylineRole* Role = nullptr;
+		int32 LevelChanges = 0;
+		int32 RoleChanges = 0;
+	};
 }
 
 TEST_F(Appliers, AChangedInstanceTakesTheLastPlaceOfThePool)
@@ -110,14 +110,18 @@ TEST_F(Appliers, AChangedInstanceTakesTheLastPlaceOfThePool)
 	EXPECT_TRUE(TakeReports().empty());
 }
 
-TEST_F(Appliers, ALevelChangeWithoutAnInstanceIsReportedAndRefused)
+TEST_F(Appliers, ALevelChangeOutsideItsInstancesTakesItsNameAndHeight)
 {
 	auto Written = Level->WriteCrdtObject();
 	Written->Name = "Renamed";
+	Written->OverriddenLevelHeight = 420.0f;
 	Level->UpdateFromCrdt(Written, {Key("name")});
-	EXPECT_TRUE(ReportsContain("Assertion Failed"));
-	EXPECT_NE(Level->LevelName, "Renamed");
-	EXPECT_EQ(LevelChanges, 0);
+	EXPECT_EQ(Level->LevelName, "Renamed");
+	EXPECT_EQ(Level->OverriddenLevelHeight, 420.0f);
+	// A change of letter case only is the document's spelling all the same.
+	Written->Name = "RENAMED";
+	Level->UpdateFromCrdt(Written, {});
+	EXPECT_EQ(Level->LevelName, "RENAMED");
 	Level->UpdateFromCrdt(nullptr, {Key("name")});
 	EXPECT_TRUE(TakeReports().empty());
 }
@@ -167,49 +171,71 @@ TEST_F(Appliers, ABayReadFromTheDocumentKeepsItsAssemblyUnderItsIdAndWritesItBac
 	}
 }
 
-TEST_F(Appliers, AWholeBayChangeIsTakenOnlyWhileItsNodesStayPut)
+TEST_F(Appliers, APolylineChangeOutsideItsAssemblyTakesTheDocumentsShapeInPlace)
 {
-	struct FCase
-	{
-		double Offset;
-		bool bTaken;
-	};
-	for (const FCase& Case : {FCase{0.00005, true}, FCase{0.01, false}, FCase{-0.01, false}})
-	{
-		Role->ColumnOrientationIndex = 1;
-		RoleChanges = 0;
-		auto Written = WriteEditedBay();
-		Written->Nodes[1]->Coords.Y += Case.Offset;
-		Bay->UpdateFromCrdt(Written, {}, Project());
-		EXPECT_EQ(Role->ColumnOrientationIndex, Case.bTaken ? 3 : 1) << Case.Offset;
-		EXPECT_EQ(Role->GetAssembly().Products.size(), Case.bTaken ? 3u : 2u) << Case.Offset;
-		// The heading is taken only from changes below the polyline.
-		EXPECT_EQ(Role->BayHeading, FVector2D(1.0, 0.0));
-		EXPECT_EQ(RoleChanges, Case.bTaken ? 1 : 0);
-		EXPECT_EQ(ReportsContain(Refusal), !Case.bTaken) << Case.Offset;
-		// The nodes stay the polyline's.
-		EXPECT_EQ(Bay->GetNodes()[1]->GetNodeCoords(), FVector2D(600.0, 0.0));
-		Role->SetAssembly(FBFProductAssembly());
-		Role->GetAssembly().Products.resize(2);
-	}
+	const std::vector<TObjectPtr<UBFNodeData>> Before = Bay->GetNodes();
+	ASSERT_GE(Before.size(), 2u);
+	const std::size_t Count = Before.size();
+	auto Written = Bay->WriteCrdtObject();
+	// The last node moved, a node inserted after the first, the polyline's closed flag flipped and
+	// the polyline lifted.
+	Written->Nodes.back()->Coords = FVector2D(800.0, -30.0);
+	auto Inserted = BFSchema::node::Create();
+	Inserted->Coords = FVector2D(400.0, 50.0);
+	Written->Nodes.insert(Written->Nodes.begin() + 1, Inserted);
+	Written->bIsClosed = !Bay->IsClosed();
+	Written->Priority = Bay->GetPriority() + 7;
+	Written->PointOrientationIndex = 3;
+	Bay->UpdateFromCrdt(Written, {Key("nodes"), FBFCrdtPathSegment::MakeIndex(1)}, Project());
+	ASSERT_EQ(Bay->GetNodes().size(), Count + 1);
+	EXPECT_EQ(Bay->GetNodes()[0], Before[0]);
+	EXPECT_EQ(Bay->GetNodes().back(), Before.back());
+	EXPECT_EQ(Bay->GetNodes()[1]->GetObjectId(), Inserted->Id);
+	EXPECT_EQ(Bay->GetNodes()[1]->GetNodeCoords(), FVector2D(400.0, 50.0));
+	EXPECT_EQ(Bay->GetNodes().back()->GetNodeCoords(), FVector2D(800.0, -30.0));
+	EXPECT_EQ(Bay->IsClosed(), Written->bIsClosed);
+	EXPECT_EQ(Bay->GetPriority(), Written->Priority);
+	EXPECT_EQ(Role->ColumnOrientationIndex, 3);
+	// The assembly is taken only from changes below it.
+	EXPECT_EQ(Role->GetAssembly().Products.size(), 2u);
+	EXPECT_EQ(RoleChanges, 1);
 
-	auto Fewer = WriteEditedBay();
-	Fewer->Nodes.pop_back();
-	Bay->UpdateFromCrdt(Fewer, {}, Project());
-	EXPECT_TRUE(ReportsContain(Refusal));
+	// A node the document no longer holds is deleted.
+	Written->Nodes.erase(Written->Nodes.begin());
+	Bay->UpdateFromCrdt(Written, {}, Project());
+	ASSERT_EQ(Bay->GetNodes().size(), Count);
+	EXPECT_TRUE(Before[0]->IsBeingDeleted());
+	EXPECT_TRUE(TakeReports().empty());
 }
 
-TEST_F(Appliers, APolylineThatIsNoBayIsRefusedOrIgnored)
+TEST_F(Appliers, ARoleChangeGivesThePolylineANewRoleFiledUnderItsClass)
+{
+	auto Written = Bay->WriteCrdtObject();
+	Written->Role = BFSchema::EPolylineRole::Facade;
+	Bay->UpdateFromCrdt(Written, {}, Project());
+	ASSERT_NE(Bay->GetRoleComponent(), nullptr);
+	EXPECT_EQ(Bay->GetRoleComponent()->GetRoleType(), EBFPolylineRoleType::Facade);
+	EXPECT_EQ(Bay->GetRoleComponent()->GetOuter(), Bay);
+	const FBFCanvasArray& Items = Level->KeyPlan->KeyplanItems;
+	EXPECT_TRUE(Items.Contains(Bay));
+	const auto Facades = Items.GetByClassPair(UBFPolyLineData::StaticClass(), Bay->GetRoleComponent()->GetClass());
+	EXPECT_NE(std::find(Facades.begin(), Facades.end(), Bay), Facades.end());
+	const auto Bays = Items.GetByClassPair(UBFPolyLineData::StaticClass(), UBFStructuralBayPolylineRole::StaticClass());
+	EXPECT_EQ(std::find(Bays.begin(), Bays.end(), Bay), Bays.end());
+	EXPECT_EQ(Bay->WriteCrdtObject()->Role, BFSchema::EPolylineRole::Facade);
+
+	// A role index beyond the schema's is reported; the polyline keeps its role.
+	Written->Role = static_cast<BFSchema::EPolylineRole>(40);
+	Bay->UpdateFromCrdt(Written, {}, Project());
+	EXPECT_TRUE(ReportsContain("is no role"));
+	EXPECT_EQ(Bay->GetRoleComponent()->GetRoleType(), EBFPolylineRoleType::Facade);
+}
+
+TEST_F(Appliers, APathBelowTheAssemblyOfAPolylineThatIsNoBayIsIgnored)
 {
 	UBFPolyLineData* Spatial = MakePolyline(Level->KeyPlan, UBFSpatialPolylineRole::StaticClass(), 3);
 	auto Written = Spatial->WriteCrdtObject();
-	Spatial->UpdateFromCrdt(Written, {}, Project());
-	EXPECT_TRUE(ReportsContain(Refusal));
 	Spatial->UpdateFromCrdt(Written, {Key("assembly")}, Project());
 	EXPECT_TRUE(TakeReports().empty());
-
-	// A path below the bay that does not pass its assembly is reported.
-	Bay->UpdateFromCrdt(WriteEditedBay(), {Key("nodes"), FBFCrdtPathSegment::MakeIndex(0)}, Project());
-	EXPECT_TRUE(ReportsContain("Assertion Failed"));
 	EXPECT_EQ(RoleChanges, 0);
 }

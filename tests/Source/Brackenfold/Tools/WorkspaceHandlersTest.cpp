@@ -17,13 +17,13 @@
 
 namespace
 {
-class WorkspaceHandlers : public StateMachineScene
-{
-protected:
-	WorkspaceHandlers() { Frame(2); }
+	class WorkspaceHandlers : public StateMachineScene
+	{
+	protected:
+		WorkspaceHandlers() { Frame(2); }
 
-	UBFProjectData* Project() const { return Owner()->ProjectData; }
-};
+		UBFProjectData* Project() const { return Owner()->ProjectData; }
+	};
 }
 
 TEST_F(WorkspaceHandlers, ThePagesDesignOptionOrderIsOneUndoStep)
@@ -35,19 +35,21 @@ TEST_F(WorkspaceHandlers, ThePagesDesignOptionOrderIsOneUndoStep)
 	ASSERT_NE(Localhub, nullptr);
 	ASSERT_TRUE(Localhub->OnDesignOptionReordered.IsBound());
 	int32 Refreshes = 0;
-	Cast<UBFMainScreenUI>(Machine()->GetCurrentUI())->ClassChangeEvents.FindOrAdd(UBFTopLevelDesignOptionData::StaticClass()).AddLambda([&Refreshes] {
-		++Refreshes;
-	});
+	Cast<UBFMainScreenUI>(Machine()->GetCurrentUI())
+		->ClassChangeEvents.FindOrAdd(UBFTopLevelDesignOptionData::StaticClass())
+		.AddLambda([&Refreshes] { ++Refreshes; });
 	const std::size_t Entries = Owner()->ProjectHistory->HistoryStack.size();
 
-	// The page's list may hold nulls and need not name every option: none is lost.
+	// A list that is not the project's options reordered (a null, a repeat, one missing) would lose
+	// or duplicate options: it is reported and changes nothing.
 	Localhub->OnDesignOptionReordered.Execute({Third, nullptr, First, Third});
-	const std::vector<UBFTopLevelDesignOptionData*> Expected{Third, First, Second};
-	ASSERT_EQ(Project()->DesignOptions.size(), Expected.size());
-	for (std::size_t Index = 0; Index < Expected.size(); ++Index)
-	{
-		EXPECT_EQ(Project()->DesignOptions[Index], Expected[Index]) << Index;
-	}
+	EXPECT_FALSE(Reports.Take().empty());
+	EXPECT_EQ(Project()->DesignOptions, (std::vector<TObjectPtr<UBFTopLevelDesignOptionData>>{First, Second, Third}));
+
+	Localhub->OnDesignOptionReordered.Execute({Third, First, Second});
+	EXPECT_EQ(Project()->DesignOptions, (std::vector<TObjectPtr<UBFTopLevelDesignOptionData>>{Third, First, Second}));
+	// The new order goes to the shared document.
+	EXPECT_FALSE(Owner()->GetOutgoingChanges().empty());
 	ASSERT_EQ(Owner()->ProjectHistory->HistoryStack.size(), Entries + 1);
 	EXPECT_EQ(Owner()->ProjectHistory->HistoryStack.back().Description, "Reordered design options");
 	EXPECT_EQ(Refreshes, 1) << "the design option lists refresh";

@@ -37,6 +37,25 @@ FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
 }
 
+// The possible matches of the subscription's filter that names the fewest, in Fewest; false when
+// every filter may match anything. Possible is scratch space.
+bool CollectFewestPossibleMatches(const UBFProjectData& Project, const FBFDataObjectChangeSubscription& Subscription,
+	std::vector<FBFDataObjectKey>& Possible, std::vector<FBFDataObjectKey>& Fewest)
+{
+	const UBFBaseDataObject* Owner = Subscription.OwnerKey.IsValid() ? Project.ResolveKey(Subscription.OwnerKey) : nullptr;
+	bool bNarrowed = false;
+	for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
+	{
+		Possible.clear();
+		if (Filter->CollectPossibleMatches(Project, Owner, Possible) && (!bNarrowed || Possible.size() < Fewest.size()))
+		{
+			bNarrowed = true;
+			std::swap(Fewest, Possible);
+		}
+	}
+	return bNarrowed;
+}
+
 // The object's watcher list as the index holds it now and, when it lists any entry, the object's
 // tracked mask: an object nobody watches costs one look-up.
 FBFWatchLookup FindWatchLookup(
@@ -970,17 +989,7 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 		for (int32 SubscriptionIndex = 0; SubscriptionIndex < static_cast<int32>(ToEvaluate.size()); ++SubscriptionIndex)
 		{
 			const FBFDataObjectChangeSubscription& Subscription = *ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)];
-			const UBFBaseDataObject* Owner = Subscription.OwnerKey.IsValid() ? Project->ResolveKey(Subscription.OwnerKey) : nullptr;
-			bool bNarrowed = false;
-			for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
-			{
-				Possible.clear();
-				if (Filter->CollectPossibleMatches(*Project, Owner, Possible) && (!bNarrowed || Possible.size() < Fewest.size()))
-				{
-					bNarrowed = true;
-					std::swap(Fewest, Possible);
-				}
-			}
+			const bool bNarrowed = CollectFewestPossibleMatches(*Project, Subscription, Possible, Fewest);
 			if (!bNarrowed)
 			{
 				Broad.push_back(SubscriptionIndex);
@@ -1065,17 +1074,7 @@ bool UBFDataObjectChangeBroker::EvaluateNewSubscriptionsNarrowly(
 	for (int32 SubscriptionIndex = 0; SubscriptionIndex < static_cast<int32>(ToEvaluate.size()); ++SubscriptionIndex)
 	{
 		const FBFDataObjectChangeSubscription& Subscription = *ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)];
-		const UBFBaseDataObject* Owner = Subscription.OwnerKey.IsValid() ? Project->ResolveKey(Subscription.OwnerKey) : nullptr;
-		bool bNarrowed = false;
-		for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
-		{
-			Possible.clear();
-			if (Filter->CollectPossibleMatches(*Project, Owner, Possible) && (!bNarrowed || Possible.size() < Fewest.size()))
-			{
-				bNarrowed = true;
-				std::swap(Fewest, Possible);
-			}
-		}
+		const bool bNarrowed = CollectFewestPossibleMatches(*Project, Subscription, Possible, Fewest);
 		if (!bNarrowed || Fewest.size() * 4 > static_cast<std::size_t>(TrackedObjects.Num()))
 		{
 			return false;
