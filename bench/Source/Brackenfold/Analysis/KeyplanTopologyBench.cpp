@@ -13,6 +13,8 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDiffSpacesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Source/Brackenfold/Analysis/PlanShapes.h"
+#include "bench/Source/Brackenfold/Analysis/SpacesStages.h"
 #include "tests/Source/Brackenfold/Analysis/KeyplanTopologySupport.h"
 
 #include <benchmark/benchmark.h>
@@ -24,28 +26,12 @@ using namespace KeyplanTopology;
 
 namespace
 {
-	// About Polylines polylines: the corridor module repeated in a square grid, modules apart.
+	// About Polylines polylines: the corridor module (seven polylines, thirteen segments) repeated in
+	// a square grid, modules apart.
 	FPlanDraft CorridorGrid(int32 Polylines)
 	{
-		const int32 Modules = std::max(1, Polylines / 7);
-		const int32 Columns = static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(Modules))));
-		FPlanDraft Draft;
-		for (int32 Module = 0; Module < Modules; ++Module)
-		{
-			const double X = 2500.0 * (Module % Columns);
-			const double Y = 1500.0 * (Module / Columns);
-			const uint32 Base = 100u * static_cast<uint32>(Module + 1);
-			auto Node = [&](uint32 Number, double PX, double PY) { Draft.Node(Base + Number, X + PX, Y + PY); };
-			Node(1, 0, 0), Node(2, 2000, 0), Node(3, 2000, 1200), Node(4, 0, 1200);
-			Draft.Chain({Base + 1, Base + 2, Base + 3, Base + 4}, true, Base + 90);
-			Node(5, 0, 500), Node(6, 2000, 500), Node(7, 0, 700), Node(8, 2000, 700);
-			Draft.Segment(Base + 5, Base + 6, Base + 91).Segment(Base + 7, Base + 8, Base + 92);
-			Node(9, 1000, 0), Node(10, 1000, 500), Node(11, 700, 700), Node(12, 700, 1200), Node(13, 1400, 700), Node(14, 1400, 1200);
-			Draft.Segment(Base + 9, Base + 10, Base + 93).Segment(Base + 11, Base + 12, Base + 94).Segment(Base + 13, Base + 14, Base + 95);
-			Node(15, 300, 150), Node(16, 500, 150), Node(17, 500, 350), Node(18, 300, 350);
-			Draft.Chain({Base + 15, Base + 16, Base + 17, Base + 18}, true, Base + 96);
-		}
-		return Draft;
+		uint32 MovedNode = 0;
+		return PlanShapes::CorridorGrid(13 * static_cast<int64>(Polylines / 7), MovedNode);
 	}
 
 	void BM_SpacesFirstRun(benchmark::State& State)
@@ -113,42 +99,6 @@ namespace
 
 namespace
 {
-	// The spaces stages after the regions, over the face stages.
-	struct FSpacesStages
-	{
-		explicit FSpacesStages(FBFSpacesAnalysisData& InData) : Data(InData), Faces(InData), Calculate(&InData), Inherit(&InData), Diff(&InData) {}
-
-		void Run(const FPlanDraft& Draft)
-		{
-			Faces.Run(Draft);
-			Calculate.Execute(nullptr);
-			Inherit.Execute(nullptr);
-			Diff.Execute(nullptr);
-		}
-
-		// Every calculated space becomes a seed, frozen as during a tool's drag.
-		void FreezeSeeds()
-		{
-			Data.SpaceSeeds.clear();
-			for (const FBFCalculatedSpace& Space : Data.CalculatedSpaces)
-			{
-				FBFSpaceSeed& Seed = Data.SpaceSeeds.emplace_back();
-				for (const std::vector<FVector2D>& Loop : Space.GetEdgeLoopPoints(Data))
-				{
-					Seed.EdgeLoops.push_back(FBFEdgeLoop{Loop});
-				}
-				Seed.TopologyHash = Space.GetTopologyHash();
-				Seed.SpaceTypeKey = FBFDataObjectKey(FGuid(7, 7, 7, Seed.TopologyHash));
-			}
-			Data.bSeedsFrozen = true;
-		}
-
-		FBFSpacesAnalysisData& Data;
-		FFaceStages Faces;
-		FBFCalculateSpacesStage Calculate;
-		FBFInheritSpaceTypesStage Inherit;
-		FBFDiffSpacesStage Diff;
-	};
 
 	struct FDeckStages
 	{
@@ -194,7 +144,7 @@ namespace
 		for (auto _ : State)
 		{
 			auto Data = std::make_unique<FBFSpacesAnalysisData>();
-			FSpacesStages Stages(*Data);
+			BenchSpaces::FSpacesStages Stages(*Data);
 			Stages.Run(Draft);
 			benchmark::DoNotOptimize(Data->SpacesToCreate.size());
 		}
@@ -205,7 +155,7 @@ namespace
 		FBFScopedFeatureFlags Flags;
 		FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
 		FBFSpacesAnalysisData Data;
-		FSpacesStages Stages(Data);
+		BenchSpaces::FSpacesStages Stages(Data);
 		Stages.Run(Draft);
 		Stages.FreezeSeeds();
 		double Step = 10.0;
@@ -222,7 +172,7 @@ namespace
 		FBFScopedFeatureFlags Flags;
 		const FPlanDraft Draft = CorridorGrid(static_cast<int32>(State.range(0)));
 		FBFSpacesAnalysisData Data;
-		FSpacesStages Stages(Data);
+		BenchSpaces::FSpacesStages Stages(Data);
 		Stages.Run(Draft);
 		Stages.FreezeSeeds();
 		for (auto _ : State)

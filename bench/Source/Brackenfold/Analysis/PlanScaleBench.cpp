@@ -13,6 +13,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Source/Brackenfold/Analysis/PlanShapes.h"
+#include "bench/Source/Brackenfold/Analysis/SpacesStages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,49 +69,6 @@ namespace
 
 	double MillisecondsSince(FClock::time_point Start) { return std::chrono::duration<double, std::milli>(FClock::now() - Start).count(); }
 
-	// The spaces stages after the face stages, as the spaces pipeline runs them.
-	struct FSpacesRun
-	{
-		explicit FSpacesRun(FBFSpacesAnalysisData& InData)
-			: Data(InData)
-			, Faces(InData)
-			, Calculate(&InData)
-			, Inherit(&InData)
-			, Diff(&InData)
-		{
-		}
-
-		void Run(const FPlanDraft& Draft)
-		{
-			Faces.Run(Draft);
-			Calculate.Execute(nullptr);
-			Inherit.Execute(nullptr);
-			Diff.Execute(nullptr);
-		}
-
-		// Every calculated space becomes a seed, frozen as during a tool's drag.
-		void FreezeSeeds()
-		{
-			Data.SpaceSeeds.clear();
-			for (const FBFCalculatedSpace& Space : Data.CalculatedSpaces)
-			{
-				FBFSpaceSeed& Seed = Data.SpaceSeeds.emplace_back();
-				for (const std::vector<FVector2D>& Loop : Space.GetEdgeLoopPoints(Data))
-				{
-					Seed.EdgeLoops.push_back(FBFEdgeLoop{Loop});
-				}
-				Seed.TopologyHash = Space.GetTopologyHash();
-				Seed.SpaceTypeKey = FBFDataObjectKey(FGuid(7, 7, 7, Seed.TopologyHash));
-			}
-			Data.bSeedsFrozen = true;
-		}
-
-		FBFSpacesAnalysisData& Data;
-		FFaceStages Faces;
-		FBFCalculateSpacesStage Calculate;
-		FBFInheritSpaceTypesStage Inherit;
-		FBFDiffSpacesStage Diff;
-	};
 
 	std::string NameOf(const char* Measure, EShape Shape) { return std::string(Measure) + "/" + std::to_string(static_cast<int>(Shape)); }
 
@@ -149,7 +107,7 @@ namespace
 		for (auto _ : State)
 		{
 			auto Data = std::make_unique<FBFSpacesAnalysisData>();
-			FSpacesRun Run(*Data);
+			BenchSpaces::FSpacesStages Run(*Data);
 			const FClock::time_point Start = FClock::now();
 			Run.Run(Draft);
 			Total += MillisecondsSince(Start);
@@ -166,7 +124,7 @@ namespace
 		uint32 Moved = 0;
 		FPlanDraft Draft = MakeShape(Shape, State.range(1), Moved);
 		FBFSpacesAnalysisData Data;
-		FSpacesRun Run(Data);
+		BenchSpaces::FSpacesStages Run(Data);
 		Run.Run(Draft);
 		Run.FreezeSeeds();
 		double Step = 10.0;
