@@ -7,9 +7,10 @@ std::shared_ptr<FJsonObject> FBFPropertyRecord::ToJson() const
 	auto Json = std::make_shared<FJsonObject>();
 	Json->SetStringField("DisplayName", DisplayName);
 	Json->SetField("Value", Value ? Value : std::make_shared<FJsonValueNull>());
-	Json->SetStringField("Type", Type);
+	// The page's panel reads a member's units from "Type" and its declared type text from "TypeHint".
+	Json->SetStringField("Type", TypeHint);
 	Json->SetNumberField("Flags", Flags);
-	Json->SetStringField("TypeHint", TypeHint);
+	Json->SetStringField("TypeHint", Type);
 	return Json;
 }
 
@@ -18,8 +19,8 @@ FBFPropertyRecord FBFPropertyRecord::FromJson(const FJsonObject& Json)
 	FBFPropertyRecord Record;
 	Json.TryGetStringField("DisplayName", Record.DisplayName);
 	Record.Value = Json.TryGetField("Value");
-	Json.TryGetStringField("Type", Record.Type);
+	Json.TryGetStringField("Type", Record.TypeHint);
 	Record.Flags = static_cast<uint8>(BFJsonUtils::GetIntegerPart(Json, "Flags") & 0xFF);
-	Json.TryGetStringField("TypeHint", Record.TypeHint);
+	Json.TryGetStringField("TypeHint", Record.Type);
 	return Record;
 }

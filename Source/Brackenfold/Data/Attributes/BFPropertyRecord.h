@@ -1,6 +1,7 @@
 // FBFPropertyRecord: what the page's property panel receives for one exposed member and sends back
-// with a new value: {"DisplayName", "Value", "Type" (the member's declared type text), "Flags" (bit 0
-// read-only, bit 2 has choices), "TypeHint" (the member's descriptor)}.
+// with a new value: {"DisplayName", "Value", "Type" (the member's descriptor, `TypeHint` here, such as
+// "Type=Property, Unit=Length"), "Flags" (bit 0 read-only, bit 2 has choices), "TypeHint" (the member's
+// declared type text, `Type` here)}.
 #pragma once
 
 #include "Platform/Core/Containers/Set.h"
@@ -25,7 +26,7 @@ struct FBFPropertyRecord
 	// that is not valid are ignored.
 	[[nodiscard]] bool IsValid() const { return !DisplayName.empty() && !Type.empty(); }
 
-	// The fields in this order.
+	// The fields in this order, the descriptor as "Type" and the declared type text as "TypeHint".
 	std::shared_ptr<FJsonObject> ToJson() const;
 	// Missing fields read as empty; "Flags" keeps the low 8 bits of its integer part.
 	static FBFPropertyRecord FromJson(const FJsonObject& Json);

@@ -97,8 +97,8 @@ void BM_SetPropertyOnBuildings(benchmark::State& State)
 	for (auto _ : State)
 	{
 		const std::string Data = "{\"Objects\":[" + Guids + R"(],"Property":{"DisplayName":"Default Level Height","Value":)" +
-			std::to_string(300 + (++Round % 50)) + R"(,"Type":"float","Flags":)" + std::to_string(Flags) +
-			R"(,"TypeHint":"Type=Property, Unit=Length"},"Metadata":0,"MetadataFlags":0})";
+			std::to_string(300 + (++Round % 50)) + R"(,"Type":"Type=Property, Unit=Length","Flags":)" + std::to_string(Flags) +
+			R"(,"TypeHint":"float"},"Metadata":0,"MetadataFlags":0})";
 		const auto Start = std::chrono::steady_clock::now();
 		const FBFBindingCallbackResponse Answer = Bench().Properties().InternalHandleReceiveEvent("set_property", Data);
 		TotalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();

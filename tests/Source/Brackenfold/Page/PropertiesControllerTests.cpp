@@ -96,8 +96,8 @@ protected:
 
 	static std::string HeightRecord(const char* Value, int32 Flags)
 	{
-		return std::string(R"({"DisplayName":"Default Level Height","Value":)") + Value + R"(,"Type":"float","Flags":)" + std::to_string(Flags) +
-			R"(,"TypeHint":"Type=Property, Unit=Length"})";
+		return std::string(R"({"DisplayName":"Default Level Height","Value":)") + Value + R"(,"Type":"Type=Property, Unit=Length","Flags":)" +
+			std::to_string(Flags) + R"(,"TypeHint":"float"})";
 	}
 };
 }
@@ -183,8 +183,8 @@ TEST_F(PageProperties, SetPropertyOnThreeBuildingsIsOneUndoStepAndChangesEach)
 	EXPECT_EQ(SetProperty(Buildings, HeightRecord("[1]", 8)), "{}");
 	EXPECT_FLOAT_EQ(Third->GetDefaultLevelHeight(), 400.0f) << "a value that does not convert changes nothing";
 
-	const std::string EmptyType = R"({"DisplayName":"Default Level Height","Value":500,"Type":"","Flags":0,"TypeHint":""})";
-	const std::string EmptyName = R"({"DisplayName":"","Value":500,"Type":"float","Flags":0,"TypeHint":""})";
+	const std::string EmptyType = R"({"DisplayName":"Default Level Height","Value":500,"Type":"Type=Property, Unit=Length","Flags":0,"TypeHint":""})";
+	const std::string EmptyName = R"({"DisplayName":"","Value":500,"Type":"","Flags":0,"TypeHint":"float"})";
 	for (const std::string& Refused : {EmptyType, EmptyName})
 	{
 		EXPECT_EQ(SetProperty(Buildings, Refused), "failed") << Refused;
@@ -201,7 +201,7 @@ TEST_F(PageProperties, ReadOnlyPropertiesAreWrittenOnlyThroughTheirDataSource)
 	Small.Building->OnChanged.AddLambda([&Changes](UBFBaseDataObject*) { ++Changes; });
 	const float Area = Small.Building->GetBuildingFootprintArea();
 	// The page claims the computed area is writable.
-	EXPECT_EQ(SetProperty({Small.Building}, R"({"DisplayName":"Footprint Area","Value":5,"Type":"float","Flags":0,"TypeHint":""})"), "{}");
+	EXPECT_EQ(SetProperty({Small.Building}, R"({"DisplayName":"Footprint Area","Value":5,"Type":"","Flags":0,"TypeHint":"float"})"), "{}");
 	EXPECT_FLOAT_EQ(Small.Building->GetBuildingFootprintArea(), Area);
 	EXPECT_EQ(Changes, 0);
 
@@ -209,7 +209,7 @@ TEST_F(PageProperties, ReadOnlyPropertiesAreWrittenOnlyThroughTheirDataSource)
 	UBFKeyPlanData* Podium = UBFKeyPlanData::CreateKeyPlan(Project(), Small.Building, "Podium");
 	Small.Building->AddKeyPlan(Podium);
 	const std::string Choice = "{\"DisplayName\":\"Key Plan\",\"Value\":{\"Guid\":\"" + GuidOf(Podium) +
-		"\"},\"Type\":\"UBFKeyPlanData*\",\"Flags\":5,\"TypeHint\":\"Type=Property, Unit=Select\"}";
+		"\"},\"Type\":\"Type=Property, Unit=Select\",\"Flags\":5,\"TypeHint\":\"UBFKeyPlanData*\"}";
 	EXPECT_EQ(SetProperty({Small.Levels[0]}, Choice), "{}");
 	EXPECT_EQ(Small.Levels[0]->KeyPlan, Podium);
 	EXPECT_EQ(LastUndo(), "Changed property Key Plan.") << "an object value has no text";

@@ -47,8 +47,8 @@ TEST_F(PropertyPanel, BuildingRecordsFollowTheWalkOrder)
 		EXPECT_EQ(Records[Index].TypeHint, Expected[Index].TypeHint);
 	}
 	EXPECT_EQ(BFJsonUtils::ObjectToString(Records[2].ToJson()),
-		"{\"DisplayName\":\"Default Level Height\",\"Value\":300,\"Type\":\"float\",\"Flags\":0,"
-		"\"TypeHint\":\"Type=Property, Unit=Length\"}");
+		"{\"DisplayName\":\"Default Level Height\",\"Value\":300,\"Type\":\"Type=Property, Unit=Length\","
+		"\"Flags\":0,\"TypeHint\":\"float\"}");
 }
 
 TEST_F(PropertyPanel, ReferencesAndBareMembersList)

@@ -151,8 +151,8 @@ TEST_F(PropertyMatricesEndToEnd, TheBuildingsAnswerIsTheGoldenText)
 	const FJsonValueArrayType& Records = Found[0]->GetArrayField("PropertySet");
 	ASSERT_GE(Records.size(), 3u);
 	EXPECT_EQ(BFJsonUtils::ObjectToString(Records[2]->AsObject()),
-		"{\"DisplayName\":\"Default Level Height\",\"Value\":304.79998779296875,\"Type\":\"float\",\"Flags\":0,"
-		"\"TypeHint\":\"Type=Property, Unit=Length\"}");
+		"{\"DisplayName\":\"Default Level Height\",\"Value\":304.79998779296875,\"Type\":\"Type=Property, Unit=Length\","
+		"\"Flags\":0,\"TypeHint\":\"float\"}");
 }
 
 TEST_F(PropertyMatricesEndToEnd, TheHeightIsSetThroughItsSetterOnceAndAFigureIsRefused)

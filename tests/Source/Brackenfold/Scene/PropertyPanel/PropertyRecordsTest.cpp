@@ -75,8 +75,8 @@ TEST(PropertyRecord, JsonKeepsItsKeyOrderAndFlagsKeepTheirLowByte)
 {
 	const FBFPropertyRecord Height{"Default Level Height", std::make_shared<FJsonValueNumber>(304.8f), "float", 0, "Type=Property, Unit=Length"};
 	EXPECT_EQ(BFJsonUtils::ObjectToString(Height.ToJson()),
-		"{\"DisplayName\":\"Default Level Height\",\"Value\":304.79998779296875,\"Type\":\"float\",\"Flags\":0,"
-		"\"TypeHint\":\"Type=Property, Unit=Length\"}");
+		"{\"DisplayName\":\"Default Level Height\",\"Value\":304.79998779296875,\"Type\":\"Type=Property, Unit=Length\","
+		"\"Flags\":0,\"TypeHint\":\"float\"}");
 
 	const std::pair<double, uint8> FlagRows[] = {{263.0, 7}, {263.9, 7}, {8.0, 8}, {-1.0, 255}};
 	for (const auto& [Sent, Kept] : FlagRows)
@@ -120,7 +120,7 @@ TEST_F(PropertyRecords, ASetRequestKeepsOnlyLiveObjectsOfTheProject)
 	const std::string Text = "{\"Objects\":[\"" + Second->GetObjectId().ToString() + "\",\"00000000000000000000000000000000\",\"" +
 		FGuid::NewGuid().ToString() + "\",\"nonsense\",7,\"" + Deleted->GetObjectId().ToString() + "\",\"" + Level->GetObjectId().ToString() +
 		"\"],\"Property\":{\"DisplayName\":\"Key Plan\",\"Value\":{\"Guid\":\"AB\"},"
-		"\"Type\":\"UPanelTestKeyPlan*\",\"Flags\":263,\"TypeHint\":\"Type=Property, Unit=Select\"},"
+		"\"Type\":\"Type=Property, Unit=Select\",\"Flags\":263,\"TypeHint\":\"UPanelTestKeyPlan*\"},"
 		"\"Metadata\":-3.7,\"MetadataFlags\":511}";
 	const std::shared_ptr<FJsonObject> Json = BFJsonUtils::StringToObject(Text);
 	ASSERT_NE(Json, nullptr);
