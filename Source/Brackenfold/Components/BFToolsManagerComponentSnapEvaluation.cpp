@@ -186,7 +186,7 @@ FBFAppSnapState UBFToolsManagerComponent::EvaluateSnapCandidates(FBFCursorContex
 		std::vector<FBFSnappableLineSegment> Segments = GatherSnappableLineSegments(Query);
 		if (Segments.size() > 1)
 		{
-			std::vector<FBFSnappablePoint> Crossings = BFSnapUtils::IntersectSnappableSegments(Segments, Query.CursorPoint.Point2D, Query.Tolerance);
+			std::vector<FBFSnappablePoint> Crossings = BFSnapUtils::GetIntersectionSnapPoints(Segments, Query.CursorPoint.Point2D, Query.Tolerance);
 			Points.insert(Points.end(), Crossings.begin(), Crossings.end());
 		}
 		if (PlaneContext.bLevelFocused && !PlaneContext.bSkipPlaneFilter)

@@ -84,12 +84,6 @@ std::vector<FBFSnappablePoint> GetIntersectionSnapPoints(
 	return Points;
 }
 
-std::vector<FBFSnappablePoint> IntersectSnappableSegments(
-	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance)
-{
-	return GetIntersectionSnapPoints(Segments, Cursor, Tolerance);
-}
-
 FVector2D ClosestPointOnKeyedSegment(const FBFKeyedLineSegment& Segment, const FVector2D& Point)
 {
 	const FVector2D Direction = Segment.End - Segment.Start;

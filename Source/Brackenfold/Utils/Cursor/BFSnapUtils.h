@@ -39,9 +39,6 @@ struct FBFCanvasSegment
 // Each point takes the plane of the earlier segment and is out of focus when either segment is.
 [[nodiscard]] std::vector<FBFSnappablePoint> GetIntersectionSnapPoints(
 	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance);
-// The snap evaluation's older name of GetIntersectionSnapPoints.
-[[nodiscard]] std::vector<FBFSnappablePoint> IntersectSnappableSegments(
-	const std::vector<FBFSnappableLineSegment>& Segments, const FVector2D& Cursor, float Tolerance);
 
 // The foot of the point on the segment's infinite line (not clamped to its ends); the start when
 // the segment has no direction. Segment and point in one space.

@@ -1,7 +1,7 @@
 // The snapping of one mouse move (EvaluateSnapping and SetAppSnapState) over a focused level of
-// 500 and 5000 polylines, 1000 scripted moves each, on the data-object path and on the selection
-// refactor's spatial-cache path: microseconds per move (median and 99th percentile), the growth
-// from 500 to 5000, and the refactor path's share spent in GetRootSpaceTransform.
+// 100, 1000 and 10000 polylines, 1000 scripted moves each, on the data-object path and on the
+// selection refactor's spatial-cache path: microseconds per move (median and 99th percentile), the
+// growth per decade of polylines, and the refactor path's share spent in GetRootSpaceTransform.
 #include "Platform/Core/Math/ProjectionMatrices.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
@@ -168,8 +168,8 @@ void RunMoves(benchmark::State& State, bool bRefactor)
 void BM_SnapMoveObjects(benchmark::State& State) { RunMoves(State, /*bRefactor=*/false); }
 void BM_SnapMoveRefactor(benchmark::State& State) { RunMoves(State, /*bRefactor=*/true); }
 
-BENCHMARK(BM_SnapMoveObjects)->Arg(500)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SnapMoveRefactor)->Arg(500)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapMoveObjects)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapMoveRefactor)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)
@@ -180,14 +180,18 @@ int main(int argc, char** argv)
 	for (const bool bRefactor : {false, true})
 	{
 		const char* Path = bRefactor ? "refactor" : "objects";
-		const auto Small = Results.find({bRefactor, 500});
-		const auto Large = Results.find({bRefactor, 5000});
-		if (Small == Results.end() || Large == Results.end())
+		for (int64_t Polylines = 100; Polylines < 10000; Polylines *= 10)
 		{
-			continue;
+			const auto Small = Results.find({bRefactor, Polylines});
+			const auto Large = Results.find({bRefactor, Polylines * 10});
+			if (Small == Results.end() || Large == Results.end())
+			{
+				continue;
+			}
+			std::printf("%s path: median %.1f us -> %.1f us per move (x%.2f from %lld to %lld polylines), p99 %.1f us -> %.1f us\n",
+				Path, Small->second.Median, Large->second.Median, Large->second.Median / Small->second.Median,
+				static_cast<long long>(Polylines), static_cast<long long>(Polylines * 10), Small->second.P99, Large->second.P99);
 		}
-		std::printf("%s path: median %.1f us -> %.1f us per move (x%.2f from 500 to 5000 polylines), p99 %.1f us -> %.1f us\n", Path,
-			Small->second.Median, Large->second.Median, Large->second.Median / Small->second.Median, Small->second.P99, Large->second.P99);
 	}
 	for (const auto& [Polylines, Micros] : RootTransformMicros)
 	{
