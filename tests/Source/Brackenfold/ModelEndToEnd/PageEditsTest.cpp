@@ -300,20 +300,10 @@ namespace
 		}
 
 		// Save, answered as the page would, and open the file in a fresh world: the same project.
-		World->Owner()->CurrentProjectFilePath = File.string();
-		World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
-		ASSERT_TRUE(World->Owner()->SaveProjectData());
-		ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(File); }));
-		const std::string Saved = ProjectForms();
-		World.reset();
-		World = std::make_unique<BFPageWorld::FWorld>();
-		std::string FileBase64;
-		World->Owner()->OnProjectLoadFromFileRequestedCrdt.AddLambda(
-			[&](std::shared_ptr<FJsonObject> Request) { FileBase64 = Request->GetStringField("fileBase64"); });
-		ASSERT_TRUE(World->Owner()->LoadProjectDataFromFile(File.string()));
-		const std::optional<std::vector<uint8>> Bytes = FBase64::Decode(FileBase64);
-		ASSERT_TRUE(Bytes.has_value());
-		AdoptOn("project-2", &*Bytes);
+		std::string Saved;
+		std::vector<uint8> Bytes;
+		ASSERT_NO_FATAL_FAILURE(SaveAndOpenInAFreshWorld(File, Saved, Bytes));
+		AdoptOn("project-2", &Bytes);
 		EXPECT_EQ(ProjectForms(), Saved);
 	}
 

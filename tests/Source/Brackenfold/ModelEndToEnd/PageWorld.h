@@ -28,6 +28,9 @@
 #include "tests/Support/PageProjectDocument.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string_view>
 
 namespace BFPageWorld
@@ -164,6 +167,27 @@ namespace BFPageWorld
 		{
 			const wefta::Any* Buildings = Root.find("buildingDesigns");
 			return Buildings != nullptr ? Buildings->find(Id.ToString()) : nullptr;
+		}
+
+		// Saves the project to File, answered as the page would, and opens the file in a fresh world:
+		// OutSaved takes the project's forms before the save, OutBytes the file as the page was sent it.
+		void SaveAndOpenInAFreshWorld(const std::filesystem::path& File, std::string& OutSaved, std::vector<uint8>& OutBytes)
+		{
+			World->Owner()->CurrentProjectFilePath = File.string();
+			World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
+			ASSERT_TRUE(World->Owner()->SaveProjectData());
+			ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(File); }));
+			OutSaved = ProjectForms();
+			World.reset();
+
+			World = std::make_unique<FWorld>();
+			std::string FileBase64;
+			World->Owner()->OnProjectLoadFromFileRequestedCrdt.AddLambda(
+				[&](std::shared_ptr<FJsonObject> Request) { FileBase64 = Request->GetStringField("fileBase64"); });
+			ASSERT_TRUE(World->Owner()->LoadProjectDataFromFile(File.string()));
+			std::optional<std::vector<uint8>> Bytes = FBase64::Decode(FileBase64);
+			ASSERT_TRUE(Bytes.has_value());
+			OutBytes = std::move(*Bytes);
 		}
 
 		// The forms of the project's design options, buildings and sites, and its schema object with

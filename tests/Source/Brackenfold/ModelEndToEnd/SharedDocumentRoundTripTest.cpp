@@ -81,24 +81,13 @@ namespace
 		}
 		EXPECT_EQ(Page->updates_seen("project-1"), PageUpdates);
 
-		// Save, answered as the page would.
-		World->Owner()->CurrentProjectFilePath = File.string();
-		World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
-		ASSERT_TRUE(World->Owner()->SaveProjectData());
-		ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(File); }));
-		const std::string Saved = ProjectForms();
-		World.reset();
-
-		// A fresh world opens the file; the page builds the document from what it was sent.
-		World = std::make_unique<BFPageWorld::FWorld>();
-		std::string FileBase64;
-		World->Owner()->OnProjectLoadFromFileRequestedCrdt.AddLambda(
-			[&](std::shared_ptr<FJsonObject> Request) { FileBase64 = Request->GetStringField("fileBase64"); });
-		ASSERT_TRUE(World->Owner()->LoadProjectDataFromFile(File.string()));
-		const std::optional<std::vector<uint8>> Bytes = FBase64::Decode(FileBase64);
-		ASSERT_TRUE(Bytes.has_value());
-		EXPECT_EQ(*Bytes, BFProjectFile::ReadAll(File.string()).value());
-		AdoptOn("project-2", &*Bytes);
+		// Save, answered as the page would; a fresh world opens the file, and the page builds the
+		// document from what it was sent.
+		std::string Saved;
+		std::vector<uint8> Bytes;
+		ASSERT_NO_FATAL_FAILURE(SaveAndOpenInAFreshWorld(File, Saved, Bytes));
+		EXPECT_EQ(Bytes, BFProjectFile::ReadAll(File.string()).value());
+		AdoptOn("project-2", &Bytes);
 		EXPECT_EQ(ProjectForms(), Saved);
 	}
 }
