@@ -1,7 +1,5 @@
 #include "Platform/Core/Guid.h"
 
-#include <farmhash.h>
-
 #include <array>
 #include <random>
 
@@ -152,15 +150,19 @@ std::string FGuid::ToString(EGuidFormats Format) const
 
 uint32 GetTypeHash(const FGuid& Guid)
 {
-	// farmhash's Fingerprint64 takes the CityHash64 v1.1 path for inputs of up to 16 bytes.
-	char Bytes[16];
-	const uint32 Words[4] = {Guid.A, Guid.B, Guid.C, Guid.D};
-	for (int32 Word = 0; Word < 4; ++Word)
-	{
-		for (int32 Byte = 0; Byte < 4; ++Byte)
-		{
-			Bytes[Word * 4 + Byte] = static_cast<char>((Words[Word] >> (8 * Byte)) & 0xFF);
-		}
-	}
-	return static_cast<uint32>(util::Fingerprint64(Bytes, sizeof(Bytes)));
+	// CityHash64 v1.1 over the 16 little-endian bytes of A, B, C, D (its path for 8 to 16 bytes),
+	// worked on the words directly: the set and map lookups of the whole program hash GUIDs.
+	constexpr uint64 K2 = 0x9ae16a3b2f90404fULL;
+	constexpr uint64 Mul = K2 + 16 * 2;
+	const auto Rotate = [](uint64 Value, int Shift) { return (Value >> Shift) | (Value << (64 - Shift)); };
+	const uint64 First = (static_cast<uint64>(Guid.A) | (static_cast<uint64>(Guid.B) << 32)) + K2;
+	const uint64 Second = static_cast<uint64>(Guid.C) | (static_cast<uint64>(Guid.D) << 32);
+	const uint64 U = Rotate(Second, 37) * Mul + First;
+	const uint64 V = (Rotate(First, 25) + Second) * Mul;
+	uint64 X = (U ^ V) * Mul;
+	X ^= X >> 47;
+	uint64 Y = (V ^ X) * Mul;
+	Y ^= Y >> 47;
+	Y *= Mul;
+	return static_cast<uint32>(Y);
 }

@@ -1,8 +1,10 @@
 #include "Platform/Core/Guid.h"
 
+#include <farmhash.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +106,22 @@ TEST(Guid, TypeHashIsLowHalfOfCityHash64)
 		FGuid Guid;
 		ASSERT_TRUE(FGuid::Parse(Case.Text, Guid));
 		EXPECT_EQ(GetTypeHash(Guid), Case.Hash) << Case.Text;
+	}
+}
+
+// The hash is worked out on the words; farmhash's Fingerprint64 over the bytes is the reference.
+TEST(Guid, TypeHashMatchesFingerprint64OfTheBytes)
+{
+	std::mt19937 Random(99);
+	for (int32 Round = 0; Round < 2000; ++Round)
+	{
+		const FGuid Guid(Random(), Random(), Random(), Random());
+		char Bytes[16];
+		for (int32 Index = 0; Index < 16; ++Index)
+		{
+			Bytes[Index] = static_cast<char>((Guid[Index / 4] >> (8 * (Index % 4))) & 0xFF);
+		}
+		ASSERT_EQ(GetTypeHash(Guid), static_cast<uint32>(util::Fingerprint64(Bytes, sizeof(Bytes)))) << Guid.ToString();
 	}
 }
 

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateSpacesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
@@ -375,6 +376,83 @@ namespace
 		}
 	}
 
+	// The loops as they were traced: every half-edge not yet in a loop, by key, walked by key.
+	std::vector<FBFEdgeLoopKey> LoopsByKeyedWalks(const FBFHalfEdgeSet& HalfEdges)
+	{
+		std::vector<FBFEdgeLoopKey> Loops;
+		TSet<FBFHalfEdgeKey> InLoop;
+		for (const FBFHalfEdge& Record : HalfEdges.Records)
+		{
+			if (InLoop.Contains(Record.Key))
+			{
+				continue;
+			}
+			FBFEdgeLoopKey& Loop = Loops.emplace_back();
+			for (FBFHalfEdgeKey Current = Record.Key;;)
+			{
+				Loop.HalfEdges.push_back(Current);
+				InLoop.Add(Current);
+				Current = HalfEdges.Find(Current)->Next;
+				if (Current == Record.Key)
+				{
+					break;
+				}
+			}
+		}
+		return Loops;
+	}
+
+	// A loop's node ids as they were read: each half-edge's record and its next one's, both by key.
+	std::vector<FGuid> NodeIdsByKeyedLookups(const FBFPlanarEdgeLoop& Loop, const FBFHalfEdgeSet& HalfEdges)
+	{
+		std::vector<FGuid> Ids;
+		for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
+		{
+			const FBFHalfEdge* HalfEdge = HalfEdges.Find(Key);
+			for (const FGuid& Id : {HalfEdge->Origin, HalfEdges.Find(HalfEdge->Next)->Origin})
+			{
+				if (Ids.empty() || Ids.back() != Id)
+				{
+					Ids.push_back(Id);
+				}
+			}
+		}
+		if (Ids.size() > 1 && Ids.front() == Ids.back())
+		{
+			Ids.pop_back();
+		}
+		return Ids;
+	}
+
+	TEST(IndexedStages, TracedLoopsAndTheirNodesAreThoseOfTheKeyedWalks)
+	{
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			const FRunPlan Run(Seed);
+			const FBFKeyplanAnalysisData& Data = Run.Data;
+			EXPECT_TRUE(FBFHalfEdgeExtractor::CheckHalfEdges(Data.HalfEdges, /*bReport=*/false));
+			const std::vector<FBFEdgeLoopKey> Expected = LoopsByKeyedWalks(Data.HalfEdges);
+			std::vector<FBFEdgeLoopKey> Traced;
+			for (const FBFPlanarEdgeLoop& Loop : Data.TracedLoops.Loops)
+			{
+				Traced.push_back(Loop.Key);
+			}
+			EXPECT_GT(Traced.size(), 50u);
+			EXPECT_TRUE(Traced == Expected);
+			std::size_t Loops = 0;
+			for (const std::vector<FBFPlanarEdgeLoop>& Region : Data.Regions)
+			{
+				for (const FBFPlanarEdgeLoop& Loop : Region)
+				{
+					EXPECT_EQ(BFKeyplanUtils::GetEdgeLoopNodeIds(Loop, Data.HalfEdges), NodeIdsByKeyedLookups(Loop, Data.HalfEdges));
+					++Loops;
+				}
+			}
+			EXPECT_GT(Loops, 50u);
+		}
+	}
+
 	TEST(IndexedStages, TheFaceTreeIsTheOneOfInsertingFaceByFace)
 	{
 		for (const uint64 Seed : Seeds)
@@ -494,6 +572,18 @@ namespace
 					Matched += Expected.has_value() ? 1 : 0;
 				}
 				EXPECT_GT(Matched, 50);
+				// The same outlines as one batch, searched in parallel.
+				std::vector<std::vector<std::vector<FVector2D>>> Batch;
+				for (int32 Query = 0; Query < 150; ++Query)
+				{
+					Batch.push_back(Query % 3 == 0 ? SeedLoops[static_cast<std::size_t>(Query)] : Rectangle(400.0));
+				}
+				const std::vector<std::optional<int32>> Found = FBFSeedMatcher(SeedLoops, bEqualOutlineFirst).FindBestSeeds(Batch);
+				ASSERT_EQ(Found.size(), Batch.size());
+				for (std::size_t Query = 0; Query < Batch.size(); ++Query)
+				{
+					EXPECT_EQ(Found[Query], BestSeedByScan(SeedLoops, Batch[Query], bEqualOutlineFirst)) << "batch outline " << Query;
+				}
 			}
 		}
 	}

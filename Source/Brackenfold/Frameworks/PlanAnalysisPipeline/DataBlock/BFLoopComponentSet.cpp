@@ -1,14 +1,16 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFLoopComponentSet.h"
 
-void FBFLoopComponentSet::AddComponent(const FBFLoopComponent& Component)
+#include <utility>
+
+void FBFLoopComponentSet::AddComponent(FBFLoopComponent Component)
 {
 	const int32 Index = static_cast<int32>(Components.size());
-	Components.push_back(Component);
-	for (const FBFPlanarEdgeLoop& Loop : Component.Loops)
+	const FBFLoopComponent& Added = Components.emplace_back(std::move(Component));
+	for (const FBFPlanarEdgeLoop& Loop : Added.Loops)
 	{
 		ComponentByLoopKey.Add(Loop.Key, Index);
 	}
-	ComponentByLoopKey.Add(Component.Outer.Key, Index);
+	ComponentByLoopKey.Add(Added.Outer.Key, Index);
 }
 
 void FBFLoopComponentSet::Reset()

@@ -9,7 +9,7 @@
 struct FBFLoopComponentSet
 {
 	// Appends the component and maps its loops' and its outer loop's keys to it.
-	void AddComponent(const FBFLoopComponent& Component);
+	void AddComponent(FBFLoopComponent Component);
 	void Reset();
 
 	[[nodiscard]] bool Contains(const FBFEdgeLoopKey& Key) const { return ComponentByLoopKey.Contains(Key); }

@@ -2,30 +2,28 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 
+#include <utility>
 #include <vector>
 
 namespace
 {
 	// The loops reached from Start through shared full edges, Start first, then in the order a
 	// breadth-first walk meets them: each loop's neighbours in the order of its half-edges and of
-	// their siblings. Traced loops never share a half-edge, so a loop is known by any of its
-	// half-edges and no loop key is hashed.
+	// their siblings. Traced loops never share a half-edge, so a loop is known by its slot in the
+	// traced set, found through any of its half-edges, and no loop key is hashed. Marks every loop
+	// it reaches in Reached, by slot.
 	std::vector<FBFPlanarEdgeLoop> GatherGroup(
-		const FBFPlanarEdgeLoop& Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced)
+		FSetElementId Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced, std::vector<bool>& Reached)
 	{
-		std::vector<const FBFPlanarEdgeLoop*> Members;
-		TSet<FBFHalfEdgeKey> Reached;
-		const auto Reach = [&Members, &Reached](const FBFPlanarEdgeLoop& Loop) {
-			Members.push_back(&Loop);
-			for (const FBFHalfEdgeKey& HalfEdge : Loop.Key.HalfEdges)
-			{
-				Reached.Add(HalfEdge);
-			}
+		std::vector<FSetElementId> Members;
+		const auto Reach = [&Members, &Reached](FSetElementId Loop) {
+			Members.push_back(Loop);
+			Reached[static_cast<std::size_t>(Loop.AsInteger())] = true;
 		};
 		Reach(Start);
 		for (std::size_t Next = 0; Next < Members.size(); ++Next)
 		{
-			for (const FBFHalfEdgeKey& HalfEdge : Members[Next]->Key.HalfEdges)
+			for (const FBFHalfEdgeKey& HalfEdge : Traced.Loops[Members[Next]].Key.HalfEdges)
 			{
 				const std::vector<FBFHalfEdgeKey>* Siblings = HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
 				if (Siblings == nullptr)
@@ -34,11 +32,8 @@ namespace
 				}
 				for (const FBFHalfEdgeKey& Sibling : *Siblings)
 				{
-					if (Reached.Contains(Sibling))
-					{
-						continue;
-					}
-					if (const FBFPlanarEdgeLoop* Neighbour = Traced.FindLoop(Sibling))
+					const FSetElementId* Neighbour = Traced.LoopByHalfEdge.Find(Sibling);
+					if (Neighbour != nullptr && !Reached[static_cast<std::size_t>(Neighbour->AsInteger())])
 					{
 						Reach(*Neighbour);
 					}
@@ -47,9 +42,9 @@ namespace
 		}
 		std::vector<FBFPlanarEdgeLoop> Loops;
 		Loops.reserve(Members.size());
-		for (const FBFPlanarEdgeLoop* Member : Members)
+		for (const FSetElementId Member : Members)
 		{
-			Loops.push_back(*Member);
+			Loops.push_back(Traced.Loops[Member]);
 		}
 		return Loops;
 	}
@@ -88,16 +83,19 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	}
 	Data->LoopComponents.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
-	for (const FBFPlanarEdgeLoop& Loop : Data->TracedLoops.Loops)
+	const FBFPlanarEdgeLoopSet& Loops = Data->TracedLoops.Loops;
+	// The loops already in a component, by slot.
+	std::vector<bool> Reached(static_cast<std::size_t>(Loops.GetMaxIndex()), false);
+	for (auto Loop = Loops.CreateConstIterator(); Loop; ++Loop)
 	{
-		if (Data->LoopComponents.Contains(Loop.Key))
+		if (Reached[static_cast<std::size_t>(Loop.GetId().AsInteger())])
 		{
 			continue;
 		}
 		FBFLoopComponent Component;
-		Component.Loops = GatherGroup(Loop, Data->HalfEdges, Data->TracedLoops);
+		Component.Loops = GatherGroup(Loop.GetId(), Data->HalfEdges, Data->TracedLoops, Reached);
 		Finalize(Component, Graph);
-		Data->LoopComponents.AddComponent(Component);
+		Data->LoopComponents.AddComponent(std::move(Component));
 	}
 	return true;
 }

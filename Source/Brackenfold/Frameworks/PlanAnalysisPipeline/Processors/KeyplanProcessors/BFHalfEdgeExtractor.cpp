@@ -41,7 +41,9 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool 
 		}
 	};
 	bool bPassed = true;
-	TMap<FBFHalfEdgeKey, FBFHalfEdgeKey> NamedBy;
+	// The next half-edges named so far: by slot when they are records, else by key.
+	std::vector<bool> NamedSlots(static_cast<std::size_t>(HalfEdges.Records.GetMaxIndex()), false);
+	TSet<FBFHalfEdgeKey> NamedOthers;
 	for (const FBFHalfEdge& Record : HalfEdges.Records)
 	{
 		if (Record.Next == Record.Key)
@@ -49,17 +51,27 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool 
 			Fail("A Half-Edge is determined to be connected to itself!");
 			bPassed = false;
 		}
-		if (HalfEdges.Find(Record.Next) == nullptr)
+		const FSetElementId NextId = HalfEdges.Records.FindId(Record.Next);
+		if (!NextId.IsValidId())
 		{
 			Fail("A Half-Edge's calculated next edge does not exist among half-edges");
 			bPassed = false;
 		}
-		if (NamedBy.Contains(Record.Next))
+		bool bNamedBefore = false;
+		if (NextId.IsValidId())
+		{
+			bNamedBefore = NamedSlots[static_cast<std::size_t>(NextId.AsInteger())];
+			NamedSlots[static_cast<std::size_t>(NextId.AsInteger())] = true;
+		}
+		else
+		{
+			NamedOthers.Add(Record.Next, &bNamedBefore);
+		}
+		if (bNamedBefore)
 		{
 			Fail("A half-edge's calculated next half edge has no known source full-edge");
 			bPassed = false;
 		}
-		NamedBy.Add(Record.Next, Record.Key);
 	}
 	return bPassed;
 }
@@ -71,7 +83,12 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 		return true;
 	}
 	Data->HalfEdges.Reset();
-	for (const FBFPlanEdge& Edge : Data->SimplifiedPlan.ListFullEdges())
+	const std::vector<FBFPlanEdge> FullEdges = Data->SimplifiedPlan.ListFullEdges();
+	const int32 NumHalfEdges = 2 * static_cast<int32>(FullEdges.size());
+	Data->HalfEdges.Records.Reserve(NumHalfEdges);
+	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
+	Data->HalfEdges.FullEdgeByHalfEdge.Reserve(NumHalfEdges);
+	for (const FBFPlanEdge& Edge : FullEdges)
 	{
 		AddHalfEdge(Edge, 1);
 		AddHalfEdge(Edge, 0);

@@ -16,11 +16,19 @@ bool FBFInheritSpaceTypesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/false, &SeedAnswers);
+	std::vector<std::vector<std::vector<FVector2D>>> Outlines;
+	Outlines.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
+	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
+	{
+		Outlines.push_back(Space.GetEdgeLoopPoints(*Data));
+	}
+	const std::vector<std::optional<int32>> Best = Matcher.FindBestSeeds(Outlines);
+	std::size_t Index = 0;
 	for (FBFCalculatedSpace& Space : Data->CalculatedSpaces)
 	{
-		if (const std::optional<int32> Best = Matcher.FindBestSeed(Space.GetEdgeLoopPoints(*Data)))
+		if (const std::optional<int32>& Seed = Best[Index++])
 		{
-			Space.SpaceTypeKey = Data->SpaceSeeds[static_cast<std::size_t>(*Best)].SpaceTypeKey;
+			Space.SpaceTypeKey = Data->SpaceSeeds[static_cast<std::size_t>(*Seed)].SpaceTypeKey;
 		}
 	}
 	return true;

@@ -151,10 +151,23 @@ namespace BFKeyplanUtils
 				Ids.push_back(Id);
 			}
 		};
-		for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
+		const std::vector<FBFHalfEdgeKey>& Keys = Loop.Key.HalfEdges;
+		// A traced loop's records, each found once: the record after a key is that of the next key.
+		std::vector<const FBFHalfEdge*> Records;
+		Records.reserve(Keys.size());
+		for (const FBFHalfEdgeKey& Key : Keys)
 		{
-			const FBFHalfEdge* HalfEdge = HalfEdges.Find(Key);
-			const FBFHalfEdge* Next = HalfEdge != nullptr ? HalfEdges.Find(HalfEdge->Next) : nullptr;
+			Records.push_back(HalfEdges.Find(Key));
+		}
+		for (std::size_t Index = 0; Index < Keys.size(); ++Index)
+		{
+			const FBFHalfEdge* HalfEdge = Records[Index];
+			const std::size_t Following = Index + 1 < Keys.size() ? Index + 1 : 0;
+			const FBFHalfEdge* Next = nullptr;
+			if (HalfEdge != nullptr)
+			{
+				Next = HalfEdge->Next == Keys[Following] ? Records[Following] : HalfEdges.Find(HalfEdge->Next);
+			}
 			if (Next == nullptr)
 			{
 				// The half-edge extraction lists every key of a loop and its successor.

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 
@@ -11,6 +12,9 @@ namespace
 	constexpr float TouchTolerance = 1.0f;
 	// How far the boxes searched for seeds reach beyond the outlines; above the tolerance.
 	constexpr double BoxMargin = 2.0 * TouchTolerance;
+	// From this many searches in one batch, the seeds' polygons are built first and the searches
+	// run in parallel.
+	constexpr std::size_t ParallelSearches = 64;
 
 	struct FSeedScore
 	{
@@ -101,6 +105,52 @@ std::optional<int32> FBFSeedMatcher::FindBestSeed(const std::vector<std::vector<
 	}
 	const std::optional<int32> Best = SearchBestSeed(Loops);
 	Answers->Add(Loops, Best);
+	return Best;
+}
+
+std::vector<std::optional<int32>> FBFSeedMatcher::FindBestSeeds(const std::vector<std::vector<std::vector<FVector2D>>>& Outlines) const
+{
+	std::vector<std::optional<int32>> Best(Outlines.size());
+	// The outlines without a kept answer. An outline listed twice is searched twice with the same
+	// answer, which is kept once.
+	std::vector<std::size_t> Searched;
+	for (std::size_t Index = 0; Index < Outlines.size(); ++Index)
+	{
+		const std::optional<int32>* Known = Answers != nullptr ? Answers->Recall(Outlines[Index]) : nullptr;
+		if (Known != nullptr)
+		{
+			Best[Index] = *Known;
+		}
+		else
+		{
+			Searched.push_back(Index);
+		}
+	}
+	if (Searched.size() >= ParallelSearches)
+	{
+		// Built here, each by one task, so that the searches only read them.
+		ParallelFor("ParallelFor Task", static_cast<int32>(SeedLoops.size()), 16, [this](int32 Seed) {
+			GetSeedPolygon(static_cast<std::size_t>(Seed));
+		});
+		ParallelFor("ParallelFor Task", static_cast<int32>(Searched.size()), 1, [&](int32 Search) {
+			const std::size_t Index = Searched[static_cast<std::size_t>(Search)];
+			Best[Index] = SearchBestSeed(Outlines[Index]);
+		});
+	}
+	else
+	{
+		for (const std::size_t Index : Searched)
+		{
+			Best[Index] = SearchBestSeed(Outlines[Index]);
+		}
+	}
+	if (Answers != nullptr)
+	{
+		for (const std::size_t Index : Searched)
+		{
+			Answers->Add(Outlines[Index], Best[Index]);
+		}
+	}
 	return Best;
 }
 

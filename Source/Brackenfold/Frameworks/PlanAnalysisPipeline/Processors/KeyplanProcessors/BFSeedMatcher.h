@@ -28,6 +28,8 @@ public:
 	// The index of the seed the outline continues; none when no seed overlaps it with an area
 	// (touching along an edge is no overlap) nor has the same outline.
 	[[nodiscard]] std::optional<int32> FindBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const;
+	// FindBestSeed for each outline in turn, with the same answers; many searches run in parallel.
+	[[nodiscard]] std::vector<std::optional<int32>> FindBestSeeds(const std::vector<std::vector<std::vector<FVector2D>>>& Outlines) const;
 
 private:
 	[[nodiscard]] std::optional<int32> SearchBestSeed(const std::vector<std::vector<FVector2D>>& Loops) const;

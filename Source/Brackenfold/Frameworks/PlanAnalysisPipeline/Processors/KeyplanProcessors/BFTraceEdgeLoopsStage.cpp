@@ -4,30 +4,35 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include <optional>
+#include <vector>
 
 namespace
 {
 	// The walk from the half-edge back to it; none when it does not close within the number of
-	// half-edges or meets a next half-edge that is not in the set.
-	std::optional<FBFPlanarEdgeLoop> Walk(const FBFHalfEdgeSet& HalfEdges, const FBFHalfEdgeKey& Start)
+	// half-edges or meets a next half-edge that is not in the set. Each step's record slot goes to
+	// OutSlots.
+	std::optional<FBFPlanarEdgeLoop> Walk(const FBFHalfEdgeSet& HalfEdges, const FBFHalfEdgeKey& Start, std::vector<int32>& OutSlots)
 	{
+		OutSlots.clear();
 		FBFPlanarEdgeLoop Loop;
 		Loop.Key.HalfEdges.push_back(Start);
 		const int32 Limit = HalfEdges.Records.Num();
 		FBFHalfEdgeKey Current = Start;
 		for (int32 Step = 0; Step < Limit; ++Step)
 		{
-			const FBFHalfEdge* Record = HalfEdges.Find(Current);
-			if (Record == nullptr)
+			const FSetElementId Id = HalfEdges.Records.FindId(Current);
+			if (!Id.IsValidId())
 			{
 				return std::nullopt;
 			}
-			if (Record->Next == Start)
+			OutSlots.push_back(Id.AsInteger());
+			const FBFHalfEdge& Record = HalfEdges.Records[Id];
+			if (Record.Next == Start)
 			{
 				return Loop;
 			}
-			Loop.Key.HalfEdges.push_back(Record->Next);
-			Current = Record->Next;
+			Loop.Key.HalfEdges.push_back(Record.Next);
+			Current = Record.Next;
 		}
 		return std::nullopt;
 	}
@@ -42,19 +47,27 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	Data->TracedLoops.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
 	const auto PositionOf = [&Graph](const FGuid& Vertex) { return Graph.GetPoint(Vertex); };
-	for (const FBFHalfEdge& Record : Data->HalfEdges.Records)
+	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = Data->HalfEdges.Records;
+	// The records whose half-edge lies in a traced loop, by slot: the walks meet each at most once.
+	std::vector<bool> InLoop(static_cast<std::size_t>(Records.GetMaxIndex()), false);
+	std::vector<int32> Slots;
+	for (auto Record = Records.CreateConstIterator(); Record; ++Record)
 	{
-		if (Data->TracedLoops.LoopByHalfEdge.Contains(Record.Key))
+		if (InLoop[static_cast<std::size_t>(Record.GetId().AsInteger())])
 		{
 			continue;
 		}
-		std::optional<FBFPlanarEdgeLoop> Loop = Walk(Data->HalfEdges, Record.Key);
+		std::optional<FBFPlanarEdgeLoop> Loop = Walk(Data->HalfEdges, Record->Key, Slots);
 		if (!Loop)
 		{
 			BF_REPORT_FAILED_ASSERTION("A half-edge walk does not return to its start; the plan is rebuilt on the next run");
 			bAborted = true;
 			Data->bForceRebuild = true;
 			return true;
+		}
+		for (const int32 Slot : Slots)
+		{
+			InLoop[static_cast<std::size_t>(Slot)] = true;
 		}
 		Data->TracedLoops.AddLoop(std::move(*Loop), Data->HalfEdges, PositionOf);
 	}
