@@ -2,6 +2,8 @@
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 
+#include <utility>
+
 void FBFTracedLoopSet::AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& HalfEdges, const FPositionLookup& PositionOf)
 {
 	for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
@@ -9,6 +11,11 @@ void FBFTracedLoopSet::AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& Hal
 		const FBFHalfEdge* Record = HalfEdges.Find(Key);
 		Loop.Bounds += PositionOf(Record != nullptr ? Record->Origin : Key.GetTail());
 	}
+	AddBoundedLoop(std::move(Loop));
+}
+
+void FBFTracedLoopSet::AddBoundedLoop(FBFPlanarEdgeLoop Loop)
+{
 	const FSetElementId Id = Loops.Add(std::move(Loop));
 	for (const FBFHalfEdgeKey& Key : Loops[Id].Key.HalfEdges)
 	{

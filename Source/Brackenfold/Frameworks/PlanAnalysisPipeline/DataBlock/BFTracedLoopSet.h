@@ -18,6 +18,8 @@ struct FBFTracedLoopSet
 	// Grows the loop's bounds over its half-edges' origins, adds it and maps each of its half-edges
 	// to it: memory grows with the number of half-edges, not with their square.
 	void AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& HalfEdges, const FPositionLookup& PositionOf);
+	// Adds a loop whose bounds are grown already and maps each of its half-edges to it.
+	void AddBoundedLoop(FBFPlanarEdgeLoop Loop);
 	void Reset();
 
 	// The loop the half-edge belongs to, or none.

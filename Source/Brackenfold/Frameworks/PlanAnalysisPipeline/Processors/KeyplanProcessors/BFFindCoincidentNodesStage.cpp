@@ -3,18 +3,33 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPointGrid.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 namespace
 {
-	// A segment's box, grown by the tolerance, meets few cells of this side, each of few nodes.
-	constexpr double NodeGridCellSize = 64.0;
+	// The smallest side of the node grid's cells: a segment's box, grown by the tolerance, meets few
+	// cells, each of few nodes.
+	constexpr double MinNodeGridCellSize = 64.0;
 	// Nodes without segments are searched one unit around each.
 	constexpr double IsolatedGridCellSize = 4.0;
+
+	// About one node per cell over the plan's box, and never below the smallest side: on a sparse
+	// plan a long segment's box then walks a few cells, not hundreds of empty ones.
+	double NodeGridCellSize(const FBox2D& Bounds, std::size_t NumNodes)
+	{
+		const double Area = (Bounds.Max.X - Bounds.Min.X) * (Bounds.Max.Y - Bounds.Min.Y);
+		if (!Bounds.bIsValid || NumNodes == 0 || !std::isfinite(Area) || Area <= 0.0)
+		{
+			return MinNodeGridCellSize;
+		}
+		return std::max(MinNodeGridCellSize, std::sqrt(Area / static_cast<double>(NumNodes)));
+	}
 }
 
 bool FBFFindCoincidentNodesStage::AreCoincident(const FGuid& A, const FGuid& B) const
@@ -69,26 +84,48 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		Nodes.push_back(Node);
 		Points.push_back(Graph.GetPoint(Node));
 	}
-	const FBFPointGrid NodeGrid(std::move(Points), NodeGridCellSize);
+	const FBFPointGrid NodeGrid(Points, NodeGridCellSize(Graph.Bounds, Points.size()));
 	for (const FBFPlanSegment& Segment : InputSet.Segments)
 	{
 		Ends.Add(Segment.NodeA);
 		Ends.Add(Segment.NodeB);
-		if (FVector2D::DistSquared(Graph.GetPoint(Segment.NodeA), Graph.GetPoint(Segment.NodeB)) < 1.0)
+		const FVector2D A = Graph.GetPoint(Segment.NodeA);
+		const FVector2D B = Graph.GetPoint(Segment.NodeB);
+		if (FVector2D::DistSquared(A, B) < 1.0)
 		{
 			Groups.AddConnection(Segment.NodeA, Segment.NodeB);
 		}
 		// A node outside the segment's box grown by more than the tolerance is not near it.
 		FBox2D Near;
-		Near += Graph.GetPoint(Segment.NodeA);
-		Near += Graph.GetPoint(Segment.NodeB);
+		Near += A;
+		Near += B;
 		Near = Near.ExpandBy(2.0);
 		for (const int32 Index : NodeGrid.Inside(Near))
 		{
 			const FGuid& Node = Nodes[static_cast<std::size_t>(Index)];
-			if (Node != Segment.NodeA && Node != Segment.NodeB)
+			if (Node == Segment.NodeA || Node == Segment.NodeB)
 			{
-				TestNodeAgainstSegment(Node, Segment, Splits, Groups);
+				continue;
+			}
+			// As TestNodeAgainstSegment, with the positions already at hand.
+			const FVector2D& Point = Points[static_cast<std::size_t>(Index)];
+			if (!(BFUtils2D::DistanceToSegment(Point, A, B) < 1.0f))
+			{
+				continue;
+			}
+			const bool bAtA = FVector2D::DistSquared(Point, A) < 1.0;
+			const bool bAtB = FVector2D::DistSquared(Point, B) < 1.0;
+			if (bAtA)
+			{
+				Groups.AddConnection(Node, Segment.NodeA);
+			}
+			if (bAtB)
+			{
+				Groups.AddConnection(Node, Segment.NodeB);
+			}
+			if (!bAtA && !bAtB)
+			{
+				Splits.Add(FBFSegmentSplit{Segment, Node});
 			}
 		}
 	}

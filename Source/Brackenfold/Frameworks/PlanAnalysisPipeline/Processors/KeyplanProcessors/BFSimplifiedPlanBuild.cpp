@@ -51,11 +51,11 @@ namespace
 		return Result;
 	}
 
-	// Degrees counter-clockwise from +x in [0, 360), in single precision.
-	float EdgeAngle(const FBFPlanEdge& Edge, const FGuid& Vertex, const FBFPlanarGraph& Graph)
+	// Degrees counter-clockwise from +x in [0, 360), in single precision; At is the vertex's position.
+	float EdgeAngle(const FBFPlanEdge& Edge, const FGuid& Vertex, const FVector2D& At, const FBFPlanarGraph& Graph)
 	{
 		const FGuid& Other = Edge.VertexA == Vertex ? Edge.VertexB : Edge.VertexA;
-		FVector2D Direction = Graph.GetPoint(Other) - Graph.GetPoint(Vertex);
+		FVector2D Direction = Graph.GetPoint(Other) - At;
 		Direction = Direction.SizeSquared() > 1e-8 ? Direction / Direction.Size() : FVector2D(0.0, 0.0);
 		const float Degrees = std::atan2(static_cast<float>(Direction.Y), static_cast<float>(Direction.X)) * 57.295776f;
 		return std::fmod(Degrees + 360.0f, 360.0f);
@@ -191,13 +191,18 @@ bool FBFSimplifiedPlan::ApplySplits(const FSplitLists& Splits, const FBFPlanarGr
 		const FGuid& From = Entry->Key.First;
 		const FGuid& To = Entry->Key.Second;
 		const FVector2D Start = Graph.GetPoint(From);
-		std::vector<FGuid> Along(Entry->Value.begin(), Entry->Value.end());
-		std::stable_sort(Along.begin(), Along.end(), [&](const FGuid& A, const FGuid& B) {
-			return FVector2D::DistSquared(Graph.GetPoint(A), Start) < FVector2D::DistSquared(Graph.GetPoint(B), Start);
-		});
-		FBFPlanEdge Current(From, To);
-		for (const FGuid& Split : Along)
+		// Each split with its squared distance from the start, worked out once for the sort.
+		std::vector<std::pair<double, FGuid>> Along;
+		Along.reserve(static_cast<std::size_t>(Entry->Value.Num()));
+		for (const FGuid& Split : Entry->Value)
 		{
+			Along.emplace_back(FVector2D::DistSquared(Graph.GetPoint(Split), Start), Split);
+		}
+		std::stable_sort(Along.begin(), Along.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+		FBFPlanEdge Current(From, To);
+		for (const auto& Placed : Along)
+		{
+			const FGuid& Split = Placed.second;
 			bFailed |= SplitEdge(Graph, Current, Split, /*bForce=*/false) == DegenerateSplit;
 			Current = FBFPlanEdge(Split, To);
 		}
@@ -237,9 +242,10 @@ void FBFPlanVertex::Finalize(const FBFPlanarGraph& Graph)
 	// Equal angles keep the set's order, so the plan is the same on every run and platform.
 	std::vector<std::pair<float, FBFPlanEdge>> Sorted;
 	Sorted.reserve(Edges.size());
+	const FVector2D At = Graph.GetPoint(Id);
 	for (const FBFPlanEdge& Edge : Edges)
 	{
-		Sorted.emplace_back(EdgeAngle(Edge, Id, Graph), Edge);
+		Sorted.emplace_back(EdgeAngle(Edge, Id, At, Graph), Edge);
 	}
 	std::stable_sort(Sorted.begin(), Sorted.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
 	for (std::size_t Index = 0; Index < Sorted.size(); ++Index)

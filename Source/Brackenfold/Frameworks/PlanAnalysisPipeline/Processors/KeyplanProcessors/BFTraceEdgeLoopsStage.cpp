@@ -46,7 +46,6 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	}
 	Data->TracedLoops.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
-	const auto PositionOf = [&Graph](const FGuid& Vertex) { return Graph.GetPoint(Vertex); };
 	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = Data->HalfEdges.Records;
 	// The records whose half-edge lies in a traced loop, by slot: the walks meet each at most once.
 	std::vector<bool> InLoop(static_cast<std::size_t>(Records.GetMaxIndex()), false);
@@ -65,11 +64,13 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 			Data->bForceRebuild = true;
 			return true;
 		}
+		// The box of the half-edges' origins, as AddLoop grows it, from the records the walk met.
 		for (const int32 Slot : Slots)
 		{
 			InLoop[static_cast<std::size_t>(Slot)] = true;
+			Loop->Bounds += Graph.GetPoint(Records[FSetElementId(Slot)].Origin);
 		}
-		Data->TracedLoops.AddLoop(std::move(*Loop), Data->HalfEdges, PositionOf);
+		Data->TracedLoops.AddBoundedLoop(std::move(*Loop));
 	}
 	return true;
 }

@@ -13,33 +13,23 @@
 
 namespace
 {
-// A perimeter node and the nodes merged into it. A node the plan does not know is reported and
-// stands for itself alone.
-std::vector<FGuid> NodesAt(const FGuid& PerimeterNode, const FBFSimplifiedPlan& Plan)
+// The vertex of a perimeter node, whose merged nodes join it. A node the plan does not know is
+// reported and stands for itself alone.
+const FBFPlanVertex* VertexAt(const FGuid& PerimeterNode, const FBFSimplifiedPlan& Plan)
 {
-	std::vector<FGuid> Ids{PerimeterNode};
 	const FBFPlanVertex* Vertex = Plan.Vertices.Find(PerimeterNode);
 	if (Vertex == nullptr)
 	{
 		BF::ReportFailedAssertion(ESentryLevel::Error, __FILE__, __LINE__, "Perimeter node ID is missing from the simplified plan");
-		return Ids;
 	}
-	Ids.insert(Ids.end(), Vertex->MergedNodeIds.begin(), Vertex->MergedNodeIds.end());
-	return Ids;
+	return Vertex;
 }
 
 // The owner with most nodes among those whose every node is on the perimeter; the first of equal
-// counts, in the order the owners were met. The zero GUID when there is none.
-FGuid PickOwner(const std::vector<TSet<FGuid>>& OwnerSets, const FBFPlanarGraph& Graph)
+// counts, in the order the owners were met. The zero GUID when there is none. Counts holds, for
+// each owner met, the number of perimeter nodes at which it was met.
+FGuid PickOwner(const TMap<FGuid, int32>& Counts, const FBFPlanarGraph& Graph)
 {
-	TMap<FGuid, int32> Counts;
-	for (const TSet<FGuid>& Owners : OwnerSets)
-	{
-		for (const FGuid& Owner : Owners)
-		{
-			++Counts.FindOrAdd(Owner, 0);
-		}
-	}
 	FGuid Best;
 	int32 BestCount = 0;
 	for (const auto& [Owner, Count] : Counts)
@@ -60,30 +50,51 @@ void FBFCalculatedSpace::Calculate(const FBFKeyplanAnalysisData& Data)
 	NodeIds.Empty();
 	bCalculated = true;
 
-	std::vector<TSet<FGuid>> OwnerSets;
+	// Only a single perimeter picks an owner: each owner counts once at every perimeter node
+	// (the node and the nodes merged into it) where it is met.
+	const bool bPickOwner = Perimeters.size() == 1;
+	TMap<FGuid, int32> Counts;
+	std::vector<FGuid> Owners;
+	const auto Take = [&](const FGuid& Id) {
+		NodeIds.Add(Id);
+		if (!bPickOwner)
+		{
+			return;
+		}
+		const FGuid Owner = Graph.GetVertexOwner(Id);
+		if (Owner.IsValid() && std::find(Owners.begin(), Owners.end(), Owner) == Owners.end())
+		{
+			Owners.push_back(Owner);
+		}
+	};
 	for (const std::vector<FGuid>& Perimeter : Perimeters)
 	{
 		for (const FGuid& PerimeterNode : Perimeter)
 		{
-			const std::vector<FGuid> Ids = NodesAt(PerimeterNode, Data.SimplifiedPlan);
-			NodeIds.Reserve(NodeIds.Num() + static_cast<int32>(Ids.size()));
-			TSet<FGuid> Owners;
-			for (const FGuid& Id : Ids)
+			const FBFPlanVertex* Vertex = VertexAt(PerimeterNode, Data.SimplifiedPlan);
+			Owners.clear();
+			if (Vertex != nullptr)
 			{
-				NodeIds.Add(Id);
-				const FGuid Owner = Graph.GetVertexOwner(Id);
-				if (Owner.IsValid())
+				NodeIds.Reserve(NodeIds.Num() + 1 + static_cast<int32>(Vertex->MergedNodeIds.size()));
+			}
+			Take(PerimeterNode);
+			if (Vertex != nullptr)
+			{
+				for (const FGuid& Merged : Vertex->MergedNodeIds)
 				{
-					Owners.Add(Owner);
+					Take(Merged);
 				}
 			}
-			OwnerSets.push_back(std::move(Owners));
+			for (const FGuid& Owner : Owners)
+			{
+				++Counts.FindOrAdd(Owner, 0);
+			}
 		}
 	}
 
-	if (Perimeters.size() == 1)
+	if (bPickOwner)
 	{
-		const FGuid Owner = PickOwner(OwnerSets, Graph);
+		const FGuid Owner = PickOwner(Counts, Graph);
 		if (Owner.IsValid())
 		{
 			OwnerId = Owner;
