@@ -3,7 +3,8 @@
 // that all cross each other (their crossings grow with the square of the lines, so this shape stops
 // at 10^3). For each: the plan-change searches alone, a first spaces run, and a drag step (one
 // node moved, the seeds frozen as during a tool's drag; the drag's first step apart, in
-// first_step_ms). Every benchmark prints in x_decade its
+// first_step_ms, from seeds taken only then, and in settled_first_step_ms from the seeds the run
+// before already searched against, as in the program). Every benchmark prints in x_decade its
 // time over the time of the same benchmark one decade smaller: about 10 is linear, 100 quadratic.
 // The coincident-node search over an office floor's frame-bay nodes follows, at 170, 1,728 and
 // 17,000 bays.
@@ -135,6 +136,22 @@ namespace
 		Step = -Step;
 		Run.Run(Draft);
 		State.counters["first_step_ms"] = MillisecondsSince(First);
+		{
+			// As in the program, where the runs before a tool starts take the plan's spaces as their
+			// seeds: the seeds a drag freezes are those the last run searched against, so its first
+			// step searches only the outlines the moved node changed.
+			FPlanDraft Settled = MakeShape(Shape, State.range(1), Moved);
+			FBFSpacesAnalysisData SettledData;
+			BenchSpaces::FSpacesStages SettledRun(SettledData);
+			SettledRun.Run(Settled);
+			SettledRun.FreezeSeeds();
+			SettledRun.Run(Settled);
+			SettledRun.FreezeSeeds();
+			const FClock::time_point SettledFirst = FClock::now();
+			Settled.Move(Moved, 10.0, 0);
+			SettledRun.Run(Settled);
+			State.counters["settled_first_step_ms"] = MillisecondsSince(SettledFirst);
+		}
 		double Total = 0.0;
 		for (auto _ : State)
 		{
