@@ -52,7 +52,7 @@ void UBFMeasureTool::StartUsingTool(const FBFCursorContext& Context)
 	}
 	if (UBFSelectionData* Selection = GetSelectionData())
 	{
-		// Measuring hovers what is kept, on every level, never the measure's own transient lines.
+		// Measuring hovers kept objects on every level, never transient ones (widgets, previews).
 		FBFSelectionKeyClassFilter KeptObjects;
 		KeptObjects.MainClass = UBFBaseDataObject::StaticClass();
 		KeptObjects.bIgnoreReferenceLevels = true;
