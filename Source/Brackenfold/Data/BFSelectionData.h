@@ -136,11 +136,14 @@ public:
 	void ResetIgnoredObjects();
 	void ClearIgnoredObjects();
 	void ClearAllIgnoredObjects();
-	// Lets through the secondary filter only the keys of single nodes.
+	// Adds the kind of the keys of single nodes to the secondary filter: the hover prefers them.
 	void RestrictSecondaryFilterToNodes();
-	// Lets through the secondary filter only the keys of single nodes and of edges (two nodes),
-	// none of them on a level shown for reference: what the tools that pick end points may pick.
-	void RestrictSecondaryFilterToEndPoints();
+	// What the tools that edit nodes work on: hover and selection take only the keys of single nodes
+	// and of edges (two nodes), and the tools manager's snapping any key, none of them on a level
+	// shown for reference.
+	void RestrictToEndPoints();
+	// Whether the secondary filter lets the key through: the hover puts such candidates first.
+	bool IsPreferredCandidate(const FBFSelectionKey& Key) const { return !SecondaryFilter.IsFilteredOut(Key); }
 
 	UBFToolsManagerComponent* GetToolsManager() const;
 

@@ -390,10 +390,12 @@ bool UBFSelectionData::HoverCandidate(
 	{
 		SelectedMains.Add(Key.MainObject.Get());
 	}
-	// One strict order, compared field by field: a selected main object first, then the snapped
-	// key, then the smaller kind. Equal candidates keep the order they came in.
+	// One strict order, compared field by field: a key of the kinds the active tool prefers first,
+	// then a selected main object, then the snapped key, then the smaller kind. Equal candidates keep
+	// the order they came in.
 	const auto Rank = [&](const FBFSelectionKey& Key) {
-		return std::make_tuple(!SelectedMains.Contains(Key.MainObject.Get()), !SameCandidate(Key, SnapKey), static_cast<int32>(Key.KeyType));
+		return std::make_tuple(!IsPreferredCandidate(Key), !SelectedMains.Contains(Key.MainObject.Get()), !SameCandidate(Key, SnapKey),
+			static_cast<int32>(Key.KeyType));
 	};
 	std::stable_sort(Candidates.begin(), Candidates.end(), [&](const FBFSelectionKey& A, const FBFSelectionKey& B) { return Rank(A) < Rank(B); });
 	if (bHoverSuspended)

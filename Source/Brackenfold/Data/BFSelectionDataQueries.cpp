@@ -233,36 +233,29 @@ void UBFSelectionData::ClearAllIgnoredObjects()
 	SecondaryFilter = FBFSelectionKeyFilterSet();
 }
 
-namespace
-{
-	FBFSelectionFilterEntry MakeKindsEntry(const char* Name, std::vector<FBFSelectionKeyClassFilter> Kinds)
-	{
-		FBFSelectionFilterEntry Entry;
-		Entry.Name = FName(Name);
-		Entry.Matcher = [Kinds = std::move(Kinds)](const FBFSelectionKey& Key) {
-			return std::any_of(Kinds.begin(), Kinds.end(), [&Key](const FBFSelectionKeyClassFilter& Kind) { return Kind.Matches(Key); });
-		};
-		return Entry;
-	}
-}
-
 void UBFSelectionData::RestrictSecondaryFilterToNodes()
 {
 	std::vector<FBFSelectionKeyClassFilter> Kinds;
 	BFSelectionUtils::AddNodeKeyKind(Kinds);
-	SecondaryFilter.AllowFilters.Add(MakeKindsEntry("NodeData", std::move(Kinds)));
+	SecondaryFilter.AllowedKinds.Add(Kinds.front());
 }
 
-void UBFSelectionData::RestrictSecondaryFilterToEndPoints()
+void UBFSelectionData::RestrictToEndPoints()
 {
 	std::vector<FBFSelectionKeyClassFilter> Kinds;
 	BFSelectionUtils::AddNodeKeyKind(Kinds);
 	BFSelectionUtils::AddEdgeKeyKind(Kinds);
+	UBFToolsManagerComponent* Tools = GetToolsManager();
 	for (FBFSelectionKeyClassFilter& Kind : Kinds)
 	{
 		Kind.bIgnoreReferenceLevels = false;
+		SelectionFilter.AllowedKinds.Add(Kind);
+		Kind.Mode = 0;
+		if (Tools != nullptr)
+		{
+			Tools->SnappableFilters.AllowedKinds.Add(Kind);
+		}
 	}
-	SecondaryFilter.AllowFilters.Add(MakeKindsEntry("EndPoints", std::move(Kinds)));
 }
 
 UBFToolsManagerComponent* UBFSelectionData::GetToolsManager() const

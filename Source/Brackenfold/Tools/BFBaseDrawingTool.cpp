@@ -65,6 +65,19 @@ void Unignore(UBFToolsManagerComponent* Tools, UBFSelectionData* Selection, UObj
 void UBFBaseDrawingTool::StartUsingTool(const FBFCursorContext& Context)
 {
 	Super::StartUsingTool(Context);
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		// While drawing, the hover takes only the nodes of lines that are kept (closing on the first
+		// node, joining another line's node), on every level.
+		FBFSelectionKeyClassFilter LineNodes;
+		LineNodes.MainClass = UBFPolyLineData::StaticClass();
+		LineNodes.SubObject1Class = UBFNodeData::StaticClass();
+		LineNodes.bUsesSubObjIndex1 = true;
+		LineNodes.bIgnoreReferenceLevels = true;
+		LineNodes.Mode = 1;
+		Selection->SelectionFilter.AllowedKinds.Add(LineNodes);
+		Selection->RestrictSecondaryFilterToNodes();
+	}
 	ClearInferenceDisabled();
 	// A restart around a camera child keeps the committed nodes of a drawing under way, so that a
 	// later back-out still leaves them.

@@ -266,7 +266,7 @@ void UBFJoinTool::StartUsingTool(const FBFCursorContext& Context)
 	if (UBFSelectionData* Selection = GetSelectionData())
 	{
 		Selection->ClearIgnoredObjects();
-		Selection->RestrictSecondaryFilterToEndPoints();
+		Selection->RestrictSecondaryFilterToNodes();
 	}
 	ClearInferenceDisabled();
 	Join();

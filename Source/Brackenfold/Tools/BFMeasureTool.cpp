@@ -4,6 +4,7 @@
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFInferencePoint.h"
@@ -12,6 +13,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryEntry.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFPlaceableData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
@@ -47,6 +49,15 @@ void UBFMeasureTool::StartUsingTool(const FBFCursorContext& Context)
 	if (MeasureStage == 0)
 	{
 		MeasureStage = 1;
+	}
+	if (UBFSelectionData* Selection = GetSelectionData())
+	{
+		// Measuring hovers kept objects on every level, never transient ones (widgets, previews).
+		FBFSelectionKeyClassFilter KeptObjects;
+		KeptObjects.MainClass = UBFBaseDataObject::StaticClass();
+		KeptObjects.bIgnoreReferenceLevels = true;
+		KeptObjects.Mode = 2;
+		Selection->SelectionFilter.AllowedKinds.Add(KeptObjects);
 	}
 	SetCurrentCursor(Context);
 }

@@ -63,7 +63,7 @@ void UBFMirrorTool::StartUsingTool(const FBFCursorContext& Context)
 	}
 	MirroringClipboard.CopySelection(Selection);
 	Selection->bHoverSuspended = true;
-	Selection->RestrictSecondaryFilterToEndPoints();
+	Selection->RestrictSecondaryFilterToNodes();
 	ClearInferenceDisabled();
 }
 
@@ -130,7 +130,7 @@ void UBFMirrorTool::SetToolState(int32 NewState)
 	{
 		if (Selection != nullptr)
 		{
-			Selection->RestrictSecondaryFilterToEndPoints();
+			Selection->RestrictSecondaryFilterToNodes();
 		}
 		ClearInferenceDisabled();
 		BFTransformOperationSteps::RemoveInferencePoint(*this, FirstInferencePoint);

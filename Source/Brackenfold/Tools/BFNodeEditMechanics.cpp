@@ -97,9 +97,14 @@ FText FBFNodeEditMechanics::GetDisplayName() const { return FText::FromLocalized
 void FBFNodeEditMechanics::Start(const FBFCursorContext& Context)
 {
 	EditCursorContext = Context;
+	if (UBFToolsManagerComponent* Tools = Tool.GetToolsManager())
+	{
+		Tools->SnappableFilters.AllowedKinds.Empty();
+	}
 	if (UBFSelectionData* Selection = Tool.GetSelectionData())
 	{
 		Selection->ClearAllIgnoredObjects();
+		Selection->RestrictToEndPoints();
 		Selection->RestrictSecondaryFilterToNodes();
 	}
 	// Resting on a node or a midpoint makes inference points.
@@ -115,6 +120,7 @@ void FBFNodeEditMechanics::End()
 	}
 	if (UBFToolsManagerComponent* Tools = Tool.GetToolsManager())
 	{
+		Tools->SnappableFilters.AllowedKinds.Empty();
 		Tools->Overlays.ClearOverlay(EBFOverlayType::PointEditToolPreview);
 	}
 }

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/UI/BFMainScreenUI.h"
 
+#include "Platform/Core/String/StringUtils.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Plugins/UELocalWebUI/Source/UELocalWebUI/LocalWebBrowserWidget.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
@@ -103,10 +104,10 @@ ControllerType* ControllerOf(const UBFBindingsControllerWrapper* Wrapper)
 }
 
 template <typename ServiceType>
-ServiceType* UBFMainScreenUI::CreateService(ULocalWebBrowserWidget* Browser)
+ServiceType* UBFMainScreenUI::CreateService()
 {
 	ServiceType* Service = NewObject<ServiceType>(this);
-	Service->BindToBrowser(Browser);
+	QueueBinding(Service, FStringUtils::ToLower(static_cast<const UBFHTMLUI*>(Service)->GetBindName()));
 	return Service;
 }
 
@@ -116,19 +117,16 @@ UBFBindingsControllerWrapper* UBFMainScreenUI::CreateControllerWrapper(const FCo
 	Wrapper->BrowserWidget = Browser;
 	Wrapper->BindName = Entry.BindName;
 	Entry.CreateController(*Wrapper);
-	if (Browser != nullptr)
-	{
-		Browser->BindUObject(Wrapper->BindName, Wrapper, /*bIsPermanent=*/true);
-	}
+	QueueBinding(Wrapper, Wrapper->BindName);
 	Controllers.push_back(Wrapper);
 	return Wrapper;
 }
 
 void UBFMainScreenUI::BindToBrowser(ULocalWebBrowserWidget* Browser)
 {
-	Outliner = CreateService<UBFOutlinerUI>(Browser);
-	UtilityBindings = CreateService<UBFHTMLUtilBindings>(Browser);
-	CoreAppBindings = CreateService<UBFHTMLCoreAppBindings>(Browser);
+	Outliner = CreateService<UBFOutlinerUI>();
+	UtilityBindings = CreateService<UBFHTMLUtilBindings>();
+	CoreAppBindings = CreateService<UBFHTMLCoreAppBindings>();
 	for (const FControllerEntry& Entry : ControllerTable)
 	{
 		// The widget's operations are connected before the last controller is made.
@@ -138,6 +136,7 @@ void UBFMainScreenUI::BindToBrowser(ULocalWebBrowserWidget* Browser)
 		}
 		this->*Entry.Member = CreateControllerWrapper(Entry, Browser);
 	}
+	BindIntoPage(Browser);
 }
 
 void UBFMainScreenUI::ConnectControllersToBrowser(ULocalWebBrowserWidget* Browser)

@@ -57,8 +57,10 @@ public:
 	TObjectPtr<UBFBindingsControllerWrapper> LocalhubController;
 
 private:
+	// Each service object and wrapper is queued as it is made; BindIntoPage binds all 24 in that
+	// order once the widget's slots are connected.
 	template <typename ServiceType>
-	ServiceType* CreateService(ULocalWebBrowserWidget* Browser);
+	ServiceType* CreateService();
 	UBFBindingsControllerWrapper* CreateControllerWrapper(const FControllerEntry& Entry, ULocalWebBrowserWidget* Browser);
 	// The title bar's window slots, the radial menu's shown and hidden slots and the overlay's
 	// focus request, bound to the widget's operations (weakly on the widget) and cleared again.

@@ -1,5 +1,6 @@
 // FBFSelectionKeyClassFilter: a kind of selection key, named by the classes of the key's objects
-// and the indices it uses; in a filter set's class filters a key it matches is filtered out. Mode 0
+// and the indices it uses; in a filter set's class filters a key it matches is filtered out, among
+// its allowed kinds a key it matches is let through. Mode 0
 // matches any key, 1 the exact kind (an unset sub-object class asks for no sub-object, and each
 // index is set exactly when its flag asks for it), 2 at least the set classes and the flagged
 // indices. Transient objects and levels that the focused placement shows for reference are spared

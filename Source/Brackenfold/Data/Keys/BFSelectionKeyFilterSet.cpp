@@ -25,11 +25,12 @@ bool FBFSelectionKeyFilterSet::IsFilteredOut(const FBFSelectionKey& Key) const
 		return true;
 	}
 	auto Matches = [&Key](const FBFSelectionFilterEntry& Entry) { return Entry.Matches(Key); };
-	if (std::any_of(AllowFilters.begin(), AllowFilters.end(), Matches))
+	auto IsOfKind = [&Key](const FBFSelectionKeyClassFilter& Kind) { return Kind.Matches(Key); };
+	if (std::any_of(AllowFilters.begin(), AllowFilters.end(), Matches) || std::any_of(AllowedKinds.begin(), AllowedKinds.end(), IsOfKind))
 	{
 		return false;
 	}
-	if (AllowFilters.Num() > 0)
+	if (AllowFilters.Num() > 0 || AllowedKinds.Num() > 0)
 	{
 		return true;
 	}

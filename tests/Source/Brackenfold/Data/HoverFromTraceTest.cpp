@@ -188,6 +188,46 @@ TEST_F(HoverFromTrace, TheSnappedKeyComesBeforeSmallerKinds)
 	EXPECT_EQ(Selection()->SelectionCandidates.size(), 3u);
 }
 
+TEST_F(HoverFromTrace, TheKindsTheActiveToolPrefersComeFirstAndItsAllowedKindsAloneAreHovered)
+{
+	const FBFSelectionKey Node = MakeKey(Other, EBFSelectionKeyType::Point, Start);
+	const FBFSelectionKey Segment = MakeKey(Wall, EBFSelectionKeyType::LineSegment, Start, End);
+	Selection()->AddSelectedDriverObject(MakeKey(Wall, EBFSelectionKeyType::Object), false);
+	FBFAppSnapState Snap;
+	Snap.Segments = {this->Segment(Segment), this->Segment(Node)};
+	Snap.bValid = true;
+	Snap.Snapped = this->Segment(Segment);
+	Selection()->UpdateHoverFromTrace(Project, MakeRay(500.0, 0.0), Snap);
+	ASSERT_TRUE(Hovered().has_value());
+	EXPECT_EQ(Hovered()->KeyType, EBFSelectionKeyType::LineSegment) << "selected and snapped";
+
+	Selection()->RestrictSecondaryFilterToNodes();
+	Selection()->ReplayLastHoverTrace(Project);
+	ASSERT_TRUE(Hovered().has_value());
+	EXPECT_EQ(Hovered()->MainObject, Other) << "a node goes before the selected, snapped segment";
+	EXPECT_EQ(Selection()->SelectionCandidates.size(), 2u) << "the preference drops nothing";
+
+	// Allowed kinds in the selection filter leave the other kinds out of the hover.
+	FBFSelectionKeyClassFilter Segments;
+	Segments.SubObject1Class = UBFNodeData::StaticClass();
+	Segments.SubObject2Class = UBFNodeData::StaticClass();
+	Segments.bUsesSubObjIndex1 = true;
+	Segments.bUsesSubObjIndex2 = true;
+	Segments.bMatchTransient = true;
+	Segments.bIgnoreReferenceLevels = true;
+	Segments.Mode = 1;
+	Selection()->SelectionFilter.AllowedKinds.Add(Segments);
+	Selection()->ReplayLastHoverTrace(Project);
+	ASSERT_TRUE(Hovered().has_value());
+	EXPECT_EQ(Hovered()->KeyType, EBFSelectionKeyType::LineSegment);
+	EXPECT_EQ(Selection()->SelectionCandidates.size(), 1u);
+
+	Selection()->ClearAllIgnoredObjects();
+	Selection()->ReplayLastHoverTrace(Project);
+	EXPECT_EQ(Selection()->SelectionCandidates.size(), 2u) << "emptied, as when the tool ends";
+	EXPECT_EQ(Hovered()->KeyType, EBFSelectionKeyType::LineSegment);
+}
+
 TEST_F(HoverFromTrace, AWallHitFarFromTheSelectionPlaneGoesFirstANearOneIsDropped)
 {
 	PointAtWall();

@@ -4,10 +4,24 @@
 
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
+#include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/UI/BFBindingsControllerWrapper.h"
 #include "Source/Brackenfold/UI/BFHTMLCoreAppBindings.h"
 #include "Source/Brackenfold/UI/BFOutlinerUI.h"
 #include "Source/Brackenfold/UI/Controllers/BFBindingsController.h"
+
+// A screen that the page calls by a name of its own.
+class UBFTestNamedScreenUI : public UBFTopLevelHTMLUI
+{
+	DECLARE_CLASS(UBFTestNamedScreenUI, UBFTopLevelHTMLUI)
+
+public:
+	std::string GetBindName() const override { return "BFTestScreen"; }
+};
+
+IMPLEMENT_CLASS(UBFTestNamedScreenUI, "/Script/BrackenfoldTests")
+{
+}
 
 namespace
 {
@@ -149,4 +163,38 @@ TEST_F(PageBinding, WithoutABrowserWidgetNothingIsMadeActive)
 	Embed->SetActiveUI(Screen);
 	EXPECT_EQ(Embed->GetActiveUI(), nullptr);
 	EXPECT_TRUE(Screen->Controllers.empty());
+}
+
+TEST_F(PageBinding, AMarkedScreenBindsItselfFirstThenWhatIsQueuedOnceAndWhatIsGoneNot)
+{
+	UBFTestNamedScreenUI* Screen = NewObject<UBFTestNamedScreenUI>(World());
+	UBFOutlinerUI* Outliner = NewObject<UBFOutlinerUI>(World());
+	UBFBindingsControllerWrapper* Wrapper = NewObject<UBFBindingsControllerWrapper>(World());
+	UBFBindingsControllerWrapper* Gone = NewObject<UBFBindingsControllerWrapper>(World());
+	Screen->bMarkedForBinding = true;
+	Screen->QueueBinding(Gone, "bfgone");
+	Screen->QueueBinding(Outliner, "bfoutliner");
+	Screen->QueueBinding(Wrapper, "bfwrapper");
+
+	// Without a widget everything waits.
+	Screen->BindIntoPage(nullptr);
+	EXPECT_TRUE(Screen->bMarkedForBinding);
+	EXPECT_EQ(Screen->BindingQueue.size(), 3u);
+
+	Gone->MarkAsGarbage();
+	Screen->BindIntoPage(Page);
+	EXPECT_EQ(Page->BoundNames(), (std::vector<std::string>{"bftestscreen", "bfoutliner", "bfwrapper"}));
+	for (const UBFTestPageWidget::FBinding& Binding : Page->Bindings)
+	{
+		EXPECT_TRUE(Binding.bPermanent) << Binding.Name;
+	}
+	EXPECT_TRUE(Screen->bIsBound && Outliner->bIsBound) << "both can be unbound again";
+	EXPECT_FALSE(Screen->bMarkedForBinding);
+	EXPECT_TRUE(Screen->BindingQueue.empty());
+
+	Screen->BindIntoPage(Page);
+	EXPECT_EQ(Page->Bindings.size(), 3u) << "a second call binds nothing again";
+	Outliner->UnbindFromBrowser(Page);
+	Screen->UnbindFromBrowser(Page);
+	EXPECT_EQ(Page->BoundNames(), std::vector<std::string>{"bfwrapper"});
 }

@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
 #include "Source/Brackenfold/Tools/BFBaseDragPlacementTool.h"
 #include "Source/Brackenfold/Tools/BFMeasureTool.h"
+#include "Source/Brackenfold/Tools/BFSelectTool.h"
 #include "EditToolScene.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,24 @@ TEST_F(MeasureTool, ClickMoveClickLeavesOneLengthMeasure)
 	Owner()->ProjectHistory->RedoStack.emplace_back();
 	Click({1000, 0});
 	EXPECT_TRUE(Owner()->ProjectHistory->RedoStack.empty()) << "as every later one";
+}
+
+TEST_F(MeasureTool, OnlyKeptObjectsAreHoveredAndOnlyWhileMeasuring)
+{
+	UBFPolyLineData* Kept = Line({{0, 0}, {1000, 0}});
+	UBFPolyLineData* Widget = UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), false, {{0, 0}, {0, 500}},
+		NAME_None, /*bTransient=*/true);
+	FBFSelectionKey Hovered;
+	Trace(Tool, {0, 0}, {NodeKey(Widget, 0)});
+	EXPECT_FALSE(Selection()->GetFirstHoveredKey(Hovered)) << "a transient widget";
+	Trace(Tool, {0, 0}, {NodeKey(Widget, 0), NodeKey(Kept, 0)});
+	ASSERT_TRUE(Selection()->GetFirstHoveredKey(Hovered));
+	EXPECT_EQ(Hovered.MainObject, Kept);
+
+	UBFSelectTool* Select = Start<UBFSelectTool>();
+	Trace(Select, {0, 0}, {NodeKey(Widget, 0)});
+	ASSERT_TRUE(Selection()->GetFirstHoveredKey(Hovered)) << "the measure's kind ends with it";
+	EXPECT_EQ(Hovered.MainObject, Widget);
 }
 
 TEST_F(MeasureTool, ADragFromTheSecondPointMakesAnAngleMeasureInstead)

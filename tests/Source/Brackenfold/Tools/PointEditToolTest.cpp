@@ -1,6 +1,8 @@
 // The point edit tool: what a click would act on, inserting at the cursor's projection, removing a
 // node within the role's minimum, the two length measures of the hovered segment's halves with a
-// typed length, the frozen preview while typing, the undo steps and what the tool leaves behind.
+// typed length, the frozen preview while typing, the undo steps, what the tool leaves behind and
+// what it may pick and snap to.
+#include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Tools/BFPointEditTool.h"
@@ -54,6 +56,31 @@ TEST_F(PointEditTool, TheHoveredKeyDecidesElseANearNodeBeatsANearSegment)
 		}
 		EXPECT_EQ(Resolve(), Case.Expected) << Case.Name;
 	}
+}
+
+TEST_F(PointEditTool, ALineOnALevelShownForReferenceIsNeitherEditedNorSnappedTo)
+{
+	UBFPolyLineData* Wall = Line({{0, 0}, {1000, 0}, {1000, 1000}});
+	const FBFSelectionKey Corner = NodeKey(Wall, 1);
+	Trace(Tool, {1000, 0}, {Corner});
+	EXPECT_EQ(Resolve(), EBFPointEditAction::AtNode);
+	EXPECT_FALSE(Tools()->SnappableFilters.IsFilteredOut(Corner));
+
+	Placement->ReferenceLevels = {FBFDataObjectKey(Level->GetObjectId())};
+	Trace(Tool, {1000, 0}, {Corner});
+	FBFSelectionKey Hovered;
+	EXPECT_FALSE(Selection()->GetFirstHoveredKey(Hovered));
+	EXPECT_EQ(Resolve(), EBFPointEditAction::None);
+	EXPECT_TRUE(Tools()->SnappableFilters.IsFilteredOut(Corner));
+	Placement->ReferenceLevels.clear();
+
+	// A whole line is neither a node nor an edge.
+	FBFSelectionKey Whole = Corner;
+	Whole.SubObject1 = nullptr;
+	Whole.SubObjIndex1 = -1;
+	Whole.KeyType = EBFSelectionKeyType::Object;
+	EXPECT_TRUE(Selection()->IsKeyFilteredOut(Whole));
+	EXPECT_FALSE(Tools()->SnappableFilters.IsFilteredOut(Whole)) << "snapping takes any key";
 }
 
 TEST_F(PointEditTool, AClickInsertsAtTheProjectionOrRemovesTheNodeAsOneStep)

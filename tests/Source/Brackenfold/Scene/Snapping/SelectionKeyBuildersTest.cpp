@@ -220,12 +220,12 @@ TEST_F(SelectionKeyBuilders, NodeAndEdgeKindsMatchExactlyTheirKeysAndEndPointPic
 	}
 
 	UBFSelectionData* Selection = NewObject<UBFSelectionData>();
-	Selection->RestrictSecondaryFilterToEndPoints();
+	Selection->RestrictToEndPoints();
 	for (const FCase& Case : Cases)
 	{
 		EXPECT_EQ(Kinds[0].Matches(Case.Key), Case.bNode) << Case.Name;
 		EXPECT_EQ(Kinds[1].Matches(Case.Key), Case.bEdge) << Case.Name;
-		EXPECT_EQ(Selection->SecondaryFilter.IsFilteredOut(Case.Key), !Case.bNode && !Case.bEdge) << Case.Name;
+		EXPECT_EQ(Selection->SelectionFilter.IsFilteredOut(Case.Key), !Case.bNode && !Case.bEdge) << Case.Name;
 	}
 
 	// On a level the placement shows for reference the kinds still match, the end-point pick does not.
@@ -233,11 +233,11 @@ TEST_F(SelectionKeyBuilders, NodeAndEdgeKindsMatchExactlyTheirKeysAndEndPointPic
 	OnReference.ParentHierarchy = {KeyPlan, Levels[1], Building, Placement};
 	Placement->ReferenceLevels = {FBFDataObjectKey(Levels[1]->GetObjectId())};
 	EXPECT_TRUE(Kinds[0].Matches(OnReference));
-	EXPECT_TRUE(Selection->SecondaryFilter.IsFilteredOut(OnReference));
+	EXPECT_TRUE(Selection->SelectionFilter.IsFilteredOut(OnReference));
 	Placement->ReferenceLevels.clear();
-	EXPECT_FALSE(Selection->SecondaryFilter.IsFilteredOut(OnReference));
+	EXPECT_FALSE(Selection->SelectionFilter.IsFilteredOut(OnReference));
 
-	// The nodes-only restriction lets single nodes through, edges and whole objects not.
+	// The node kind of the secondary filter names single nodes, not edges or whole objects.
 	UBFSelectionData* NodesOnly = NewObject<UBFSelectionData>();
 	NodesOnly->RestrictSecondaryFilterToNodes();
 	EXPECT_FALSE(NodesOnly->SecondaryFilter.IsFilteredOut(Cases[0].Key));
