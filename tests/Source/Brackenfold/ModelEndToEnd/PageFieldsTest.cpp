@@ -364,6 +364,8 @@ namespace
 		Saved->BindDataEvents(Project);
 		Project->BuildingDesigns.emplace_back(Saved);
 		const FGuid Id = Saved->GetObjectId();
+		// No change path waits for it: the save is the building's first write.
+		(void)World->Owner()->TakeOutgoingChanges();
 
 		World->Owner()->CurrentProjectFilePath = File.string();
 		World->Owner()->OnProjectSaveRequestedCrdt.AddLambda([this](int32 SaveTime) { World->Owner()->SaveSharedDocument(SaveTime); });
