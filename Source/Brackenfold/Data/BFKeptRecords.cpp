@@ -6,6 +6,8 @@
 
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -26,19 +28,35 @@ namespace
 		}
 	}
 
-	// Collects every nested record of a tree, in the order the walk meets them.
+	// Parts of a project that hold no kept kind of record: the walk does not enter them.
+	bool HoldsNoKeptRecord(std::string_view Name)
+	{
+		constexpr std::string_view Parts[] = {
+			"productInstances", "spaces", "deckRegions", "library", "assets", "metrics", "appState", "projectDetails"};
+		return std::find(std::begin(Parts), std::end(Parts), Name) != std::end(Parts);
+	}
+
+	// Collects the kept kinds of record of a tree, in the order the walk meets them.
 	class FRecordCollector final : public FBFSchemaWalkingArchive
 	{
 	public:
 		void VisitObject(std::string_view Name, std::shared_ptr<FBFSchemaObject>& Value, bool bExplicitType, bool bRequireType,
 			std::string_view TypeName) override
 		{
+			if (HoldsNoKeptRecord(Name))
+			{
+				return;
+			}
 			Collect(Value);
 			FBFSchemaWalkingArchive::VisitObject(Name, Value, bExplicitType, bRequireType, TypeName);
 		}
 
 		void VisitObjectArray(std::string_view Name, FBFSchemaObjectArray& Value, bool bFilterType, std::string_view TypeName) override
 		{
+			if (HoldsNoKeptRecord(Name))
+			{
+				return;
+			}
 			for (const std::shared_ptr<FBFSchemaObject>& Element : Value)
 			{
 				Collect(Element);
@@ -48,18 +66,16 @@ namespace
 
 		void VisitObjectMap(std::string_view Name, FBFSchemaObjectMap& Value) override
 		{
+			if (HoldsNoKeptRecord(Name))
+			{
+				return;
+			}
 			Value.ForEach([this](const FGuid&, const std::shared_ptr<FBFSchemaObject>& Object) { Collect(Object); });
 			FBFSchemaWalkingArchive::VisitObjectMap(Name, Value);
 		}
 
-		void VisitParameterMap(std::string_view Name, FBFSchemaParameterMap& Value) override
-		{
-			for (const auto& Pair : Value)
-			{
-				Collect(Pair.Value);
-			}
-			FBFSchemaWalkingArchive::VisitParameterMap(Name, Value);
-		}
+		// Parameter entries are values of their record, never kept records themselves.
+		void VisitParameterMap(std::string_view, FBFSchemaParameterMap&) override {}
 
 		void Collect(const std::shared_ptr<FBFSchemaObject>& Object)
 		{
