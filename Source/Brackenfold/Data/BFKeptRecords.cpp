@@ -3,7 +3,6 @@
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFSchemaSnapshot.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaWalkingArchive.h"
-
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 #include <algorithm>
@@ -90,10 +89,8 @@ namespace
 
 		std::vector<std::shared_ptr<FBFSchemaObject>> Collected;
 	};
-}
 
-namespace
-{
+	// The kept records of each data owner.
 	struct FOwners
 	{
 		std::mutex Lock;
