@@ -183,6 +183,12 @@ void UBFAppState::InitFromCrdt(const std::shared_ptr<BFSchema::appState>& Object
 	}
 	LowestPriority = Object->LowestPriority;
 	HighestPriority = Object->HighestPriority;
+	// The error list is one record over the project's life: its entries come from the next
+	// analysis, its id from the document.
+	if (Object->ErrorList != nullptr && Object->ErrorList->Id.IsValid())
+	{
+		ErrorList.Id = Object->ErrorList->Id;
+	}
 	if (Object->CameraViews != nullptr)
 	{
 		CameraViews = ReadProjectCameraViews(*Object->CameraViews);

@@ -1,6 +1,8 @@
 // The building design in the shared document: its writer, its change path, its reader and its
 // applier.
 #include "Source/Brackenfold/Data/BFBuildingData.h"
+#include "Source/Brackenfold/Data/BFKeptFields.h"
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 
 #include "Platform/Core/Containers/Set.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
@@ -77,6 +79,13 @@ std::shared_ptr<BFSchema::building> UBFBuildingData::WriteCrdtObject() const
 		{
 			Object->Levels.push_back(Level->WriteCrdtObject());
 		}
+	}
+	// The building holds no name: the document's goes back as it was read.
+	if (const auto Kept = FBFKeptRecords::FindFor<BFSchema::building>(*this))
+	{
+		BFKeptFields::TakeFieldsNotWritten(*Object, *Kept,
+			{"description", "lowestFloorNumber", "defaultLevelHeight", "keyPlans", "levels", "gravitySolutionHash", "calculatedData",
+				"productInstancesLastUpdatedAt", "creationTime"});
 	}
 	return Object;
 }

@@ -37,4 +37,8 @@ void UBFBuildingPlacementData::UpdateFromCrdt(const BFSchema::buildingPlacement&
 		OnChanged.Broadcast("UBFBuildingPlacementData::UpdateFromCrdt::OnChanged", this);
 	}
 	SetTransform(BFSchema::transform::ToTransform(Object.Transform));
+	if (UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false))
+	{
+		BFSchemaReading::ApplyAnnotationItems(Object.AnnotationItems, *Project, *this);
+	}
 }

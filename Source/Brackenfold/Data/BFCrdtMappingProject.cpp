@@ -5,6 +5,7 @@
 #include "Platform/Core/Time/DateTime.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSchemaUtils.h"
@@ -42,6 +43,16 @@ std::shared_ptr<BFSchema::transform> WriteTransform(const FTransform& Transform,
 	Object->Id = Id;
 	BFSchema::transform::FromTransform(Object, Transform);
 	return Object;
+}
+
+// A placement's transform keeps the id the document gave it (the page's own placements name theirs
+// freely), else one derived from the placement.
+template <typename PlacementType, typename DataType>
+FGuid PlacementTransformId(const DataType& Placement)
+{
+	const auto Kept = FBFKeptRecords::FindFor<PlacementType>(Placement);
+	return Kept != nullptr && Kept->Transform != nullptr ? Kept->Transform->Id
+														 : FBFGuidUtils::HashString(Placement.GetObjectId(), std::string_view("transform"));
 }
 
 }
@@ -160,7 +171,7 @@ std::shared_ptr<BFSchema::buildingPlacement> FBFCrdtMapping::WriteBuildingPlacem
 {
 	auto Object = BFSchema::MakeWithId<BFSchema::buildingPlacement>(Placement.GetObjectId());
 	Object->Name = Placement.BuildingName;
-	Object->Transform = WriteTransform(Placement.Transform, FBFGuidUtils::HashString(Placement.GetObjectId(), std::string_view("transform")));
+	Object->Transform = WriteTransform(Placement.Transform, PlacementTransformId<BFSchema::buildingPlacement>(Placement));
 	if (Placement.BuildingDesign != nullptr)
 	{
 		Object->BuildingDesign = FBFSchemaWeakRef(Placement.BuildingDesign->GetObjectId(), "building");
@@ -195,7 +206,7 @@ std::shared_ptr<BFSchema::sitePlacement> FBFCrdtMapping::WriteSitePlacement(cons
 	{
 		BF_REPORT_FAILED_ASSERTION("WriteSitePlacement: placement %s has no site; \"site\" is not written", Placement.GetObjectId().ToString().c_str());
 	}
-	Object->Transform = WriteTransform(Placement.Transform, FBFGuidUtils::HashString(Placement.GetObjectId(), std::string_view("transform")));
+	Object->Transform = WriteTransform(Placement.Transform, PlacementTransformId<BFSchema::sitePlacement>(Placement));
 	return Object;
 }
 

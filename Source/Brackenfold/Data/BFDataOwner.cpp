@@ -1,4 +1,5 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/ObjectGlobals.h"
@@ -116,6 +117,7 @@ void UBFDataOwner::UninitializeComponent()
 void UBFDataOwner::BeginDestroy()
 {
 	ReleaseServices();
+	FBFKeptRecords::Forget(this);
 	Super::BeginDestroy();
 }
 

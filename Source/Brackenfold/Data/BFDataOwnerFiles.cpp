@@ -215,6 +215,8 @@ bool UBFDataOwner::SaveProjectData()
 	}
 	std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(*Project);
 	Object->LastSaveTimestamp = SaveTime;
+	// What the save writes the document holds from now on, as any change path's write would.
+	DocumentHeldIds->NoteProject(*Object);
 	if (FSharedStateDocument* Document = FSharedStateDocument::Get())
 	{
 		Document->SaveSynchronously(Object, this);

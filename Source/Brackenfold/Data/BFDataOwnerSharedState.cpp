@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/BFCurrentSelection.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFLibraryData.h"
@@ -148,6 +149,9 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 	StashedBuildings.Empty();
 	DocumentHeldIds->Clear();
 	DocumentHeldIds->NoteProject(*Object);
+	const std::shared_ptr<FBFKeptRecords> Kept = FBFKeptRecords::Of(this);
+	Kept->Clear();
+	Kept->KeepTree(Object);
 	FBFEventContext Context("Loading a document from the CRDT");
 	UBFProjectData* Project = CreateEmptyProjectData();
 	{
@@ -179,6 +183,7 @@ void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, con
 		FBFEventContext Context("Processing incoming changes");
 		if (Snapshot.has_value())
 		{
+			FBFKeptRecords::Of(this)->KeepSnapshot(*Snapshot);
 			for (const FBFChangedPath& Change : ChangedPaths)
 			{
 				ApplyIncomingChange(Change, *Snapshot);

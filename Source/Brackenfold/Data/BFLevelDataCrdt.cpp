@@ -1,6 +1,9 @@
 // The level in the shared document: its writer, its change path, its reader and the applier of
 // page changes of its product instances.
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeptFields.h"
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
@@ -96,6 +99,12 @@ std::shared_ptr<BFSchema::level> UBFLevelData::WriteCrdtObject() const
 	{
 		BF_REPORT_FAILED_ASSERTION(
 			"UBFLevelData::WriteCrdtObject: level %s has no key plan; \"keyPlan\" is not written", GetObjectId().ToString().c_str());
+	}
+	// The level holds no take-down messages of the page's solver: they go back as they were read.
+	if (const auto Kept = FBFKeptRecords::FindFor<BFSchema::level>(*this))
+	{
+		BFKeptFields::TakeFieldsNotWritten(
+			*Object, *Kept, {"name", "overiddenLevelHeight", "keyPlan", "productInstances", "calculatedPlanViewWallLines"});
 	}
 	return Object;
 }

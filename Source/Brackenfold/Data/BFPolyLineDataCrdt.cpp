@@ -5,6 +5,9 @@
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFKeptFields.h"
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
@@ -112,6 +115,24 @@ std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
 	{
 		// No assembly of its own: the placeholder keeps one id, so rewriting the polyline adds nothing.
 		Object->Assembly->Id = FBFGuidUtils::HashString(GetObjectId(), std::string_view("productAssembly"));
+	}
+	// What the polyline does not hold goes back as the document held it: a line without a bay role
+	// keeps the assembly and the point orientation the page gave it, every line its overlay.
+	if (const std::shared_ptr<const BFSchema::polyline> Kept = FBFKeptRecords::FindFor<BFSchema::polyline>(*this))
+	{
+		if (Bay != nullptr)
+		{
+			BFKeptFields::TakeFieldsNotWritten(
+				*Object, *Kept, {"nodes", "isClosed", "priority", "role", "assembly", "pointOrientationIndex", "pointHeading"});
+			if (Object->Assembly != nullptr && Kept->Assembly != nullptr && Kept->Assembly->Id == Object->Assembly->Id)
+			{
+				BFKeptFields::KeepAssembly(*Object->Assembly, *Kept->Assembly);
+			}
+		}
+		else
+		{
+			BFKeptFields::TakeFieldsNotWritten(*Object, *Kept, {"nodes", "isClosed", "priority", "role"});
+		}
 	}
 	return Object;
 }

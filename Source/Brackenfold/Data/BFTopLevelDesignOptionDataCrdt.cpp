@@ -66,6 +66,10 @@ void UBFTopLevelDesignOptionData::InitFromCrdt(const BFSchema::designOption& Obj
 
 void UBFTopLevelDesignOptionData::UpdateFromCrdt(const BFSchema::designOption& Object)
 {
+	if (UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false))
+	{
+		BFSchemaReading::ApplyAnnotationItems(Object.AnnotationItems, *Project, *this);
+	}
 	if (OptionName == Object.Name && OptionDescription == Object.Description)
 	{
 		return;

@@ -143,6 +143,7 @@ void FBFProductAssembly::InitFromCrdt(const BFSchema::productAssembly& Object)
 {
 	InstanceId = Object.Id;
 	AssemblyId = Object.OriginalAssemblyId.value_or(FGuid::NewGuid());
+	PerimeterPoints = Object.PerimeterPoints;
 	for (const std::shared_ptr<BFSchema::productPrecursor>& Entry : Object.Products)
 	{
 		if (Entry != nullptr)
