@@ -15,11 +15,14 @@
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+#include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
 
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -30,6 +33,8 @@ struct FRestoredList
 	std::vector<UBFBaseDataObject*> Children;
 	// Copies of images, in place of a live child of the same GUID or new.
 	std::vector<std::pair<UBFBaseDataObject*, UBFBaseDataObject*>> Copies;
+	// Live polylines that take their image's shape in place, as a page's edit reshapes them.
+	std::vector<std::pair<UBFPolyLineData*, UBFPolyLineData*>> Reshaped;
 	// Live children left out: replaced by a copy or gone from the snapshot.
 	std::vector<UBFBaseDataObject*> LeftOut;
 	bool bChanged = false;
@@ -48,6 +53,21 @@ std::vector<UBFBaseDataObject*> LiveChildren(const std::vector<PointerType>& Chi
 		}
 	}
 	return Live;
+}
+
+// A polyline whose role stays takes its image's nodes, closed flag, priority and role values in
+// place; a new role would be a new role component, so such a polyline is replaced instead.
+bool CanReshape(const UBFBaseDataObject& Child, const UBFBaseDataObject& Image)
+{
+	const UBFPolyLineData* Live = Cast<UBFPolyLineData>(&Child);
+	const UBFPolyLineData* Kept = Cast<UBFPolyLineData>(&Image);
+	if (Live == nullptr || Kept == nullptr)
+	{
+		return false;
+	}
+	const UBFPolylineRole* LiveRole = Live->GetRoleComponent();
+	const UBFPolylineRole* KeptRole = Kept->GetRoleComponent();
+	return LiveRole != nullptr && KeptRole != nullptr && LiveRole->GetClass() == KeptRole->GetClass();
 }
 
 FRestoredList RestoreList(const std::vector<UBFBaseDataObject*>& Current, const std::vector<TObjectPtr<UBFBaseDataObject>>& Wanted,
@@ -74,6 +94,13 @@ FRestoredList RestoreList(const std::vector<UBFBaseDataObject*>& Current, const 
 		if (Child != nullptr && !Kept.Contains(Child) && Images.Holds(Child, Image.Get()))
 		{
 			Out.Children.push_back(Child);
+			Kept.Add(Child);
+			continue;
+		}
+		if (Child != nullptr && !Kept.Contains(Child) && CanReshape(*Child, *Image))
+		{
+			Out.Children.push_back(Child);
+			Out.Reshaped.emplace_back(Cast<UBFPolyLineData>(Child), Cast<UBFPolyLineData>(Image.Get()));
 			Kept.Add(Child);
 			continue;
 		}
@@ -224,6 +251,17 @@ void RestorePriorityRange(const UBFKeyPlanSnapshot& Snapshot, UBFProjectData& Pr
 	AppState->HighestPriority = Snapshot.HighestPriority;
 }
 
+void NoteReshaped(std::initializer_list<FRestoredList*> Lists, FBFHistoryImages& Images)
+{
+	for (FRestoredList* List : Lists)
+	{
+		for (const auto& [Polyline, Image] : List->Reshaped)
+		{
+			Images.NoteRestored(Polyline, Image);
+		}
+	}
+}
+
 void RestoreOwnValues(const UBFKeyPlanData& Shell, UBFKeyPlanData& Live, UBFDataOwner* Owner)
 {
 	Live.CreationTime = Shell.CreationTime;
@@ -253,11 +291,24 @@ int Apply(const UBFKeyPlanSnapshot& Snapshot, UBFKeyPlanData& Live, UBFProjectDa
 	FRestoredList Items = RestoreList(LiveChildren(Live.KeyplanItems.GetAllItems()), Snapshot.Items, Live, Images);
 	FRestoredList Spaces = RestoreList(LiveChildren(Live.Spaces), Snapshot.Spaces, Live, Images);
 	FRestoredList DeckRegions = RestoreList(LiveChildren(Live.DeckRegions), Snapshot.DeckRegions, Live, Images);
+	int Touched = 0;
+	for (FRestoredList* List : {&Items, &Spaces, &DeckRegions})
+	{
+		for (const auto& [Polyline, Image] : List->Reshaped)
+		{
+			Polyline->ApplyCrdtShape(*Image->WriteCrdtObject(), &Project);
+			if (Owner != nullptr)
+			{
+				QueueWhole(Polyline, *Owner);
+			}
+			++Touched;
+		}
+	}
 	if (!Items.bChanged && !Spaces.bChanged && !DeckRegions.bChanged)
 	{
-		return 0;
+		NoteReshaped({&Items, &Spaces, &DeckRegions}, Images);
+		return Touched;
 	}
-	int Touched = 0;
 	for (FRestoredList* List : {&Items, &Spaces, &DeckRegions})
 	{
 		for (UBFBaseDataObject* Child : List->LeftOut)
@@ -317,6 +368,7 @@ int Apply(const UBFKeyPlanSnapshot& Snapshot, UBFKeyPlanData& Live, UBFProjectDa
 			Images.NoteRestored(Copy, Image);
 		}
 	}
+	NoteReshaped({&Items, &Spaces, &DeckRegions}, Images);
 	return Touched;
 }
 }

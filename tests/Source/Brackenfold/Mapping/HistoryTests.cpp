@@ -138,7 +138,7 @@ TEST_F(History, TheRedoStackKeepsTheNewest256)
 	EXPECT_EQ(Stacks()->RedoStack.back().Description, "Extra");
 }
 
-TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndReplacesOnlyTheChildrenThatChanged)
+TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndTouchesOnlyTheChildrenThatChanged)
 {
 	Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, nullptr, SharedKeyPlan(), true);
 	const FBFProjectHistoryEntry Entry = Stacks()->HistoryStack.back();
@@ -150,6 +150,7 @@ TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndReplacesOnlyTheChildrenThatChan
 	ASSERT_NE(Moved, nullptr);
 	ASSERT_TRUE(Moved->OffsetObjectPosition(FVector(40.0, 0.0, 0.0)));
 	const FVector2D MovedFirst = Moved->GetNodes().front()->GetNodeCoords();
+	const FVector2D StartFirst = MovedFirst - FVector2D(40.0, 0.0);
 	Project()->bDirty = false;
 	UBFSelectionData* Selection = Owner()->GetToolsManager()->SelectionData;
 	FBFSelectionKey Selected;
@@ -164,12 +165,9 @@ TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndReplacesOnlyTheChildrenThatChan
 	EXPECT_EQ(KeyPlan->Name, "Typical");
 	const std::vector<TObjectPtr<UBFBaseDataObject>>& After = KeyPlan->KeyplanItems.GetAllItems();
 	ASSERT_EQ(After.size(), Before.size());
-	EXPECT_NE(After[0], Before[0]) << "the moved polyline is a copy of its image";
-	EXPECT_EQ(After[0]->GetObjectId(), SelectedId);
-	EXPECT_EQ(After[0]->GetOuter(), KeyPlan);
-	EXPECT_EQ(Project()->FindObjectByGuid(SelectedId), After[0]);
-	EXPECT_NE(Cast<UBFPolyLineData>(After[0].Get())->GetNodes().front()->GetNodeCoords(), MovedFirst);
-	EXPECT_TRUE(Moved->IsBeingDeleted());
+	EXPECT_EQ(After[0], Before[0]) << "the moved polyline takes its old shape in place";
+	EXPECT_EQ(Moved->GetNodes().front()->GetNodeCoords(), StartFirst);
+	EXPECT_FALSE(Moved->IsBeingDeleted());
 	for (size_t Index = 1; Index < Before.size(); ++Index)
 	{
 		EXPECT_EQ(After[Index], Before[Index]) << "an unchanged child stays: " << Index;
@@ -177,7 +175,7 @@ TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndReplacesOnlyTheChildrenThatChan
 	// The selection names the same polyline by id: now the copy's.
 	const std::vector<FBFSelectionKey> Reselected = Selection->GetSelectedKeys();
 	ASSERT_EQ(Reselected.size(), 1u);
-	EXPECT_EQ(Reselected[0].MainObject, After[0]);
+	EXPECT_EQ(Reselected[0].MainObject, Moved);
 	EXPECT_TRUE(Project()->bDirty) << "an undo never clears the unsaved-changes flag";
 	// The document hears of the key plan's name and the polyline, and of nothing else.
 	std::vector<FGuid> Written;
@@ -189,15 +187,18 @@ TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndReplacesOnlyTheChildrenThatChan
 	EXPECT_EQ(Written, (std::vector<FGuid>{KeyPlan->GetObjectId(), SelectedId}));
 }
 
-// The replaced polyline lives on until it is collected: a path queued for it would write its moved
-// state over the restored copy. Only the copy's path stays.
+// A polyline whose role changed is replaced by a copy of its image. It lives on until it is
+// collected: a path queued for it would write its state over the restored copy. Only the copy's
+// path stays.
 TEST_F(History, AKeyPlanRestoreDropsThePathsQueuedBelowAReplacedChild)
 {
-	Stacks()->SaveStateBeforeModification("Move a node", nullptr, nullptr, SharedKeyPlan(), true);
+	Stacks()->SaveStateBeforeModification("Change a role", nullptr, nullptr, SharedKeyPlan(), true);
 	const FBFProjectHistoryEntry Entry = Stacks()->HistoryStack.back();
 	UBFPolyLineData* Moved = Cast<UBFPolyLineData>(SharedKeyPlan()->KeyplanItems.GetAllItems()[0].Get());
 	ASSERT_NE(Moved, nullptr);
-	ASSERT_TRUE(Moved->OffsetObjectPosition(FVector(0.0, 25.0, 0.0)));
+	const std::shared_ptr<BFSchema::polyline> Record = Moved->WriteCrdtObject();
+	Record->Role = Record->Role == BFSchema::EPolylineRole::Guide ? BFSchema::EPolylineRole::Facade : BFSchema::EPolylineRole::Guide;
+	Moved->ApplyCrdtShape(*Record, Project());
 	(void)Owner()->TakeOutgoingChanges();
 	Owner()->QueueOutgoingChange(Moved->GetChangePath());
 	Owner()->QueueOutgoingChange(Building()->GetChangePath());
