@@ -11,52 +11,52 @@
 
 namespace
 {
-// What a copy of the key plan would copy: live children not held back from duplication.
-template <typename PointerType>
-std::vector<UBFBaseDataObject*> CopiedChildren(const std::vector<PointerType>& Children)
-{
-	std::vector<UBFBaseDataObject*> Copied;
-	Copied.reserve(Children.size());
-	for (const PointerType& Child : Children)
+	// What a copy of the key plan would copy: live children not held back from duplication.
+	template <typename PointerType> std::vector<UBFBaseDataObject*> CopiedChildren(const std::vector<PointerType>& Children)
 	{
-		UBFBaseDataObject* Object = Child.Get();
-		if (Object != nullptr && IsValid(Object) && !Object->IsUnreachable() && !Object->HasAnyFlags(RF_DuplicateTransient | RF_NonPIEDuplicateTransient))
+		std::vector<UBFBaseDataObject*> Copied;
+		Copied.reserve(Children.size());
+		for (const PointerType& Child : Children)
 		{
-			Copied.push_back(Object);
-		}
-	}
-	return Copied;
-}
-
-// The key plan's own values: a copy with its children held back, their lists emptied.
-UBFKeyPlanData* CopyShell(UBFKeyPlanData& KeyPlan, const std::vector<const std::vector<UBFBaseDataObject*>*>& Children, UObject* Outer)
-{
-	std::vector<UBFBaseDataObject*> Flagged;
-	for (const std::vector<UBFBaseDataObject*>* List : Children)
-	{
-		for (UBFBaseDataObject* Child : *List)
-		{
-			if (!Child->HasAnyFlags(RF_DuplicateTransient))
+			UBFBaseDataObject* Object = Child.Get();
+			if (Object != nullptr && IsValid(Object) && !Object->IsUnreachable()
+				&& !Object->HasAnyFlags(RF_DuplicateTransient | RF_NonPIEDuplicateTransient))
 			{
-				Child->SetFlags(RF_DuplicateTransient);
-				Flagged.push_back(Child);
+				Copied.push_back(Object);
 			}
 		}
+		return Copied;
 	}
-	UBFKeyPlanData* Shell = DuplicateObject<UBFKeyPlanData>(&KeyPlan, Outer);
-	for (UBFBaseDataObject* Child : Flagged)
+
+	// The key plan's own values: a copy with its children held back, their lists emptied.
+	UBFKeyPlanData* CopyShell(UBFKeyPlanData& KeyPlan, const std::vector<const std::vector<UBFBaseDataObject*>*>& Children, UObject* Outer)
 	{
-		Child->ClearFlags(RF_DuplicateTransient);
+		std::vector<UBFBaseDataObject*> Flagged;
+		for (const std::vector<UBFBaseDataObject*>* List : Children)
+		{
+			for (UBFBaseDataObject* Child : *List)
+			{
+				if (!Child->HasAnyFlags(RF_DuplicateTransient))
+				{
+					Child->SetFlags(RF_DuplicateTransient);
+					Flagged.push_back(Child);
+				}
+			}
+		}
+		UBFKeyPlanData* Shell = DuplicateObject<UBFKeyPlanData>(&KeyPlan, Outer);
+		for (UBFBaseDataObject* Child : Flagged)
+		{
+			Child->ClearFlags(RF_DuplicateTransient);
+		}
+		if (Shell != nullptr)
+		{
+			Shell->UnbindDataEvents();
+			Shell->KeyplanItems = FBFCanvasArray();
+			Shell->Spaces.clear();
+			Shell->DeckRegions.clear();
+		}
+		return Shell;
 	}
-	if (Shell != nullptr)
-	{
-		Shell->UnbindDataEvents();
-		Shell->KeyplanItems = FBFCanvasArray();
-		Shell->Spaces.clear();
-		Shell->DeckRegions.clear();
-	}
-	return Shell;
-}
 }
 
 UBFKeyPlanSnapshot* FBFHistoryImages::Capture(UBFKeyPlanData& KeyPlan, UObject* Outer)

@@ -6,9 +6,9 @@ class UBFDataOwner;
 
 namespace BFHistoryStep
 {
-// Records the state reached since the last entry, moves it to the redo stack and makes the entry
-// before it current.
-bool Undo(UBFDataOwner& Owner);
-// Moves the newest redo entry back onto the history and makes it current.
-bool Redo(UBFDataOwner& Owner);
+	// Records the state reached since the last entry, moves it to the redo stack and makes the entry
+	// before it current.
+	bool Undo(UBFDataOwner& Owner);
+	// Moves the newest redo entry back onto the history and makes it current.
+	bool Redo(UBFDataOwner& Owner);
 }

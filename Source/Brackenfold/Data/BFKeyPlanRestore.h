@@ -14,6 +14,6 @@ class UBFProjectData;
 
 namespace BFKeyPlanRestore
 {
-// Inside the caller's broker batch. The number of children replaced, added or deleted.
-int Apply(const UBFKeyPlanSnapshot& Snapshot, UBFKeyPlanData& Live, UBFProjectData& Project, FBFHistoryImages& Images);
+	// Inside the caller's broker batch. The number of children replaced, added or deleted.
+	int Apply(const UBFKeyPlanSnapshot& Snapshot, UBFKeyPlanData& Live, UBFProjectData& Project, FBFHistoryImages& Images);
 }

@@ -7,28 +7,28 @@
 
 namespace
 {
-UBFBaseDataObject* FindIn(UBFBaseDataObject* Root, const FGuid& Guid, bool bSkipGarbage)
-{
-	if (Root == nullptr)
+	UBFBaseDataObject* FindIn(UBFBaseDataObject* Root, const FGuid& Guid, bool bSkipGarbage)
 	{
-		return nullptr;
-	}
-	if (Root->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(Root)))
-	{
-		return Root;
-	}
-	UBFBaseDataObject* Found = nullptr;
-	ForEachObjectWithOuterBreakable(Root, [&](UObject* Object) {
-		UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
-		if (DataObject != nullptr && DataObject->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(DataObject)))
+		if (Root == nullptr)
 		{
-			Found = DataObject;
-			return false;
+			return nullptr;
 		}
-		return true;
-	});
-	return Found;
-}
+		if (Root->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(Root)))
+		{
+			return Root;
+		}
+		UBFBaseDataObject* Found = nullptr;
+		ForEachObjectWithOuterBreakable(Root, [&](UObject* Object) {
+			UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
+			if (DataObject != nullptr && DataObject->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(DataObject)))
+			{
+				Found = DataObject;
+				return false;
+			}
+			return true;
+		});
+		return Found;
+	}
 }
 
 UBFBaseDataObject* UBFKeyPlanSnapshot::FindObjectByGuid(const FGuid& Guid, bool bSkipGarbage) const

@@ -9,29 +9,28 @@
 
 namespace
 {
-void PushCapped(std::vector<FBFProjectHistoryEntry>& Stack, FBFProjectHistoryEntry Entry)
-{
-	if (static_cast<int32>(Stack.size()) >= UBFProjectHistoryData::MaxEntries)
+	void PushCapped(std::vector<FBFProjectHistoryEntry>& Stack, FBFProjectHistoryEntry Entry)
 	{
-		Stack.erase(Stack.begin());
+		if (static_cast<int32>(Stack.size()) >= UBFProjectHistoryData::MaxEntries)
+		{
+			Stack.erase(Stack.begin());
+		}
+		Stack.push_back(std::move(Entry));
 	}
-	Stack.push_back(std::move(Entry));
+
+	template <typename T> T* DuplicateUnbound(const T* Source, UObject* Outer)
+	{
+		T* Copy = DuplicateObject<T>(Source, Outer);
+		if (Copy != nullptr)
+		{
+			Copy->UnbindDataEvents();
+		}
+		return Copy;
+	}
 }
 
-template <typename T>
-T* DuplicateUnbound(const T* Source, UObject* Outer)
-{
-	T* Copy = DuplicateObject<T>(Source, Outer);
-	if (Copy != nullptr)
-	{
-		Copy->UnbindDataEvents();
-	}
-	return Copy;
-}
-}
-
-void UBFProjectHistoryData::SaveStateBeforeModification(const std::string& Description, TSubclassOf<UObject> Tool,
-	UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo)
+void UBFProjectHistoryData::SaveStateBeforeModification(
+	const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo)
 {
 	if (Project == nullptr && KeyPlan == nullptr)
 	{
@@ -80,7 +79,8 @@ bool UBFProjectHistoryData::SaveCompletedState(UBFProjectData* Project)
 	const FBFProjectHistoryEntry& Top = HistoryStack.back();
 	const std::string Description = "Completed: " + Top.Description;
 	const TSubclassOf<UObject> Tool = Top.Tool;
-	UBFKeyPlanData* KeyPlan = Top.EntryKeyplanData != nullptr ? Project->FindObjectByGuid<UBFKeyPlanData>(Top.EntryKeyplanData->GetObjectId()) : nullptr;
+	UBFKeyPlanData* KeyPlan =
+		Top.EntryKeyplanData != nullptr ? Project->FindObjectByGuid<UBFKeyPlanData>(Top.EntryKeyplanData->GetObjectId()) : nullptr;
 	SaveStateBeforeModification(Description, Tool, Project, KeyPlan, /*bClearRedo=*/false);
 	bChangedSinceLastEntry = false;
 	return true;

@@ -32,8 +32,8 @@ public:
 	// when one is given, only the key-plan snapshot when the top entry already holds one. With
 	// bClearRedo (a new edit) the project is marked dirty, the redo stack emptied and the history
 	// marked changed since its last entry.
-	void SaveStateBeforeModification(const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project,
-		UBFKeyPlanData* KeyPlan, bool bClearRedo);
+	void SaveStateBeforeModification(
+		const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo);
 	// Records the state reached since the last entry ("Completed: " and the top description), so that
 	// a redo can come back to it; only while the history is marked changed since its last entry.
 	// After a key-plan edit (the top entry holds a key-plan snapshot) that state is a snapshot of the
@@ -50,10 +50,7 @@ public:
 	// Whether an undo has a state to step back to: the newest entry holds the current state once an
 	// undo or redo put it there, so one entry alone is enough only while edits followed it. An undo
 	// without one would move the current state to the redo stack and restore nothing.
-	bool CanUndo() const
-	{
-		return HistoryStack.size() >= 2 || (HistoryStack.size() == 1 && bChangedSinceLastEntry);
-	}
+	bool CanUndo() const { return HistoryStack.size() >= 2 || (HistoryStack.size() == 1 && bChangedSinceLastEntry); }
 
 	FBFHistoryImages& GetImages() { return Images; }
 

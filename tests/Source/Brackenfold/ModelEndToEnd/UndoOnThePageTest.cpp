@@ -77,7 +77,8 @@ namespace
 		// A step as the move tool records it at mouse-down, or as the property panel records its own.
 		void RecordStep(bool bKeyPlanStep)
 		{
-			History()->SaveStateBeforeModification("Edit", UBFMoveTool::StaticClass(), World->Project(), bKeyPlanStep ? KeyPlan() : nullptr, true);
+			History()->SaveStateBeforeModification(
+				"Edit", UBFMoveTool::StaticClass(), World->Project(), bKeyPlanStep ? KeyPlan() : nullptr, true);
 		}
 
 		// The history action, with what it left for the document before the page takes it: the ids
@@ -91,7 +92,8 @@ namespace
 			std::set<FGuid> Written;
 			for (const FBFCrdtChangePath& Path : World->Owner()->GetOutgoingChanges())
 			{
-				const std::shared_ptr<FBFSchemaObject> Object = Path.Writers.empty() || !Path.Writers.back() ? nullptr : Path.Writers.back()();
+				const std::shared_ptr<FBFSchemaObject> Object =
+					Path.Writers.empty() || !Path.Writers.back() ? nullptr : Path.Writers.back()();
 				Written.insert(Object != nullptr ? Object->Id : FGuid());
 			}
 			Settle();
@@ -255,8 +257,8 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 				const FBFEventContext Drawing("Drawing a polyline");
 				for (int32 Index = 0; Index < 3; ++Index)
 				{
-					UBFPolyLineData* Polyline = UBFPolyLineData::CreatePolyLine(Test.KeyPlan(), UBFSpatialPolylineRole::StaticClass(), false,
-						{{100.0 * Index, 3000.0}, {100.0 * Index + 50.0, 3100.0}});
+					UBFPolyLineData* Polyline = UBFPolyLineData::CreatePolyLine(Test.KeyPlan(), UBFSpatialPolylineRole::StaticClass(),
+						false, {{100.0 * Index, 3000.0}, {100.0 * Index + 50.0, 3100.0}});
 					Test.KeyPlan()->AddBoundItem(Polyline);
 					Added.insert(Polyline->GetObjectId());
 				}
@@ -275,6 +277,15 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 				return Deleted;
 			}},
 		{"a role change", false,
+			[](UndoOnThePage& Test) {
+				UBFPolyLineData* Polyline = Test.Line(5);
+				std::shared_ptr<BFSchema::polyline> Record = Polyline->WriteCrdtObject();
+				Record->Role = BFSchema::EPolylineRole::Guide;
+				const FBFEventContext Editing("PropertyUpdate");
+				Polyline->ApplyCrdtShape(*Record, Test.ProjectData());
+				return std::set<FGuid>{Polyline->GetObjectId()};
+			}},
+		{"a role change in a key-plan step", true,
 			[](UndoOnThePage& Test) {
 				UBFPolyLineData* Polyline = Test.Line(5);
 				std::shared_ptr<BFSchema::polyline> Record = Polyline->WriteCrdtObject();
