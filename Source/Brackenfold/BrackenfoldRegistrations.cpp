@@ -173,6 +173,7 @@
 	X(UBFDeckRegion) \
 	X(UBFDataOwner) \
 	X(UBFProjectHistoryData) \
+	X(UBFKeyPlanSnapshot) \
 	X(UBFDataObjectChangeBroker) \
 	X(UBFSerializableLegacy) \
 	X(UBFHasProperties) \

@@ -42,12 +42,14 @@ bool NewPolylinesGoOnTop(const UBFPolyLineData* Polyline)
 	return ToolsManager == nullptr || ToolsManager->bNewPolyLinesWithHighestPriority;
 }
 
+// A deleted polyline that is not collected yet holds no priority: an undo may have put a copy of
+// it in its place.
 template <typename FunctionType>
 void ForEachPolyline(const UBFProjectData* Project, FunctionType&& Function)
 {
 	ForEachObjectWithOuterBreakable(Project, [&Function](UObject* Object) {
 		UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Object);
-		return Polyline == nullptr || Function(Polyline);
+		return Polyline == nullptr || Polyline->IsBeingDeleted() || Function(Polyline);
 	});
 }
 }

@@ -3,39 +3,46 @@
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanSnapshot.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 namespace
 {
-void PushCapped(std::vector<FBFProjectHistoryEntry>& Stack, FBFProjectHistoryEntry Entry)
-{
-	if (static_cast<int32>(Stack.size()) >= UBFProjectHistoryData::MaxEntries)
+	void PushCapped(std::vector<FBFProjectHistoryEntry>& Stack, FBFProjectHistoryEntry Entry)
 	{
-		Stack.erase(Stack.begin());
+		if (static_cast<int32>(Stack.size()) >= UBFProjectHistoryData::MaxEntries)
+		{
+			Stack.erase(Stack.begin());
+		}
+		Stack.push_back(std::move(Entry));
 	}
-	Stack.push_back(std::move(Entry));
+
+	template <typename T> T* DuplicateUnbound(const T* Source, UObject* Outer)
+	{
+		T* Copy = DuplicateObject<T>(Source, Outer);
+		if (Copy != nullptr)
+		{
+			Copy->UnbindDataEvents();
+		}
+		return Copy;
+	}
 }
 
-template <typename T>
-T* DuplicateUnbound(const T* Source, UObject* Outer)
-{
-	T* Copy = DuplicateObject<T>(Source, Outer);
-	if (Copy != nullptr)
-	{
-		Copy->UnbindDataEvents();
-	}
-	return Copy;
-}
-}
-
-void UBFProjectHistoryData::SaveStateBeforeModification(const std::string& Description, TSubclassOf<UObject> Tool,
-	UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo)
+void UBFProjectHistoryData::SaveStateBeforeModification(
+	const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo)
 {
 	if (Project == nullptr && KeyPlan == nullptr)
 	{
 		return;
 	}
 	const bool bDuplicateProject = KeyPlan == nullptr || HistoryStack.empty() || HistoryStack.back().EntryKeyplanData == nullptr;
+	WatchChangesOf(Project != nullptr ? Project->GetChangeBroker() : KeyPlan->GetChangeBroker());
+	if (KeyPlan == nullptr)
+	{
+		// An edit beyond one key plan may change children without a report.
+		Images.Clear();
+	}
 
 	FBFProjectHistoryEntry Entry;
 	Entry.Description = Description;
@@ -46,7 +53,7 @@ void UBFProjectHistoryData::SaveStateBeforeModification(const std::string& Descr
 	}
 	if (KeyPlan != nullptr)
 	{
-		Entry.EntryKeyplanData = DuplicateUnbound(KeyPlan, this);
+		Entry.EntryKeyplanData = Images.Capture(*KeyPlan, this);
 	}
 	Entry.Timestamp = FDateTime::Now();
 	PushCapped(HistoryStack, std::move(Entry));
@@ -72,9 +79,43 @@ bool UBFProjectHistoryData::SaveCompletedState(UBFProjectData* Project)
 	const FBFProjectHistoryEntry& Top = HistoryStack.back();
 	const std::string Description = "Completed: " + Top.Description;
 	const TSubclassOf<UObject> Tool = Top.Tool;
-	SaveStateBeforeModification(Description, Tool, Project, nullptr, /*bClearRedo=*/false);
+	UBFKeyPlanData* KeyPlan =
+		Top.EntryKeyplanData != nullptr ? Project->FindObjectByGuid<UBFKeyPlanData>(Top.EntryKeyplanData->GetObjectId()) : nullptr;
+	SaveStateBeforeModification(Description, Tool, Project, KeyPlan, /*bClearRedo=*/false);
 	bChangedSinceLastEntry = false;
 	return true;
+}
+
+void UBFProjectHistoryData::RecordAgain(const FBFProjectHistoryEntry& Entry)
+{
+	FBFProjectHistoryEntry Again = Entry;
+	Again.Timestamp = FDateTime::Now();
+	PushCapped(HistoryStack, std::move(Again));
+	OnProjectHistoryChanged.Broadcast("UBFProjectHistoryData::SaveStateBeforeModification::OnProjectHistoryChanged");
+}
+
+void UBFProjectHistoryData::WatchChangesOf(UBFDataObjectChangeBroker* Broker)
+{
+	if (Broker != nullptr && Broker == WatchedBroker.Get())
+	{
+		return;
+	}
+	if (UBFDataObjectChangeBroker* Previous = WatchedBroker.Get())
+	{
+		Previous->OnChangePublished.RemoveAll(this);
+	}
+	Images.Clear();
+	WatchedBroker = Broker;
+	if (Broker != nullptr)
+	{
+		Broker->OnChangePublished.AddUObject(this, &ThisClass::HandleChangePublished);
+	}
+}
+
+void UBFProjectHistoryData::HandleChangePublished(UBFBaseDataObject* Object, uint16 Flags)
+{
+	(void)Flags;
+	Images.NoteChanged(Object);
 }
 
 bool UBFProjectHistoryData::PopLastHistoryEntry(bool bPushToRedo, FBFProjectHistoryEntry& OutEntry)
@@ -110,6 +151,7 @@ void UBFProjectHistoryData::Clear()
 {
 	HistoryStack.clear();
 	RedoStack.clear();
+	Images.Clear();
 	bChangedSinceLastEntry = false;
 	OnProjectHistoryChanged.Broadcast("UBFProjectHistoryData::Clear::OnProjectHistoryChanged");
 }

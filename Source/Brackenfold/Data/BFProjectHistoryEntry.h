@@ -1,5 +1,5 @@
 // FBFProjectHistoryEntry: one undo step: what the edit was, the tool that made it, when, and a
-// duplicate of the whole project or of one key plan as it was before.
+// duplicate of the whole project or a snapshot of one key plan as it was before (or both).
 #pragma once
 
 #include "Platform/Core/Guid.h"
@@ -11,7 +11,7 @@
 #include <string>
 
 class UBFBaseDataObject;
-class UBFKeyPlanData;
+class UBFKeyPlanSnapshot;
 class UBFProjectData;
 class UObject;
 
@@ -24,13 +24,14 @@ struct FBFProjectHistoryEntry
 	TSubclassOf<UObject> Tool;
 	FDateTime Timestamp;
 	TObjectPtr<UBFProjectData> EntryProjectData;
-	TObjectPtr<UBFKeyPlanData> EntryKeyplanData;
+	TObjectPtr<UBFKeyPlanSnapshot> EntryKeyplanData;
 
-	// Swaps the project's live key plan with the snapshot's id for a copy of the snapshot: the
-	// building's levels that used it use the copy, the selection is kept, and the project counts as
-	// changed (an undo is a change of its own). Reports and does nothing without a live key plan of a
-	// building.
+	// Puts the key-plan snapshot into the project's live key plan of its GUID in place: only the
+	// children that differ from the snapshot are replaced, added or deleted (the levels keep the key
+	// plan). The selection is kept by ids, and the project counts as changed (an undo is a change of
+	// its own). Reports and does nothing without a live key plan of a building.
 	void RestoreKeyPlan(UBFProjectData* Project) const;
-	// The first data object nested in the project snapshot with the GUID; null when none has it.
+	// The first data object nested in the project snapshot (else the key-plan snapshot) with the
+	// GUID; null when none has it.
 	UBFBaseDataObject* FindObjectByGuid(const FGuid& Guid) const;
 };

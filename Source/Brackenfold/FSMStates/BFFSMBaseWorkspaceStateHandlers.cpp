@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFHistoryStep.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectFile.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
@@ -109,33 +110,18 @@ void UBFFSMBaseWorkspaceState::HandleHistoryAction(bool bUndo)
 	ReturnFromToolState();
 	FBFEventContext Context("History Action");
 	UBFDataOwner* Owner = GetDataOwner();
-	UBFProjectHistoryData* History = Owner != nullptr ? Owner->ProjectHistory.Get() : nullptr;
-	if (History == nullptr)
+	if (Owner == nullptr)
 	{
 		return;
 	}
-	FBFProjectHistoryEntry Target;
 	if (bUndo)
 	{
-		// The newest entry holds the state shown once an undo or redo put it there: without an
-		// earlier one an undo would only move the shown state onto the redo stack.
-		if (!History->CanUndo())
-		{
-			return;
-		}
-		History->SaveCompletedState(Owner->ProjectData);
-		if (!History->PopLastHistoryEntry(/*bPushToRedo=*/true, Target) || !History->PopLastHistoryEntry(/*bPushToRedo=*/false, Target))
-		{
-			return;
-		}
+		BFHistoryStep::Undo(*Owner);
 	}
-	else if (!History->PopAndPushRedoStackEntryOntoHistory() || !History->PopLastHistoryEntry(/*bPushToRedo=*/false, Target))
+	else
 	{
-		return;
+		BFHistoryStep::Redo(*Owner);
 	}
-	History->SaveStateBeforeModification(
-		Target.Description, Target.Tool, Target.EntryProjectData, Target.EntryKeyplanData, /*bClearRedo=*/false);
-	Owner->RestoreFromHistoryEntry(Target);
 }
 
 void UBFFSMBaseWorkspaceState::HandleApplyAutoScalability()

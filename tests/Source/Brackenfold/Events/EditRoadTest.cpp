@@ -1,5 +1,6 @@
 // One edit along the whole road: a context, a batch, subscribers by priority, deferred work, an
 // added and a deleted object, then undo and redo of the edit.
+#include "Source/Brackenfold/Data/BFHistoryStep.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -26,27 +27,14 @@ std::vector<FGuid> NodeIds(const FBFEventsTestProject& Test)
 
 void Undo(UBFDataOwner* Owner)
 {
-	UBFProjectHistoryData* History = Owner->ProjectHistory;
 	FBFEventContext Context("History Action");
-	History->SaveCompletedState(Owner->ProjectData);
-	FBFProjectHistoryEntry Entry;
-	ASSERT_TRUE(History->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry));
-	if (History->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry))
-	{
-		History->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
-		Owner->RestoreFromHistoryEntry(Entry);
-	}
+	EXPECT_TRUE(BFHistoryStep::Undo(*Owner));
 }
 
 void Redo(UBFDataOwner* Owner)
 {
-	UBFProjectHistoryData* History = Owner->ProjectHistory;
 	FBFEventContext Context("History Action");
-	ASSERT_TRUE(History->PopAndPushRedoStackEntryOntoHistory());
-	FBFProjectHistoryEntry Entry;
-	ASSERT_TRUE(History->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry));
-	History->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
-	Owner->RestoreFromHistoryEntry(Entry);
+	EXPECT_TRUE(BFHistoryStep::Redo(*Owner));
 }
 }
 

@@ -1,4 +1,5 @@
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanSnapshot.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 
 #include "Platform/Object/ObjectGlobals.h"

@@ -1,10 +1,12 @@
-// Undo and redo through the history's snapshots, run step by step as the history action handler
-// runs them, and the key-plan restore of an entry that holds only a key plan.
+// Undo and redo through the history's snapshots, run as the history action handler runs them, and
+// the key-plan restore of an entry that holds only a key plan.
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFHistoryStep.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -55,36 +58,17 @@ namespace
 			SharedKeyPlan()->Name = Text;
 		}
 
-		// The history action's undo.
+		// The history action's undo and redo.
 		void Undo()
 		{
 			FBFEventContext Context("History Action");
-			if (!Stacks()->CanUndo())
-			{
-				return;
-			}
-			Stacks()->SaveCompletedState(Project());
-			FBFProjectHistoryEntry Entry;
-			if (!Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/true, Entry) || !Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry))
-			{
-				return;
-			}
-			Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
-			Owner()->RestoreFromHistoryEntry(Entry);
+			BFHistoryStep::Undo(*Owner());
 		}
 
-		// The history action's redo.
 		void Redo()
 		{
 			FBFEventContext Context("History Action");
-			if (!Stacks()->PopAndPushRedoStackEntryOntoHistory())
-			{
-				return;
-			}
-			FBFProjectHistoryEntry Entry;
-			Stacks()->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry);
-			Stacks()->SaveStateBeforeModification(Entry.Description, Entry.Tool, Entry.EntryProjectData, Entry.EntryKeyplanData, false);
-			Owner()->RestoreFromHistoryEntry(Entry);
+			BFHistoryStep::Redo(*Owner());
 		}
 
 		std::pair<std::string, std::string> State() const { return {Building()->BuildingDescription, SharedKeyPlan()->Name}; }
@@ -154,75 +138,84 @@ TEST_F(History, TheRedoStackKeepsTheNewest256)
 	EXPECT_EQ(Stacks()->RedoStack.back().Description, "Extra");
 }
 
-TEST_F(History, AKeyPlanRestoreRepointsItsLevelsAndKeepsTheProjectChanged)
+TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndTouchesOnlyTheChildrenThatChanged)
 {
 	Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, nullptr, SharedKeyPlan(), true);
 	const FBFProjectHistoryEntry Entry = Stacks()->HistoryStack.back();
-	UBFKeyPlanData* Old = SharedKeyPlan();
-	Old->Name = "Renamed";
-	UBFKeyPlanData* Ground = Building()->GetKeyPlans()[1];
+	UBFKeyPlanData* KeyPlan = SharedKeyPlan();
+	const std::vector<TObjectPtr<UBFBaseDataObject>> Before = KeyPlan->KeyplanItems.GetAllItems();
+	ASSERT_GE(Before.size(), 2u);
+	KeyPlan->Name = "Renamed";
+	UBFPolyLineData* Moved = Cast<UBFPolyLineData>(Before[0].Get());
+	ASSERT_NE(Moved, nullptr);
+	ASSERT_TRUE(Moved->OffsetObjectPosition(FVector(40.0, 0.0, 0.0)));
+	const FVector2D MovedFirst = Moved->GetNodes().front()->GetNodeCoords();
+	const FVector2D StartFirst = MovedFirst - FVector2D(40.0, 0.0);
 	Project()->bDirty = false;
 	UBFSelectionData* Selection = Owner()->GetToolsManager()->SelectionData;
 	FBFSelectionKey Selected;
-	Selected.MainObject = Cast<UBFBaseDataObject>(Old->KeyplanItems.GetAllItems()[0].Get());
-	const FGuid SelectedId = Selected.MainObject->GetObjectId();
+	Selected.MainObject = Moved;
+	const FGuid SelectedId = Moved->GetObjectId();
 	Selection->AddSelectedDriverObject(Selected, /*bWithExtendedKeys=*/false);
+	(void)Owner()->TakeOutgoingChanges();
 
 	Entry.RestoreKeyPlan(Project());
 
-	UBFKeyPlanData* Restored = SharedKeyPlan();
-	ASSERT_NE(Restored, nullptr);
-	EXPECT_NE(Restored, Old);
-	EXPECT_EQ(Restored->Name, "Typical");
-	EXPECT_EQ(Restored->GetOuter(), Building());
-	ASSERT_EQ(Building()->GetKeyPlans().size(), 2u);
-	EXPECT_EQ(Building()->GetKeyPlans()[0], Ground);
-	EXPECT_EQ(Building()->GetKeyPlans()[1], Restored);
-	const auto& Levels = Building()->GetLevels();
-	EXPECT_EQ(Levels[0]->KeyPlan, Restored);
-	EXPECT_EQ(Levels[1]->KeyPlan, Ground);
-	EXPECT_EQ(Levels[2]->KeyPlan, Restored);
-	EXPECT_EQ(Project()->FindObjectByGuid(SharedKeyPlanId), Restored);
-	EXPECT_TRUE(Old->IsBeingDeleted());
+	ASSERT_EQ(SharedKeyPlan(), KeyPlan) << "the levels keep their key plan";
+	EXPECT_EQ(KeyPlan->Name, "Typical");
+	const std::vector<TObjectPtr<UBFBaseDataObject>>& After = KeyPlan->KeyplanItems.GetAllItems();
+	ASSERT_EQ(After.size(), Before.size());
+	EXPECT_EQ(After[0], Before[0]) << "the moved polyline takes its old shape in place";
+	EXPECT_EQ(Moved->GetNodes().front()->GetNodeCoords(), StartFirst);
+	EXPECT_FALSE(Moved->IsBeingDeleted());
+	for (size_t Index = 1; Index < Before.size(); ++Index)
+	{
+		EXPECT_EQ(After[Index], Before[Index]) << "an unchanged child stays: " << Index;
+	}
 	// The selection names the same polyline by id: now the copy's.
 	const std::vector<FBFSelectionKey> Reselected = Selection->GetSelectedKeys();
 	ASSERT_EQ(Reselected.size(), 1u);
-	ASSERT_NE(Reselected[0].MainObject, nullptr);
-	EXPECT_EQ(Reselected[0].MainObject->GetObjectId(), SelectedId);
-	EXPECT_TRUE(Reselected[0].MainObject->IsIn(Restored));
+	EXPECT_EQ(Reselected[0].MainObject, Moved);
 	EXPECT_TRUE(Project()->bDirty) << "an undo never clears the unsaved-changes flag";
-	// Both re-pointed levels go to the shared document.
-	EXPECT_GE(Owner()->GetOutgoingChanges().size(), 2u);
+	// The document hears of the key plan's name and the polyline, and of nothing else.
+	std::vector<FGuid> Written;
+	for (const FBFCrdtChangePath& Path : Owner()->GetOutgoingChanges())
+	{
+		const std::shared_ptr<FBFSchemaObject> Object = Path.Writers.empty() || !Path.Writers.back() ? nullptr : Path.Writers.back()();
+		Written.push_back(Object != nullptr ? Object->Id : FGuid());
+	}
+	EXPECT_EQ(Written, (std::vector<FGuid>{KeyPlan->GetObjectId(), SelectedId}));
 }
 
-// The replaced key plan's polylines live on until they are collected: a path queued for one of them
-// would write its old state over the restored copy. Only paths of the live objects stay.
-TEST_F(History, AKeyPlanRestoreDropsThePathsQueuedBelowTheReplacedKeyPlan)
+// A polyline whose role changed is replaced by a copy of its image. It lives on until it is
+// collected: a path queued for it would write its state over the restored copy. Only the copy's
+// path stays.
+TEST_F(History, AKeyPlanRestoreDropsThePathsQueuedBelowAReplacedChild)
 {
-	Stacks()->SaveStateBeforeModification("Move a node", nullptr, nullptr, SharedKeyPlan(), true);
+	Stacks()->SaveStateBeforeModification("Change a role", nullptr, nullptr, SharedKeyPlan(), true);
 	const FBFProjectHistoryEntry Entry = Stacks()->HistoryStack.back();
-	UBFKeyPlanData* Old = SharedKeyPlan();
-	UBFPolyLineData* Moved = Cast<UBFPolyLineData>(Old->KeyplanItems.GetAllItems()[0].Get());
+	UBFPolyLineData* Moved = Cast<UBFPolyLineData>(SharedKeyPlan()->KeyplanItems.GetAllItems()[0].Get());
 	ASSERT_NE(Moved, nullptr);
+	const std::shared_ptr<BFSchema::polyline> Record = Moved->WriteCrdtObject();
+	Record->Role = Record->Role == BFSchema::EPolylineRole::Guide ? BFSchema::EPolylineRole::Facade : BFSchema::EPolylineRole::Guide;
+	Moved->ApplyCrdtShape(*Record, Project());
 	(void)Owner()->TakeOutgoingChanges();
 	Owner()->QueueOutgoingChange(Moved->GetChangePath());
-	Building()->UpdateSharedState();
+	Owner()->QueueOutgoingChange(Building()->GetChangePath());
 
 	Entry.RestoreKeyPlan(Project());
 
-	UBFKeyPlanData* Restored = SharedKeyPlan();
-	ASSERT_NE(Restored, Old);
-	bool bKeyPlanQueued = false;
+	const UBFBaseDataObject* Copy = SharedKeyPlan()->KeyplanItems.GetAllItems()[0].Get();
+	ASSERT_NE(Copy, Moved);
+	bool bCopyQueued = false;
 	for (const FBFCrdtChangePath& Path : Owner()->GetOutgoingChanges())
 	{
 		ASSERT_FALSE(Path.Writers.empty());
-		const std::shared_ptr<FBFSchemaObject> Written = Path.Writers.back() ? Path.Writers.back()() : nullptr;
-		EXPECT_FALSE(Written != nullptr && Written->Id == Moved->GetObjectId() && Moved->IsIn(Old))
-			<< "a path of the replaced key plan's polyline";
-		bKeyPlanQueued |= Written != nullptr && Written->Id == Restored->GetObjectId();
+		EXPECT_FALSE(Path.Segments.size() > 2 && Path.Writers.back() && Path.Writers.back()() == nullptr) << "a path of the replaced polyline";
+		bCopyQueued |= Path.Writers.back() && Path.Writers.back()() != nullptr && Path.Writers.back()()->Id == Copy->GetObjectId();
 	}
-	EXPECT_TRUE(bKeyPlanQueued) << "the copy goes whole";
-	// The building's own path, which writes the live objects, stays.
+	EXPECT_TRUE(bCopyQueued);
+	// The building's own path stays.
 	EXPECT_TRUE(std::any_of(Owner()->GetOutgoingChanges().begin(), Owner()->GetOutgoingChanges().end(),
 		[&](const FBFCrdtChangePath& Path) { return Path.Segments.size() == 2; }));
 }

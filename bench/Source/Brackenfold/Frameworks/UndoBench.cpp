@@ -1,0 +1,96 @@
+// The undo history of a move on a focused level of N open polylines of 20 nodes: the mouse-down
+// that records the step (a key-plan step after an earlier one, as every move after the first),
+// the move of one polyline, and the undo that walks it back, then the analysis it set off (the
+// game-thread tasks). Milliseconds per mouse-down, undo and analysis; growth per decade last.
+#include "Platform/Tasks/GameThread.h"
+#include "Source/Brackenfold/Data/BFHistoryStep.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Tools/BFMoveTool.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Support/BenchFocusedLevel.h"
+#include "bench/Support/GrowthPerDecade.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace
+{
+	std::vector<UBFPolyLineData*> AddOpenLines(FBenchFocusedLevel& Scene, int32 Lines)
+	{
+		std::vector<UBFPolyLineData*> Added;
+		for (int32 Index = 0; Index < Lines; ++Index)
+		{
+			const FVector2D Origin(1950.0 * (Index % 20), 200.0 * (Index / 20));
+			std::vector<FVector2D> Points;
+			for (int32 Node = 0; Node < 20; ++Node)
+			{
+				Points.push_back(Origin + FVector2D(100.0 * Node, (Node % 2) * 50.0));
+			}
+			UBFPolyLineData* Polyline =
+				UBFPolyLineData::CreatePolyLine(Scene.KeyPlan, UBFSpatialPolylineRole::StaticClass(), false, Points);
+			Scene.KeyPlan->KeyplanItems.Add(Polyline);
+			Added.push_back(Polyline);
+		}
+		return Added;
+	}
+
+	template <typename CallType> double Millis(CallType&& Call)
+	{
+		const auto Start = std::chrono::steady_clock::now();
+		Call();
+		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+	}
+
+	void BM_UndoOfAMove(benchmark::State& State)
+	{
+		const FBFScopedFeatureFlags Flags("");
+		const int32 NumPolylines = static_cast<int32>(State.range(0));
+		FBenchFocusedLevel Scene;
+		const std::vector<UBFPolyLineData*> Lines = AddOpenLines(Scene, NumPolylines);
+		Scene.Finish();
+		UBFDataOwner* Owner = Scene.Controller->ProjectDataOwner;
+		UBFProjectHistoryData* History = Owner->ProjectHistory;
+		int32 Step = 0;
+		auto MouseDown = [&] {
+			const FBFEventContext Event("Move mouse down");
+			History->SaveStateBeforeModification(
+				"Moving 1 selected objects", UBFMoveTool::StaticClass(), Scene.Project, Scene.KeyPlan, /*bClearRedo=*/true);
+		};
+		auto Move = [&] {
+			{
+				const FBFEventContext Event("Performing Move");
+				Lines[static_cast<size_t>(Step++ % NumPolylines)]->OffsetObjectPosition(FVector(25.0, 10.0, 0.0));
+			}
+			ProcessGameThreadTasks();
+		};
+		auto Undo = [&] {
+			const FBFEventContext Event("History Action");
+			BFHistoryStep::Undo(*Owner);
+		};
+		// The first move's step also copies the project; every later one holds the key plan alone.
+		MouseDown();
+		Move();
+		double MouseDownMs = 0.0;
+		double UndoMs = 0.0;
+		double AnalysisMs = 0.0;
+		for (auto _ : State)
+		{
+			MouseDownMs += Millis(MouseDown);
+			Move();
+			UndoMs += Millis(Undo);
+			AnalysisMs += Millis([] { ProcessGameThreadTasks(); });
+		}
+		const double Iterations = static_cast<double>(State.iterations());
+		State.counters["mouse_down_ms"] = MouseDownMs / Iterations;
+		State.counters["undo_ms"] = UndoMs / Iterations;
+		State.counters["analysis_ms"] = AnalysisMs / Iterations;
+		FBenchGrowth::Record("BM_UndoOfAMove mouse-down", NumPolylines, MouseDownMs / Iterations / 1000.0);
+		FBenchGrowth::Record("BM_UndoOfAMove undo", NumPolylines, UndoMs / Iterations / 1000.0);
+		FBenchGrowth::Record("BM_UndoOfAMove analysis", NumPolylines, AnalysisMs / Iterations / 1000.0);
+	}
+	BENCHMARK(BM_UndoOfAMove)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+}
