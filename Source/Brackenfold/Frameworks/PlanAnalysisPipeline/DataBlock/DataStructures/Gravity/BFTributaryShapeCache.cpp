@@ -26,6 +26,10 @@ void FTributaryShapeKey::Add(const std::vector<FVector2D>& Ring)
 
 void FTributaryShapeKey::Add(const FBFPolygon2D& Polygon)
 {
+	// The cuts read the outline's box as it is kept, not as the points would give it.
+	Bits.push_back(Polygon.Bounds.bIsValid ? 1u : 0u);
+	Add(Polygon.Bounds.Min);
+	Add(Polygon.Bounds.Max);
 	Add(Polygon.Points);
 	Bits.push_back(static_cast<uint64>(Polygon.Holes.size()));
 	for (const FBFHoleRing2D& Hole : Polygon.Holes)

@@ -23,7 +23,7 @@ public:
 	void Add(double Value);
 	void Add(const FVector2D& Point);
 	void Add(const std::vector<FVector2D>& Ring);
-	// The outline, then the number of holes and each hole.
+	// The outline's box and points, then the number of holes and each hole.
 	void Add(const FBFPolygon2D& Polygon);
 
 	[[nodiscard]] bool operator==(const FTributaryShapeKey& Other) const { return Bits == Other.Bits; }
