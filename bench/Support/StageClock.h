@@ -47,6 +47,13 @@ public:
 		return Text;
 	}
 
+	// The seconds of one stage, named as Slowest names it, over everything timed.
+	double SecondsOf(const std::string& Name) const
+	{
+		const auto Found = Totals.find(Name);
+		return Found != Totals.end() ? Found->second : 0.0;
+	}
+
 private:
 	void Enter(const FBFPipelineStage& Stage) { Enter(&Stage); }
 	void Enter(const FBFPipelineStage* Stage)

@@ -5,7 +5,8 @@
 // counters what the run published. Then the same run on the 10-level office of 3 m frame bays,
 // 51 x 30 m (17 x 10 bays) and about ten times the floor (54 x 32 bays), after one products run;
 // the larger one's ratio counter is its time over the smaller one's (linear work: about the
-// ratio of the bays, 10.2).
+// ratio of the bays, 10.2). And the take-down links stage alone on the corridor building at
+// 10^2 and 10^3 polylines, in the stage's own time, with its ratio to the size one decade down.
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
 #include "bench/Source/Brackenfold/Gravity/OfficeFloorBuilding.h"
@@ -90,5 +91,38 @@ namespace
 		}
 		State.SetLabel(Stages.Slowest(static_cast<int64>(State.iterations()), NumGravityStages));
 	}
+	// Seconds of the take-down links stage per run, by polylines.
+	std::map<int64, double> TakedownSeconds;
+
+	void BM_TakedownLinks(benchmark::State& State)
+	{
+		FCorridorGridBuilding& Grid = GetBuilding(static_cast<int32>(State.range(0)), /*bForGravity=*/true);
+		Grid.Run();
+		std::shared_ptr<FBFGravityPipeline> Gravity = FBFGravityPipelineManager::Get().GetOrCreatePipeline(Grid.Building, /*bPrune=*/false);
+		FStageClock Stages;
+		double Total = 0.0;
+		for (auto _ : State)
+		{
+			const double Before = Stages.SecondsOf("TakedownLinksStage");
+			Stages.Start();
+			Gravity->Run(Grid.Project);
+			RunOut();
+			Stages.Stop();
+			const double Seconds = Stages.SecondsOf("TakedownLinksStage") - Before;
+			State.SetIterationTime(Seconds);
+			Total += Seconds;
+			FBFLocalhubUpdateQueue::Get().TakeGravityTakeDownGraphUpdates();
+		}
+		const double PerRun = Total / static_cast<double>(State.iterations());
+		TakedownSeconds[State.range(0)] = PerRun;
+		State.counters["instances"] = static_cast<double>(Grid.InstanceCount());
+		const auto DecadeDown = TakedownSeconds.find(State.range(0) / 10);
+		if (DecadeDown != TakedownSeconds.end() && DecadeDown->second > 0.0)
+		{
+			State.counters["ratio_to_decade_down"] = PerRun / DecadeDown->second;
+		}
+	}
+	BENCHMARK(BM_TakedownLinks)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 	BENCHMARK(BM_OfficeGravityRun)->Args({17, 10})->Args({54, 32})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }

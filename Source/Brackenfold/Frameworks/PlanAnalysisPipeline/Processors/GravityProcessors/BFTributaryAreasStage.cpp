@@ -115,6 +115,8 @@ bool FBFTributaryAreasStage::Execute(UBFBaseDataObject*)
 	{
 		Data->RawCells->clear();
 	}
+	// Levels that repeat a floor repeat its sites and outline.
+	FTributaryCellShapeCache Shapes;
 	for (int32 Level = 0; Level < NumLevels; ++Level)
 	{
 		FTributaryCellMap& LevelCells = Cells.emplace_back();
@@ -137,7 +139,7 @@ bool FBFTributaryAreasStage::Execute(UBFBaseDataObject*)
 					Sites.Add(*Node);
 				}
 			}
-			ComputeTributaryCells(Sites.Points, Sites.Segments, Region.EdgeLoops.front(), LevelCells, Raw);
+			ComputeTributaryCells(Sites.Points, Sites.Segments, Region.EdgeLoops.front(), LevelCells, Raw, &Shapes);
 		}
 	}
 	return true;

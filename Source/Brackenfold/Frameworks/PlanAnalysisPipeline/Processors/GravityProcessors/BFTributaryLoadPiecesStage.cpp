@@ -36,9 +36,11 @@ bool FBFTributaryLoadPiecesStage::Execute(UBFBaseDataObject*)
 			}
 		}
 	}
+	// Levels that repeat a floor repeat its cells, decks and regions.
+	FTributaryPieceShapeCache Shapes;
 	for (int32 Level = 0; Level < NumLevels; ++Level)
 	{
-		Tributary.BuildTributaryPieces(Level, Data->Nexus);
+		Tributary.BuildTributaryPieces(Level, Data->Nexus, &Shapes);
 	}
 
 	if (Data->Report.bHasMessages)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace BF::BuildingAnalysis
 {
@@ -19,10 +20,14 @@ namespace BF::BuildingAnalysis
 		constexpr float NexusBoxMargin = 10.0f;
 		constexpr double NexusDistanceSquared = 1.0;
 
+		// BFUtils2D::GetBoundingBox of the one point, without a list for it.
 		FBox2D GetPointBox(const FVector2D& Point, float Margin)
 		{
-			const std::vector<FVector2D> Points{Point};
-			return BFUtils2D::GetBoundingBox(FBFPolygonView(Points), Margin);
+			FBox2D Box;
+			Box += Point;
+			Box.Min -= FVector2D(Margin, Margin);
+			Box.Max += FVector2D(Margin, Margin);
+			return Box;
 		}
 
 		// The distinct plan points, first occurrence first.
@@ -442,37 +447,40 @@ namespace BF::BuildingAnalysis
 
 	void FConnectedInstanceGraph::FindUnsupportedNodes()
 	{
-		FConnectedInstanceNodeSet Reached;
-		std::vector<FConnectedInstanceNodeRef> Pending;
+		// The graph owns every node for the walk, so plain addresses stand for them.
+		std::unordered_set<const FConnectedInstanceNode*> Reached;
+		Reached.reserve(Nodes.size());
+		std::vector<const FConnectedInstanceNode*> Pending;
 		if (!NodesByInstanceId.empty())
 		{
 			for (const auto& [InstanceId, Node] : NodesByInstanceId[0])
 			{
 				if (Node->bIsAccumulator || Node->GetRole() == EBFStructuralRole::ColumnToFoundationConnector)
 				{
-					Pending.push_back(Node);
+					Pending.push_back(Node.get());
 				}
 			}
-			// Depth first, in the order a recursive walk would reach the nodes.
-			std::reverse(Pending.begin(), Pending.end());
 		}
 		while (!Pending.empty())
 		{
-			FConnectedInstanceNodeRef Node = std::move(Pending.back());
+			const FConnectedInstanceNode* Node = Pending.back();
 			Pending.pop_back();
-			bool bAlreadyReached = false;
-			Reached.Add(Node, &bAlreadyReached);
-			if (bAlreadyReached)
+			if (!Reached.insert(Node).second)
 			{
 				continue;
 			}
-			const std::vector<FConnectedInstanceNodeRef> Carried = Node->GetCarries();
-			Pending.insert(Pending.end(), Carried.rbegin(), Carried.rend());
+			for (const FConnectedInstanceNodeLink& Link : Node->Carries)
+			{
+				if (const FConnectedInstanceNodeRef Carried = Link.lock(); Carried && !Reached.contains(Carried.get()))
+				{
+					Pending.push_back(Carried.get());
+				}
+			}
 		}
 		UnsupportedNodes.Empty();
 		for (const FConnectedInstanceNodeRef& Node : Nodes)
 		{
-			if (!Reached.Contains(Node))
+			if (!Reached.contains(Node.get()))
 			{
 				UnsupportedNodes.Add(Node);
 			}

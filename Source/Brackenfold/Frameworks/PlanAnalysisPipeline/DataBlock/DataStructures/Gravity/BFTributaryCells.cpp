@@ -209,11 +209,37 @@ public:
 			{
 				Append(Raw->Cells, SegmentItems[Index].ItemId, std::move(SegmentResults[Index].RawCells));
 			}
-			Append(Cells, SegmentItems[Index].ItemId, std::move(SegmentResults[Index].Area));
+		}
+		MergeAreas(SegmentItems, PointItems, TakeAreas(), Cells);
+	}
+
+	// The items' areas, moved out.
+	FTributaryItemAreas TakeAreas()
+	{
+		FTributaryItemAreas Areas;
+		Areas.SegmentAreas.reserve(SegmentResults.size());
+		for (FItemResult& Result : SegmentResults)
+		{
+			Areas.SegmentAreas.push_back(std::move(Result.Area));
+		}
+		Areas.PointAreas.reserve(PointResults.size());
+		for (FItemResult& Result : PointResults)
+		{
+			Areas.PointAreas.push_back(std::move(Result.Area));
+		}
+		return Areas;
+	}
+
+	static void MergeAreas(const std::vector<FTributarySegmentItem>& SegmentItems, const std::vector<FTributaryPointItem>& PointItems,
+		FTributaryItemAreas Areas, FTributaryCellMap& Map)
+	{
+		for (std::size_t Index = 0; Index < SegmentItems.size(); ++Index)
+		{
+			Append(Map, SegmentItems[Index].ItemId, std::move(Areas.SegmentAreas[Index]));
 		}
 		for (std::size_t Index = 0; Index < PointItems.size(); ++Index)
 		{
-			Append(Cells, PointItems[Index].ItemId, std::move(PointResults[Index].Area));
+			Append(Map, PointItems[Index].ItemId, std::move(Areas.PointAreas[Index]));
 		}
 	}
 
@@ -282,15 +308,61 @@ private:
 	std::vector<FItemResult> SegmentResults;
 	std::vector<FItemResult> PointResults;
 };
+
+FTributaryShapeKey MakeCellsKey(const std::vector<FTributaryPointItem>& PointItems, const std::vector<FTributarySegmentItem>& SegmentItems,
+	const std::vector<FVector2D>& OutlinePoints)
+{
+	FTributaryShapeKey Key;
+	Key.Add(OutlinePoints);
+	Key.Add(static_cast<double>(SegmentItems.size()));
+	for (const FTributarySegmentItem& Item : SegmentItems)
+	{
+		Key.Add(Item.Start);
+		Key.Add(Item.End);
+	}
+	Key.Add(static_cast<double>(PointItems.size()));
+	for (const FTributaryPointItem& Item : PointItems)
+	{
+		Key.Add(Item.Position);
+	}
+	return Key;
+}
+
+FTributaryItemAreas CopyAreas(const FTributaryItemAreas& Areas)
+{
+	const auto Copy = [](const std::vector<std::vector<FBFPolygon2D>>& PerItem) {
+		std::vector<std::vector<FBFPolygon2D>> Copied(PerItem.size());
+		for (std::size_t Index = 0; Index < PerItem.size(); ++Index)
+		{
+			Copied[Index].reserve(PerItem[Index].size());
+			for (const FBFPolygon2D& Polygon : PerItem[Index])
+			{
+				Copied[Index].push_back(CopyWithNewGuids(Polygon));
+			}
+		}
+		return Copied;
+	};
+	return {Copy(Areas.SegmentAreas), Copy(Areas.PointAreas)};
+}
 }
 
 void BF::BuildingAnalysis::ComputeTributaryCells(const std::vector<FTributaryPointItem>& PointItems,
 	const std::vector<FTributarySegmentItem>& SegmentItems, const std::vector<FVector2D>& OutlinePoints, FTributaryCellMap& Cells,
-	FTributaryRawOutput* Raw)
+	FTributaryRawOutput* Raw, FTributaryCellShapeCache* Shapes)
 {
 	if (OutlinePoints.empty())
 	{
 		return;
+	}
+	std::optional<FTributaryShapeKey> Key;
+	if (Shapes != nullptr && Raw == nullptr)
+	{
+		Key = MakeCellsKey(PointItems, SegmentItems, OutlinePoints);
+		if (const FTributaryItemAreas* Known = Shapes->Find(*Key))
+		{
+			FTributaryCellComputation::MergeAreas(SegmentItems, PointItems, CopyAreas(*Known), Cells);
+			return;
+		}
 	}
 	FTributaryCellComputation Computation(OutlinePoints, Cells, Raw);
 	Computation.AddSegmentSites(SegmentItems);
@@ -298,5 +370,12 @@ void BF::BuildingAnalysis::ComputeTributaryCells(const std::vector<FTributaryPoi
 	Computation.ComputeCells();
 	ParallelFor("ParallelFor Task", static_cast<int32>(SegmentItems.size()), 1, [&](int32 Index) { Computation.ComputeSegmentItemArea(Index); });
 	ParallelFor("ParallelFor Task", static_cast<int32>(PointItems.size()), 1, [&](int32 Index) { Computation.ComputePointItemArea(Index); });
+	if (Key)
+	{
+		FTributaryItemAreas Areas = Computation.TakeAreas();
+		Shapes->Add(std::move(*Key), CopyAreas(Areas));
+		FTributaryCellComputation::MergeAreas(SegmentItems, PointItems, std::move(Areas), Cells);
+		return;
+	}
 	Computation.MergeResults(SegmentItems, PointItems);
 }

@@ -8,17 +8,29 @@
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryItems.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryShapeCache.h"
 
 #include <vector>
 
 namespace BF::BuildingAnalysis
 {
+// The areas of one call, item by item: the segment items', then the point items'.
+struct FTributaryItemAreas
+{
+	std::vector<std::vector<FBFPolygon2D>> SegmentAreas;
+	std::vector<std::vector<FBFPolygon2D>> PointAreas;
+};
+
+using FTributaryCellShapeCache = TTributaryShapeCache<FTributaryItemAreas>;
+
 // Adds the areas of the items of this outline to Cells (the map of the whole level, which no
 // other thread may use during the call). Raw, when given, receives the unmerged segment cells and
 // the sites. The items' tasks run in a parallel loop ("ParallelFor Task"), in order on the calling
 // thread under bf.Debug.RunParallelForInSequence; each writes its own slot, and the slots are
 // merged on the calling thread in item order, so the result does not depend on the switch. An
-// empty outline adds nothing.
+// empty outline adds nothing. Shapes, when given and Raw is not, keeps the areas by the items'
+// positions and the outline, and a later call with the same ones takes them from there.
 void ComputeTributaryCells(const std::vector<FTributaryPointItem>& PointItems, const std::vector<FTributarySegmentItem>& SegmentItems,
-	const std::vector<FVector2D>& OutlinePoints, FTributaryCellMap& Cells, FTributaryRawOutput* Raw = nullptr);
+	const std::vector<FVector2D>& OutlinePoints, FTributaryCellMap& Cells, FTributaryRawOutput* Raw = nullptr,
+	FTributaryCellShapeCache* Shapes = nullptr);
 }

@@ -17,22 +17,6 @@ namespace
 {
 using namespace BF::BuildingAnalysis;
 
-// A cell cut by a deck, then by a region.
-struct FCellPiece
-{
-	FBFPolygon2D Polygon;
-	FGuid ItemId;
-	int32 DeckIndex = 0;
-};
-
-struct FRegionPiece
-{
-	FBFPolygon2D Polygon;
-	FGuid ItemId;
-	int32 DeckIndex = 0;
-	const FTributaryRegion* Region = nullptr;
-};
-
 // The first ring cleaned as the outline, the others as holes.
 FBFPolygon2D MakeRingsPolygon(const std::vector<std::vector<FVector2D>>& Rings)
 {
@@ -41,9 +25,26 @@ FBFPolygon2D MakeRingsPolygon(const std::vector<std::vector<FVector2D>>& Rings)
 
 // A piece that lies well inside the other is kept as it is, and two convex ones are cut exactly:
 // the boolean engine would merge their near points and lose the thin wedges of the tributary cells.
+// Whether the boxes lie further apart than the boolean engine's merge distance and any rounding
+// of the exact cut: then no piece is kept either way.
+bool AreBoxesApart(const FBFPolygon2D& A, const FBFPolygon2D& B)
+{
+	constexpr double Gap = 2.0;
+	if (!A.Bounds.bIsValid || !B.Bounds.bIsValid)
+	{
+		return false;
+	}
+	return A.Bounds.Min.X > B.Bounds.Max.X + Gap || B.Bounds.Min.X > A.Bounds.Max.X + Gap || A.Bounds.Min.Y > B.Bounds.Max.Y + Gap
+		|| B.Bounds.Min.Y > A.Bounds.Max.Y + Gap;
+}
+
 template <typename TKeep>
 void ForEachKeptIntersection(const FBFPolygon2D& A, const FBFPolygon2D& B, const TKeep& Keep)
 {
+	if (AreBoxesApart(A, B))
+	{
+		return;
+	}
 	if (A.Holes.empty() && IsWellInside(A, B))
 	{
 		FBFPolygon2D Whole = A;
@@ -150,6 +151,73 @@ void AddDirectPieces(FConnectedInstanceNode& Topping, const std::vector<FTributa
 			[&](FBFPolygon2D Result) { Topping.TributaryPieces.push_back(MakePiece(Elevation, Result, Region, Topping.InstanceId)); });
 	}
 }
+
+// The level's cells cut by the eligible decks, then by the regions, in cell-map order.
+std::vector<FTributaryCutPiece> CutCells(const FTributaryCellMap& Cells, const std::vector<FTributaryDeckRecord>& Decks,
+	const std::vector<FBFPolygon2D>& DeckPolygons, const std::vector<FBFPolygon2D>& RegionPolygons)
+{
+	struct FCellPiece
+	{
+		FBFPolygon2D Polygon;
+		int32 ItemIndex = 0;
+		int32 DeckIndex = 0;
+	};
+	std::vector<FCellPiece> CellPieces;
+	int32 ItemIndex = 0;
+	for (const auto& [ItemId, ItemCells] : Cells)
+	{
+		for (const FBFPolygon2D& Cell : ItemCells)
+		{
+			for (int32 DeckIndex = 0; DeckIndex < static_cast<int32>(Decks.size()); ++DeckIndex)
+			{
+				if (Decks[DeckIndex].IsEligible())
+				{
+					ForEachKeptIntersection(Cell, DeckPolygons[DeckIndex],
+						[&](FBFPolygon2D Result) { CellPieces.push_back({std::move(Result), ItemIndex, DeckIndex}); });
+				}
+			}
+		}
+		++ItemIndex;
+	}
+	std::vector<FTributaryCutPiece> Pieces;
+	for (const FCellPiece& CellPiece : CellPieces)
+	{
+		for (int32 RegionIndex = 0; RegionIndex < static_cast<int32>(RegionPolygons.size()); ++RegionIndex)
+		{
+			ForEachKeptIntersection(CellPiece.Polygon, RegionPolygons[RegionIndex], [&](FBFPolygon2D Result) {
+				Pieces.push_back({std::move(Result), CellPiece.ItemIndex, CellPiece.DeckIndex, RegionIndex});
+			});
+		}
+	}
+	return Pieces;
+}
+
+FTributaryShapeKey MakePiecesKey(const FTributaryCellMap& Cells, const std::vector<FTributaryDeckRecord>& Decks,
+	const std::vector<FBFPolygon2D>& DeckPolygons, const std::vector<FBFPolygon2D>& RegionPolygons)
+{
+	FTributaryShapeKey Key;
+	Key.Add(static_cast<double>(Cells.Num()));
+	for (const auto& [ItemId, ItemCells] : Cells)
+	{
+		Key.Add(static_cast<double>(ItemCells.size()));
+		for (const FBFPolygon2D& Cell : ItemCells)
+		{
+			Key.Add(Cell);
+		}
+	}
+	Key.Add(static_cast<double>(Decks.size()));
+	for (std::size_t DeckIndex = 0; DeckIndex < Decks.size(); ++DeckIndex)
+	{
+		Key.Add(Decks[DeckIndex].IsEligible() ? 1.0 : 0.0);
+		Key.Add(DeckPolygons[DeckIndex]);
+	}
+	Key.Add(static_cast<double>(RegionPolygons.size()));
+	for (const FBFPolygon2D& Region : RegionPolygons)
+	{
+		Key.Add(Region);
+	}
+	return Key;
+}
 }
 
 void FTributaryLevels::ComputeUncoveredRegions(int32 LevelIndex)
@@ -198,7 +266,7 @@ std::vector<std::vector<FVector>> FTributaryLevels::ToElevatedRings(double Eleva
 	return Rings;
 }
 
-void FTributaryLevels::BuildTributaryPieces(int32 LevelIndex, FConnectedInstanceGraph& Graph) const
+void FTributaryLevels::BuildTributaryPieces(int32 LevelIndex, FConnectedInstanceGraph& Graph, FTributaryPieceShapeCache* Shapes) const
 {
 	const int32 NumLevels = static_cast<int32>(LevelOutlines.size());
 	if (LevelIndex < 0 || LevelIndex >= NumLevels || LevelIndex >= static_cast<int32>(Cells.size()) || LevelIndex >= static_cast<int32>(Decks.size()))
@@ -214,23 +282,6 @@ void FTributaryLevels::BuildTributaryPieces(int32 LevelIndex, FConnectedInstance
 		DeckPolygons.push_back(MakeRingsPolygon(Deck.Rings));
 	}
 
-	std::vector<FCellPiece> CellPieces;
-	for (const auto& [ItemId, ItemCells] : Cells[LevelIndex])
-	{
-		for (const FBFPolygon2D& Cell : ItemCells)
-		{
-			for (int32 DeckIndex = 0; DeckIndex < static_cast<int32>(LevelDecks.size()); ++DeckIndex)
-			{
-				if (LevelDecks[DeckIndex].IsEligible())
-				{
-					ForEachKeptIntersection(Cell, DeckPolygons[DeckIndex], [&, ItemId = ItemId](FBFPolygon2D Result) {
-						CellPieces.push_back({std::move(Result), ItemId, DeckIndex});
-					});
-				}
-			}
-		}
-	}
-
 	const bool bTopLevel = LevelIndex == NumLevels - 1;
 	const std::vector<FTributaryRegion> TopRegions = {{FTributaryRegion::RoofKind, FGuid(), {LevelOutlines[LevelIndex]}}};
 	static const std::vector<FTributaryRegion> NoRegions;
@@ -243,25 +294,45 @@ void FTributaryLevels::BuildTributaryPieces(int32 LevelIndex, FConnectedInstance
 		RegionPolygons.push_back(MakeRingsPolygon(Region.Rings));
 	}
 
-	std::vector<FRegionPiece> RegionPieces;
-	for (const FCellPiece& CellPiece : CellPieces)
+	const FTributaryCellMap& LevelCells = Cells[LevelIndex];
+	std::vector<FTributaryCutPiece> Pieces;
+	if (Shapes == nullptr)
 	{
-		for (std::size_t RegionIndex = 0; RegionIndex < LevelRegions.size(); ++RegionIndex)
+		Pieces = CutCells(LevelCells, LevelDecks, DeckPolygons, RegionPolygons);
+	}
+	else
+	{
+		FTributaryShapeKey Key = MakePiecesKey(LevelCells, LevelDecks, DeckPolygons, RegionPolygons);
+		if (const std::vector<FTributaryCutPiece>* Known = Shapes->Find(Key))
 		{
-			ForEachKeptIntersection(CellPiece.Polygon, RegionPolygons[RegionIndex], [&](FBFPolygon2D Result) {
-				RegionPieces.push_back({std::move(Result), CellPiece.ItemId, CellPiece.DeckIndex, &LevelRegions[RegionIndex]});
-			});
+			Pieces.reserve(Known->size());
+			for (const FTributaryCutPiece& Piece : *Known)
+			{
+				Pieces.push_back({CopyWithNewGuids(Piece.Polygon), Piece.ItemIndex, Piece.DeckIndex, Piece.RegionIndex});
+			}
+		}
+		else
+		{
+			Pieces = CutCells(LevelCells, LevelDecks, DeckPolygons, RegionPolygons);
+			Shapes->Add(std::move(Key), Pieces);
 		}
 	}
 
+	std::vector<FGuid> ItemIds;
+	ItemIds.reserve(static_cast<std::size_t>(LevelCells.Num()));
+	for (const auto& [ItemId, ItemCells] : LevelCells)
+	{
+		ItemIds.push_back(ItemId);
+	}
 	const FDeckOwners Owners = FindDeckOwners(Graph, LevelIndex, LevelDecks);
 	const double Elevation = GetElevation(LevelIndex);
-	for (const FRegionPiece& Piece : RegionPieces)
+	for (const FTributaryCutPiece& Piece : Pieces)
 	{
 		const auto Owner = Owners.OwnerByDeck.find(Piece.DeckIndex);
 		if (Owner != Owners.OwnerByDeck.end())
 		{
-			Owner->second->TributaryPieces.push_back(MakePiece(Elevation, Piece.Polygon, *Piece.Region, Piece.ItemId));
+			Owner->second->TributaryPieces.push_back(MakePiece(
+				Elevation, Piece.Polygon, LevelRegions[static_cast<std::size_t>(Piece.RegionIndex)], ItemIds[static_cast<std::size_t>(Piece.ItemIndex)]));
 		}
 	}
 	for (const FConnectedInstanceNodeRef& Topping : Owners.FlaggedToppings)

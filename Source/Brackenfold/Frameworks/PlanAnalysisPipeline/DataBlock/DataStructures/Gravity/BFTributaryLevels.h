@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryDeckRecord.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryItems.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryRegion.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryShapeCache.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPolygon2D.h"
 
 #include <vector>
@@ -17,6 +18,18 @@
 namespace BF::BuildingAnalysis
 {
 class FConnectedInstanceGraph;
+
+// One piece of a level's cell cut by a deck and a region, by the positions of its item (in the
+// level's cell map), deck and region.
+struct FTributaryCutPiece
+{
+	FBFPolygon2D Polygon;
+	int32 ItemIndex = 0;
+	int32 DeckIndex = 0;
+	int32 RegionIndex = 0;
+};
+
+using FTributaryPieceShapeCache = TTributaryShapeCache<std::vector<FTributaryCutPiece>>;
 
 class FTributaryLevels
 {
@@ -34,8 +47,9 @@ public:
 	// level, or for the top level the level's own outline as one roof region), lifted to the
 	// level's elevation and hung on the topping that the deck owns. Flagged decks' planar toppings
 	// take pieces of their own outline cut by the regions. A piece of a deck without owner topping
-	// is skipped.
-	void BuildTributaryPieces(int32 LevelIndex, FConnectedInstanceGraph& Graph) const;
+	// is skipped. Shapes, when given, keeps the cut pieces by the cells, decks and regions they
+	// came from, and a later level with the same ones takes them from there.
+	void BuildTributaryPieces(int32 LevelIndex, FConnectedInstanceGraph& Graph, FTributaryPieceShapeCache* Shapes = nullptr) const;
 
 	// The polygon's outer ring, then each hole (cleaned), at height Elevation.
 	[[nodiscard]] static std::vector<std::vector<FVector>> ToElevatedRings(double Elevation, const FBFPolygon2D& Polygon);
