@@ -28,13 +28,45 @@ namespace
 				return std::find(MirroredTypes.begin(), MirroredTypes.end(), TypeName) != MirroredTypes.end();
 			}
 		}
-		return false;
+		// A changed record of no known type, read on its own: the page made it so.
+		return true;
+	}
+}
+
+namespace
+{
+	// The fields of mirrored records that hold the page's own data, which the application reads but
+	// never writes back.
+	struct FPageOwnedField
+	{
+		std::string_view TypeName;
+		std::string_view Key;
+	};
+	constexpr FPageOwnedField PageOwnedFields[] = {
+		{"project", "assets"},
+		{"project", "library"},
+		{"project", "metrics"},
+		{"project", "projectDetails"},
+		{"building", "gravitySolverSettings"},
+		{"keyPlan", "underlayImage"},
+		{"site", "siteImage"},
+	};
+
+	bool LiesInAPageOwnedField(const FBFCrdtRecordIssue& Issue)
+	{
+		const std::string_view Field = Issue.Field;
+		return std::any_of(std::begin(PageOwnedFields), std::end(PageOwnedFields),
+			[&](const FPageOwnedField& Owned)
+			{
+				return Issue.RecordType == Owned.TypeName && Field.substr(0, Owned.Key.size()) == Owned.Key
+					&& (Field.size() == Owned.Key.size() || Field[Owned.Key.size()] == '.' || Field[Owned.Key.size()] == '[');
+			});
 	}
 }
 
 EBFIncomingIssue FBFCrdtRecordIssue::Classify() const
 {
-	if (!LiesInAMirroredRecord(*this))
+	if (!LiesInAMirroredRecord(*this) || LiesInAPageOwnedField(*this))
 	{
 		return EBFIncomingIssue::Ignored;
 	}

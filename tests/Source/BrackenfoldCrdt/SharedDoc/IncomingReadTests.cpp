@@ -117,14 +117,16 @@ namespace
 			std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)> Edit;
 			std::string Line;
 			bool bRefused;
+			// The record applied for the change: the deepest one on its path.
+			FGuid Applied;
 		};
 		const FCase Cases[] = {
 			{"a building without levels", [](wefta::WriteTransaction& Txn, const wefta::MapRef& Building) { (void)Building.remove(Txn, "levels"); },
-				"BrackenfoldCrdt: refused from the page: building " + FirstId + ": levels: missing field", true},
+				"BrackenfoldCrdt: refused from the page: building " + FirstId + ": levels: missing field", true, First->Id},
 			{"a level without its key plan",
 				[](wefta::WriteTransaction& Txn, const wefta::MapRef& Building)
 				{ (void)wefta::MapRef(Levels(Building).get(Txn, 0)->as_branch()).remove(Txn, "keyPlan"); },
-				"BrackenfoldCrdt: refused from the page: level " + LevelId + ": keyPlan: missing field", true},
+				"BrackenfoldCrdt: refused from the page: level " + LevelId + ": keyPlan: missing field", true, First->Levels[0]->Id},
 			{"a level of a type no schema names",
 				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Building)
 				{
@@ -132,21 +134,31 @@ namespace
 						InsertableValue::map({{SharedString("_id"), InsertableValue(Any::string(Unknown.ToString()))},
 							{SharedString("_type"), InsertableValue(Any::string("floor"))}}));
 				},
-				"BrackenfoldCrdt: refused from the page: floor " + Unknown.ToString() + ": _type: unknown type (floor)", true},
+				"BrackenfoldCrdt: refused from the page: floor " + Unknown.ToString() + ": _type: unknown type (floor)", true, First->Id},
 			{"a height beyond single precision",
 				[](wefta::WriteTransaction& Txn, const wefta::MapRef& Building) { Building.insert_any(Txn, "defaultLevelHeight", Any::number(1e300)); },
-				"BrackenfoldCrdt: clamped from the page: building " + FirstId + ": defaultLevelHeight: number out of range", false},
+				"BrackenfoldCrdt: clamped from the page: building " + FirstId + ": defaultLevelHeight: number out of range", false, First->Id},
 		};
 		for (const FCase& Case : Cases)
 		{
-			// Each case on the document as the owner wrote it.
+			// Each case on the document as the owner wrote it, once the page has it too.
 			WriteDiff(*Owner->Project);
+			ASSERT_TRUE(wait_until(
+				[&]
+				{
+					const wefta::Any Root = PageRoot();
+					const wefta::Any* Building = PageBuilding(Root, First->Id);
+					const wefta::Any* PageLevels = Building != nullptr ? Building->find("levels") : nullptr;
+					return PageLevels != nullptr && PageLevels->is(wefta::AnyKind::Array) && PageLevels->as_array().size() == 2
+						&& PageLevels->as_array()[0].find("keyPlan") != nullptr;
+				}))
+				<< Case.Name;
 			Document().TakeIncomingPaths();
 			EditFirstBuilding(Case.Edit);
 			EXPECT_EQ(ReceiveAndTell(), std::vector<std::string>{Case.Line}) << Case.Name;
 			ASSERT_TRUE(Document().Snapshot) << Case.Name;
-			EXPECT_EQ(Document().Snapshot->IsRefused(First->Id), Case.bRefused) << Case.Name;
-			EXPECT_TRUE(Document().Snapshot->DiffersFromWhatIsTaken(First->Id)) << Case.Name;
+			EXPECT_EQ(Document().Snapshot->IsRefused(Case.Applied), Case.bRefused) << Case.Name;
+			EXPECT_TRUE(Document().Snapshot->DiffersFromWhatIsTaken(Case.Applied)) << Case.Name;
 			EXPECT_FALSE(Document().Snapshot->DiffersFromWhatIsTaken(Second->Id)) << Case.Name;
 		}
 	}
