@@ -144,8 +144,14 @@ public:
 	// Every incoming phase reads the whole document, not only what its paths changed (the read the
 	// partial one must equal).
 	bool bReadWholeDocument = false;
-	// The stderr lines told of each record's unfit values, until the record is read without them.
-	TMap<FGuid, std::vector<std::string>> ReportedIssueLines;
+	// The stderr lines told of a record's unfit values, with the records around it.
+	struct FToldIssues
+	{
+		std::vector<std::string> Lines;
+		std::vector<FGuid> Enclosing;
+	};
+	// By record, until the record is read without them or written by this process.
+	TMap<FGuid, FToldIssues> ToldIssues;
 	// Taken over from the data owner for the running outgoing phase.
 	std::vector<FBFCrdtChangePath> OutgoingChanges;
 	TWeakObjectPtr<UObject> ProjectWeak;
@@ -180,6 +186,9 @@ private:
 		const FGuid& Id, const TMap<FGuid, CrdtBranchId>& Places, const FGuid& RootId, FBFCrdtRecordReport& Report);
 	void ApplyIncoming();
 	void ReportIncomingIssues(const FBFSchemaSnapshot& Read);
+	// After this process wrote the object of that id (the whole project for the root): what was
+	// told of the records in it is the document's no more.
+	void ForgetToldIssuesWithin(const FGuid& Written, bool bWholeProject);
 
 	// The outgoing phase's pieces; Transaction is the caller's, or null for their own.
 	void ResolveOutgoingInDocument(FBFCrdtTransaction* Transaction);

@@ -199,6 +199,7 @@ void FSharedStateDocument::ApplyIncoming()
 void FSharedStateDocument::ReportIncomingIssues(const FBFSchemaSnapshot& Read)
 {
 	TMap<FGuid, std::vector<std::string>> Lines;
+	TMap<FGuid, std::vector<FGuid>> Enclosing;
 	if (Read.GetRecordReport() != nullptr)
 	{
 		for (const FBFCrdtRecordIssue& Issue : Read.GetRecordReport()->Issues)
@@ -207,6 +208,8 @@ void FSharedStateDocument::ReportIncomingIssues(const FBFSchemaSnapshot& Read)
 			{
 				continue;
 			}
+			std::vector<FGuid>& Around = Enclosing.FindOrAdd(Issue.RecordId);
+			Around.insert(Around.end(), Issue.Enclosing.begin(), Issue.Enclosing.end());
 			std::vector<std::string>& OfRecord = Lines.FindOrAdd(Issue.RecordId);
 			std::string Line = Issue.FormatLine();
 			if (std::find(OfRecord.begin(), OfRecord.end(), Line) == OfRecord.end())
@@ -220,19 +223,47 @@ void FSharedStateDocument::ReportIncomingIssues(const FBFSchemaSnapshot& Read)
 	{
 		if (!Lines.Contains(Id))
 		{
-			ReportedIssueLines.Remove(Id);
+			ToldIssues.Remove(Id);
 		}
 	}
 	for (auto& [Id, OfRecord] : Lines)
 	{
-		std::vector<std::string>& Reported = ReportedIssueLines.FindOrAdd(Id);
+		FToldIssues& Told = ToldIssues.FindOrAdd(Id);
 		for (const std::string& Line : OfRecord)
 		{
-			if (std::find(Reported.begin(), Reported.end(), Line) == Reported.end())
+			if (std::find(Told.Lines.begin(), Told.Lines.end(), Line) == Told.Lines.end())
 			{
 				std::fprintf(stderr, "%s\n", Line.c_str());
 			}
 		}
-		Reported = std::move(OfRecord);
+		Told.Lines = std::move(OfRecord);
+		for (const FGuid& Around : Enclosing.FindRef(Id))
+		{
+			if (std::find(Told.Enclosing.begin(), Told.Enclosing.end(), Around) == Told.Enclosing.end())
+			{
+				Told.Enclosing.push_back(Around);
+			}
+		}
+	}
+}
+
+void FSharedStateDocument::ForgetToldIssuesWithin(const FGuid& Written, bool bWholeProject)
+{
+	if (bWholeProject)
+	{
+		ToldIssues.Empty();
+		return;
+	}
+	std::vector<FGuid> Forgotten;
+	for (const auto& [Id, Told] : ToldIssues)
+	{
+		if (std::find(Told.Enclosing.begin(), Told.Enclosing.end(), Written) != Told.Enclosing.end())
+		{
+			Forgotten.push_back(Id);
+		}
+	}
+	for (const FGuid& Id : Forgotten)
+	{
+		ToldIssues.Remove(Id);
 	}
 }

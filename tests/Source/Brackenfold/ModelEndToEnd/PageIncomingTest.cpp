@@ -94,7 +94,9 @@ namespace
 					std::string Line = Polyline->IsClosed() ? "closed" : "open";
 					for (const UBFNodeData* Node : Polyline->GetNodes())
 					{
-						Line += " " + Node->GetObjectId().ToString() + CoordsText(Node->GetNodeCoords());
+						Line += ' ';
+						Line += Node->GetObjectId().ToString();
+						Line += CoordsText(Node->GetNodeCoords());
 					}
 					Form.Lines["polyline " + KeyPlanId + " " + Polyline->GetObjectId().ToString()] = Line;
 				}
@@ -130,7 +132,9 @@ namespace
 					std::string Line = Polyline->bIsClosed ? "closed" : "open";
 					for (const auto& Node : Polyline->Nodes)
 					{
-						Line += " " + Node->Id.ToString() + CoordsText(Node->Coords);
+						Line += ' ';
+						Line += Node->Id.ToString();
+						Line += CoordsText(Node->Coords);
 					}
 					Form.Lines["polyline " + KeyPlanId + " " + LineId.ToString()] = Line;
 				}
@@ -149,7 +153,15 @@ namespace
 			Building = AddNativeBuilding();
 			BuildingId = Building->GetObjectId();
 			KeyPlanId = Building->GetKeyPlans().front()->GetObjectId();
-			BayId = Cast<UBFPolyLineData>(Building->GetKeyPlans().front()->KeyplanItems.GetAllItems().front().Get())->GetObjectId();
+			for (const TObjectPtr<UBFBaseDataObject>& Item : Building->GetKeyPlans().front()->KeyplanItems.GetAllItems())
+			{
+				const auto* Line = Cast<UBFPolyLineData>(Item.Get());
+				if (Line != nullptr && Cast<UBFStructuralBayPolylineRole>(Line->GetRoleComponent()) != nullptr)
+				{
+					BayId = Line->GetObjectId();
+				}
+			}
+			ASSERT_NE(Polyline(BayId), nullptr);
 			ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), BuildingId) != nullptr; }));
 			Settle();
 		}
@@ -167,7 +179,8 @@ namespace
 				World->Tick();
 				std::this_thread::sleep_for(std::chrono::milliseconds(2));
 			}
-			ASSERT_TRUE(TickUntil([&] { return World->Owner()->GetOutgoingChanges().empty() && !Document->HasIncomingPaths() && !Document->IsBusy(); }));
+			ASSERT_TRUE(TickUntil([&] { return !Document->HasIncomingPaths() && !Document->IsBusy(); })) << "the page's changes are taken";
+			ASSERT_TRUE(TickUntil([&] { return World->Owner()->GetOutgoingChanges().empty() && !Document->IsBusy(); })) << "the native writes are made";
 		}
 
 		void EditBuilding(const std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)>& Edit)
@@ -208,12 +221,12 @@ namespace
 		const FCase Cases[] = {
 			{"a node moved",
 				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { MapIn(Txn, ArrayAt(BayIn(B), "nodes"), 1).insert(Txn, "coords", Coords(800, 0)); }); },
-				[&] { return Polyline(BayId)->GetNodes()[1]->GetNodeCoords() == FVector2D(800, 0); }},
+				[&] { return Polyline(BayId) != nullptr && Polyline(BayId)->GetNodes()[1]->GetNodeCoords() == FVector2D(800, 0); }},
 			{"a node inserted",
 				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)ArrayAt(BayIn(B), "nodes").insert(Txn, 1, NodeMap(Inserted, 400, 50)); }); },
-				[&] { return Polyline(BayId)->NumNodes() == 3; }},
+				[&] { return Polyline(BayId) != nullptr && Polyline(BayId)->NumNodes() == 3; }},
 			{"a node deleted", [&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)ArrayAt(BayIn(B), "nodes").remove_range(Txn, 0, 1); }); },
-				[&] { return Polyline(BayId)->NumNodes() == 2; }},
+				[&] { return Polyline(BayId) != nullptr && Polyline(BayId)->NumNodes() == 2; }},
 			{"the key plan renamed",
 				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { KeyPlanIn(B, KeyPlanId).insert_any(Txn, "name", Any::string("Typical")); }); },
 				[&] { return TheBuilding()->GetKeyPlans().front()->Name == "Typical"; }},
@@ -238,7 +251,7 @@ namespace
 					EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B)
 						{ MapIn(Txn, ArrayAt(MapAt(MapAt(KeyPlanIn(B, KeyPlanId), "canvasItems"), Wall.ToString()), "nodes"), 0).insert(Txn, "coords", Coords(-50, 300)); });
 				},
-				[&] { return Polyline(Wall)->GetNodes()[0]->GetNodeCoords() == FVector2D(-50, 300); }},
+				[&] { return Polyline(Wall) != nullptr && Polyline(Wall)->GetNodes()[0]->GetNodeCoords() == FVector2D(-50, 300); }},
 			{"a level renamed",
 				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { MapIn(Txn, ArrayAt(B, "levels"), 0).insert_any(Txn, "name", Any::string("Lobby")); }); },
 				[&] { return TheBuilding()->GetLevels().front()->LevelName == "Lobby"; }},
@@ -275,7 +288,7 @@ namespace
 		{
 			Case.Edit();
 			ASSERT_TRUE(TickUntil(Case.ModelHolds)) << Case.Name;
-			ASSERT_NO_FATAL_FAILURE(Settle());
+			ASSERT_NO_FATAL_FAILURE(Settle()) << Case.Name;
 			const std::shared_ptr<FBFSchemaObject> Whole = Document->ReadProjectSnapshot();
 			const auto Read = std::dynamic_pointer_cast<BFSchema::project>(Whole);
 			ASSERT_NE(Read, nullptr) << Case.Name;
