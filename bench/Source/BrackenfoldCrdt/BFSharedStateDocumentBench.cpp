@@ -9,8 +9,8 @@
 // what it changed read and handed to a data owner that looks up the records the real one would;
 // milliseconds per phase, with the growth over the one-building case. Arg 1 is the change: 0 a node
 // moved (the page's commonest edit: the node, then its polyline, are read), 1 a building renamed
-// (the building is read whole), 2 a node moved read as the whole document (the read the partial one
-// replaces).
+// (the building is read whole, with its 20 key plans), 2 a node moved read as the whole document
+// (the read the partial one replaces).
 #include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/wefta/Documents.h"
 
@@ -35,8 +35,8 @@
 
 namespace
 {
-	// A data owner that takes nothing and applies nothing; with bLookUp it looks up the changed
-	// record and the one around it, as the real one does for a moved node and its polyline.
+	// A data owner that takes nothing and applies nothing. It looks up the changed record and, with
+	// bLookUpOwner, the one around it, as the real one does for a moved node and its polyline.
 	class FIdleDataOwner final : public IBFSharedStateDataOwner
 	{
 	public:
@@ -53,13 +53,14 @@ namespace
 				if (bLookUp && Snapshot.has_value() && Changed.Objects.size() >= 2)
 				{
 					bFound = Snapshot->FindObjectById(Changed.Objects.back().first) != nullptr
-						&& Snapshot->FindObjectById(Changed.Objects[Changed.Objects.size() - 2].first) != nullptr;
+						&& (!bLookUpOwner || Snapshot->FindObjectById(Changed.Objects[Changed.Objects.size() - 2].first) != nullptr);
 				}
 			}
 		}
 		std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetDuplicatePairChangePaths(const FGuid&, const FGuid&) override { return {}; }
 
 		bool bLookUp = false;
+		bool bLookUpOwner = false;
 		bool bFound = false;
 	};
 
@@ -162,6 +163,7 @@ namespace
 		}
 		FIdleDataOwner Owner;
 		Owner.bLookUp = true;
+		Owner.bLookUpOwner = Change != 1;
 		double Seconds = 0.0;
 		for (auto _ : State)
 		{
