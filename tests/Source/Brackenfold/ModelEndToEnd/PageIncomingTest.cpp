@@ -352,7 +352,8 @@ namespace
 			Settle();
 			// The write-back reaches the page.
 			const bool bWrittenBack = wait_until([&] { return wefta::any::eq(PageBuildingCopy(), DocumentBefore); });
-			std::istringstream Captured(testing::internal::GetCapturedStderr());
+			const std::string Err = testing::internal::GetCapturedStderr();
+			std::istringstream Captured(Err);
 			std::vector<std::string> Told;
 			for (std::string Line; std::getline(Captured, Line);)
 			{
@@ -361,6 +362,7 @@ namespace
 					Told.push_back(Line);
 				}
 			}
+			EXPECT_EQ(Err.find("Assertion"), std::string::npos) << Case.Name << ": " << Err;
 			EXPECT_TRUE(bApplied) << Case.Name << ": the rest of the change is applied";
 			EXPECT_EQ(Told, std::vector<std::string>{Case.Line}) << Case.Name;
 			EXPECT_EQ(BFJsonUtils::ToJsonString(*TheBuilding()), ModelBefore) << Case.Name << ": the model keeps the refused record";
