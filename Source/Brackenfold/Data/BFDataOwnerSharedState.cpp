@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFSitePlacementData.h"
 #include "Source/Brackenfold/Data/BFCurrentSelection.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
+#include "Source/Brackenfold/Data/BFDocumentHeldIds.h"
 #include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
@@ -177,10 +178,57 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 	ReportStartUpFinished();
 }
 
+namespace
+{
+	// The buildings, design options and placements the snapshot read.
+	void NoteHeldIds(FBFDocumentHeldIds& HeldIds, const FBFSchemaSnapshot& Snapshot)
+	{
+		if (const auto Root = As<BFSchema::project>(Snapshot.Root))
+		{
+			HeldIds.NoteProject(*Root);
+			return;
+		}
+		for (const auto& [Id, Object] : Snapshot.GetIndex())
+		{
+			if (const auto Project = As<BFSchema::project>(Object))
+			{
+				HeldIds.NoteProject(*Project);
+			}
+			else if (const auto Option = As<BFSchema::designOption>(Object))
+			{
+				HeldIds.NoteDesignOption(*Option);
+			}
+			else if (As<BFSchema::building>(Object) || As<BFSchema::buildingPlacement>(Object) || As<BFSchema::sitePlacement>(Object))
+			{
+				HeldIds.Note(Id);
+			}
+		}
+	}
+
+	// The nearest object from Object outwards that the document mirrors as a record of its own.
+	FBFCrdtChangePath WriteBackPathOf(const UObject* Object)
+	{
+		for (; Object != nullptr; Object = Object->GetOuter())
+		{
+			if (const auto* Data = Cast<UBFBaseDataObject>(Object))
+			{
+				FBFCrdtChangePath Path = ChangePathOf(Data);
+				if (Path.HasRoot())
+				{
+					return Path;
+				}
+			}
+		}
+		return FBFCrdtChangePath();
+	}
+}
+
 void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, const std::optional<FBFSchemaSnapshot>& Snapshot)
 {
 	{
 		FBFEventContext Context("Processing incoming changes");
+		// One refresh of the change broker for the whole page change.
+		FBFChangeBrokerBatchScope Batch(Broker);
 		if (Snapshot.has_value())
 		{
 			FBFKeptRecords::Of(this)->KeepSnapshot(*Snapshot);
@@ -188,10 +236,7 @@ void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, con
 			{
 				ApplyIncomingChange(Change, *Snapshot);
 			}
-			if (const auto Root = As<BFSchema::project>(Snapshot->Root))
-			{
-				DocumentHeldIds->NoteProject(*Root);
-			}
+			NoteHeldIds(*DocumentHeldIds, *Snapshot);
 		}
 	}
 	ChangedPaths.Empty();
@@ -221,6 +266,26 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 		return;
 	}
 	const std::shared_ptr<FBFSchemaObject> Object = Snapshot.FindObjectById(TargetId);
+	// A node is applied through its polyline's record.
+	const UBFBaseDataObject* Applied = Target;
+	if (Cast<UBFNodeData>(Target) != nullptr && Cast<UBFPolyLineData>(Target->GetOuter()) != nullptr)
+	{
+		Applied = Cast<UBFPolyLineData>(Target->GetOuter());
+		(void)Snapshot.FindObjectById(Applied->GetObjectId());
+	}
+	// A record with a refused value is not taken; the document gets the native state back, as it
+	// does where a value was taken clamped.
+	if (Snapshot.DiffersFromWhatIsTaken(Applied->GetObjectId()))
+	{
+		if (FBFCrdtChangePath Path = WriteBackPathOf(Applied); Path.HasRoot())
+		{
+			QueueOutgoingChange(std::move(Path));
+		}
+		if (Snapshot.IsRefused(Applied->GetObjectId()))
+		{
+			return;
+		}
+	}
 	const std::vector<FBFCrdtPathSegment>& Segments = Resolved.RelativeSegments;
 	if (auto* TargetProject = Cast<UBFProjectData>(Target))
 	{

@@ -269,6 +269,7 @@ bool FSharedStateDocument::AdoptPendingDocument(IBFSharedStateDataOwner* DataOwn
 		return false;
 	}
 	TakeIncomingPaths();
+	ToldIssues.Empty();
 	if (DataOwner != nullptr)
 	{
 		// The queued local changes belong to the old document.

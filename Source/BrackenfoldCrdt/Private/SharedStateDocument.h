@@ -11,6 +11,7 @@
 #pragma once
 
 #include "CrdtLib/include/kor_crdt.h"
+#include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
@@ -26,9 +27,11 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class FBFCrdtTransaction;
+struct FBFCrdtRecordReport;
 class IBFSharedStateDataOwner;
 class UObject;
 
@@ -138,6 +141,17 @@ public:
 	// Filled by the incoming phase's worker, emptied by its application.
 	TSet<FBFChangedPath> ChangedPaths;
 	std::optional<FBFSchemaSnapshot> Snapshot;
+	// Every incoming phase reads the whole document, not only what its paths changed (the read the
+	// partial one must equal).
+	bool bReadWholeDocument = false;
+	// The stderr lines told of a record's unfit values, with the records around it.
+	struct FToldIssues
+	{
+		std::vector<std::string> Lines;
+		std::vector<FGuid> Enclosing;
+	};
+	// By record, until the record is read without them or written by this process.
+	TMap<FGuid, FToldIssues> ToldIssues;
 	// Taken over from the data owner for the running outgoing phase.
 	std::vector<FBFCrdtChangePath> OutgoingChanges;
 	TWeakObjectPtr<UObject> ProjectWeak;
@@ -163,7 +177,18 @@ private:
 
 	// The incoming phase's pieces.
 	void ProcessIncoming();
+	// Into Snapshot: the whole document when a change lies in the project's own map, else the
+	// deepest object of every changed path.
+	void ReadChangedObjects(FBFCrdtTransaction& Transaction);
+	// Game thread, while the application runs: the object of that id on a changed path, with every
+	// object read with it.
+	std::vector<std::shared_ptr<FBFSchemaObject>> ReadForApplication(
+		const FGuid& Id, const TMap<FGuid, CrdtBranchId>& Places, const FGuid& RootId, FBFCrdtRecordReport& Report);
 	void ApplyIncoming();
+	void ReportIncomingIssues(const FBFSchemaSnapshot& Read);
+	// After this process wrote the object of that id (the whole project for the root): what was
+	// told of the records in it is the document's no more.
+	void ForgetToldIssuesWithin(const FGuid& Written, bool bWholeProject);
 
 	// The outgoing phase's pieces; Transaction is the caller's, or null for their own.
 	void ResolveOutgoingInDocument(FBFCrdtTransaction* Transaction);

@@ -188,6 +188,7 @@ void FSharedStateDocument::CommitOutgoing(FBFCrdtTransaction* Transaction)
 			if (CrdtBranch* Target = Scope.IsValid() ? crdt_branch_from_id(&Write.Target, Scope.Get()) : nullptr)
 			{
 				FBFCrdtSchemaDiffWriter::WriteOnto(Target, Scope, *Write.Object);
+				ForgetToldIssuesWithin(Write.Object->GetId(), BFCrdtBranch::SameBranch(Write.Target, crdt_branch_id(RootMap)));
 			}
 		}
 		// The commit: the observer, called during it on this thread, sees the local write.

@@ -6,8 +6,11 @@
 // yardstick of the same run.
 // BM_IncomingPhase: the incoming phase over the archives benchmark's project at 1, 5 and 20
 // buildings (20 levels, each with a key plan of 200 polylines): one changed path drained, resolved,
-// the whole snapshot rebuilt and handed to a data owner that applies nothing; milliseconds per phase,
-// with the growth over the one-building case.
+// what it changed read and handed to a data owner that looks up the records the real one would;
+// milliseconds per phase, with the growth over the one-building case. Arg 1 is the change: 0 a node
+// moved (the page's commonest edit: the node, then its polyline, are read), 1 a building renamed
+// (the building is read whole, with its 20 key plans), 2 a node moved read as the whole document
+// (the read the partial one replaces).
 #include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/wefta/Documents.h"
 
@@ -32,7 +35,8 @@
 
 namespace
 {
-	// A data owner that takes nothing and applies nothing.
+	// A data owner that takes nothing and applies nothing. It looks up the changed record and, with
+	// bLookUpOwner, the one around it, as the real one does for a moved node and its polyline.
 	class FIdleDataOwner final : public IBFSharedStateDataOwner
 	{
 	public:
@@ -44,8 +48,20 @@ namespace
 		{
 			benchmark::DoNotOptimize(ChangedPaths.Num());
 			benchmark::DoNotOptimize(Snapshot.has_value());
+			for (const FBFChangedPath& Changed : ChangedPaths)
+			{
+				if (bLookUp && Snapshot.has_value() && Changed.Objects.size() >= 2)
+				{
+					bFound = Snapshot->FindObjectById(Changed.Objects.back().first) != nullptr
+						&& (!bLookUpOwner || Snapshot->FindObjectById(Changed.Objects[Changed.Objects.size() - 2].first) != nullptr);
+				}
+			}
 		}
 		std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetDuplicatePairChangePaths(const FGuid&, const FGuid&) override { return {}; }
+
+		bool bLookUp = false;
+		bool bLookUpOwner = false;
+		bool bFound = false;
 	};
 
 	// The module started with its relay, and a page that has made one document current.
@@ -117,38 +133,60 @@ namespace
 
 	void BM_IncomingPhase(benchmark::State& State)
 	{
-		static std::map<int64, double> MillisecondsPerPhase;
+		static std::map<std::pair<int64, int64>, double> MillisecondsPerPhase;
 		const int32 Buildings = static_cast<int32>(State.range(0));
+		const int64 Change = State.range(1);
 		const FBFScopedFeatureFlags Flags("-featuregroup=crdtmainthread");
 		const auto Project = BFSchemaSample::MakeProject({Buildings, 20, 200, 4});
 		auto Doc = std::make_unique<CrdtDoc>(CrdtDoc{wefta::Doc(wefta::doc::default_options())});
 		FSharedStateDocument Document;
 		Document.Doc = Doc.get();
 		Document.RootMap = crdt_doc_root_map(Doc.get(), "root");
+		Document.bReadWholeDocument = Change == 2;
 		{
 			FBFCrdtTransaction Transaction(Doc.get(), true);
 			FBFCrdtSchemaWriter::WriteInto(Document.RootMap, Transaction, *Project);
 		}
-		const std::shared_ptr<BFSchema::building> Changed = Project->BuildingDesigns.Objects.begin()->Value;
+		const std::shared_ptr<BFSchema::building> Building = Project->BuildingDesigns.Objects.begin()->Value;
+		const std::shared_ptr<BFSchema::keyPlan> KeyPlan = Building->KeyPlans.Objects.begin()->Value;
+		const std::shared_ptr<BFSchema::polyline> Line = KeyPlan->CanvasItems.Objects.begin()->Value;
+		std::vector<FBFCrdtPathSegment> Path = {FBFCrdtPathSegment::MakeKey("buildingDesigns"), FBFCrdtPathSegment::MakeKey(Building->Id.ToString())};
+		if (Change != 1)
+		{
+			for (const std::string& Key : {std::string("keyPlans"), KeyPlan->Id.ToString(), std::string("canvasItems"), Line->Id.ToString(),
+					 std::string("nodes")})
+			{
+				Path.push_back(FBFCrdtPathSegment::MakeKey(Key));
+			}
+			Path.push_back(FBFCrdtPathSegment::MakeIndex(1));
+			Path.push_back(FBFCrdtPathSegment::MakeKey("coords"));
+		}
 		FIdleDataOwner Owner;
+		Owner.bLookUp = true;
+		Owner.bLookUpOwner = Change != 1;
 		double Seconds = 0.0;
 		for (auto _ : State)
 		{
 			{
 				FScopeLock Lock(&Document.IncomingLock);
-				Document.IncomingPaths.push_back({FBFCrdtPathSegment::MakeKey("buildingDesigns"), FBFCrdtPathSegment::MakeKey(Changed->Id.ToString())});
+				Document.IncomingPaths.push_back(Path);
 			}
 			const auto Start = std::chrono::steady_clock::now();
 			Document.StartIncoming(&Owner);
 			Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 		}
+		if (!Owner.bFound)
+		{
+			State.SkipWithError("the changed records were not found in the snapshot");
+		}
 		const double Milliseconds = 1000.0 * Seconds / static_cast<double>(State.iterations());
-		MillisecondsPerPhase[Buildings] = Milliseconds;
+		MillisecondsPerPhase[{Buildings, Change}] = Milliseconds;
 		State.counters["ms_per_phase"] = Milliseconds;
-		if (const auto One = MillisecondsPerPhase.find(1); One != MillisecondsPerPhase.end() && One->second > 0.0)
+		if (const auto One = MillisecondsPerPhase.find({1, Change}); One != MillisecondsPerPhase.end() && One->second > 0.0)
 		{
 			State.counters["growth_vs_1_building"] = Milliseconds / One->second;
 		}
+		State.SetLabel(Change == 0 ? "node moved" : Change == 1 ? "building renamed" : "node moved, whole document read");
 		Document.Doc = nullptr;
 		Document.RootMap = nullptr;
 	}
@@ -156,4 +194,7 @@ namespace
 
 BENCHMARK(BM_IdleTick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameThreadTask)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IncomingPhase)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IncomingPhase)
+	->ArgsProduct({{1, 5, 20}, {0, 1, 2}})
+	->Unit(benchmark::kMillisecond)
+	->Iterations(3);

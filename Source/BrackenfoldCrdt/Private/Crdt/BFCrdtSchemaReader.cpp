@@ -3,6 +3,7 @@
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Json/JsonValue.h"
 #include "Source/BrackenfoldCrdt/Private/Crdt/BFCrdtCalls.h"
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtRecordReport.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtTransaction.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaTypeFactory.h"
 
@@ -181,7 +182,7 @@ FBFCrdtSchemaReader::FBFCrdtSchemaReader(const CrdtBranch* InMap, FBFCrdtTransac
 
 FBFCrdtSchemaReader::FBFCrdtSchemaReader(const CrdtBranch* InMap, const FBFCrdtSchemaReader& InParent, FPlace InPlace)
 	: Map(InMap), Transaction(InParent.Transaction), ReadReport(InParent.ReadReport), Parent(&InParent), Place(InPlace),
-	  Depth(InParent.Depth + 1)
+	  Depth(InParent.Depth + 1), RecordReport(InParent.RecordReport)
 {
 }
 
@@ -194,9 +195,31 @@ void FBFCrdtSchemaReader::AppendPath(std::string& Out) const
 	}
 }
 
+namespace
+{
+	// The fields without which a record cannot stand for what it is.
+	struct FRequiredField
+	{
+		std::string_view TypeName;
+		std::string_view Field;
+	};
+	constexpr FRequiredField RequiredFields[] = {
+		{"building", "levels"},
+		{"level", "keyPlan"},
+		{"polyline", "nodes"},
+		{"node", "coords"},
+	};
+}
+
+void FBFCrdtSchemaReader::SetRecordReport(FBFCrdtRecordReport* OutRecordReport, const FBFSchemaObject* InRecord)
+{
+	RecordReport = OutRecordReport;
+	Record = InRecord;
+}
+
 void FBFCrdtSchemaReader::Report(FPlace Where, EBFSchemaReadIssue Issue, std::string_view Detail) const
 {
-	if (ReadReport == nullptr)
+	if (ReadReport == nullptr && RecordReport == nullptr)
 	{
 		return;
 	}
@@ -205,7 +228,79 @@ void FBFCrdtSchemaReader::Report(FPlace Where, EBFSchemaReadIssue Issue, std::st
 	AppendSchemaReadPath(Entry.Path, Where.Name, Where.Index, Where.Key);
 	Entry.Kind = Issue;
 	Entry.Detail = std::string(Detail);
-	ReadReport->Issues.push_back(std::move(Entry));
+	if (RecordReport != nullptr)
+	{
+		FBFCrdtRecordIssue Told;
+		Told.Issue = Entry;
+		// The field's path inside the innermost record, and the records around it.
+		std::vector<const FBFCrdtSchemaReader*> Chain;
+		for (const FBFCrdtSchemaReader* Reader = this; Reader != nullptr; Reader = Reader->Parent)
+		{
+			Chain.push_back(Reader);
+			if (Reader->Record == nullptr)
+			{
+				continue;
+			}
+			if (Told.Enclosing.empty())
+			{
+				Told.RecordType = Reader->Record->GetTypeName();
+				Told.RecordId = Reader->Record->GetId();
+				for (auto Step = Chain.rbegin() + 1; Step != Chain.rend(); ++Step)
+				{
+					AppendSchemaReadPath(Told.Field, (*Step)->Place.Name, (*Step)->Place.Index, (*Step)->Place.Key);
+				}
+				AppendSchemaReadPath(Told.Field, Where.Name, Where.Index, Where.Key);
+			}
+			Told.Enclosing.push_back(Reader->Record->GetId());
+			Told.EnclosingTypes.push_back(Reader->Record->GetTypeName());
+		}
+		RecordReport->Issues.push_back(std::move(Told));
+	}
+	if (ReadReport != nullptr)
+	{
+		ReadReport->Issues.push_back(std::move(Entry));
+	}
+}
+
+void FBFCrdtSchemaReader::MarkLastClamped() const
+{
+	if (RecordReport != nullptr && !RecordReport->Issues.empty()
+		&& RecordReport->Issues.back().Issue.Kind == EBFSchemaReadIssue::NumberOutOfRange)
+	{
+		RecordReport->Issues.back().bClamped = true;
+	}
+}
+
+void FBFCrdtSchemaReader::ReportUnreadRecord(FPlace Where, const CrdtBranch* ObjectMap, EBFSchemaReadIssue Issue, std::string_view TypeName) const
+{
+	Report(Where, Issue, TypeName);
+	if (RecordReport == nullptr)
+	{
+		return;
+	}
+	FBFCrdtRecordIssue& Told = RecordReport->Issues.back();
+	Told.RecordType = std::string(TypeName);
+	Told.RecordId = Transaction.ReadId(ObjectMap);
+	Told.Field = "_type";
+	Told.Enclosing.insert(Told.Enclosing.begin(), Told.RecordId);
+	Told.EnclosingTypes.insert(Told.EnclosingTypes.begin(), Told.RecordType);
+}
+
+void FBFCrdtSchemaReader::ReportMissingRequiredFields(const FBFSchemaObject& Read) const
+{
+	if (RecordReport == nullptr)
+	{
+		return;
+	}
+	const std::string TypeName = Read.GetTypeName();
+	for (const FRequiredField& Required : RequiredFields)
+	{
+		if (TypeName == Required.TypeName && !HasField(Required.Field))
+		{
+			Report(FPlace{Required.Field}, EBFSchemaReadIssue::MissingField);
+			RecordReport->Issues.back().bRequired = true;
+		}
+	}
 }
 
 void FBFCrdtSchemaReader::ReportReadIssue(std::string_view Name, EBFSchemaReadIssue Issue, std::string_view Detail)
@@ -228,12 +323,14 @@ std::shared_ptr<FBFSchemaObject> FBFCrdtSchemaReader::ReadNested(FPlace Where, c
 	std::shared_ptr<FBFSchemaObject> Read = BFSchema::CreateObjectByTypeName(TypeName);
 	if (!Read)
 	{
-		Report(Where, TypeName.empty() ? EBFSchemaReadIssue::MissingType : EBFSchemaReadIssue::UnknownType, TypeName);
+		ReportUnreadRecord(Where, ObjectMap, TypeName.empty() ? EBFSchemaReadIssue::MissingType : EBFSchemaReadIssue::UnknownType, TypeName);
 		return nullptr;
 	}
 	Transaction.TrackReadObject(Read);
 	FBFCrdtSchemaReader Nested(ObjectMap, *this, Where);
+	Nested.Record = Read.get();
 	Read->VisitFields(Nested);
+	Nested.ReportMissingRequiredFields(*Read);
 	return Read;
 }
 
@@ -262,28 +359,36 @@ namespace
 	}
 }
 
-#define BF_READ_SINGLE(Operation, Type, ReadExpression) \
+// bClamps: an out-of-range number is taken clamped (a vector with one is not taken at all).
+#define BF_READ_SINGLE(Operation, Type, ReadExpression, bClamps) \
 	void FBFCrdtSchemaReader::Operation(std::string_view Name, Type& Value) \
 	{ \
 		[[maybe_unused]] const CrdtTxn* Txn = Transaction.Get(); \
 		ReadSingle(MapGet(Map, Txn, Name), Value, \
 			[&](const CrdtOutput& Stored, Type& Out) { return ReadExpression; }, \
-			[&](EBFSchemaReadIssue Issue) { Report(FPlace{Name}, Issue); }); \
+			[&](EBFSchemaReadIssue Issue) \
+			{ \
+				Report(FPlace{Name}, Issue); \
+				if (bClamps) \
+				{ \
+					MarkLastClamped(); \
+				} \
+			}); \
 	}
 
-BF_READ_SINGLE(VisitInt, int32, ReadInt(Stored, Out))
-BF_READ_SINGLE(VisitFloat, float, ReadFloat(Stored, Out))
-BF_READ_SINGLE(VisitBool, bool, ReadBoolValue(Stored, Out))
-BF_READ_SINGLE(VisitString, std::string, ReadStringValue(Stored, Out))
-BF_READ_SINGLE(VisitGuid, FGuid, ReadGuid(Stored, Out))
-BF_READ_SINGLE(VisitVector2D, FVector2D, ReadVectorValue(Stored, Txn, Out))
-BF_READ_SINGLE(VisitVector, FVector, ReadVectorValue(Stored, Txn, Out))
-BF_READ_SINGLE(VisitQuat, FQuat, ReadVectorValue(Stored, Txn, Out))
+BF_READ_SINGLE(VisitInt, int32, ReadInt(Stored, Out), true)
+BF_READ_SINGLE(VisitFloat, float, ReadFloat(Stored, Out), true)
+BF_READ_SINGLE(VisitBool, bool, ReadBoolValue(Stored, Out), false)
+BF_READ_SINGLE(VisitString, std::string, ReadStringValue(Stored, Out), false)
+BF_READ_SINGLE(VisitGuid, FGuid, ReadGuid(Stored, Out), false)
+BF_READ_SINGLE(VisitVector2D, FVector2D, ReadVectorValue(Stored, Txn, Out), false)
+BF_READ_SINGLE(VisitVector, FVector, ReadVectorValue(Stored, Txn, Out), false)
+BF_READ_SINGLE(VisitQuat, FQuat, ReadVectorValue(Stored, Txn, Out), false)
 
 #undef BF_READ_SINGLE
 
 template <typename ElementType, typename ReadType>
-void FBFCrdtSchemaReader::ReadValueArray(std::string_view Name, std::vector<ElementType>& Value, ReadType&& ReadElement)
+void FBFCrdtSchemaReader::ReadValueArray(std::string_view Name, std::vector<ElementType>& Value, ReadType&& ReadElement, bool bClamps)
 {
 	const FOutput Stored = MapGet(Map, Transaction.Get(), Name);
 	const CrdtBranch* Array = ReadArray(Stored.get());
@@ -303,6 +408,10 @@ void FBFCrdtSchemaReader::ReadValueArray(std::string_view Name, std::vector<Elem
 			if (const FIssue Issue = ReadElement(Element, Read))
 			{
 				Report(FPlace{Name, Index}, *Issue);
+				if (bClamps)
+				{
+					MarkLastClamped();
+				}
 			}
 			Value.push_back(std::move(Read));
 			++Index;
@@ -311,12 +420,12 @@ void FBFCrdtSchemaReader::ReadValueArray(std::string_view Name, std::vector<Elem
 
 void FBFCrdtSchemaReader::VisitIntArray(std::string_view Name, std::vector<int32>& Value)
 {
-	ReadValueArray(Name, Value, [](const CrdtOutput& Element, int32& Out) { return ReadInt(Element, Out); });
+	ReadValueArray(Name, Value, [](const CrdtOutput& Element, int32& Out) { return ReadInt(Element, Out); }, true);
 }
 
 void FBFCrdtSchemaReader::VisitFloatArray(std::string_view Name, std::vector<float>& Value)
 {
-	ReadValueArray(Name, Value, [](const CrdtOutput& Element, float& Out) { return ReadFloat(Element, Out); });
+	ReadValueArray(Name, Value, [](const CrdtOutput& Element, float& Out) { return ReadFloat(Element, Out); }, true);
 }
 
 void FBFCrdtSchemaReader::VisitBoolArray(std::string_view Name, std::vector<bool>& Value)

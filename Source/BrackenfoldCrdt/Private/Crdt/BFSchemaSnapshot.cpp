@@ -1,11 +1,14 @@
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFSchemaSnapshot.h"
 
+#include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtRecordReport.h"
+
+#include <algorithm>
+
 namespace
 {
-	TMap<FGuid, std::shared_ptr<FBFSchemaObject>> IndexById(const std::vector<std::shared_ptr<FBFSchemaObject>>& Objects)
+	void AddById(TMap<FGuid, std::shared_ptr<FBFSchemaObject>>& Index, const std::vector<std::shared_ptr<FBFSchemaObject>>& Objects)
 	{
-		TMap<FGuid, std::shared_ptr<FBFSchemaObject>> Index;
-		Index.Reserve(static_cast<int32>(Objects.size()));
+		Index.Reserve(Index.Num() + static_cast<int32>(Objects.size()));
 		for (const std::shared_ptr<FBFSchemaObject>& Object : Objects)
 		{
 			if (Object)
@@ -13,13 +16,19 @@ namespace
 				Index.Add(Object->GetId(), Object);
 			}
 		}
-		return Index;
 	}
 }
 
 FBFSchemaSnapshot::FBFSchemaSnapshot(std::shared_ptr<FBFSchemaObject> InRoot, const std::vector<std::shared_ptr<FBFSchemaObject>>& ReadObjects)
-	: Root(std::move(InRoot)), Index(IndexById(ReadObjects))
+	: Root(std::move(InRoot))
 {
+	AddById(Index, ReadObjects);
+}
+
+FBFSchemaSnapshot::FBFSchemaSnapshot(const std::vector<std::shared_ptr<FBFSchemaObject>>& ReadObjects, FReadMissing InReadMissing)
+	: ReadMissing(std::move(InReadMissing))
+{
+	AddById(Index, ReadObjects);
 }
 
 std::shared_ptr<FBFSchemaObject> FBFSchemaSnapshot::FindObjectById(const FGuid& Id) const
@@ -28,5 +37,39 @@ std::shared_ptr<FBFSchemaObject> FBFSchemaSnapshot::FindObjectById(const FGuid& 
 	{
 		return Root;
 	}
-	return Index.FindRef(Id);
+	if (const std::shared_ptr<FBFSchemaObject>* Found = Index.Find(Id))
+	{
+		return *Found;
+	}
+	if (!ReadMissing)
+	{
+		return nullptr;
+	}
+	const std::vector<std::shared_ptr<FBFSchemaObject>> Read = ReadMissing(Id);
+	if (Read.empty() || Read.front() == nullptr || Read.front()->GetId() != Id)
+	{
+		return nullptr;
+	}
+	// The asked object goes in last, so that it stands for its id.
+	AddById(Index, Read);
+	Index.Add(Id, Read.front());
+	return Read.front();
 }
+
+bool FBFSchemaSnapshot::HasIssueIn(const FGuid& RecordId, bool bClampedToo) const
+{
+	if (RecordReport == nullptr)
+	{
+		return false;
+	}
+	return std::any_of(RecordReport->Issues.begin(), RecordReport->Issues.end(),
+		[&](const FBFCrdtRecordIssue& Issue)
+		{
+			const EBFIncomingIssue Kind = Issue.Classify();
+			return (Kind == EBFIncomingIssue::Refused || (bClampedToo && Kind == EBFIncomingIssue::Clamped)) && Issue.LiesIn(RecordId);
+		});
+}
+
+bool FBFSchemaSnapshot::IsRefused(const FGuid& RecordId) const { return HasIssueIn(RecordId, false); }
+
+bool FBFSchemaSnapshot::DiffersFromWhatIsTaken(const FGuid& RecordId) const { return HasIssueIn(RecordId, true); }

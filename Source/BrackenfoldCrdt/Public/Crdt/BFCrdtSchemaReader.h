@@ -14,6 +14,7 @@
 #include <string_view>
 
 class FBFCrdtTransaction;
+struct FBFCrdtRecordReport;
 
 class FBFCrdtSchemaReader final : public FBFSchemaArchive
 {
@@ -54,6 +55,11 @@ public:
 	bool IsReading() const override { return true; }
 	bool HasField(std::string_view Name) const override;
 	void ReportReadIssue(std::string_view Name, EBFSchemaReadIssue Issue, std::string_view Detail) override;
+	// Every issue also goes into OutRecordReport (which must outlive the reader), named by its
+	// record; InRecord is the object this reader fills.
+	void SetRecordReport(FBFCrdtRecordReport* OutRecordReport, const FBFSchemaObject* InRecord);
+	// The fields a record of Read's type cannot be read without, reported when its map lacks them.
+	void ReportMissingRequiredFields(const FBFSchemaObject& Read) const;
 
 private:
 	// Where a value lies in this reader's map: its key, and the element index or entry key below it.
@@ -77,8 +83,12 @@ private:
 	std::shared_ptr<FBFSchemaObject> ReadNested(FPlace Where, const CrdtBranch* ObjectMap, std::string_view TypeName);
 	void AppendPath(std::string& Out) const;
 	void Report(FPlace Where, EBFSchemaReadIssue Issue, std::string_view Detail = {}) const;
+	// A nested map the factory could not make an object of: the record is the map itself.
+	void ReportUnreadRecord(FPlace Where, const CrdtBranch* ObjectMap, EBFSchemaReadIssue Issue, std::string_view TypeName) const;
+	// The last issue reported was a number taken clamped.
+	void MarkLastClamped() const;
 	template <typename ElementType, typename ReadType>
-	void ReadValueArray(std::string_view Name, std::vector<ElementType>& Value, ReadType&& ReadElement);
+	void ReadValueArray(std::string_view Name, std::vector<ElementType>& Value, ReadType&& ReadElement, bool bClamps = false);
 	template <typename VectorType>
 	void ReadVectorField(std::string_view Name, VectorType& Value);
 	void ReadEntries(std::string_view Name, FBFSchemaObjectMap& Value, std::string_view TypeName);
@@ -91,4 +101,6 @@ private:
 	const FBFCrdtSchemaReader* Parent = nullptr;
 	FPlace Place;
 	int32 Depth = 0;
+	FBFCrdtRecordReport* RecordReport = nullptr;
+	const FBFSchemaObject* Record = nullptr;
 };

@@ -61,7 +61,8 @@ namespace
 		const auto Read = std::dynamic_pointer_cast<BFSchema::building>(Document().Snapshot->FindObjectById(Building->Id));
 		ASSERT_TRUE(Read);
 		EXPECT_EQ(Read->Name, "page name");
-		EXPECT_EQ(Document().Snapshot->Root->GetId(), Owner->Project->Id) << "the document's own id";
+		EXPECT_EQ(Read->Levels.size(), 2u) << "the building is read whole";
+		EXPECT_EQ(Document().Snapshot->Root, nullptr) << "a change inside a building reads the building, not the project";
 	}
 
 	TEST_P(SharedDocIncoming, AnEditInsideABuildingTheProjectDoesNotKnowResolvesToTheProject)

@@ -10,6 +10,7 @@
 #include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -56,7 +57,11 @@ public:
 			Resolved.ResolveAgainstProject(Project->Id, [this](const FGuid& Id) { return Holds(Id); });
 			Received.Paths.push_back(std::move(Resolved));
 		}
-		Received.bHadSnapshot = Snapshot.has_value() && Snapshot->Root != nullptr;
+		Received.bHadSnapshot = Snapshot.has_value();
+		if (OnSnapshot && Snapshot.has_value())
+		{
+			OnSnapshot(*Snapshot);
+		}
 		Received.bWasRooted = IsRooted();
 		Received.bOnGameThread = IsInGameThread();
 		Incoming.push_back(std::move(Received));
@@ -195,6 +200,8 @@ public:
 	std::shared_ptr<BFSchema::project> Project;
 	std::vector<FBFCrdtChangePath> Outgoing;
 	std::vector<FStandInIncoming> Incoming;
+	// Called with each phase's snapshot while the application runs.
+	std::function<void(const FBFSchemaSnapshot&)> OnSnapshot;
 	// How often each object's writer ran.
 	std::map<FGuid, int32> Written;
 	int32 Takes = 0;

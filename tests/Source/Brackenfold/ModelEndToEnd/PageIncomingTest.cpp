@@ -1,0 +1,372 @@
+// The page's changes as the incoming phase reads them, end to end through the relay: a change read
+// in part gives the model a read of the whole document gives, and a record with a value the
+// application cannot hold is refused (or its number clamped) with one stderr line, while the rest
+// of the page's change is applied and the document gets the native state back.
+#include "tests/Source/Brackenfold/ModelEndToEnd/PageWorld.h"
+
+#include "CrdtLib/wefta/types/ArrayRef.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
+#include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+	using wefta::Any;
+	using wefta::InsertableValue;
+	using wefta::SharedString;
+
+	InsertableValue Text(const std::string& Value) { return InsertableValue(Any::string(Value)); }
+
+	InsertableValue Coords(double X, double Y) { return InsertableValue::array({InsertableValue(Any::number(X)), InsertableValue(Any::number(Y))}); }
+
+	InsertableValue NodeMap(const FGuid& Id, double X, double Y)
+	{
+		return InsertableValue::map({{SharedString("_id"), Text(Id.ToString())}, {SharedString("_type"), Text("node")}, {SharedString("coords"), Coords(X, Y)}});
+	}
+
+	wefta::MapRef MapAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::MapRef(Parent.get(Key)->as_branch()); }
+
+	wefta::ArrayRef ArrayAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::ArrayRef(Parent.get(Key)->as_branch()); }
+
+	wefta::MapRef MapIn(const wefta::Transaction& Txn, const wefta::ArrayRef& Array, uint32_t Index)
+	{
+		return wefta::MapRef(Array.get(Txn, Index)->as_branch());
+	}
+
+	std::string CoordsText(const FVector2D& Coords) { return "(" + std::to_string(Coords.X) + "," + std::to_string(Coords.Y) + ")"; }
+
+	// What a page edits of the project, one line per record, in an order neither side's containers
+	// decide: design options; buildings with their levels (name, key plan) in order and their key
+	// plans by id, each with its polylines by id (closed flag, nodes in order).
+	struct FEditableForm
+	{
+		std::map<std::string, std::string> Lines;
+
+		std::string Text() const
+		{
+			std::string Out;
+			for (const auto& [Key, Line] : Lines)
+			{
+				Out += Key + " " + Line + "\n";
+			}
+			return Out;
+		}
+	};
+
+	FEditableForm FormOf(UBFProjectData& Project)
+	{
+		FEditableForm Form;
+		int32 OptionIndex = 0;
+		for (const UBFTopLevelDesignOptionData* Option : Project.DesignOptions)
+		{
+			Form.Lines["option " + std::to_string(OptionIndex++)] = Option->GetObjectId().ToString() + " " + Option->OptionName;
+		}
+		for (UBFBuildingData* Building : Project.BuildingDesigns)
+		{
+			const std::string BuildingId = Building->GetObjectId().ToString();
+			std::string Levels;
+			for (const UBFLevelData* Level : Building->GetLevels())
+			{
+				Levels += " " + Level->GetObjectId().ToString() + ":" + Level->LevelName + ":"
+					+ (Level->KeyPlan != nullptr ? Level->KeyPlan->GetObjectId().ToString() : std::string("-"));
+			}
+			Form.Lines["building " + BuildingId] = Building->BuildingDescription + Levels;
+			for (const UBFKeyPlanData* KeyPlan : Building->GetKeyPlans())
+			{
+				const std::string KeyPlanId = KeyPlan->GetObjectId().ToString();
+				Form.Lines["keyplan " + BuildingId + " " + KeyPlanId] = KeyPlan->Name;
+				for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetAllItems())
+				{
+					const auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+					if (Polyline == nullptr)
+					{
+						continue;
+					}
+					std::string Line = Polyline->IsClosed() ? "closed" : "open";
+					for (const UBFNodeData* Node : Polyline->GetNodes())
+					{
+						Line += ' ';
+						Line += Node->GetObjectId().ToString();
+						Line += CoordsText(Node->GetNodeCoords());
+					}
+					Form.Lines["polyline " + KeyPlanId + " " + Polyline->GetObjectId().ToString()] = Line;
+				}
+			}
+		}
+		return Form;
+	}
+
+	FEditableForm FormOf(const BFSchema::project& Project)
+	{
+		FEditableForm Form;
+		int32 OptionIndex = 0;
+		for (const auto& Option : Project.DesignOptions)
+		{
+			Form.Lines["option " + std::to_string(OptionIndex++)] = Option->Id.ToString() + " " + Option->Name;
+		}
+		for (const auto& [Id, Building] : Project.BuildingDesigns.Objects)
+		{
+			const std::string BuildingId = Id.ToString();
+			std::string Levels;
+			for (const auto& Level : Building->Levels)
+			{
+				Levels += " " + Level->Id.ToString() + ":" + Level->Name + ":"
+					+ (Level->KeyPlan.Target.IsValid() ? Level->KeyPlan.Target.ToString() : std::string("-"));
+			}
+			Form.Lines["building " + BuildingId] = Building->Description + Levels;
+			for (const auto& [KeyPlanGuid, KeyPlan] : Building->KeyPlans.Objects)
+			{
+				const std::string KeyPlanId = KeyPlanGuid.ToString();
+				Form.Lines["keyplan " + BuildingId + " " + KeyPlanId] = KeyPlan->Name;
+				for (const auto& [LineId, Polyline] : KeyPlan->CanvasItems.Objects)
+				{
+					std::string Line = Polyline->bIsClosed ? "closed" : "open";
+					for (const auto& Node : Polyline->Nodes)
+					{
+						Line += ' ';
+						Line += Node->Id.ToString();
+						Line += CoordsText(Node->Coords);
+					}
+					Form.Lines["polyline " + KeyPlanId + " " + LineId.ToString()] = Line;
+				}
+			}
+		}
+		return Form;
+	}
+
+	class PageIncoming : public BFPageWorld::FPageWorldTest
+	{
+	protected:
+		void SetUp() override
+		{
+			FPageWorldTest::SetUp();
+			StartWorldOn("project-1");
+			Building = AddNativeBuilding();
+			BuildingId = Building->GetObjectId();
+			KeyPlanId = Building->GetKeyPlans().front()->GetObjectId();
+			for (const TObjectPtr<UBFBaseDataObject>& Item : Building->GetKeyPlans().front()->KeyplanItems.GetAllItems())
+			{
+				const auto* Line = Cast<UBFPolyLineData>(Item.Get());
+				if (Line != nullptr && Cast<UBFStructuralBayPolylineRole>(Line->GetRoleComponent()) != nullptr)
+				{
+					BayId = Line->GetObjectId();
+				}
+			}
+			ASSERT_NE(Polyline(BayId), nullptr);
+			ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), BuildingId) != nullptr; }));
+			Settle();
+		}
+
+		// The model's data objects, looked up by id (a full read may have replaced them).
+		UBFBuildingData* TheBuilding() const { return World->Project()->FindObjectByGuid<UBFBuildingData>(BuildingId); }
+		UBFPolyLineData* Polyline(const FGuid& Id) const { return World->Project()->FindObjectByGuid<UBFPolyLineData>(Id); }
+
+		// Turns until the document has nothing queued either way.
+		void Settle()
+		{
+			FSharedStateDocument* Document = FSharedStateDocument::Get();
+			for (int32 Index = 0; Index < 20; ++Index)
+			{
+				World->Tick();
+				std::this_thread::sleep_for(std::chrono::milliseconds(2));
+			}
+			ASSERT_TRUE(TickUntil([&] { return !Document->HasIncomingPaths() && !Document->IsBusy(); })) << "the page's changes are taken";
+			ASSERT_TRUE(TickUntil([&] { return World->Owner()->GetOutgoingChanges().empty() && !Document->IsBusy(); })) << "the native writes are made";
+		}
+
+		void EditBuilding(const std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)>& Edit)
+		{
+			Page->edit("project-1", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) { Edit(Txn, MapAt(MapAt(Root, "buildingDesigns"), BuildingId.ToString())); });
+		}
+
+		static wefta::MapRef KeyPlanIn(const wefta::MapRef& Building, const FGuid& Id) { return MapAt(MapAt(Building, "keyPlans"), Id.ToString()); }
+
+		wefta::MapRef BayIn(const wefta::MapRef& Building) const { return MapAt(MapAt(KeyPlanIn(Building, KeyPlanId), "canvasItems"), BayId.ToString()); }
+
+		// The page's whole copy of the building, as the page reads it.
+		Any PageBuildingCopy() const
+		{
+			const Any Root = Page->caller_facing_json("project-1");
+			const Any* Copy = PageBuilding(Root, BuildingId);
+			return Copy != nullptr ? *Copy : Any();
+		}
+
+		FGuid BuildingId;
+		FGuid KeyPlanId;
+		FGuid BayId;
+		UBFBuildingData* Building = nullptr;
+	};
+
+	TEST_F(PageIncoming, EachChangeReadInPartGivesTheModelAWholeReadOfTheDocumentGives)
+	{
+		const FGuid Inserted = FGuid::NewGuid();
+		const FGuid Wall = FGuid::NewGuid();
+		const FGuid WallNodes[] = {FGuid::NewGuid(), FGuid::NewGuid()};
+		const FGuid NewLevel = FGuid::NewGuid();
+		struct FCase
+		{
+			const char* Name;
+			std::function<void()> Edit;
+			std::function<bool()> ModelHolds;
+		};
+		const FCase Cases[] = {
+			{"a node moved",
+				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { MapIn(Txn, ArrayAt(BayIn(B), "nodes"), 1).insert(Txn, "coords", Coords(800, 0)); }); },
+				[&] { return Polyline(BayId) != nullptr && Polyline(BayId)->GetNodes()[1]->GetNodeCoords() == FVector2D(800, 0); }},
+			{"a node inserted",
+				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)ArrayAt(BayIn(B), "nodes").insert(Txn, 1, NodeMap(Inserted, 400, 50)); }); },
+				[&] { return Polyline(BayId) != nullptr && Polyline(BayId)->NumNodes() == 3; }},
+			{"a node deleted", [&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)ArrayAt(BayIn(B), "nodes").remove_range(Txn, 0, 1); }); },
+				[&] { return Polyline(BayId) != nullptr && Polyline(BayId)->NumNodes() == 2; }},
+			{"the key plan renamed",
+				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { KeyPlanIn(B, KeyPlanId).insert_any(Txn, "name", Any::string("Typical")); }); },
+				[&] { return TheBuilding()->GetKeyPlans().front()->Name == "Typical"; }},
+			{"a polyline added",
+				[&]
+				{
+					EditBuilding(
+						[&](wefta::WriteTransaction& Txn, const wefta::MapRef& B)
+						{
+							MapAt(KeyPlanIn(B, KeyPlanId), "canvasItems")
+								.insert_new_map(Txn, Wall.ToString(),
+									{{SharedString("_id"), Text(Wall.ToString())}, {SharedString("_type"), Text("polyline")},
+										{SharedString("nodes"), InsertableValue::array({NodeMap(WallNodes[0], 0, 300), NodeMap(WallNodes[1], 600, 300)})},
+										{SharedString("isClosed"), InsertableValue(Any::boolean(false))}, {SharedString("priority"), InsertableValue(Any::number(40))},
+										{SharedString("role"), Text("facade")}});
+						});
+				},
+				[&] { return Polyline(Wall) != nullptr; }},
+			{"a wall node moved",
+				[&]
+				{
+					EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B)
+						{ MapIn(Txn, ArrayAt(MapAt(MapAt(KeyPlanIn(B, KeyPlanId), "canvasItems"), Wall.ToString()), "nodes"), 0).insert(Txn, "coords", Coords(-50, 300)); });
+				},
+				[&] { return Polyline(Wall) != nullptr && Polyline(Wall)->GetNodes()[0]->GetNodeCoords() == FVector2D(-50, 300); }},
+			{"a level renamed",
+				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { MapIn(Txn, ArrayAt(B, "levels"), 0).insert_any(Txn, "name", Any::string("Lobby")); }); },
+				[&] { return TheBuilding()->GetLevels().front()->LevelName == "Lobby"; }},
+			{"a level added",
+				[&]
+				{
+					EditBuilding(
+						[&](wefta::WriteTransaction& Txn, const wefta::MapRef& B)
+						{
+							(void)ArrayAt(B, "levels").push_back(Txn,
+								InsertableValue::map({{SharedString("_id"), Text(NewLevel.ToString())}, {SharedString("_type"), Text("level")},
+									{SharedString("name"), Text("Roof")},
+									{SharedString("keyPlan"),
+										InsertableValue::map({{SharedString("_weakTarget"), Text(KeyPlanId.ToString())}, {SharedString("_weakType"), Text("keyPlan")}})}}));
+						});
+				},
+				[&] { return TheBuilding()->GetLevels().size() == 3; }},
+			{"the building described",
+				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { B.insert_any(Txn, "description", Any::string("Offices")); }); },
+				[&] { return TheBuilding()->BuildingDescription == "Offices"; }},
+			{"the design option renamed",
+				[&]
+				{
+					Page->edit("project-1", [](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) { MapIn(Txn, ArrayAt(Root, "designOptions"), 0).insert_any(Txn, "name", Any::string("Scheme B")); });
+				},
+				[&] { return World->Project()->DesignOptions.front()->OptionName == "Scheme B"; }},
+			{"the bay deleted",
+				[&] { EditBuilding([&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)MapAt(KeyPlanIn(B, KeyPlanId), "canvasItems").remove(Txn, BayId.ToString()); }); },
+				[&] { return Polyline(BayId) == nullptr || Polyline(BayId)->IsBeingDeleted(); }},
+		};
+		FSharedStateDocument* Document = FSharedStateDocument::Get();
+		ASSERT_NE(Document, nullptr);
+		for (const FCase& Case : Cases)
+		{
+			Case.Edit();
+			ASSERT_TRUE(TickUntil(Case.ModelHolds)) << Case.Name;
+			ASSERT_NO_FATAL_FAILURE(Settle()) << Case.Name;
+			const std::shared_ptr<FBFSchemaObject> Whole = Document->ReadProjectSnapshot();
+			const auto Read = std::dynamic_pointer_cast<BFSchema::project>(Whole);
+			ASSERT_NE(Read, nullptr) << Case.Name;
+			EXPECT_EQ(FormOf(*World->Project()).Text(), FormOf(*Read).Text()) << Case.Name;
+		}
+	}
+
+	TEST_F(PageIncoming, AnUnfitRecordIsRefusedWithOneLineWhileTheRestIsApplied)
+	{
+		const FGuid Floor = FGuid::NewGuid();
+		const std::string Bay = BayId.ToString();
+		const std::string LevelZero = TheBuilding()->GetLevels().front()->GetObjectId().ToString();
+		const std::string NodeOne = Polyline(BayId)->GetNodes()[1]->GetObjectId().ToString();
+		const std::string Plan = KeyPlanId.ToString();
+		const std::string Id = BuildingId.ToString();
+		struct FCase
+		{
+			const char* Name;
+			std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)> Edit;
+			std::string Line;
+		};
+		const double NaN = std::numeric_limits<double>::quiet_NaN();
+		const FCase Cases[] = {
+			{"a node at NaN", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { MapIn(Txn, ArrayAt(BayIn(B), "nodes"), 1).insert(Txn, "coords", Coords(NaN, 0)); },
+				"BrackenfoldCrdt: refused from the page: node " + NodeOne + ": coords: number out of range"},
+			{"a node beyond single precision",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { MapIn(Txn, ArrayAt(BayIn(B), "nodes"), 1).insert(Txn, "coords", Coords(1e300, 600)); },
+				"BrackenfoldCrdt: refused from the page: node " + NodeOne + ": coords: number out of range"},
+			{"coords as a plain array",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& B)
+				{ MapIn(Txn, ArrayAt(BayIn(B), "nodes"), 1).insert_any(Txn, "coords", Any::array({Any::number(700), Any::number(0)})); },
+				"BrackenfoldCrdt: refused from the page: node " + NodeOne + ": coords: wrong kind"},
+			{"a wall without nodes", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)BayIn(B).remove(Txn, "nodes"); },
+				"BrackenfoldCrdt: refused from the page: polyline " + Bay + ": nodes: missing field"},
+			{"a level without its key plan", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)MapIn(Txn, ArrayAt(B, "levels"), 0).remove(Txn, "keyPlan"); },
+				"BrackenfoldCrdt: refused from the page: level " + LevelZero + ": keyPlan: missing field"},
+			{"a level of a type no schema names",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& B)
+				{ (void)ArrayAt(B, "levels").push_back(Txn, InsertableValue::map({{SharedString("_id"), Text(Floor.ToString())}, {SharedString("_type"), Text("floor")}})); },
+				"BrackenfoldCrdt: refused from the page: floor " + Floor.ToString() + ": _type: unknown type (floor)"},
+			{"a building without levels", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)B.remove(Txn, "levels"); },
+				"BrackenfoldCrdt: refused from the page: building " + Id + ": levels: missing field"},
+			{"a key plan without its type", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& B) { (void)KeyPlanIn(B, KeyPlanId).remove(Txn, "_type"); },
+				"BrackenfoldCrdt: refused from the page: record without a type " + Plan + ": _type: missing type"},
+		};
+		int32 Renamed = 0;
+		for (const FCase& Case : Cases)
+		{
+			const std::string ModelBefore = BFJsonUtils::ToJsonString(*TheBuilding());
+			const Any DocumentBefore = PageBuildingCopy();
+			const std::string OptionName = "Scheme " + std::to_string(++Renamed);
+			testing::internal::CaptureStderr();
+			// The bad value and, in the same change, a design option renamed.
+			Page->edit("project-1",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
+				{
+					Case.Edit(Txn, MapAt(MapAt(Root, "buildingDesigns"), Id));
+					MapIn(Txn, ArrayAt(Root, "designOptions"), 0).insert_any(Txn, "name", Any::string(OptionName));
+				});
+			const bool bApplied = TickUntil([&] { return World->Project()->DesignOptions.front()->OptionName == OptionName; });
+			Settle();
+			// The write-back reaches the page.
+			const bool bWrittenBack = wait_until([&] { return wefta::any::eq(PageBuildingCopy(), DocumentBefore); });
+			const std::string Err = testing::internal::GetCapturedStderr();
+			std::istringstream Captured(Err);
+			std::vector<std::string> Told;
+			for (std::string Line; std::getline(Captured, Line);)
+			{
+				if (Line.find("from the page") != std::string::npos)
+				{
+					Told.push_back(Line);
+				}
+			}
+			EXPECT_EQ(Err.find("Assertion"), std::string::npos) << Case.Name << ": " << Err;
+			EXPECT_TRUE(bApplied) << Case.Name << ": the rest of the change is applied";
+			EXPECT_EQ(Told, std::vector<std::string>{Case.Line}) << Case.Name;
+			EXPECT_EQ(BFJsonUtils::ToJsonString(*TheBuilding()), ModelBefore) << Case.Name << ": the model keeps the refused record";
+			EXPECT_TRUE(bWrittenBack) << Case.Name << ": the document has the native state back";
+		}
+	}
+}
