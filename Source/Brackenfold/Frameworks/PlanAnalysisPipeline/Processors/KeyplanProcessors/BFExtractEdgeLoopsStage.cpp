@@ -112,6 +112,8 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	Data->LoopComponents.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
 	const FBFPlanarEdgeLoopSet& Loops = Data->TracedLoops.Loops;
+	// Each loop goes into one component, under its own key.
+	Data->LoopComponents.ComponentByLoopKey.Reserve(Loops.Num());
 	// The loops already in a component, by slot.
 	std::vector<bool> Reached(static_cast<std::size_t>(Loops.GetMaxIndex()), false);
 	std::vector<std::vector<FVector2D>> Rings;

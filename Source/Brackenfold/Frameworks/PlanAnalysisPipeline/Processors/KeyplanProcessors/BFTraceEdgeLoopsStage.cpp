@@ -50,6 +50,8 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	Data->TracedLoops.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
 	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = Data->HalfEdges.Records;
+	// Every half-edge of a closed plan lies in exactly one loop.
+	Data->TracedLoops.LoopByHalfEdge.Reserve(Records.Num());
 	// The records whose half-edge lies in a traced loop, by slot: the walks meet each at most once.
 	std::vector<bool> InLoop(static_cast<std::size_t>(Records.GetMaxIndex()), false);
 	std::vector<int32> Slots;
