@@ -14,6 +14,8 @@ struct FBFHalfEdgeSet
 {
 	// Replaces a record of the same key; lists the key under its full edge.
 	void Add(const FBFHalfEdge& Record);
+	// Add for both half-edges of one full edge, the full edge looked up once.
+	void AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Second);
 	void Reset();
 
 	[[nodiscard]] const FBFHalfEdge* Find(const FBFHalfEdgeKey& Key) const { return Records.Find(Key); }

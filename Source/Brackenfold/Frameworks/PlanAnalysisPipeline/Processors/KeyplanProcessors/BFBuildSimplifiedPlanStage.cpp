@@ -1,7 +1,11 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFBuildSimplifiedPlanStage.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace
 {
@@ -63,10 +67,16 @@ bool FBFBuildSimplifiedPlanStage::Execute(UBFBaseDataObject*)
 		Data->bForceRebuild = true;
 		return true;
 	}
+	// Each vertex sorts its own edges, reading only the graph, so they are finalised in parallel.
+	std::vector<FBFPlanVertex*> Vertices;
+	Vertices.reserve(static_cast<std::size_t>(Plan.Vertices.Num()));
 	for (auto& Entry : Plan.Vertices)
 	{
-		Entry.Value.Finalize(InputSet.Graph);
+		Vertices.push_back(&Entry.Value);
 	}
+	ParallelFor("ParallelFor Task", static_cast<int32>(Vertices.size()), 512, [&](int32 Index) {
+		Vertices[static_cast<std::size_t>(Index)]->Finalize(InputSet.Graph);
+	});
 	Plan.bBuilt = true;
 	return true;
 }

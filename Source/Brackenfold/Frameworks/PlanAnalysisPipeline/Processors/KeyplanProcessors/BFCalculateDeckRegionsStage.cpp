@@ -6,6 +6,10 @@
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace
 {
 	// Corners whose triangle with their neighbours is smaller than this go when simplifying.
@@ -26,9 +30,11 @@ bool FBFCalculateDeckRegionsStage::Execute(UBFBaseDataObject*)
 	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/true, &SeedAnswers);
 	const bool bSimplify = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::SimplifyDeckRegions);
 
+	std::vector<std::vector<std::vector<FVector2D>>> Outlines;
+	Outlines.reserve(Data->Regions.size());
 	for (const std::vector<FBFPlanarEdgeLoop>& Region : Data->Regions)
 	{
-		std::vector<std::vector<FVector2D>> Loops;
+		std::vector<std::vector<FVector2D>>& Loops = Outlines.emplace_back();
 		for (const FBFPlanarEdgeLoop& Loop : Region)
 		{
 			std::vector<FVector2D>& Points = Loops.emplace_back();
@@ -41,15 +47,18 @@ bool FBFCalculateDeckRegionsStage::Execute(UBFBaseDataObject*)
 		{
 			Loops = FBFPolygon2D(FBFSeedMatcher::MakePolygon(Loops), SimplifyCornerArea).ToPointArrays();
 		}
-
+	}
+	const std::vector<std::optional<int32>> Best = Matcher.FindBestSeeds(Outlines);
+	for (std::size_t Index = 0; Index < Outlines.size(); ++Index)
+	{
 		FBFCalculatedDeckRegion Calculated;
-		Calculated.EdgeLoops = std::move(Loops);
-		if (const std::optional<int32> Best = Matcher.FindBestSeed(Calculated.EdgeLoops))
+		Calculated.EdgeLoops = std::move(Outlines[Index]);
+		if (const std::optional<int32>& Seed = Best[Index])
 		{
-			const FBFCalculatedDeckRegion& Seed = Data->DeckRegionSeeds[static_cast<std::size_t>(*Best)];
-			Calculated.Id = Seed.Id;
-			Calculated.PanelizationDirection = Seed.PanelizationDirection;
-			Calculated.Assembly = Seed.Assembly;
+			const FBFCalculatedDeckRegion& Found = Data->DeckRegionSeeds[static_cast<std::size_t>(*Seed)];
+			Calculated.Id = Found.Id;
+			Calculated.PanelizationDirection = Found.PanelizationDirection;
+			Calculated.Assembly = Found.Assembly;
 		}
 		Data->CalculatedDeckRegions.FindOrAdd(Calculated.Id).push_back(std::move(Calculated));
 	}

@@ -29,7 +29,8 @@ namespace
 	void AppendRegions(const FBFFaceTreeNode& Node, const FBFKeyplanAnalysisData& Data, std::vector<std::vector<FBFPlanarEdgeLoop>>& OutRegions)
 	{
 		const std::vector<FBFPlanarEdgeLoop>& Loops = Node.Face.Loops;
-		std::vector<std::vector<FBFPlanarEdgeLoop>> Holes(Loops.size());
+		// Each loop's holes, kept by address and copied once, into the region.
+		std::vector<std::vector<const FBFPlanarEdgeLoop*>> Holes(Node.Children.empty() ? 0 : Loops.size());
 		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node.Children)
 		{
 			const FBFPlanarEdgeLoop& ChildOuter = Child->Face.Outer;
@@ -43,14 +44,23 @@ namespace
 			}
 			if (Holder >= 0)
 			{
-				Holes[static_cast<std::size_t>(Holder)].push_back(ChildOuter);
+				Holes[static_cast<std::size_t>(Holder)].push_back(&ChildOuter);
 			}
 		}
 		for (std::size_t Index = 0; Index < Loops.size(); ++Index)
 		{
 			std::vector<FBFPlanarEdgeLoop>& Region = OutRegions.emplace_back();
+			if (Holes.empty())
+			{
+				Region.push_back(Loops[Index]);
+				continue;
+			}
+			Region.reserve(1 + Holes[Index].size());
 			Region.push_back(Loops[Index]);
-			Region.insert(Region.end(), Holes[Index].begin(), Holes[Index].end());
+			for (const FBFPlanarEdgeLoop* Hole : Holes[Index])
+			{
+				Region.push_back(*Hole);
+			}
 		}
 	}
 }

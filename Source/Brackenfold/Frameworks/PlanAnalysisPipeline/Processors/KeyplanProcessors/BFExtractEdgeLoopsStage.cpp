@@ -1,7 +1,10 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFExtractEdgeLoopsStage.h"
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
+#include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,21 +52,46 @@ namespace
 		return Loops;
 	}
 
-	// The largest loop becomes the outer one (ties keep the earlier); the rest are the faces.
-	void Finalize(FBFLoopComponent& Component, const FBFPlanarGraph& Graph)
+	// The loop's area as FBFPlanarEdgeLoop::GetArea gives it, without caching it in the loop; Rings
+	// is a buffer kept from loop to loop.
+	float AreaOf(const FBFPlanarEdgeLoop& Loop, const FBFPlanarGraph& Graph, std::vector<std::vector<FVector2D>>& Rings)
+	{
+		if (Loop.Area >= 0.0f)
+		{
+			return Loop.Area;
+		}
+		Rings.resize(1);
+		std::vector<FVector2D>& Points = Rings.front();
+		Points.clear();
+		for (const FBFHalfEdgeKey& HalfEdge : Loop.Key.HalfEdges)
+		{
+			Points.push_back(Graph.GetPoint(HalfEdge.GetTail()));
+		}
+		return BFUtils2D::CalculateAreaWithHoles(Rings);
+	}
+
+	// The largest loop becomes the outer one (ties keep the earlier), its area cached; the rest are
+	// the faces.
+	void Finalize(FBFLoopComponent& Component, const FBFPlanarGraph& Graph, std::vector<std::vector<FVector2D>>& Rings)
 	{
 		float BestArea = -1.0f;
-		for (const FBFPlanarEdgeLoop& Loop : Component.Loops)
+		std::optional<std::size_t> Best;
+		for (std::size_t Index = 0; Index < Component.Loops.size(); ++Index)
 		{
-			FBFPlanarEdgeLoop Copy = Loop;
-			const float Area = Copy.GetArea(Graph);
+			const float Area = AreaOf(Component.Loops[Index], Graph, Rings);
 			if (Area > BestArea)
 			{
 				BestArea = Area;
-				Component.Outer = std::move(Copy);
+				Best = Index;
 			}
 		}
-		std::erase_if(Component.Loops, [&Component](const FBFPlanarEdgeLoop& Loop) { return Loop.Key == Component.Outer.Key; });
+		if (Best)
+		{
+			const auto Outer = Component.Loops.begin() + static_cast<std::ptrdiff_t>(*Best);
+			Component.Outer = std::move(*Outer);
+			Component.Outer.Area = BestArea;
+			Component.Loops.erase(Outer);
+		}
 		for (const FBFPlanarEdgeLoop& Loop : Component.Loops)
 		{
 			if (Loop.Bounds.bIsValid)
@@ -84,8 +112,11 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	Data->LoopComponents.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
 	const FBFPlanarEdgeLoopSet& Loops = Data->TracedLoops.Loops;
+	// Each loop goes into one component, under its own key.
+	Data->LoopComponents.ComponentByLoopKey.Reserve(Loops.Num());
 	// The loops already in a component, by slot.
 	std::vector<bool> Reached(static_cast<std::size_t>(Loops.GetMaxIndex()), false);
+	std::vector<std::vector<FVector2D>> Rings;
 	for (auto Loop = Loops.CreateConstIterator(); Loop; ++Loop)
 	{
 		if (Reached[static_cast<std::size_t>(Loop.GetId().AsInteger())])
@@ -94,7 +125,7 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 		}
 		FBFLoopComponent Component;
 		Component.Loops = GatherGroup(Loop.GetId(), Data->HalfEdges, Data->TracedLoops, Reached);
-		Finalize(Component, Graph);
+		Finalize(Component, Graph, Rings);
 		Data->LoopComponents.AddComponent(std::move(Component));
 	}
 	return true;

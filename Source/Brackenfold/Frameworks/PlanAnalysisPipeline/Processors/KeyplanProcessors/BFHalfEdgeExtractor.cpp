@@ -1,12 +1,14 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFHalfEdgeExtractor.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+#include <cstddef>
 #include <vector>
 
-void FBFHalfEdgeExtractor::AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA)
+FBFHalfEdge FBFHalfEdgeExtractor::MakeHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA) const
 {
 	const FBFHalfEdgeKey Key(Edge, bFromA);
 	const FGuid& Origin = Key.GetTail();
@@ -29,7 +31,7 @@ void FBFHalfEdgeExtractor::AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA)
 		const FBFPlanEdge& After = Vertex->Edges[static_cast<std::size_t>((Count + (Found + 1) % Count) % Count)];
 		Next = FBFHalfEdgeKey(After, After.VertexA == Target ? 1 : 0);
 	}
-	Data->HalfEdges.Add(FBFHalfEdge{Key, Origin, Next});
+	return FBFHalfEdge{Key, Origin, Next};
 }
 
 bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool bReport)
@@ -88,10 +90,16 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	Data->HalfEdges.Records.Reserve(NumHalfEdges);
 	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
 	Data->HalfEdges.FullEdgeByHalfEdge.Reserve(NumHalfEdges);
-	for (const FBFPlanEdge& Edge : FullEdges)
+	// Each record reads only the simplified plan, so they are made in parallel and added in order.
+	std::vector<FBFHalfEdge> Made(static_cast<std::size_t>(NumHalfEdges));
+	ParallelFor("ParallelFor Task", static_cast<int32>(FullEdges.size()), 1024, [&](int32 Index) {
+		const std::size_t Edge = static_cast<std::size_t>(Index);
+		Made[2 * Edge] = MakeHalfEdge(FullEdges[Edge], 1);
+		Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[Edge], 0);
+	});
+	for (std::size_t Index = 0; Index < Made.size(); Index += 2)
 	{
-		AddHalfEdge(Edge, 1);
-		AddHalfEdge(Edge, 0);
+		Data->HalfEdges.AddTwins(Made[Index], Made[Index + 1]);
 	}
 	const bool bAbortOnBadTopology = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalyisAbortOnBadTopo);
 	if (!bAbortOnBadTopology && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalysisDebug))

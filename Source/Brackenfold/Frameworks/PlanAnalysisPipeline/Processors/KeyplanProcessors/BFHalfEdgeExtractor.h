@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdge.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 class FBFKeyplanAnalysisData;
@@ -23,8 +24,8 @@ public:
 	bool RunsOffGameThread() const override { return true; }
 	bool Execute(UBFBaseDataObject* Owner) override;
 
-	// Adds the half-edge of the edge in the direction (1: from VertexA), with its origin and next.
-	void AddHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA);
+	// The half-edge of the edge in the direction (1: from VertexA), with its origin and next.
+	[[nodiscard]] FBFHalfEdge MakeHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA) const;
 
 	// Whether every half-edge names another existing half-edge as next, none named twice; each
 	// failure is reported with its text when asked.
