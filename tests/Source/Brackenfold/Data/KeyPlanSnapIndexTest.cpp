@@ -191,13 +191,7 @@ TEST_F(KeyPlanSnapIndex, RandomPlansAndEditsSnapAsAskingEveryPolyline)
 			}
 			ExpectSameRecordsAround("seed " + std::to_string(Seed) + ", round " + std::to_string(Round));
 		}
-		for (UBFPolyLineData* Polyline = AnyPolyline(); KeyPlan->KeyplanItems.Num() > 1; Polyline = AnyPolyline())
-		{
-			if (Polyline != KeyPlan->GetBoundaryPolyline())
-			{
-				KeyPlan->KeyplanItems.Remove(Polyline);
-			}
-		}
+		KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Project(), "Plan " + std::to_string(Seed));
 	}
 	EXPECT_GT(Records, 1000u) << "the cursors meet records";
 }

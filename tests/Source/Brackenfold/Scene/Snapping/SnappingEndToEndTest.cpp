@@ -18,6 +18,7 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Enums/BFOverlayType.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/UI/BFSnapIndicatorWidget.h"
 #include "tests/Source/Brackenfold/Scene/CameraSceneFixture.h"
 
@@ -230,10 +231,14 @@ TEST_F(SnappingScene, WallsMovedTakenOutAndAddedBetweenTracesSnapWhereTheyAreNow
 	ASSERT_TRUE(Snap().bValid);
 	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(-400, -300), 1e-6, "the lone wall's end");
 
-	for (const TObjectPtr<UBFNodeData>& Node : Lone->GetNodes())
 	{
-		Node->SetNodeCoords(Node->GetNodeCoords() + FVector2D(0.0, 900.0));
+		const FBFEventContext Edit("Moving the lone wall");
+		for (const TObjectPtr<UBFNodeData>& Node : Lone->GetNodes())
+		{
+			Node->SetNodeCoords(Node->GetNodeCoords() + FVector2D(0.0, 900.0));
+		}
 	}
+	MoveOver(FVector2D(-600, 600));
 	MoveOver(FVector2D(-398, -302));
 	EXPECT_FALSE(Snap().bValid) << "nothing where the wall was";
 	MoveOver(FVector2D(-398, 598));
@@ -241,11 +246,17 @@ TEST_F(SnappingScene, WallsMovedTakenOutAndAddedBetweenTracesSnapWhereTheyAreNow
 	EXPECT_EQ(Snap().SnapType, EBFSnappablePointType::NormalPoint);
 	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(-400, 600), 1e-6, "the moved wall's end");
 
-	KeyPlan->KeyplanItems.Remove(Lone);
+	{
+		const FBFEventContext Edit("Taking the lone wall out");
+		KeyPlan->KeyplanItems.Remove(Lone);
+	}
 	MoveOver(FVector2D(-398, 602));
 	EXPECT_FALSE(Snap().bValid) << "the wall taken out";
 
-	Wall({{500, 500}, {700, 500}});
+	{
+		const FBFEventContext Edit("Adding a wall");
+		Wall({{500, 500}, {700, 500}});
+	}
 	MoveOver(FVector2D(698, 503));
 	ASSERT_TRUE(Snap().bValid) << "the wall added";
 	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(700, 500), 1e-6, "the new wall's end");
