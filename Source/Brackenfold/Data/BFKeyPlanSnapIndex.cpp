@@ -153,7 +153,7 @@ void FBFKeyPlanSnapIndex::Build(const UBFKeyPlanData& KeyPlan)
 {
 	InnerListRevision = FUObjectHashTables::Get().GetInnerListRevision();
 	UnlistedRevision = FBFPolylineChangeJournal::Get().GetUnlistedRevision();
-	JournalRead = FBFPolylineChangeJournal::Get().GetEnd();
+	JournalRead = FBFPolylineChangeJournal::Get().MarkRead();
 	const std::vector<TObjectPtr<UBFBaseDataObject>>& Now = KeyPlan.KeyplanItems.GetAllItems();
 	Items.resize(Now.size());
 	std::transform(Now.begin(), Now.end(), Items.begin(), [](const TObjectPtr<UBFBaseDataObject>& Item) { return Item.Get(); });
@@ -211,6 +211,7 @@ bool FBFKeyPlanSnapIndex::FollowMoves()
 	FBFPolylineChangeJournal& Journal = FBFPolylineChangeJournal::Get();
 	if (Journal.GetEnd() == JournalRead)
 	{
+		Journal.MarkRead();
 		return true;
 	}
 	thread_local std::vector<const UObject*> Moved;

@@ -17,7 +17,8 @@ void FBFPolylineChangeJournal::Note(const UObject* Polyline)
 		Unlisted.fetch_add(1, std::memory_order_acq_rel);
 		return;
 	}
-	if (!Entries.empty() && Entries.back() == Polyline)
+	// Listed once for a run of moves, unless a reader has read the entry already.
+	if (!Entries.empty() && Entries.back() == Polyline && GetEnd() > ReadTo)
 	{
 		return;
 	}
@@ -36,5 +37,6 @@ bool FBFPolylineChangeJournal::ReadSince(uint64 Since, std::vector<const UObject
 		return false;
 	}
 	Out.insert(Out.end(), Entries.begin() + static_cast<std::ptrdiff_t>(Since - Base), Entries.end());
+	ReadTo = GetEnd();
 	return true;
 }

@@ -18,11 +18,18 @@ public:
 	static FBFPolylineChangeJournal& Get();
 
 	// The polyline's nodes moved or its node list changed. A polyline noted twice in a row is
-	// listed once.
+	// listed once, unless a reader read the first entry in between.
 	void Note(const UObject* Polyline);
 
 	// The sequence number after the last entry.
 	uint64 GetEnd() const { return Base + Entries.size(); }
+	// GetEnd(), for a reader that has taken in every polyline as it now stands: a later note of the
+	// last one listed is listed again.
+	uint64 MarkRead() const
+	{
+		ReadTo = GetEnd();
+		return ReadTo;
+	}
 	// Counts the changes the journal could not list; a reader that saw another count must read
 	// every polyline again.
 	uint64 GetUnlistedRevision() const { return Unlisted.load(std::memory_order_acquire); }
@@ -36,5 +43,7 @@ public:
 private:
 	std::vector<const UObject*> Entries;
 	uint64 Base = 0;
+	// The end of the entries some reader has read.
+	mutable uint64 ReadTo = 0;
 	std::atomic<uint64> Unlisted{0};
 };
