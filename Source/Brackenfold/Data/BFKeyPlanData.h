@@ -31,6 +31,7 @@ class UBFBuildingData;
 class UBFProjectData;
 
 class UBFPolyLineData;
+class FBFKeyPlanSnapIndex;
 
 class UBFKeyPlanData : public UBFBaseDataObject,
 					   public IBFHasSpatialData,
@@ -109,6 +110,8 @@ public:
 	// their owner chains.
 	bool GetSnappablePoints(std::vector<FBFSnappablePoint>& OutPoints, const FBFSnapQuery& Query) const override;
 	bool GetSnappableLineSegments(std::vector<FBFSnappableLineSegment>& OutSegments, const FBFSnapQuery& Query) const override;
+	// Where the polylines lie, for the snap queries; made at the first.
+	FBFKeyPlanSnapIndex& GetSnapIndex() const;
 	// Answered by the boundary polyline alone.
 	bool ContainsPoint(const FVector2D& Point) const override;
 	bool IsPointNear(const FVector2D& Point, float Distance) const override;
@@ -142,6 +145,7 @@ public:
 	TBFNamedEvent<bool> OnRecalcDeckRegionsInternal;
 
 private:
+	mutable std::shared_ptr<FBFKeyPlanSnapIndex> SnapIndex;
 	// One notice per action, at the end of the current event context; OnChanged at once.
 	void HandleReferenceGeometryChanged(UBFBaseDataObject* Polyline);
 	void HandleSpaceAdded(UBFSpaceData* Space);

@@ -5,6 +5,7 @@
 #include "Platform/Object/CoreStructs.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFPolylineChangeJournal.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ void UBFNodeData::ReportCoordsToOuter() const
 	if (Outer != nullptr && (Outer->GetClass() == PolylineClass || Outer->IsA(PolylineClass)))
 	{
 		static_cast<const UBFPolyLineData*>(Outer)->NoteNodeCoordsStored(NodeCoords);
+		FBFPolylineChangeJournal::Get().Note(Outer);
 	}
 }
 

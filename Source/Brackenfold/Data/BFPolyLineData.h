@@ -68,7 +68,7 @@ public:
 	const std::vector<TObjectPtr<UBFNodeData>>& GetNodes() const { return Nodes; }
 	int32 NumNodes() const { return static_cast<int32>(Nodes.size()); }
 	// Plain appends and stores for readers and fixtures; no report, no binding.
-	void AddNode(UBFNodeData* Node) { Nodes.emplace_back(Node); }
+	void AddNode(UBFNodeData* Node);
 	void SetIsClosed(bool bClosed) { bIsClosed = bClosed; }
 	void SetRoleComponent(UBFPolylineRole* Role) { RoleComponent = Role; }
 	void SetPriority(int32 NewPriority) { Priority = NewPriority; }

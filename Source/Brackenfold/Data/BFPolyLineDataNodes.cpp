@@ -2,6 +2,7 @@
 // keys and invalid segments that name its nodes.
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFPolylineChangeJournal.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
@@ -23,6 +24,7 @@ void UBFPolyLineData::SetNodes(const std::vector<TObjectPtr<UBFNodeData>>& NewNo
 		}
 	}
 	Nodes = NewNodes;
+	FBFPolylineChangeJournal::Get().Note(this);
 	if (UBFDataObjectChangeBroker* Broker = GetChangeBroker())
 	{
 		Broker->RequestSnapshotUpdateOf(this);
@@ -31,6 +33,12 @@ void UBFPolyLineData::SetNodes(const std::vector<TObjectPtr<UBFNodeData>>& NewNo
 	{
 		BindNode(Node);
 	}
+}
+
+void UBFPolyLineData::AddNode(UBFNodeData* Node)
+{
+	Nodes.emplace_back(Node);
+	FBFPolylineChangeJournal::Get().Note(this);
 }
 
 void UBFPolyLineData::SetClosed(bool bClosed)

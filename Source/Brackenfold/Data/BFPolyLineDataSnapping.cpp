@@ -1,14 +1,11 @@
 // The snap candidates a polyline offers: its nodes, midpoints and perpendicular feet, and its
 // segments, on the visible layers only.
 #include "Platform/Core/Math/MathUtility.h"
-#include "Platform/Object/ObjectHash.h"
-#include "Platform/Object/Reflection/Class.h"
+#include "Source/Brackenfold/Data/BFMayHaveSpatialChildren.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
-#include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityUtils.h"
 #include "Source/Brackenfold/Utils/Cursor/BFFarPolylineMemo.h"
-#include "Source/Brackenfold/Utils/Cursor/BFKeptObjectAnswers.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnapQuery.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappableLineSegment.h"
 #include "Source/Brackenfold/Utils/Cursor/BFSnappablePoint.h"
@@ -68,51 +65,6 @@ bool IsFarFromCursor(const UBFPolyLineData& Polyline, const FBFSnapQuery& Query)
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
 	const auto Compute = [&Polyline, &Cursor, &Query] { return Polyline.NodesLieBeyond(Cursor, Query.Tolerance); };
 	return Query.FarPolylines != nullptr ? Query.FarPolylines->FindOrCompute(&Polyline, Cursor, Query.Tolerance, Compute) : Compute();
-}
-
-// Whether some object directly inside the polyline has a class with spatial data, as the spatial
-// graph's children of the polyline would need (a superset of them: neither validity nor
-// reachability is asked). The inner list is read into a kept buffer: no allocation per polyline.
-bool MayHaveSpatialChildren(const UObject& Object)
-{
-	thread_local std::vector<UObject*> Inners;
-	Inners.clear();
-	FUObjectHashTables::Get().AppendInners(&Object, Inners);
-	const UClass* SpatialInterface = UBFHasSpatialData::StaticClass();
-	const UClass* WithoutSpatialData = nullptr;
-	for (const UObject* Inner : Inners)
-	{
-		const UClass* Class = Inner->GetClass();
-		if (Class == WithoutSpatialData)
-		{
-			continue;
-		}
-		if (Class == nullptr || Class->ImplementsInterface(SpatialInterface))
-		{
-			return true;
-		}
-		WithoutSpatialData = Class;
-	}
-	return false;
-}
-
-// MayHaveSpatialChildren, its answers kept while no object's inner list changed anywhere (no
-// object made, destroyed or moved to another outer), so a polyline's inners are walked once.
-bool MayHaveSpatialChildrenKept(const UObject& Object)
-{
-	struct FKept
-	{
-		std::optional<uint64> Revision;
-		FBFKeptObjectAnswers Answers;
-	};
-	thread_local FKept Kept;
-	const uint64 Revision = FUObjectHashTables::Get().GetInnerListRevision();
-	if (Kept.Revision != Revision)
-	{
-		Kept.Answers.Clear();
-		Kept.Revision = Revision;
-	}
-	return Kept.Answers.FindOrCompute(&Object, [&Object] { return MayHaveSpatialChildren(Object); });
 }
 
 template <typename RecordType>
@@ -235,7 +187,7 @@ bool UBFPolyLineData::GetSnappableLineSegments(std::vector<FBFSnappableLineSegme
 	}
 	const FVector2D Cursor = Query.CursorPoint.Point2D;
 	// Far from the cursor, only spatial children could still offer segments.
-	if (IsFarFromCursor(*this, Query) && !MayHaveSpatialChildrenKept(*this))
+	if (IsFarFromCursor(*this, Query) && !BFSpatialChildren::MayHaveSpatialChildrenKept(*this))
 	{
 		return false;
 	}

@@ -14,6 +14,7 @@
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSpatialCacheKeptScope.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityManager.h"
 #include "Source/Brackenfold/Data/Visibility/BFVisibilityState.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -200,6 +202,13 @@ void UBFSelectTool::UpdateLengthWidgets()
 	if (Tip != nullptr && Tip->IsA<UBFBuildingPlacementData>())
 	{
 		return;
+	}
+	// The widgets are left out of spatial queries: taking them away and adding them leaves the
+	// spatial caches as they are, where no open action could report other changes meanwhile.
+	std::optional<FBFSpatialCacheKeptScope> KeepCaches;
+	if (!FBFEventContext::IsActive())
+	{
+		KeepCaches.emplace();
 	}
 	RemoveLengthWidgets();
 	UBFSelectionData* Selection = GetSelectionData();

@@ -3,6 +3,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
+#include "Source/Brackenfold/Data/Interfaces/BFSpatialCacheKeptScope.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCache.h"
 
 void IBFHasSpatialCacheHook::BindHookEvents()
@@ -14,7 +15,12 @@ void IBFHasSpatialCacheHook::BindHookEvents()
 	}
 	// Every binding the object holds on itself goes, so binding again leaves one marker.
 	Object->OnChanged.RemoveAll(static_cast<const UObject*>(Object));
-	Object->OnChanged.AddWeakLambda(Object, [this](UBFBaseDataObject*) { MarkSpatialCacheForRebuild(); });
+	Object->OnChanged.AddWeakLambda(Object, [this](UBFBaseDataObject*) {
+		if (!FBFSpatialCacheKeptScope::IsOpen())
+		{
+			MarkSpatialCacheForRebuild();
+		}
+	});
 	if (Cast<IBFHasSpatialData>(Object) != nullptr)
 	{
 		MarkSpatialCacheForRebuild();

@@ -39,6 +39,9 @@ struct FBFSnapQuery
 	// objects, which it makes while nothing moves (points, then segments); null works them out at
 	// each ask.
 	FBFFarPolylineMemo* FarPolylines = nullptr;
+	// A key plan asks only the polylines its snap index finds near the cursor (the same records);
+	// false asks every one in turn. Only while far polylines are passed over.
+	bool bThroughKeyPlanIndex = true;
 	// Visibility's visible layers, worked out once by an asker that passes the query to many
 	// polylines as it stands; unset, each works them out from Visibility.
 	std::optional<uint64> VisibleLayers;

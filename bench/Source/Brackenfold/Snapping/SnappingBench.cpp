@@ -1,7 +1,9 @@
 // The snapping of one mouse move (EvaluateSnapping and SetAppSnapState) over a focused level of
 // 100, 1000 and 10000 polylines, 1000 scripted moves each, on the data-object path and on the
-// selection refactor's spatial-cache path: microseconds per move (median and 99th percentile), the
-// growth per decade of polylines, and the refactor path's share spent in GetRootSpaceTransform.
+// selection refactor's spatial-cache path, and the whole trace through the tools manager with the
+// select tool active: microseconds per move (median and 99th percentile), the growth per decade of
+// polylines, and the refactor path's share spent in GetRootSpaceTransform. The scene is built as
+// one action in one broker batch.
 #include "Platform/Core/Math/ProjectionMatrices.h"
 #include "Platform/Framework/World/World.h"
 #include "Platform/Object/ObjectGlobals.h"
@@ -21,6 +23,9 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Tools/BFSelectTool.h"
 #include "Source/Brackenfold/Utils/Cursor/BFCursorContext.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialGraph.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -56,6 +61,10 @@ struct FSnappingScene
 		World->AddController(Controller);
 		World->BeginPlay();
 		UBFDataOwner* Owner = Controller->ProjectDataOwner;
+		// One action in one broker batch, as a page edit would make it: one refresh of the broker's
+		// snapshot and one key-plan notice for the whole scene instead of one per polyline.
+		auto Action = std::make_unique<FBFEventContext>("Building the snapping scene");
+		auto Batch = std::make_unique<FBFChangeBrokerBatchScope>(Owner->Broker);
 		Project = Owner->ProjectData = NewObject<UBFProjectData>(Owner);
 		Project->Library = NewObject<UBFLibraryData>(Project);
 		Project->AppState = NewObject<UBFAppState>(Project);
@@ -74,7 +83,9 @@ struct FSnappingScene
 			KeyPlan->KeyplanItems.Add(UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), false,
 				{Origin, Origin + FVector2D(50, 0), Origin + FVector2D(50, 50), Origin + FVector2D(0, 50)}));
 		}
+		Batch.reset();
 		Project->RestoreObjects();
+		Action.reset();
 		UBFFocusManager* Focus = Tools()->FocusManager;
 		Focus->ResetFocusForDefaultProject(Project);
 		Focus->SetNewFocusChain(Project, {Option, Placement, Level});
@@ -129,6 +140,7 @@ FMoveTimes Summarise(std::vector<double> Micros)
 }
 
 std::map<std::pair<bool, int64_t>, FMoveTimes> Results;
+std::map<int64_t, FMoveTimes> HoverResults;
 std::map<int64_t, double> RootTransformMicros;
 
 void RunMoves(benchmark::State& State, bool bRefactor)
@@ -165,11 +177,39 @@ void RunMoves(benchmark::State& State, bool bRefactor)
 	}
 }
 
+// The whole trace as the viewport hands it to the tools manager, the select tool active: its
+// snapping and the tool's hover.
+void BM_HoverThroughToolsManager(benchmark::State& State)
+{
+	FBFScopedFeatureFlags Flags("");
+	FSnappingScene Scene(static_cast<int32>(State.range(0)));
+	UBFToolsManagerComponent* Tools = Scene.Tools();
+	Tools->BeginUsingTool(UBFSelectTool::StaticClass(), FText());
+	Tools->StartActiveTool(FBFCursorContext());
+	std::vector<double> Micros;
+	for (auto _ : State)
+	{
+		Micros.clear();
+		for (int32 Move = 0; Move < Moves; ++Move)
+		{
+			FBFCursorContext Cursor = FSnappingScene::CursorAt(FSnappingScene::PathPoint(Move));
+			const auto Start = std::chrono::steady_clock::now();
+			Tools->HandleMouseTraceMove(Cursor);
+			Micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
+		}
+	}
+	const FMoveTimes Times = Summarise(Micros);
+	HoverResults[State.range(0)] = Times;
+	State.counters["median_us"] = Times.Median;
+	State.counters["p99_us"] = Times.P99;
+}
+
 void BM_SnapMoveObjects(benchmark::State& State) { RunMoves(State, /*bRefactor=*/false); }
 void BM_SnapMoveRefactor(benchmark::State& State) { RunMoves(State, /*bRefactor=*/true); }
 
 BENCHMARK(BM_SnapMoveObjects)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapMoveRefactor)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverThroughToolsManager)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)
@@ -191,6 +231,17 @@ int main(int argc, char** argv)
 			std::printf("%s path: median %.1f us -> %.1f us per move (x%.2f from %lld to %lld polylines), p99 %.1f us -> %.1f us\n",
 				Path, Small->second.Median, Large->second.Median, Large->second.Median / Small->second.Median,
 				static_cast<long long>(Polylines), static_cast<long long>(Polylines * 10), Small->second.P99, Large->second.P99);
+		}
+	}
+	for (int64_t Polylines = 100; Polylines < 10000; Polylines *= 10)
+	{
+		const auto Small = HoverResults.find(Polylines);
+		const auto Large = HoverResults.find(Polylines * 10);
+		if (Small != HoverResults.end() && Large != HoverResults.end())
+		{
+			std::printf("hover through the tools manager: median %.1f us -> %.1f us per trace (x%.2f from %lld to %lld polylines), p99 %.1f us -> %.1f us\n",
+				Small->second.Median, Large->second.Median, Large->second.Median / Small->second.Median, static_cast<long long>(Polylines),
+				static_cast<long long>(Polylines * 10), Small->second.P99, Large->second.P99);
 		}
 	}
 	for (const auto& [Polylines, Micros] : RootTransformMicros)

@@ -1,5 +1,5 @@
-// The transform tools on a focused level: one MoveTo per mouse trace with 10^3 selected polylines
-// of 20 nodes (every segment selected), and one marquee update per mouse move over 10^4 and 10^5
+// The transform tools on a focused level: one MoveTo per mouse trace with 10^3 and 10^4 selected
+// polylines of 20 nodes (every segment selected), and one marquee update per mouse move over 10^4 and 10^5
 // segments (the rectangle, the frustum query through the level's spatial cache and the exclusive
 // selection of what it touches, counted as "selected"): milliseconds per trace (ms_per_trace), for
 // the marquee its first move (first_move_ms) and each move after it (ms_per_move). Part of the tools
@@ -138,6 +138,6 @@ namespace
 		Tools->EndActiveTool();
 	}
 
-	BENCHMARK(BM_TransformMoveToPerTrace)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_TransformMoveToPerTrace)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 	BENCHMARK(BM_MarqueeUpdatePerMove)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

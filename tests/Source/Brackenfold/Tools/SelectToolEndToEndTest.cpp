@@ -1,7 +1,8 @@
 // The select tool in the running application: a test state starts it and binds the select button
 // as the workspace select state will; the mouse moved through the viewport client hovers a
-// segment, a press and a release select it and show its length widgets, and a press dragged 4
-// pixels announces a drag of the hovered segment on every trace.
+// segment, a press and a release select it and show its length widgets (which follow the walls
+// moved and added between two clicks), and a press dragged 4 pixels announces a drag of the
+// hovered segment on every trace.
 #include "Platform/Framework/Components/InputComponent.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/BFInputActionNames.h"
@@ -10,6 +11,7 @@
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -86,7 +89,7 @@ namespace
 			Placement->BuildingDesign = Building;
 			Option->Canvas->AddPlaceableData(Placement);
 			Selected = Wall({{-300, 0}, {300, 0}});
-			Wall({{-300, -200}, {300, -200}});
+			South = Wall({{-300, -200}, {300, -200}});
 			Project->RestoreObjects();
 			Tools()->FocusManager->SetNewFocusChain(Project, {Option, Placement, Level});
 			Frame();
@@ -125,6 +128,7 @@ namespace
 
 		UBFKeyPlanData* KeyPlan = nullptr;
 		UBFPolyLineData* Selected = nullptr;
+		UBFPolyLineData* South = nullptr;
 		UBFSelectTool* Tool = nullptr;
 		int32 HoveredDrags = 0;
 		int32 SelectDrags = 0;
@@ -159,4 +163,36 @@ TEST_F(SelectToolEndToEnd, TheMouseHoversASegmentAClickSelectsItAndADragAnnounce
 	EXPECT_EQ(HoveredDrags, 2) << "and once more for the next";
 	EXPECT_EQ(SelectDrags, 0);
 	Release(EKeys::LeftMouseButton);
+}
+
+// The widgets of one click leave the spatial cache as it is; a wall moved and one added before the
+// next click are where that click's widgets end.
+TEST_F(SelectToolEndToEnd, LengthWidgetsOfTheNextClickReachWallsMovedAndAddedMeanwhile)
+{
+	ASSERT_NE(Tool, nullptr);
+	const FIntPoint Over = PixelOver(FVector2D(100, 2));
+	MoveMouse(Over.X, Over.Y);
+	Press(EKeys::LeftMouseButton);
+	Release(EKeys::LeftMouseButton);
+	ASSERT_EQ(Tool->GetLengthWidgets().size(), 1u);
+
+	for (const TObjectPtr<UBFNodeData>& Node : South->GetNodes())
+	{
+		Node->SetNodeCoords(Node->GetNodeCoords() - FVector2D(0.0, 150.0));
+	}
+	Wall({{-300, 120}, {300, 120}});
+	Frame();
+	Press(EKeys::LeftMouseButton);
+	Release(EKeys::LeftMouseButton);
+	std::vector<double> Reached;
+	for (const TWeakObjectPtr<UBFPolyLineData>& Widget : Tool->GetLengthWidgets())
+	{
+		ASSERT_NE(Widget.Get(), nullptr);
+		EXPECT_NEAR(Widget->GetNodes()[0]->GetNodeCoords().Y, 0.0, 1e-6) << "from the selected wall";
+		Reached.push_back(Widget->GetNodes()[1]->GetNodeCoords().Y);
+	}
+	std::sort(Reached.begin(), Reached.end());
+	ASSERT_EQ(Reached.size(), 2u) << "a wall on either side";
+	EXPECT_NEAR(Reached[0], -350.0, 1e-6) << "the moved wall";
+	EXPECT_NEAR(Reached[1], 120.0, 1e-6) << "the added wall";
 }

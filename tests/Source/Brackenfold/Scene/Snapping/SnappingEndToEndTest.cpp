@@ -1,8 +1,8 @@
 // A scripted mouse over a focused level in the running scene: the controller's traces are snapped
 // by the tools manager before anything else sees them: a corner node, the crossing of two walls, a
 // lone segment and empty ground, with the snap events, the plumb-bob overlays and the indicator at
-// the snapped point. With the selection refactor the segments come from the spatial cache, so a
-// corner is the crossing of its two segments.
+// the snapped point; walls moved, taken out and added between traces. With the selection refactor
+// the segments come from the spatial cache, so a corner is the crossing of its two segments.
 #include "Platform/Framework/UMG/CanvasPanelSlot.h"
 #include "Platform/Framework/UMG/Image.h"
 #include "Platform/Framework/Engine/Texture2D.h"
@@ -15,8 +15,10 @@
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFLevelData.h"
+#include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Enums/BFOverlayType.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/UI/BFSnapIndicatorWidget.h"
 #include "tests/Source/Brackenfold/Scene/CameraSceneFixture.h"
 
@@ -218,4 +220,44 @@ TEST_F(SnappingSceneWithRefactor, ACornerNodeIsTheCrossingOfItsTwoSegments)
 	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(300, 0), 1e-3, "the corner");
 	EXPECT_EQ(Snap().Points.size(), 1u);
 	EXPECT_GE(Snap().Segments.size(), 2u);
+}
+
+// The key plan's snap index keeps up with what changes between two traces: a wall moved across
+// the plan snaps where it now is and no longer where it was, one taken out snaps nowhere and one
+// added snaps at once.
+TEST_F(SnappingScene, WallsMovedTakenOutAndAddedBetweenTracesSnapWhereTheyAreNow)
+{
+	MoveOver(FVector2D(-398, -302));
+	ASSERT_TRUE(Snap().bValid);
+	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(-400, -300), 1e-6, "the lone wall's end");
+
+	{
+		const FBFEventContext Edit("Moving the lone wall");
+		for (const TObjectPtr<UBFNodeData>& Node : Lone->GetNodes())
+		{
+			Node->SetNodeCoords(Node->GetNodeCoords() + FVector2D(0.0, 900.0));
+		}
+	}
+	MoveOver(FVector2D(-600, 600));
+	MoveOver(FVector2D(-398, -302));
+	EXPECT_FALSE(Snap().bValid) << "nothing where the wall was";
+	MoveOver(FVector2D(-398, 598));
+	ASSERT_TRUE(Snap().bValid) << "the wall where it went";
+	EXPECT_EQ(Snap().SnapType, EBFSnappablePointType::NormalPoint);
+	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(-400, 600), 1e-6, "the moved wall's end");
+
+	{
+		const FBFEventContext Edit("Taking the lone wall out");
+		KeyPlan->KeyplanItems.Remove(Lone);
+	}
+	MoveOver(FVector2D(-398, 602));
+	EXPECT_FALSE(Snap().bValid) << "the wall taken out";
+
+	{
+		const FBFEventContext Edit("Adding a wall");
+		Wall({{500, 500}, {700, 500}});
+	}
+	MoveOver(FVector2D(698, 503));
+	ASSERT_TRUE(Snap().bValid) << "the wall added";
+	ExpectNear2D(Snap().SnappedPoint.Point2D, FVector2D(700, 500), 1e-6, "the new wall's end");
 }
