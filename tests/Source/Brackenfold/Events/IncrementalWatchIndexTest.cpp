@@ -128,8 +128,12 @@ namespace
 		std::string Edit()
 		{
 			UBFTestProject* Project = Test.Project();
-			switch (Random() % 10)
+			switch (Random() % 11)
 			{
+			case 10:
+				// As objects bind their events again: every subscription made anew, alike.
+				Subscribe(*Test.Broker());
+				return "renew the subscriptions";
 			case 9:
 			{
 				// As objects are made: each registered first, then linked without a word.

@@ -61,6 +61,21 @@ FBFWatchLookup FindWatchLookup(
 	return Found;
 }
 
+// Whether two subscriptions of one id watch the same objects for the same kinds: the same
+// lifetime, owner, change kinds and filters, so the index holds the same entries for both.
+bool WatchesAlike(const FBFDataObjectChangeSubscription& A, const FBFDataObjectChangeSubscription& B)
+{
+	const auto SameFilters = [](const std::vector<std::shared_ptr<FBFDataObjectFilter>>& X, const std::vector<std::shared_ptr<FBFDataObjectFilter>>& Y) {
+		return X.size() == Y.size()
+			&& std::equal(X.begin(), X.end(), Y.begin(), [](const std::shared_ptr<FBFDataObjectFilter>& F, const std::shared_ptr<FBFDataObjectFilter>& G) {
+				   return F->SameAs(*G);
+			   });
+	};
+	return A.ChangeMask == B.ChangeMask && A.OwnerKey == B.OwnerKey && A.bLifetimeIsDataObject == B.bLifetimeIsDataObject
+		&& A.LifetimeKey == B.LifetimeKey && A.Lifetime == B.Lifetime && A.OwnerKeys == B.OwnerKeys && SameFilters(A.Filters, B.Filters)
+		&& SameFilters(A.ExclusionFilters, B.ExclusionFilters);
+}
+
 // Never the same twice in the process, never 0 (an object's look-up before it is kept).
 uint64 NewLookUpRevision()
 {
@@ -767,6 +782,16 @@ FGuid UBFDataObjectChangeBroker::CommitSubscriptionRequest(FBFDataObjectChangeSu
 	if (bValid)
 	{
 		Result = InRequest.Id;
+		if (FBFDataObjectChangeSubscription* Existing = Subscriptions.Find(Result); Existing != nullptr && WatchesAlike(*Existing, InRequest))
+		{
+			// Renewed as it was: its watchers stand, only what it does with a change is new.
+			*Existing = InRequest;
+			Existing->bOpen = 0;
+			++SubscriptionRevision;
+			LookUpsChanged();
+			InRequest = FBFDataObjectChangeSubscriptionRequest();
+			return Result;
+		}
 		if (Subscriptions.Contains(Result))
 		{
 			// The replaced subscription's watchers must not serve the new one's filters.

@@ -52,6 +52,24 @@ FBFFilterReach FBFObjectFilter::GetReach(const UBFProjectData& Project, const UB
 	return Reach;
 }
 
+bool FBFObjectFilter::SameAs(const FBFDataObjectFilter& Other) const
+{
+	const auto* Same = dynamic_cast<const FBFObjectFilter*>(&Other);
+	return Same != nullptr && Same->TargetKey == TargetKey;
+}
+
+bool TFChildOfFilter::SameAs(const FBFDataObjectFilter& Other) const
+{
+	const auto* Same = dynamic_cast<const TFChildOfFilter*>(&Other);
+	return Same != nullptr && Same->TargetKey == TargetKey;
+}
+
+bool TFDescendantOfFilter::SameAs(const FBFDataObjectFilter& Other) const
+{
+	const auto* Same = dynamic_cast<const TFDescendantOfFilter*>(&Other);
+	return Same != nullptr && Same->TargetKey == TargetKey;
+}
+
 FBFFilterReach TFHeirarchicalFilter::GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const
 {
 	FBFFilterReach Reach;

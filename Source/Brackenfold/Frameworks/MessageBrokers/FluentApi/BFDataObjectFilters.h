@@ -54,6 +54,14 @@ public:
 		return FBFFilterReach();
 	}
 
+	// Whether Other matches exactly what this filter matches, by kind and parameters; false when
+	// that cannot be told (a subscription renewed with such filters is evaluated again).
+	virtual bool SameAs(const FBFDataObjectFilter& Other) const
+	{
+		(void)Other;
+		return false;
+	}
+
 	void SetTargetObject(const UBFBaseDataObject* Object);
 	void SetTargetKey(const FBFDataObjectKey& Key) { TargetKey = Key; }
 	// The broker hands its current snapshot to every filter before an evaluation.
@@ -78,6 +86,7 @@ public:
 		(void)Owner;
 		return IsOfClass(Candidate, T::StaticClass());
 	}
+	bool SameAs(const FBFDataObjectFilter& Other) const override { return dynamic_cast<const TFClassFilter*>(&Other) != nullptr; }
 };
 
 // The candidate is the bound object.
@@ -86,6 +95,7 @@ class FBFObjectFilter final : public FBFDataObjectFilter
 public:
 	bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const override;
 	FBFFilterReach GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const override;
+	bool SameAs(const FBFDataObjectFilter& Other) const override;
 };
 
 // The candidate is a polyline whose role component's role value equals the filter's. The polyline
@@ -105,6 +115,11 @@ public:
 		const TPolyLine* PolyLine = Cast<TPolyLine>(Candidate);
 		const auto* RoleComponent = PolyLine ? PolyLine->GetRoleComponent() : nullptr;
 		return RoleComponent != nullptr && static_cast<uint8>(RoleComponent->GetRoleType()) == Role;
+	}
+	bool SameAs(const FBFDataObjectFilter& Other) const override
+	{
+		const auto* Same = dynamic_cast<const TFPolylineRoleFilter*>(&Other);
+		return Same != nullptr && Same->Role == Role;
 	}
 
 private:
@@ -127,6 +142,11 @@ public:
 		(void)Owner;
 		const TPolyLine* PolyLine = Cast<TPolyLine>(Candidate);
 		return PolyLine != nullptr && (static_cast<uint64>(PolyLine->GetAttributes()) & Mask) != 0;
+	}
+	bool SameAs(const FBFDataObjectFilter& Other) const override
+	{
+		const auto* Same = dynamic_cast<const TFPolylineAttributeFilter*>(&Other);
+		return Same != nullptr && Same->Mask == Mask;
 	}
 
 private:
@@ -154,6 +174,7 @@ class TFChildOfFilter final : public TFHeirarchicalFilter
 {
 public:
 	bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const override;
+	bool SameAs(const FBFDataObjectFilter& Other) const override;
 
 protected:
 	FBFFilterReach::EKind GetReachBelowRoot() const override { return FBFFilterReach::EKind::ChildrenOf; }
@@ -164,6 +185,7 @@ class TFDescendantOfFilter final : public TFHeirarchicalFilter
 {
 public:
 	bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const override;
+	bool SameAs(const FBFDataObjectFilter& Other) const override;
 
 protected:
 	FBFFilterReach::EKind GetReachBelowRoot() const override { return FBFFilterReach::EKind::DescendantsOf; }
