@@ -984,7 +984,7 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	std::optional<FBFSubscriptionReach> Reach;
 	if (BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn())
 	{
-		Reach.emplace(*Project, ToEvaluate);
+		Reach.emplace(*Project, *Snapshot, ToEvaluate, Objects.size());
 	}
 	constexpr std::size_t ObjectsPerChunk = 256;
 	const std::size_t NumChunks = (Objects.size() + ObjectsPerChunk - 1) / ObjectsPerChunk;
@@ -1007,7 +1007,7 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			{
 				continue;
 			}
-			Reach->Collect(*Object, Snapshot->FindNode(Object), Positions);
+			Reach->Collect(*Object, Positions);
 			if (Positions.empty() && Mode == ERebuildMode::NewSubscriptions)
 			{
 				continue;
