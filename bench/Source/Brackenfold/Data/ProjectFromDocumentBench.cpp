@@ -1,8 +1,8 @@
 // A project built from a document of 50 buildings, 1000 key plans, 10^5 polylines and 10^6 nodes
 // (the time, and the process's peak resident memory after it); projects of 10^3, 10^4 and 10^5
-// closed four-node polylines, one key plan per level, opened into a data owner (the time, and the
-// growth per decade at the end); and a project file written whole and read for the page, Base64
-// included (megabytes per second).
+// closed four-node polylines, one key plan per level, opened into a data owner (the time, the peak
+// resident memory of the open alone, and the growth per decade of both at the end); and a project
+// file written whole and read for the page, Base64 included (megabytes per second).
 #include "Platform/Json/Base64.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -16,6 +16,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 
 namespace
@@ -25,6 +27,26 @@ double PeakResidentMegabytes()
 	rusage Usage{};
 	getrusage(RUSAGE_SELF, &Usage);
 	return static_cast<double>(Usage.ru_maxrss) / 1024.0;
+}
+
+// The process's peak resident memory (VmHWM), in megabytes; 0 where the kernel does not say.
+double HighWaterMegabytes()
+{
+	std::ifstream Status("/proc/self/status");
+	for (std::string Line; std::getline(Status, Line);)
+	{
+		if (Line.rfind("VmHWM:", 0) == 0)
+		{
+			return std::stod(Line.substr(6)) / 1024.0;
+		}
+	}
+	return 0.0;
+}
+
+// Starts the peak resident memory again from what the process holds now.
+void ResetHighWater()
+{
+	std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void BM_ProjectFromDocument(benchmark::State& State)
@@ -64,6 +86,8 @@ void BM_OpenProjectOfPolylines(benchmark::State& State)
 	UBFDataOwner* Owner = NewObject<UBFDataOwner>();
 	Owner->AddToRoot();
 	Owner->InitializeComponent();
+	ResetHighWater();
+	const double BaseMegabytes = HighWaterMegabytes();
 	const auto Start = std::chrono::steady_clock::now();
 	for (auto _ : State)
 	{
@@ -71,9 +95,13 @@ void BM_OpenProjectOfPolylines(benchmark::State& State)
 		benchmark::DoNotOptimize(Owner->ProjectData.Get());
 	}
 	const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+	const double PeakMegabytes = HighWaterMegabytes();
 	FBenchGrowth::Record(
 		"BM_OpenProjectOfPolylines", static_cast<double>(State.range(0)), Seconds / static_cast<double>(State.iterations()));
-	State.counters["peak_MB"] = PeakResidentMegabytes();
+	// What the open itself added to the peak, above the document and what earlier runs left.
+	FBenchGrowth::Record("BM_OpenProjectOfPolylines open peak MB", static_cast<double>(State.range(0)), PeakMegabytes - BaseMegabytes);
+	State.counters["peak_MB"] = PeakMegabytes;
+	State.counters["open_peak_MB"] = PeakMegabytes - BaseMegabytes;
 	Owner->UninitializeComponent();
 	Owner->RemoveFromRoot();
 }

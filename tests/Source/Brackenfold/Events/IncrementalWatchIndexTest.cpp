@@ -1,5 +1,6 @@
 // The broker's snapshot and watch index, kept up to date by the objects added, removed and changed,
-// against a broker that builds both from nothing after every step of random sequences of edits.
+// against a broker that builds both from nothing, evaluating every subscription against every
+// object, after every step of random sequences of edits.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -76,7 +77,8 @@ namespace
 			UBFTestProject* Project = Test.Project();
 			const auto Ignore = [](UBFBaseDataObject*) {};
 			// Hierarchical watches of a class and of one object, a class's own changes, the children of
-			// a building, and a subscription that lives as long as one polyline.
+			// a building, a subscription that lives as long as one polyline, and the descendants of a
+			// building.
 			Makers.push_back({Project, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
 								  Request.WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(0x161).SetCallback(Ignore);
 							  }});
@@ -94,6 +96,13 @@ namespace
 			UBFTestPolyLine* Line = Project->PolyLines[1];
 			Makers.push_back({Line, [Ignore, Line](FBFDataObjectChangeSubscriptionRequest& Request) {
 								  Request.WithObjectFilter(Line).OnChangeTypes(0x161).SetCallback(Ignore);
+							  }});
+			// Everything below a building, as its own watch, and the levels below the other one.
+			Makers.push_back({Watched, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithFilter().OnChangeTypes(0x121).SetCallback(Ignore);
+							  }});
+			Makers.push_back({Project, [Ignore, Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithDescendantFilter(Parent).WithClassFilter<UBFTestLevel>().OnChangeTypes(0x45).SetCallback(Ignore);
 							  }});
 			Subscribe(*Test.Broker());
 			Test.Broker()->RequestSnapshotUpdate();
@@ -119,8 +128,12 @@ namespace
 		std::string Edit()
 		{
 			UBFTestProject* Project = Test.Project();
-			switch (Random() % 10)
+			switch (Random() % 11)
 			{
+			case 10:
+				// As objects bind their events again: every subscription made anew, alike.
+				Subscribe(*Test.Broker());
+				return "renew the subscriptions";
 			case 9:
 			{
 				// As objects are made: each registered first, then linked without a word.
@@ -250,10 +263,14 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 			}
 			ASSERT_EQ(Broker->GetBatchDepth(), 0);
 
-			// A broker of the same data owner that walks the project and evaluates every subscription.
+			// A broker of the same data owner that walks the project and evaluates every subscription
+			// against every object.
 			UBFDataObjectChangeBroker* Fresh = NewObject<UBFDataObjectChangeBroker>(Edits.Test.Owner());
-			Edits.Subscribe(*Fresh);
-			Fresh->RequestSnapshotUpdate();
+			{
+				const FScopedConsoleVariable EveryPair("bf.Subscriptions.EvaluateOnlyPossibleMatches", "0");
+				Edits.Subscribe(*Fresh);
+				Fresh->RequestSnapshotUpdate();
+			}
 			ASSERT_EQ(DescribeSnapshot(*Broker), DescribeSnapshot(*Fresh)) << Case.Name << ", step " << Step << ": " << Done;
 			ASSERT_EQ(DescribeSorted(*Broker), DescribeSorted(*Fresh)) << Case.Name << ", step " << Step << ": " << Done;
 			Fresh->MarkAsGarbage();

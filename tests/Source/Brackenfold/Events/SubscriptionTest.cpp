@@ -154,6 +154,41 @@ TEST(ChangeSubscriptions, InvalidRequestsAreRefusedAndTheNextStartsClean)
 	EXPECT_TRUE(Test.Broker()->Subscribe(A, TestKey(2)).WithObjectFilter(A).OnChangeTypes(Geometry).SetCallback(Callback).Done().IsValid());
 }
 
+TEST(ChangeSubscriptions, RenewedAlikeASubscriptionKeepsItsWatchersAndCallsTheNewCallback)
+{
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* Watched = Test.AddPolyLine(2);
+	UBFTestPolyLine* Other = Test.AddPolyLine(2);
+	std::vector<std::string> Heard;
+	auto SubscribeAs = [&](const char* Tag, UBFTestPolyLine* Line) {
+		Test.Broker()
+			->Subscribe(Test.Project(), TestKey(3))
+			.WithDescendantFilter(Line)
+			.WithClassFilter<UBFTestNode>()
+			.OnChangeTypes(Geometry)
+			.SetDeferToEventEnd(false)
+			.SetCallback([&Heard, Tag](UBFBaseDataObject*) { Heard.push_back(Tag); })
+			.Done();
+	};
+	SubscribeAs("first", Watched);
+	Test.Broker()->RequestSnapshotUpdate();
+	const std::vector<FBFWatchResult> Before = Test.Broker()->DescribeWatchIndex();
+	ASSERT_EQ(Before.size(), 2u);
+
+	// Heard at once, by the new callback, from the same entries.
+	SubscribeAs("second", Watched);
+	EXPECT_EQ(Test.Broker()->DescribeWatchIndex().size(), Before.size());
+	Test.Broker()->PublishChange(Watched->Nodes[0], Geometry);
+	EXPECT_EQ(Heard, std::vector<std::string>{"second"});
+
+	// Other filters: the old entries go and the new ones come with the next refresh.
+	SubscribeAs("third", Other);
+	Test.Broker()->PublishChange(Watched->Nodes[0], Geometry);
+	Test.Broker()->PublishChange(Other->Nodes[1], Geometry);
+	EXPECT_EQ(Heard, (std::vector<std::string>{"second", "third"}));
+	EXPECT_EQ(Test.Broker()->NumSubscriptions(), 1);
+}
+
 TEST(ChangeSubscriptions, ANewSubscriptionHearsNothingUntilTheNextRefresh)
 {
 	FBFEventsTestProject Test;

@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefresh.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionReach.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/Geometry/BFGuidUtils.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
@@ -37,25 +38,6 @@ FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 	return Object ? FBFDataObjectKey(Object->GetObjectId()) : FBFDataObjectKey();
 }
 
-// The possible matches of the subscription's filter that names the fewest, in Fewest; false when
-// every filter may match anything. Possible is scratch space.
-bool CollectFewestPossibleMatches(const UBFProjectData& Project, const FBFDataObjectChangeSubscription& Subscription,
-	std::vector<FBFDataObjectKey>& Possible, std::vector<FBFDataObjectKey>& Fewest)
-{
-	const UBFBaseDataObject* Owner = Subscription.OwnerKey.IsValid() ? Project.ResolveKey(Subscription.OwnerKey) : nullptr;
-	bool bNarrowed = false;
-	for (const std::shared_ptr<FBFDataObjectFilter>& Filter : Subscription.Filters)
-	{
-		Possible.clear();
-		if (Filter->CollectPossibleMatches(Project, Owner, Possible) && (!bNarrowed || Possible.size() < Fewest.size()))
-		{
-			bNarrowed = true;
-			std::swap(Fewest, Possible);
-		}
-	}
-	return bNarrowed;
-}
-
 // The object's watcher list as the index holds it now and, when it lists any entry, the object's
 // tracked mask: an object nobody watches costs one look-up.
 FBFWatchLookup FindWatchLookup(
@@ -77,6 +59,21 @@ FBFWatchLookup FindWatchLookup(
 		Found.TrackedMask = *TrackedMask;
 	}
 	return Found;
+}
+
+// Whether two subscriptions of one id watch the same objects for the same kinds: the same
+// lifetime, owner, change kinds and filters, so the index holds the same entries for both.
+bool WatchesAlike(const FBFDataObjectChangeSubscription& A, const FBFDataObjectChangeSubscription& B)
+{
+	const auto SameFilters = [](const std::vector<std::shared_ptr<FBFDataObjectFilter>>& X, const std::vector<std::shared_ptr<FBFDataObjectFilter>>& Y) {
+		return X.size() == Y.size()
+			&& std::equal(X.begin(), X.end(), Y.begin(), [](const std::shared_ptr<FBFDataObjectFilter>& F, const std::shared_ptr<FBFDataObjectFilter>& G) {
+				   return F->SameAs(*G);
+			   });
+	};
+	return A.ChangeMask == B.ChangeMask && A.OwnerKey == B.OwnerKey && A.bLifetimeIsDataObject == B.bLifetimeIsDataObject
+		&& A.LifetimeKey == B.LifetimeKey && A.Lifetime == B.Lifetime && A.OwnerKeys == B.OwnerKeys && SameFilters(A.Filters, B.Filters)
+		&& SameFilters(A.ExclusionFilters, B.ExclusionFilters);
 }
 
 // Never the same twice in the process, never 0 (an object's look-up before it is kept).
@@ -785,6 +782,16 @@ FGuid UBFDataObjectChangeBroker::CommitSubscriptionRequest(FBFDataObjectChangeSu
 	if (bValid)
 	{
 		Result = InRequest.Id;
+		if (FBFDataObjectChangeSubscription* Existing = Subscriptions.Find(Result); Existing != nullptr && WatchesAlike(*Existing, InRequest))
+		{
+			// Renewed as it was: its watchers stand, only what it does with a change is new.
+			*Existing = InRequest;
+			Existing->bOpen = 0;
+			++SubscriptionRevision;
+			LookUpsChanged();
+			InRequest = FBFDataObjectChangeSubscriptionRequest();
+			return Result;
+		}
 		if (Subscriptions.Contains(Result))
 		{
 			// The replaced subscription's watchers must not serve the new one's filters.
@@ -966,147 +973,86 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	{
 		return;
 	}
-	if (Mode == ERebuildMode::NewSubscriptions && BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn()
-		&& EvaluateNewSubscriptionsNarrowly(Project, ToEvaluate))
-	{
-		return;
-	}
 	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : CollectTrackedKeys();
 	if (Objects.empty())
 	{
 		return;
 	}
 
-	// New subscriptions whose filters name their possible matches are evaluated only against those:
-	// each object meets the subscriptions that may match it, in the order of the full pass.
-	std::vector<int32> Broad;
-	TMap<FBFDataObjectKey, std::vector<int32>> NarrowByObject;
-	const bool bNarrowing = Mode == ERebuildMode::NewSubscriptions && BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn();
-	if (bNarrowing)
+	// Each object meets only the subscriptions whose filters can reach it, in the order of the list:
+	// the entries come out as from a pass of every subscription over every object.
+	std::optional<FBFSubscriptionReach> Reach;
+	if (BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn())
 	{
-		std::vector<FBFDataObjectKey> Possible;
-		std::vector<FBFDataObjectKey> Fewest;
-		for (int32 SubscriptionIndex = 0; SubscriptionIndex < static_cast<int32>(ToEvaluate.size()); ++SubscriptionIndex)
+		Reach.emplace(*Project, *Snapshot, ToEvaluate, Objects.size());
+	}
+	constexpr std::size_t ObjectsPerChunk = 256;
+	const std::size_t NumChunks = (Objects.size() + ObjectsPerChunk - 1) / ObjectsPerChunk;
+	std::vector<std::vector<FBFWatchResult>> Results(NumChunks);
+	const auto EvaluateChunk = [&](int32 Chunk) {
+		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(Chunk)];
+		std::vector<int32> Positions;
+		std::vector<const FBFDataObjectChangeSubscription*> Meeting;
+		const std::size_t End = std::min(Objects.size(), (static_cast<std::size_t>(Chunk) + 1) * ObjectsPerChunk);
+		for (std::size_t ObjectIndex = static_cast<std::size_t>(Chunk) * ObjectsPerChunk; ObjectIndex < End; ++ObjectIndex)
 		{
-			const FBFDataObjectChangeSubscription& Subscription = *ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)];
-			const bool bNarrowed = CollectFewestPossibleMatches(*Project, Subscription, Possible, Fewest);
-			if (!bNarrowed)
+			const FBFDataObjectKey& Key = Objects[ObjectIndex];
+			if (!Reach.has_value())
 			{
-				Broad.push_back(SubscriptionIndex);
+				EvaluateObject(Key, Mode, Project, ToEvaluate, Out);
 				continue;
 			}
-			for (const FBFDataObjectKey& Key : Fewest)
+			const UBFBaseDataObject* Object = Project->ResolveKey(Key);
+			if (Object == nullptr)
 			{
-				std::vector<int32>& Indices = NarrowByObject.FindOrAdd(Key);
-				if (Indices.empty() || Indices.back() != SubscriptionIndex)
-				{
-					Indices.push_back(SubscriptionIndex);
-				}
+				continue;
 			}
+			Reach->Collect(*Object, Positions);
+			if (Positions.empty() && Mode == ERebuildMode::NewSubscriptions)
+			{
+				continue;
+			}
+			Meeting.clear();
+			for (const int32 Position : Positions)
+			{
+				Meeting.push_back(ToEvaluate[static_cast<std::size_t>(Position)]);
+			}
+			EvaluateObject(Key, Mode, Project, Meeting, Out);
 		}
-	}
-
-	std::vector<std::vector<FBFWatchResult>> Results(Objects.size());
-	const auto Evaluate = [&](int32 ObjectIndex) {
-		const FBFDataObjectKey& Key = Objects[static_cast<std::size_t>(ObjectIndex)];
-		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(ObjectIndex)];
-		if (!bNarrowing)
-		{
-			EvaluateObject(Key, Mode, Project, ToEvaluate, Out);
-			return;
-		}
-		const std::vector<int32>* Narrow = NarrowByObject.Find(Key);
-		std::vector<int32> Indices = Broad;
-		if (Narrow != nullptr)
-		{
-			Indices.insert(Indices.end(), Narrow->begin(), Narrow->end());
-			std::sort(Indices.begin(), Indices.end());
-		}
-		if (Indices.empty())
-		{
-			return;
-		}
-		std::vector<const FBFDataObjectChangeSubscription*> Meeting;
-		Meeting.reserve(Indices.size());
-		for (const int32 SubscriptionIndex : Indices)
-		{
-			Meeting.push_back(ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)]);
-		}
-		EvaluateObject(Key, Mode, Project, Meeting, Out);
 	};
 	// A few new objects cost less than waking the workers.
-	if (Objects.size() * ToEvaluate.size() <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
+	const std::size_t Pairs = Objects.size() * (Reach.has_value() ? Reach->GetBroad().size() + 1 : ToEvaluate.size());
+	if (NumChunks == 1 || Pairs <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
 	{
-		for (int32 ObjectIndex = 0; ObjectIndex < static_cast<int32>(Objects.size()); ++ObjectIndex)
+		for (int32 Chunk = 0; Chunk < static_cast<int32>(NumChunks); ++Chunk)
 		{
-			Evaluate(ObjectIndex);
+			EvaluateChunk(Chunk);
 		}
 	}
 	else
 	{
-		ParallelFor("ParallelFor Task", static_cast<int32>(Objects.size()), 1, Evaluate);
+		ParallelFor("ParallelFor Task", static_cast<int32>(NumChunks), 1, EvaluateChunk);
 	}
 
-	for (const std::vector<FBFWatchResult>& ObjectResults : Results)
+	std::size_t NumResults = 0;
+	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
 	{
-		for (const FBFWatchResult& Result : ObjectResults)
+		NumResults += ChunkResults.size();
+	}
+	// Small rebuilds keep the tables' room as it is.
+	constexpr std::size_t ReservedFrom = 4096;
+	if (NumResults >= ReservedFrom)
+	{
+		Index.ReserveMerges(NumResults);
+	}
+	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
+	{
+		for (const FBFWatchResult& Result : ChunkResults)
 		{
 			Index.Merge(Result);
 		}
 	}
 	LookUpsChanged();
-}
-
-bool UBFDataObjectChangeBroker::EvaluateNewSubscriptionsNarrowly(
-	const UBFProjectData* Project, const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate)
-{
-	// Each subscription's possible matches, from the filter that names the fewest; a subscription
-	// whose filters may match anything is evaluated against every tracked object as before.
-	struct FPair
-	{
-		uint64 Order = 0;
-		int32 Subscription = 0;
-		FBFDataObjectKey Key;
-	};
-	std::vector<FPair> Pairs;
-	std::vector<FBFDataObjectKey> Possible;
-	std::vector<FBFDataObjectKey> Fewest;
-	for (int32 SubscriptionIndex = 0; SubscriptionIndex < static_cast<int32>(ToEvaluate.size()); ++SubscriptionIndex)
-	{
-		const FBFDataObjectChangeSubscription& Subscription = *ToEvaluate[static_cast<std::size_t>(SubscriptionIndex)];
-		const bool bNarrowed = CollectFewestPossibleMatches(*Project, Subscription, Possible, Fewest);
-		if (!bNarrowed || Fewest.size() * 4 > static_cast<std::size_t>(TrackedObjects.Num()))
-		{
-			return false;
-		}
-		for (const FBFDataObjectKey& Key : Fewest)
-		{
-			if (const uint64* Order = TrackedOrder.Find(Key))
-			{
-				Pairs.push_back(FPair{*Order, SubscriptionIndex, Key});
-			}
-		}
-	}
-	// The order a pass over the tracked objects evaluates them in: by object, then by subscription.
-	std::sort(Pairs.begin(), Pairs.end(), [](const FPair& A, const FPair& B) {
-		return A.Order != B.Order ? A.Order < B.Order : A.Subscription < B.Subscription;
-	});
-	Pairs.erase(std::unique(Pairs.begin(), Pairs.end(),
-					[](const FPair& A, const FPair& B) { return A.Order == B.Order && A.Subscription == B.Subscription; }),
-		Pairs.end());
-	std::vector<FBFWatchResult> Results;
-	std::vector<const FBFDataObjectChangeSubscription*> One(1);
-	for (const FPair& Pair : Pairs)
-	{
-		One[0] = ToEvaluate[static_cast<std::size_t>(Pair.Subscription)];
-		EvaluateObject(Pair.Key, ERebuildMode::NewSubscriptions, Project, One, Results);
-	}
-	for (const FBFWatchResult& Result : Results)
-	{
-		Index.Merge(Result);
-	}
-	LookUpsChanged();
-	return true;
 }
 
 void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,

@@ -165,9 +165,6 @@ private:
 	void TrackObject(const FBFDataObjectKey& Key, uint16 Mask);
 	void RemoveDeadSubscriptions(const UBFProjectData* Project);
 	void RebuildSubscriptionIndex(ERebuildMode Mode, const UBFProjectData* Project);
-	// New subscriptions against only the objects their filters can match, in the order of a pass
-	// over the tracked objects; false (nothing done) when a subscription may match too many.
-	bool EvaluateNewSubscriptionsNarrowly(const UBFProjectData* Project, const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate);
 	void EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
 		const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const;
 	void CheckSubscriptionLifetime(const FBFDataObjectChangeSubscription& Subscription) const;

@@ -29,7 +29,7 @@ TAutoConsoleVariable<bool>& CVarCheckSnapshotRefresh = *new TAutoConsoleVariable
 	"After each in-place snapshot refresh of the change broker, walk the project again and report any difference", ECVF_SetByConsole);
 
 TAutoConsoleVariable<bool>& CVarNarrowSubscriptionEvaluation = *new TAutoConsoleVariable<bool>("bf.Subscriptions.EvaluateOnlyPossibleMatches",
-	true, "Evaluate a new change subscription only against the objects its filters can match, not against every tracked object",
+	true, "Evaluate each object only against the change subscriptions whose filters can reach it, not against every subscription",
 	ECVF_SetByConsole);
 
 TAutoConsoleVariable<int32>& CVarSerialEvaluationLimit = *new TAutoConsoleVariable<int32>("bf.Subscriptions.SerialEvaluationLimit", 256,

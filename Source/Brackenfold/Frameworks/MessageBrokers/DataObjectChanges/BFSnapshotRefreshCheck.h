@@ -3,9 +3,10 @@
 // place that changes a container's references outside a hinted setter names the container to the
 // broker. BF_SNAPSHOT_REFRESH_IN_PLACE=0 turns it off from the start (every refresh walks).
 //
-// bf.Subscriptions.EvaluateOnlyPossibleMatches: whether new subscriptions are evaluated only
-// against the objects their filters name (the object, the root's children or descendants) instead
-// of every tracked object. On by default; off is the full pass it must equal.
+// bf.Subscriptions.EvaluateOnlyPossibleMatches: whether each object is evaluated only against the
+// subscriptions whose filters can reach it (naming the object, or a root above it), new objects and
+// new subscriptions alike, instead of every subscription against every object. On by default; off
+// is the full pass it must equal.
 //
 // bf.Subscriptions.SerialEvaluationLimit: a rebuild of the watch index that evaluates at most this
 // many pairs of object and subscription runs on the game thread; larger ones run in parallel. 256

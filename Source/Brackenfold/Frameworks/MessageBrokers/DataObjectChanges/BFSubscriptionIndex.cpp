@@ -4,6 +4,11 @@
 
 FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId)
 {
+	// A live record is the one bound to its target and subscription.
+	if (LastMerged != nullptr && LastMerged->RefCount > 0 && LastMerged->Target == Target && LastMerged->SubscriptionId == SubscriptionId)
+	{
+		return LastMerged;
+	}
 	const FBFTargetBinding Binding{Target, SubscriptionId};
 	if (FBFTargetRecord** Found = Bindings.Find(Binding))
 	{
@@ -47,17 +52,28 @@ uint32 FBFSubscriptionIndex::FindSubscriptionNumber(const FGuid& SubscriptionId)
 	return List ? List->Number : 0;
 }
 
+void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults)
+{
+	const auto Grown = [NumResults](int32 Num) { return static_cast<int32>(std::min<std::size_t>(static_cast<std::size_t>(Num) + NumResults, 1u << 30)); };
+	Bindings.Reserve(Grown(Bindings.Num()));
+	WatchEntries.Reserve(Grown(WatchEntries.Num()));
+	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num()));
+	Watchers.Reserve(Grown(Watchers.Num()));
+}
+
 void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 {
 	FBFTargetRecord* Record = FindOrCreateRecord(Result.Target, Result.SubscriptionId);
+	LastMerged = Record;
 	const FRecordEntry Entry{Record, Record->Generation};
-	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(FSubscriptionWatch{Result.SubscriptionId, Result.Watched}))
+	const FSubscriptionWatch Watch{Result.SubscriptionId, Record->SubscriptionHash, Result.Watched};
+	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch))
 	{
 		Entries->More.push_back(Entry);
 	}
 	else
 	{
-		WatchEntries.Add(FSubscriptionWatch{Result.SubscriptionId, Result.Watched}, FSubscriptionWatchEntries{Entry, {}});
+		WatchEntries.Add(Watch, FSubscriptionWatchEntries{Entry, {}});
 		FSubscriptionWatchList& List = FindOrAddWatchList(Result.SubscriptionId);
 		List.Watched.push_back(Result.Watched);
 		++List.NumWatched;
@@ -83,7 +99,8 @@ void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vec
 	}
 	// The merge the entry came from: one of the subscription's entries for this object and record.
 	const FGuid SubscriptionId = Watcher.Record->SubscriptionId;
-	const FSubscriptionWatch Watch{SubscriptionId, Watched};
+	const uint32 SubscriptionHash = Watcher.Record->SubscriptionHash;
+	const FSubscriptionWatch Watch{SubscriptionId, SubscriptionHash, Watched};
 	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch))
 	{
 		const auto IsMerge = [&Watcher](const FRecordEntry& Entry) {
@@ -107,7 +124,7 @@ void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vec
 					}
 					else
 					{
-						CompactWatchList(SubscriptionId, *Watching);
+						CompactWatchList(SubscriptionId, SubscriptionHash, *Watching);
 					}
 				}
 			}
@@ -168,7 +185,7 @@ void FBFSubscriptionIndex::ReleaseReference(FBFTargetRecord* Record)
 	FreeRecords.push_back(Record);
 }
 
-void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, FSubscriptionWatchList& List) const
+void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, uint32 SubscriptionHash, FSubscriptionWatchList& List) const
 {
 	if (List.Watched.size() <= 2 * static_cast<std::size_t>(List.NumWatched) + 16)
 	{
@@ -177,7 +194,7 @@ void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, FSubscr
 	TSet<FBFDataObjectKey> Kept;
 	std::erase_if(List.Watched, [&](const FBFDataObjectKey& Watched) {
 		bool bAlreadyKept = false;
-		if (!WatchEntries.Contains(FSubscriptionWatch{SubscriptionId, Watched}))
+		if (!WatchEntries.Contains(FSubscriptionWatch{SubscriptionId, SubscriptionHash, Watched}))
 		{
 			return true;
 		}
@@ -231,10 +248,11 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 		{
 			continue;
 		}
+		const uint32 SubscriptionHash = GetTypeHash(SubscriptionId);
 		const FDropped& Dropped = *DroppedBySubscription.Find(SubscriptionId);
 		for (const FBFDataObjectKey& Watched : Dropped.Watched)
 		{
-			const FSubscriptionWatch Watch{SubscriptionId, Watched};
+			const FSubscriptionWatch Watch{SubscriptionId, SubscriptionHash, Watched};
 			FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch);
 			if (Entries == nullptr)
 			{
@@ -261,7 +279,7 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 			WatchedBySubscription.Remove(SubscriptionId);
 			continue;
 		}
-		CompactWatchList(SubscriptionId, *List);
+		CompactWatchList(SubscriptionId, SubscriptionHash, *List);
 	}
 }
 
@@ -276,10 +294,11 @@ void FBFSubscriptionIndex::RemoveSubscriptions(const std::vector<FGuid>& Subscri
 		}
 		const std::vector<FBFDataObjectKey> WatchedObjects = std::move(List->Watched);
 		WatchedBySubscription.Remove(SubscriptionId);
+		const uint32 SubscriptionHash = GetTypeHash(SubscriptionId);
 		std::vector<FRecordEntry> Entries;
 		for (const FBFDataObjectKey& Watched : WatchedObjects)
 		{
-			const FSubscriptionWatch Watch{SubscriptionId, Watched};
+			const FSubscriptionWatch Watch{SubscriptionId, SubscriptionHash, Watched};
 			FSubscriptionWatchEntries* Found = WatchEntries.Find(Watch);
 			if (Found == nullptr)
 			{

@@ -91,6 +91,8 @@ public:
 	FBFSubscriptionIndex& operator=(const FBFSubscriptionIndex&) = delete;
 
 	void Merge(const FBFWatchResult& Result);
+	// Makes room for about this many more merges at once, so a large rebuild grows its tables once.
+	void ReserveMerges(std::size_t NumResults);
 
 	// The watchers of an object, or null.
 	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
@@ -120,17 +122,18 @@ private:
 		FBFTargetRecord* Record = nullptr;
 		int32 Generation = 0;
 	};
-	// One subscription watching one object.
+	// One subscription watching one object. The subscription's hash is worked out once, by its record.
 	struct FSubscriptionWatch
 	{
 		FGuid SubscriptionId;
+		uint32 SubscriptionHash = 0;
 		FBFDataObjectKey Watched;
 
 		friend bool operator==(const FSubscriptionWatch& A, const FSubscriptionWatch& B)
 		{
 			return A.Watched == B.Watched && A.SubscriptionId == B.SubscriptionId;
 		}
-		friend uint32 GetTypeHash(const FSubscriptionWatch& Watch) { return HashCombine(GetTypeHash(Watch.Watched), GetTypeHash(Watch.SubscriptionId)); }
+		friend uint32 GetTypeHash(const FSubscriptionWatch& Watch) { return HashCombine(GetTypeHash(Watch.Watched), Watch.SubscriptionHash); }
 	};
 	// The records a subscription watches one object for, one per merge, in merge order.
 	struct FSubscriptionWatchEntries
@@ -151,12 +154,14 @@ private:
 
 	FBFTargetRecord* FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId);
 	void ReleaseReference(FBFTargetRecord* Record);
-	void CompactWatchList(const FGuid& SubscriptionId, FSubscriptionWatchList& List) const;
+	void CompactWatchList(const FGuid& SubscriptionId, uint32 SubscriptionHash, FSubscriptionWatchList& List) const;
 
 	// The list of the subscription's watched objects, made with its number when missing.
 	FSubscriptionWatchList& FindOrAddWatchList(const FGuid& SubscriptionId);
 
 	uint32 LastSubscriptionNumber = 0;
+	// The record the last merge took: the merges of one evaluation mostly share it.
+	FBFTargetRecord* LastMerged = nullptr;
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;

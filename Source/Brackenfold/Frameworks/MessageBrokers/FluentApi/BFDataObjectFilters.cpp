@@ -41,63 +41,54 @@ bool TFHeirarchicalFilter::Matches(const UBFBaseDataObject* Candidate, const UBF
 	return HierarchicalMatches(Candidate, Root);
 }
 
-bool FBFObjectFilter::CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const
+FBFFilterReach FBFObjectFilter::GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const
 {
 	(void)Project;
 	(void)Owner;
-	if (TargetKey.IsValid())
-	{
-		Out.emplace_back(TargetKey.GetId());
-	}
-	return true;
+	FBFFilterReach Reach;
+	Reach.Kind = TargetKey.IsValid() ? FBFFilterReach::EKind::Object : FBFFilterReach::EKind::Nothing;
+	Reach.ObjectId = TargetKey.GetId();
+	Reach.Size = 1;
+	return Reach;
 }
 
-bool TFHeirarchicalFilter::CollectPossibleMatches(
-	const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const
+bool FBFObjectFilter::SameAs(const FBFDataObjectFilter& Other) const
 {
+	const auto* Same = dynamic_cast<const FBFObjectFilter*>(&Other);
+	return Same != nullptr && Same->TargetKey == TargetKey;
+}
+
+bool TFChildOfFilter::SameAs(const FBFDataObjectFilter& Other) const
+{
+	const auto* Same = dynamic_cast<const TFChildOfFilter*>(&Other);
+	return Same != nullptr && Same->TargetKey == TargetKey;
+}
+
+bool TFDescendantOfFilter::SameAs(const FBFDataObjectFilter& Other) const
+{
+	const auto* Same = dynamic_cast<const TFDescendantOfFilter*>(&Other);
+	return Same != nullptr && Same->TargetKey == TargetKey;
+}
+
+FBFFilterReach TFHeirarchicalFilter::GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const
+{
+	FBFFilterReach Reach;
+	Reach.Kind = GetReachBelowRoot();
+	if (Reach.Kind == FBFFilterReach::EKind::Any)
+	{
+		return Reach;
+	}
 	const UBFBaseDataObject* Root = TargetKey.IsValid() ? Project.ResolveKey(TargetKey) : Owner;
-	if (Root == nullptr || Snapshot == nullptr || !Snapshot->Contains(Root->GetObjectId()))
+	const FBFSnapshotNode* RootNode = Root != nullptr && Snapshot != nullptr ? Snapshot->FindNode(Root->GetObjectId()) : nullptr;
+	if (RootNode == nullptr)
 	{
-		return true;
+		Reach.Kind = FBFFilterReach::EKind::Nothing;
+		return Reach;
 	}
-	const TSet<const UBFBaseDataObject*>* Below = GetPossibleMatches(Root);
-	if (Below == nullptr)
-	{
-		return false;
-	}
-	for (const UBFBaseDataObject* Object : *Below)
-	{
-		const FBFSnapshotNode* Node = Snapshot->FindNode(Object);
-		if (Node == nullptr)
-		{
-			continue;
-		}
-		Out.emplace_back(Node->ObjectId);
-		// An object that took another id since the walk is tracked under its new one.
-		if (const UBFBaseDataObject* Live = Node->WeakObject.Get(); Live != nullptr && Live->GetObjectId() != Node->ObjectId)
-		{
-			Out.emplace_back(Live->GetObjectId());
-		}
-	}
-	return true;
-}
-
-const TSet<const UBFBaseDataObject*>* TFHeirarchicalFilter::GetPossibleMatches(const UBFBaseDataObject* Root) const
-{
-	(void)Root;
-	return nullptr;
-}
-
-const TSet<const UBFBaseDataObject*>* TFChildOfFilter::GetPossibleMatches(const UBFBaseDataObject* Root) const
-{
-	const FBFSnapshotNode* RootNode = Snapshot->FindNode(Root->GetObjectId());
-	return RootNode != nullptr ? &RootNode->Children : nullptr;
-}
-
-const TSet<const UBFBaseDataObject*>* TFDescendantOfFilter::GetPossibleMatches(const UBFBaseDataObject* Root) const
-{
-	const FBFSnapshotNode* RootNode = Snapshot->FindNode(Root->GetObjectId());
-	return RootNode != nullptr ? &RootNode->Descendants : nullptr;
+	// The identity the snapshot's ancestor sets hold.
+	Reach.Root = RootNode->Object;
+	Reach.Size = Reach.Kind == FBFFilterReach::EKind::ChildrenOf ? RootNode->Children.Num() : RootNode->Descendants.Num();
+	return Reach;
 }
 
 bool TFHeirarchicalFilter::HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const

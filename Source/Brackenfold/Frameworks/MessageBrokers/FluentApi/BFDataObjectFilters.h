@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
@@ -17,6 +18,24 @@ class UBFPolyLineData;
 class UBFProjectData;
 class UClass;
 
+// What a filter can match: any object, nothing, the one object of an id, or objects below a root
+// in the snapshot (its children, or all its descendants). Size: how many that is at most.
+struct FBFFilterReach
+{
+	enum class EKind : uint8
+	{
+		Any,
+		Nothing,
+		Object,
+		ChildrenOf,
+		DescendantsOf,
+	};
+	EKind Kind = EKind::Any;
+	FGuid ObjectId;
+	const UBFBaseDataObject* Root = nullptr;
+	int32 Size = 0;
+};
+
 class FBFDataObjectFilter
 {
 public:
@@ -26,13 +45,20 @@ public:
 	virtual bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const = 0;
 	// The object the filter is bound to, or the zero key.
 	virtual FBFDataObjectKey GetOwnerKey() const { return TargetKey; }
-	// For a filter that can match only a few named objects: adds the key of every object of
-	// Project it may match to Out (more is harmless) and returns true. False when it may match any.
-	virtual bool CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const
+	// What the filter can match in Project (more is harmless), for finding the subscriptions an
+	// object may meet without asking each: anything by default.
+	virtual FBFFilterReach GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const
 	{
 		(void)Project;
 		(void)Owner;
-		(void)Out;
+		return FBFFilterReach();
+	}
+
+	// Whether Other matches exactly what this filter matches, by kind and parameters; false when
+	// that cannot be told (a subscription renewed with such filters is evaluated again).
+	virtual bool SameAs(const FBFDataObjectFilter& Other) const
+	{
+		(void)Other;
 		return false;
 	}
 
@@ -60,6 +86,7 @@ public:
 		(void)Owner;
 		return IsOfClass(Candidate, T::StaticClass());
 	}
+	bool SameAs(const FBFDataObjectFilter& Other) const override { return dynamic_cast<const TFClassFilter*>(&Other) != nullptr; }
 };
 
 // The candidate is the bound object.
@@ -67,7 +94,8 @@ class FBFObjectFilter final : public FBFDataObjectFilter
 {
 public:
 	bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const override;
-	bool CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const override;
+	FBFFilterReach GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const override;
+	bool SameAs(const FBFDataObjectFilter& Other) const override;
 };
 
 // The candidate is a polyline whose role component's role value equals the filter's. The polyline
@@ -87,6 +115,11 @@ public:
 		const TPolyLine* PolyLine = Cast<TPolyLine>(Candidate);
 		const auto* RoleComponent = PolyLine ? PolyLine->GetRoleComponent() : nullptr;
 		return RoleComponent != nullptr && static_cast<uint8>(RoleComponent->GetRoleType()) == Role;
+	}
+	bool SameAs(const FBFDataObjectFilter& Other) const override
+	{
+		const auto* Same = dynamic_cast<const TFPolylineRoleFilter*>(&Other);
+		return Same != nullptr && Same->Role == Role;
 	}
 
 private:
@@ -110,6 +143,11 @@ public:
 		const TPolyLine* PolyLine = Cast<TPolyLine>(Candidate);
 		return PolyLine != nullptr && (static_cast<uint64>(PolyLine->GetAttributes()) & Mask) != 0;
 	}
+	bool SameAs(const FBFDataObjectFilter& Other) const override
+	{
+		const auto* Same = dynamic_cast<const TFPolylineAttributeFilter*>(&Other);
+		return Same != nullptr && Same->Mask == Mask;
+	}
 
 private:
 	uint64 Mask;
@@ -123,12 +161,12 @@ class TFHeirarchicalFilter : public FBFDataObjectFilter
 public:
 	bool Matches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Owner) const final;
 	virtual bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const;
-	// The root's children or descendants in the snapshot.
-	bool CollectPossibleMatches(const UBFProjectData& Project, const UBFBaseDataObject* Owner, std::vector<FBFDataObjectKey>& Out) const final;
+	// The root's children or descendants in the snapshot; nothing without a root in it.
+	FBFFilterReach GetReach(const UBFProjectData& Project, const UBFBaseDataObject* Owner) const final;
 
 protected:
-	// The objects below the root that HierarchicalMatches may accept; null when it may accept any.
-	virtual const TSet<const UBFBaseDataObject*>* GetPossibleMatches(const UBFBaseDataObject* Root) const;
+	// Which objects below the root HierarchicalMatches may accept (Any when it may accept any).
+	virtual FBFFilterReach::EKind GetReachBelowRoot() const { return FBFFilterReach::EKind::Any; }
 };
 
 // The candidate is a direct child of the root in the snapshot.
@@ -136,9 +174,10 @@ class TFChildOfFilter final : public TFHeirarchicalFilter
 {
 public:
 	bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const override;
+	bool SameAs(const FBFDataObjectFilter& Other) const override;
 
 protected:
-	const TSet<const UBFBaseDataObject*>* GetPossibleMatches(const UBFBaseDataObject* Root) const override;
+	FBFFilterReach::EKind GetReachBelowRoot() const override { return FBFFilterReach::EKind::ChildrenOf; }
 };
 
 // The candidate is anywhere below the root in the snapshot (never the root itself).
@@ -146,7 +185,8 @@ class TFDescendantOfFilter final : public TFHeirarchicalFilter
 {
 public:
 	bool HierarchicalMatches(const UBFBaseDataObject* Candidate, const UBFBaseDataObject* Root) const override;
+	bool SameAs(const FBFDataObjectFilter& Other) const override;
 
 protected:
-	const TSet<const UBFBaseDataObject*>* GetPossibleMatches(const UBFBaseDataObject* Root) const override;
+	FBFFilterReach::EKind GetReachBelowRoot() const override { return FBFFilterReach::EKind::DescendantsOf; }
 };
