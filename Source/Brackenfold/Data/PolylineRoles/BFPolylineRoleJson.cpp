@@ -5,6 +5,16 @@
 #include "Source/Brackenfold/Data/BFJsonFormFields.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
+#include "Source/Brackenfold/Utils/BFPropertyCollection.h"
+#include "Source/Brackenfold/Utils/BFPropertyUtils.h"
+
+namespace
+{
+	// The source number of the properties a role's form carries: after the selection (0), the focus
+	// (1) and a request (2). No selection key goes with them, as with a request.
+	constexpr uint8 RoleFormSource = 3;
+	constexpr int32 NoSelectionKey = -1;
+}
 
 std::shared_ptr<FJsonObject> UBFPolylineRole::GetJSONObject() const
 {
@@ -16,8 +26,10 @@ std::shared_ptr<FJsonObject> UBFPolylineRole::GetJSONObject() const
 		Json->SetNumberField("horizontalAlignment", static_cast<double>(HorizontalAlignment));
 		Json->SetNumberField("verticalAlignment", static_cast<double>(VerticalAlignment));
 	}
-	// The editable properties are for the page's panel; the form keeps their place.
-	Json->SetObjectField("properties", std::make_shared<FJsonObject>());
+	// The page's overlay shows and edits the measured values through the role these name. The reader
+	// leaves them: they follow from the nodes, and the overlay manager measures them again.
+	UBFPolylineRole* Gathered = const_cast<UBFPolylineRole*>(this);
+	Json->SetObjectField("properties", BFPropertyUtils::GatherProperties(Gathered, RoleFormSource, NoSelectionKey).ToJsonObject());
 	return Json;
 }
 

@@ -217,14 +217,16 @@ namespace BFPageWorld
 			return BlankIdsTheFileDoesNotKeep(Forms + BFJsonUtils::ObjectToString(Json));
 		}
 
-		// Ids that no file keeps: a role component has none in the document, a bay's assembly takes a
-		// new instance id (and the ids of its properties with it) each time it is read, and the error
-		// list is made anew by the next analysis.
+		// Ids that no file keeps: a role component has none in the document (its form names it twice,
+		// as itself and as the owner of its properties), a bay's assembly takes a new instance id (and
+		// the ids of its properties with it) each time it is read, and the error list is made anew by
+		// the next analysis.
 		static std::string BlankIdsTheFileDoesNotKeep(std::string Forms)
 		{
 			constexpr std::size_t IdLength = 32;
 			// The id right after each of these.
-			for (const std::string_view Before : {R"("RoleComponent":{"Guid":")", R"("assembly":{"_id":")", R"("errorList":{"_id":")"})
+			for (const std::string_view Before : {R"("RoleComponent":{"Guid":")", R"("PrimaryObjectSet":[{"Guid":")", R"("assembly":{"_id":")",
+					 R"("errorList":{"_id":")"})
 			{
 				for (std::size_t At = Forms.find(Before); At != std::string::npos; At = Forms.find(Before, At + 1))
 				{
