@@ -236,6 +236,8 @@ void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, con
 			{
 				ApplyIncomingChange(Change, *Snapshot);
 			}
+			// The appliers may have read more of the document on request: keep that too.
+			FBFKeptRecords::Of(this)->KeepSnapshot(*Snapshot);
 			NoteHeldIds(*DocumentHeldIds, *Snapshot);
 		}
 	}

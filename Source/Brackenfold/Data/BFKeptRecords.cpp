@@ -175,7 +175,7 @@ void FBFKeptRecords::KeepTree(const std::shared_ptr<FBFSchemaObject>& Root)
 void FBFKeptRecords::KeepSnapshot(const FBFSchemaSnapshot& Snapshot)
 {
 	const std::lock_guard Guard(Lock);
-	for (const auto& Pair : Snapshot.Index)
+	for (const auto& Pair : Snapshot.GetIndex())
 	{
 		if (Pair.Value != nullptr && IsKeptType(*Pair.Value))
 		{

@@ -14,6 +14,10 @@
 
 namespace
 {
+	using BFPageWorld::ArrayAt;
+	using BFPageWorld::Find;
+	using BFPageWorld::MapAt;
+	using BFPageWorld::MapIn;
 	using wefta::Any;
 	using wefta::InsertableValue;
 	using wefta::SharedString;
@@ -88,37 +92,7 @@ namespace
 				{SharedString("pointHeading"), Numbers({1, 0})}});
 	}
 
-	wefta::MapRef MapAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::MapRef(Parent.get(Key)->as_branch()); }
 
-	wefta::ArrayRef ArrayAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::ArrayRef(Parent.get(Key)->as_branch()); }
-
-	wefta::MapRef MapIn(const wefta::Transaction& Txn, const wefta::ArrayRef& Array, uint32_t Index)
-	{
-		return wefta::MapRef(Array.get(Txn, Index)->as_branch());
-	}
-
-	// A path of keys (an index for a number) into the page's copy, as JSON.
-	const Any* Find(const Any& Root, std::initializer_list<std::string> Path)
-	{
-		const Any* At = &Root;
-		for (const std::string& Step : Path)
-		{
-			if (At == nullptr)
-			{
-				return nullptr;
-			}
-			if (At->is(wefta::AnyKind::Array))
-			{
-				const std::size_t Index = std::stoul(Step);
-				At = Index < At->as_array().size() ? &At->as_array()[Index] : nullptr;
-			}
-			else
-			{
-				At = At->find(Step);
-			}
-		}
-		return At;
-	}
 
 	std::string Encoded(const Any* Value) { return Value != nullptr ? wefta::any::to_json_text(*Value) : std::string("<absent>"); }
 

@@ -20,6 +20,9 @@
 
 namespace
 {
+	using BFPageWorld::ArrayAt;
+	using BFPageWorld::MapAt;
+	using BFPageWorld::MapIn;
 	using wefta::Any;
 	using wefta::InsertableValue;
 	using wefta::SharedString;
@@ -33,14 +36,6 @@ namespace
 		return InsertableValue::map({{SharedString("_id"), Text(Id.ToString())}, {SharedString("_type"), Text("node")}, {SharedString("coords"), Coords(X, Y)}});
 	}
 
-	wefta::MapRef MapAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::MapRef(Parent.get(Key)->as_branch()); }
-
-	wefta::ArrayRef ArrayAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::ArrayRef(Parent.get(Key)->as_branch()); }
-
-	wefta::MapRef MapIn(const wefta::Transaction& Txn, const wefta::ArrayRef& Array, uint32_t Index)
-	{
-		return wefta::MapRef(Array.get(Txn, Index)->as_branch());
-	}
 
 	std::string CoordsText(const FVector2D& Coords) { return "(" + std::to_string(Coords.X) + "," + std::to_string(Coords.Y) + ")"; }
 

@@ -32,9 +32,62 @@
 #include <optional>
 #include <vector>
 #include <string_view>
+#include "CrdtLib/wefta/types/ArrayRef.h"
 
 namespace BFPageWorld
 {
+	// The forms of a project's design options, buildings and sites, one a line.
+	inline std::string DataObjectForms(const UBFProjectData& Project)
+	{
+		std::string Forms;
+		for (const UBFTopLevelDesignOptionData* Option : Project.DesignOptions)
+		{
+			Forms += BFJsonUtils::ToJsonString(*Option) + "\n";
+		}
+		for (const UBFBuildingData* Building : Project.BuildingDesigns)
+		{
+			Forms += BFJsonUtils::ToJsonString(*Building) + "\n";
+		}
+		for (const UBFSiteData* Site : Project.SitesData)
+		{
+			Forms += BFJsonUtils::ToJsonString(*Site) + "\n";
+		}
+		return Forms;
+	}
+
+	// Steps into the page's copy: a map or array below a map, a map in an array.
+	inline wefta::MapRef MapAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::MapRef(Parent.get(Key)->as_branch()); }
+
+	inline wefta::ArrayRef ArrayAt(const wefta::MapRef& Parent, std::string_view Key) { return wefta::ArrayRef(Parent.get(Key)->as_branch()); }
+
+	inline wefta::MapRef MapIn(const wefta::Transaction& Txn, const wefta::ArrayRef& Array, uint32_t Index)
+	{
+		return wefta::MapRef(Array.get(Txn, Index)->as_branch());
+	}
+
+	// A path of keys (an index for a number) into the page's copy, as JSON.
+	inline const wefta::Any* Find(const wefta::Any& Root, std::initializer_list<std::string> Path)
+	{
+		const wefta::Any* At = &Root;
+		for (const std::string& Step : Path)
+		{
+			if (At == nullptr)
+			{
+				return nullptr;
+			}
+			if (At->is(wefta::AnyKind::Array))
+			{
+				const std::size_t Index = std::stoul(Step);
+				At = Index < At->as_array().size() ? &At->as_array()[Index] : nullptr;
+			}
+			else
+			{
+				At = At->find(Step);
+			}
+		}
+		return At;
+	}
+
 	// A world of the model tests whose ticks run the shared document's turn.
 	struct FWorld final : FBFModelTestFixture
 	{
@@ -195,19 +248,7 @@ namespace BFPageWorld
 		std::string ProjectForms() const
 		{
 			UBFProjectData* Project = World->Project();
-			std::string Forms;
-			for (const UBFTopLevelDesignOptionData* Option : Project->DesignOptions)
-			{
-				Forms += BFJsonUtils::ToJsonString(*Option) + "\n";
-			}
-			for (const UBFBuildingData* Building : Project->BuildingDesigns)
-			{
-				Forms += BFJsonUtils::ToJsonString(*Building) + "\n";
-			}
-			for (const UBFSiteData* Site : Project->SitesData)
-			{
-				Forms += BFJsonUtils::ToJsonString(*Site) + "\n";
-			}
+			std::string Forms = DataObjectForms(*Project);
 			std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(*Project);
 			Object->LastSaveTimestamp = 0;
 			Object->CadBuildNumber.reset();

@@ -126,19 +126,7 @@ namespace
 		std::string Project() const
 		{
 			UBFProjectData* Project = World->Project();
-			std::string Forms;
-			for (const UBFTopLevelDesignOptionData* Option : Project->DesignOptions)
-			{
-				Forms += BFJsonUtils::ToJsonString(*Option) + "\n";
-			}
-			for (const UBFBuildingData* Building : Project->BuildingDesigns)
-			{
-				Forms += BFJsonUtils::ToJsonString(*Building) + "\n";
-			}
-			for (const UBFSiteData* Site : Project->SitesData)
-			{
-				Forms += BFJsonUtils::ToJsonString(*Site) + "\n";
-			}
+			std::string Forms = BFPageWorld::DataObjectForms(*Project);
 			std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(*Project);
 			Object->CadBuildNumber.reset();
 			return Forms + BFJsonUtils::ObjectToString(BFSchema::ToJsonObject(Object));

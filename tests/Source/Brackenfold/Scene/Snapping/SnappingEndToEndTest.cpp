@@ -9,6 +9,7 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
+#include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
@@ -248,6 +249,8 @@ TEST_F(SnappingScene, WallsMovedTakenOutAndAddedBetweenTracesSnapWhereTheyAreNow
 
 	{
 		const FBFEventContext Edit("Taking the lone wall out");
+		// Taken out as a delete does, nodes and all, so the collector may take it.
+		Cast<IBFDeleteableData>(Lone)->MarkForDeletion();
 		KeyPlan->KeyplanItems.Remove(Lone);
 	}
 	MoveOver(FVector2D(-398, 602));
