@@ -1,8 +1,8 @@
 #include "Source/Brackenfold/Data/BFKeyPlanSnapshot.h"
 
-#include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
+#include "Source/Brackenfold/Data/BFFindDataObjectInside.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 
 namespace
@@ -17,17 +17,7 @@ namespace
 		{
 			return Root;
 		}
-		UBFBaseDataObject* Found = nullptr;
-		ForEachObjectWithOuterBreakable(Root, [&](UObject* Object) {
-			UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
-			if (DataObject != nullptr && DataObject->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(DataObject)))
-			{
-				Found = DataObject;
-				return false;
-			}
-			return true;
-		});
-		return Found;
+		return BFFindDataObjectInside(Root, Guid, bSkipGarbage);
 	}
 }
 

@@ -1,9 +1,9 @@
 #include "Source/Brackenfold/Data/BFProjectHistoryEntry.h"
 
-#include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
+#include "Source/Brackenfold/Data/BFFindDataObjectInside.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFKeyPlanRestore.h"
 #include "Source/Brackenfold/Data/BFKeyPlanSnapshot.h"
@@ -70,15 +70,5 @@ UBFBaseDataObject* FBFProjectHistoryEntry::FindObjectByGuid(const FGuid& Guid) c
 	{
 		return EntryKeyplanData != nullptr ? EntryKeyplanData->FindObjectByGuid(Guid, bSkipGarbage) : nullptr;
 	}
-	UBFBaseDataObject* Found = nullptr;
-	ForEachObjectWithOuterBreakable(EntryProjectData.Get(), [&](UObject* Object) {
-		UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
-		if (DataObject != nullptr && DataObject->GetObjectId() == Guid && !(bSkipGarbage && !IsValid(DataObject)))
-		{
-			Found = DataObject;
-			return false;
-		}
-		return true;
-	});
-	return Found;
+	return BFFindDataObjectInside(EntryProjectData.Get(), Guid, bSkipGarbage);
 }
