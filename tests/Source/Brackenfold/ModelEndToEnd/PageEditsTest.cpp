@@ -35,16 +35,16 @@ namespace
 
 
 
-	class PageEdits : public BFPageWorld::FPageWorldTest
+	class PageEdits : public BFPageWorld::FPageBuildingTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FPageWorldTest::SetUp();
-			StartWorldOn("project-1");
-			Building = AddNativeBuilding();
-			ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
-			KeyPlan = Building->GetKeyPlans().front();
+			FPageBuildingTest::SetUp();
+			if (HasFatalFailure())
+			{
+				return;
+			}
 			for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetAllItems())
 			{
 				UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
@@ -106,8 +106,6 @@ namespace
 			return Points;
 		}
 
-		UBFBuildingData* Building = nullptr;
-		UBFKeyPlanData* KeyPlan = nullptr;
 		UBFPolyLineData* Bay = nullptr;
 	};
 

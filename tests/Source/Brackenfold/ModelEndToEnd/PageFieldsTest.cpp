@@ -126,18 +126,9 @@ namespace
 		}
 	}
 
-	class PageFields : public BFPageWorld::FPageWorldTest
+	class PageFields : public BFPageWorld::FPageBuildingTest
 	{
 	protected:
-		void SetUp() override
-		{
-			FPageWorldTest::SetUp();
-			StartWorldOn("project-1");
-			Building = AddNativeBuilding();
-			ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
-			KeyPlan = Building->GetKeyPlans().front();
-		}
-
 		const Any* PageItem(const Any& Root, const std::string& ProjectKeyPlanId, const FGuid& Id) const
 		{
 			return Find(Root, {"buildingDesigns", Building->GetObjectId().ToString(), "keyPlans", ProjectKeyPlanId, "canvasItems", Id.ToString()});
@@ -155,8 +146,6 @@ namespace
 			}
 		}
 
-		UBFBuildingData* Building = nullptr;
-		UBFKeyPlanData* KeyPlan = nullptr;
 	};
 
 	TEST_F(PageFields, WhatTheModelDoesNotHoldSurvivesNativeWritesAndAReopenByteForByte)

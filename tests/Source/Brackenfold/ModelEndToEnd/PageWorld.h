@@ -322,4 +322,21 @@ namespace BFPageWorld
 		int32 Announced = 0;
 		std::filesystem::path File;
 	};
+
+	// A world with one native building the page already shows, and that building's key plan.
+	class FPageBuildingTest : public FPageWorldTest
+	{
+	protected:
+		void SetUp() override
+		{
+			FPageWorldTest::SetUp();
+			StartWorldOn("project-1");
+			Building = AddNativeBuilding();
+			ASSERT_TRUE(TickUntil([&] { return PageBuilding(Page->caller_facing_json("project-1"), Building->GetObjectId()) != nullptr; }));
+			KeyPlan = Building->GetKeyPlans().front();
+		}
+
+		UBFBuildingData* Building = nullptr;
+		UBFKeyPlanData* KeyPlan = nullptr;
+	};
 }
