@@ -169,7 +169,8 @@ FBFCrdtChangePath UBFPolyLineData::GetChangePath() const
 
 namespace
 {
-	// The bay takes the document's assembly (with an instance id of its own) and publishes the change.
+	// The bay takes the document's assembly under the document's id and publishes the change: a fresh
+	// id would write the bay's next assembly as another record, without what the page keeps in this one.
 	void TakeAssembly(UBFStructuralBayPolylineRole& Bay, const BFSchema::polyline& Object)
 	{
 		FBFProductAssembly Assembly;
@@ -177,7 +178,7 @@ namespace
 		{
 			Assembly.InitFromCrdt(*Object.Assembly);
 		}
-		Bay.SetAssembly(Assembly);
+		Bay.GetAssembly() = std::move(Assembly);
 		Bay.PublishChange(AssemblyChanged);
 	}
 }

@@ -1,14 +1,17 @@
 // What the page writes into records the data owner mirrors, kept through the application's own
-// writes: the fields the native model does not hold come back byte for byte, ids keep their value
-// over writes and a reopen, the annotation lines of a design option and a placement follow the
-// page, and a building the page deletes right after a save stays deleted.
+// writes: the fields the native model does not hold come back byte for byte, also where the page
+// edits them below a record the application has written, ids keep their value over writes and a
+// reopen, the annotation lines of a design option and a placement follow the page, and a building
+// the page deletes right after a save stays deleted.
 #include "tests/Source/Brackenfold/ModelEndToEnd/PageWorld.h"
 
+#include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "CrdtLib/wefta/types/ArrayRef.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -93,6 +96,17 @@ namespace
 	}
 
 
+
+	// A path of keys from Root, one step of Find at a time.
+	const Any* FindPath(const Any& Root, const std::vector<std::string>& Path)
+	{
+		const Any* At = &Root;
+		for (std::size_t Step = 0; At != nullptr && Step < Path.size(); ++Step)
+		{
+			At = Find(*At, {Path[Step]});
+		}
+		return At;
+	}
 
 	std::string Encoded(const Any* Value) { return Value != nullptr ? wefta::any::to_json_text(*Value) : std::string("<absent>"); }
 
@@ -211,6 +225,174 @@ namespace
 			World->Tick();
 		}
 		EXPECT_EQ(Records(Page->caller_facing_json("project-2"), KeyPlanId), Edited);
+	}
+
+	TEST_F(PageFields, EditsBelowAWrittenRecordSurviveNativeWritesAMoveASaveAndAReopenByteForByte)
+	{
+		const FGuid Wall = FGuid::NewGuid();
+		const std::string WallId = Wall.ToString();
+		const std::string BuildingId = Building->GetObjectId().ToString();
+		const std::string KeyPlanId = KeyPlan->GetObjectId().ToString();
+		UBFLevelData* Ground = Building->GetLevels().front();
+		UBFBuildingPlacementData* Placement =
+			World->Project()->DesignOptions.front()->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>().front();
+		const FGuid PlacementGuid = Placement->GetObjectId();
+		const std::string PlacementId = PlacementGuid.ToString();
+		const FGuid BuildingGuid = Building->GetObjectId();
+		UBFPolyLineData* NativeBay = nullptr;
+		for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetAllItems())
+		{
+			if (UBFPolyLineData* Line = Cast<UBFPolyLineData>(Item.Get()); Line != nullptr && Line->GetNodes().size() == 2)
+			{
+				NativeBay = Line;
+			}
+		}
+		ASSERT_NE(NativeBay, nullptr);
+		Page->edit("project-1", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+			MapAt(MapAt(MapAt(MapAt(MapAt(Root, "buildingDesigns"), BuildingId), "keyPlans"), KeyPlanId), "canvasItems")
+				.insert(Txn, WallId, PageWall(Wall, FGuid::NewGuid()));
+		});
+		UBFPolyLineData* WallLine = nullptr;
+		ASSERT_TRUE(TickUntil([&] { return (WallLine = World->Project()->FindObjectByGuid<UBFPolyLineData>(Wall)) != nullptr; }));
+		// The application has written the wall before the page edits below it.
+		WriteWholeProject();
+
+		using FPath = std::vector<std::string>;
+		const FPath WallRecord = {"buildingDesigns", BuildingId, "keyPlans", KeyPlanId, "canvasItems", WallId};
+		const FPath TakedownMessages = {"buildingDesigns", BuildingId, "levels", "0", "gravityTakedownMessages"};
+		const FPath SolverSettings = {"buildingDesigns", BuildingId, "gravitySolverSettings"};
+		const FPath PlacementRecord = {"designOptions", "0", "canvas", "canvasItems", PlacementId};
+		using FMaps = std::function<wefta::MapRef(const wefta::Transaction&, const wefta::MapRef&)>;
+		const FMaps BuildingMap = [&](const wefta::Transaction&, const wefta::MapRef& Root) {
+			return MapAt(MapAt(Root, "buildingDesigns"), BuildingId);
+		};
+		const FMaps WallMap = [&](const wefta::Transaction& Txn, const wefta::MapRef& Root) {
+			return MapAt(MapAt(MapAt(MapAt(BuildingMap(Txn, Root), "keyPlans"), KeyPlanId), "canvasItems"), WallId);
+		};
+		const FMaps Assembly = [&](const wefta::Transaction& Txn, const wefta::MapRef& Root) {
+			return MapAt(WallMap(Txn, Root), "assembly");
+		};
+		const FMaps GroundMap = [&](const wefta::Transaction& Txn, const wefta::MapRef& Root) {
+			return MapIn(Txn, ArrayAt(BuildingMap(Txn, Root), "levels"), 0);
+		};
+		const auto KeptWall = [&] { return FBFKeptRecords::FindFor<BFSchema::polyline>(*WallLine); };
+		const auto KeptGround = [&] { return FBFKeptRecords::FindFor<BFSchema::level>(*Ground); };
+		const FGuid Message = FGuid::NewGuid();
+
+		struct FNestedEdit
+		{
+			const char* Name;
+			std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)> Edit;
+			// Whether the data owner has taken the edit: its model, else its kept record.
+			std::function<bool()> Taken;
+			FPath Record;
+		};
+		const FNestedEdit Edits[] = {
+			{"the assembly's name and category",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					Assembly(Txn, Root).insert_any(Txn, "name", Any::string("Shear wall"));
+					Assembly(Txn, Root).insert_any(Txn, "category", Any::string("shear"));
+				},
+				[&] { return KeptWall() != nullptr && KeptWall()->Assembly->Name == "Shear wall"; }, WallRecord},
+			{"a label of the assembly",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					Assembly(Txn, Root).insert_any(Txn, "materialLabel", Any::string("Steel"));
+				},
+				[&] { return KeptWall()->Assembly->MaterialLabel == "Steel"; }, WallRecord},
+			{"an image and the stamp of the assembly",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					(void)ArrayAt(Assembly(Txn, Root), "images").push_back(Txn, Text("wall-section.png"));
+					Assembly(Txn, Root).insert_any(Txn, "updatedAt", Any::number(1700000600));
+				},
+				[&] { return KeptWall()->Assembly->UpdatedAt == 1700000600; }, WallRecord},
+			{"a precursor's dimensionality",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					MapIn(Txn, ArrayAt(Assembly(Txn, Root), "products"), 0).insert_any(Txn, "dimensionality", Any::string("one"));
+				},
+				[&] { return KeptWall()->Assembly->Products.front()->Dimensionality == BFSchema::EDimensionality::One; }, WallRecord},
+			{"the line's overlay",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					MapAt(WallMap(Txn, Root), "overlay").insert_any(Txn, "height", Any::number(30));
+				},
+				[&] { return KeptWall()->Overlay != nullptr && KeptWall()->Overlay->Height == 30.0f; }, WallRecord},
+			{"a take-down message of a level",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					(void)ArrayAt(GroundMap(Txn, Root), "gravityTakedownMessages")
+						.push_back(Txn,
+							Record(Message, "gravitySolver::takedownMessage",
+								{{SharedString("level"), Text("warning")}, {SharedString("code"), Text("baysOverlap")},
+									{SharedString("productInstances"), InsertableValue::array({})}}));
+				},
+				[&] { return KeptGround() != nullptr && KeptGround()->GravityTakedownMessages.size() == 1; }, TakedownMessages},
+			{"a field of that message",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					MapIn(Txn, ArrayAt(GroundMap(Txn, Root), "gravityTakedownMessages"), 0).insert_any(Txn, "level", Any::string("error"));
+				},
+				[&] { return KeptGround()->GravityTakedownMessages.front()->Level == BFSchema::ETakedownMessageLevel::Error; },
+				TakedownMessages},
+			{"the building's solver settings",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					BuildingMap(Txn, Root).insert(Txn, "gravitySolverSettings",
+						Record(FGuid::NewGuid(), "gravitySolver::settings",
+							{{SharedString("minimumDoubleBeamDistance"),
+								Record(FGuid::NewGuid(), "properties::numeric",
+									{{SharedString("unit"), InsertableValue::array({})}, {SharedString("value"), Number(45)}})}}));
+				},
+				[&] { return Building->MinimumDoubleBeamDistance == 45.0f; }, SolverSettings},
+			{"a value inside them",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					MapAt(MapAt(BuildingMap(Txn, Root), "gravitySolverSettings"), "minimumDoubleBeamDistance")
+						.insert_any(Txn, "value", Any::number(60));
+				},
+				[&] { return Building->MinimumDoubleBeamDistance == 60.0f; }, SolverSettings},
+			{"the placement's transform",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					MapAt(MapAt(MapAt(MapAt(MapIn(Txn, ArrayAt(Root, "designOptions"), 0), "canvas"), "canvasItems"), PlacementId),
+						"transform")
+						.insert(Txn, "translation", Numbers({250, 0, 0}));
+				},
+				[&] { return Placement->Transform.GetTranslation().X == 250.0; }, PlacementRecord},
+		};
+
+		// Each record as the page last wrote it; every one is checked after every step.
+		std::map<FPath, std::string> Expected;
+		const auto ExpectAsThePageWrote = [&](const std::string& DocumentId, const std::string& Step) {
+			const Any Root = Page->caller_facing_json(DocumentId);
+			for (const auto& [Path, Encoding] : Expected)
+			{
+				EXPECT_EQ(Encoded(FindPath(Root, Path)), Encoding) << Path.back() << " after " << Step;
+			}
+		};
+		for (const FNestedEdit& Edit : Edits)
+		{
+			Page->edit("project-1", Edit.Edit);
+			const Any AsWritten = Page->caller_facing_json("project-1");
+			Expected[Edit.Record] = Encoded(FindPath(AsWritten, Edit.Record));
+			ASSERT_NE(Expected[Edit.Record], "<absent>") << Edit.Name;
+			ASSERT_TRUE(TickUntil(Edit.Taken)) << Edit.Name;
+			for (int32 Write = 1; Write <= 3; ++Write)
+			{
+				WriteWholeProject();
+				ExpectAsThePageWrote("project-1", std::string(Edit.Name) + ", native write " + std::to_string(Write));
+			}
+		}
+
+		NativeBay->GetNodes()[1]->SetNodeCoords(FVector2D(650, 0));
+		WriteWholeProject();
+		ExpectAsThePageWrote("project-1", "a native node move");
+
+		std::string Saved;
+		std::vector<uint8> Bytes;
+		ASSERT_NO_FATAL_FAILURE(SaveAndOpenInAFreshWorld(File, Saved, Bytes));
+		AdoptOn("project-2", &Bytes);
+		const auto* ReopenedPlacement = World->Project()->FindObjectByGuid<UBFBuildingPlacementData>(PlacementGuid);
+		const auto* ReopenedBuilding = World->Project()->FindObjectByGuid<UBFBuildingData>(BuildingGuid);
+		ASSERT_NE(ReopenedPlacement, nullptr);
+		ASSERT_NE(ReopenedBuilding, nullptr);
+		EXPECT_EQ(ReopenedPlacement->Transform.GetTranslation().X, 250.0);
+		EXPECT_EQ(ReopenedBuilding->MinimumDoubleBeamDistance, 60.0f);
+		WriteWholeProject();
+		ExpectAsThePageWrote("project-2", "a save, a reopen and a native write");
 	}
 
 	TEST_F(PageFields, IdsKeepTheirValueOverTwoWritesAndAReopen)
