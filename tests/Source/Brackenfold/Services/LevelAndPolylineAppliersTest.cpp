@@ -132,7 +132,8 @@ TEST_F(Appliers, APageEditBelowABayReplacesItsAssembly)
 	const FGuid DocumentAssemblyId = Written->Assembly->GetId();
 	Bay->UpdateFromCrdt(Written, {Key("assembly"), Key("products"), FBFCrdtPathSegment::MakeIndex(2)}, Project());
 	EXPECT_EQ(Role->GetAssembly().Products.size(), 3u);
-	EXPECT_NE(Role->GetAssembly().InstanceId, DocumentAssemblyId);
+	// Under the document's id: the next write of the bay is the same record, not a new one.
+	EXPECT_EQ(Role->GetAssembly().InstanceId, DocumentAssemblyId);
 	EXPECT_EQ(Role->ColumnOrientationIndex, 3);
 	EXPECT_EQ(Role->BayHeading, FVector2D(0.0, -1.0));
 	EXPECT_EQ(RoleChanges, 1);
