@@ -310,6 +310,12 @@ namespace
 					MapIn(Txn, ArrayAt(Assembly(Txn, Root), "products"), 0).insert_any(Txn, "dimensionality", Any::string("one"));
 				},
 				[&] { return KeptWall()->Assembly->Products.front()->Dimensionality == BFSchema::EDimensionality::One; }, WallRecord},
+			{"a flag of the assembly the model holds",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					MapAt(MapAt(Assembly(Txn, Root), "properties"), "isGravityStructure").insert_any(Txn, "value", Any::boolean(false));
+				},
+				[&] { return !Cast<UBFStructuralBayPolylineRole>(WallLine->GetRoleComponent())->GetAssembly().bIsGravityStructure; },
+				WallRecord},
 			{"the line's overlay",
 				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
 					MapAt(WallMap(Txn, Root), "overlay").insert_any(Txn, "height", Any::number(30));
