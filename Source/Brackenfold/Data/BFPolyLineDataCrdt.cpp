@@ -194,6 +194,12 @@ void UBFPolyLineData::UpdateFromCrdt(
 	if (!bBelowAssembly)
 	{
 		ApplyCrdtShape(*Object, Project);
+		// An assembly the page put in place of the bay's own changes the polyline's map, not one below it.
+		UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get());
+		if (Bay != nullptr && Object->Assembly != nullptr && Object->Assembly->Id != Bay->GetAssembly().InstanceId)
+		{
+			TakeAssembly(*Bay, *Object);
+		}
 		return;
 	}
 	// The assembly on the path only confirms the kind of change; the polyline's own is read.

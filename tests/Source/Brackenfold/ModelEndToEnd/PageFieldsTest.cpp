@@ -53,20 +53,20 @@ namespace
 
 	InsertableValue Node(double X, double Y) { return Record(FGuid::NewGuid(), "node", {{SharedString("coords"), Numbers({X, Y})}}); }
 
-	// A wall drawn on the page with a copy of a library assembly, carrying what the native model does
-	// not hold: the assembly's name, category, labels, provider, images and stamp, the precursors'
-	// names and dimensionality, the line's overlay and a key of the page's own.
-	InsertableValue PageWall(const FGuid& Id, const FGuid& AssemblyId)
+	// A copy of a library assembly for a wall of the page, with what the native model does not hold:
+	// the assembly's name, category, labels, provider, images and stamp, the precursors' names and
+	// dimensionality.
+	InsertableValue PageAssembly(const FGuid& OwnerId, const FGuid& AssemblyId, const std::string& Name)
 	{
 		const InsertableValue Precursor = Record(FGuid::NewGuid(), "productPrecursor",
 			{{SharedString("name"), Text("Wall layer")}, {SharedString("product"), Weak("product", FGuid::NewGuid())},
-				{SharedString("defaultVariant"), Weak("productVariant", FGuid::NewGuid())}, {SharedString("ownerId"), Text(Id.ToString())},
+				{SharedString("defaultVariant"), Weak("productVariant", FGuid::NewGuid())}, {SharedString("ownerId"), Text(OwnerId.ToString())},
 				{SharedString("precursorIndex"), Number(0)}, {SharedString("role"), Text("structuralWall")},
 				{SharedString("dimensionality"), Text("two")}, {SharedString("properties"), InsertableValue::map({})}});
-		const InsertableValue Assembly = Record(AssemblyId, "productAssembly",
+		return Record(AssemblyId, "productAssembly",
 			{{SharedString("originalAssemblyId"), Text(FGuid::NewGuid().ToString())}, {SharedString("assemblyType"), Text("wall")},
 				{SharedString("perimeterPoints"), InsertableValue::array({Numbers({0, 0}), Numbers({12, 0})})},
-				{SharedString("products"), InsertableValue::array({Precursor})}, {SharedString("name"), Text("Gravity wall")},
+				{SharedString("products"), InsertableValue::array({Precursor})}, {SharedString("name"), Text(Name)},
 				{SharedString("category"), Text("wall")}, {SharedString("applicationLabel"), Text("Interior")},
 				{SharedString("materialLabel"), Text("Timber")}, {SharedString("provider"), Weak("provider", FGuid::NewGuid())},
 				{SharedString("images"), InsertableValue::array({Text("wall.png")})},
@@ -76,6 +76,13 @@ namespace
 						{SharedString("framingType"), Record(FGuid::NewGuid(), "properties::enum",
 														  {{SharedString("enumName"), Text("framingType")}, {SharedString("value"), Text("continuous")}})}})},
 				{SharedString("updatedAt"), Number(1700000000)}});
+	}
+
+	// A wall drawn on the page with a copy of a library assembly, its line's overlay and a key of the
+	// page's own.
+	InsertableValue PageWall(const FGuid& Id, const FGuid& AssemblyId)
+	{
+		const InsertableValue Assembly = PageAssembly(Id, AssemblyId, "Gravity wall");
 		return Record(Id, "polyline",
 			{{SharedString("nodes"), InsertableValue::array({Node(0, 300), Node(600, 300)})}, {SharedString("isClosed"), Flag(false)},
 				{SharedString("priority"), Number(40)}, {SharedString("role"), Text("bay")}, {SharedString("assembly"), Assembly},
@@ -278,6 +285,7 @@ namespace
 		const auto KeptWall = [&] { return FBFKeptRecords::FindFor<BFSchema::polyline>(*WallLine); };
 		const auto KeptGround = [&] { return FBFKeptRecords::FindFor<BFSchema::level>(*Ground); };
 		const FGuid Message = FGuid::NewGuid();
+		const FGuid OtherAssembly = FGuid::NewGuid();
 
 		struct FNestedEdit
 		{
@@ -321,6 +329,12 @@ namespace
 					MapAt(WallMap(Txn, Root), "overlay").insert_any(Txn, "height", Any::number(30));
 				},
 				[&] { return KeptWall()->Overlay != nullptr && KeptWall()->Overlay->Height == 30.0f; }, WallRecord},
+			{"another assembly in place of the wall's",
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
+					WallMap(Txn, Root).insert(Txn, "assembly", PageAssembly(Wall, OtherAssembly, "Brace wall"));
+				},
+				[&] { return Cast<UBFStructuralBayPolylineRole>(WallLine->GetRoleComponent())->GetAssembly().InstanceId == OtherAssembly; },
+				WallRecord},
 			{"a take-down message of a level",
 				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) {
 					(void)ArrayAt(GroundMap(Txn, Root), "gravityTakedownMessages")
