@@ -60,9 +60,10 @@ namespace
 	{
 		const InsertableValue Precursor = Record(FGuid::NewGuid(), "productPrecursor",
 			{{SharedString("name"), Text("Wall layer")}, {SharedString("product"), Weak("product", FGuid::NewGuid())},
-				{SharedString("defaultVariant"), Weak("productVariant", FGuid::NewGuid())}, {SharedString("ownerId"), Text(OwnerId.ToString())},
-				{SharedString("precursorIndex"), Number(0)}, {SharedString("role"), Text("structuralWall")},
-				{SharedString("dimensionality"), Text("two")}, {SharedString("properties"), InsertableValue::map({})}});
+				{SharedString("defaultVariant"), Weak("productVariant", FGuid::NewGuid())},
+				{SharedString("ownerId"), Text(OwnerId.ToString())}, {SharedString("precursorIndex"), Number(0)},
+				{SharedString("role"), Text("structuralWall")}, {SharedString("dimensionality"), Text("two")},
+				{SharedString("properties"), InsertableValue::map({})}});
 		return Record(AssemblyId, "productAssembly",
 			{{SharedString("originalAssemblyId"), Text(FGuid::NewGuid().ToString())}, {SharedString("assemblyType"), Text("wall")},
 				{SharedString("perimeterPoints"), InsertableValue::array({Numbers({0, 0}), Numbers({12, 0})})},
@@ -73,8 +74,9 @@ namespace
 				{SharedString("properties"),
 					InsertableValue::map({{SharedString("isGravityStructure"),
 											  Record(FGuid::NewGuid(), "properties::bool", {{SharedString("value"), Flag(true)}})},
-						{SharedString("framingType"), Record(FGuid::NewGuid(), "properties::enum",
-														  {{SharedString("enumName"), Text("framingType")}, {SharedString("value"), Text("continuous")}})}})},
+						{SharedString("framingType"),
+							Record(FGuid::NewGuid(), "properties::enum",
+								{{SharedString("enumName"), Text("framingType")}, {SharedString("value"), Text("continuous")}})}})},
 				{SharedString("updatedAt"), Number(1700000000)}});
 	}
 
