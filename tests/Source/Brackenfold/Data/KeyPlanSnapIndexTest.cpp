@@ -128,6 +128,13 @@ protected:
 				const FVector2D Pivot = RandomPoint(1000.0);
 				Polyline->RotateObject(Keys, FVector(Pivot.X, Pivot.Y, 0.0), static_cast<float>(Chance(Random) * 90.0));
 			}
+			if (Chance(Random) < 0.4)
+			{
+				// One node moved on its own before the index reads the box the move left.
+				UBFNodeData* Node = Polyline->GetNodes()[0];
+				Node->SetNodeCoords(Node->GetNodeCoords() + RandomPoint(800.0) - FVector2D(400.0, 400.0));
+				LastMovedAlone = Node;
+			}
 		}
 		else if (Kind == 9 && Polyline != nullptr)
 		{
@@ -187,7 +194,12 @@ protected:
 			const float Tolerance = Probe % 4 == 3 ? 1500.0f : std::uniform_real_distribution<float>(0.5f, 40.0f)(Random);
 			FVector2D Cursor = RandomPoint(1100.0);
 			UBFPolyLineData* Polyline = AnyPolyline();
-			if (Probe % 2 == 0 && Polyline != nullptr && Polyline->NumNodes() > 0)
+			if (Probe == 0 && LastMovedAlone != nullptr)
+			{
+				// Where the last node moved on its own now lies.
+				Cursor = LastMovedAlone->GetNodeCoords() + RandomPoint(Tolerance) * 0.7;
+			}
+			else if (Probe % 2 == 0 && Polyline != nullptr && Polyline->NumNodes() > 0)
 			{
 				Cursor = Polyline->GetNodes()[0]->GetNodeCoords() + RandomPoint(Tolerance) * 0.7;
 			}
@@ -196,6 +208,7 @@ protected:
 	}
 
 	UBFKeyPlanData* KeyPlan = nullptr;
+	UBFNodeData* LastMovedAlone = nullptr;
 	std::mt19937 Random;
 	std::uniform_real_distribution<double> Coordinate{0.0, 1.0};
 	std::uniform_real_distribution<double> Chance{0.0, 1.0};
@@ -222,6 +235,7 @@ TEST_F(KeyPlanSnapIndex, RandomPlansAndEditsSnapAsAskingEveryPolyline)
 			ExpectSameRecordsAround("seed " + std::to_string(Seed) + ", round " + std::to_string(Round));
 		}
 		KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Project(), "Plan " + std::to_string(Seed));
+		LastMovedAlone = nullptr;
 	}
 	EXPECT_GT(Records, 1000u) << "the cursors meet records";
 }
