@@ -51,6 +51,7 @@ void FUObjectArray::FreeIndex(int32 Index)
 	Item->Object.store(nullptr, std::memory_order_release);
 	Item->SerialNumber.store(0, std::memory_order_release);
 	Item->Flags.store(0, std::memory_order_relaxed);
+	ObjectLiveness::NoteChange();
 	FreeList->push_back(Index);
 	NumLive.fetch_sub(1, std::memory_order_relaxed);
 }

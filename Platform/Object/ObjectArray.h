@@ -8,6 +8,7 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/ObjectFlags.h"
+#include "Platform/Object/ObjectLiveness.h"
 
 #include <atomic>
 #include <mutex>
@@ -24,8 +25,24 @@ struct FUObjectItem
 
 	EInternalObjectFlags GetFlags() const { return static_cast<EInternalObjectFlags>(Flags.load(std::memory_order_relaxed)); }
 	bool HasAnyFlags(EInternalObjectFlags Test) const { return EnumHasAnyFlags(GetFlags(), Test); }
-	void SetFlags(EInternalObjectFlags Set) { Flags.fetch_or(static_cast<uint32>(Set), std::memory_order_relaxed); }
-	void ClearFlags(EInternalObjectFlags Clear) { Flags.fetch_and(~static_cast<uint32>(Clear), std::memory_order_relaxed); }
+	void SetFlags(EInternalObjectFlags Set)
+	{
+		NoteLivenessFlags(Set);
+		Flags.fetch_or(static_cast<uint32>(Set), std::memory_order_relaxed);
+	}
+	void ClearFlags(EInternalObjectFlags Clear)
+	{
+		NoteLivenessFlags(Clear);
+		Flags.fetch_and(~static_cast<uint32>(Clear), std::memory_order_relaxed);
+	}
+
+	static void NoteLivenessFlags(EInternalObjectFlags Changed)
+	{
+		if (EnumHasAnyFlags(Changed, EInternalObjectFlags::Unreachable | EInternalObjectFlags::Garbage))
+		{
+			ObjectLiveness::NoteChange();
+		}
+	}
 };
 
 class FUObjectArray

@@ -214,16 +214,16 @@ bool FBFKeyPlanSnapIndex::FollowMoves()
 		Journal.MarkRead();
 		return true;
 	}
-	thread_local std::vector<const UObject*> Moved;
+	thread_local std::vector<FBFPolylineChangeJournal::FEntry> Moved;
 	Moved.clear();
 	if (!Journal.ReadSince(JournalRead, Moved))
 	{
 		return false;
 	}
 	JournalRead = Journal.GetEnd();
-	for (const UObject* Polyline : Moved)
+	for (const FBFPolylineChangeJournal::FEntry& Entry : Moved)
 	{
-		const auto Found = SlotsOf.find(Polyline);
+		const auto Found = SlotsOf.find(Entry.Polyline);
 		if (Found == SlotsOf.end())
 		{
 			continue;
@@ -231,7 +231,18 @@ bool FBFKeyPlanSnapIndex::FollowMoves()
 		for (const int32 Index : Found->second)
 		{
 			Unfile(Index);
-			MeasureSlot(Index);
+			if (Entry.bMeasured)
+			{
+				// The mover's box of the nodes, as MeasureSlot would find it.
+				FSlot& Slot = Slots[static_cast<size_t>(Index)];
+				Slot.Min = Entry.Min;
+				Slot.Max = Entry.Max;
+				Slot.bBoxed = true;
+			}
+			else
+			{
+				MeasureSlot(Index);
+			}
 			File(Index);
 		}
 	}

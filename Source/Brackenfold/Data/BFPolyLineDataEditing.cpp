@@ -3,6 +3,7 @@
 #include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/BFPolylineChangeJournal.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
@@ -39,19 +40,24 @@ public:
 			if (Listed.size() < ListLimit)
 			{
 				Listed.push_back(Node);
+				++NumMet;
 				return true;
 			}
 			Hashed.insert(Listed.begin(), Listed.end());
 		}
-		return Hashed.insert(Node).second;
+		const bool bNew = Hashed.insert(Node).second;
+		NumMet += bNew ? 1 : 0;
+		return bNew;
 	}
 	bool IsEmpty() const { return Listed.empty(); }
+	std::size_t Num() const { return NumMet; }
 
 private:
 	static constexpr std::size_t ListLimit = 32;
 	std::vector<const UBFNodeData*> Listed;
 	std::unordered_set<const UBFNodeData*> Hashed;
 	const UBFNodeData* Last = nullptr;
+	std::size_t NumMet = 0;
 };
 
 // Cast<UBFNodeData> for a pass in which nothing else runs, remembering the last object that is not a
@@ -116,6 +122,36 @@ private:
 	uint64 OwnerRevision = 0;
 	bool bOwnerKnown = false;
 };
+
+// After a move that met as many nodes as the polyline has, whose nodes are then still in the cache:
+// the box they lie in, kept for the snap far test and left with the polyline's journal entry for the
+// snap index, when every node is the polyline's own and finite (else the readers measure as before).
+void KeepMovedNodeBox(const UBFPolyLineData& Polyline, FBFPolylineNodeBounds& Bounds)
+{
+	const std::vector<TObjectPtr<UBFNodeData>>& Nodes = Polyline.GetNodes();
+	if (Nodes.empty())
+	{
+		return;
+	}
+	FVector2D Min(INFINITY, INFINITY);
+	FVector2D Max(-INFINITY, -INFINITY);
+	for (const TObjectPtr<UBFNodeData>& Node : Nodes)
+	{
+		if (Node == nullptr || Node->GetOuter() != &Polyline)
+		{
+			return;
+		}
+		const FVector2D Point = Node->GetNodeCoords();
+		if (!std::isfinite(Point.X) || !std::isfinite(Point.Y))
+		{
+			return;
+		}
+		Min = FVector2D(std::min(Min.X, Point.X), std::min(Min.Y, Point.Y));
+		Max = FVector2D(std::max(Max.X, Point.X), std::max(Max.Y, Point.Y));
+	}
+	Bounds.Keep(Nodes, Min, Max);
+	FBFPolylineChangeJournal::Get().NoteMeasured(&Polyline, Min, Max);
+}
 
 // How many keys ahead of the one at hand a move asks for the memory of the key's nodes.
 constexpr std::size_t LookAhead = 6;
@@ -239,6 +275,10 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 		{
 			Process(Second);
 		}
+	}
+	if (Processed.Num() >= Nodes.size())
+	{
+		KeepMovedNodeBox(*this, NodeBounds);
 	}
 	return !Processed.IsEmpty();
 }

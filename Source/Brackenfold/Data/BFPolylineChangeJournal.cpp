@@ -10,6 +10,23 @@ FBFPolylineChangeJournal& FBFPolylineChangeJournal::Get()
 	return Journal;
 }
 
+FBFPolylineChangeJournal::FEntry& FBFPolylineChangeJournal::EntryFor(const UObject* Polyline)
+{
+	// Listed once for a run of moves, unless a reader has read the entry already.
+	if (!Entries.empty() && Entries.back().Polyline == Polyline && GetEnd() > ReadTo)
+	{
+		return Entries.back();
+	}
+	if (Entries.size() >= Capacity)
+	{
+		Base += Entries.size();
+		Entries.clear();
+	}
+	FEntry& Entry = Entries.emplace_back();
+	Entry.Polyline = Polyline;
+	return Entry;
+}
+
 void FBFPolylineChangeJournal::Note(const UObject* Polyline)
 {
 	if (!IsInGameThread())
@@ -17,20 +34,24 @@ void FBFPolylineChangeJournal::Note(const UObject* Polyline)
 		Unlisted.fetch_add(1, std::memory_order_acq_rel);
 		return;
 	}
-	// Listed once for a run of moves, unless a reader has read the entry already.
-	if (!Entries.empty() && Entries.back() == Polyline && GetEnd() > ReadTo)
-	{
-		return;
-	}
-	if (Entries.size() >= Capacity)
-	{
-		Base += Entries.size();
-		Entries.clear();
-	}
-	Entries.push_back(Polyline);
+	// A box left with the entry no longer holds.
+	EntryFor(Polyline).bMeasured = false;
 }
 
-bool FBFPolylineChangeJournal::ReadSince(uint64 Since, std::vector<const UObject*>& Out) const
+void FBFPolylineChangeJournal::NoteMeasured(const UObject* Polyline, const FVector2D& Min, const FVector2D& Max)
+{
+	if (!IsInGameThread())
+	{
+		Unlisted.fetch_add(1, std::memory_order_acq_rel);
+		return;
+	}
+	FEntry& Entry = EntryFor(Polyline);
+	Entry.Min = Min;
+	Entry.Max = Max;
+	Entry.bMeasured = true;
+}
+
+bool FBFPolylineChangeJournal::ReadSince(uint64 Since, std::vector<FEntry>& Out) const
 {
 	if (Since < Base || Since > GetEnd())
 	{

@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 
 #include "Platform/Object/ObjectHash.h"
+#include "Platform/Object/ObjectLiveness.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
@@ -34,6 +35,7 @@ void IBFDeleteableData::MarkForDeletion()
 		return;
 	}
 	bBeingDeleted = true;
+	ObjectLiveness::NoteChange();
 	if (DeletionOverride.IsBound())
 	{
 		DeletionOverride.Execute(Self);

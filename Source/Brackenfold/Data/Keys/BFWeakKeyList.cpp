@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Data/Keys/BFWeakKeyList.h"
 
 #include "Platform/Object/Casts.h"
+#include "Platform/Object/ObjectLiveness.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
@@ -80,7 +81,16 @@ bool FBFWeakKeyList::CheckObjects()
 
 const std::vector<FBFSelectionKey>& FBFWeakKeyList::GetValidKeys()
 {
-	if (CheckObjects())
+	const uint64 Revision = ObjectLiveness::GetRevision();
+	const bool bStrict = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::StrictUObjectDeletion);
+	if (CheckedRevision == Revision && bCheckedStrict == bStrict)
+	{
+		return bAllUsable ? SetKeys : Filtered;
+	}
+	CheckedRevision = Revision;
+	bCheckedStrict = bStrict;
+	bAllUsable = CheckObjects();
+	if (bAllUsable)
 	{
 		return SetKeys;
 	}
@@ -125,6 +135,11 @@ bool FBFWeakKeyList::AnyValid(TFunctionRef<bool(const FBFSelectionKey&)> Test)
 
 void FBFWeakKeyList::Prefetch() const
 {
+	if (CheckedRevision == ObjectLiveness::GetRevision())
+	{
+		// The next check reads nothing.
+		return;
+	}
 	for (const FObjectReference& Reference : Objects)
 	{
 		if (Reference.Address != nullptr)

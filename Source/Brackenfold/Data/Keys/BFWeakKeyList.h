@@ -3,7 +3,9 @@
 // one has been seen, that object's deletion side, so a check asks each object once whether it still
 // lives, is not garbage and is not being deleted. While every one of them passes, the valid keys are
 // the set keys, kept ready; otherwise they are filtered afresh. Either way they are
-// BFSelectionKeys::FilterValidKeys' for the list as it was given.
+// BFSelectionKeys::FilterValidKeys' for the list as it was given. Answers found under one object
+// liveness revision (and deletion rule) are given again, without asking, while it stays the same:
+// a gesture's later steps cost nothing while no object went.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -61,4 +63,9 @@ private:
 	std::vector<uint32> ObjectIndices;
 	std::vector<uint8> Usable;
 	std::vector<FBFSelectionKey> Filtered;
+	// The liveness revision and deletion rule GetValidKeys last checked under (revision 0: never),
+	// and whether every object passed then.
+	uint64 CheckedRevision = 0;
+	bool bCheckedStrict = false;
+	bool bAllUsable = false;
 };

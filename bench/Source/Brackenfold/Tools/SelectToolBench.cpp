@@ -12,6 +12,7 @@
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include "bench/Support/BenchFocusedLevel.h"
+#include "bench/Support/GrowthPerDecade.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,4 +114,11 @@ namespace
 	BENCHMARK(BM_SelectToolUpdateLengthWidgets)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	FBenchGrowth::PrintGrowthPerDecade();
+	return 0;
+}

@@ -1,9 +1,10 @@
-// The transform tools on a focused level: one MoveTo per mouse trace with 10^3 and 10^4 selected
-// polylines of 20 nodes (every segment selected), and one marquee update per mouse move over 10^4 and 10^5
-// segments (the rectangle, the frustum query through the level's spatial cache and the exclusive
-// selection of what it touches, counted as "selected"): milliseconds per trace (ms_per_trace), for
-// the marquee its first move (first_move_ms) and each move after it (ms_per_move). Part of the tools
-// benchmark, whose main is the select tool's.
+// The transform tools on a focused level: one moving step per mouse trace (MoveTo with 10^2, 10^3
+// and 10^4 selected polylines of 20 nodes, RotateTo about the field's centre with 10^2 and 10^3;
+// every segment selected), and one marquee update per mouse move over 10^4 and 10^5 segments (the
+// rectangle, the frustum query through the level's spatial cache and the exclusive selection of
+// what it touches, counted as "selected"): milliseconds per trace (ms_per_trace), for the marquee
+// its first move (first_move_ms) and each move after it (ms_per_move). The steps' growth per decade
+// of polylines is printed after the runs. Part of the tools benchmark, whose main is the select tool's.
 #include "Platform/Core/Math/ProjectionMatrices.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
@@ -18,10 +19,12 @@
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 
 #include "bench/Support/BenchFocusedLevel.h"
+#include "bench/Support/GrowthPerDecade.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -67,7 +70,8 @@ namespace
 		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count() / Calls;
 	}
 
-	void BM_TransformMoveToPerTrace(benchmark::State& State)
+	// Every step moves every selected node: Step 0 moves, 1 rotates.
+	void RunSteps(benchmark::State& State, int32 Step)
 	{
 		const FBFScopedFeatureFlags Flags("");
 		FBenchFocusedLevel Scene;
@@ -91,17 +95,36 @@ namespace
 		const FVector2D Centre(20000.0, 5000.0);
 		const FBFCursorContext Origin = ScreenCursor(Centre, 60000.0, FVector2D(400, 300), Centre);
 		FBFTransformOperation Operation(Origin.GetEffectivePoint(), Keys, Origin);
+		// The rotate tool's reference arm points along +X from the origin.
+		Operation.AnchorPoints.Add(2, FBFPlanePoint(Centre + FVector2D(1000.0, 0.0), FPlane(0, 0, 1, 0)));
+		double MillisPerTrace = 0.0;
 		for (auto _ : State)
 		{
-			State.counters["ms_per_trace"] = MillisPerCall(50, [&](int32 Move) {
-				const FVector2D Ground = Centre + FVector2D(13.0 * (Move + 1), 7.0 * (Move + 1));
-				// As the move tool's trace runs it.
-				const FBFEventContext Event("Performing Move");
-				Operation.MoveTo(Tools, ScreenCursor(Centre, 60000.0, FVector2D(400, 300), Ground), 1);
+			MillisPerTrace = MillisPerCall(50, [&](int32 Move) {
+				const FVector2D Ground = Step == 0 ? Centre + FVector2D(13.0 * (Move + 1), 7.0 * (Move + 1))
+												   : Centre + 1000.0 * FVector2D(std::cos(0.01 * (Move + 1)), std::sin(0.01 * (Move + 1)));
+				const FBFCursorContext Cursor = ScreenCursor(Centre, 60000.0, FVector2D(400, 300), Ground);
+				// As the move and rotate tools' traces run it.
+				if (Step == 0)
+				{
+					const FBFEventContext Event("Performing Move");
+					Operation.MoveTo(Tools, Cursor, 1);
+				}
+				else
+				{
+					const FBFEventContext Event("Performing Rotate");
+					Operation.RotateTo(Tools, Cursor, 1);
+				}
 			});
+			State.counters["ms_per_trace"] = MillisPerTrace;
 		}
 		State.counters["nodes"] = static_cast<double>(Lines.size() * 20);
+		FBenchGrowth::Record(Step == 0 ? "BM_TransformMoveToPerTrace" : "BM_TransformRotateToPerTrace", static_cast<double>(Lines.size()),
+			MillisPerTrace / 1000.0);
 	}
+
+	void BM_TransformMoveToPerTrace(benchmark::State& State) { RunSteps(State, 0); }
+	void BM_TransformRotateToPerTrace(benchmark::State& State) { RunSteps(State, 1); }
 
 	void BM_MarqueeUpdatePerMove(benchmark::State& State)
 	{
@@ -138,6 +161,7 @@ namespace
 		Tools->EndActiveTool();
 	}
 
-	BENCHMARK(BM_TransformMoveToPerTrace)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_TransformMoveToPerTrace)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_TransformRotateToPerTrace)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 	BENCHMARK(BM_MarqueeUpdatePerMove)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

@@ -1,8 +1,8 @@
 // A key plan's snap records through its snap index are those of asking every polyline in turn: on
 // random plans of open and closed polylines (single nodes, repeated items, nodes borrowed from
-// another polyline, polylines left out of spatial queries) while nodes move, polylines come and
-// go, node lists are set and the change journal overflows, at cursors near and far and tolerances
-// small and large.
+// another polyline, polylines left out of spatial queries) while nodes move one by one or by
+// segment keys as the transform tools move them, polylines come and go, node lists are set and
+// the change journal overflows, at cursors near and far and tolerances small and large.
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -58,7 +58,7 @@ protected:
 	// One random edit of the plan, as the tools and the page make them.
 	void Edit()
 	{
-		const int32 Kind = std::uniform_int_distribution<int32>(0, 9)(Random);
+		const int32 Kind = std::uniform_int_distribution<int32>(0, 11)(Random);
 		UBFPolyLineData* Polyline = AnyPolyline();
 		if (Kind <= 4 && Polyline != nullptr && Polyline->NumNodes() > 0)
 		{
@@ -98,6 +98,43 @@ protected:
 				Nodes.pop_back();
 			}
 			Polyline->SetNodes(Nodes);
+		}
+		else if (Kind >= 10 && Polyline != nullptr && Polyline->NumNodes() > 1)
+		{
+			// A move or a turn as the transform tools make it, by segment keys: of every segment,
+			// which leaves the nodes' box for the index, or of some of them.
+			std::vector<FBFSelectionKey> Keys;
+			for (int32 Node = 0; Node + 1 < Polyline->NumNodes(); ++Node)
+			{
+				if (Kind == 10 || Chance(Random) < 0.5)
+				{
+					FBFSelectionKey Key;
+					Key.MainObject = Polyline;
+					Key.KeyType = EBFSelectionKeyType::LineSegment;
+					Key.SubObject1 = Polyline->GetNodes()[static_cast<size_t>(Node)];
+					Key.SubObject2 = Polyline->GetNodes()[static_cast<size_t>(Node + 1)];
+					Key.SubObjIndex1 = Node;
+					Key.SubObjIndex2 = Node + 1;
+					Keys.push_back(Key);
+				}
+			}
+			if (Chance(Random) < 0.5)
+			{
+				const FVector2D Offset = RandomPoint(300.0) - FVector2D(150.0, 150.0);
+				Polyline->OffsetObjectPosition(Keys, FVector(Offset.X, Offset.Y, 0.0));
+			}
+			else
+			{
+				const FVector2D Pivot = RandomPoint(1000.0);
+				Polyline->RotateObject(Keys, FVector(Pivot.X, Pivot.Y, 0.0), static_cast<float>(Chance(Random) * 90.0));
+			}
+			if (Chance(Random) < 0.4)
+			{
+				// One node moved on its own before the index reads the box the move left.
+				UBFNodeData* Node = Polyline->GetNodes()[0];
+				Node->SetNodeCoords(Node->GetNodeCoords() + RandomPoint(800.0) - FVector2D(400.0, 400.0));
+				LastMovedAlone = Node;
+			}
 		}
 		else if (Kind == 9 && Polyline != nullptr)
 		{
@@ -157,7 +194,12 @@ protected:
 			const float Tolerance = Probe % 4 == 3 ? 1500.0f : std::uniform_real_distribution<float>(0.5f, 40.0f)(Random);
 			FVector2D Cursor = RandomPoint(1100.0);
 			UBFPolyLineData* Polyline = AnyPolyline();
-			if (Probe % 2 == 0 && Polyline != nullptr && Polyline->NumNodes() > 0)
+			if (Probe == 0 && LastMovedAlone != nullptr)
+			{
+				// Where the last node moved on its own now lies.
+				Cursor = LastMovedAlone->GetNodeCoords() + RandomPoint(Tolerance) * 0.7;
+			}
+			else if (Probe % 2 == 0 && Polyline != nullptr && Polyline->NumNodes() > 0)
 			{
 				Cursor = Polyline->GetNodes()[0]->GetNodeCoords() + RandomPoint(Tolerance) * 0.7;
 			}
@@ -166,6 +208,7 @@ protected:
 	}
 
 	UBFKeyPlanData* KeyPlan = nullptr;
+	UBFNodeData* LastMovedAlone = nullptr;
 	std::mt19937 Random;
 	std::uniform_real_distribution<double> Coordinate{0.0, 1.0};
 	std::uniform_real_distribution<double> Chance{0.0, 1.0};
@@ -192,6 +235,7 @@ TEST_F(KeyPlanSnapIndex, RandomPlansAndEditsSnapAsAskingEveryPolyline)
 			ExpectSameRecordsAround("seed " + std::to_string(Seed) + ", round " + std::to_string(Round));
 		}
 		KeyPlan = UBFKeyPlanData::CreateKeyPlan(Project(), Project(), "Plan " + std::to_string(Seed));
+		LastMovedAlone = nullptr;
 	}
 	EXPECT_GT(Records, 1000u) << "the cursors meet records";
 }

@@ -273,6 +273,11 @@ TEST_F(TransformOperation, ValidKeysAskedAgainAfterEachChangeAreTheOnesAFreshChe
 		{"a node marked as garbage", [&] { Node(Spoilt, 2)->MarkAsGarbage(); }, 6},
 		{"strict deletion, where being deleted is not enough", [&] { Strict = std::make_unique<FBFScopedFeatureFlags>("-enablefeatures=StrictUObjectDeletion"); }, 7},
 		{"strict deletion off again", [&] { Strict.reset(); }, 6},
+		// The list gives its last answers again while no object went or came back.
+		{"asked again with nothing changed", [] {}, 6},
+		{"asked again after a node moved", [&] { Node(Kept, 1)->SetNodeCoords(FVector2D(120, 10)); }, 6},
+		{"the garbage node taken back", [&] { Node(Spoilt, 2)->ClearGarbage(); }, 7},
+		{"a node of the kept polyline marked as garbage", [&] { Node(Kept, 0)->MarkAsGarbage(); }, 5},
 	};
 	// One list kept across the changes, as a gesture keeps its keys across its steps.
 	FBFWeakKeyList List(Keys);
