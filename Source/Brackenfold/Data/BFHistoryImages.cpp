@@ -11,7 +11,8 @@
 
 namespace
 {
-	// What a copy of the key plan would copy: live children not held back from duplication.
+	// What a copy of the key plan would copy: live children not held back from duplication, nor
+	// transient (a tool's widgets).
 	template <typename PointerType> std::vector<UBFBaseDataObject*> CopiedChildren(const std::vector<PointerType>& Children)
 	{
 		std::vector<UBFBaseDataObject*> Copied;
@@ -20,7 +21,7 @@ namespace
 		{
 			UBFBaseDataObject* Object = Child.Get();
 			if (Object != nullptr && IsValid(Object) && !Object->IsUnreachable()
-				&& !Object->HasAnyFlags(RF_DuplicateTransient | RF_NonPIEDuplicateTransient))
+				&& !Object->HasAnyFlags(RF_Transient | RF_DuplicateTransient | RF_NonPIEDuplicateTransient))
 			{
 				Copied.push_back(Object);
 			}

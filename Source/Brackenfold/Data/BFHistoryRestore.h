@@ -3,6 +3,8 @@
 
 #include <vector>
 
+class UBFBaseDataObject;
+class UBFKeyPlanData;
 class UBFProjectData;
 class UObject;
 
@@ -13,4 +15,7 @@ void RegisterAll(UBFProjectData* Project, const std::vector<UObject*>& Objects);
 // Registers every data object among Objects in the project, then rebinds each restorable one:
 // the registry is not copied with a snapshot.
 void RegisterAndRestore(UBFProjectData* Project, const std::vector<UObject*>& Objects);
+// A child new in the key plan's lists (a canvas item, a space, a deck region): it and what it holds
+// registered and restored, bound to the key plan, a polyline also to the levels that show the key plan.
+void BindKeyPlanChild(UBFBaseDataObject* Child, UBFKeyPlanData& KeyPlan, UBFProjectData& Project);
 }

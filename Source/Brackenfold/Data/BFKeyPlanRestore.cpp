@@ -111,7 +111,16 @@ namespace
 		}
 		for (UBFBaseDataObject* Child : Current)
 		{
-			if (!Kept.Contains(Child))
+			if (Kept.Contains(Child))
+			{
+				continue;
+			}
+			// A tool's widgets are no part of any snapshot: they stay as they are.
+			if (Child->HasAnyFlags(RF_Transient))
+			{
+				Out.Children.push_back(Child);
+			}
+			else
 			{
 				Out.LeftOut.push_back(Child);
 			}
@@ -190,35 +199,6 @@ namespace
 			Deleteable->MarkForDeletion();
 		}
 		Child->UnbindDataEvents();
-	}
-
-	void BindCopy(UBFBaseDataObject* Copy, UBFKeyPlanData& KeyPlan, UBFProjectData& Project)
-	{
-		std::vector<UObject*> Restored{Copy};
-		GetObjectsWithOuter(Copy, Restored, /*bIncludeNestedObjects=*/true);
-		BFHistoryRestore::RegisterAndRestore(&Project, Restored);
-		if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Copy))
-		{
-			KeyPlan.BindPolylineEvents(Polyline);
-			if (UBFBuildingData* Building = KeyPlan.GetOwningBuilding())
-			{
-				for (UBFLevelData* Level : Building->GetLevels())
-				{
-					if (Level != nullptr && Level->KeyPlan == &KeyPlan)
-					{
-						Level->BindCanvasItem(Polyline);
-					}
-				}
-			}
-		}
-		else if (UBFSpaceData* Space = Cast<UBFSpaceData>(Copy))
-		{
-			KeyPlan.BindSpaceEvents(Space);
-		}
-		else if (UBFDeckRegion* Region = Cast<UBFDeckRegion>(Copy))
-		{
-			KeyPlan.BindDeckRegionEvents(Region);
-		}
 	}
 
 	template <typename T> std::vector<TObjectPtr<T>> Typed(const std::vector<UBFBaseDataObject*>& Children)
@@ -334,7 +314,7 @@ namespace BFKeyPlanRestore
 		{
 			for (const auto& [Copy, Image] : List->Copies)
 			{
-				BindCopy(Copy, Live, Project);
+				BFHistoryRestore::BindKeyPlanChild(Copy, Live, Project);
 				if (Owner != nullptr)
 				{
 					QueueWhole(Copy, *Owner);

@@ -3,9 +3,12 @@
 #include "Platform/Object/ObjectDuplication.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanHolding.h"
 #include "Source/Brackenfold/Data/BFKeyPlanSnapshot.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -32,16 +35,69 @@ namespace
 void UBFProjectHistoryData::SaveStateBeforeModification(
 	const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo)
 {
-	if (Project == nullptr && KeyPlan == nullptr)
+	std::vector<UBFKeyPlanData*> KeyPlans;
+	if (KeyPlan != nullptr)
+	{
+		KeyPlans.push_back(KeyPlan);
+	}
+	Record(Description, Tool, Project, std::move(KeyPlans), bClearRedo);
+}
+
+void UBFProjectHistoryData::SaveStateBeforeChanging(
+	const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, const std::vector<UBFBaseDataObject*>& Objects)
+{
+	std::vector<UBFKeyPlanData*> KeyPlans;
+	for (const UBFBaseDataObject* Object : Objects)
+	{
+		UBFKeyPlanData* KeyPlan = BFKeyPlanHolding(Object);
+		if (KeyPlan == nullptr)
+		{
+			KeyPlans.clear();
+			break;
+		}
+		if (std::find(KeyPlans.begin(), KeyPlans.end(), KeyPlan) == KeyPlans.end())
+		{
+			KeyPlans.push_back(KeyPlan);
+		}
+	}
+	const bool bKeyPlanStep = !KeyPlans.empty();
+	Record(Description, Tool, Project, std::move(KeyPlans), /*bClearRedo=*/true);
+	if (bKeyPlanStep)
+	{
+		for (const UBFBaseDataObject* Object : Objects)
+		{
+			Images.NoteChanged(Object);
+		}
+	}
+}
+
+void UBFProjectHistoryData::Record(
+	const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, std::vector<UBFKeyPlanData*> KeyPlans, bool bClearRedo)
+{
+	if (Project == nullptr && KeyPlans.empty())
 	{
 		return;
 	}
-	const bool bDuplicateProject = KeyPlan == nullptr || HistoryStack.empty() || HistoryStack.back().EntryKeyplanData == nullptr;
-	WatchChangesOf(Project != nullptr ? Project->GetChangeBroker() : KeyPlan->GetChangeBroker());
-	if (KeyPlan == nullptr)
+	const FBFProjectHistoryEntry* Top = HistoryStack.empty() ? nullptr : &HistoryStack.back();
+	// After an edit that may have changed anything, only a copy of the project brings a redo back.
+	const bool bAfterProjectStep = Top != nullptr && Top->EntryKeyplanData == nullptr;
+	const bool bDuplicateProject = KeyPlans.empty() || bAfterProjectStep;
+	WatchChangesOf(Project != nullptr ? Project->GetChangeBroker() : KeyPlans.front()->GetChangeBroker());
+	if (KeyPlans.empty())
 	{
-		// An edit beyond one key plan may change children without a report.
+		// An edit beyond key plans may change children without a report.
 		Images.Clear();
+	}
+	else if (Top != nullptr && Project != nullptr)
+	{
+		for (const UBFKeyPlanSnapshot* Before : Top->KeyPlanSnapshots())
+		{
+			UBFKeyPlanData* KeyPlan = Project->FindObjectByGuid<UBFKeyPlanData>(Before->GetObjectId());
+			if (KeyPlan != nullptr && std::find(KeyPlans.begin(), KeyPlans.end(), KeyPlan) == KeyPlans.end())
+			{
+				KeyPlans.push_back(KeyPlan);
+			}
+		}
 	}
 
 	FBFProjectHistoryEntry Entry;
@@ -51,9 +107,17 @@ void UBFProjectHistoryData::SaveStateBeforeModification(
 	{
 		Entry.EntryProjectData = DuplicateUnbound(Project, this);
 	}
-	if (KeyPlan != nullptr)
+	for (UBFKeyPlanData* KeyPlan : KeyPlans)
 	{
-		Entry.EntryKeyplanData = Images.Capture(*KeyPlan, this);
+		UBFKeyPlanSnapshot* Snapshot = Images.Capture(*KeyPlan, this);
+		if (Entry.EntryKeyplanData == nullptr)
+		{
+			Entry.EntryKeyplanData = Snapshot;
+		}
+		else
+		{
+			Entry.FurtherKeyPlans.emplace_back(Snapshot);
+		}
 	}
 	Entry.Timestamp = FDateTime::Now();
 	PushCapped(HistoryStack, std::move(Entry));
@@ -163,6 +227,7 @@ IMPLEMENT_STRUCT(FBFProjectHistoryEntry, "/Script/Brackenfold")
 	Struct.Property("Timestamp", &ThisStruct::Timestamp);
 	Struct.Property("EntryProjectData", &ThisStruct::EntryProjectData);
 	Struct.Property("EntryKeyplanData", &ThisStruct::EntryKeyplanData);
+	Struct.Property("FurtherKeyPlans", &ThisStruct::FurtherKeyPlans);
 }
 
 IMPLEMENT_CLASS(UBFProjectHistoryData, "/Script/Brackenfold")

@@ -28,12 +28,19 @@ class UBFProjectHistoryData : public UObject
 public:
 	static constexpr int32 MaxEntries = 256;
 
-	// Records the state before an edit: a duplicate of the project and a snapshot of the key plan
-	// when one is given, only the key-plan snapshot when the top entry already holds one. With
-	// bClearRedo (a new edit) the project is marked dirty, the redo stack emptied and the history
-	// marked changed since its last entry.
+	// Records the state before an edit: with a key plan, a snapshot of it beside those of the key
+	// plans the top entry holds (the edit before changed them); without one, or right after a step
+	// that holds no key plan, also a duplicate of the project. With bClearRedo (a new edit) the
+	// project is marked dirty, the redo stack emptied and the history marked changed since its last
+	// entry.
 	void SaveStateBeforeModification(
 		const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, UBFKeyPlanData* KeyPlan, bool bClearRedo);
+	// Records the state before an edit of the objects, as a new edit: when each lies inside a child
+	// of a key plan (a canvas item, a space, a deck region), snapshots of those key plans, whose
+	// images of the objects' children are not trusted again (the edit may change them unreported);
+	// else as an edit without a key plan.
+	void SaveStateBeforeChanging(
+		const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, const std::vector<UBFBaseDataObject*>& Objects);
 	// Records the state reached since the last entry ("Completed: " and the top description), so that
 	// a redo can come back to it; only while the history is marked changed since its last entry.
 	// After a key-plan edit (the top entry holds a key-plan snapshot) that state is a snapshot of the
@@ -59,6 +66,8 @@ public:
 	TBFNamedEvent<> OnProjectHistoryChanged;
 
 private:
+	void Record(const std::string& Description, TSubclassOf<UObject> Tool, UBFProjectData* Project, std::vector<UBFKeyPlanData*> KeyPlans,
+		bool bClearRedo);
 	// Follows the changes reported in the project, whose unchanged children the snapshots share;
 	// without a broker nothing is shared.
 	void WatchChangesOf(UBFDataObjectChangeBroker* Broker);

@@ -17,28 +17,34 @@
 
 #include <vector>
 
+std::vector<UBFKeyPlanSnapshot*> FBFProjectHistoryEntry::KeyPlanSnapshots() const
+{
+	std::vector<UBFKeyPlanSnapshot*> Snapshots;
+	if (EntryKeyplanData != nullptr)
+	{
+		Snapshots.push_back(EntryKeyplanData.Get());
+	}
+	for (const TObjectPtr<UBFKeyPlanSnapshot>& Further : FurtherKeyPlans)
+	{
+		if (Further != nullptr)
+		{
+			Snapshots.push_back(Further.Get());
+		}
+	}
+	return Snapshots;
+}
+
 void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 {
-	if (Project == nullptr || EntryKeyplanData == nullptr)
+	const std::vector<UBFKeyPlanSnapshot*> Snapshots = KeyPlanSnapshots();
+	if (Project == nullptr || Snapshots.empty())
 	{
 		return;
 	}
 	FBFChangeBrokerBatchScope Batch(Project->GetChangeBroker());
-	UBFKeyPlanData* Live = Project->FindObjectByGuid<UBFKeyPlanData>(EntryKeyplanData->GetObjectId());
-	UBFBuildingData* Building = Live != nullptr ? Cast<UBFBuildingData>(Live->GetOuter()) : nullptr;
 	UBFDataOwner* Owner = Project->GetDataOwner();
 	UBFProjectHistoryData* History = Owner != nullptr ? Owner->ProjectHistory.Get() : nullptr;
-	if (Building == nullptr || History == nullptr)
-	{
-		BF_REPORT_FAILED_ASSERTION("FBFProjectHistoryEntry::RestoreKeyPlan: key plan %s is not a live key plan of a building",
-			EntryKeyplanData->GetObjectId().ToString().c_str());
-		return;
-	}
-	if (Building->IsStashed())
-	{
-		Building->Unstash();
-	}
-	UBFToolsManagerComponent* Tools = Owner->GetToolsManager();
+	UBFToolsManagerComponent* Tools = Owner != nullptr ? Owner->GetToolsManager() : nullptr;
 	UBFSelectionData* Selection = Tools != nullptr ? Tools->SelectionData.Get() : nullptr;
 	// Kept by ids, so that the keys outlive the children replaced.
 	std::vector<FBFWeakRefSelectionKey> SavedSelection;
@@ -49,7 +55,22 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 			SavedSelection.emplace_back(Key);
 		}
 	}
-	BFKeyPlanRestore::Apply(*EntryKeyplanData, *Live, *Project, History->GetImages());
+	for (const UBFKeyPlanSnapshot* Snapshot : Snapshots)
+	{
+		UBFKeyPlanData* Live = Project->FindObjectByGuid<UBFKeyPlanData>(Snapshot->GetObjectId());
+		UBFBuildingData* Building = Live != nullptr ? Cast<UBFBuildingData>(Live->GetOuter()) : nullptr;
+		if (Building == nullptr || History == nullptr)
+		{
+			BF_REPORT_FAILED_ASSERTION("FBFProjectHistoryEntry::RestoreKeyPlan: key plan %s is not a live key plan of a building",
+				Snapshot->GetObjectId().ToString().c_str());
+			continue;
+		}
+		if (Building->IsStashed())
+		{
+			Building->Unstash();
+		}
+		BFKeyPlanRestore::Apply(*Snapshot, *Live, *Project, History->GetImages());
+	}
 	if (Selection != nullptr)
 	{
 		std::vector<FBFSelectionKey> Reselected;
@@ -66,9 +87,16 @@ void FBFProjectHistoryEntry::RestoreKeyPlan(UBFProjectData* Project) const
 UBFBaseDataObject* FBFProjectHistoryEntry::FindObjectByGuid(const FGuid& Guid) const
 {
 	const bool bSkipGarbage = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::StrictUObjectDeletion);
-	if (EntryProjectData == nullptr)
+	if (EntryProjectData != nullptr)
 	{
-		return EntryKeyplanData != nullptr ? EntryKeyplanData->FindObjectByGuid(Guid, bSkipGarbage) : nullptr;
+		return BFFindDataObjectInside(EntryProjectData.Get(), Guid, bSkipGarbage);
 	}
-	return BFFindDataObjectInside(EntryProjectData.Get(), Guid, bSkipGarbage);
+	for (const UBFKeyPlanSnapshot* Snapshot : KeyPlanSnapshots())
+	{
+		if (UBFBaseDataObject* Found = Snapshot->FindObjectByGuid(Guid, bSkipGarbage))
+		{
+			return Found;
+		}
+	}
+	return nullptr;
 }

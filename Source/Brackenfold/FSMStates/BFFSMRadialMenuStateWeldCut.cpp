@@ -65,7 +65,7 @@ void WeldOrCut(const std::vector<FBFSelectionKey>& Keys, UBFProjectHistoryData* 
 	auto Record = [&](const char* Description) {
 		if (History != nullptr)
 		{
-			History->SaveStateBeforeModification(Description, UBFTool::StaticClass(), Project, nullptr, /*bClearRedo=*/true);
+			History->SaveStateBeforeChanging(Description, UBFTool::StaticClass(), Project, {Target});
 		}
 	};
 	if (!Target->IsClosed() && Role->CanClose())

@@ -5,7 +5,10 @@
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/BFHistoryRestore.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
@@ -14,6 +17,7 @@
 #include "Source/Brackenfold/Data/Structures/BFClipboardText.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
@@ -36,10 +40,10 @@ std::shared_ptr<BFSchema::polyline> Clone(const std::shared_ptr<BFSchema::polyli
 }
 
 // The polylines created, in the content's order, inside the target's canvas items.
-std::vector<FBFDataObjectKey> CreateLines(
+std::vector<UBFPolyLineData*> CreateLines(
 	const std::vector<std::shared_ptr<BFSchema::polyline>>& Lines, UBFFocusableDataObject& Target, FBFCanvasArray& Items, UBFProjectData& Project)
 {
-	std::vector<FBFDataObjectKey> Created;
+	std::vector<UBFPolyLineData*> Created;
 	UObject* ContentOwner = Target.GetCanvasOwner();
 	for (const std::shared_ptr<BFSchema::polyline>& Line : Lines)
 	{
@@ -50,9 +54,32 @@ std::vector<FBFDataObjectKey> CreateLines(
 		}
 		Polyline->InitFromCrdt(*Line, &Project);
 		Items.Add(Polyline);
-		Created.emplace_back(Polyline);
+		Created.push_back(Polyline);
 	}
 	return Created;
+}
+
+// The pasted lines as the key plan's new children: registered and bound, for the shared document,
+// and above every other line in their copied order (a copy's priorities are its original's).
+void JoinKeyPlan(const std::vector<UBFPolyLineData*>& Polylines, UBFKeyPlanData& KeyPlan, UBFProjectData& Project)
+{
+	for (UBFPolyLineData* Polyline : Polylines)
+	{
+		BFHistoryRestore::BindKeyPlanChild(Polyline, KeyPlan, Project);
+	}
+	UBFPolyLineData::ReassignPriorities(Polylines);
+	UBFDataOwner* Owner = Project.GetDataOwner();
+	for (UBFPolyLineData* Polyline : Polylines)
+	{
+		if (Owner != nullptr)
+		{
+			Owner->QueueOutgoingChange(Polyline->GetChangePath());
+		}
+	}
+	if (UBFDataObjectChangeBroker* Broker = Project.GetChangeBroker())
+	{
+		Broker->NoteReferencesChanged(&KeyPlan);
+	}
 }
 }
 
@@ -125,20 +152,34 @@ FBFClipboardPasteResult FBFClipboard::Paste(
 		}
 	}
 
+	// Into a key plan the step and the joining cost what the paste adds: the undo keeps the key plan
+	// (sharing its unchanged children) and only the new lines join the project.
+	UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(Target->GetCanvasOwner());
 	UBFProjectHistoryData* History = bToolOwnCopy ? nullptr : ToolsManager->GetProjectHistory();
 	if (History != nullptr)
 	{
-		History->SaveStateBeforeModification("Pasting Objects", nullptr, Project, nullptr, /*bClearRedo=*/true);
+		History->SaveStateBeforeModification("Pasting Objects", nullptr, Project, KeyPlan, /*bClearRedo=*/true);
 	}
 	{
 		FBFEventContext Context("Pasting");
 		const FBFChangeBrokerBatchScope Batch(ToolsManager->GetChangeBroker());
-		Result.Created = CreateLines(Lines, *Target, *Items, *Project);
-		if (!Result.Created.empty() && UBFPolyLineData::HasDuplicatePriorities(Project))
+		const std::vector<UBFPolyLineData*> Created = CreateLines(Lines, *Target, *Items, *Project);
+		for (UBFPolyLineData* Polyline : Created)
 		{
-			UBFPolyLineData::ReassignAllPriorities(Project->AppState);
+			Result.Created.emplace_back(Polyline);
 		}
-		Project->RestoreObjects();
+		if (KeyPlan != nullptr)
+		{
+			JoinKeyPlan(Created, *KeyPlan, *Project);
+		}
+		else
+		{
+			if (!Result.Created.empty() && UBFPolyLineData::HasDuplicatePriorities(Project))
+			{
+				UBFPolyLineData::ReassignAllPriorities(Project->AppState);
+			}
+			Project->RestoreObjects();
+		}
 	}
 
 	if (OutSelection != nullptr)

@@ -213,7 +213,7 @@ FBFBindingCallbackResponse FBFPropertiesController::HandleSetProperty(const FJso
 		const UBFToolsManagerComponent* Tools = Owner != nullptr ? Owner->GetToolsManager() : nullptr;
 		if (UBFProjectHistoryData* History = Tools != nullptr ? Tools->GetProjectHistory() : nullptr)
 		{
-			History->SaveStateBeforeModification(UndoDescription(Update.Property, Objects.size()), nullptr, Project, nullptr, /*bClearRedo=*/true);
+			History->SaveStateBeforeChanging(UndoDescription(Update.Property, Objects.size()), nullptr, Project, Objects);
 		}
 	}
 	std::vector<UClass*> ChangedClasses;

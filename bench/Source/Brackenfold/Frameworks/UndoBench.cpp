@@ -1,7 +1,9 @@
-// The undo history of a move on a focused level of N open polylines of 20 nodes: the mouse-down
-// that records the step (a key-plan step after an earlier one, as every move after the first),
-// the move of one polyline, and the undo that walks it back, then the analysis it set off (the
-// game-thread tasks). Milliseconds per mouse-down, undo and analysis; growth per decade last.
+// The undo history on a focused level of N open polylines of 20 nodes. A move: the mouse-down that
+// records the step (a key-plan step after an earlier one, as every move after the first), the move
+// of one polyline, and the undo that walks it back, then the analysis it set off (the game-thread
+// tasks). A property change: the step the property panel records for the one polyline it changes
+// (here its closed flag) and the undo of it. Milliseconds per step, undo and analysis; growth per
+// decade last.
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFHistoryStep.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -71,7 +73,7 @@ namespace
 			const FBFEventContext Event("History Action");
 			BFHistoryStep::Undo(*Owner);
 		};
-		// The first move's step also copies the project; every later one holds the key plan alone.
+		// The first move's step copies every polyline; every later one shares the unchanged ones.
 		MouseDown();
 		Move();
 		double MouseDownMs = 0.0;
@@ -93,4 +95,54 @@ namespace
 		FBenchGrowth::Record("BM_UndoOfAMove analysis", NumPolylines, AnalysisMs / Iterations / 1000.0);
 	}
 	BENCHMARK(BM_UndoOfAMove)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+	void BM_UndoOfAPropertyChange(benchmark::State& State)
+	{
+		const FBFScopedFeatureFlags Flags("");
+		const int32 NumPolylines = static_cast<int32>(State.range(0));
+		FBenchFocusedLevel Scene;
+		const std::vector<UBFPolyLineData*> Lines = AddOpenLines(Scene, NumPolylines);
+		Scene.Finish();
+		UBFDataOwner* Owner = Scene.Controller->ProjectDataOwner;
+		UBFProjectHistoryData* History = Owner->ProjectHistory;
+		int32 Step = 0;
+		UBFPolyLineData* Changed = nullptr;
+		auto Record = [&] {
+			const FBFEventContext Event("PropertyUpdate");
+			Changed = Lines[static_cast<size_t>(Step++ % NumPolylines)];
+			History->SaveStateBeforeChanging("Set Closed", nullptr, Scene.Project, {Changed});
+		};
+		auto Change = [&] {
+			{
+				const FBFEventContext Event("PropertyUpdate");
+				Changed->SetClosed(!Changed->IsClosed());
+			}
+			ProcessGameThreadTasks();
+		};
+		auto Undo = [&] {
+			const FBFEventContext Event("History Action");
+			BFHistoryStep::Undo(*Owner);
+		};
+		// The images of the level's polylines exist from the first step on, as in a session.
+		Record();
+		Change();
+		double RecordMs = 0.0;
+		double UndoMs = 0.0;
+		double AnalysisMs = 0.0;
+		for (auto _ : State)
+		{
+			RecordMs += Millis(Record);
+			Change();
+			UndoMs += Millis(Undo);
+			AnalysisMs += Millis([] { ProcessGameThreadTasks(); });
+		}
+		const double Iterations = static_cast<double>(State.iterations());
+		State.counters["step_ms"] = RecordMs / Iterations;
+		State.counters["undo_ms"] = UndoMs / Iterations;
+		State.counters["analysis_ms"] = AnalysisMs / Iterations;
+		FBenchGrowth::Record("BM_UndoOfAPropertyChange step", NumPolylines, RecordMs / Iterations / 1000.0);
+		FBenchGrowth::Record("BM_UndoOfAPropertyChange undo", NumPolylines, UndoMs / Iterations / 1000.0);
+		FBenchGrowth::Record("BM_UndoOfAPropertyChange analysis", NumPolylines, AnalysisMs / Iterations / 1000.0);
+	}
+	BENCHMARK(BM_UndoOfAPropertyChange)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 }

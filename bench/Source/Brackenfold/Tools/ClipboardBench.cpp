@@ -1,7 +1,7 @@
 // The selection clipboard on a focused level of 1000 open polylines of 20 nodes, all selected:
 // one copy (collection, schema objects, the JSON text on the system clipboard) and one paste back
 // into the level (reading and checking the text, new identities, the undo snapshot, creation,
-// re-registration of the whole project, the move to the cursor and the new selection):
+// joining of the new lines, the move to the cursor and the new selection):
 // milliseconds each (ms_per_call). Each paste adds 1000 lines, so later pastes work on a larger
 // project. Part of the tools benchmark, whose main is the select tool's.
 #include "Platform/Framework/Desktop/InProcessClipboard.h"

@@ -48,7 +48,8 @@ TEST_F(ProjectHistory, AKeyPlanEditAfterAnotherStoresOnlyTheKeyPlan)
 	Record("First key-plan edit", KeyPlan);
 	Record("Second key-plan edit", KeyPlan);
 	ASSERT_EQ(History->HistoryStack.size(), 2u);
-	EXPECT_NE(History->HistoryStack[0].EntryProjectData, nullptr);
+	// The first step too: nothing before it changed anything beyond the key plan.
+	EXPECT_EQ(History->HistoryStack[0].EntryProjectData, nullptr);
 	EXPECT_NE(History->HistoryStack[0].EntryKeyplanData, nullptr);
 	EXPECT_EQ(History->HistoryStack[1].EntryProjectData, nullptr);
 	ASSERT_NE(History->HistoryStack[1].EntryKeyplanData, nullptr);

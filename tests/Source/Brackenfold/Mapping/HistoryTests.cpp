@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -116,6 +118,49 @@ TEST_F(History, ThreeEditsThreeUndosThreeRedos)
 	EXPECT_TRUE(Stacks()->RedoStack.empty());
 	Undo();
 	EXPECT_EQ(State(), Expected[0]);
+}
+
+// Steps on two key plans in turn and one beyond them: each undo and each redo comes to the state
+// the edits passed through, whichever key plan the steps around it hold.
+TEST_F(History, StepsOnKeyPlansInTurnUndoAndRedoThroughEveryState)
+{
+	UBFKeyPlanData* Podium = UBFKeyPlanData::CreateKeyPlan(Project(), Building(), "Podium");
+	Building()->AddKeyPlan(Podium);
+	const FGuid PodiumId = Podium->GetObjectId();
+	const auto Rename = [this](const FGuid& Id, const std::string& Name) {
+		UBFKeyPlanData* KeyPlan = Project()->FindObjectByGuid<UBFKeyPlanData>(Id);
+		Stacks()->SaveStateBeforeModification("Rename key plan", nullptr, Project(), KeyPlan, /*bNewEdit=*/true);
+		KeyPlan->Name = Name;
+	};
+	using FState = std::tuple<std::string, std::string, std::string>;
+	const auto Now = [&] {
+		return FState{Building()->BuildingDescription, SharedKeyPlan()->Name, Project()->FindObjectByGuid<UBFKeyPlanData>(PodiumId)->Name};
+	};
+	std::vector<FState> States{Now()};
+	const std::function<void()> Edits[] = {
+		[&] { Rename(SharedKeyPlanId, "Typical B"); },
+		[&] { Rename(PodiumId, "Podium B"); },
+		[&] { Rename(SharedKeyPlanId, "Typical C"); },
+		[&] { EditDescription("Tower B"); },
+		[&] { Rename(PodiumId, "Podium C"); },
+		[&] { Rename(SharedKeyPlanId, "Typical D"); },
+	};
+	for (const std::function<void()>& Edit : Edits)
+	{
+		Edit();
+		States.push_back(Now());
+	}
+	EXPECT_EQ(Stacks()->HistoryStack.front().EntryProjectData, nullptr) << "the first step holds its key plan alone";
+	for (size_t Step = States.size() - 1; Step-- > 0;)
+	{
+		Undo();
+		EXPECT_EQ(Now(), States[Step]) << "undone to state " << Step;
+	}
+	for (size_t Step = 1; Step < States.size(); ++Step)
+	{
+		Redo();
+		EXPECT_EQ(Now(), States[Step]) << "redone to state " << Step;
+	}
 }
 
 TEST_F(History, TheRedoStackKeepsTheNewest256)

@@ -1,18 +1,25 @@
 // Undo and redo on the road an edit takes in the application: the edit records its step in the
-// history first, as its tool does (a key-plan step, or a project step as the property panel
-// records it), the data owner's changes reach the page's document through the relay, and the
-// history action's undo and redo walk them back and forth. After each undo the project and the
-// page's document are those of a copy taken before the edit, compared whole; the undo writes to
-// the document only the records it restores, and the page sees only those change.
+// history first, as its tool does (a key-plan step, a project step, or the step the paste, the
+// property panel and the weld record for the objects they change), the data owner's changes reach
+// the page's document through the relay, and the history action's undo and redo walk them back and
+// forth. After each undo the project and the page's document are those of a copy taken before the
+// edit, compared whole; the undo writes to the document only the records it restores, and the page
+// sees only those change.
 #include "tests/Source/Brackenfold/ModelEndToEnd/PageWorld.h"
 
+#include "Platform/Framework/Desktop/InProcessClipboard.h"
+#include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFHistoryStep.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectHistoryData.h"
+#include "Source/Brackenfold/Data/BFSelectionData.h"
+#include "Source/Brackenfold/Data/Structures/BFClipboard.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Tools/BFMoveTool.h"
+#include "Source/Brackenfold/Tools/BFTool.h"
 
 #include <functional>
 #include <map>
@@ -48,6 +55,11 @@ namespace
 					LineIds.push_back(Polyline->GetObjectId());
 				}
 			}
+			// The level in focus, where a paste goes.
+			UBFDesignCanvas* Canvas = ProjectData()->DesignOptions.front()->Canvas;
+			UBFBuildingPlacementData* Placement = Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>().front();
+			ASSERT_TRUE(World->Owner()->GetToolsManager()->FocusManager->SetNewFocusChain(
+				ProjectData(), {ProjectData()->DesignOptions.front(), Placement, Building->GetLevels().front()}));
 			Settle();
 			// Besides the key plan's boundary and the building's bay.
 			ASSERT_EQ(PageLines(PageDocument()).size(), static_cast<size_t>(NumLines + 2));
@@ -74,11 +86,41 @@ namespace
 			}
 		}
 
-		// A step as the move tool records it at mouse-down, or as the property panel records its own.
+		// A step as the move tool records it at mouse-down, or as a step beyond the key plan.
 		void RecordStep(bool bKeyPlanStep)
 		{
 			History()->SaveStateBeforeModification(
 				"Edit", UBFMoveTool::StaticClass(), World->Project(), bKeyPlanStep ? KeyPlan() : nullptr, true);
+		}
+
+		// The polylines copied and pasted back into the focused level, as the paste shortcut does it:
+		// the ids of the new ones.
+		std::set<FGuid> CopyAndPaste(const std::vector<int32>& Indices)
+		{
+			UBFToolsManagerComponent* Tools = World->Owner()->GetToolsManager();
+			UBFDesignCanvas* Canvas = ProjectData()->DesignOptions.front()->Canvas;
+			UBFBuildingPlacementData* Placement = Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>().front();
+			UBFLevelData* Level = Building()->GetLevels().front();
+			std::vector<FBFSelectionKey> Keys;
+			for (int32 Index : Indices)
+			{
+				FBFSelectionKey& Key = Keys.emplace_back();
+				Key.MainObject = Line(Index);
+				Key.KeyType = EBFSelectionKeyType::Object;
+				Key.ParentHierarchy = {KeyPlan(), Level, Placement, Canvas};
+			}
+			FInProcessClipboard SystemClipboard;
+			TScopedDesktopService<IClipboard> ClipboardScope(SystemClipboard);
+			FBFClipboard Clipboard;
+			Tools->SelectionData->SetObjectsSelected(Keys);
+			Clipboard.CopySelection(Tools->SelectionData);
+			std::set<FGuid> Pasted;
+			for (const FBFDataObjectKey& Key : Clipboard.Paste(Tools, ProjectData()).Created)
+			{
+				Pasted.insert(Key.GetGuid());
+			}
+			EXPECT_EQ(Pasted.size(), Indices.size());
+			return Pasted;
 		}
 
 		// The history action, with what it left for the document before the page takes it: the ids
@@ -216,10 +258,18 @@ namespace
 		std::vector<FGuid> LineIds;
 	};
 
+	// Who records the edit's step: the test, before it, as a key-plan or a project step; or the edit.
+	enum class EStep
+	{
+		KeyPlan,
+		Project,
+		Own
+	};
+
 	struct FEditCase
 	{
 		const char* Name;
-		bool bKeyPlanStep;
+		EStep Step;
 		// Makes the edit and answers the ids of the polylines it changed, added or deleted.
 		std::function<std::set<FGuid>(UndoOnThePage&)> Edit;
 	};
@@ -228,7 +278,7 @@ namespace
 TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhatItRestores)
 {
 	const FEditCase Cases[] = {
-		{"a move of half the plan", true,
+		{"a move of half the plan", EStep::KeyPlan,
 			[](UndoOnThePage& Test) {
 				std::set<FGuid> Moved;
 				for (int32 Index = 0; Index < NumLines; Index += 2)
@@ -239,7 +289,7 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 				}
 				return Moved;
 			}},
-		{"added polylines", true,
+		{"added polylines", EStep::KeyPlan,
 			[](UndoOnThePage& Test) {
 				std::set<FGuid> Added;
 				const FBFEventContext Drawing("Drawing a polyline");
@@ -252,7 +302,7 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 				}
 				return Added;
 			}},
-		{"deleted polylines", true,
+		{"deleted polylines", EStep::KeyPlan,
 			[](UndoOnThePage& Test) {
 				std::set<FGuid> Deleted;
 				const FBFEventContext Deleting("Deleting selected objects");
@@ -264,7 +314,28 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 				}
 				return Deleted;
 			}},
-		{"a role change", false,
+		{"a paste", EStep::Own, [](UndoOnThePage& Test) { return Test.CopyAndPaste({10, 11, 12, 13, 14}); }},
+		{"a role change from the property panel", EStep::Own,
+			[](UndoOnThePage& Test) {
+				UBFPolyLineData* Polyline = Test.Line(6);
+				const FBFEventContext Editing("PropertyUpdate");
+				Test.History()->SaveStateBeforeChanging("Set Role", nullptr, Test.ProjectData(), {Polyline});
+				std::shared_ptr<BFSchema::polyline> Record = Polyline->WriteCrdtObject();
+				Record->Role = BFSchema::EPolylineRole::Guide;
+				Polyline->ApplyCrdtShape(*Record, Test.ProjectData());
+				return std::set<FGuid>{Polyline->GetObjectId()};
+			}},
+		{"a weld", EStep::Own,
+			[](UndoOnThePage& Test) {
+				UBFPolyLineData* Polyline = Test.Line(9);
+				const FBFEventContext Welding("Welding");
+				Test.History()->SaveStateBeforeChanging("Wedling", UBFTool::StaticClass(), Test.ProjectData(), {Polyline});
+				Polyline->SetClosed(true);
+				return std::set<FGuid>{Polyline->GetObjectId()};
+			}},
+		// Steps beyond the key plan last: the analysis of a project copy put in place reports on
+		// polylines it did not change, whose images a key-plan undo after it no longer trusts.
+		{"a role change", EStep::Project,
 			[](UndoOnThePage& Test) {
 				UBFPolyLineData* Polyline = Test.Line(5);
 				std::shared_ptr<BFSchema::polyline> Record = Polyline->WriteCrdtObject();
@@ -273,7 +344,7 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 				Polyline->ApplyCrdtShape(*Record, Test.ProjectData());
 				return std::set<FGuid>{Polyline->GetObjectId()};
 			}},
-		{"a level's key plan replaced", false,
+		{"a level's key plan replaced", EStep::Project,
 			[](UndoOnThePage& Test) {
 				const FBFEventContext Editing("PropertyUpdate");
 				UBFKeyPlanData* Replacement = UBFKeyPlanData::CreateKeyPlan(Test.ProjectData(), Test.Building(), "Replacement");
@@ -295,7 +366,12 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 		const std::string ProjectBefore = Project();
 		const Any DocumentBefore = PageDocument();
 
-		RecordStep(Case.bKeyPlanStep);
+		if (Case.Step != EStep::Own)
+		{
+			RecordStep(Case.Step == EStep::KeyPlan);
+		}
+		// Only a step beyond the key plan puts a copy of the project in place.
+		const bool bExact = Case.Step != EStep::Project;
 		const std::set<FGuid> Touched = Case.Edit(*this);
 		Settle();
 		const std::string ProjectEdited = Project();
@@ -316,8 +392,8 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 		}
 		const UBFPolyLineData* UntouchedLine = Line(Untouched);
 		const std::set<FGuid> WrittenByUndo = HistoryAction(/*bUndo=*/true);
-		EXPECT_TRUE(Holds(ProjectBefore, DocumentBefore, Case.bKeyPlanStep)) << Case.Name;
-		if (Case.bKeyPlanStep)
+		EXPECT_TRUE(Holds(ProjectBefore, DocumentBefore, bExact)) << Case.Name;
+		if (bExact)
 		{
 			EXPECT_EQ(Line(Untouched), UntouchedLine) << Case.Name << ": the undo keeps what it does not restore";
 			EXPECT_EQ(Differing(PageLines(DocumentEdited), PageLines(PageDocument())), TouchedKeys) << Case.Name;
@@ -330,9 +406,9 @@ TEST_F(UndoOnThePage, EachUndoGivesBackTheProjectAndTheDocumentAndWritesOnlyWhat
 		}
 
 		HistoryAction(/*bUndo=*/false);
-		EXPECT_TRUE(Holds(ProjectEdited, DocumentEdited, Case.bKeyPlanStep)) << Case.Name << ", redone";
+		EXPECT_TRUE(Holds(ProjectEdited, DocumentEdited, bExact)) << Case.Name << ", redone";
 
 		HistoryAction(/*bUndo=*/true);
-		EXPECT_TRUE(Holds(ProjectBefore, DocumentBefore, Case.bKeyPlanStep)) << Case.Name << ", undone again";
+		EXPECT_TRUE(Holds(ProjectBefore, DocumentBefore, bExact)) << Case.Name << ", undone again";
 	}
 }

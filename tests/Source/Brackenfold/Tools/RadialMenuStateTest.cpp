@@ -4,6 +4,8 @@
 
 #include "Platform/Framework/Desktop/GenericWindow.h"
 #include "Source/Brackenfold/BFInputActionNames.h"
+#include "Source/Brackenfold/Data/BFHistoryStep.h"
+#include "Source/Brackenfold/Data/BFProjectHistoryData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFLengthMeasurePolylineRole.h"
 #include "Source/Brackenfold/FSMStates/BFFSMMoveState.h"
 #include "Source/Brackenfold/FSMStates/BFFSMRadialMenuState.h"
@@ -131,12 +133,22 @@ TEST_F(RadialMenu, WeldClosesAnOpenLineAndCutOpensAClosedOneAtItsSegment)
 		Select({Case.Key});
 		Open();
 		const size_t Before = HistorySize();
+		const bool bWasClosed = Case.Line->IsClosed();
+		const std::vector<FVector2D> Was = Coordinates(Case.Line);
 		Send("weld_cut");
 		EXPECT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>()) << Case.Name;
 		EXPECT_EQ(Case.Line->IsClosed(), Case.bClosed) << Case.Name;
 		EXPECT_EQ(Coordinates(Case.Line), Case.Nodes) << Case.Name;
 		EXPECT_EQ(HistorySize(), Before + 1) << Case.Name;
 		EXPECT_EQ(LastUndo(), Case.Undo) << Case.Name;
+		// The step keeps the line's key plan, and its undo gives the line back in place.
+		EXPECT_EQ(Owner()->ProjectHistory->HistoryStack.back().EntryProjectData, nullptr) << Case.Name;
+		{
+			const FBFEventContext Context("History Action");
+			EXPECT_TRUE(BFHistoryStep::Undo(*Owner())) << Case.Name;
+		}
+		EXPECT_EQ(Case.Line->IsClosed(), bWasClosed) << Case.Name << ", undone";
+		EXPECT_EQ(Coordinates(Case.Line), Was) << Case.Name << ", undone";
 	}
 }
 
