@@ -4,24 +4,26 @@ void FBFHalfEdgeSet::Add(const FBFHalfEdge& Record)
 {
 	Records.Add(Record);
 	HalfEdgesByFullEdge.FindOrAdd(Record.Key.Edge.GetVertexPair()).push_back(Record.Key);
-	FullEdgeByHalfEdge.Add(Record.Key, Record.Key.Edge);
+	bTwinSlots = false;
 }
 
 void FBFHalfEdgeSet::AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Second)
 {
-	Records.Add(First);
-	Records.Add(Second);
+	bool bFirstKnown = false;
+	bool bSecondKnown = false;
+	const FSetElementId FirstId = Records.Add(First, &bFirstKnown);
+	const FSetElementId SecondId = Records.Add(Second, &bSecondKnown);
 	std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
 	Listed.reserve(Listed.size() + 2);
 	Listed.push_back(First.Key);
 	Listed.push_back(Second.Key);
-	FullEdgeByHalfEdge.Add(First.Key, First.Key.Edge);
-	FullEdgeByHalfEdge.Add(Second.Key, Second.Key.Edge);
+	bTwinSlots = bTwinSlots && Second.Key == First.Key.GetTwin() && !bFirstKnown && !bSecondKnown && FirstId.AsInteger() % 2 == 0
+		&& SecondId.AsInteger() == FirstId.AsInteger() + 1 && Listed.size() == 2;
 }
 
 void FBFHalfEdgeSet::Reset()
 {
 	Records.Empty();
 	HalfEdgesByFullEdge.Empty();
-	FullEdgeByHalfEdge.Empty();
+	bTwinSlots = true;
 }

@@ -1,5 +1,5 @@
 // FBFHalfEdgeSet: the half-edges of a key-plan pipeline's simplified plan, with the half-edges of
-// each full edge and the full edge of each half-edge.
+// each full edge.
 #pragma once
 
 #include "Platform/Core/Containers/Map.h"
@@ -20,8 +20,14 @@ struct FBFHalfEdgeSet
 
 	[[nodiscard]] const FBFHalfEdge* Find(const FBFHalfEdgeKey& Key) const { return Records.Find(Key); }
 
+	// Whether the records came in twins, each pair new, through AddTwins alone: then the records in
+	// slots 2k and 2k + 1 are the two half-edges of one full edge, and that edge lists just those.
+	[[nodiscard]] bool HasTwinSlots() const { return bTwinSlots; }
+
 	TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs> Records;
 	// By the full edge's unordered vertex pair, its half-edge keys in the order added.
 	TMap<FBFGuidPairKey, std::vector<FBFHalfEdgeKey>, TBFUnorderedGuidPairMapKeyFuncs<std::vector<FBFHalfEdgeKey>>> HalfEdgesByFullEdge;
-	TMap<FBFHalfEdgeKey, FBFPlanEdge> FullEdgeByHalfEdge;
+
+private:
+	bool bTwinSlots = true;
 };

@@ -89,7 +89,6 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	const int32 NumHalfEdges = 2 * static_cast<int32>(FullEdges.size());
 	Data->HalfEdges.Records.Reserve(NumHalfEdges);
 	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
-	Data->HalfEdges.FullEdgeByHalfEdge.Reserve(NumHalfEdges);
 	// Each record reads only the simplified plan, so they are made in parallel and added in order.
 	std::vector<FBFHalfEdge> Made(static_cast<std::size_t>(NumHalfEdges));
 	ParallelFor("ParallelFor Task", static_cast<int32>(FullEdges.size()), 1024, [&](int32 Index) {
