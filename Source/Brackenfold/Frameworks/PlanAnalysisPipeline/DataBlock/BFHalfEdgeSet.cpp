@@ -1,5 +1,9 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 
+#include "Platform/Tasks/ParallelFor.h"
+
+#include <cstddef>
+
 void FBFHalfEdgeSet::Add(const FBFHalfEdge& Record)
 {
 	Records.Add(Record);
@@ -19,6 +23,35 @@ void FBFHalfEdgeSet::AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Secon
 	Listed.push_back(Second.Key);
 	bTwinSlots = bTwinSlots && Second.Key == First.Key.GetTwin() && !bFirstKnown && !bSecondKnown && FirstId.AsInteger() % 2 == 0
 		&& SecondId.AsInteger() == FirstId.AsInteger() + 1 && Listed.size() == 2;
+}
+
+void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
+{
+	bool bRecordsInTwins = true;
+	bool bListsOfTwo = true;
+	ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {
+		for (std::size_t Index = 0; Index + 1 < Made.size(); Index += 2)
+		{
+			const FBFHalfEdge& First = Made[Index];
+			const FBFHalfEdge& Second = Made[Index + 1];
+			if (Part == 0)
+			{
+				bool bFirstKnown = false;
+				bool bSecondKnown = false;
+				const FSetElementId FirstId = Records.Add(First, &bFirstKnown);
+				const FSetElementId SecondId = Records.Add(Second, &bSecondKnown);
+				bRecordsInTwins = bRecordsInTwins && Second.Key == First.Key.GetTwin() && !bFirstKnown && !bSecondKnown
+					&& FirstId.AsInteger() % 2 == 0 && SecondId.AsInteger() == FirstId.AsInteger() + 1;
+				continue;
+			}
+			std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
+			Listed.reserve(Listed.size() + 2);
+			Listed.push_back(First.Key);
+			Listed.push_back(Second.Key);
+			bListsOfTwo = bListsOfTwo && Listed.size() == 2;
+		}
+	});
+	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
 }
 
 void FBFHalfEdgeSet::Reset()

@@ -16,6 +16,9 @@ struct FBFHalfEdgeSet
 	void Add(const FBFHalfEdge& Record);
 	// Add for both half-edges of one full edge, the full edge looked up once.
 	void AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Second);
+	// AddTwins for each pair of Made in order (a record at an even index, its twin after it): the
+	// records and the full edges' lists are filled side by side, with the same result.
+	void AddAllTwins(const std::vector<FBFHalfEdge>& Made);
 	void Reset();
 
 	[[nodiscard]] const FBFHalfEdge* Find(const FBFHalfEdgeKey& Key) const { return Records.Find(Key); }

@@ -67,7 +67,8 @@ bool FBFBuildSimplifiedPlanStage::Execute(UBFBaseDataObject*)
 		Data->bForceRebuild = true;
 		return true;
 	}
-	// Each vertex sorts its own edges, reading only the graph, so they are finalised in parallel.
+	// Each vertex sorts its own edges, reading only the graph, so they are finalised in parallel;
+	// their pending edges were allocated here, and are freed here.
 	std::vector<FBFPlanVertex*> Vertices;
 	Vertices.reserve(static_cast<std::size_t>(Plan.Vertices.Num()));
 	for (auto& Entry : Plan.Vertices)
@@ -75,8 +76,12 @@ bool FBFBuildSimplifiedPlanStage::Execute(UBFBaseDataObject*)
 		Vertices.push_back(&Entry.Value);
 	}
 	ParallelFor("ParallelFor Task", static_cast<int32>(Vertices.size()), 512, [&](int32 Index) {
-		Vertices[static_cast<std::size_t>(Index)]->Finalize(InputSet.Graph);
+		Vertices[static_cast<std::size_t>(Index)]->SortEdges(InputSet.Graph);
 	});
+	for (FBFPlanVertex* Vertex : Vertices)
+	{
+		Vertex->PendingEdges.Empty();
+	}
 	Plan.bBuilt = true;
 	return true;
 }

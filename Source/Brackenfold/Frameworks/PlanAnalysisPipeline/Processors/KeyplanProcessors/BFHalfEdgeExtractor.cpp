@@ -44,16 +44,26 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool 
 	};
 	bool bPassed = true;
 	// The next half-edges named so far: by slot when they are records, else by key.
-	std::vector<bool> NamedSlots(static_cast<std::size_t>(HalfEdges.Records.GetMaxIndex()), false);
+	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = HalfEdges.Records;
+	std::vector<bool> NamedSlots(static_cast<std::size_t>(Records.GetMaxIndex()), false);
 	TSet<FBFHalfEdgeKey> NamedOthers;
-	for (const FBFHalfEdge& Record : HalfEdges.Records)
+	// Each record's next one, by slot, looked up in parallel.
+	std::vector<FSetElementId> NextIds(static_cast<std::size_t>(Records.GetMaxIndex()));
+	ParallelFor("ParallelFor Task", Records.GetMaxIndex(), 1024, [&](int32 Slot) {
+		if (Records.IsValidId(FSetElementId(Slot)))
+		{
+			NextIds[static_cast<std::size_t>(Slot)] = Records.FindId(Records[FSetElementId(Slot)].Next);
+		}
+	});
+	for (auto Entry = Records.CreateConstIterator(); Entry; ++Entry)
 	{
+		const FBFHalfEdge& Record = *Entry;
 		if (Record.Next == Record.Key)
 		{
 			Fail("A Half-Edge is determined to be connected to itself!");
 			bPassed = false;
 		}
-		const FSetElementId NextId = HalfEdges.Records.FindId(Record.Next);
+		const FSetElementId NextId = NextIds[static_cast<std::size_t>(Entry.GetId().AsInteger())];
 		if (!NextId.IsValidId())
 		{
 			Fail("A Half-Edge's calculated next edge does not exist among half-edges");
@@ -96,10 +106,7 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 		Made[2 * Edge] = MakeHalfEdge(FullEdges[Edge], 1);
 		Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[Edge], 0);
 	});
-	for (std::size_t Index = 0; Index < Made.size(); Index += 2)
-	{
-		Data->HalfEdges.AddTwins(Made[Index], Made[Index + 1]);
-	}
+	Data->HalfEdges.AddAllTwins(Made);
 	const bool bAbortOnBadTopology = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalyisAbortOnBadTopo);
 	if (!bAbortOnBadTopology && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalysisDebug))
 	{

@@ -236,9 +236,14 @@ uint8 FBFSimplifiedPlan::SplitEdge(const FBFPlanarGraph& Graph, const FBFPlanEdg
 
 void FBFPlanVertex::Finalize(const FBFPlanarGraph& Graph)
 {
+	SortEdges(Graph);
+	PendingEdges.Empty();
+}
+
+void FBFPlanVertex::SortEdges(const FBFPlanarGraph& Graph)
+{
 	bFinalized = true;
 	Edges.assign(PendingEdges.begin(), PendingEdges.end());
-	PendingEdges.Empty();
 	// Equal angles keep the set's order, so the plan is the same on every run and platform.
 	std::vector<std::pair<float, FBFPlanEdge>> Sorted;
 	Sorted.reserve(Edges.size());
