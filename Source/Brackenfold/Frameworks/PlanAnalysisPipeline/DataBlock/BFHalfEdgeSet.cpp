@@ -54,6 +54,42 @@ void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
 	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
 }
 
+void FBFHalfEdgeSet::AddDistinctTwins(const std::vector<FBFHalfEdge>& Made)
+{
+	if (Records.Num() > 0 || HalfEdgesByFullEdge.Num() > 0)
+	{
+		AddAllTwins(Made);
+		return;
+	}
+	std::vector<uint32> Hashes(Made.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Made.size()), 4096, [&](int32 Index) {
+		Hashes[static_cast<std::size_t>(Index)] = FBFHalfEdgeKeyFuncs::GetKeyHash(Made[static_cast<std::size_t>(Index)].Key);
+	});
+	Records.Reserve(static_cast<int32>(Made.size()));
+	bool bRecordsInTwins = true;
+	bool bListsOfTwo = true;
+	ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {
+		for (std::size_t Index = 0; Index + 1 < Made.size(); Index += 2)
+		{
+			const FBFHalfEdge& First = Made[Index];
+			const FBFHalfEdge& Second = Made[Index + 1];
+			if (Part == 0)
+			{
+				const int32 FirstId = Records.AddNewByHash(Hashes[Index], First);
+				const int32 SecondId = Records.AddNewByHash(Hashes[Index + 1], Second);
+				bRecordsInTwins = bRecordsInTwins && Second.Key == First.Key.GetTwin() && FirstId % 2 == 0 && SecondId == FirstId + 1;
+				continue;
+			}
+			std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
+			Listed.reserve(Listed.size() + 2);
+			Listed.push_back(First.Key);
+			Listed.push_back(Second.Key);
+			bListsOfTwo = bListsOfTwo && Listed.size() == 2;
+		}
+	});
+	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
+}
+
 void FBFHalfEdgeSet::Reset()
 {
 	Records.Empty();

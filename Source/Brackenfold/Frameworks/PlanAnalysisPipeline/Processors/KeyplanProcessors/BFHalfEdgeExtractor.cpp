@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -106,7 +107,17 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 		Made[2 * Edge] = MakeHalfEdge(FullEdges[Edge], 1);
 		Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[Edge], 0);
 	});
-	Data->HalfEdges.AddAllTwins(Made);
+	// The listed full edges are distinct; unless one runs from a vertex to itself, so are the keys.
+	const bool bDistinct =
+		std::none_of(FullEdges.begin(), FullEdges.end(), [](const FBFPlanEdge& Edge) { return Edge.VertexA == Edge.VertexB; });
+	if (bDistinct)
+	{
+		Data->HalfEdges.AddDistinctTwins(Made);
+	}
+	else
+	{
+		Data->HalfEdges.AddAllTwins(Made);
+	}
 	const bool bAbortOnBadTopology = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalyisAbortOnBadTopo);
 	if (!bAbortOnBadTopology && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalysisDebug))
 	{

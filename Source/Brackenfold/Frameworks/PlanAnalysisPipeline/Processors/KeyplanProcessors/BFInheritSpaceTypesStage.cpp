@@ -17,6 +17,11 @@ bool FBFInheritSpaceTypesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/false, &SeedAnswers);
+	if (Data->SpaceSeeds.empty())
+	{
+		// No space has a seed to take a type from, and answers over no seeds are not worth keeping.
+		return true;
+	}
 	// Each outline reads only its space and the plan, so they are made in parallel.
 	std::vector<const FBFCalculatedSpace*> Spaces;
 	Spaces.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
