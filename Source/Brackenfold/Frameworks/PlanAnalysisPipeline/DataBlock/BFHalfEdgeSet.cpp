@@ -56,16 +56,10 @@ void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
 
 void FBFHalfEdgeSet::AddDistinctTwins(const std::vector<FBFHalfEdge>& Made)
 {
-	if (Records.Num() > 0 || HalfEdgesByFullEdge.Num() > 0)
-	{
-		AddAllTwins(Made);
-		return;
-	}
 	std::vector<uint32> Hashes(Made.size());
 	ParallelFor("ParallelFor Task", static_cast<int32>(Made.size()), 4096, [&](int32 Index) {
 		Hashes[static_cast<std::size_t>(Index)] = FBFHalfEdgeKeyFuncs::GetKeyHash(Made[static_cast<std::size_t>(Index)].Key);
 	});
-	Records.Reserve(static_cast<int32>(Made.size()));
 	bool bRecordsInTwins = true;
 	bool bListsOfTwo = true;
 	ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {

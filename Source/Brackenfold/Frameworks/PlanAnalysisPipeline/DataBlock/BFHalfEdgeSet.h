@@ -19,9 +19,9 @@ struct FBFHalfEdgeSet
 	// AddTwins for each pair of Made in order (a record at an even index, its twin after it): the
 	// records and the full edges' lists are filled side by side, with the same result.
 	void AddAllTwins(const std::vector<FBFHalfEdge>& Made);
-	// AddAllTwins into an empty set, for pairs whose full edges are distinct and none runs from a
-	// vertex to itself, so that no key is there already: the keys are hashed in parallel and no
-	// record is looked for before it is added.
+	// AddAllTwins for pairs whose full edges are distinct, none of them in the set yet and none
+	// running from a vertex to itself, so that no key is there already: the keys are hashed in
+	// parallel and no record is looked for before it is added.
 	void AddDistinctTwins(const std::vector<FBFHalfEdge>& Made);
 	void Reset();
 

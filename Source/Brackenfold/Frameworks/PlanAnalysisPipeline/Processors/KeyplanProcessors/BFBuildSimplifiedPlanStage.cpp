@@ -13,6 +13,7 @@ namespace
 	// node to itself (a repeated node id) is no edge.
 	void AddNodesAndSegments(FBFSimplifiedPlan& Plan, const FBFKeyplanInputSet& InputSet)
 	{
+		Plan.Vertices.Reserve(InputSet.Graph.VertexIds.Num());
 		for (const FGuid& Node : InputSet.Graph.VertexIds)
 		{
 			Plan.Vertices.FindOrAdd(Node, FBFPlanVertex(Node));

@@ -100,23 +100,30 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	const int32 NumHalfEdges = 2 * static_cast<int32>(FullEdges.size());
 	Data->HalfEdges.Records.Reserve(NumHalfEdges);
 	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
-	// Each record reads only the simplified plan, so they are made in parallel and added in order.
-	std::vector<FBFHalfEdge> Made(static_cast<std::size_t>(NumHalfEdges));
-	ParallelFor("ParallelFor Task", static_cast<int32>(FullEdges.size()), 1024, [&](int32 Index) {
-		const std::size_t Edge = static_cast<std::size_t>(Index);
-		Made[2 * Edge] = MakeHalfEdge(FullEdges[Edge], 1);
-		Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[Edge], 0);
-	});
 	// The listed full edges are distinct; unless one runs from a vertex to itself, so are the keys.
 	const bool bDistinct =
 		std::none_of(FullEdges.begin(), FullEdges.end(), [](const FBFPlanEdge& Edge) { return Edge.VertexA == Edge.VertexB; });
-	if (bDistinct)
+	// Each record reads only the simplified plan, so they are made in parallel and added in order,
+	// a batch at a time: one batch's buffer serves them all, and fresh memory is touched once.
+	constexpr std::size_t EdgesPerBatch = 16384;
+	std::vector<FBFHalfEdge> Made;
+	for (std::size_t First = 0; First < FullEdges.size(); First += EdgesPerBatch)
 	{
-		Data->HalfEdges.AddDistinctTwins(Made);
-	}
-	else
-	{
-		Data->HalfEdges.AddAllTwins(Made);
+		const std::size_t Count = std::min(EdgesPerBatch, FullEdges.size() - First);
+		Made.resize(2 * Count);
+		ParallelFor("ParallelFor Task", static_cast<int32>(Count), 1024, [&](int32 Index) {
+			const std::size_t Edge = static_cast<std::size_t>(Index);
+			Made[2 * Edge] = MakeHalfEdge(FullEdges[First + Edge], 1);
+			Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[First + Edge], 0);
+		});
+		if (bDistinct)
+		{
+			Data->HalfEdges.AddDistinctTwins(Made);
+		}
+		else
+		{
+			Data->HalfEdges.AddAllTwins(Made);
+		}
 	}
 	const bool bAbortOnBadTopology = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalyisAbortOnBadTopo);
 	if (!bAbortOnBadTopology && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalysisDebug))
