@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateSpacesStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDiffSpacesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -502,6 +506,240 @@ namespace
 			}
 			EXPECT_GT(Expected.GetGroups().size(), 5u);
 			EXPECT_TRUE(Data.CoincidentNodes == Expected);
+		}
+	}
+
+	// Every result of a first spaces run folded into one number, in the order the data holds it: the
+	// simplified plan, the half-edges, the traced loops, the components, the face tree, the regions
+	// and the spaces with what the diff would create. Areas enter rounded to 1/16, so that the last
+	// bit of a single-precision sum does not decide.
+	class FRunDigest
+	{
+	public:
+		uint64 Value = 1469598103934665603ull;
+
+		void Add(uint64 Word)
+		{
+			for (int32 Byte = 0; Byte < 8; ++Byte)
+			{
+				Value = (Value ^ ((Word >> (8 * Byte)) & 0xFFu)) * 1099511628211ull;
+			}
+		}
+		void Add(const FGuid& Id)
+		{
+			Add((static_cast<uint64>(Id.A) << 32) | Id.B);
+			Add((static_cast<uint64>(Id.C) << 32) | Id.D);
+		}
+		void Add(double Number) { Add(std::bit_cast<uint64>(Number)); }
+		void AddArea(float Area) { Add(static_cast<uint64>(std::llround(static_cast<double>(Area) * 16.0))); }
+		void Add(const FBFPlanEdge& Edge)
+		{
+			for (const FGuid& Id : {Edge.VertexA, Edge.VertexB, Edge.SourceNodeA, Edge.SourceNodeB, Edge.PolylineId})
+			{
+				Add(Id);
+			}
+		}
+		void Add(const FBFHalfEdgeKey& Key)
+		{
+			Add(Key.Edge);
+			Add(static_cast<uint64>(Key.bFromA));
+		}
+		void Add(const FBox2D& Box)
+		{
+			Add(static_cast<uint64>(Box.bIsValid));
+			for (const double Number : {Box.Min.X, Box.Min.Y, Box.Max.X, Box.Max.Y})
+			{
+				Add(Number);
+			}
+		}
+		void Add(const FBFPlanarEdgeLoop& Loop)
+		{
+			Add(static_cast<uint64>(Loop.Key.HalfEdges.size()));
+			for (const FBFHalfEdgeKey& Key : Loop.Key.HalfEdges)
+			{
+				Add(Key);
+			}
+			Add(Loop.Bounds);
+			AddArea(Loop.Area);
+		}
+		void Add(const FBFLoopComponent& Component)
+		{
+			Add(static_cast<uint64>(Component.Loops.size()));
+			for (const FBFPlanarEdgeLoop& Loop : Component.Loops)
+			{
+				Add(Loop);
+			}
+			Add(Component.Outer);
+			Add(Component.Bounds);
+			Add(static_cast<uint64>(Component.bFinalized));
+		}
+		void Add(const FBFCalculatedSpace& Space)
+		{
+			Add(Space.Id.GetId());
+			for (const std::vector<FGuid>& Perimeter : Space.Perimeters)
+			{
+				Add(static_cast<uint64>(Perimeter.size()));
+				for (const FGuid& Id : Perimeter)
+				{
+					Add(Id);
+				}
+			}
+			for (const FGuid& Id : Space.NodeIds)
+			{
+				Add(Id);
+			}
+			Add(Space.OwnerId);
+			Add(Space.SpaceTypeKey.GetId());
+			Add(static_cast<uint64>(Space.GetTopologyHash()));
+		}
+		void AddTree(const std::shared_ptr<FBFFaceTreeNode>& Node)
+		{
+			Add(static_cast<uint64>(Node->Children.size()));
+			for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node->Children)
+			{
+				Add(static_cast<uint64>(Child->Parent.lock() == Node));
+				Add(Child->Face);
+				AddTree(Child);
+			}
+		}
+	};
+
+	uint64 DigestOfTheRun(const FBFSpacesAnalysisData& Data)
+	{
+		FRunDigest Digest;
+		for (const auto& [Id, Vertex] : Data.SimplifiedPlan.Vertices)
+		{
+			Digest.Add(Id);
+			Digest.Add(Vertex.Id);
+			Digest.Add(static_cast<uint64>(Vertex.bFinalized) + 2 * static_cast<uint64>(Vertex.PendingEdges.Num()));
+			for (const FBFPlanEdge& Edge : Vertex.Edges)
+			{
+				Digest.Add(Edge);
+			}
+			for (const FGuid& Merged : Vertex.MergedNodeIds)
+			{
+				Digest.Add(Merged);
+			}
+		}
+		for (const auto& [Node, Vertex] : Data.SimplifiedPlan.NodeToVertex)
+		{
+			Digest.Add(Node);
+			Digest.Add(Vertex);
+		}
+		for (const auto& [Vertex, Point] : Data.SimplifiedPlan.SplitVertexPositions)
+		{
+			Digest.Add(Vertex);
+			Digest.Add(Point.X);
+			Digest.Add(Point.Y);
+		}
+		for (const FBFHalfEdge& Record : Data.HalfEdges.Records)
+		{
+			Digest.Add(Record.Key);
+			Digest.Add(Record.Origin);
+			Digest.Add(Record.Next);
+		}
+		for (const auto& [Pair, Keys] : Data.HalfEdges.HalfEdgesByFullEdge)
+		{
+			Digest.Add(Pair.First);
+			Digest.Add(Pair.Second);
+			for (const FBFHalfEdgeKey& Key : Keys)
+			{
+				Digest.Add(Key);
+			}
+		}
+		for (const FBFPlanarEdgeLoop& Loop : Data.TracedLoops.Loops)
+		{
+			Digest.Add(Loop);
+		}
+		for (const FBFLoopComponent& Component : Data.LoopComponents.Components)
+		{
+			Digest.Add(Component);
+		}
+		Digest.AddTree(Data.ComponentTree);
+		for (const std::vector<FBFPlanarEdgeLoop>& Region : Data.Regions)
+		{
+			Digest.Add(static_cast<uint64>(Region.size()));
+			for (const FBFPlanarEdgeLoop& Loop : Region)
+			{
+				Digest.Add(Loop);
+			}
+		}
+		for (const FBFCalculatedSpace& Space : Data.CalculatedSpaces)
+		{
+			Digest.Add(Space);
+		}
+		for (const FBFCalculatedSpace& Space : Data.SpacesToCreate)
+		{
+			Digest.Add(Space);
+		}
+		return Digest.Value;
+	}
+
+	// The random plan with walls that end on others (nodes inside segments, so edges split there),
+	// a room drawn twice as polylines with their own coincident corners, and a corridor of three
+	// modules whose walls meet the outline partway along.
+	FPlanDraft RandomPlanWithJunctions(uint64 Seed)
+	{
+		FPlanDraft Draft = RandomPlan(Seed);
+		case_random::CaseRandom Random(Seed ^ 0x7A11u);
+		uint32 Next = 500000;
+		uint32 Polyline = 600000;
+		const auto Node = [&](double X, double Y) {
+			Draft.Node(Next, X, Y);
+			return Next++;
+		};
+		for (int32 Stub = 0; Stub < 15; ++Stub)
+		{
+			const double X = 300.0 * static_cast<double>(Random.integer(0, 5)) + Random.uniform(20, 280);
+			const double Y = 300.0 * static_cast<double>(Random.integer(0, 5));
+			Draft.Segment(Node(X, Y), Node(X + Random.uniform(-30, 30), Y + Random.uniform(40, 250)), ++Polyline);
+		}
+		for (int32 Module = 0; Module < 3; ++Module)
+		{
+			const double X = 3000.0 + 2500.0 * Module;
+			const uint32 A = Node(X, 0), B = Node(X + 2000, 0), C = Node(X + 2000, 1200), D = Node(X, 1200);
+			Draft.Chain({A, B, C, D}, true, ++Polyline);
+			Draft.Segment(Node(X, 500), Node(X + 2000, 500), ++Polyline);
+			Draft.Segment(Node(X, 700), Node(X + 2000, 700), ++Polyline);
+			Draft.Segment(Node(X + 700, 700), Node(X + 700, 1200), ++Polyline);
+			Draft.Segment(Node(X + 1000, 0), Node(X + 1000, 500), ++Polyline);
+			const uint32 E = Node(X + 300, 150), F = Node(X + 500, 150), G = Node(X + 500, 350), H = Node(X + 300, 350);
+			Draft.Chain({E, F, G, H}, true, ++Polyline);
+			// The same shaft again, its corners a fraction apart.
+			const uint32 I = Node(X + 300.2, 150), J = Node(X + 500, 150.3), K = Node(X + 500, 350), L = Node(X + 299.8, 350);
+			Draft.Chain({I, J, K, L}, true, ++Polyline);
+		}
+		return Draft;
+	}
+
+	// The digests of the first-run results as the keyed stages gave them, by plan seed.
+	TEST(IndexedStages, AFirstSpacesRunKeepsEveryResultOnPlansWithJunctions)
+	{
+		const std::vector<std::pair<uint64, uint64>> Golden = {
+			{20261228, 0x3bee777f9e2d9dabull},
+			{7, 0xcf7766abe60a368aull},
+			{1999, 0xb268b434c529673aull},
+			{424242, 0x2a4b94bd5d93840eull},
+			{31337, 0x02024e6b9e5fd260ull},
+			{8675309, 0xb4d36b54ef50aff0ull},
+		};
+		for (const auto& [Seed, Expected] : Golden)
+		{
+			SCOPED_TRACE(Seed);
+			FBFScopedFeatureFlags Flags;
+			const FPlanDraft Draft = RandomPlanWithJunctions(Seed);
+			FBFSpacesAnalysisData Data;
+			FFaceStages Faces(Data);
+			FBFCalculateSpacesStage Calculate(&Data);
+			FBFInheritSpaceTypesStage Inherit(&Data);
+			FBFDiffSpacesStage Diff(&Data);
+			ASSERT_EQ(Faces.Run(Draft), nullptr);
+			Calculate.Execute(nullptr);
+			Inherit.Execute(nullptr);
+			Diff.Execute(nullptr);
+			EXPECT_GT(Data.CalculatedSpaces.Num(), 60);
+			EXPECT_GT(Data.SegmentSplits.Num(), 10);
+			EXPECT_EQ(DigestOfTheRun(Data), Expected) << std::hex << DigestOfTheRun(Data);
 		}
 	}
 

@@ -1,27 +1,92 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 
+#include "Platform/Tasks/ParallelFor.h"
+
+#include <cstddef>
+
 void FBFHalfEdgeSet::Add(const FBFHalfEdge& Record)
 {
 	Records.Add(Record);
 	HalfEdgesByFullEdge.FindOrAdd(Record.Key.Edge.GetVertexPair()).push_back(Record.Key);
-	FullEdgeByHalfEdge.Add(Record.Key, Record.Key.Edge);
+	bTwinSlots = false;
 }
 
 void FBFHalfEdgeSet::AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Second)
 {
-	Records.Add(First);
-	Records.Add(Second);
+	bool bFirstKnown = false;
+	bool bSecondKnown = false;
+	const FSetElementId FirstId = Records.Add(First, &bFirstKnown);
+	const FSetElementId SecondId = Records.Add(Second, &bSecondKnown);
 	std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
 	Listed.reserve(Listed.size() + 2);
 	Listed.push_back(First.Key);
 	Listed.push_back(Second.Key);
-	FullEdgeByHalfEdge.Add(First.Key, First.Key.Edge);
-	FullEdgeByHalfEdge.Add(Second.Key, Second.Key.Edge);
+	bTwinSlots = bTwinSlots && Second.Key == First.Key.GetTwin() && !bFirstKnown && !bSecondKnown && FirstId.AsInteger() % 2 == 0
+		&& SecondId.AsInteger() == FirstId.AsInteger() + 1 && Listed.size() == 2;
+}
+
+void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
+{
+	bool bRecordsInTwins = true;
+	bool bListsOfTwo = true;
+	ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {
+		for (std::size_t Index = 0; Index + 1 < Made.size(); Index += 2)
+		{
+			const FBFHalfEdge& First = Made[Index];
+			const FBFHalfEdge& Second = Made[Index + 1];
+			if (Part == 0)
+			{
+				bool bFirstKnown = false;
+				bool bSecondKnown = false;
+				const FSetElementId FirstId = Records.Add(First, &bFirstKnown);
+				const FSetElementId SecondId = Records.Add(Second, &bSecondKnown);
+				bRecordsInTwins = bRecordsInTwins && Second.Key == First.Key.GetTwin() && !bFirstKnown && !bSecondKnown
+					&& FirstId.AsInteger() % 2 == 0 && SecondId.AsInteger() == FirstId.AsInteger() + 1;
+				continue;
+			}
+			std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
+			Listed.reserve(Listed.size() + 2);
+			Listed.push_back(First.Key);
+			Listed.push_back(Second.Key);
+			bListsOfTwo = bListsOfTwo && Listed.size() == 2;
+		}
+	});
+	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
+}
+
+void FBFHalfEdgeSet::AddDistinctTwins(const std::vector<FBFHalfEdge>& Made)
+{
+	std::vector<uint32> Hashes(Made.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Made.size()), 4096, [&](int32 Index) {
+		Hashes[static_cast<std::size_t>(Index)] = FBFHalfEdgeKeyFuncs::GetKeyHash(Made[static_cast<std::size_t>(Index)].Key);
+	});
+	bool bRecordsInTwins = true;
+	bool bListsOfTwo = true;
+	ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {
+		for (std::size_t Index = 0; Index + 1 < Made.size(); Index += 2)
+		{
+			const FBFHalfEdge& First = Made[Index];
+			const FBFHalfEdge& Second = Made[Index + 1];
+			if (Part == 0)
+			{
+				const int32 FirstId = Records.AddNewByHash(Hashes[Index], First);
+				const int32 SecondId = Records.AddNewByHash(Hashes[Index + 1], Second);
+				bRecordsInTwins = bRecordsInTwins && Second.Key == First.Key.GetTwin() && FirstId % 2 == 0 && SecondId == FirstId + 1;
+				continue;
+			}
+			std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
+			Listed.reserve(Listed.size() + 2);
+			Listed.push_back(First.Key);
+			Listed.push_back(Second.Key);
+			bListsOfTwo = bListsOfTwo && Listed.size() == 2;
+		}
+	});
+	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
 }
 
 void FBFHalfEdgeSet::Reset()
 {
 	Records.Empty();
 	HalfEdgesByFullEdge.Empty();
-	FullEdgeByHalfEdge.Empty();
+	bTwinSlots = true;
 }

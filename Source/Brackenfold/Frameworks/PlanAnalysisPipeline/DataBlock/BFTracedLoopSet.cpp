@@ -16,11 +16,37 @@ void FBFTracedLoopSet::AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& Hal
 
 void FBFTracedLoopSet::AddBoundedLoop(FBFPlanarEdgeLoop Loop)
 {
+	bAddedOnTheirOwn = true;
 	const FSetElementId Id = Loops.Add(std::move(Loop));
 	for (const FBFHalfEdgeKey& Key : Loops[Id].Key.HalfEdges)
 	{
 		LoopByHalfEdge.Add(Key, Id);
 	}
+}
+
+void FBFTracedLoopSet::BeginWalks(const FBFHalfEdgeSet& HalfEdges)
+{
+	WalkedOver = &HalfEdges;
+	LoopByHalfEdge.BindSlots(HalfEdges);
+	WalkedSlots.reserve(static_cast<std::size_t>(HalfEdges.Records.Num()));
+}
+
+void FBFTracedLoopSet::AddWalkedLoop(FBFPlanarEdgeLoop Loop, uint32 KeyHash, std::span<const int32> Slots)
+{
+	const FBFEdgeLoopKey& Key = Loop.Key;
+	const FSetElementId Id = Loops.EmplaceByHash(KeyHash, Key, nullptr, std::move(Loop));
+	const std::size_t Index = static_cast<std::size_t>(Id.AsInteger());
+	if (WalkStarts.size() <= Index + 1)
+	{
+		WalkStarts.resize(Index + 2, WalkedSlots.size());
+	}
+	WalkStarts[Index] = WalkedSlots.size();
+	for (const int32 Slot : Slots)
+	{
+		LoopByHalfEdge.AddBySlot(Slot, Id);
+		WalkedSlots.push_back(Slot);
+	}
+	WalkStarts[Index + 1] = WalkedSlots.size();
 }
 
 const FBFPlanarEdgeLoop* FBFTracedLoopSet::FindLoop(const FBFHalfEdgeKey& HalfEdge) const
@@ -29,8 +55,22 @@ const FBFPlanarEdgeLoop* FBFTracedLoopSet::FindLoop(const FBFHalfEdgeKey& HalfEd
 	return Id != nullptr ? &Loops[*Id] : nullptr;
 }
 
+std::span<const int32> FBFTracedLoopSet::GetWalkedSlots(FSetElementId Loop) const
+{
+	const std::size_t Index = static_cast<std::size_t>(Loop.AsInteger());
+	if (Index + 1 >= WalkStarts.size())
+	{
+		return {};
+	}
+	return std::span<const int32>(WalkedSlots).subspan(WalkStarts[Index], WalkStarts[Index + 1] - WalkStarts[Index]);
+}
+
 void FBFTracedLoopSet::Reset()
 {
 	Loops.Empty();
 	LoopByHalfEdge.Empty();
+	WalkedSlots.clear();
+	WalkStarts.clear();
+	WalkedOver = nullptr;
+	bAddedOnTheirOwn = false;
 }

@@ -5,9 +5,12 @@
 #include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Math/Vector2D.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeLoopIndex.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
 
 #include <functional>
+#include <span>
+#include <vector>
 
 struct FBFHalfEdgeSet;
 
@@ -20,12 +23,28 @@ struct FBFTracedLoopSet
 	void AddLoop(FBFPlanarEdgeLoop Loop, const FBFHalfEdgeSet& HalfEdges, const FPositionLookup& PositionOf);
 	// Adds a loop whose bounds are grown already and maps each of its half-edges to it.
 	void AddBoundedLoop(FBFPlanarEdgeLoop Loop);
+	// Starts the loops walked over HalfEdges' records: AddWalkedLoop names half-edges by slot there.
+	void BeginWalks(const FBFHalfEdgeSet& HalfEdges);
+	// Adds a bounded loop whose half-edges are the records in Slots, in loop order, with the loop
+	// key's hash worked out already.
+	void AddWalkedLoop(FBFPlanarEdgeLoop Loop, uint32 KeyHash, std::span<const int32> Slots);
 	void Reset();
 
 	// The loop the half-edge belongs to, or none.
 	[[nodiscard]] const FBFPlanarEdgeLoop* FindLoop(const FBFHalfEdgeKey& HalfEdge) const;
+	// Whether every loop was walked over these half-edges (none added on its own since BeginWalks).
+	[[nodiscard]] bool IsWalkedOver(const FBFHalfEdgeSet& HalfEdges) const { return WalkedOver == &HalfEdges && !bAddedOnTheirOwn; }
+	// The record slots of a walked loop's half-edges in loop order; empty for other loops.
+	[[nodiscard]] std::span<const int32> GetWalkedSlots(FSetElementId Loop) const;
 
 	FBFPlanarEdgeLoopSet Loops;
 	// Each half-edge's loop as its element id in Loops.
-	TMap<FBFHalfEdgeKey, FSetElementId> LoopByHalfEdge;
+	FBFHalfEdgeLoopIndex LoopByHalfEdge;
+
+private:
+	const FBFHalfEdgeSet* WalkedOver = nullptr;
+	bool bAddedOnTheirOwn = false;
+	// The walked loops' record slots one after another, and where each loop's begin, by element id.
+	std::vector<int32> WalkedSlots;
+	std::vector<std::size_t> WalkStarts;
 };

@@ -13,6 +13,7 @@ namespace
 	// node to itself (a repeated node id) is no edge.
 	void AddNodesAndSegments(FBFSimplifiedPlan& Plan, const FBFKeyplanInputSet& InputSet)
 	{
+		Plan.Vertices.Reserve(InputSet.Graph.VertexIds.Num());
 		for (const FGuid& Node : InputSet.Graph.VertexIds)
 		{
 			Plan.Vertices.FindOrAdd(Node, FBFPlanVertex(Node));
@@ -67,7 +68,8 @@ bool FBFBuildSimplifiedPlanStage::Execute(UBFBaseDataObject*)
 		Data->bForceRebuild = true;
 		return true;
 	}
-	// Each vertex sorts its own edges, reading only the graph, so they are finalised in parallel.
+	// Each vertex sorts its own edges, reading only the graph, so they are finalised in parallel;
+	// their pending edges were allocated here, and are freed here.
 	std::vector<FBFPlanVertex*> Vertices;
 	Vertices.reserve(static_cast<std::size_t>(Plan.Vertices.Num()));
 	for (auto& Entry : Plan.Vertices)
@@ -75,8 +77,12 @@ bool FBFBuildSimplifiedPlanStage::Execute(UBFBaseDataObject*)
 		Vertices.push_back(&Entry.Value);
 	}
 	ParallelFor("ParallelFor Task", static_cast<int32>(Vertices.size()), 512, [&](int32 Index) {
-		Vertices[static_cast<std::size_t>(Index)]->Finalize(InputSet.Graph);
+		Vertices[static_cast<std::size_t>(Index)]->SortEdges(InputSet.Graph);
 	});
+	for (FBFPlanVertex* Vertex : Vertices)
+	{
+		Vertex->PendingEdges.Empty();
+	}
 	Plan.bBuilt = true;
 	return true;
 }

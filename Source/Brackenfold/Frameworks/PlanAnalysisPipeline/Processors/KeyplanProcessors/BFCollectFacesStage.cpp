@@ -1,8 +1,10 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCollectFacesStage.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/Geometry/BFEdgeLoopContains.h"
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -77,9 +79,21 @@ bool FBFCollectFacesStage::Execute(UBFBaseDataObject*)
 	{
 		CollectDescendants(Child, Nodes);
 	}
-	for (const FBFFaceTreeNode* Node : Nodes)
+	// Each node's regions read only the plan and the tree, so they are found in parallel and
+	// appended in node order.
+	std::vector<std::vector<std::vector<FBFPlanarEdgeLoop>>> NodeRegions(Nodes.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Nodes.size()), 16, [&](int32 Index) {
+		AppendRegions(*Nodes[static_cast<std::size_t>(Index)], *Data, NodeRegions[static_cast<std::size_t>(Index)]);
+	});
+	std::size_t Count = 0;
+	for (const std::vector<std::vector<FBFPlanarEdgeLoop>>& Regions : NodeRegions)
 	{
-		AppendRegions(*Node, *Data, Data->Regions);
+		Count += Regions.size();
+	}
+	Data->Regions.reserve(Count);
+	for (std::vector<std::vector<FBFPlanarEdgeLoop>>& Regions : NodeRegions)
+	{
+		std::move(Regions.begin(), Regions.end(), std::back_inserter(Data->Regions));
 	}
 	return true;
 }

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFExtractEdgeLoopsStage.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
@@ -13,19 +14,39 @@ namespace
 	// The loops reached from Start through shared full edges, Start first, then in the order a
 	// breadth-first walk meets them: each loop's neighbours in the order of its half-edges and of
 	// their siblings. Traced loops never share a half-edge, so a loop is known by its slot in the
-	// traced set, found through any of its half-edges, and no loop key is hashed. Marks every loop
-	// it reaches in Reached, by slot.
-	std::vector<FBFPlanarEdgeLoop> GatherGroup(
-		FSetElementId Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced, std::vector<bool>& Reached)
+	// traced set. When the loops were walked over half-edges added in twins, a half-edge's siblings
+	// are the records in its pair of slots and each one's loop is listed by slot, so nothing is
+	// hashed; otherwise they are found by key. Marks every loop it reaches in Reached, by slot.
+	void GatherGroup(FSetElementId Start, const FBFHalfEdgeSet& HalfEdges, const FBFTracedLoopSet& Traced, bool bBySlot,
+		std::vector<bool>& Reached, std::vector<FSetElementId>& Members)
 	{
-		std::vector<FSetElementId> Members;
+		Members.clear();
 		const auto Reach = [&Members, &Reached](FSetElementId Loop) {
-			Members.push_back(Loop);
-			Reached[static_cast<std::size_t>(Loop.AsInteger())] = true;
+			if (!Reached[static_cast<std::size_t>(Loop.AsInteger())])
+			{
+				Members.push_back(Loop);
+				Reached[static_cast<std::size_t>(Loop.AsInteger())] = true;
+			}
 		};
 		Reach(Start);
 		for (std::size_t Next = 0; Next < Members.size(); ++Next)
 		{
+			if (bBySlot)
+			{
+				for (const int32 Slot : Traced.GetWalkedSlots(Members[Next]))
+				{
+					const int32 First = Slot & ~1;
+					for (const int32 Sibling : {First, First + 1})
+					{
+						const FSetElementId Neighbour = Traced.LoopByHalfEdge.FindBySlot(Sibling);
+						if (Neighbour.IsValidId())
+						{
+							Reach(Neighbour);
+						}
+					}
+				}
+				continue;
+			}
 			for (const FBFHalfEdgeKey& HalfEdge : Traced.Loops[Members[Next]].Key.HalfEdges)
 			{
 				const std::vector<FBFHalfEdgeKey>* Siblings = HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
@@ -35,34 +56,25 @@ namespace
 				}
 				for (const FBFHalfEdgeKey& Sibling : *Siblings)
 				{
-					const FSetElementId* Neighbour = Traced.LoopByHalfEdge.Find(Sibling);
-					if (Neighbour != nullptr && !Reached[static_cast<std::size_t>(Neighbour->AsInteger())])
+					if (const FSetElementId* Neighbour = Traced.LoopByHalfEdge.Find(Sibling))
 					{
 						Reach(*Neighbour);
 					}
 				}
 			}
 		}
-		std::vector<FBFPlanarEdgeLoop> Loops;
-		Loops.reserve(Members.size());
-		for (const FSetElementId Member : Members)
-		{
-			Loops.push_back(Traced.Loops[Member]);
-		}
-		return Loops;
 	}
 
-	// The loop's area as FBFPlanarEdgeLoop::GetArea gives it, without caching it in the loop; Rings
-	// is a buffer kept from loop to loop.
-	float AreaOf(const FBFPlanarEdgeLoop& Loop, const FBFPlanarGraph& Graph, std::vector<std::vector<FVector2D>>& Rings)
+	// The loop's area as FBFPlanarEdgeLoop::GetArea gives it, without caching it in the loop.
+	float AreaOf(const FBFPlanarEdgeLoop& Loop, const FBFPlanarGraph& Graph)
 	{
 		if (Loop.Area >= 0.0f)
 		{
 			return Loop.Area;
 		}
-		Rings.resize(1);
+		std::vector<std::vector<FVector2D>> Rings(1);
 		std::vector<FVector2D>& Points = Rings.front();
-		Points.clear();
+		Points.reserve(Loop.Key.HalfEdges.size());
 		for (const FBFHalfEdgeKey& HalfEdge : Loop.Key.HalfEdges)
 		{
 			Points.push_back(Graph.GetPoint(HalfEdge.GetTail()));
@@ -70,27 +82,34 @@ namespace
 		return BFUtils2D::CalculateAreaWithHoles(Rings);
 	}
 
-	// The largest loop becomes the outer one (ties keep the earlier), its area cached; the rest are
-	// the faces.
-	void Finalize(FBFLoopComponent& Component, const FBFPlanarGraph& Graph, std::vector<std::vector<FVector2D>>& Rings)
+	// The component of the members: the largest loop becomes the outer one (ties keep the earlier),
+	// its area cached; the rest, copied from the traced set, are the faces.
+	FBFLoopComponent MakeComponent(const std::vector<FSetElementId>& Members, const FBFPlanarEdgeLoopSet& Loops, const std::vector<float>& Areas)
 	{
+		FBFLoopComponent Component;
 		float BestArea = -1.0f;
 		std::optional<std::size_t> Best;
-		for (std::size_t Index = 0; Index < Component.Loops.size(); ++Index)
+		for (std::size_t Index = 0; Index < Members.size(); ++Index)
 		{
-			const float Area = AreaOf(Component.Loops[Index], Graph, Rings);
+			const float Area = Areas[static_cast<std::size_t>(Members[Index].AsInteger())];
 			if (Area > BestArea)
 			{
 				BestArea = Area;
 				Best = Index;
 			}
 		}
-		if (Best)
+		Component.Loops.reserve(Members.size() - (Best ? 1 : 0));
+		for (std::size_t Index = 0; Index < Members.size(); ++Index)
 		{
-			const auto Outer = Component.Loops.begin() + static_cast<std::ptrdiff_t>(*Best);
-			Component.Outer = std::move(*Outer);
-			Component.Outer.Area = BestArea;
-			Component.Loops.erase(Outer);
+			if (Index == Best)
+			{
+				Component.Outer = Loops[Members[Index]];
+				Component.Outer.Area = BestArea;
+			}
+			else
+			{
+				Component.Loops.push_back(Loops[Members[Index]]);
+			}
 		}
 		for (const FBFPlanarEdgeLoop& Loop : Component.Loops)
 		{
@@ -100,6 +119,7 @@ namespace
 			}
 		}
 		Component.bFinalized = true;
+		return Component;
 	}
 }
 
@@ -111,22 +131,30 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	}
 	Data->LoopComponents.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
-	const FBFPlanarEdgeLoopSet& Loops = Data->TracedLoops.Loops;
-	// Each loop goes into one component, under its own key.
-	Data->LoopComponents.ComponentByLoopKey.Reserve(Loops.Num());
+	const FBFTracedLoopSet& Traced = Data->TracedLoops;
+	const FBFPlanarEdgeLoopSet& Loops = Traced.Loops;
+	Data->LoopComponents.BeginTraced(Loops);
+	const bool bBySlot = Data->HalfEdges.HasTwinSlots() && Traced.IsWalkedOver(Data->HalfEdges);
+	// Every loop's area, by slot: each reads only its own loop and the graph.
+	const int32 Slots = Loops.GetMaxIndex();
+	std::vector<float> Areas(static_cast<std::size_t>(Slots), -1.0f);
+	ParallelFor("ParallelFor Task", Slots, 64, [&](int32 Slot) {
+		if (Loops.IsValidId(FSetElementId(Slot)))
+		{
+			Areas[static_cast<std::size_t>(Slot)] = AreaOf(Loops[FSetElementId(Slot)], Graph);
+		}
+	});
 	// The loops already in a component, by slot.
-	std::vector<bool> Reached(static_cast<std::size_t>(Loops.GetMaxIndex()), false);
-	std::vector<std::vector<FVector2D>> Rings;
+	std::vector<bool> Reached(static_cast<std::size_t>(Slots), false);
+	std::vector<FSetElementId> Members;
 	for (auto Loop = Loops.CreateConstIterator(); Loop; ++Loop)
 	{
 		if (Reached[static_cast<std::size_t>(Loop.GetId().AsInteger())])
 		{
 			continue;
 		}
-		FBFLoopComponent Component;
-		Component.Loops = GatherGroup(Loop.GetId(), Data->HalfEdges, Data->TracedLoops, Reached);
-		Finalize(Component, Graph, Rings);
-		Data->LoopComponents.AddComponent(std::move(Component));
+		GatherGroup(Loop.GetId(), Data->HalfEdges, Traced, bBySlot, Reached, Members);
+		Data->LoopComponents.AddTracedComponent(MakeComponent(Members, Loops, Areas), Members);
 	}
 	return true;
 }

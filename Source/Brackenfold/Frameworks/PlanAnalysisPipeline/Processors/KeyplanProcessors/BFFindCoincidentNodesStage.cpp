@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindCoincidentNodesStage.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 #include "Source/Brackenfold/Utils/Geometry/BFPointGrid.h"
@@ -85,51 +86,80 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		Points.push_back(Graph.GetPoint(Node));
 	}
 	const FBFPointGrid NodeGrid(Points, NodeGridCellSize(Graph.Bounds, Points.size()));
+	std::vector<const FBFPlanSegment*> Segments;
+	Segments.reserve(static_cast<std::size_t>(InputSet.Segments.Num()));
 	for (const FBFPlanSegment& Segment : InputSet.Segments)
 	{
-		Ends.Add(Segment.NodeA);
-		Ends.Add(Segment.NodeB);
+		Segments.push_back(&Segment);
+	}
+	// What each segment meets, found in parallel (each search reads only the plan and the grid):
+	// whether its ends coincide, and the nodes near it in the grid's order, each at an end or
+	// inside. The meetings are then recorded segment by segment, in that order.
+	struct FMeeting
+	{
+		int32 Node;
+		bool bAtA;
+		bool bAtB;
+	};
+	struct FSegmentMeetings
+	{
+		bool bEndsCoincide = false;
+		std::vector<FMeeting> Meetings;
+	};
+	std::vector<FSegmentMeetings> Found(Segments.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Segments.size()), 256, [&](int32 Index) {
+		const FBFPlanSegment& Segment = *Segments[static_cast<std::size_t>(Index)];
+		FSegmentMeetings& Result = Found[static_cast<std::size_t>(Index)];
 		const FVector2D A = Graph.GetPoint(Segment.NodeA);
 		const FVector2D B = Graph.GetPoint(Segment.NodeB);
-		if (FVector2D::DistSquared(A, B) < 1.0)
-		{
-			Groups.AddConnection(Segment.NodeA, Segment.NodeB);
-		}
+		Result.bEndsCoincide = FVector2D::DistSquared(A, B) < 1.0;
 		// A node outside the segment's box grown by more than the tolerance is not near it.
 		FBox2D Near;
 		Near += A;
 		Near += B;
 		Near = Near.ExpandBy(2.0);
-		for (const int32 Index : NodeGrid.Inside(Near))
+		for (const int32 Candidate : NodeGrid.Inside(Near))
 		{
-			const FGuid& Node = Nodes[static_cast<std::size_t>(Index)];
+			const FGuid& Node = Nodes[static_cast<std::size_t>(Candidate)];
 			if (Node == Segment.NodeA || Node == Segment.NodeB)
 			{
 				continue;
 			}
 			// As TestNodeAgainstSegment, with the positions already at hand.
-			const FVector2D& Point = Points[static_cast<std::size_t>(Index)];
+			const FVector2D& Point = Points[static_cast<std::size_t>(Candidate)];
 			if (!(BFUtils2D::DistanceToSegment(Point, A, B) < 1.0f))
 			{
 				continue;
 			}
-			const bool bAtA = FVector2D::DistSquared(Point, A) < 1.0;
-			const bool bAtB = FVector2D::DistSquared(Point, B) < 1.0;
-			if (bAtA)
+			Result.Meetings.push_back({Candidate, FVector2D::DistSquared(Point, A) < 1.0, FVector2D::DistSquared(Point, B) < 1.0});
+		}
+	});
+	for (std::size_t Index = 0; Index < Segments.size(); ++Index)
+	{
+		const FBFPlanSegment& Segment = *Segments[Index];
+		Ends.Add(Segment.NodeA);
+		Ends.Add(Segment.NodeB);
+		if (Found[Index].bEndsCoincide)
+		{
+			Groups.AddConnection(Segment.NodeA, Segment.NodeB);
+		}
+		for (const FMeeting& Meeting : Found[Index].Meetings)
+		{
+			const FGuid& Node = Nodes[static_cast<std::size_t>(Meeting.Node)];
+			if (Meeting.bAtA)
 			{
 				Groups.AddConnection(Node, Segment.NodeA);
 			}
-			if (bAtB)
+			if (Meeting.bAtB)
 			{
 				Groups.AddConnection(Node, Segment.NodeB);
 			}
-			if (!bAtA && !bAtB)
+			if (!Meeting.bAtA && !Meeting.bAtB)
 			{
 				Splits.Add(FBFSegmentSplit{Segment, Node});
 			}
 		}
 	}
-
 	// Nodes of polylines without segments, pair by pair in node order; only the nodes inside a
 	// node's unit box can be closer than one unit to it.
 	std::vector<FGuid> Isolated;

@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -44,16 +45,26 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool 
 	};
 	bool bPassed = true;
 	// The next half-edges named so far: by slot when they are records, else by key.
-	std::vector<bool> NamedSlots(static_cast<std::size_t>(HalfEdges.Records.GetMaxIndex()), false);
+	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = HalfEdges.Records;
+	std::vector<bool> NamedSlots(static_cast<std::size_t>(Records.GetMaxIndex()), false);
 	TSet<FBFHalfEdgeKey> NamedOthers;
-	for (const FBFHalfEdge& Record : HalfEdges.Records)
+	// Each record's next one, by slot, looked up in parallel.
+	std::vector<FSetElementId> NextIds(static_cast<std::size_t>(Records.GetMaxIndex()));
+	ParallelFor("ParallelFor Task", Records.GetMaxIndex(), 1024, [&](int32 Slot) {
+		if (Records.IsValidId(FSetElementId(Slot)))
+		{
+			NextIds[static_cast<std::size_t>(Slot)] = Records.FindId(Records[FSetElementId(Slot)].Next);
+		}
+	});
+	for (auto Entry = Records.CreateConstIterator(); Entry; ++Entry)
 	{
+		const FBFHalfEdge& Record = *Entry;
 		if (Record.Next == Record.Key)
 		{
 			Fail("A Half-Edge is determined to be connected to itself!");
 			bPassed = false;
 		}
-		const FSetElementId NextId = HalfEdges.Records.FindId(Record.Next);
+		const FSetElementId NextId = NextIds[static_cast<std::size_t>(Entry.GetId().AsInteger())];
 		if (!NextId.IsValidId())
 		{
 			Fail("A Half-Edge's calculated next edge does not exist among half-edges");
@@ -89,17 +100,30 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	const int32 NumHalfEdges = 2 * static_cast<int32>(FullEdges.size());
 	Data->HalfEdges.Records.Reserve(NumHalfEdges);
 	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
-	Data->HalfEdges.FullEdgeByHalfEdge.Reserve(NumHalfEdges);
-	// Each record reads only the simplified plan, so they are made in parallel and added in order.
-	std::vector<FBFHalfEdge> Made(static_cast<std::size_t>(NumHalfEdges));
-	ParallelFor("ParallelFor Task", static_cast<int32>(FullEdges.size()), 1024, [&](int32 Index) {
-		const std::size_t Edge = static_cast<std::size_t>(Index);
-		Made[2 * Edge] = MakeHalfEdge(FullEdges[Edge], 1);
-		Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[Edge], 0);
-	});
-	for (std::size_t Index = 0; Index < Made.size(); Index += 2)
+	// The listed full edges are distinct; unless one runs from a vertex to itself, so are the keys.
+	const bool bDistinct =
+		std::none_of(FullEdges.begin(), FullEdges.end(), [](const FBFPlanEdge& Edge) { return Edge.VertexA == Edge.VertexB; });
+	// Each record reads only the simplified plan, so they are made in parallel and added in order,
+	// a batch at a time: one batch's buffer serves them all, and fresh memory is touched once.
+	constexpr std::size_t EdgesPerBatch = 16384;
+	std::vector<FBFHalfEdge> Made;
+	for (std::size_t First = 0; First < FullEdges.size(); First += EdgesPerBatch)
 	{
-		Data->HalfEdges.AddTwins(Made[Index], Made[Index + 1]);
+		const std::size_t Count = std::min(EdgesPerBatch, FullEdges.size() - First);
+		Made.resize(2 * Count);
+		ParallelFor("ParallelFor Task", static_cast<int32>(Count), 1024, [&](int32 Index) {
+			const std::size_t Edge = static_cast<std::size_t>(Index);
+			Made[2 * Edge] = MakeHalfEdge(FullEdges[First + Edge], 1);
+			Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[First + Edge], 0);
+		});
+		if (bDistinct)
+		{
+			Data->HalfEdges.AddDistinctTwins(Made);
+		}
+		else
+		{
+			Data->HalfEdges.AddAllTwins(Made);
+		}
 	}
 	const bool bAbortOnBadTopology = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalyisAbortOnBadTopo);
 	if (!bAbortOnBadTopology && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalysisDebug))

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
 
@@ -16,12 +17,22 @@ bool FBFInheritSpaceTypesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 	const FBFSeedMatcher Matcher(std::move(SeedLoops), /*bInEqualOutlineFirst=*/false, &SeedAnswers);
-	std::vector<std::vector<std::vector<FVector2D>>> Outlines;
-	Outlines.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
+	if (Data->SpaceSeeds.empty())
+	{
+		// No space has a seed to take a type from, and answers over no seeds are not worth keeping.
+		return true;
+	}
+	// Each outline reads only its space and the plan, so they are made in parallel.
+	std::vector<const FBFCalculatedSpace*> Spaces;
+	Spaces.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
 	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
 	{
-		Outlines.push_back(Space.GetEdgeLoopPoints(*Data));
+		Spaces.push_back(&Space);
 	}
+	std::vector<std::vector<std::vector<FVector2D>>> Outlines(Spaces.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Spaces.size()), 256, [&](int32 Index) {
+		Outlines[static_cast<std::size_t>(Index)] = Spaces[static_cast<std::size_t>(Index)]->GetEdgeLoopPoints(*Data);
+	});
 	const std::vector<std::optional<int32>> Best = Matcher.FindBestSeeds(Outlines);
 	std::size_t Index = 0;
 	for (FBFCalculatedSpace& Space : Data->CalculatedSpaces)

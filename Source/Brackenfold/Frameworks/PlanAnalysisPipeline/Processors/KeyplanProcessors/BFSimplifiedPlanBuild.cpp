@@ -51,6 +51,22 @@ namespace
 		return Result;
 	}
 
+	// Replaced, worked in the set itself where that gives the same order: in a set without holes, a
+	// replacement that is new and no loop takes over the slot the edge gives up.
+	void Replace(TSet<FBFPlanEdge>& Edges, const FBFPlanEdge& Edge, const FBFPlanEdge& Replacement)
+	{
+		if (Edges.Num() == Edges.GetMaxIndex() && Replacement.VertexA != Replacement.VertexB && !Edges.Contains(Replacement))
+		{
+			if (const FSetElementId Id = Edges.FindId(Edge); Id.IsValidId())
+			{
+				Edges.Remove(Id);
+				Edges.Add(Replacement);
+			}
+			return;
+		}
+		Edges = Replaced(Edges, Edge, Replacement);
+	}
+
 	// Degrees counter-clockwise from +x in [0, 360), in single precision; At is the vertex's position.
 	float EdgeAngle(const FBFPlanEdge& Edge, const FGuid& Vertex, const FVector2D& At, const FBFPlanarGraph& Graph)
 	{
@@ -73,7 +89,7 @@ void FBFSimplifiedPlan::RetargetEdges(FBFPlanVertex& Vertex, const FGuid& OldId,
 			const FGuid& FarEnd = Edge.VertexA == OldId ? Edge.VertexB : Edge.VertexA;
 			if (FBFPlanVertex* Far = Plan->Vertices.Find(FarEnd); Far != nullptr && Far != &Vertex)
 			{
-				Far->PendingEdges = Replaced(Far->PendingEdges, Edge, Changed);
+				Replace(Far->PendingEdges, Edge, Changed);
 			}
 		}
 		if (Changed.VertexA != Changed.VertexB)
@@ -91,7 +107,7 @@ void FBFSimplifiedPlan::RedirectEdge(FBFPlanVertex& Vertex, const FGuid& Neighbo
 		if (Edge.Touches(Neighbour))
 		{
 			const FBFPlanEdge Changed = Retargeted(Edge, Neighbour, Split.Id);
-			Vertex.PendingEdges = Replaced(Vertex.PendingEdges, FBFPlanEdge(Edge), Changed);
+			Replace(Vertex.PendingEdges, FBFPlanEdge(Edge), Changed);
 			AddIfAbsent(Split.PendingEdges, Changed);
 			return;
 		}
@@ -236,9 +252,14 @@ uint8 FBFSimplifiedPlan::SplitEdge(const FBFPlanarGraph& Graph, const FBFPlanEdg
 
 void FBFPlanVertex::Finalize(const FBFPlanarGraph& Graph)
 {
+	SortEdges(Graph);
+	PendingEdges.Empty();
+}
+
+void FBFPlanVertex::SortEdges(const FBFPlanarGraph& Graph)
+{
 	bFinalized = true;
 	Edges.assign(PendingEdges.begin(), PendingEdges.end());
-	PendingEdges.Empty();
 	// Equal angles keep the set's order, so the plan is the same on every run and platform.
 	std::vector<std::pair<float, FBFPlanEdge>> Sorted;
 	Sorted.reserve(Edges.size());

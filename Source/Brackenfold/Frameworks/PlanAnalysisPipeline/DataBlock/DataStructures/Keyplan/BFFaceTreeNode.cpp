@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFFaceTreeNode.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFEdgeLoopContains.h"
@@ -125,12 +126,11 @@ namespace BFKeyplanUtils
 			}
 		}
 
-		std::vector<std::shared_ptr<FBFFaceTreeNode>> Nodes;
-		Nodes.reserve(Faces.size());
-		for (const FBFLoopComponent& Face : Faces)
-		{
-			Nodes.push_back(std::make_shared<FBFFaceTreeNode>(Face));
-		}
+		// Each node copies its own face, so the copies are made in parallel.
+		std::vector<std::shared_ptr<FBFFaceTreeNode>> Nodes(Faces.size());
+		ParallelFor("ParallelFor Task", NumFaces, 64, [&](int32 Index) {
+			Nodes[static_cast<std::size_t>(Index)] = std::make_shared<FBFFaceTreeNode>(Faces[static_cast<std::size_t>(Index)]);
+		});
 		for (int32 Index = 0; Index < NumFaces; ++Index)
 		{
 			const int32 Parent = Parents[static_cast<std::size_t>(Index)];

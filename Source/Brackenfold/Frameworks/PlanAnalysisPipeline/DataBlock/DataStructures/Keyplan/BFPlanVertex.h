@@ -26,4 +26,7 @@ struct FBFPlanVertex
 	// Moves the pending edges into Edges sorted by their angle at this vertex (equal angles in set
 	// order), positions from the graph; sets bFinalized.
 	void Finalize(const FBFPlanarGraph& Graph);
+	// Finalize, but the pending edges are left for the caller to empty: vertices finalised in
+	// parallel then free the main thread's memory on one thread instead of contending for it.
+	void SortEdges(const FBFPlanarGraph& Graph);
 };
