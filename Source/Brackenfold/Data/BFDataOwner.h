@@ -27,6 +27,7 @@
 #include <vector>
 
 class ABFDesignCanvasActor;
+class UBFBaseDataObject;
 class ABFRepresentationManagerActor;
 class ABFTopLevelDesignOptionDataActor;
 class AActor;
@@ -45,6 +46,7 @@ class UBFSelectionData;
 class UBFStyleManager;
 class UBFToolsManagerComponent;
 struct FBFProjectHistoryEntry;
+struct FBFRefusals;
 
 class UBFDataOwner : public UActorComponent, public IBFSharedStateDataOwner
 {
@@ -123,7 +125,9 @@ public:
 	UObject* GetOwnerObject() override { return this; }
 	UObject* GetCurrentProject() override;
 	// A completely new project read from the adopted document, made current inside the event
-	// context "Loading a document from the CRDT", then OnNewOrLoadedProject.
+	// context "Loading a document from the CRDT", then OnNewOrLoadedProject. What the read found
+	// unfit is told (as coming from the file the user opened last, if the document is its answer)
+	// and refused record by record, and the document gets the project as built.
 	void SetCurrentProjectFromSharedDocument() override;
 	// The same from the document's project object; a null object is reported and changes nothing.
 	void SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSchema::project>& Object);
@@ -132,18 +136,22 @@ public:
 	// One page change, dispatched on its data object's class; a change that names no data object
 	// of the project is skipped.
 	void ApplyIncomingChange(const FBFChangedPath& Change, const FBFSchemaSnapshot& Snapshot);
+	// The record's applier on its data object, with what the refusals left of the record.
+	void ApplyTakenChange(UBFBaseDataObject& TargetObject, const std::shared_ptr<FBFSchemaObject>& Object,
+		const std::vector<FBFCrdtPathSegment>& Segments, const FBFSchemaSnapshot& Snapshot);
 	// The change paths of both objects while both are in the project and alive, else two empty
 	// paths.
 	std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetChangePathsForPair(const FGuid& Source, const FGuid& Copy);
 	std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetDuplicatePairChangePaths(const FGuid& Source, const FGuid& Copy) override;
+	void NoteRecordWritten(const FBFSchemaObject& Written) override;
 	// After a duplication: the copy takes the source's document-only data at the document's next
 	// turn.
 	static void QueueDuplicatePair(const FGuid& Source, const FGuid& Copy);
 	// Waits while the shared document is in a phase.
 	bool IsReadyForFinishDestroy() override;
 	const std::vector<FBFCrdtChangePath>& GetOutgoingChanges() const { return OutgoingChanges.Get(); }
-	// What the shared document is known to have held; the writers of change paths note there what
-	// they write.
+	// What the shared document is known to have held: what it was read with, and what the
+	// outgoing phase and saves wrote.
 	FBFDocumentHeldIds& GetDocumentHeldIds() const { return *DocumentHeldIds; }
 
 	const FBFVisibilitySettings& GetVisibilitySettings() const { return VisibilitySettings; }
@@ -229,7 +237,13 @@ private:
 	// The player controller's interaction suspension.
 	void SetInSuspense(bool bSuspended);
 
+	// The document's record of each refused or clamped value, and the nearest data object around
+	// it the project holds, goes back to the document.
+	void QueueWriteBacks(const FBFRefusals& Refusals);
+
 	FBFOutgoingChangeQueue OutgoingChanges;
+	// A file was sent to the page to open: the next adopted document is its answer.
+	bool bAdoptingOpenedFile = false;
 	std::shared_ptr<FBFDocumentHeldIds> DocumentHeldIds = std::make_shared<FBFDocumentHeldIds>();
 	// The files of the saves whose bytes have not arrived yet, oldest first.
 	std::deque<std::string> PendingSavePaths;

@@ -138,6 +138,7 @@ bool UBFDataOwner::LoadProjectDataFromFile(const std::string& Path)
 		return false;
 	}
 	SetCurrentProjectFilePath(Path);
+	bAdoptingOpenedFile = true;
 	auto Request = std::make_shared<FJsonObject>();
 	Request->SetStringField("fileBase64", FBase64::Encode(*Bytes));
 	OnProjectLoadFromFileRequestedCrdt.Broadcast("UBFDataOwner::LoadProjectDataFromFile::OnProjectLoadFromFileRequestedCrdt", Request);

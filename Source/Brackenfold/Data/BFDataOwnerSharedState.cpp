@@ -19,6 +19,7 @@
 #include "Source/Brackenfold/Data/BFLibraryData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
+#include "Source/Brackenfold/Data/BFRefusedRecords.h"
 #include "Source/Brackenfold/Data/BFSiteData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFVisibilityStateOwner.h"
@@ -34,6 +35,9 @@
 #include "Source/BrackenfoldCrdt/Public/BrackenfoldCrdtModule.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
+
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -89,6 +93,23 @@ namespace
 		return FBFCrdtChangePath();
 	}
 
+	// The nearest object from Object outwards that the document mirrors as a record of its own.
+	FBFCrdtChangePath WriteBackPathOf(const UObject* Object)
+	{
+		for (; Object != nullptr; Object = Object->GetOuter())
+		{
+			if (const auto* Data = Cast<UBFBaseDataObject>(Object))
+			{
+				FBFCrdtChangePath Path = ChangePathOf(Data);
+				if (Path.HasRoot())
+				{
+					return Path;
+				}
+			}
+		}
+		return FBFCrdtChangePath();
+	}
+
 	void RepairPriorities(UBFProjectData& Project)
 	{
 		UBFAppState* AppState = Project.AppState;
@@ -137,8 +158,48 @@ namespace
 void UBFDataOwner::SetCurrentProjectFromSharedDocument()
 {
 	FSharedStateDocument* Document = FSharedStateDocument::Get();
-	SetCurrentProjectFromProjectObject(Document != nullptr ? As<BFSchema::project>(Document->ReadProjectSnapshot()) : nullptr);
+	const bool bOpenedFile = std::exchange(bAdoptingOpenedFile, false);
+	const std::optional<FBFSchemaSnapshot> Read =
+		Document != nullptr ? Document->ReadAdoptedProject(bOpenedFile ? "the file" : "the page") : std::nullopt;
+	const std::shared_ptr<BFSchema::project> Object = Read.has_value() ? As<BFSchema::project>(Read->Root) : nullptr;
+	if (Object == nullptr)
+	{
+		SetCurrentProjectFromProjectObject(nullptr);
+		return;
+	}
+	// Nothing is held yet: every refused record is left out, and the document gets the project as
+	// it is built. A value in the project's own fields cannot refuse the project: it is taken as read.
+	const FBFRefusals Refusals = BFRefusedRecords::Find(Read->GetRecordReport().get(), Object->Id);
+	SetCurrentProjectFromProjectObject(As<BFSchema::project>(BFRefusedRecords::Without(Object, Refusals, nullptr)));
+	QueueWriteBacks(Refusals);
 }
+
+void UBFDataOwner::QueueWriteBacks(const FBFRefusals& Refusals)
+{
+	UBFProjectData* Project = ProjectData;
+	if (Project == nullptr)
+	{
+		return;
+	}
+	for (const std::vector<FGuid>& Around : Refusals.WrittenBack)
+	{
+		for (const FGuid& Id : Around)
+		{
+			const UBFBaseDataObject* Held = Id == Project->GetObjectId() ? Project : Project->FindObjectByGuid(Id);
+			if (Held == nullptr || Project->IsStubFromCrdt(Id))
+			{
+				continue;
+			}
+			if (FBFCrdtChangePath Path = WriteBackPathOf(Held); Path.HasRoot())
+			{
+				QueueOutgoingChange(std::move(Path));
+			}
+			break;
+		}
+	}
+}
+
+void UBFDataOwner::NoteRecordWritten(const FBFSchemaObject& Written) { DocumentHeldIds->NoteRecord(Written); }
 
 void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSchema::project>& Object)
 {
@@ -180,7 +241,7 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 
 namespace
 {
-	// The buildings, design options and placements the snapshot read.
+	// The buildings, design options, placements and polylines the snapshot read.
 	void NoteHeldIds(FBFDocumentHeldIds& HeldIds, const FBFSchemaSnapshot& Snapshot)
 	{
 		if (const auto Root = As<BFSchema::project>(Snapshot.Root))
@@ -190,37 +251,13 @@ namespace
 		}
 		for (const auto& [Id, Object] : Snapshot.GetIndex())
 		{
-			if (const auto Project = As<BFSchema::project>(Object))
+			if (Object != nullptr)
 			{
-				HeldIds.NoteProject(*Project);
-			}
-			else if (const auto Option = As<BFSchema::designOption>(Object))
-			{
-				HeldIds.NoteDesignOption(*Option);
-			}
-			else if (As<BFSchema::building>(Object) || As<BFSchema::buildingPlacement>(Object) || As<BFSchema::sitePlacement>(Object))
-			{
-				HeldIds.Note(Id);
+				HeldIds.NoteRecord(*Object);
 			}
 		}
 	}
 
-	// The nearest object from Object outwards that the document mirrors as a record of its own.
-	FBFCrdtChangePath WriteBackPathOf(const UObject* Object)
-	{
-		for (; Object != nullptr; Object = Object->GetOuter())
-		{
-			if (const auto* Data = Cast<UBFBaseDataObject>(Object))
-			{
-				FBFCrdtChangePath Path = ChangePathOf(Data);
-				if (Path.HasRoot())
-				{
-					return Path;
-				}
-			}
-		}
-		return FBFCrdtChangePath();
-	}
 }
 
 void UBFDataOwner::ProcessIncomingChanges(TSet<FBFChangedPath> ChangedPaths, const std::optional<FBFSchemaSnapshot>& Snapshot)
@@ -267,7 +304,7 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 	{
 		return;
 	}
-	const std::shared_ptr<FBFSchemaObject> Object = Snapshot.FindObjectById(TargetId);
+	std::shared_ptr<FBFSchemaObject> Object = Snapshot.FindObjectById(TargetId);
 	// A node is applied through its polyline's record.
 	const UBFBaseDataObject* Applied = Target;
 	if (Cast<UBFNodeData>(Target) != nullptr && Cast<UBFPolyLineData>(Target->GetOuter()) != nullptr)
@@ -275,20 +312,28 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 		Applied = Cast<UBFPolyLineData>(Target->GetOuter());
 		(void)Snapshot.FindObjectById(Applied->GetObjectId());
 	}
-	// A record with a refused value is not taken; the document gets the native state back, as it
-	// does where a value was taken clamped.
-	if (Snapshot.DiffersFromWhatIsTaken(Applied->GetObjectId()))
+	// A record with a refused value is not taken, a record below it with one is left out or kept as
+	// the model holds it; the document gets the native state back, as it does where a value was
+	// taken clamped.
+	const FBFRefusals Refusals = BFRefusedRecords::Find(Snapshot.GetRecordReport().get(), Applied->GetObjectId());
+	if (Refusals.bWhole)
 	{
 		if (FBFCrdtChangePath Path = WriteBackPathOf(Applied); Path.HasRoot())
 		{
 			QueueOutgoingChange(std::move(Path));
 		}
-		if (Snapshot.IsRefused(Applied->GetObjectId()))
-		{
-			return;
-		}
+		return;
 	}
-	const std::vector<FBFCrdtPathSegment>& Segments = Resolved.RelativeSegments;
+	Object = BFRefusedRecords::Without(Object, Refusals, Project);
+	ApplyTakenChange(*Target, Object, Resolved.RelativeSegments, Snapshot);
+	QueueWriteBacks(Refusals);
+}
+
+void UBFDataOwner::ApplyTakenChange(UBFBaseDataObject& TargetObject, const std::shared_ptr<FBFSchemaObject>& Object,
+	const std::vector<FBFCrdtPathSegment>& Segments, const FBFSchemaSnapshot& Snapshot)
+{
+	UBFProjectData* Project = ProjectData;
+	UBFBaseDataObject* Target = &TargetObject;
 	if (auto* TargetProject = Cast<UBFProjectData>(Target))
 	{
 		if (const auto Schema = As<BFSchema::project>(Object))

@@ -93,8 +93,8 @@ public:
 	void UpdateFromCrdt(std::shared_ptr<BFSchema::keyPlan> Object, std::vector<FBFCrdtPathSegment> RelativeSegments);
 	// Queues the key plan's place in the shared document as an outgoing change.
 	void QueueSharedStateUpdate();
-	// The document's polylines taken: new ones read and bound, missing ones deleted, known ones
-	// reshaped.
+	// The document's polylines taken: new ones read and bound, ones it held and holds no more
+	// deleted, known ones reshaped.
 	void ApplyCrdtItems(const BFSchema::keyPlan& Object, UBFProjectData& Project);
 	// Lists a polyline made under the key plan among its items and binds it as the drawing tools
 	// do: its own events, and the deletion of every level of the key plan.

@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFSchemaUtils.h"
 #include "Source/Brackenfold/Data/BFUnderlayImageReplacement.h"
@@ -142,19 +143,26 @@ namespace
 
 void UBFKeyPlanData::ApplyCrdtItems(const BFSchema::keyPlan& Object, UBFProjectData& Project)
 {
-	// The polylines the page deleted: those the document would hold, as the writer writes them.
+	// The polylines the page deleted: those the document held and holds no more. A line the
+	// application made and has not written yet stays, for its next write.
+	const UBFDataOwner* Owner = GetDataOwner();
 	std::vector<UBFPolyLineData*> Dropped;
 	for (const TObjectPtr<UBFBaseDataObject>& Item : KeyplanItems.GetAllItems())
 	{
 		UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item.Get());
 		if (Polyline != nullptr && !EnumHasAnyFlags(Polyline->GetAttributes(), EBFPolylineAttributes::DoNotSerialize)
-			&& !DocumentHolds(Object, Polyline->GetObjectId()))
+			&& !DocumentHolds(Object, Polyline->GetObjectId())
+			&& (Owner == nullptr || Owner->GetDocumentHeldIds().Holds(Polyline->GetObjectId())))
 		{
 			Dropped.push_back(Polyline);
 		}
 	}
 	for (UBFPolyLineData* Polyline : Dropped)
 	{
+		if (Owner != nullptr)
+		{
+			Owner->GetDocumentHeldIds().Forget(Polyline->GetObjectId());
+		}
 		KeyplanItems.Remove(Polyline);
 		Polyline->MarkForDeletion();
 		Project.UnregisterCreatedObject(Polyline);

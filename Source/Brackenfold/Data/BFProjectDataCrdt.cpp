@@ -20,14 +20,8 @@
 FBFCrdtChangePath UBFProjectData::GetChangePath() const
 {
 	FBFCrdtChangePath Path;
-	Path.InitRoot(GetObjectId(), BFCrdtPathParts::MakeWriter(this, [](const UBFProjectData& Live) {
-		std::shared_ptr<BFSchema::project> Object = FBFCrdtMapping::WriteProject(Live);
-		if (const UBFDataOwner* Owner = Live.GetDataOwner())
-		{
-			Owner->GetDocumentHeldIds().NoteProject(*Object);
-		}
-		return Object;
-	}));
+	// What the write holds is noted by the data owner as the outgoing phase writes it.
+	Path.InitRoot(GetObjectId(), BFCrdtPathParts::MakeWriter(this, [](const UBFProjectData& Live) { return FBFCrdtMapping::WriteProject(Live); }));
 	return Path;
 }
 

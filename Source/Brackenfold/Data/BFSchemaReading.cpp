@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Data/BFSchemaReading.h"
 
+#include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -33,19 +34,26 @@ void ApplyAnnotationItems(const TBFSchemaObjectMap<BFSchema::polyline>& Items, U
 		return;
 	}
 	FBFChangeBrokerBatchScope Batch(Owner.GetChangeBroker());
-	// The lines the page deleted: those the document would hold, as the writer writes them.
+	// The lines the page deleted: those the document held and holds no more. A line the
+	// application made and has not written yet stays, for its next write.
+	const UBFDataOwner* DataOwner = Owner.GetDataOwner();
 	std::vector<UBFPolyLineData*> Dropped;
 	for (UBFBaseDataObject* Item : CanvasItems->GetAllItems())
 	{
 		UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Item);
 		if (Polyline != nullptr && !EnumHasAnyFlags(Polyline->GetAttributes(), EBFPolylineAttributes::DoNotSerialize)
-			&& Items.Find(Polyline->GetObjectId()) == nullptr)
+			&& Items.Find(Polyline->GetObjectId()) == nullptr
+			&& (DataOwner == nullptr || DataOwner->GetDocumentHeldIds().Holds(Polyline->GetObjectId())))
 		{
 			Dropped.push_back(Polyline);
 		}
 	}
 	for (UBFPolyLineData* Polyline : Dropped)
 	{
+		if (DataOwner != nullptr)
+		{
+			DataOwner->GetDocumentHeldIds().Forget(Polyline->GetObjectId());
+		}
 		Owner.DeleteCanvasItem(Polyline);
 	}
 	for (const auto& [Id, PolylineObject] : Items.Objects)

@@ -15,7 +15,7 @@ namespace BFSchemaReading
 // the canvas items.
 void ReadAnnotationItems(const TBFSchemaObjectMap<BFSchema::polyline>& Items, UBFProjectData& Project, UObject* Outer, FBFCanvasArray& CanvasItems);
 // The page's annotation polylines of a design option or placement, applied in place: a line the
-// document no longer holds is deleted, one it holds takes the document's shape, a new one is read,
-// added and bound.
+// document held and holds no more is deleted (one the application has not written yet stays), one
+// it holds takes the document's shape, a new one is read, added and bound.
 void ApplyAnnotationItems(const TBFSchemaObjectMap<BFSchema::polyline>& Items, UBFProjectData& Project, UBFFocusableDataObject& Owner);
 }

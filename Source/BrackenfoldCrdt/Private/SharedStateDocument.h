@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FBFCrdtTransaction;
@@ -95,6 +96,10 @@ public:
 	void PumpInline();
 	// The whole root map read as a new project; null, reported, without a current document.
 	std::shared_ptr<FBFSchemaObject> ReadProjectSnapshot();
+	// Game thread, for the project built from a newly adopted document: the whole root map read
+	// with what the read found unfit, told on stderr as the incoming phase tells it, each line
+	// saying it came from Source ("the page", "the file"). Empty without a current document.
+	std::optional<FBFSchemaSnapshot> ReadAdoptedProject(std::string_view Source);
 
 	// Game thread: every pending step runs inline (pump, incoming, outgoing), then the project
 	// record is diff-written into the root map. Reported and nothing done without a document.
@@ -185,7 +190,7 @@ private:
 	std::vector<std::shared_ptr<FBFSchemaObject>> ReadForApplication(
 		const FGuid& Id, const TMap<FGuid, CrdtBranchId>& Places, const FGuid& RootId, FBFCrdtRecordReport& Report);
 	void ApplyIncoming();
-	void ReportIncomingIssues(const FBFSchemaSnapshot& Read);
+	void ReportIncomingIssues(const FBFSchemaSnapshot& Read, std::string_view Source = "the page");
 	// After this process wrote the object of that id (the whole project for the root): what was
 	// told of the records in it is the document's no more.
 	void ForgetToldIssuesWithin(const FGuid& Written, bool bWholeProject);

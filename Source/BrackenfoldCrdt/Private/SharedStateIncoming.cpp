@@ -196,7 +196,31 @@ void FSharedStateDocument::ApplyIncoming()
 	Phase.store(EBFSharedStateDocumentPhase::Idle);
 }
 
-void FSharedStateDocument::ReportIncomingIssues(const FBFSchemaSnapshot& Read)
+std::optional<FBFSchemaSnapshot> FSharedStateDocument::ReadAdoptedProject(std::string_view Source)
+{
+	if (Doc == nullptr || RootMap == nullptr)
+	{
+		return std::nullopt;
+	}
+	std::optional<FBFSchemaSnapshot> Read;
+	{
+		const FBFCrdtApiLock ApiLock(EBFCrdtLockReason::ReadProjectSnapshot);
+		FBFCrdtTransaction Transaction(Doc, /*bInWrite=*/false);
+		// A root of another type is no project at all.
+		if (!Transaction.IsValid() || Transaction.ReadType(RootMap) != BFSchema::project::StaticTypeName)
+		{
+			return std::nullopt;
+		}
+		auto Report = std::make_shared<FBFCrdtRecordReport>();
+		std::shared_ptr<FBFSchemaObject> Project = ReadWholeProject(RootMap, Transaction, *Report);
+		Read.emplace(std::move(Project), Transaction.GetReadObjects());
+		Read->SetRecordReport(std::move(Report));
+	}
+	ReportIncomingIssues(*Read, Source);
+	return Read;
+}
+
+void FSharedStateDocument::ReportIncomingIssues(const FBFSchemaSnapshot& Read, std::string_view Source)
 {
 	TMap<FGuid, std::vector<std::string>> Lines;
 	TMap<FGuid, std::vector<FGuid>> Enclosing;
@@ -211,7 +235,7 @@ void FSharedStateDocument::ReportIncomingIssues(const FBFSchemaSnapshot& Read)
 			std::vector<FGuid>& Around = Enclosing.FindOrAdd(Issue.RecordId);
 			Around.insert(Around.end(), Issue.Enclosing.begin(), Issue.Enclosing.end());
 			std::vector<std::string>& OfRecord = Lines.FindOrAdd(Issue.RecordId);
-			std::string Line = Issue.FormatLine();
+			std::string Line = Issue.FormatLine(Source);
 			if (std::find(OfRecord.begin(), OfRecord.end(), Line) == OfRecord.end())
 			{
 				OfRecord.push_back(std::move(Line));

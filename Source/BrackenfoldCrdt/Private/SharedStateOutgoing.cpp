@@ -143,11 +143,16 @@ void FSharedStateDocument::ResolveOutgoingAgainstProject(FBFCrdtTransaction* Tra
 	{
 		Path.ResolveAgainstProject(Project);
 	}
+	IBFSharedStateDataOwner* DataOwner = LiveDataOwner();
 	for (FBFCrdtChangePath* Path : WithoutCoveredPaths(OutgoingChanges, [](const FBFCrdtChangePath& P) -> const auto& { return P.ResolvedSegments; }))
 	{
 		if (Path->TargetBranch && Path->TargetObject)
 		{
 			PendingWrites.push_back(FBFCrdtPendingWrite{*Path->TargetBranch, Path->TargetObject});
+			if (DataOwner != nullptr)
+			{
+				DataOwner->NoteRecordWritten(*Path->TargetObject);
+			}
 		}
 	}
 	if (!PendingWrites.empty())

@@ -1,7 +1,7 @@
 // What the shared-state document asks of the data owner, which stands above this module: its
 // queued outgoing change paths, its current project, the rebuild of that project from a newly
-// adopted document, the application of the page's changes, and the change paths of a duplicated
-// object and its copy.
+// adopted document, the application of the page's changes, the change paths of a duplicated
+// object and its copy, and the records written for it.
 #pragma once
 
 #include "Platform/Core/Containers/Set.h"
@@ -35,4 +35,6 @@ public:
 	// The change paths of the source and of the copy (source first); both empty unless both objects
 	// are in the current project and alive.
 	virtual std::pair<FBFCrdtChangePath, FBFCrdtChangePath> GetDuplicatePairChangePaths(const FGuid& Source, const FGuid& Copy) = 0;
+	// Game thread: a record the outgoing phase writes into the document at its commit.
+	virtual void NoteRecordWritten(const FBFSchemaObject& Written) { (void)Written; }
 };

@@ -87,10 +87,32 @@ bool FBFCrdtRecordIssue::LiesIn(const FGuid& Record) const
 	return std::find(Enclosing.begin(), Enclosing.end(), Record) != Enclosing.end();
 }
 
-std::string FBFCrdtRecordIssue::FormatLine() const
+namespace
 {
-	std::string Line =
-		Classify() == EBFIncomingIssue::Clamped ? "BrackenfoldCrdt: clamped from the page: " : "BrackenfoldCrdt: refused from the page: ";
+	// The records an applier takes whole or leaves out whole.
+	constexpr std::array<std::string_view, 9> WholeRecordTypes = {
+		"project", "building", "level", "keyPlan", "polyline", "designOption", "buildingPlacement", "sitePlacement", "site"};
+}
+
+std::size_t FBFCrdtRecordIssue::RefusedRecordIndex() const
+{
+	for (std::size_t Index = 0; Index < EnclosingTypes.size(); ++Index)
+	{
+		const std::string& TypeName = EnclosingTypes[Index];
+		if (std::find(WholeRecordTypes.begin(), WholeRecordTypes.end(), TypeName) != WholeRecordTypes.end()
+			|| BFSchema::CreateObjectByTypeName(TypeName) == nullptr)
+		{
+			return Index;
+		}
+	}
+	return Enclosing.empty() ? 0 : Enclosing.size() - 1;
+}
+
+std::string FBFCrdtRecordIssue::FormatLine(std::string_view Source) const
+{
+	std::string Line = Classify() == EBFIncomingIssue::Clamped ? "BrackenfoldCrdt: clamped from " : "BrackenfoldCrdt: refused from ";
+	Line += Source;
+	Line += ": ";
 	Line += RecordType.empty() ? std::string("record without a type") : RecordType;
 	Line += ' ';
 	Line += RecordId.ToString();

@@ -8,7 +8,9 @@
 #include "Platform/Core/Guid.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaReadReport.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class EBFIncomingIssue : uint8
@@ -37,9 +39,14 @@ struct FBFCrdtRecordIssue
 
 	EBFIncomingIssue Classify() const;
 	bool LiesIn(const FGuid& Record) const;
+	// Where in Enclosing the record lies that a refused value keeps out: the innermost one an
+	// applier takes or leaves whole (a polyline for its nodes and assembly, a design option for its
+	// canvas), or one of a type no schema names; the outermost when there is none.
+	std::size_t RefusedRecordIndex() const;
 	// The stderr line, without its line end, e.g.
-	// "BrackenfoldCrdt: refused from the page: node <id>: coords: number out of range".
-	std::string FormatLine() const;
+	// "BrackenfoldCrdt: refused from the page: node <id>: coords: number out of range"; Source
+	// names where the record came from.
+	std::string FormatLine(std::string_view Source = "the page") const;
 };
 
 struct FBFCrdtRecordReport

@@ -2,13 +2,16 @@
 // with a key plan of 200 polylines, and the diff write of that unchanged project into a document
 // that already holds it. Each reports microseconds per data object, the document operations of the
 // write (0 for the unchanged one), and the ratio to the schema JSON writer of the same project
-// timed in the same run.
+// timed in the same run. BM_NoteWrittenProject: what a write of the whole project costs the data
+// owner's list of what the document holds (its buildings, design options, placements and
+// polylines).
 #include "CrdtLib/bridge/CRecords.h"
 #include "CrdtLib/wefta/Documents.h"
 
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFCrdtMapping.h"
+#include "Source/Brackenfold/Data/BFDocumentHeldIds.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtSchemaDiffWriter.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtSchemaWriter.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtTransaction.h"
@@ -115,6 +118,24 @@ namespace
 	}
 }
 
+namespace
+{
+	void BM_NoteWrittenProject(benchmark::State& State)
+	{
+		const FSample& Sample = SampleOf(static_cast<int32>(State.range(0)));
+		const std::shared_ptr<BFSchema::project> Written = FBFCrdtMapping::WriteProject(*Sample.Project);
+		double Seconds = 0.0;
+		for (auto _ : State)
+		{
+			FBFDocumentHeldIds HeldIds;
+			Seconds += SecondsOf([&] { HeldIds.NoteRecord(*Written); });
+			benchmark::DoNotOptimize(HeldIds.Holds(Written->Id));
+		}
+		Report(State, Sample, Seconds, 0.0);
+	}
+}
+
+BENCHMARK(BM_NoteWrittenProject)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WriteProject)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WriteProjectUnchangedDiff)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -1,13 +1,16 @@
 // What the page writes into records the data owner mirrors, kept through the application's own
 // writes: the fields the native model does not hold come back byte for byte, also where the page
 // edits them below a record the application has written, ids keep their value over writes and a
-// reopen, the annotation lines of a design option and a placement follow the page, and a building
-// the page deletes right after a save stays deleted.
+// reopen, the annotation lines of a design option and a placement follow the page, a line the
+// application has not written yet stays through a page edit of its owner, and a building the page
+// deletes right after a save stays deleted.
 #include "tests/Source/Brackenfold/ModelEndToEnd/PageWorld.h"
 
 #include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
 #include "CrdtLib/wefta/types/ArrayRef.h"
 
 #include <functional>
@@ -548,5 +551,82 @@ namespace
 		}));
 		WriteWholeProject();
 		EXPECT_EQ(PageBuilding(Page->caller_facing_json("project-1"), Id), nullptr);
+	}
+	TEST_F(PageFields, ALineNotYetWrittenStaysThroughAPageEditOfItsOwnerAndReachesTheDocumentAtTheNextWrite)
+	{
+		UBFProjectData* Project = World->Project();
+		UBFTopLevelDesignOptionData* Option = Project->DesignOptions.front();
+		UBFBuildingPlacementData* Placement = Option->Canvas->GetPlaceableDataOfType<UBFBuildingPlacementData>().front();
+		const std::string PlacementId = Placement->GetObjectId().ToString();
+		const std::string BuildingId = Building->GetObjectId().ToString();
+		const std::string KeyPlanId = KeyPlan->GetObjectId().ToString();
+		// A line drawn natively on the owner, queued for the document as any native edit is.
+		const auto Annotate = [&](UBFFocusableDataObject* Owner)
+		{
+			UBFPolyLineData* Line = UBFPolyLineData::CreatePolyLine(Owner, UBFGuidePolylineRole::StaticClass(), false, {{0.0, 700.0}, {600.0, 700.0}});
+			Owner->GetCanvasArray()->Add(Line);
+			Line->BindDataEvents(Project);
+			Owner->BindCanvasItem(Line);
+			Line->PublishChange(EBFDataObjectChangeFlags::Added);
+			World->Owner()->QueueOutgoingChange(Line->GetChangePath());
+			return Line;
+		};
+		struct FOwner
+		{
+			const char* Name;
+			std::function<UBFPolyLineData*()> Draw;
+			std::function<bool(const UBFPolyLineData*)> Holds;
+			// The page renames the owner, which the model then shows.
+			std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)> Rename;
+			std::function<bool()> Renamed;
+			std::function<const Any*(const Any&)> PageItems;
+		};
+		const FOwner Owners[] = {
+			{"the key plan",
+				[&]
+				{
+					UBFPolyLineData* Line =
+						UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), false, {{0.0, 1000.0}, {200.0, 1000.0}, {200.0, 1250.0}});
+					KeyPlan->AddBoundItem(Line);
+					return Line;
+				},
+				[&](const UBFPolyLineData* Line) { return KeyPlan->KeyplanItems.Contains(Line); },
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
+				{ MapAt(MapAt(MapAt(MapAt(Root, "buildingDesigns"), BuildingId), "keyPlans"), KeyPlanId).insert_any(Txn, "name", Any::string("Typical")); },
+				[&] { return KeyPlan->Name == "Typical"; },
+				[&](const Any& Root) { return Find(Root, {"buildingDesigns", BuildingId, "keyPlans", KeyPlanId, "canvasItems"}); }},
+			{"the design option", [&] { return Annotate(Option); },
+				[&](const UBFPolyLineData* Line) { return Option->GetCanvasArray()->Contains(Line); },
+				[](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) { MapIn(Txn, ArrayAt(Root, "designOptions"), 0).insert_any(Txn, "name", Any::string("Scheme B")); },
+				[&] { return Option->OptionName == "Scheme B"; }, [](const Any& Root) { return Find(Root, {"designOptions", "0", "annotationItems"}); }},
+			{"the building placement", [&] { return Annotate(Placement); },
+				[&](const UBFPolyLineData* Line) { return Placement->GetCanvasArray()->Contains(Line); },
+				[&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root)
+				{ MapAt(MapAt(MapAt(MapIn(Txn, ArrayAt(Root, "designOptions"), 0), "canvas"), "canvasItems"), PlacementId).insert_any(Txn, "name", Any::string("East")); },
+				[&] { return Placement->BuildingName == "East"; },
+				[&](const Any& Root) { return Find(Root, {"designOptions", "0", "canvas", "canvasItems", PlacementId, "annotationItems"}); }},
+		};
+		for (const FOwner& Owner : Owners)
+		{
+			UBFPolyLineData* Line = nullptr;
+			const auto PageLine = [&]
+			{
+				const Any Root = Page->caller_facing_json("project-1");
+				const Any* Items = Owner.PageItems(Root);
+				return Items != nullptr && Items->find(Line->GetObjectId().ToString()) != nullptr;
+			};
+			{
+				// The user is busy: nothing native is written meanwhile.
+				FFrozenActivityClock Frozen;
+				Tracker().MarkActivity();
+				Line = Owner.Draw();
+				Page->edit("project-1", Owner.Rename);
+				ASSERT_TRUE(TickUntil(Owner.Renamed)) << Owner.Name;
+				EXPECT_FALSE(PageLine()) << Owner.Name << ": not written yet";
+				EXPECT_TRUE(Owner.Holds(Line) && !Line->IsBeingDeleted()) << Owner.Name;
+			}
+			EXPECT_TRUE(TickUntil(PageLine)) << Owner.Name << ": written at the next native write";
+			EXPECT_TRUE(Owner.Holds(Line) && !Line->IsBeingDeleted()) << Owner.Name;
+		}
 	}
 }
