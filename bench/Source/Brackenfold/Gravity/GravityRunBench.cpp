@@ -5,7 +5,8 @@
 // counters what the run published. Then the same run on the 10-level office of 3 m frame bays,
 // 51 x 30 m (17 x 10 bays) and about ten times the floor (54 x 32 bays), after one products run;
 // the larger one's ratio counter is its time over the smaller one's (linear work: about the
-// ratio of the bays, 10.2). And the take-down links stage alone on the corridor building at
+// ratio of the bays, 10.2), growth_per_decade that ratio brought to ten times the bays, and one
+// ratio counter per stage. And the take-down links stage alone on the corridor building at
 // 10^2 and 10^3 polylines, in the stage's own time, with its ratio to the size one decade down.
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
@@ -15,8 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <map>
+#include <string>
 
 using namespace CorridorGridBench;
 
@@ -59,6 +63,11 @@ namespace
 
 	// Seconds per run of each office size measured so far, by bays.
 	std::map<int64, double> OfficeSeconds;
+	// The stages of the office run by their counter names, and each one's seconds per run by bays.
+	constexpr std::array<std::pair<const char*, const char*>, 6> OfficeStages = {{{"inputs_ratio", "GravityInputsStage"},
+		{"takedown_links_ratio", "TakedownLinksStage"}, {"areas_ratio", "TributaryAreasStage"}, {"pieces_ratio", "TributaryLoadPiecesStage"},
+		{"element_links_ratio", "StructuralElementLinksStage"}, {"update_ratio", "TakedownGraphUpdateStage"}}};
+	std::map<int64, std::map<std::string, double>> OfficeStageSeconds;
 
 	void BM_OfficeGravityRun(benchmark::State& State)
 	{
@@ -82,12 +91,29 @@ namespace
 		}
 		const double PerRun = Seconds / static_cast<double>(State.iterations());
 		OfficeSeconds[Office.NumBays()] = PerRun;
+		std::map<std::string, double>& StageSeconds = OfficeStageSeconds[Office.NumBays()];
+		for (const auto& [Counter, Stage] : OfficeStages)
+		{
+			StageSeconds[Stage] = Stages.SecondsOf(Stage) / static_cast<double>(State.iterations());
+		}
 		State.counters["bays"] = static_cast<double>(Office.NumBays());
 		State.counters["instances"] = static_cast<double>(Office.InstanceCount());
 		if (OfficeSeconds.size() > 1 && OfficeSeconds.begin()->first < Office.NumBays())
 		{
-			State.counters["ratio_to_smaller"] = PerRun / OfficeSeconds.begin()->second;
-			State.counters["bays_ratio"] = static_cast<double>(Office.NumBays()) / static_cast<double>(OfficeSeconds.begin()->first);
+			const double Ratio = PerRun / OfficeSeconds.begin()->second;
+			const double BaysRatio = static_cast<double>(Office.NumBays()) / static_cast<double>(OfficeSeconds.begin()->first);
+			State.counters["ratio_to_smaller"] = Ratio;
+			State.counters["bays_ratio"] = BaysRatio;
+			State.counters["growth_per_decade"] = std::pow(Ratio, 1.0 / std::log10(BaysRatio));
+			const std::map<std::string, double>& Smaller = OfficeStageSeconds.begin()->second;
+			for (const auto& [Counter, Stage] : OfficeStages)
+			{
+				const double Before = Smaller.at(Stage);
+				if (Before > 0.0)
+				{
+					State.counters[Counter] = StageSeconds[Stage] / Before;
+				}
+			}
 		}
 		State.SetLabel(Stages.Slowest(static_cast<int64>(State.iterations()), NumGravityStages));
 	}

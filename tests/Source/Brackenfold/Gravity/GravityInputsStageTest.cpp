@@ -342,6 +342,29 @@ TEST_F(GravityInputs, AKeyPlanWithSeveralEnvelopesGivesTheFirstOnesRingWithARepo
 	EXPECT_TRUE(Reports.Take().empty()) << "one envelope is no fault";
 }
 
+// The stage finds a key plan's outline once for the levels that share it: every level still gets
+// the outline and the envelope report that reading its own key plan gives, in level order.
+TEST_F(GravityInputs, LevelsSharingAKeyPlanGetItsOutlineAndReportEach)
+{
+	FBFRecordedReports Reports;
+	AddEnvelope(KeyPlans[0], Square(600, 0, 200));
+	AddEnvelope(KeyPlans[1], Square(900, 0, 100));
+	AddEnvelope(KeyPlans[1], Square(1200, 0, 100));
+	std::vector<std::vector<FVector2D>> Expected;
+	for (const UBFLevelData* Level : Levels)
+	{
+		Expected.push_back(FBFGravityInputsStage::CollectOutline(*Level->KeyPlan.Get()));
+	}
+	const std::vector<std::string> ExpectedReports = Reports.Take();
+	ASSERT_EQ(ExpectedReports.size(), 3u) << "levels 0 and 1 on the first key plan, level 2 on the second";
+
+	Stage.Execute(Building);
+
+	ASSERT_FALSE(Stage.bAborted);
+	EXPECT_EQ(Data.Tributary.LevelOutlines, Expected);
+	EXPECT_EQ(Reports.Take(), ExpectedReports);
+}
+
 TEST_F(GravityInputs, AFailedRunIsRecoveredOnceTheModelIsFixed)
 {
 	const FBFProductInstance Left = MakeInstance(EBFStructuralRole::Column, {FVector2D(0, 0)});

@@ -299,3 +299,156 @@ TEST(StructuralElementLinks, PairsWithCollidingHashesKeepTheirOwnLinks)
 	EXPECT_EQ(Graph.FindLink(C.InstanceId, D.InstanceId)->ElementA, &C);
 	EXPECT_EQ(Describe(Graph.FindLink(D.InstanceId, C.InstanceId)->InterfacesA), "[(500 0 0)]");
 }
+
+namespace
+{
+// Links made the plain way: every node in order offers each node it carries and then each that
+// supports it; a pair is looked up, made and calculated, then added.
+FStructuralElementGraph::FLinkMap LinksMadeOneByOne(const std::vector<FConnectedInstanceNodeRef>& Nodes, FBFPipelineErrorList* Errors)
+{
+	FStructuralElementGraph::FLinkMap Links;
+	const auto Offer = [&Links, Errors](const FConnectedInstanceNode& A, const FConnectedInstanceNode& B) {
+		if (A.Instance == nullptr || B.Instance == nullptr)
+		{
+			return;
+		}
+		const FBFGuidPairKey Pair(A.Instance->InstanceId, B.Instance->InstanceId);
+		if (Links.Contains(Pair))
+		{
+			return;
+		}
+		FStructuralElementLink Link(A.Instance, B.Instance, Errors);
+		if (Link.ValidateCompatibility())
+		{
+			Link.CalculateInterfaces();
+		}
+		Links.Add(Pair, std::move(Link));
+	};
+	for (const FConnectedInstanceNodeRef& Node : Nodes)
+	{
+		for (const FConnectedInstanceNodeRef& Carried : Node->GetCarries())
+		{
+			Offer(*Node, *Carried);
+		}
+		for (const FConnectedInstanceNodeRef& Support : Node->GetSupportedBy())
+		{
+			Offer(*Node, *Support);
+		}
+	}
+	return Links;
+}
+
+// A random floor on a 300 grid: connectors, beams, columns, floors and walls near one another,
+// linked at random in both directions and twice over, with nodes without an instance, elements
+// without positions and links to nodes that are gone.
+struct FRandomFloor
+{
+	explicit FRandomFloor(uint32 Seed)
+		: Random(Seed)
+	{
+		const int32 Count = 40 + static_cast<int32>(Random() % 120);
+		Instances.reserve(static_cast<size_t>(Count));
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const double X = 300.0 * static_cast<double>(Random() % 6);
+			const double Y = 300.0 * static_cast<double>(Random() % 6);
+			const double Z = 300.0 * static_cast<double>(Random() % 2);
+			switch (Random() % 6)
+			{
+			case 0:
+				Instances.push_back(Element({FVector(X, Y, Z)}));
+				break;
+			case 1:
+				Instances.push_back(Beam(FVector(X, Y, Z), FVector(X + 300, Y, Z)));
+				break;
+			case 2:
+				Instances.push_back(Beam(FVector(X, Y, Z - 300), FVector(X, Y, Z)));
+				break;
+			case 3:
+				Instances.push_back(Floor(X, Y, X + 300.0 * static_cast<double>(1 + Random() % 3), Y + 300, Z));
+				break;
+			case 4:
+				Instances.push_back(Wall(X, X + 300, Y, Z - 300, Z));
+				break;
+			default:
+				Instances.push_back(Element({}));
+				break;
+			}
+		}
+		for (FBFProductInstance& Instance : Instances)
+		{
+			Nodes.push_back(MakeNode(&Instance));
+		}
+		Nodes.push_back(MakeNode(nullptr));
+		for (int32 Link = 0; Link < 3 * Count; ++Link)
+		{
+			const FConnectedInstanceNodeRef& Support = Pick();
+			const FConnectedInstanceNodeRef& Supported = Pick();
+			FConnectedInstanceNode::Connect(Support, Supported);
+			if (Random() % 4 == 0)
+			{
+				FConnectedInstanceNode::Connect(Supported, Support);
+			}
+		}
+		for (int32 Gone = 0; Gone < 3; ++Gone)
+		{
+			FConnectedInstanceNodeRef Passing = MakeNode(&Instances[Random() % Instances.size()]);
+			FConnectedInstanceNode::Connect(Pick(), Passing);
+			FConnectedInstanceNode::Connect(Passing, Pick());
+		}
+	}
+
+	static FConnectedInstanceNodeRef MakeNode(FBFProductInstance* Instance)
+	{
+		auto Node = std::make_shared<FConnectedInstanceNode>();
+		Node->Instance = Instance;
+		if (Instance != nullptr)
+		{
+			Node->InstanceId = Instance->InstanceId;
+		}
+		return Node;
+	}
+
+	const FConnectedInstanceNodeRef& Pick() { return Nodes[Random() % Nodes.size()]; }
+
+	std::mt19937 Random;
+	std::vector<FBFProductInstance> Instances;
+	std::vector<FConnectedInstanceNodeRef> Nodes;
+};
+}
+
+// The graph's links of random floors are those made one by one: the same pairs in the same set
+// order, each with the first offer's sides and the same interfaces, and the same errors.
+TEST(StructuralElementLinks, LinksOfRandomFloorsAreThoseMadeOneByOne)
+{
+	FBFScopedFeatureFlags Flags("");
+	for (uint32 Seed = 1; Seed <= 40; ++Seed)
+	{
+		SCOPED_TRACE("seed " + std::to_string(Seed));
+		const FRandomFloor Plan(Seed);
+		FBFPipelineErrorList ExpectedErrors;
+		GravityTest::SetUpErrorList(ExpectedErrors);
+		const FStructuralElementGraph::FLinkMap Expected = LinksMadeOneByOne(Plan.Nodes, &ExpectedErrors);
+		FBFPipelineErrorList Errors;
+		GravityTest::SetUpErrorList(Errors);
+		FStructuralElementGraph Graph;
+
+		Graph.AddLinksOfNodes(Plan.Nodes, &Errors);
+
+		ASSERT_EQ(Graph.Links.Num(), Expected.Num());
+		ASSERT_GT(Expected.Num(), 10);
+		auto Made = Graph.Links.begin();
+		for (const auto& [Pair, Link] : Expected)
+		{
+			const auto& [MadePair, MadeLink] = *Made;
+			EXPECT_EQ(MadePair.First, Pair.First);
+			EXPECT_EQ(MadePair.Second, Pair.Second);
+			EXPECT_EQ(MadeLink.ElementA, Link.ElementA);
+			EXPECT_EQ(MadeLink.ElementB, Link.ElementB);
+			EXPECT_EQ(Describe(MadeLink.InterfacesA), Describe(Link.InterfacesA));
+			EXPECT_EQ(Describe(MadeLink.InterfacesB), Describe(Link.InterfacesB));
+			++Made;
+		}
+		EXPECT_EQ(DebugMessages(Errors), DebugMessages(ExpectedErrors));
+	}
+}

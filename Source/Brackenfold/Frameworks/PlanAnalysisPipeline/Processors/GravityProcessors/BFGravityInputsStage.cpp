@@ -37,9 +37,10 @@ bool FBFGravityInputsStage::Execute(UBFBaseDataObject* Owner)
 	Building->EnsureUnstashed();
 
 	const UBFProjectData* Project = Building->GetProjectData(/*bThroughDataOwner=*/false);
+	FKeyPlanOutlines Outlines;
 	for (const UBFLevelData* Level : Building->GetLevels())
 	{
-		AddLevel(Level, Project);
+		AddLevel(Level, Project, Outlines);
 	}
 	return true;
 }

@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionSnapshot.h"
 
+#include <map>
 #include <vector>
 
 struct FBFGravityPipelineData;
@@ -48,7 +49,21 @@ public:
 	FBFGravityPipelineData* Data = nullptr;
 
 private:
+	struct FKeyPlanOutline
+	{
+		std::vector<FVector2D> Ring;
+		int32 EnvelopeCount = 0;
+	};
+	// The outlines found so far in one run, by key plan.
+	using FKeyPlanOutlines = std::map<const UBFKeyPlanData*, FKeyPlanOutline>;
+
+	// The first envelope's ring and how many envelopes the key plan holds, without a report.
+	[[nodiscard]] static FKeyPlanOutline FindOutline(UBFKeyPlanData& KeyPlan);
+	// The report of a key plan holding more than one envelope.
+	static void ReportEnvelopes(const UBFKeyPlanData& KeyPlan, const FKeyPlanOutline& Outline);
+
 	// Appends one element per per-level array; a level without key plan has no outline, spaces or
-	// decks, one without calculated plan no instances.
-	void AddLevel(const UBFLevelData* Level, const UBFProjectData* Project) const;
+	// decks, one without calculated plan no instances. The outline of a key plan met before in the
+	// run is the one found then.
+	void AddLevel(const UBFLevelData* Level, const UBFProjectData* Project, FKeyPlanOutlines& Outlines) const;
 };

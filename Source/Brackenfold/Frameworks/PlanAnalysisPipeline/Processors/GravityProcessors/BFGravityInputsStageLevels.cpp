@@ -59,7 +59,7 @@ bool IsToppingPanelized(const FBFProductAssembly& Assembly, const UBFProjectData
 }
 }
 
-std::vector<FVector2D> FBFGravityInputsStage::CollectOutline(UBFKeyPlanData& KeyPlan)
+FBFGravityInputsStage::FKeyPlanOutline FBFGravityInputsStage::FindOutline(UBFKeyPlanData& KeyPlan)
 {
 	const FBFSpatialGraph Graph = BFSpatialGraph::Build(&KeyPlan, -1);
 	BFSpatialGraph::FQuerySettings Settings;
@@ -67,22 +67,32 @@ std::vector<FVector2D> FBFGravityInputsStage::CollectOutline(UBFKeyPlanData& Key
 	Settings.ExcludeMask = 0;
 	// Each polyline is a node of the graph: the records of the first one that holds any.
 	FBFSpatialCacheResultSet First;
-	int32 EnvelopeCount = 0;
+	FKeyPlanOutline Outline;
 	BFSpatialGraph::CollectMatches(Graph, Settings, [&](int32, std::vector<FBFSpatialCacheResult>& Kept) {
-		if (!Kept.empty() && EnvelopeCount++ == 0)
+		if (!Kept.empty() && Outline.EnvelopeCount++ == 0)
 		{
 			First.Records = std::move(Kept);
 		}
 		return true;
 	});
-	if (EnvelopeCount > 1)
+	First.CollectNodeCoords(Outline.Ring);
+	return Outline;
+}
+
+void FBFGravityInputsStage::ReportEnvelopes(const UBFKeyPlanData& KeyPlan, const FKeyPlanOutline& Outline)
+{
+	if (Outline.EnvelopeCount > 1)
 	{
 		BF_REPORT_FAILED_ASSERTION("Gravity inputs: key plan %s holds %d building envelopes; the first one is used",
-			KeyPlan.GetObjectId().ToString().c_str(), EnvelopeCount);
+			KeyPlan.GetObjectId().ToString().c_str(), Outline.EnvelopeCount);
 	}
-	std::vector<FVector2D> Ring;
-	First.CollectNodeCoords(Ring);
-	return Ring;
+}
+
+std::vector<FVector2D> FBFGravityInputsStage::CollectOutline(UBFKeyPlanData& KeyPlan)
+{
+	FKeyPlanOutline Outline = FindOutline(KeyPlan);
+	ReportEnvelopes(KeyPlan, Outline);
+	return std::move(Outline.Ring);
 }
 
 FBFDeckRegionSnapshot FBFGravityInputsStage::MakeDeckSnapshot(const UBFDeckRegion& DeckRegion, const UBFProjectData* Project)
@@ -95,12 +105,26 @@ FBFDeckRegionSnapshot FBFGravityInputsStage::MakeDeckSnapshot(const UBFDeckRegio
 	return Snapshot;
 }
 
-void FBFGravityInputsStage::AddLevel(const UBFLevelData* Level, const UBFProjectData* Project) const
+void FBFGravityInputsStage::AddLevel(const UBFLevelData* Level, const UBFProjectData* Project, FKeyPlanOutlines& Outlines) const
 {
 	const UBFCalculatedStructuralPlan* Plan = Level != nullptr ? Level->CalculatedStructuralPlan.Get() : nullptr;
 	Data->AddLevelInstances(Plan != nullptr ? &Plan->Instances : nullptr, Project);
 	UBFKeyPlanData* KeyPlan = Level != nullptr ? Level->KeyPlan.Get() : nullptr;
-	Data->Tributary.LevelOutlines.push_back(KeyPlan != nullptr ? CollectOutline(*KeyPlan) : std::vector<FVector2D>());
+	if (KeyPlan != nullptr)
+	{
+		// Levels on one key plan share its outline; each still reports the envelopes it reads.
+		auto Found = Outlines.find(KeyPlan);
+		if (Found == Outlines.end())
+		{
+			Found = Outlines.emplace(KeyPlan, FindOutline(*KeyPlan)).first;
+		}
+		ReportEnvelopes(*KeyPlan, Found->second);
+		Data->Tributary.LevelOutlines.push_back(Found->second.Ring);
+	}
+	else
+	{
+		Data->Tributary.LevelOutlines.emplace_back();
+	}
 	Data->LevelIds.push_back(Level != nullptr ? Level->GetObjectId() : FGuid());
 	Data->Tributary.LevelHeights.push_back(Level != nullptr ? Level->GetLevelHeight() : 0.0f);
 	Data->Tributary.Regions.push_back(KeyPlan != nullptr ? CollectSpaces(*KeyPlan) : std::vector<FTributaryRegion>());

@@ -18,12 +18,13 @@ void FStructuralElementGraph::AddLink(const FConnectedInstanceNode& NodeA, const
 	{
 		return;
 	}
-	const FBFGuidPairKey Pair(NodeA.Instance->InstanceId, NodeB.Instance->InstanceId);
-	if (Links.Contains(Pair))
+	// One probe of the map: a link already made has its elements set, a new one is filled in place.
+	FStructuralElementLink& Link = Links.FindOrAdd(FBFGuidPairKey(NodeA.Instance->InstanceId, NodeB.Instance->InstanceId));
+	if (Link.ElementA != nullptr)
 	{
 		return;
 	}
-	FStructuralElementLink Link(NodeA.Instance, NodeB.Instance, Context);
+	Link = FStructuralElementLink(NodeA.Instance, NodeB.Instance, Context);
 	if (Link.ValidateCompatibility())
 	{
 		Link.CalculateInterfaces();
@@ -36,21 +37,30 @@ void FStructuralElementGraph::AddLink(const FConnectedInstanceNode& NodeA, const
 			BF::ReportFailedAssertion(ESentryLevel::Error, GraphSource, 41, "Assertion Failed");
 		}
 	}
-	Links.Add(Pair, std::move(Link));
 }
 
 void FStructuralElementGraph::AddLinksOfNodes(const std::vector<FConnectedInstanceNodeRef>& Nodes, FBFPipelineErrorList* Context)
 {
+	// Every pair is offered from both of its nodes, so half the offers is room for every link.
+	std::size_t Offers = 0;
 	for (const FConnectedInstanceNodeRef& Node : Nodes)
 	{
-		for (const FConnectedInstanceNodeRef& Carried : Node->GetCarries())
+		Offers += Node->Carries.size() + Node->SupportedBy.size();
+	}
+	Links.Reserve(Links.Num() + static_cast<int32>(Offers / 2 + 1));
+	const auto Offer = [this, Context](const FConnectedInstanceNode& Node, const std::vector<FConnectedInstanceNodeLink>& Linked) {
+		for (const FConnectedInstanceNodeLink& Weak : Linked)
 		{
-			AddLink(*Node, *Carried, Context);
+			if (const FConnectedInstanceNodeRef Other = Weak.lock())
+			{
+				AddLink(Node, *Other, Context);
+			}
 		}
-		for (const FConnectedInstanceNodeRef& Support : Node->GetSupportedBy())
-		{
-			AddLink(*Node, *Support, Context);
-		}
+	};
+	for (const FConnectedInstanceNodeRef& Node : Nodes)
+	{
+		Offer(*Node, Node->Carries);
+		Offer(*Node, Node->SupportedBy);
 	}
 }
 
