@@ -104,7 +104,7 @@ int32 WrapIndex(int32 Index, int32 Count)
 
 // The id tables of the keys gathered under a focus, kept by the focusable part each key lies in.
 // A reported change marks the part the changed object lies in (found among the objects its keys
-// name, else through the object's outers) and the next trace gathers only the parts so marked. A
+// name, else through the object's outers) and the next trace gathers only what is so marked. A
 // change of an object outside every part, of a part the root cannot gather alone, a new snapshot
 // or registry with no change reported, or another focus gathers everything.
 struct UBFSelectionData::FHoverIdCache
