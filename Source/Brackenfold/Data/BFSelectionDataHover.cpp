@@ -7,11 +7,15 @@
 #include "Platform/Framework/World/World.h"
 #include "Source/Brackenfold/BFGameViewportClient.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
+#include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Data/BFBuildingPlacementData.h"
+#include "Source/Brackenfold/Data/BFLevelData.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFFocusManager.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
+#include "Source/Brackenfold/Data/BFHoverIdTables.h"
+#include "Source/Brackenfold/Data/BFHoverPartGathering.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
@@ -25,89 +29,15 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
-// An id key as the two lookup tables match it: one identifying object and an unordered pair.
-struct FIdMatch
-{
-	FGuid Identifying;
-	FGuid Low;
-	FGuid High;
-
-	FIdMatch(const FGuid& InIdentifying, const FGuid& A, const FGuid& B)
-		: Identifying(InIdentifying)
-		, Low(A < B ? A : B)
-		, High(A < B ? B : A)
-	{
-	}
-	friend bool operator==(const FIdMatch&, const FIdMatch&) = default;
-};
-
-struct FIdMatchHash
-{
-	std::size_t operator()(const FIdMatch& Match) const
-	{
-		return HashCombine(GetTypeHash(Match.Identifying), GetTypeHash(Match.Low) ^ GetTypeHash(Match.High));
-	}
-};
-
-using FIdTable = std::unordered_map<FIdMatch, FBFSelectionKey, FIdMatchHash>;
-
-bool HasIdBufferKind(EBFSelectionKeyType Type)
-{
-	using enum EBFSelectionKeyType;
-	return Type == DeckFace || Type == RoofFace || Type == WallFace || Type == Edge || Type == SpaceFace;
-}
-
 FGuid IdOf(const UObject* Object)
 {
 	const UBFBaseDataObject* DataObject = Cast<UBFBaseDataObject>(Object);
 	return DataObject != nullptr ? DataObject->GetObjectId() : FGuid();
 }
-
-// The two tables over the gathered keys that the id buffer can name: the first by the extra object
-// (else the owner), the second by the owner alone.
-struct FIdTables
-{
-	FIdTable ByIdentifying;
-	FIdTable ByOwner;
-
-	explicit FIdTables(const TSet<FBFSelectionKey>& Keys)
-	{
-		for (const FBFSelectionKey& Key : Keys)
-		{
-			const UBFFocusableDataObject* Owner = HasIdBufferKind(Key.KeyType) ? BFSelectionKeys::FindInnermostParent<UBFFocusableDataObject>(Key) : nullptr;
-			if (Owner == nullptr)
-			{
-				continue;
-			}
-			const FGuid OwnerId = Owner->GetObjectId();
-			const FGuid ExtraId = Key.MainObject != Owner ? IdOf(Key.MainObject.Get()) : FGuid();
-			const FGuid First = IdOf(Key.SubObject1.Get());
-			const FGuid Second = IdOf(Key.SubObject2.Get());
-			ByIdentifying.emplace(FIdMatch(ExtraId.IsValid() ? ExtraId : OwnerId, First, Second), Key);
-			ByOwner.emplace(FIdMatch(OwnerId, First, Second), Key);
-		}
-	}
-
-	const FBFSelectionKey* Find(const FBFSelectionIdKey& IdKey) const
-	{
-		const FGuid First = IdKey.First.GetId();
-		const FGuid Second = IdKey.Second.GetId();
-		if (const auto Found = ByIdentifying.find(FIdMatch(IdKey.GetIdentifying().GetId(), First, Second)); Found != ByIdentifying.end())
-		{
-			return &Found->second;
-		}
-		return FindByOwner(IdKey.Owner.GetId(), First, Second);
-	}
-
-	const FBFSelectionKey* FindByOwner(const FGuid& Owner, const FGuid& First, const FGuid& Second) const
-	{
-		const auto Found = ByOwner.find(FIdMatch(Owner, First, Second));
-		return Found != ByOwner.end() ? &Found->second : nullptr;
-	}
-};
 
 // The five fields that make two candidates the same.
 bool SameCandidate(const FBFSelectionKey& A, const FBFSelectionKey& B)
@@ -126,7 +56,7 @@ UBFGameViewportClient* FindViewportClient(const UObject* Object)
 // within the pick radius of one; OutWallDistance is how far that height lies from the selection
 // plane. None when the ray misses the wall.
 std::optional<FBFSelectionKey> HoverWallFace(const UBFSelectionData& Selection, const UBFSelectionData::FHoverFocus& Focus,
-	const FIdTables& Tables, FBFSelectionKey Wall, float& OutWallDistance)
+	const FBFHoverIdTables& Tables, FBFSelectionKey Wall, float& OutWallDistance)
 {
 	const FBFCursorContext& LastCursorContext = Selection.LastCursorContext;
 	float Along = 0.0f;
@@ -172,10 +102,11 @@ int32 WrapIndex(int32 Index, int32 Count)
 }
 }
 
-// The id tables of the last gather under a focus. Gathering visits every key under the focus root,
-// so traces that meet the same focus over the same objects reuse its tables; a reported change of
-// any object, an object registered or unregistered, a new snapshot of the project or another focus
-// makes them stale.
+// The id tables of the keys gathered under a focus, kept by the focusable part each key lies in.
+// A reported change marks the part the changed object lies in (found among the objects its keys
+// name, else through the object's outers) and the next trace gathers only what is so marked. A
+// change of an object outside every part, of a part the root cannot gather alone, a new snapshot
+// or registry with no change reported, or another focus gathers everything.
 struct UBFSelectionData::FHoverIdCache
 {
 	~FHoverIdCache()
@@ -186,14 +117,172 @@ struct UBFSelectionData::FHoverIdCache
 		}
 	}
 
-	void NoteChange(UBFBaseDataObject*, uint16) { bChanged = true; }
-
-	bool Holds(const UBFProjectData* InProject, const FHoverFocus& Focus, const UBFDataObjectChangeBroker* InBroker) const
+	void NoteChange(UBFBaseDataObject* Object, uint16)
 	{
-		return !bChanged && Project.Get() == InProject && Root.Get() == Focus.Root && Broker.Get() == InBroker
-			&& RegistryGeneration == InProject->GetRegistryGeneration() && Refreshes == CountRefreshes(InBroker)
-			&& Chain.Equals(Focus.Chain);
+		bHeardChange = true;
+		if (bWhole || Object == nullptr)
+		{
+			bWhole = true;
+			return;
+		}
+		// A level reports its key plan's changes, and a new key plan: every level of its building,
+		// which may have shared either, is gathered again.
+		if (const UBFLevelData* Level = Cast<UBFLevelData>(Object))
+		{
+			if (UBFBuildingData* Building = Level->GetBuilding())
+			{
+				for (const UBFLevelData* Each : Building->GetLevels())
+				{
+					Stale.insert(Each);
+				}
+				return;
+			}
+		}
+		if (Parts.contains(Object))
+		{
+			bWhole = true;
+			return;
+		}
+		for (const UObject* Each = Object; Each != nullptr; Each = Each->GetOuter())
+		{
+			if (const auto Found = PartOf.find(Each); Found != PartOf.end())
+			{
+				if (Found->second != nullptr)
+				{
+					Stale.insert(Found->second);
+				}
+				else
+				{
+					bWhole = true;
+				}
+				return;
+			}
+			if (Each != Object && Parts.contains(Each))
+			{
+				Stale.insert(Each);
+				return;
+			}
+		}
+		bWhole = true;
 	}
+
+	bool SameFocus(const UBFProjectData* InProject, const FHoverFocus& Focus, const UBFDataObjectChangeBroker* InBroker) const
+	{
+		return Broker.Get() != nullptr && Project.Get() == InProject && Root.Get() == Focus.Root && Broker.Get() == InBroker && Chain.Equals(Focus.Chain);
+	}
+
+	// Whether the kept tables are whole again after gathering the stale parts.
+	bool Refresh(const UBFProjectData* InProject, const UBFDataObjectChangeBroker* InBroker)
+	{
+		const bool bRegistryMoved = RegistryGeneration != InProject->GetRegistryGeneration() || Refreshes != CountRefreshes(InBroker);
+		if (bWhole || (bRegistryMoved && !bHeardChange))
+		{
+			return false;
+		}
+		std::unordered_set<const UObject*> Done;
+		for (const UObject* Part : std::vector<const UObject*>(Stale.begin(), Stale.end()))
+		{
+			if (!Done.contains(Part) && !GatherPart(Part, Done))
+			{
+				return false;
+			}
+		}
+		Stale.clear();
+		bHeardChange = false;
+		RegistryGeneration = InProject->GetRegistryGeneration();
+		Refreshes = CountRefreshes(InBroker);
+		return true;
+	}
+
+	void GatherWhole(const FHoverFocus& Focus)
+	{
+		TSet<FBFSelectionKey> Gathered;
+		Focus.Root->GatherSelectionCandidates(Gathered, Focus.Chain);
+		for (const FBFSelectionKey& Key : Gathered)
+		{
+			AddKey(Key);
+		}
+	}
+
+	bool GatherPart(const UObject* Part, std::unordered_set<const UObject*>& Done)
+	{
+		UBFTopLevelDesignOptionData* LiveRoot = Root.Get();
+		TSet<FBFSelectionKey> Keys;
+		std::vector<const UObject*> Settled;
+		if (LiveRoot == nullptr || BFHoverParts::GatherPart(*LiveRoot, Part, Keys, Settled, Chain) != EBFPartGathering::Gathered)
+		{
+			return false;
+		}
+		for (const FBFSelectionKey& Key : Keys)
+		{
+			const UObject* KeyPart = BFSelectionKeys::FindInnermostParent<UBFFocusableDataObject>(Key);
+			if (std::find(Settled.begin(), Settled.end(), KeyPart) == Settled.end())
+			{
+				return false;
+			}
+		}
+		for (const UObject* Each : Settled)
+		{
+			Done.insert(Each);
+			if (const auto Found = Parts.find(Each); Found != Parts.end())
+			{
+				for (const FBFSelectionKey& Key : Found->second.Keys)
+				{
+					Tables.Remove(Key);
+				}
+				KeyCount -= Found->second.Count;
+				Parts.erase(Found);
+			}
+		}
+		for (const FBFSelectionKey& Key : Keys)
+		{
+			AddKey(Key);
+		}
+		return true;
+	}
+
+	void AddKey(const FBFSelectionKey& Key)
+	{
+		const UObject* KeyPart = BFSelectionKeys::FindInnermostParent<UBFFocusableDataObject>(Key);
+		FPart& Part = Parts[KeyPart];
+		++Part.Count;
+		++KeyCount;
+		if (!FBFHoverIdTables::IsNamable(Key))
+		{
+			return;
+		}
+		Part.Keys.push_back(Key);
+		Tables.Add(Key);
+		const auto Name = [this, KeyPart](const UObject* Object) {
+			if (Object == nullptr || Object == KeyPart)
+			{
+				return;
+			}
+			// An object named under two parts maps to none: its change gathers everything.
+			const auto [Found, bAdded] = PartOf.emplace(Object, KeyPart);
+			if (!bAdded && Found->second != KeyPart)
+			{
+				Found->second = nullptr;
+			}
+		};
+		Name(Key.MainObject.Get());
+		Name(Key.SubObject1.Get());
+		Name(Key.SubObject2.Get());
+		for (const TObjectPtr<UObject>& Parent : Key.ParentHierarchy)
+		{
+			if (Parent.Get() == KeyPart)
+			{
+				break;
+			}
+			Name(Parent.Get());
+		}
+	}
+
+	struct FPart
+	{
+		std::vector<FBFSelectionKey> Keys;
+		int64 Count = 0;
+	};
 
 	TWeakObjectPtr<UBFProjectData> Project;
 	TWeakObjectPtr<UBFTopLevelDesignOptionData> Root;
@@ -202,9 +291,14 @@ struct UBFSelectionData::FHoverIdCache
 	FBFFocusChain Chain;
 	uint64 RegistryGeneration = 0;
 	int32 Refreshes = 0;
-	bool bChanged = false;
-	bool bGatheredAny = false;
-	std::optional<FIdTables> Tables;
+	bool bWhole = false;
+	bool bHeardChange = false;
+	int64 KeyCount = 0;
+	FBFHoverIdTables Tables;
+	// By the innermost focusable among the keys' containers (none for keys outside every one).
+	std::unordered_map<const UObject*, FPart> Parts;
+	std::unordered_map<const UObject*, const UObject*> PartOf;
+	std::unordered_set<const UObject*> Stale;
 };
 
 FBFCursorContext UBFSelectionData::MakeCursorContext(const FVector2D& ScreenPosition, const FVector& RayOrigin, const FVector& RayDirection,
@@ -289,7 +383,9 @@ std::optional<FBFSelectionKey> UBFSelectionData::HoverFromIdBuffer(const FHoverF
 	}
 	UBFProjectData* Project = Focus.Root->GetProjectData(/*bThroughDataOwner=*/false);
 	UBFDataObjectChangeBroker* Broker = Project != nullptr ? Project->GetChangeBroker() : nullptr;
-	if (Project == nullptr || HoverIdCache == nullptr || !HoverIdCache->Holds(Project, Focus, Broker))
+	const bool bKept = Project != nullptr && HoverIdCache != nullptr && HoverIdCache->SameFocus(Project, Focus, Broker)
+		&& HoverIdCache->Refresh(Project, Broker);
+	if (!bKept)
 	{
 		HoverIdCache = std::make_shared<FHoverIdCache>();
 		HoverIdCache->Project = Project;
@@ -299,17 +395,14 @@ std::optional<FBFSelectionKey> UBFSelectionData::HoverFromIdBuffer(const FHoverF
 		HoverIdCache->RegistryGeneration = Project != nullptr ? Project->GetRegistryGeneration() : 0;
 		HoverIdCache->Refreshes = CountRefreshes(Broker);
 		// Without a broker no change is heard: the tables serve this trace only.
-		HoverIdCache->bChanged = Broker == nullptr;
+		HoverIdCache->bWhole = Broker == nullptr;
 		if (Broker != nullptr)
 		{
 			HoverIdCache->Published = Broker->OnChangePublished.AddSP(HoverIdCache, &FHoverIdCache::NoteChange);
 		}
-		TSet<FBFSelectionKey> Gathered;
-		Focus.Root->GatherSelectionCandidates(Gathered, Focus.Chain);
-		HoverIdCache->bGatheredAny = !Gathered.IsEmpty();
-		HoverIdCache->Tables.emplace(Gathered);
+		HoverIdCache->GatherWhole(Focus);
 	}
-	if (!HoverIdCache->bGatheredAny)
+	if (HoverIdCache->KeyCount == 0)
 	{
 		return std::nullopt;
 	}
@@ -318,7 +411,7 @@ std::optional<FBFSelectionKey> UBFSelectionData::HoverFromIdBuffer(const FHoverF
 	std::optional<FBFSelectionKey> Hover;
 	if (const std::optional<FBFSelectionIdKey> IdKey = SelectionIdRegistry->FindKey(Id))
 	{
-		const FIdTables& Tables = *Cache->Tables;
+		const FBFHoverIdTables& Tables = Cache->Tables;
 		if (const FBFSelectionKey* Found = Tables.Find(*IdKey); Found != nullptr && !IsKeyFilteredOut(*Found))
 		{
 			if (Found->KeyType == EBFSelectionKeyType::WallFace)
