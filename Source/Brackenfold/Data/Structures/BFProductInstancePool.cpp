@@ -57,6 +57,13 @@ void FBFProductInstancePool::Reset(int32 Slack)
 	ExternalProductInstanceReferences.Empty();
 }
 
+void FBFProductInstancePool::Clear()
+{
+	Chunks.clear();
+	OrderedStructIds.clear();
+	ExternalProductInstanceReferences.Empty();
+}
+
 FBFProductInstance* FBFProductInstancePool::Add(const FBFProductInstance& Instance)
 {
 	if (Chunks.empty())

@@ -29,6 +29,8 @@ struct FBFProductInstancePool
 
 	// One empty chunk with room for twice max(1024, the slack rounded up to a power of two).
 	void Reset(int32 Slack);
+	// Empty as after Reset, but without a chunk: the first Add or Reserve makes it as Reset(0) would.
+	void Clear();
 	// Stores a copy under its id. An id the pool already holds, in whichever chunk, has its
 	// instance replaced in place: address and order stay. A full last chunk is followed by one of
 	// twice its capacity.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using BFPoolFigures::Capacities;
@@ -30,6 +31,32 @@ TEST(ProductInstancePool, ResetMakesOneChunkOfTwiceTheRoundedSlack)
 		EXPECT_EQ(Capacities(Pool), std::vector<int32>{Case.Capacity}) << Case.Slack;
 		EXPECT_TRUE(Pool.GetOrderedStructIds().empty());
 		EXPECT_EQ(Pool.GetExternalProductInstanceReferences().Num(), 0);
+	}
+}
+
+TEST(ProductInstancePool, ACleanedPoolHoldsNoRoomUntilAnInstanceOrAReservationComes)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(FBFProductInstancePool&)> Then;
+		std::vector<int32> Capacities;
+	};
+	const std::vector<FCase> Cases = {
+		{"nothing", [](FBFProductInstancePool&) {}, {}},
+		{"an instance", [](FBFProductInstancePool& Pool) { Pool.Add(MakeInstance()); }, {2048}},
+		{"a reservation beyond the first chunk", [](FBFProductInstancePool& Pool) { Pool.Reserve(3000); }, {2048, 2048}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FBFProductInstancePool Pool;
+		FillPool(Pool, 3);
+		Pool.AddExternalProductInstanceReference(FGuid::NewGuid(), FGuid::NewGuid());
+		Pool.Clear();
+		EXPECT_TRUE(Pool.GetOrderedStructIds().empty()) << Case.Name;
+		EXPECT_EQ(Pool.GetExternalProductInstanceReferences().Num(), 0) << Case.Name;
+		Case.Then(Pool);
+		EXPECT_EQ(Capacities(Pool), Case.Capacities) << Case.Name;
 	}
 }
 

@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 
 #include "tests/Source/Brackenfold/Events/Support/EventsTestProject.h"
 #include "tests/Source/Brackenfold/Support/SnapshotRefreshChecked.h"
@@ -45,6 +46,26 @@ public:
 };
 
 IMPLEMENT_CLASS(UBFTestCanvasHolder, "/Script/BrackenfoldTests")
+{
+	Class.Interface<IBFDeleteableData>();
+	Class.Property("First", &ThisClass::First);
+	Class.Property("Items", &ThisClass::Items);
+	Class.Property("Last", &ThisClass::Last);
+}
+
+// Canvas items between references that can hold no line or node: a level before the array, and
+// buildings after it.
+class UBFTestTypedCanvasHolder : public UBFBaseDataObject, public IBFDeleteableData
+{
+	DECLARE_CLASS(UBFTestTypedCanvasHolder, UBFBaseDataObject)
+
+public:
+	TObjectPtr<UBFTestLevel> First;
+	FBFCanvasArray Items;
+	std::vector<TObjectPtr<UBFTestBuilding>> Last;
+};
+
+IMPLEMENT_CLASS(UBFTestTypedCanvasHolder, "/Script/BrackenfoldTests")
 {
 	Class.Interface<IBFDeleteableData>();
 	Class.Property("First", &ThisClass::First);
@@ -318,5 +339,81 @@ TEST(SnapshotRefresh, FollowsCanvasItemsWhereTheArrayPlacesThem)
 		EXPECT_EQ(Counted.Walks, Step.Way == EWay::Walk ? 1 : 0) << Step.Name;
 		EXPECT_EQ(Counted.FromItems > 0 && Counted.FromAllReferences == 0, Step.Way == EWay::FromItems) << Step.Name;
 		EXPECT_EQ(Counted.FromAllReferences > 0, Step.Way == EWay::FromAllReferences) << Step.Name;
+	}
+}
+
+TEST(SnapshotRefresh, LinesAppendedOneByOneAreFollowedInPlaceAtTheArraysEnd)
+{
+	// As a drawing tool makes them: one action per line, its objects registered before the line is
+	// added to the array, no batch. Each refresh is checked against a walk from nothing; appended
+	// lines must not use up the room of the walk's order, around the array or inside the last line.
+	struct FHolderCase
+	{
+		const char* Name;
+		std::function<UBFBaseDataObject*(FBFEventsTestProject&)> MakeHolder;
+		std::function<FBFCanvasArray&(UBFBaseDataObject&)> ArrayOf;
+	};
+	const std::vector<FHolderCase> Cases = {
+		{"references around the array of any data object",
+			[](FBFEventsTestProject& Test) -> UBFBaseDataObject* {
+				UBFTestCanvasHolder* Holder = NewObject<UBFTestCanvasHolder>(Test.Project());
+				Test.Project()->RegisterCreatedObject(Holder);
+				Holder->First = NewObject<UBFTestNode>(Holder);
+				Test.Project()->RegisterCreatedObject(Holder->First);
+				Holder->Last = NewObject<UBFTestNode>(Holder);
+				Test.Project()->RegisterCreatedObject(Holder->Last);
+				return Holder;
+			},
+			[](UBFBaseDataObject& Holder) -> FBFCanvasArray& { return static_cast<UBFTestCanvasHolder&>(Holder).Items; }},
+		{"references around the array that hold no line",
+			[](FBFEventsTestProject& Test) -> UBFBaseDataObject* {
+				UBFTestTypedCanvasHolder* Holder = NewObject<UBFTestTypedCanvasHolder>(Test.Project());
+				Test.Project()->RegisterCreatedObject(Holder);
+				Holder->First = NewObject<UBFTestLevel>(Holder);
+				Test.Project()->RegisterCreatedObject(Holder->First);
+				for (int32 Index = 0; Index < 2; ++Index)
+				{
+					Holder->Last.push_back(NewObject<UBFTestBuilding>(Holder));
+					Test.Project()->RegisterCreatedObject(Holder->Last.back());
+				}
+				return Holder;
+			},
+			[](UBFBaseDataObject& Holder) -> FBFCanvasArray& { return static_cast<UBFTestTypedCanvasHolder&>(Holder).Items; }},
+	};
+	for (const FHolderCase& Case : Cases)
+	{
+		FBFEventsTestProject Test;
+		UBFBaseDataObject* Holder = Case.MakeHolder(Test);
+		Test.Project()->Others.push_back(Holder);
+		Test.Broker()->RequestSnapshotUpdateOf(Test.Project());
+		FBFCanvasArray& Array = Case.ArrayOf(*Holder);
+		const UBFDataObjectChangeBroker::FRefreshCounts Before = Test.Broker()->GetRefreshCounts();
+		const int32 MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
+		UBFTestPolyLine* Line = nullptr;
+		for (int32 Index = 0; Index < 120; ++Index)
+		{
+			const FBFEventContext Action("Drawing a line");
+			Line = NewObject<UBFTestPolyLine>(Holder);
+			Test.Project()->RegisterCreatedObject(Line);
+			for (int32 NodeIndex = 0; NodeIndex < 3; ++NodeIndex)
+			{
+				UBFTestNode* Node = NewObject<UBFTestNode>(Line);
+				Test.Project()->RegisterCreatedObject(Node);
+				Line->Nodes.push_back(Node);
+			}
+			Array.Add(Line);
+		}
+		// Nodes appended to the last line, one refresh each.
+		for (int32 Index = 0; Index < 8; ++Index)
+		{
+			Test.AddNode(Line);
+		}
+		const UBFDataObjectChangeBroker::FRefreshCounts& After = Test.Broker()->GetRefreshCounts();
+		EXPECT_EQ(After.Walks, Before.Walks) << Case.Name;
+		EXPECT_GT(After.ContainersFromItems, Before.ContainersFromItems) << Case.Name;
+		EXPECT_EQ(BFSnapshotRefreshCheck::NumMismatches(), MismatchesBefore) << Case.Name << ": " << BFSnapshotRefreshCheck::GetLastMismatch();
+		ASSERT_NE(Test.Broker()->GetSnapshot().FindNode(Line), nullptr) << Case.Name;
+		EXPECT_EQ(Test.Broker()->GetSnapshot().FindNode(Line)->Children.Num(), 11) << Case.Name;
+		EXPECT_TRUE(Test.TakeReports().empty()) << Case.Name;
 	}
 }

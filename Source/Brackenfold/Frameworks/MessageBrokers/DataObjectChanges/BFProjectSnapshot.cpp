@@ -69,8 +69,67 @@ void FBFProjectSnapshot::CollectChildCandidates(UBFBaseDataObject* Object, std::
 	}
 }
 
+namespace
+{
+// The class each object a reference property holds must be of: its own, or its elements' for an
+// array of references; null when the property holds references some other way.
+const UClass* DeclaredReferenceClass(const FProperty& Property)
+{
+	const FProperty* Held = &Property;
+	if (const FArrayProperty* Array = dynamic_cast<const FArrayProperty*>(Held))
+	{
+		Held = Array->GetInner();
+	}
+	const FObjectPropertyBase* Reference = dynamic_cast<const FObjectPropertyBase*>(Held);
+	return Reference != nullptr ? Reference->PropertyClass : nullptr;
+}
+}
+
+const FBFCanvasArray* FBFProjectSnapshot::FindCanvasArray(const UBFBaseDataObject* Object)
+{
+	const UScriptStruct* CanvasStruct = FBFCanvasArray::StaticStruct();
+	const FBFCanvasArray* Canvas = nullptr;
+	for (const FProperty* Property : Object->GetClass()->GetStrongReferenceProperties())
+	{
+		const FStructProperty* Struct = dynamic_cast<const FStructProperty*>(Property);
+		if (Struct != nullptr && Struct->Struct == CanvasStruct)
+		{
+			if (Canvas != nullptr)
+			{
+				return nullptr;
+			}
+			Canvas = static_cast<const FBFCanvasArray*>(Property->ContainerPtrToValuePtr(const_cast<UBFBaseDataObject*>(Object)));
+		}
+	}
+	return Canvas;
+}
+
+bool FBFProjectSnapshot::MayReferOutsideCanvas(const UBFBaseDataObject* Object, const UClass* Class)
+{
+	const UClass* ObjectClass = Object->GetClass();
+	if (UClass::FAddReferencedObjects Extra = ObjectClass->GetAddReferencedObjects(); Extra && Extra != &UObject::AddReferencedObjects)
+	{
+		return true;
+	}
+	const UScriptStruct* CanvasStruct = FBFCanvasArray::StaticStruct();
+	for (const FProperty* Property : ObjectClass->GetStrongReferenceProperties())
+	{
+		const FStructProperty* Struct = dynamic_cast<const FStructProperty*>(Property);
+		if (Struct != nullptr && Struct->Struct == CanvasStruct)
+		{
+			continue;
+		}
+		const UClass* Declared = DeclaredReferenceClass(*Property);
+		if (Declared == nullptr || Class->IsChildOf(Declared))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 const FBFCanvasArray* FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(
-	UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutBefore, std::vector<UBFBaseDataObject*>& OutAfter)
+	UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>* OutBefore, std::vector<UBFBaseDataObject*>* OutAfter)
 {
 	const UClass* Class = Object->GetClass();
 	const UScriptStruct* CanvasStruct = FBFCanvasArray::StaticStruct();
@@ -93,13 +152,16 @@ const FBFCanvasArray* FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(
 			FoundBefore = References.size();
 			continue;
 		}
-		Property->CollectReferences(Value, Finder, Object);
+		if ((Canvas == nullptr ? OutBefore : OutAfter) != nullptr)
+		{
+			Property->CollectReferences(Value, Finder, Object);
+		}
 	}
 	if (Canvas == nullptr)
 	{
 		return nullptr;
 	}
-	if (UClass::FAddReferencedObjects Extra = Class->GetAddReferencedObjects(); Extra && Extra != &UObject::AddReferencedObjects)
+	if (UClass::FAddReferencedObjects Extra = Class->GetAddReferencedObjects(); OutAfter != nullptr && Extra && Extra != &UObject::AddReferencedObjects)
 	{
 		Extra(Object, Finder);
 	}
@@ -107,7 +169,7 @@ const FBFCanvasArray* FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(
 	{
 		if (IsChildCandidate(Object, References[Index]))
 		{
-			(Index < FoundBefore ? OutBefore : OutAfter).push_back(static_cast<UBFBaseDataObject*>(References[Index]));
+			(Index < FoundBefore ? *OutBefore : *OutAfter).push_back(static_cast<UBFBaseDataObject*>(References[Index]));
 		}
 	}
 	return Canvas;
@@ -144,7 +206,9 @@ void FBFProjectSnapshot::Reset(UBFProjectData* InProject, uint32 InRegistrySigna
 	bPopulated = false;
 	bMapInWalkOrder = true;
 	LastLabel = 0;
-	Spacing = LabelSpacing;
+	// About four labels a node: a small project's walk leaves its refreshes more room.
+	const uint64 NumObjects = InProject != nullptr ? static_cast<uint64>(std::max(InProject->NumRegisteredObjects(), 0)) + 1 : 1;
+	Spacing = std::max(LabelSpacing, (uint64(1) << 60) / (4 * NumObjects));
 	Guard = nullptr;
 	bMetGuard = false;
 	if (InProject != nullptr)

@@ -21,6 +21,7 @@
 
 class UBFBaseDataObject;
 class UBFProjectData;
+class UClass;
 struct FBFCanvasArray;
 
 using FBFObjectIdentitySet = TSet<const UBFBaseDataObject*>;
@@ -63,7 +64,7 @@ uint64 BFSnapshotIdentityHash(const UBFBaseDataObject* Object);
 class FBFProjectSnapshot
 {
 public:
-	// Labels of a walk from nothing are this far apart.
+	// Labels of a walk from nothing are at least this far apart.
 	static constexpr uint64 LabelSpacing = uint64(1) << 32;
 
 	FBFProjectSnapshot() = default;
@@ -109,9 +110,14 @@ public:
 	static bool IsChildCandidate(const UBFBaseDataObject* Object, const UObject* Reference);
 	// The one canvas array among Object's reflected members (null when it has none or several), with
 	// the child candidates of Object's other references in the order found, split into those found
-	// before the array and those after it.
+	// before the array and those after it (each side only when asked for).
 	static const FBFCanvasArray* CollectChildCandidatesAroundCanvas(
-		UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>& OutBefore, std::vector<UBFBaseDataObject*>& OutAfter);
+		UBFBaseDataObject* Object, std::vector<UBFBaseDataObject*>* OutBefore, std::vector<UBFBaseDataObject*>* OutAfter);
+	// The one canvas array among Object's reflected members (null when it has none or several).
+	static const FBFCanvasArray* FindCanvasArray(const UBFBaseDataObject* Object);
+	// Whether a reference of Object other than its canvas array may name an object of Class: false
+	// only when each of them is declared of a class that Class is not.
+	static bool MayReferOutsideCanvas(const UBFBaseDataObject* Object, const UClass* Class);
 	// Adds Object to Set and its identity hash to Hash when it was not in Set; true when it was added.
 	static bool AddToSet(FBFObjectIdentitySet& Set, uint64& Hash, const UBFBaseDataObject* Object);
 	// Takes Object out of Set and its identity hash out of Hash when it was in Set.

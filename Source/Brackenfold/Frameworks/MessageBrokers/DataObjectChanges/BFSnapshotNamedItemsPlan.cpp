@@ -1,7 +1,7 @@
 // BFSnapshotRefreshPlan::PlanNamedItems: a container's plan from the items named for it, when the
 // rest of its references stayed as they were. Its canvas array tells where an item's first
 // reference stands (its place in its class's bin); its other references, found before and after
-// the array, are few and collected again. New children go into the walk's order between the
+// the array, are collected only where they may matter. New children go into the walk's order between the
 // container's nearest made children around them.
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
@@ -20,6 +20,9 @@ namespace
 // Items skipped while seeking an item's nearest made children before the whole container is
 // looked at instead.
 constexpr int32 MaxNeighbourSteps = 64;
+// How far apart the labels of children appended to the end of their bin are at most: items are
+// mostly appended, and an even spread would leave each next one a fraction of the room.
+constexpr uint64 AppendedLabelStep = uint64(1) << 20;
 
 using FBin = std::vector<TObjectPtr<UBFBaseDataObject>>;
 
@@ -41,24 +44,25 @@ struct FPlace
 };
 
 // The container's references: those before its canvas array, the array's class bins, those after.
+// The references around the array are collected only when an object is asked about that they may
+// name, or a step leaves the array: a container's other members seldom hold what its array holds.
 class FReferenceOrder
 {
 public:
-	FReferenceOrder(const FBFCanvasArray& InCanvas, std::vector<UBFBaseDataObject*> InBefore, std::vector<UBFBaseDataObject*> InAfter)
-		: Canvas(InCanvas)
+	FReferenceOrder(UBFBaseDataObject& InContainer, const FBFCanvasArray& InCanvas)
+		: Container(InContainer)
+		, Canvas(InCanvas)
 		, Bins(InCanvas.GetBinsInReferenceOrder())
-		, Before(std::move(InBefore))
-		, After(std::move(InAfter))
 	{
-		for (const UBFBaseDataObject* Object : Before)
-		{
-			BeforeSet.Add(Object);
-		}
 	}
 
 	// Where the container first refers to Item, a live object.
 	std::optional<FPlace> Find(const UBFBaseDataObject* Item) const
 	{
+		if (!MayBeAroundCanvas(Item))
+		{
+			return FindInCanvas(Item);
+		}
 		if (BeforeSet.Contains(Item))
 		{
 			const auto Found = std::find(Before.begin(), Before.end(), Item);
@@ -79,6 +83,7 @@ public:
 	// Whether any reference names Identity, without reading through it.
 	bool RefersTo(const UBFBaseDataObject* Identity) const
 	{
+		CollectAroundCanvas();
 		if (BeforeSet.Contains(Identity) || std::find(After.begin(), After.end(), Identity) != After.end())
 		{
 			return true;
@@ -100,6 +105,11 @@ public:
 		return nullptr;
 	}
 
+	bool IsLastOfBin(const FPlace& Place) const
+	{
+		return Place.Segment == ESegment::Canvas && Place.Index + 1 == SegmentSize(Place);
+	}
+
 	// Whether the walk meets the object at Place there first.
 	bool IsFirstReference(const FPlace& Place) const
 	{
@@ -111,7 +121,7 @@ public:
 		case ESegment::Canvas:
 		{
 			const FBin& Bin = *Bins[static_cast<std::size_t>(Place.Bin)];
-			return !BeforeSet.Contains(Object) && std::find(Bin.begin(), Bin.end(), Object) - Bin.begin() == Place.Index;
+			return (!MayBeAroundCanvas(Object) || !BeforeSet.Contains(Object)) && std::find(Bin.begin(), Bin.end(), Object) - Bin.begin() == Place.Index;
 		}
 		case ESegment::AfterCanvas:
 			return !FindInCanvas(Object).has_value();
@@ -146,6 +156,47 @@ public:
 	}
 
 private:
+	// Whether the references around the array may name Object; true once they are collected, so
+	// that the sets below may be asked.
+	bool MayBeAroundCanvas(const UBFBaseDataObject* Object) const
+	{
+		if (!(bCollectedBefore && bCollectedAfter) && Object != nullptr && !FBFProjectSnapshot::MayReferOutsideCanvas(&Container, Object->GetClass()))
+		{
+			return false;
+		}
+		CollectAroundCanvas();
+		return true;
+	}
+
+	void CollectAroundCanvas() const
+	{
+		CollectBeforeCanvas();
+		CollectAfterCanvas();
+	}
+
+	void CollectBeforeCanvas() const
+	{
+		if (bCollectedBefore)
+		{
+			return;
+		}
+		bCollectedBefore = true;
+		FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(&Container, &Before, nullptr);
+		for (const UBFBaseDataObject* Object : Before)
+		{
+			BeforeSet.Add(Object);
+		}
+	}
+
+	void CollectAfterCanvas() const
+	{
+		if (!bCollectedAfter)
+		{
+			bCollectedAfter = true;
+			FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(&Container, nullptr, &After);
+		}
+	}
+
 	std::optional<FPlace> FindInCanvas(const UBFBaseDataObject* Item) const
 	{
 		const FBin* Bin = Canvas.FindClassBin(Item->GetClass());
@@ -193,6 +244,7 @@ private:
 		}
 		if (Place.Segment != ESegment::AfterCanvas)
 		{
+			CollectAfterCanvas();
 			Place.Segment = ESegment::AfterCanvas;
 			Place.Bin = 0;
 			return true;
@@ -214,6 +266,7 @@ private:
 		}
 		else if (Place.Segment != ESegment::BeforeCanvas)
 		{
+			CollectBeforeCanvas();
 			Place.Segment = ESegment::BeforeCanvas;
 			Place.Bin = 0;
 		}
@@ -225,11 +278,14 @@ private:
 		return true;
 	}
 
+	UBFBaseDataObject& Container;
 	const FBFCanvasArray& Canvas;
 	std::vector<const FBin*> Bins;
-	std::vector<UBFBaseDataObject*> Before;
-	std::vector<UBFBaseDataObject*> After;
-	FBFObjectIdentitySet BeforeSet;
+	mutable bool bCollectedBefore = false;
+	mutable bool bCollectedAfter = false;
+	mutable std::vector<UBFBaseDataObject*> Before;
+	mutable std::vector<UBFBaseDataObject*> After;
+	mutable FBFObjectIdentitySet BeforeSet;
 };
 
 // A new child with the container's made children nearest to it (null: none on that side).
@@ -253,14 +309,12 @@ EItemsPlan BFSnapshotRefreshPlan::PlanNamedItems(FBFProjectSnapshot& Snapshot, F
 	{
 		return EItemsPlan::NotFromItems;
 	}
-	std::vector<UBFBaseDataObject*> Before;
-	std::vector<UBFBaseDataObject*> After;
-	const FBFCanvasArray* Canvas = FBFProjectSnapshot::CollectChildCandidatesAroundCanvas(Object, Before, After);
+	const FBFCanvasArray* Canvas = FBFProjectSnapshot::FindCanvasArray(Object);
 	if (Canvas == nullptr)
 	{
 		return EItemsPlan::NotFromItems;
 	}
-	const FReferenceOrder Order(*Canvas, std::move(Before), std::move(After));
+	const FReferenceOrder Order(*Object, *Canvas);
 
 	// What became of each item, decided before anything changes. Anything but an item of the array
 	// coming, going or staying in place is left to the look at every reference.
@@ -417,7 +471,8 @@ EItemsPlan BFSnapshotRefreshPlan::PlanNamedItems(FBFProjectSnapshot& Snapshot, F
 		}
 		Entries.push_back(FOrderItem{EntriesHigh, EntriesHigh, {}});
 		Walks.push_back(FOrderItem{WalksHigh, WalksHigh, {}});
-		if (!PlaceLabels(Entries) || !PlaceLabels(Walks))
+		const uint64 MaxStep = Order.IsLastOfBin(New[End - 1].Place) ? AppendedLabelStep : ~uint64(0);
+		if (!PlaceLabels(Entries, MaxStep) || !PlaceLabels(Walks, MaxStep))
 		{
 			return EItemsPlan::Refused;
 		}

@@ -10,7 +10,7 @@
 
 using namespace BFSnapshotRefreshPlan;
 
-bool BFSnapshotRefreshPlan::PlaceLabels(const std::vector<FOrderItem>& Items)
+bool BFSnapshotRefreshPlan::PlaceLabels(const std::vector<FOrderItem>& Items, uint64 MaxStep)
 {
 	std::size_t Index = 0;
 	while (Index < Items.size())
@@ -37,7 +37,7 @@ bool BFSnapshotRefreshPlan::PlaceLabels(const std::vector<FOrderItem>& Items)
 		{
 			return false;
 		}
-		const uint64 Step = (High - Low) / (Count + 1);
+		const uint64 Step = std::min((High - Low) / (Count + 1), MaxStep);
 		uint64 Label = Low;
 		for (std::size_t Item = Index; Item < End; ++Item)
 		{

@@ -147,7 +147,8 @@ void FBFKeyPlanDataBlock::RepointDeckInstances()
 void FBFKeyPlanDataBlock::ResetProductResults(const FBox2D& Bounds)
 {
 	SignatureCounts.Reset();
-	ProductInstances.Reset(0);
+	// A key plan that makes no products keeps no room for them.
+	ProductInstances.Clear();
 	ElementIndex.Reset(Bounds);
 	VerticalOffsets.Reset();
 	TopOffsets.Reset();
