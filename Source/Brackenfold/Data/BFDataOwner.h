@@ -80,6 +80,9 @@ public:
 	// owner is gone by then.
 	void ScheduleStashInactiveBuildings();
 	void StashInactiveBuildings();
+	// A page change at or below a stashed building brings the building back from its stash, so the
+	// change is applied in place; the building is stashed again, as it then stands, on the next tick.
+	void UnstashBuildingsOnPath(const FBFChangedPath& Change);
 
 	void CreateCanvasActor(UBFTopLevelDesignOptionData* DesignOption);
 	void CreateDesignOptionActor(UBFTopLevelDesignOptionData* DesignOption);

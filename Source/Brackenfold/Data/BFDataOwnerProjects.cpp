@@ -320,3 +320,26 @@ void UBFDataOwner::StashInactiveBuildings()
 		}
 	}
 }
+
+void UBFDataOwner::UnstashBuildingsOnPath(const FBFChangedPath& Change)
+{
+	UBFProjectData* Project = ProjectData;
+	if (Project == nullptr)
+	{
+		return;
+	}
+	bool bUnstashed = false;
+	for (const auto& [Id, Branch] : Change.Objects)
+	{
+		UBFBuildingData* Building = Project->FindObjectByGuid<UBFBuildingData>(Id);
+		if (Building != nullptr && Building->IsStashed())
+		{
+			Building->Unstash();
+			bUnstashed = true;
+		}
+	}
+	if (bUnstashed)
+	{
+		ScheduleStashInactiveBuildings();
+	}
+}

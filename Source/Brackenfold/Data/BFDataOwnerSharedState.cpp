@@ -288,6 +288,7 @@ void UBFDataOwner::ApplyIncomingChange(const FBFChangedPath& Change, const FBFSc
 	{
 		return;
 	}
+	UnstashBuildingsOnPath(Change);
 	FBFChangedPath Resolved = Change;
 	Resolved.ResolveAgainstProject(Project->GetObjectId(), [Project](const FGuid& Id) { return Project->FindObjectByGuid(Id) != nullptr; });
 	if (!Resolved.ResolvedObjectId.has_value() || !Resolved.ResolvedObjectId->IsValid())

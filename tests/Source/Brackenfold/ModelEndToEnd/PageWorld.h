@@ -95,6 +95,7 @@ namespace BFPageWorld
 		using FBFModelTestFixture::Owner;
 		using FBFModelTestFixture::Project;
 		using FBFModelTestFixture::Tick;
+		using FBFModelTestFixture::TakeReports;
 	};
 
 	class FPageWorldTest : public testing::Test

@@ -93,6 +93,12 @@ bool FBFBuildingAreaStage::Execute(UBFBaseDataObject* Owner)
 	{
 		return true;
 	}
+	// A building stashed since the run was queued is measured when it comes back.
+	if (Building->IsStashed())
+	{
+		bAborted = true;
+		return true;
+	}
 
 	TSet<UBFKeyPlanData*> KeyPlansInUse;
 	TMap<UBFKeyPlanData*, TSet<UBFKeyPlanData*>> PlansAbove;
