@@ -69,7 +69,7 @@ namespace
 		ASSERT_TRUE(BFKeyplanUtils::CollectPlanInput(KeyPlan, InputSet, SpaceInput));
 		EXPECT_EQ(InputSet.Segments.Num(), 2);
 		EXPECT_EQ(InputSet.SegmentHashes.Num(), 1);
-		EXPECT_EQ(InputSet.SegmentsByNode.FindChecked(NodeId(First, 0)).Num(), 2);
+		EXPECT_EQ(InputSet.CollectSegmentsAtNode(NodeId(First, 0)).Num(), 2);
 	}
 
 	TEST_F(KeyplanInput, APolylineWithOnlyPartOfTheMaskContributesNothing)

@@ -5,7 +5,6 @@ void FBFKeyplanInputSet::Reset()
 	Graph.Reset();
 	Segments.Empty();
 	SegmentHashes.Empty();
-	SegmentsByNode.Empty();
 	IntersectingNodes.Empty();
 	Intersections.clear();
 }
@@ -13,7 +12,18 @@ void FBFKeyplanInputSet::Reset()
 void FBFKeyplanInputSet::AddSegment(const FBFPlanSegment& Segment)
 {
 	Segments.Add(Segment);
-	SegmentsByNode.FindOrAdd(Segment.NodeA).Add(Segment);
-	SegmentsByNode.FindOrAdd(Segment.NodeB).Add(Segment);
 	SegmentHashes.Add(BFHash::GetUnorderedGuidPairHash(Segment.NodeA, Segment.NodeB));
+}
+
+FBFPlanSegmentSet FBFKeyplanInputSet::CollectSegmentsAtNode(const FGuid& Node) const
+{
+	FBFPlanSegmentSet Result;
+	for (const FBFPlanSegment& Segment : Segments)
+	{
+		if (Segment.NodeA == Node || Segment.NodeB == Node)
+		{
+			Result.Add(Segment);
+		}
+	}
+	return Result;
 }

@@ -3,7 +3,6 @@
 // keeps two, the current run's and the previous one, so that a run can tell what changed.
 #pragma once
 
-#include "Platform/Core/Containers/Map.h"
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
@@ -21,9 +20,11 @@ public:
 	// Empties every container, the graph's bounds included.
 	virtual void Reset();
 
-	// Adds the segment (replacing one of the same ordered pair), lists it at both its nodes and
-	// records its undirected hash. The nodes must be registered in the graph already.
+	// Adds the segment (replacing one of the same ordered pair) and records its undirected hash.
+	// The nodes must be registered in the graph already.
 	void AddSegment(const FBFPlanSegment& Segment);
+	// The segments with the node at either end, gathered by a scan of Segments.
+	[[nodiscard]] FBFPlanSegmentSet CollectSegmentsAtNode(const FGuid& Node) const;
 
 	// The plan nodes: VertexIds are the node ids, VertexPoints their positions, VertexOwners the
 	// owners' ids; IntersectionVertexIds are the crossing vertices of the crossing search.
@@ -31,7 +32,6 @@ public:
 	FBFPlanSegmentSet Segments;
 	// One undirected hash per added segment: a reversed segment has the same one.
 	TSet<uint32> SegmentHashes;
-	TMap<FGuid, FBFPlanSegmentSet> SegmentsByNode;
 	// The end nodes of crossing segments.
 	TSet<FGuid> IntersectingNodes;
 	std::vector<FBFSegmentCrossing> Intersections;

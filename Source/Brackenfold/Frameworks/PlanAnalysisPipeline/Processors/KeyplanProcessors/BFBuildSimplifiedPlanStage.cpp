@@ -30,11 +30,8 @@ namespace
 			Edge.PolylineId = Segment.PolylineId;
 			for (const FGuid& End : {Segment.NodeA, Segment.NodeB})
 			{
-				TSet<FBFPlanEdge>& Pending = Plan.Vertices.FindOrAdd(End, FBFPlanVertex(End)).PendingEdges;
-				if (!Pending.Contains(Edge))
-				{
-					Pending.Add(Edge);
-				}
+				// The first edge between two nodes keeps its source fields.
+				Plan.Vertices.FindOrAdd(End, FBFPlanVertex(End)).PendingEdges.FindOrAdd(Edge);
 			}
 		}
 	}

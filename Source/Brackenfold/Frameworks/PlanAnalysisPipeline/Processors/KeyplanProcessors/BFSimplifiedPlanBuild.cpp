@@ -25,13 +25,7 @@ namespace
 	}
 
 	// Adds the edge unless an equal one is there: the first keeps its source fields.
-	void AddIfAbsent(TSet<FBFPlanEdge>& Edges, const FBFPlanEdge& Edge)
-	{
-		if (!Edges.Contains(Edge))
-		{
-			Edges.Add(Edge);
-		}
-	}
+	void AddIfAbsent(TSet<FBFPlanEdge>& Edges, const FBFPlanEdge& Edge) { Edges.FindOrAdd(Edge); }
 
 	// The set with Edge replaced by Replacement at its place, dropped when that is a loop.
 	TSet<FBFPlanEdge> Replaced(const TSet<FBFPlanEdge>& Edges, const FBFPlanEdge& Edge, const FBFPlanEdge& Replacement)
@@ -185,6 +179,7 @@ void FBFSimplifiedPlan::AddSplitVertex(const FGuid& VertexId, const FBFPlanarGra
 bool FBFSimplifiedPlan::CollectSplits(const FBFSegmentSplitSet& SegmentSplits, FSplitLists& OutSplits) const
 {
 	OutSplits.Empty();
+	OutSplits.Reserve(SegmentSplits.Num());
 	for (const FBFSegmentSplit& Split : SegmentSplits)
 	{
 		const FBFGuidPairKey Key(ResolveVertex(Split.Segment.NodeA), ResolveVertex(Split.Segment.NodeB));
@@ -239,13 +234,17 @@ uint8 FBFSimplifiedPlan::SplitEdge(const FBFPlanarGraph& Graph, const FBFPlanEdg
 	{
 		return DegenerateSplit;
 	}
-	FBFPlanVertex& S = Vertices.FindOrAdd(SplitVertex, FBFPlanVertex(SplitVertex));
-	// FindOrAdd may have moved the vertices: look them up again.
-	A = Vertices.Find(Edge.VertexA);
-	RedirectEdge(*A, Edge.VertexB, S);
+	FBFPlanVertex* S = Vertices.Find(SplitVertex);
+	if (S == nullptr)
+	{
+		S = &Vertices.FindOrAdd(SplitVertex, FBFPlanVertex(SplitVertex));
+		// Adding may have moved the vertices: look the first end up again.
+		A = Vertices.Find(Edge.VertexA);
+	}
+	RedirectEdge(*A, Edge.VertexB, *S);
 	if (FBFPlanVertex* B = Vertices.Find(Edge.VertexB))
 	{
-		RedirectEdge(*B, Edge.VertexA, S);
+		RedirectEdge(*B, Edge.VertexA, *S);
 	}
 	return 1;
 }

@@ -59,8 +59,16 @@ const FGuid& FBFSimplifiedPlan::ResolveVertex(const FGuid& NodeId) const
 
 std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
 {
+	// Each edge is listed at both its ends: room for half the entries moves nothing while listing.
+	std::size_t Entries = 0;
+	for (const auto& Entry : Vertices)
+	{
+		Entries += Entry.Value.Edges.size();
+	}
 	TSet<FBFPlanEdge> Seen;
+	Seen.Reserve(static_cast<int32>(Entries / 2 + 1));
 	std::vector<FBFPlanEdge> FullEdges;
+	FullEdges.reserve(Entries / 2 + 1);
 	for (const auto& Entry : Vertices)
 	{
 		for (const FBFPlanEdge& Edge : Entry.Value.Edges)
