@@ -14,24 +14,16 @@
 namespace
 {
 	using BFPageWorld::ArrayAt;
+	using BFPageWorld::Coords;
 	using BFPageWorld::Find;
 	using BFPageWorld::MapAt;
 	using BFPageWorld::MapIn;
+	using BFPageWorld::NodeMap;
+	using BFPageWorld::Number;
+	using BFPageWorld::Text;
 	using wefta::Any;
 	using wefta::InsertableValue;
 	using wefta::SharedString;
-
-	InsertableValue Number(double Value) { return InsertableValue(Any::number(Value)); }
-
-	InsertableValue Text(const std::string& Value) { return InsertableValue(Any::string(Value)); }
-
-	InsertableValue Coords(double X, double Y) { return InsertableValue::array({Number(X), Number(Y)}); }
-
-	InsertableValue NodeMap(const FGuid& Id, double X, double Y)
-	{
-		return InsertableValue::map(
-			{{SharedString("_id"), Text(Id.ToString())}, {SharedString("_type"), Text("node")}, {SharedString("coords"), Coords(X, Y)}});
-	}
 
 
 

@@ -21,16 +21,17 @@
 namespace
 {
 	using BFPageWorld::ArrayAt;
+	using BFPageWorld::Encoded;
 	using BFPageWorld::Find;
 	using BFPageWorld::MapAt;
 	using BFPageWorld::MapIn;
+	using BFPageWorld::Number;
+	using BFPageWorld::Text;
 	using wefta::Any;
 	using wefta::InsertableValue;
 	using wefta::SharedString;
 	using FEntries = std::vector<std::pair<SharedString, InsertableValue>>;
 
-	InsertableValue Number(double Value) { return InsertableValue(Any::number(Value)); }
-	InsertableValue Text(const std::string& Value) { return InsertableValue(Any::string(Value)); }
 	InsertableValue Flag(bool bValue) { return InsertableValue(Any::boolean(bValue)); }
 	InsertableValue Numbers(std::initializer_list<double> Values)
 	{
@@ -119,8 +120,6 @@ namespace
 		}
 		return At;
 	}
-
-	std::string Encoded(const Any* Value) { return Value != nullptr ? wefta::any::to_json_text(*Value) : std::string("<absent>"); }
 
 	// Every "_id" below Value but those of analysis results, which every analysis makes anew.
 	void CollectIds(const Any& Value, std::set<std::string>& Out)

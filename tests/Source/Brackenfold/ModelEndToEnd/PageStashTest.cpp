@@ -19,24 +19,16 @@
 namespace
 {
 	using BFPageWorld::ArrayAt;
+	using BFPageWorld::Coords;
+	using BFPageWorld::Encoded;
 	using BFPageWorld::Find;
 	using BFPageWorld::MapAt;
 	using BFPageWorld::MapIn;
+	using BFPageWorld::NodeMap;
+	using BFPageWorld::Text;
 	using wefta::Any;
 	using wefta::InsertableValue;
 	using wefta::SharedString;
-
-	InsertableValue Text(const std::string& Value) { return InsertableValue(Any::string(Value)); }
-
-	InsertableValue Coords(double X, double Y) { return InsertableValue::array({InsertableValue(Any::number(X)), InsertableValue(Any::number(Y))}); }
-
-	InsertableValue NodeMap(const FGuid& Id, double X, double Y)
-	{
-		return InsertableValue::map(
-			{{SharedString("_id"), Text(Id.ToString())}, {SharedString("_type"), Text("node")}, {SharedString("coords"), Coords(X, Y)}});
-	}
-
-	std::string Encoded(const Any* Value) { return Value != nullptr ? wefta::any::to_json_text(*Value) : std::string("<absent>"); }
 
 	class PageStash : public BFPageWorld::FPageBuildingTest
 	{

@@ -32,10 +32,27 @@
 #include <optional>
 #include <vector>
 #include <string_view>
+#include "CrdtLib/wefta/Any.h"
+#include "CrdtLib/wefta/InsertableValue.h"
 #include "CrdtLib/wefta/types/ArrayRef.h"
 
 namespace BFPageWorld
 {
+	inline wefta::InsertableValue Number(double Value) { return wefta::InsertableValue(wefta::Any::number(Value)); }
+	inline wefta::InsertableValue Text(const std::string& Value) { return wefta::InsertableValue(wefta::Any::string(Value)); }
+	inline wefta::InsertableValue Coords(double X, double Y) { return wefta::InsertableValue::array({Number(X), Number(Y)}); }
+
+	// A node's record as the page writes it.
+	inline wefta::InsertableValue NodeMap(const FGuid& Id, double X, double Y)
+	{
+		using wefta::SharedString;
+		return wefta::InsertableValue::map(
+			{{SharedString("_id"), Text(Id.ToString())}, {SharedString("_type"), Text("node")}, {SharedString("coords"), Coords(X, Y)}});
+	}
+
+	// A value's JSON text, or "<absent>" where the document holds none.
+	inline std::string Encoded(const wefta::Any* Value) { return Value != nullptr ? wefta::any::to_json_text(*Value) : std::string("<absent>"); }
+
 	// The forms of a project's design options, buildings and sites, one a line.
 	inline std::string DataObjectForms(const UBFProjectData& Project)
 	{
