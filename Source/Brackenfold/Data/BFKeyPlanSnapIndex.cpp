@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFPolylineChangeJournal.h"
+#include "Source/Brackenfold/Data/BFPolylineOwnNodeBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,25 +50,11 @@ void FBFKeyPlanSnapIndex::MeasureSlot(int32 Index)
 	FSlot& Slot = Slots[static_cast<size_t>(Index)];
 	Slot.bBoxed = false;
 	const UBFPolyLineData* Polyline = Slot.bPolyline ? static_cast<const UBFPolyLineData*>(Items[static_cast<size_t>(Index)]) : nullptr;
-	if (Polyline == nullptr || Polyline->GetNodes().empty())
+	FVector2D Min;
+	FVector2D Max;
+	if (Polyline == nullptr || !BFMeasureOwnNodeBox(*Polyline, Min, Max))
 	{
 		return;
-	}
-	FVector2D Min(INFINITY, INFINITY);
-	FVector2D Max(-INFINITY, -INFINITY);
-	for (const TObjectPtr<UBFNodeData>& Node : Polyline->GetNodes())
-	{
-		if (Node == nullptr || Node->GetOuter() != Polyline)
-		{
-			return;
-		}
-		const FVector2D Point = Node->GetNodeCoords();
-		if (!std::isfinite(Point.X) || !std::isfinite(Point.Y))
-		{
-			return;
-		}
-		Min = FVector2D(std::min(Min.X, Point.X), std::min(Min.Y, Point.Y));
-		Max = FVector2D(std::max(Max.X, Point.X), std::max(Max.Y, Point.Y));
 	}
 	Slot.Min = Min;
 	Slot.Max = Max;

@@ -4,6 +4,7 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFPolylineChangeJournal.h"
+#include "Source/Brackenfold/Data/BFPolylineOwnNodeBox.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFStructuralBayPolylineRole.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 
@@ -128,28 +129,13 @@ private:
 // snap index, when every node is the polyline's own and finite (else the readers measure as before).
 void KeepMovedNodeBox(const UBFPolyLineData& Polyline, FBFPolylineNodeBounds& Bounds)
 {
-	const std::vector<TObjectPtr<UBFNodeData>>& Nodes = Polyline.GetNodes();
-	if (Nodes.empty())
+	FVector2D Min;
+	FVector2D Max;
+	if (!BFMeasureOwnNodeBox(Polyline, Min, Max))
 	{
 		return;
 	}
-	FVector2D Min(INFINITY, INFINITY);
-	FVector2D Max(-INFINITY, -INFINITY);
-	for (const TObjectPtr<UBFNodeData>& Node : Nodes)
-	{
-		if (Node == nullptr || Node->GetOuter() != &Polyline)
-		{
-			return;
-		}
-		const FVector2D Point = Node->GetNodeCoords();
-		if (!std::isfinite(Point.X) || !std::isfinite(Point.Y))
-		{
-			return;
-		}
-		Min = FVector2D(std::min(Min.X, Point.X), std::min(Min.Y, Point.Y));
-		Max = FVector2D(std::max(Max.X, Point.X), std::max(Max.Y, Point.Y));
-	}
-	Bounds.Keep(Nodes, Min, Max);
+	Bounds.Keep(Polyline.GetNodes(), Min, Max);
 	FBFPolylineChangeJournal::Get().NoteMeasured(&Polyline, Min, Max);
 }
 

@@ -4,6 +4,20 @@
 
 #include <cstddef>
 
+namespace
+{
+	// Lists a twin pair under its full edge; true while that edge holds just the two.
+	template <typename FListsByFullEdge>
+	bool ListTwins(FListsByFullEdge& Lists, const FBFHalfEdge& First, const FBFHalfEdge& Second)
+	{
+		std::vector<FBFHalfEdgeKey>& Listed = Lists.FindOrAdd(First.Key.Edge.GetVertexPair());
+		Listed.reserve(Listed.size() + 2);
+		Listed.push_back(First.Key);
+		Listed.push_back(Second.Key);
+		return Listed.size() == 2;
+	}
+}
+
 void FBFHalfEdgeSet::Add(const FBFHalfEdge& Record)
 {
 	Records.Add(Record);
@@ -44,11 +58,7 @@ void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
 					&& FirstId.AsInteger() % 2 == 0 && SecondId.AsInteger() == FirstId.AsInteger() + 1;
 				continue;
 			}
-			std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
-			Listed.reserve(Listed.size() + 2);
-			Listed.push_back(First.Key);
-			Listed.push_back(Second.Key);
-			bListsOfTwo = bListsOfTwo && Listed.size() == 2;
+			bListsOfTwo = ListTwins(HalfEdgesByFullEdge, First, Second) && bListsOfTwo;
 		}
 	});
 	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
@@ -74,11 +84,7 @@ void FBFHalfEdgeSet::AddDistinctTwins(const std::vector<FBFHalfEdge>& Made)
 				bRecordsInTwins = bRecordsInTwins && Second.Key == First.Key.GetTwin() && FirstId % 2 == 0 && SecondId == FirstId + 1;
 				continue;
 			}
-			std::vector<FBFHalfEdgeKey>& Listed = HalfEdgesByFullEdge.FindOrAdd(First.Key.Edge.GetVertexPair());
-			Listed.reserve(Listed.size() + 2);
-			Listed.push_back(First.Key);
-			Listed.push_back(Second.Key);
-			bListsOfTwo = bListsOfTwo && Listed.size() == 2;
+			bListsOfTwo = ListTwins(HalfEdgesByFullEdge, First, Second) && bListsOfTwo;
 		}
 	});
 	bTwinSlots = bTwinSlots && bRecordsInTwins && bListsOfTwo;
