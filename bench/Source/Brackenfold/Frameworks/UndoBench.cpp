@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace
@@ -47,6 +48,37 @@ namespace
 		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
 	}
 
+	// Records a step and makes its change once (so the images of the level's polylines exist, as in a
+	// session), then times each iteration's step, its undo and the analysis they set off.
+	template <typename FRecord, typename FChange>
+	void MeasureStepAndUndo(benchmark::State& State, const std::string& Name, const std::string& StepName, int32 NumPolylines,
+		UBFDataOwner& Owner, FRecord&& Record, FChange&& Change)
+	{
+		auto Undo = [&] {
+			const FBFEventContext Event("History Action");
+			BFHistoryStep::Undo(Owner);
+		};
+		Record();
+		Change();
+		double RecordMs = 0.0;
+		double UndoMs = 0.0;
+		double AnalysisMs = 0.0;
+		for (auto _ : State)
+		{
+			RecordMs += Millis(Record);
+			Change();
+			UndoMs += Millis(Undo);
+			AnalysisMs += Millis([] { ProcessGameThreadTasks(); });
+		}
+		const double Iterations = static_cast<double>(State.iterations());
+		State.counters[StepName + "_ms"] = RecordMs / Iterations;
+		State.counters["undo_ms"] = UndoMs / Iterations;
+		State.counters["analysis_ms"] = AnalysisMs / Iterations;
+		FBenchGrowth::Record(Name + " " + StepName, NumPolylines, RecordMs / Iterations / 1000.0);
+		FBenchGrowth::Record(Name + " undo", NumPolylines, UndoMs / Iterations / 1000.0);
+		FBenchGrowth::Record(Name + " analysis", NumPolylines, AnalysisMs / Iterations / 1000.0);
+	}
+
 	void BM_UndoOfAMove(benchmark::State& State)
 	{
 		const FBFScopedFeatureFlags Flags("");
@@ -69,30 +101,8 @@ namespace
 			}
 			ProcessGameThreadTasks();
 		};
-		auto Undo = [&] {
-			const FBFEventContext Event("History Action");
-			BFHistoryStep::Undo(*Owner);
-		};
 		// The first move's step copies every polyline; every later one shares the unchanged ones.
-		MouseDown();
-		Move();
-		double MouseDownMs = 0.0;
-		double UndoMs = 0.0;
-		double AnalysisMs = 0.0;
-		for (auto _ : State)
-		{
-			MouseDownMs += Millis(MouseDown);
-			Move();
-			UndoMs += Millis(Undo);
-			AnalysisMs += Millis([] { ProcessGameThreadTasks(); });
-		}
-		const double Iterations = static_cast<double>(State.iterations());
-		State.counters["mouse_down_ms"] = MouseDownMs / Iterations;
-		State.counters["undo_ms"] = UndoMs / Iterations;
-		State.counters["analysis_ms"] = AnalysisMs / Iterations;
-		FBenchGrowth::Record("BM_UndoOfAMove mouse-down", NumPolylines, MouseDownMs / Iterations / 1000.0);
-		FBenchGrowth::Record("BM_UndoOfAMove undo", NumPolylines, UndoMs / Iterations / 1000.0);
-		FBenchGrowth::Record("BM_UndoOfAMove analysis", NumPolylines, AnalysisMs / Iterations / 1000.0);
+		MeasureStepAndUndo(State, "BM_UndoOfAMove", "mouse_down", NumPolylines, *Owner, MouseDown, Move);
 	}
 	BENCHMARK(BM_UndoOfAMove)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -119,30 +129,7 @@ namespace
 			}
 			ProcessGameThreadTasks();
 		};
-		auto Undo = [&] {
-			const FBFEventContext Event("History Action");
-			BFHistoryStep::Undo(*Owner);
-		};
-		// The images of the level's polylines exist from the first step on, as in a session.
-		Record();
-		Change();
-		double RecordMs = 0.0;
-		double UndoMs = 0.0;
-		double AnalysisMs = 0.0;
-		for (auto _ : State)
-		{
-			RecordMs += Millis(Record);
-			Change();
-			UndoMs += Millis(Undo);
-			AnalysisMs += Millis([] { ProcessGameThreadTasks(); });
-		}
-		const double Iterations = static_cast<double>(State.iterations());
-		State.counters["step_ms"] = RecordMs / Iterations;
-		State.counters["undo_ms"] = UndoMs / Iterations;
-		State.counters["analysis_ms"] = AnalysisMs / Iterations;
-		FBenchGrowth::Record("BM_UndoOfAPropertyChange step", NumPolylines, RecordMs / Iterations / 1000.0);
-		FBenchGrowth::Record("BM_UndoOfAPropertyChange undo", NumPolylines, UndoMs / Iterations / 1000.0);
-		FBenchGrowth::Record("BM_UndoOfAPropertyChange analysis", NumPolylines, AnalysisMs / Iterations / 1000.0);
+		MeasureStepAndUndo(State, "BM_UndoOfAPropertyChange", "step", NumPolylines, *Owner, Record, Change);
 	}
 	BENCHMARK(BM_UndoOfAPropertyChange)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 }
