@@ -587,6 +587,7 @@ namespace
 					UBFPolyLineData* Line =
 						UBFPolyLineData::CreatePolyLine(KeyPlan, UBFSpatialPolylineRole::StaticClass(), false, {{0.0, 1000.0}, {200.0, 1000.0}, {200.0, 1250.0}});
 					KeyPlan->AddBoundItem(Line);
+					World->Owner()->QueueOutgoingChange(Line->GetChangePath());
 					return Line;
 				},
 				[&](const UBFPolyLineData* Line) { return KeyPlan->KeyplanItems.Contains(Line); },
