@@ -223,19 +223,6 @@ namespace
 		UBFBuildingData* TheBuilding() const { return World->Project()->FindObjectByGuid<UBFBuildingData>(BuildingId); }
 		UBFPolyLineData* Polyline(const FGuid& Id) const { return World->Project()->FindObjectByGuid<UBFPolyLineData>(Id); }
 
-		// Turns until the document has nothing queued either way.
-		void Settle()
-		{
-			FSharedStateDocument* Document = FSharedStateDocument::Get();
-			for (int32 Index = 0; Index < 20; ++Index)
-			{
-				World->Tick();
-				std::this_thread::sleep_for(std::chrono::milliseconds(2));
-			}
-			ASSERT_TRUE(TickUntil([&] { return !Document->HasIncomingPaths() && !Document->IsBusy(); })) << "the page's changes are taken";
-			ASSERT_TRUE(TickUntil([&] { return World->Owner()->GetOutgoingChanges().empty() && !Document->IsBusy(); })) << "the native writes are made";
-		}
-
 		void EditBuilding(const std::function<void(wefta::WriteTransaction&, const wefta::MapRef&)>& Edit)
 		{
 			Page->edit("project-1", [&](wefta::WriteTransaction& Txn, const wefta::MapRef& Root) { Edit(Txn, MapAt(MapAt(Root, "buildingDesigns"), BuildingId.ToString())); });

@@ -69,20 +69,6 @@ namespace
 			World->Owner()->ProjectHistory->Clear();
 		}
 
-		// Turns until the document has nothing queued either way.
-		void Settle()
-		{
-			FSharedStateDocument* Document = FSharedStateDocument::Get();
-			for (int32 Index = 0; Index < 20; ++Index)
-			{
-				World->Tick();
-				std::this_thread::sleep_for(std::chrono::milliseconds(2));
-			}
-			ASSERT_TRUE(TickUntil([&] { return !Document->HasIncomingPaths() && !Document->IsBusy(); })) << "the page's changes are taken";
-			ASSERT_TRUE(TickUntil([&] { return World->Owner()->GetOutgoingChanges().empty() && !Document->IsBusy(); }))
-				<< "the native writes are made";
-		}
-
 		// The application writes the whole project into the document, as after any native edit.
 		void WriteWholeProject()
 		{

@@ -22,16 +22,19 @@
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 #include "Source/Brackenfold/Utils/BFJsonUtils.h"
 #include "Source/Brackenfold/Utils/BFUserActivityTracker.h"
+#include "Source/BrackenfoldCrdt/Private/SharedStateDocument.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
 #include "tests/Support/ModelTestFixture.h"
 #include "tests/Support/PageProjectDocument.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <string_view>
+#include <thread>
 #include "CrdtLib/wefta/Any.h"
 #include "CrdtLib/wefta/InsertableValue.h"
 #include "CrdtLib/wefta/types/ArrayRef.h"
@@ -173,6 +176,20 @@ namespace BFPageWorld
 				World->Tick();
 				return Condition();
 			});
+		}
+
+		// Turns until the document has nothing queued either way.
+		void Settle()
+		{
+			FSharedStateDocument* Document = FSharedStateDocument::Get();
+			for (int32 Index = 0; Index < 20; ++Index)
+			{
+				World->Tick();
+				std::this_thread::sleep_for(std::chrono::milliseconds(2));
+			}
+			ASSERT_TRUE(TickUntil([&] { return !Document->HasIncomingPaths() && !Document->IsBusy(); })) << "the page's changes are taken";
+			ASSERT_TRUE(TickUntil([&] { return World->Owner()->GetOutgoingChanges().empty() && !Document->IsBusy(); }))
+				<< "the native writes are made";
 		}
 
 		static FBFUserActivityTracker& Tracker() { return BFInitializedSingleton<FBFUserActivityTracker>::Get(); }
