@@ -47,6 +47,19 @@ namespace BF::BuildingAnalysis
 		return Result;
 	}
 
+	uint64 MixNodeId(const FGuid& Id)
+	{
+		// splitmix64's finaliser over both halves of the id.
+		const auto Mix = [](uint64 Value) {
+			Value = (Value ^ (Value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+			Value = (Value ^ (Value >> 27)) * 0x94d049bb133111ebULL;
+			return Value ^ (Value >> 31);
+		};
+		const uint64 High = static_cast<uint64>(Id.A) << 32 | Id.B;
+		const uint64 Low = static_cast<uint64>(Id.C) << 32 | Id.D;
+		return Mix(Mix(High + 0x9e3779b97f4a7c15ULL) ^ Low);
+	}
+
 	uint32 HashNodeLists(const std::vector<std::vector<FGuid>>& Lists)
 	{
 		uint32 Result = static_cast<uint32>(Lists.size());

@@ -1,5 +1,6 @@
 // FBFSpaceSeed: what a run keeps of an existing space to match the newly found spaces against: its
-// id, its edge loops, its topology hash and its space type.
+// id, its edge loops, its topology hash, its space type, and a fingerprint of its node set that tells
+// spaces apart when their topology hashes are equal.
 #pragma once
 
 #include "Platform/Core/CoreTypes.h"
@@ -15,4 +16,5 @@ struct FBFSpaceSeed
 	std::vector<FBFEdgeLoop> EdgeLoops;
 	uint32 TopologyHash = 0;
 	FBFDataObjectKey SpaceTypeKey;
+	uint64 NodeSetFingerprint = 0;
 };

@@ -1,7 +1,62 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDiffSpacesStage.h"
 
+#include "Platform/Core/Containers/Map.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
-#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+#include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+	// How many seeds and calculated spaces carry one topology hash.
+	struct FHashCounts
+	{
+		int32 Seeds = 0;
+		int32 Calculated = 0;
+
+		// The hash alone says which existing space a calculated space continues only while neither
+		// side holds it twice.
+		[[nodiscard]] bool IsShared() const { return Seeds > 1 || Calculated > 1; }
+	};
+
+	// The members of a shared hash: indices of the seeds, the calculated spaces in set order.
+	struct FSharedHash
+	{
+		std::vector<std::size_t> SeedIndices;
+		std::vector<const FBFCalculatedSpace*> Spaces;
+	};
+
+	// Within a shared hash, a calculated space continues the first seed left whose node set is its
+	// own. When one of each is left over, they are the same space whose nodes changed, as the hash
+	// alone would have matched them. Marks the matched seeds and spaces.
+	void MatchSharedHash(const FSharedHash& Group, const std::vector<FBFSpaceSeed>& Seeds, std::vector<bool>& SeedMatched,
+		TSet<const FBFCalculatedSpace*>& SpacesMatched)
+	{
+		std::vector<const FBFCalculatedSpace*> SpacesLeft;
+		for (const FBFCalculatedSpace* Space : Group.Spaces)
+		{
+			const uint64 Fingerprint = BF::BuildingAnalysis::FingerprintNodeSet(Space->NodeIds);
+			const auto Seed = std::find_if(Group.SeedIndices.begin(), Group.SeedIndices.end(),
+				[&](std::size_t Index) { return !SeedMatched[Index] && Seeds[Index].NodeSetFingerprint == Fingerprint; });
+			if (Seed == Group.SeedIndices.end())
+			{
+				SpacesLeft.push_back(Space);
+				continue;
+			}
+			SeedMatched[*Seed] = true;
+			SpacesMatched.Add(Space);
+		}
+		std::vector<std::size_t> SeedsLeft;
+		std::copy_if(Group.SeedIndices.begin(), Group.SeedIndices.end(), std::back_inserter(SeedsLeft), [&](std::size_t Index) { return !SeedMatched[Index]; });
+		if (SpacesLeft.size() == 1 && SeedsLeft.size() == 1)
+		{
+			SeedMatched[SeedsLeft.front()] = true;
+			SpacesMatched.Add(SpacesLeft.front());
+		}
+	}
+}
 
 bool FBFDiffSpacesStage::Execute(UBFBaseDataObject*)
 {
@@ -12,32 +67,69 @@ bool FBFDiffSpacesStage::Execute(UBFBaseDataObject*)
 		return true;
 	}
 	const auto& Seeds = static_cast<const FBFSeededKeyplanInputSet&>(Data->GetCurrentInputSet()).CollectedSpaceSeeds;
-	TSet<uint32> Existing;
+	TMap<uint32, FHashCounts> Groups;
+	Groups.Reserve(static_cast<int32>(Seeds.size()) + Data->CalculatedSpaces.Num());
 	for (const FBFSpaceSeed& Seed : Seeds)
 	{
-		Existing.Add(Seed.TopologyHash);
+		++Groups.FindOrAdd(Seed.TopologyHash).Seeds;
 	}
-	TSet<uint32> Calculated;
+	std::vector<uint32> SpaceHashes;
+	SpaceHashes.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
+	bool bAnyShared = false;
 	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
 	{
-		const uint32 Hash = Space.GetTopologyHash();
-		// Spaces are known by this hash alone (documents and peers keep it): two spaces sharing it
-		// become one space object.
-		if (Calculated.Contains(Hash))
+		const uint32 Hash = SpaceHashes.emplace_back(Space.GetTopologyHash());
+		FHashCounts& Group = Groups.FindOrAdd(Hash);
+		++Group.Calculated;
+		bAnyShared = bAnyShared || Group.IsShared();
+	}
+	for (const FBFSpaceSeed& Seed : Seeds)
+	{
+		bAnyShared = bAnyShared || Groups.FindChecked(Seed.TopologyHash).IsShared();
+	}
+
+	std::vector<bool> SeedMatched(Seeds.size(), false);
+	TSet<const FBFCalculatedSpace*> SpacesMatched;
+	if (bAnyShared)
+	{
+		TMap<uint32, FSharedHash> Shared;
+		for (std::size_t Index = 0; Index < Seeds.size(); ++Index)
 		{
-			BF_REPORT_FAILED_ASSERTION("Two calculated spaces of a key plan share the topology hash %u", Hash);
+			if (Groups.FindChecked(Seeds[Index].TopologyHash).IsShared())
+			{
+				Shared.FindOrAdd(Seeds[Index].TopologyHash).SeedIndices.push_back(Index);
+			}
 		}
-		Calculated.Add(Hash);
-		if (!Existing.Contains(Hash))
+		std::size_t Index = 0;
+		for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
+		{
+			const uint32 Hash = SpaceHashes[Index++];
+			if (Groups.FindChecked(Hash).IsShared())
+			{
+				Shared.FindOrAdd(Hash).Spaces.push_back(&Space);
+			}
+		}
+		for (const auto& Group : Shared)
+		{
+			MatchSharedHash(Group.Value, Seeds, SeedMatched, SpacesMatched);
+		}
+	}
+
+	std::size_t SpaceIndex = 0;
+	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
+	{
+		const FHashCounts& Group = Groups.FindChecked(SpaceHashes[SpaceIndex++]);
+		if (Group.IsShared() ? !SpacesMatched.Contains(&Space) : Group.Seeds == 0)
 		{
 			Data->SpacesToCreate.push_back(Space);
 		}
 	}
-	for (const FBFSpaceSeed& Seed : Seeds)
+	for (std::size_t Index = 0; Index < Seeds.size(); ++Index)
 	{
-		if (!Calculated.Contains(Seed.TopologyHash))
+		const FHashCounts& Group = Groups.FindChecked(Seeds[Index].TopologyHash);
+		if (Group.IsShared() ? !SeedMatched[Index] : Group.Calculated == 0)
 		{
-			Data->SpacesToRemove.push_back(Seed);
+			Data->SpacesToRemove.push_back(Seeds[Index]);
 		}
 	}
 	return true;

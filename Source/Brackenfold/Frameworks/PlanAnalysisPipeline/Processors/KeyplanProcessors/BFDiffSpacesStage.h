@@ -1,5 +1,6 @@
 // FBFDiffSpacesStage: lists the spaces to create and to remove, by topology hash against the spaces
-// the input stage collected (not the frozen seeds). Worker stage.
+// the input stage collected (not the frozen seeds); where several spaces share a hash, their node
+// sets tell them apart. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"

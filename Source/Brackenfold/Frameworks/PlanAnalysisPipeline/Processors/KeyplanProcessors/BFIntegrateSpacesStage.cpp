@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFIntegrateSpacesStage.h"
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Object/Casts.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -8,7 +9,8 @@
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
-#include "Source/Brackenfold/Utils/BFAssertionReport.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -39,7 +41,9 @@ bool FBFIntegrateSpacesStage::Execute(UBFBaseDataObject* Owner)
 		}
 	}
 
+	// For a hash that several spaces share, the seed's own space is found by its id.
 	TMap<uint32, UBFSpaceData*> SpacesByHash;
+	TSet<uint32> SharedHashes;
 	for (UBFSpaceData* Space : KeyPlan->Spaces)
 	{
 		if (Space == nullptr)
@@ -48,17 +52,27 @@ bool FBFIntegrateSpacesStage::Execute(UBFBaseDataObject* Owner)
 		}
 		if (SpacesByHash.Contains(Space->TopologyHash))
 		{
-			BF_REPORT_FAILED_ASSERTION("Two spaces of a key plan share the topology hash %u", Space->TopologyHash);
+			SharedHashes.Add(Space->TopologyHash);
 		}
 		SpacesByHash.Add(Space->TopologyHash, Space);
 	}
+	const auto SpaceOf = [&](const FBFSpaceSeed& Seed) -> UBFSpaceData* {
+		if (!SharedHashes.Contains(Seed.TopologyHash))
+		{
+			UBFSpaceData* const* Space = SpacesByHash.Find(Seed.TopologyHash);
+			return Space != nullptr ? *Space : nullptr;
+		}
+		const auto Found = std::find_if(KeyPlan->Spaces.begin(), KeyPlan->Spaces.end(),
+			[&Seed](const TObjectPtr<UBFSpaceData>& Space) { return Space != nullptr && Space->GetObjectId() == Seed.SpaceId; });
+		return Found != KeyPlan->Spaces.end() ? Found->Get() : nullptr;
+	};
 
 	// A space the input stage recorded is gone: the lists no longer fit the key plan, so this run
 	// writes nothing. The next run must compare with the spaces as they are then even when the
 	// plan itself did not change, or the missing spaces would never be made again.
 	for (const FBFSpaceSeed& Seed : static_cast<const FBFSeededKeyplanInputSet&>(Data->GetCurrentInputSet()).CollectedSpaceSeeds)
 	{
-		if (!SpacesByHash.Contains(Seed.TopologyHash))
+		if (SpaceOf(Seed) == nullptr)
 		{
 			Data->bForceRebuild = true;
 			bAborted = true;
@@ -80,9 +94,9 @@ bool FBFIntegrateSpacesStage::Execute(UBFBaseDataObject* Owner)
 	}
 	for (const FBFSpaceSeed& Seed : Data->SpacesToRemove)
 	{
-		if (UBFSpaceData* const* Space = SpacesByHash.Find(Seed.TopologyHash))
+		if (UBFSpaceData* Space = SpaceOf(Seed))
 		{
-			DeleteSpace(*KeyPlan, *Space);
+			DeleteSpace(*KeyPlan, Space);
 		}
 	}
 	return true;

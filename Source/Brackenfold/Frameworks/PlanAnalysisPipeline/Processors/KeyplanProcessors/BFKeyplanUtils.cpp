@@ -11,6 +11,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFHalfEdgeSet.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSeededKeyplanInputSet.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanarEdgeLoop.h"
+#include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
@@ -131,7 +132,8 @@ namespace BFKeyplanUtils
 					continue;
 				}
 				InputSet.CollectedSpaceSeeds.push_back(
-					FBFSpaceSeed{Space->GetObjectId(), Space->EdgeLoops, Space->TopologyHash, FBFDataObjectKey(Space->GetSpaceType())});
+					FBFSpaceSeed{Space->GetObjectId(), Space->EdgeLoops, Space->TopologyHash, FBFDataObjectKey(Space->GetSpaceType()),
+						BF::BuildingAnalysis::FingerprintNodeSet(Space->Nodes)});
 			}
 		}
 		return bEverySpaceHashed && InputSet.Segments.Num() >= 3;

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSpaceEdgeLoopUpdater.h"
 
+#include "Platform/Core/Containers/Map.h"
 #include "Platform/Object/Casts.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
@@ -33,6 +34,60 @@ namespace
 		}
 		return false;
 	}
+
+	// The calculated spaces by topology hash, in set order. A space whose hash several of them share
+	// takes the one with its own node set; without one, the first, as the hash alone would.
+	class FCalculatedByHash
+	{
+	public:
+		explicit FCalculatedByHash(const TSet<FBFCalculatedSpace>& Spaces)
+		{
+			First.Reserve(Spaces.Num());
+			for (const FBFCalculatedSpace& Space : Spaces)
+			{
+				const uint32 Hash = Space.GetTopologyHash();
+				if (const FBFCalculatedSpace** Earlier = First.Find(Hash))
+				{
+					std::vector<const FBFCalculatedSpace*>& Group = Shared.FindOrAdd(Hash);
+					if (Group.empty())
+					{
+						Group.push_back(*Earlier);
+					}
+					Group.push_back(&Space);
+					continue;
+				}
+				First.Add(Hash, &Space);
+			}
+		}
+
+		[[nodiscard]] const FBFCalculatedSpace* Find(const UBFSpaceData& Space) const
+		{
+			const FBFCalculatedSpace* const* Found = First.Find(Space.TopologyHash);
+			if (Found == nullptr)
+			{
+				return nullptr;
+			}
+			if (const std::vector<const FBFCalculatedSpace*>* Group = Shared.Find(Space.TopologyHash))
+			{
+				const auto Own = std::find_if(Group->begin(), Group->end(), [&Space](const FBFCalculatedSpace* Candidate) { return HasNodeSet(*Candidate, Space.Nodes); });
+				if (Own != Group->end())
+				{
+					return *Own;
+				}
+			}
+			return *Found;
+		}
+
+	private:
+		static bool HasNodeSet(const FBFCalculatedSpace& Candidate, const std::vector<FGuid>& Nodes)
+		{
+			return Candidate.NodeIds.Num() == static_cast<int32>(Nodes.size())
+				&& std::all_of(Nodes.begin(), Nodes.end(), [&Candidate](const FGuid& Node) { return Candidate.NodeIds.Contains(Node); });
+		}
+
+		TMap<uint32, const FBFCalculatedSpace*> First;
+		TMap<uint32, std::vector<const FBFCalculatedSpace*>> Shared;
+	};
 }
 
 std::vector<UBFSpaceData*> FBFSpaceEdgeLoopUpdater::CollectSpacesToRefresh(const FBFSpacesAnalysisData& Data, const UBFKeyPlanData& KeyPlan)
@@ -61,17 +116,15 @@ bool FBFSpaceEdgeLoopUpdater::Execute(UBFBaseDataObject* Owner)
 	{
 		return true;
 	}
-	for (UBFSpaceData* Space : CollectSpacesToRefresh(*Data, *KeyPlan))
+	const std::vector<UBFSpaceData*> Spaces = CollectSpacesToRefresh(*Data, *KeyPlan);
+	if (Spaces.empty())
 	{
-		const FBFCalculatedSpace* Match = nullptr;
-		for (const FBFCalculatedSpace& Calculated : Data->CalculatedSpaces)
-		{
-			if (Calculated.GetTopologyHash() == Space->TopologyHash)
-			{
-				Match = &Calculated;
-				break;
-			}
-		}
+		return true;
+	}
+	const FCalculatedByHash Calculated(Data->CalculatedSpaces);
+	for (UBFSpaceData* Space : Spaces)
+	{
+		const FBFCalculatedSpace* Match = Calculated.Find(*Space);
 		if (Match == nullptr)
 		{
 			BF_REPORT_UNEXPECTED_CODE_ENTRY();
