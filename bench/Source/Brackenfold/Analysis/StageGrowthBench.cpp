@@ -1,0 +1,116 @@
+// Each stage of a first spaces run timed on its own, on the grid of rooms and the corridor modules
+// from 10^2 to 10^5 segments and on crossing lines at 30 x 30 and 300 x 300: coincident nodes,
+// crossings, the simplified plan (which merges the crossing vertices), half-edges, traced loops,
+// loop components, the face tree, regions, calculated spaces, the seed search of space-type
+// inheritance (every space against seeds taken from the same plan, as at a drag's first step) and
+// the diff. Each stage prints its ms per run and, as x_<stage>, its time over the same stage's one
+// decade smaller: about 10 is linear, 100 quadratic.
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
+#include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
+#include "bench/Source/Brackenfold/Analysis/PlanShapes.h"
+#include "bench/Source/Brackenfold/Analysis/SpacesStages.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	using FClock = std::chrono::steady_clock;
+
+	enum class EShape
+	{
+		Rooms,
+		Corridors,
+		CrossingLines,
+	};
+
+	KeyplanTopology::FPlanDraft MakeShape(EShape Shape, int64 Segments)
+	{
+		uint32 Moved = 0;
+		switch (Shape)
+		{
+		case EShape::Rooms:
+			return PlanShapes::GridOfRooms(Segments, Moved);
+		case EShape::Corridors:
+			return PlanShapes::CorridorGrid(Segments, Moved);
+		case EShape::CrossingLines:
+			break;
+		}
+		return PlanShapes::CrossingLines(Segments, Moved);
+	}
+
+	// By shape, stage and size: ms per run.
+	std::map<std::pair<std::string, int64>, double> Milliseconds;
+
+	void BM_SpacesStageByStage(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const EShape Shape = static_cast<EShape>(State.range(0));
+		const int64 Size = State.range(1);
+		const KeyplanTopology::FPlanDraft Draft = MakeShape(Shape, Size);
+		std::map<std::string, double> Totals;
+		const auto Time = [&Totals](const char* Name, auto&& Work) {
+			const FClock::time_point Start = FClock::now();
+			Work();
+			Totals[Name] += std::chrono::duration<double, std::milli>(FClock::now() - Start).count();
+		};
+		for (auto _ : State)
+		{
+			auto Data = std::make_unique<FBFSpacesAnalysisData>();
+			BenchSpaces::FSpacesStages Run(*Data);
+			KeyplanTopology::FFaceStages& Faces = Run.Faces;
+			Draft.FillInto(Data->GetBackInputSet());
+			Faces.Detect.Execute(nullptr);
+			Time("coincident", [&] { Faces.Coincident.Execute(nullptr); });
+			Time("crossings", [&] { Faces.Intersections.Execute(nullptr); });
+			Time("plan", [&] { Faces.Plan.Execute(nullptr); });
+			Time("half_edges", [&] { Faces.HalfEdges.Execute(nullptr); });
+			Time("tracing", [&] { Faces.Trace.Execute(nullptr); });
+			Time("components", [&] { Faces.Extract.Execute(nullptr); });
+			Time("face_tree", [&] { Faces.Hierarchy.Execute(nullptr); });
+			Time("regions", [&] { Faces.Faces.Execute(nullptr); });
+			Time("calculate", [&] { Run.Calculate.Execute(nullptr); });
+			Run.FreezeSeeds();
+			FBFInheritSpaceTypesStage Inherit(Data.get());
+			Time("seed_search", [&] { Inherit.Execute(nullptr); });
+			Time("diff", [&] { Run.Diff.Execute(nullptr); });
+		}
+		const std::string ShapeName = std::to_string(static_cast<int>(Shape)) + "/";
+		for (const auto& [Stage, Total] : Totals)
+		{
+			const double PerRun = Total / static_cast<double>(State.iterations());
+			const std::string Key = ShapeName + Stage;
+			Milliseconds[{Key, Size}] = PerRun;
+			State.counters[Stage] = PerRun;
+			const auto Smaller = Milliseconds.find({Key, Size / 10});
+			if (Smaller != Milliseconds.end() && Smaller->second > 0.0)
+			{
+				State.counters["x_" + Stage] = PerRun / Smaller->second;
+			}
+		}
+	}
+
+	void Sizes(benchmark::internal::Benchmark* Benchmark)
+	{
+		for (const EShape Shape : {EShape::Rooms, EShape::Corridors})
+		{
+			for (const int64 Size : {100, 1000, 10000, 100000})
+			{
+				Benchmark->Args({static_cast<int64>(Shape), Size});
+			}
+		}
+		for (const int64 Size : {60, 600})
+		{
+			Benchmark->Args({static_cast<int64>(EShape::CrossingLines), Size});
+		}
+	}
+}
+
+BENCHMARK(BM_SpacesStageByStage)->Apply(Sizes)->ArgNames({"shape", "segments"})->Unit(benchmark::kMillisecond)->Iterations(2);
