@@ -4,8 +4,12 @@
 // loop components, the face tree, regions, calculated spaces, the seed search of space-type
 // inheritance (every space against seeds taken from the same plan, as at a drag's first step) and
 // the diff. Each stage prints its ms per run and, as x_<stage>, its time over the same stage's one
-// decade smaller: about 10 is linear, 100 quadratic.
+// decade smaller: about 10 is linear, 100 quadratic. Then the deck regions' calculation on the same
+// plans with seeds taken from the plan's own regions (every region searched against them), with
+// its x_decade.
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Source/Brackenfold/Analysis/PlanShapes.h"
@@ -97,6 +101,46 @@ namespace
 		}
 	}
 
+	void BM_DeckRegionsWithSeeds(benchmark::State& State)
+	{
+		FBFScopedFeatureFlags Flags;
+		const EShape Shape = static_cast<EShape>(State.range(0));
+		const int64 Size = State.range(1);
+		const KeyplanTopology::FPlanDraft Draft = MakeShape(Shape, Size);
+		FBFDeckRegionsAnalysisData Data;
+		KeyplanTopology::FFaceStages Faces(Data);
+		Faces.Run(Draft);
+		FBFCalculateDeckRegionsStage(&Data).Execute(nullptr);
+		uint32 Number = 0;
+		for (const auto& [Id, Records] : Data.CalculatedDeckRegions)
+		{
+			for (FBFCalculatedDeckRegion Record : Records)
+			{
+				Record.Id = FGuid(0xDEC, ++Number, 0, 0);
+				Data.DeckRegionSeeds.push_back(std::move(Record));
+			}
+		}
+		double Total = 0.0;
+		for (auto _ : State)
+		{
+			// A new stage each time: the stage keeps its answers from run to run.
+			FBFCalculateDeckRegionsStage Calculate(&Data);
+			const FClock::time_point Start = FClock::now();
+			Calculate.Execute(nullptr);
+			Total += std::chrono::duration<double, std::milli>(FClock::now() - Start).count();
+		}
+		const double PerRun = Total / static_cast<double>(State.iterations());
+		const std::string Key = std::to_string(static_cast<int>(Shape)) + "/deck_regions";
+		Milliseconds[{Key, Size}] = PerRun;
+		State.counters["seeds"] = static_cast<double>(Number);
+		State.counters["ms_per_run"] = PerRun;
+		const auto Smaller = Milliseconds.find({Key, Size / 10});
+		if (Smaller != Milliseconds.end() && Smaller->second > 0.0)
+		{
+			State.counters["x_decade"] = PerRun / Smaller->second;
+		}
+	}
+
 	void Sizes(benchmark::internal::Benchmark* Benchmark)
 	{
 		for (const EShape Shape : {EShape::Rooms, EShape::Corridors})
@@ -114,3 +158,4 @@ namespace
 }
 
 BENCHMARK(BM_SpacesStageByStage)->Apply(Sizes)->ArgNames({"shape", "segments"})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DeckRegionsWithSeeds)->Apply(Sizes)->ArgNames({"shape", "segments"})->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
@@ -63,13 +64,20 @@ bool FBFCalculateDeckRegionsStage::Execute(UBFBaseDataObject*)
 		Data->CalculatedDeckRegions.FindOrAdd(Calculated.Id).push_back(std::move(Calculated));
 	}
 
+	// Each label reads only its own region, so they are found in parallel.
+	std::vector<FBFCalculatedDeckRegion*> Labelled;
+	Labelled.reserve(Outlines.size());
 	for (auto& [Id, Records] : Data->CalculatedDeckRegions)
 	{
 		for (FBFCalculatedDeckRegion& Record : Records)
 		{
-			const FBFPolygon2D Polygon = FBFSeedMatcher::MakePolygon(Record.EdgeLoops);
-			Record.CalculatedLabelLocation = BFUtils2D::FindLabelPoint(FBFPolygonView(Polygon));
+			Labelled.push_back(&Record);
 		}
 	}
+	ParallelFor("ParallelFor Task", static_cast<int32>(Labelled.size()), 16, [&Labelled](int32 Index) {
+		FBFCalculatedDeckRegion& Record = *Labelled[static_cast<std::size_t>(Index)];
+		const FBFPolygon2D Polygon = FBFSeedMatcher::MakePolygon(Record.EdgeLoops);
+		Record.CalculatedLabelLocation = BFUtils2D::FindLabelPoint(FBFPolygonView(Polygon));
+	});
 	return true;
 }
