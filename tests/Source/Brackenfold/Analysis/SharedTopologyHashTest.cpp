@@ -1,5 +1,5 @@
 // Two rooms whose node ids were searched out so that their spaces share a topology hash, beside the
-// corridor plan: through moves, topology changes, a deletion and a redraw, each room keeps its own
+// corridor plan: through moves, topology changes, deletions and a redraw, each room keeps its own
 // space object, type and outline, as rooms with distinct hashes do.
 #include "CorridorPlanFixture.h"
 
@@ -133,11 +133,11 @@ namespace
 		UBFSpaceTypeData* Corridor = nullptr;
 	};
 
-	TEST_F(SharedTopologyHash, EachRoomKeepsItsOwnSpaceThroughMovesTopologyChangesADeletionAndARedraw)
+	TEST_F(SharedTopologyHash, EachRoomKeepsItsOwnSpaceThroughMovesTopologyChangesDeletionsAndARedraw)
 	{
 		ASSERT_EQ(RoomHash(CornersA), RoomHash(CornersB));
 		ASSERT_NE(CornersA, CornersB);
-		AddRoom(100, XA, CornersA);
+		UBFPolyLineData* RoomA = AddRoom(100, XA, CornersA);
 		UBFPolyLineData* RoomB = AddRoom(110, XB, CornersB);
 		RunSpaces();
 		ASSERT_EQ(KeyPlan->Spaces.size(), 9u) << "the corridor plan's seven and the two rooms";
@@ -188,7 +188,7 @@ namespace
 
 		// Room B drawn again with the same nodes: a new space of its own beside room A's.
 		RemoveRoom(RoomD);
-		AddRoom(130, XB, CornersB);
+		UBFPolyLineData* RoomBAgain = AddRoom(130, XB, CornersB);
 		RunSpaces();
 		ASSERT_EQ(KeyPlan->Spaces.size(), 9u);
 		UBFSpaceData* Again = SpaceOfRoom(XB, CornersB);
@@ -197,5 +197,12 @@ namespace
 		EXPECT_NE(Again->GetObjectId(), IdB);
 		EXPECT_EQ(SpaceOfRoom(XA, CornersA)->GetObjectId(), IdA);
 		ExpectDistinctOutlines();
+
+		// Both rooms go: both spaces go, none is left behind.
+		RemoveRoom(RoomA);
+		RemoveRoom(RoomBAgain);
+		RunSpaces();
+		EXPECT_EQ(KeyPlan->Spaces.size(), 7u);
+		EXPECT_TRUE(SpacesWithin(XA - 1, XB + 401).empty());
 	}
 }
