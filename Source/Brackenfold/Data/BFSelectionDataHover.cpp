@@ -125,15 +125,22 @@ struct UBFSelectionData::FHoverIdCache
 			bWhole = true;
 			return;
 		}
-		// A level reports its key plan's changes, and a new key plan: every level of its building,
-		// which may have shared either, is gathered again.
+		// A level reports its key plan's changes: the levels showing that plan are gathered again.
+		// Its own change (another key plan, another height, which its building reports as well)
+		// moves the keys of every level of its building, which may have shared either plan or stand
+		// above it.
 		if (const UBFLevelData* Level = Cast<UBFLevelData>(Object))
 		{
 			if (UBFBuildingData* Building = Level->GetBuilding())
 			{
+				const auto Seen = LevelsSeen.find(Level);
+				const bool bOnlyItsPlan = Seen != LevelsSeen.end() && Seen->second.SameAs(*Level);
 				for (const UBFLevelData* Each : Building->GetLevels())
 				{
-					Stale.insert(Each);
+					if (!bOnlyItsPlan || (Each != nullptr && Each->KeyPlan.Get() == Level->KeyPlan.Get()))
+					{
+						Stale.insert(Each);
+					}
 				}
 				return;
 			}
@@ -202,6 +209,18 @@ struct UBFSelectionData::FHoverIdCache
 		{
 			AddKey(Key);
 		}
+		for (const auto& Entry : Parts)
+		{
+			NoteLevelSeen(Entry.first);
+		}
+	}
+
+	void NoteLevelSeen(const UObject* Part)
+	{
+		if (const UBFLevelData* Level = Cast<UBFLevelData>(Part))
+		{
+			LevelsSeen.insert_or_assign(Level, FLevelSeen(*Level));
+		}
 	}
 
 	bool GatherPart(const UObject* Part, std::unordered_set<const UObject*>& Done)
@@ -224,6 +243,7 @@ struct UBFSelectionData::FHoverIdCache
 		for (const UObject* Each : Settled)
 		{
 			Done.insert(Each);
+			NoteLevelSeen(Each);
 			if (const auto Found = Parts.find(Each); Found != Parts.end())
 			{
 				for (const FBFSelectionKey& Key : Found->second.Keys)
@@ -284,6 +304,21 @@ struct UBFSelectionData::FHoverIdCache
 		int64 Count = 0;
 	};
 
+	// What a level's keys were gathered under besides its key plan's content: a level reporting
+	// itself with both as they were reports a change of its key plan only.
+	struct FLevelSeen
+	{
+		explicit FLevelSeen(const UBFLevelData& InLevel)
+			: KeyPlan(InLevel.KeyPlan.Get())
+			, Height(InLevel.GetLevelHeight())
+		{
+		}
+		bool SameAs(const UBFLevelData& Now) const { return Now.KeyPlan.Get() == KeyPlan && Now.GetLevelHeight() == Height; }
+
+		const UBFKeyPlanData* KeyPlan = nullptr;
+		float Height = 0.0f;
+	};
+
 	TWeakObjectPtr<UBFProjectData> Project;
 	TWeakObjectPtr<UBFTopLevelDesignOptionData> Root;
 	TWeakObjectPtr<UBFDataObjectChangeBroker> Broker;
@@ -299,6 +334,7 @@ struct UBFSelectionData::FHoverIdCache
 	std::unordered_map<const UObject*, FPart> Parts;
 	std::unordered_map<const UObject*, const UObject*> PartOf;
 	std::unordered_set<const UObject*> Stale;
+	std::unordered_map<const UObject*, FLevelSeen> LevelsSeen;
 };
 
 FBFCursorContext UBFSelectionData::MakeCursorContext(const FVector2D& ScreenPosition, const FVector& RayOrigin, const FVector& RayDirection,
