@@ -16,6 +16,7 @@
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFHoverIdTables.h"
 #include "Source/Brackenfold/Data/BFHoverPartGathering.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
@@ -104,7 +105,8 @@ int32 WrapIndex(int32 Index, int32 Count)
 
 // The id tables of the keys gathered under a focus, kept by the focusable part each key lies in.
 // A reported change marks the part the changed object lies in (found among the objects its keys
-// name, else through the object's outers) and the next trace gathers only what is so marked. A
+// name, else through the object's outers: a key plan none names marks the levels showing it) and
+// the next trace gathers only what is so marked. A
 // change of an object outside every part, of a part the root cannot gather alone, a new snapshot
 // or registry with no change reported, or another focus gathers everything.
 struct UBFSelectionData::FHoverIdCache
@@ -169,8 +171,31 @@ struct UBFSelectionData::FHoverIdCache
 				Stale.insert(Each);
 				return;
 			}
+			// A key plan no kept key names: the levels showing it show none of its keys now.
+			if (const UBFKeyPlanData* Plan = Cast<UBFKeyPlanData>(Each))
+			{
+				MarkLevelsShowing(*Plan);
+				return;
+			}
 		}
 		bWhole = true;
+	}
+
+	void MarkLevelsShowing(const UBFKeyPlanData& Plan)
+	{
+		UBFBuildingData* Building = Cast<UBFBuildingData>(Plan.GetOuter());
+		if (Building == nullptr)
+		{
+			bWhole = true;
+			return;
+		}
+		for (const UBFLevelData* Level : Building->GetLevels())
+		{
+			if (Level != nullptr && Level->KeyPlan.Get() == &Plan)
+			{
+				Stale.insert(Level);
+			}
+		}
 	}
 
 	bool SameFocus(const UBFProjectData* InProject, const FHoverFocus& Focus, const UBFDataObjectChangeBroker* InBroker) const

@@ -8,6 +8,7 @@
 #include "Platform/Framework/Engine/EngineLoop.h"
 #include "Platform/Framework/Engine/Viewport.h"
 #include "Platform/Framework/World/World.h"
+#include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Actors/BFPlayerControllerV2.h"
@@ -114,7 +115,12 @@ public:
 		Context.Point.WorldLocation = Context.RayOrigin + FVector(0.0, 1000.0, 0.0);
 	}
 
-	~FRealTreeHoverScene() { Loop.Exit(); }
+	// The scene's objects go before the next row builds its own.
+	~FRealTreeHoverScene()
+	{
+		Loop.Exit();
+		CollectGarbage();
+	}
 
 	void Trace() { Controller->ToolsManager->SelectionData->UpdateHoverFromTrace(Project, Context, FBFAppSnapState()); }
 	bool Hovers(FBFSelectionKey& OutKey) const
@@ -193,6 +199,7 @@ void RunFirstHoversAfterEdits(benchmark::State& State, bool bAdd)
 		return;
 	}
 	int32 Step = 0;
+	double NextTraces = 0.0;
 	for (auto _ : State)
 	{
 		UBFLevelData* Level = Scene.Levels[static_cast<std::size_t>((Step * 7) % (Buildings * LevelsPerBuilding))];
@@ -218,7 +225,12 @@ void RunFirstHoversAfterEdits(benchmark::State& State, bool bAdd)
 			State.SkipWithError("the trace after an edit hovers no wall");
 			return;
 		}
+		const auto Next = std::chrono::steady_clock::now();
+		Scene.Trace();
+		NextTraces += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Next).count();
 	}
+	// The trace after that one, with nothing changed in between.
+	State.counters["next_trace_ms"] = Step > 0 ? NextTraces / Step : 0.0;
 	State.SetComplexityN(WallsPerLevel);
 }
 
