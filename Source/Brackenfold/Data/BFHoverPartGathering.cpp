@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+// The sets each step fills are dropped once read, so their keys are moved on rather than copied.
 namespace
 {
 bool Holds(const std::vector<const UObject*>& Parts, const UObject* Object)
@@ -39,8 +40,9 @@ EBFPartGathering GatherFromBuilding(
 			TSet<FBFSelectionKey> LevelKeys;
 			Level->GatherSelectionCandidates(LevelKeys, FocusChain);
 			const float Elevation = Building.GetLevelElevation(FBFDataObjectKey(Level->GetObjectId()));
-			for (FBFSelectionKey Key : LevelKeys)
+			for (FBFSelectionKey& Each : LevelKeys)
 			{
+				FBFSelectionKey Key = std::move(Each);
 				Key.Elevation = Elevation;
 				Gathered.Add(std::move(Key));
 			}
@@ -62,8 +64,9 @@ EBFPartGathering GatherFromBuilding(
 				Parts.push_back(Each);
 				TSet<FBFSelectionKey> LevelKeys;
 				Each->GatherSelectionCandidates(LevelKeys, FocusChain);
-				for (FBFSelectionKey Key : LevelKeys)
+				for (FBFSelectionKey& Each : LevelKeys)
 				{
+					FBFSelectionKey Key = std::move(Each);
 					Key.Elevation = Height;
 					Gathered.Add(std::move(Key));
 				}
@@ -85,8 +88,9 @@ EBFPartGathering GatherFromBuilding(
 		Roof.ParentHierarchy.emplace_back(Listed.back());
 		Gathered.Add(std::move(Roof));
 	}
-	for (FBFSelectionKey Key : Gathered)
+	for (FBFSelectionKey& Each : Gathered)
 	{
+		FBFSelectionKey Key = std::move(Each);
 		Key.ParentHierarchy.emplace_back(&Building);
 		OutCandidates.Add(std::move(Key));
 	}
@@ -120,8 +124,9 @@ EBFPartGathering GatherFromCanvas(
 			return EBFPartGathering::OnlyWhole;
 		}
 		Result = Answer;
-		for (FBFSelectionKey Key : Keys)
+		for (FBFSelectionKey& Each : Keys)
 		{
+			FBFSelectionKey Key = std::move(Each);
 			Key.ParentHierarchy.emplace_back(Placement);
 			OutCandidates.Add(std::move(Key));
 		}
@@ -155,7 +160,7 @@ EBFPartGathering BFHoverParts::GatherPart(
 		{
 			Parents.emplace_back(&Root);
 		}
-		OutCandidates.Add(Key);
+		OutCandidates.Add(std::move(Key));
 	}
 	return Answer;
 }

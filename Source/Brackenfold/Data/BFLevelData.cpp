@@ -3,11 +3,13 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/BFFixedNames.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/BFBoundCanvasItems.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Core/Time/DateTime.h"
+#include "Platform/Object/ObjectLiveness.h"
 #include "Platform/Object/Properties/Property.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -19,6 +21,40 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace
+{
+// Whether no other level of the building is on the key plan.
+bool IsOnlyLevelOn(UBFLevelData& Level, const UBFKeyPlanData* Plan)
+{
+	UBFBuildingData* Building = Level.GetBuilding();
+	if (Building == nullptr)
+	{
+		return false;
+	}
+	const auto& Levels = Building->GetLevels();
+	return std::none_of(Levels.begin(), Levels.end(), [&Level, Plan](const TObjectPtr<UBFLevelData>& Each) {
+		return Each.Get() != &Level && Each != nullptr && Each->KeyPlan.Get() == Plan;
+	});
+}
+
+// The level and those of its building on the key plan bind it whole at its next change.
+void ForgetBoundCanvasItemsOn(UBFLevelData& Level, const UBFKeyPlanData* Plan)
+{
+	FBFBoundCanvasItemsByBinder& Kept = FBFBoundCanvasItemsByBinder::Get();
+	Kept.Forget(&Level);
+	if (UBFBuildingData* Building = Level.GetBuilding(); Building != nullptr && Plan != nullptr)
+	{
+		for (const TObjectPtr<UBFLevelData>& Each : Building->GetLevels())
+		{
+			if (Each != nullptr && Each->KeyPlan.Get() == Plan)
+			{
+				Kept.Forget(Each.Get());
+			}
+		}
+	}
+}
+}
 
 UBFLevelData::UBFLevelData()
 {
@@ -136,10 +172,43 @@ void UBFLevelData::BindKeyPlanHandlers()
 	KeyPlan->OnKeyPlanChangedReferenceGeometry.AddUObject(this, &ThisClass::HandleKeyPlanChangedReferenceGeometry);
 }
 
+// Binds what BindDataEvents would bind, then reports the level changed. The only level on its key
+// plan binds just the polylines that came or moved since its last such binding, as long as no
+// object went in between: the bindings end up as those of a whole binding.
 void UBFLevelData::HandleKeyPlanChanged(UBFKeyPlanData* ChangedKeyPlan)
 {
 	(void)ChangedKeyPlan;
-	BindDataEvents(GetProjectData(/*bThroughDataOwner=*/false));
+	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
+	UBFKeyPlanData* Plan = IsValid(KeyPlan.Get()) ? KeyPlan.Get() : nullptr;
+	const uint64 Liveness = ObjectLiveness::GetRevision();
+	FBFBoundCanvasItemsByBinder& KeptByLevel = FBFBoundCanvasItemsByBinder::Get();
+	FBFBoundCanvasItems* Kept = KeptByLevel.Find(this);
+	if (Plan == nullptr || !IsOnlyLevelOn(*this, Plan))
+	{
+		BindDataEvents(Project);
+	}
+	else if (Kept == nullptr || !Kept->Holds(Plan, Liveness))
+	{
+		BindDataEvents(Project);
+		KeptByLevel.FindOrAdd(this).Keep(Plan, Liveness, Plan->KeyplanItems.GetAllItems());
+	}
+	else
+	{
+		// What BindDataEvents does, the polylines bound before and still in place left as they are.
+		UBFBaseDataObject::BindDataEvents(Project);
+		const std::vector<TObjectPtr<UBFBaseDataObject>>& Items = Plan->KeyplanItems.GetAllItems();
+		const FBFBoundCanvasItems::FRun Run = Kept->FindChangedRun(Items);
+		for (std::size_t Index = Run.Begin; Index < Run.End; ++Index)
+		{
+			if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Items[Index].Get()))
+			{
+				BindCanvasItem(Polyline);
+			}
+		}
+		UnbindKeyPlanHandlers();
+		BindKeyPlanHandlers();
+		Kept->KeepRun(Run, Items);
+	}
 	PublishChange(EBFDataObjectChangeFlags::Level);
 	{
 		constexpr const char* NoticeName = "UBFLevelData::HandleKeyPlanChanged::OnLevelChanged";
@@ -171,6 +240,7 @@ void UBFLevelData::HandleKeyPlanChangedReferenceGeometry(UBFKeyPlanData* Changed
 
 void UBFLevelData::BindDataEvents(UBFProjectData* Project)
 {
+	ForgetBoundCanvasItemsOn(*this, KeyPlan.Get());
 	Super::BindDataEvents(Project);
 	if (IsValid(KeyPlan.Get()))
 	{

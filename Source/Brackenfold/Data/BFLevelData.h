@@ -84,7 +84,7 @@ public:
 	void QueueSharedStateUpdate();
 
 	// The common binding with the key plan's polylines bound to this level, then the level's two
-	// key-plan handlers, bound once.
+	// key-plan handlers, bound once. The levels on the key plan bind it whole at its next change.
 	void BindDataEvents(UBFProjectData* Project) override;
 	void OnBrackenfoldPropertyChanged(const FProperty* Property) override;
 	// "New Key Plan" for the key plan member: AssignNewKeyPlan.

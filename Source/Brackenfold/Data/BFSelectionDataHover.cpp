@@ -16,6 +16,7 @@
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFHoverIdTables.h"
 #include "Source/Brackenfold/Data/BFHoverPartGathering.h"
+#include "Source/Brackenfold/Data/BFKeyPlanData.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Data/BFTopLevelDesignOptionData.h"
 #include "Source/Brackenfold/Data/BFTuneables.h"
@@ -104,7 +105,8 @@ int32 WrapIndex(int32 Index, int32 Count)
 
 // The id tables of the keys gathered under a focus, kept by the focusable part each key lies in.
 // A reported change marks the part the changed object lies in (found among the objects its keys
-// name, else through the object's outers) and the next trace gathers only what is so marked. A
+// name, else through the object's outers: a key plan none names marks the levels showing it) and
+// the next trace gathers only what is so marked. A
 // change of an object outside every part, of a part the root cannot gather alone, a new snapshot
 // or registry with no change reported, or another focus gathers everything.
 struct UBFSelectionData::FHoverIdCache
@@ -125,15 +127,22 @@ struct UBFSelectionData::FHoverIdCache
 			bWhole = true;
 			return;
 		}
-		// A level reports its key plan's changes, and a new key plan: every level of its building,
-		// which may have shared either, is gathered again.
+		// A level reports its key plan's changes: the levels showing that plan are gathered again.
+		// Its own change (another key plan, another height, which its building reports as well)
+		// moves the keys of every level of its building, which may have shared either plan or stand
+		// above it.
 		if (const UBFLevelData* Level = Cast<UBFLevelData>(Object))
 		{
 			if (UBFBuildingData* Building = Level->GetBuilding())
 			{
+				const auto Seen = LevelsSeen.find(Level);
+				const bool bOnlyItsPlan = Seen != LevelsSeen.end() && Seen->second.SameAs(*Level);
 				for (const UBFLevelData* Each : Building->GetLevels())
 				{
-					Stale.insert(Each);
+					if (!bOnlyItsPlan || (Each != nullptr && Each->KeyPlan.Get() == Level->KeyPlan.Get()))
+					{
+						Stale.insert(Each);
+					}
 				}
 				return;
 			}
@@ -162,8 +171,31 @@ struct UBFSelectionData::FHoverIdCache
 				Stale.insert(Each);
 				return;
 			}
+			// A key plan no kept key names: the levels showing it show none of its keys now.
+			if (const UBFKeyPlanData* Plan = Cast<UBFKeyPlanData>(Each))
+			{
+				MarkLevelsShowing(*Plan);
+				return;
+			}
 		}
 		bWhole = true;
+	}
+
+	void MarkLevelsShowing(const UBFKeyPlanData& Plan)
+	{
+		UBFBuildingData* Building = Cast<UBFBuildingData>(Plan.GetOuter());
+		if (Building == nullptr)
+		{
+			bWhole = true;
+			return;
+		}
+		for (const UBFLevelData* Level : Building->GetLevels())
+		{
+			if (Level != nullptr && Level->KeyPlan.Get() == &Plan)
+			{
+				Stale.insert(Level);
+			}
+		}
 	}
 
 	bool SameFocus(const UBFProjectData* InProject, const FHoverFocus& Focus, const UBFDataObjectChangeBroker* InBroker) const
@@ -202,6 +234,18 @@ struct UBFSelectionData::FHoverIdCache
 		{
 			AddKey(Key);
 		}
+		for (const auto& Entry : Parts)
+		{
+			NoteLevelSeen(Entry.first);
+		}
+	}
+
+	void NoteLevelSeen(const UObject* Part)
+	{
+		if (const UBFLevelData* Level = Cast<UBFLevelData>(Part))
+		{
+			LevelsSeen.insert_or_assign(Level, FLevelSeen(*Level));
+		}
 	}
 
 	bool GatherPart(const UObject* Part, std::unordered_set<const UObject*>& Done)
@@ -224,6 +268,7 @@ struct UBFSelectionData::FHoverIdCache
 		for (const UObject* Each : Settled)
 		{
 			Done.insert(Each);
+			NoteLevelSeen(Each);
 			if (const auto Found = Parts.find(Each); Found != Parts.end())
 			{
 				for (const FBFSelectionKey& Key : Found->second.Keys)
@@ -284,6 +329,21 @@ struct UBFSelectionData::FHoverIdCache
 		int64 Count = 0;
 	};
 
+	// What a level's keys were gathered under besides its key plan's content: a level reporting
+	// itself with both as they were reports a change of its key plan only.
+	struct FLevelSeen
+	{
+		explicit FLevelSeen(const UBFLevelData& InLevel)
+			: KeyPlan(InLevel.KeyPlan.Get())
+			, Height(InLevel.GetLevelHeight())
+		{
+		}
+		bool SameAs(const UBFLevelData& Now) const { return Now.KeyPlan.Get() == KeyPlan && Now.GetLevelHeight() == Height; }
+
+		const UBFKeyPlanData* KeyPlan = nullptr;
+		float Height = 0.0f;
+	};
+
 	TWeakObjectPtr<UBFProjectData> Project;
 	TWeakObjectPtr<UBFTopLevelDesignOptionData> Root;
 	TWeakObjectPtr<UBFDataObjectChangeBroker> Broker;
@@ -299,6 +359,7 @@ struct UBFSelectionData::FHoverIdCache
 	std::unordered_map<const UObject*, FPart> Parts;
 	std::unordered_map<const UObject*, const UObject*> PartOf;
 	std::unordered_set<const UObject*> Stale;
+	std::unordered_map<const UObject*, FLevelSeen> LevelsSeen;
 };
 
 FBFCursorContext UBFSelectionData::MakeCursorContext(const FVector2D& ScreenPosition, const FVector& RayOrigin, const FVector& RayDirection,

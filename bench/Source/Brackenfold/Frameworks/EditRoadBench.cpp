@@ -155,7 +155,8 @@ void BM_AddOneObject(benchmark::State& State)
 BENCHMARK(BM_AddOneObject)->Args({2000, 0})->Args({20000, 0})->Args({20000, 1})->Unit(benchmark::kMillisecond);
 
 // One closed polyline of four nodes added to a key plan of N others, as a drawing tool makes it:
-// in one action, outside any broker batch. Each polyline is 6 objects (itself, its role, its nodes).
+// in one action, outside any broker batch. Each polyline is 6 objects (itself, its role, its nodes)
+// and its space.
 void BM_NewPolylineOutsideABatch(benchmark::State& State)
 {
 	const FBFScopedFeatureFlags Flags("");
@@ -169,6 +170,16 @@ void BM_NewPolylineOutsideABatch(benchmark::State& State)
 	}
 	Scene.Finish();
 	int32 Next = NumPolylines;
+	// The first polyline after the build binds the level's items whole and fills the caches the
+	// polylines after it reuse: timed on its own.
+	const auto First = std::chrono::steady_clock::now();
+	{
+		const FBFEventContext Action("Drawing a polyline");
+		UBFPolyLineData* Polyline =
+			UBFPolyLineData::CreatePolyLine(Scene.KeyPlan, UBFSpatialPolylineRole::StaticClass(), true, Square(Next++));
+		Scene.KeyPlan->KeyplanItems.Add(Polyline);
+	}
+	State.counters["first_polyline_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - First).count();
 	const auto Start = std::chrono::steady_clock::now();
 	for (auto _ : State)
 	{
@@ -179,9 +190,11 @@ void BM_NewPolylineOutsideABatch(benchmark::State& State)
 	}
 	FBenchGrowth::Record("BM_NewPolylineOutsideABatch", static_cast<double>(NumPolylines), SecondsPerIteration(State, Start));
 	State.counters["objects"] = static_cast<double>(Scene.Project->GetChangeBroker()->GetSnapshot().Num());
+	// None when the key plan's analysis did not fit in memory: the polylines then change no spaces.
+	State.counters["spaces"] = static_cast<double>(Scene.KeyPlan->Spaces.size());
 	State.counters["per_polyline"] = PerOperation(State);
 }
-BENCHMARK(BM_NewPolylineOutsideABatch)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewPolylineOutsideABatch)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_FlushOfBatchedChanges(benchmark::State& State)
 {

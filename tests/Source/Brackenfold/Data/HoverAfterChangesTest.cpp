@@ -1,5 +1,6 @@
 // The id-buffer hover after edits: a trace gathers again only the levels the reported changes lie
-// in, and hovers what a trace that gathers everything afresh hovers.
+// in (and those whose height or key plan changed), and hovers what a trace that gathers
+// everything afresh hovers.
 #include "ProjectOwnerFixture.h"
 
 #include "Platform/Framework/Engine/EngineClock.h"
@@ -132,7 +133,7 @@ protected:
 	{
 		UBFKeyPlanData* KeyPlan = Pick(KeyPlans);
 		std::vector<UBFPolyLineData*> Walls = WallsOf(KeyPlan);
-		const int32 Kind = std::uniform_int_distribution<int32>(0, 5)(Random);
+		const int32 Kind = std::uniform_int_distribution<int32>(0, 8)(Random);
 		if (Kind <= 1 && !Walls.empty())
 		{
 			UBFNodeData* Node = Pick(Walls)->GetNodes()[0];
@@ -160,10 +161,32 @@ protected:
 			KeyPlan->KeyplanItems.Add(Wall);
 			Project->GetChangeBroker()->PublishChange(Wall, EBFDataObjectChangeFlags::Shape);
 		}
-		else
+		else if (Kind == 5)
 		{
 			UBFLevelData* Level = Pick(Levels);
 			FocusManager()->SetNewFocusChain(Project, {Option, Level});
+		}
+		else if (Kind == 6)
+		{
+			// Heard through the level's own events only: the levels above it move.
+			Pick(Levels)->SetOverriddenLevelHeight(std::uniform_real_distribution<float>(200.0f, 400.0f)(Random));
+		}
+		else if (Kind == 7)
+		{
+			// Another key plan of its building, as the property panel sets it.
+			UBFLevelData* Level = Pick(Levels);
+			std::vector<TObjectPtr<UBFKeyPlanData>> Plans = Level->GetBuilding()->GetKeyPlans();
+			Level->SetKeyPlan(Pick(Plans), false);
+		}
+		else
+		{
+			// A copy of its key plan for the level alone.
+			UBFLevelData* Level = Pick(Levels);
+			Level->AssignNewKeyPlan();
+			if (std::find(KeyPlans.begin(), KeyPlans.end(), Level->KeyPlan.Get()) == KeyPlans.end())
+			{
+				KeyPlans.push_back(Level->KeyPlan.Get());
+			}
 		}
 		return Kind;
 	}
@@ -175,7 +198,8 @@ protected:
 			Project, FBFSelectionIdKey(Level, Wall->GetNodes()[0], Wall->GetNodes()[1], Wall));
 		FBFCursorContext Context;
 		const FVector2D Start = Wall->GetNodes()[0]->GetNodeCoords();
-		Context.RayOrigin = FVector(Start.X + 100.0, Start.Y - 1000.0, 150.0);
+		// Halfway up the level as it stands now: a gathering that kept an old elevation misses it.
+		Context.RayOrigin = FVector(Start.X + 100.0, Start.Y - 1000.0, Level->GetElevation() + 150.0);
 		Context.RayDirection = FVector(0.0, 1.0, 0.0);
 		Context.ViewportWidth = 2000.0f;
 		Context.Point.WorldLocation = Context.RayOrigin + FVector(0.0, 1000.0, 0.0);
