@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -741,6 +742,153 @@ namespace
 			EXPECT_GT(Data.SegmentSplits.Num(), 10);
 			EXPECT_EQ(DigestOfTheRun(Data), Expected) << std::hex << DigestOfTheRun(Data);
 		}
+	}
+
+	// Nodes on a coarse lattice, many within a unit of another, joined by random segments along and
+	// across it (some drawn again reversed, some from a node to itself), so that nodes lie inside
+	// segments, segments cross and overlap, and merged ends leave edges twice or as loops.
+	FPlanDraft ClutteredPlan(uint64 Seed)
+	{
+		case_random::CaseRandom Random(Seed ^ 0xC1u);
+		FPlanDraft Draft;
+		const auto Lattice = [&]() {
+			return static_cast<double>(Random.integer(0, 6)) * 40.0 + (Random.integer(0, 1) == 0 ? Random.uniform(-0.7, 0.7) : 0.0);
+		};
+		constexpr uint32 Nodes = 150;
+		for (uint32 Number = 1; Number <= Nodes; ++Number)
+		{
+			Draft.Node(Number, Lattice(), Lattice());
+		}
+		uint32 Polyline = 9000;
+		for (int32 Index = 0; Index < 220; ++Index)
+		{
+			const uint32 A = static_cast<uint32>(Random.integer(1, Nodes));
+			const uint32 B = static_cast<uint32>(Random.integer(1, Nodes));
+			Draft.Segment(A, B, ++Polyline);
+			if (Index % 9 == 0)
+			{
+				Draft.Segment(B, A, ++Polyline);
+			}
+		}
+		return Draft;
+	}
+
+	// The simplified plan as the keyed operations build it, each vertex's pending edges in a set,
+	// from the results of the plan-change stages; finalised unless a degenerate split ends the build.
+	FBFSimplifiedPlan KeyedPlan(const FBFKeyplanAnalysisData& Data, bool bAbortOnDegenerateSplits)
+	{
+		const FBFKeyplanInputSet& InputSet = Data.GetCurrentInputSet();
+		FBFSimplifiedPlan Plan;
+		for (const FGuid& Node : InputSet.Graph.VertexIds)
+		{
+			Plan.Vertices.FindOrAdd(Node, FBFPlanVertex(Node));
+		}
+		for (const FBFPlanSegment& Segment : InputSet.Segments)
+		{
+			if (Segment.NodeA == Segment.NodeB)
+			{
+				continue;
+			}
+			FBFPlanEdge Edge(Segment.NodeA, Segment.NodeB);
+			Edge.SourceNodeA = Segment.NodeA;
+			Edge.SourceNodeB = Segment.NodeB;
+			Edge.PolylineId = Segment.PolylineId;
+			for (const FGuid& End : {Segment.NodeA, Segment.NodeB})
+			{
+				Plan.Vertices.FindOrAdd(End, FBFPlanVertex(End)).PendingEdges.FindOrAdd(Edge);
+			}
+		}
+		for (const TSet<FGuid>& Group : Data.CoincidentNodes.GetGroups())
+		{
+			Plan.MergeGroup(Group);
+		}
+		for (const FGuid& Crossing : InputSet.Graph.IntersectionVertexIds)
+		{
+			Plan.AddSplitVertex(Crossing, InputSet.Graph);
+		}
+		FBFSimplifiedPlan::FSplitLists Splits;
+		if (Plan.CollectSplits(Data.SegmentSplits, Splits) && !Plan.ApplySplits(Splits, InputSet.Graph) && bAbortOnDegenerateSplits)
+		{
+			return Plan;
+		}
+		for (auto& Entry : Plan.Vertices)
+		{
+			Entry.Value.Finalize(InputSet.Graph);
+		}
+		return Plan;
+	}
+
+	// Everything a plan holds, in its order: vertices with their edges, pending edges and merged ids,
+	// then the merge map and the crossing positions.
+	std::vector<FGuid> PlanWords(const FBFSimplifiedPlan& Plan)
+	{
+		std::vector<FGuid> Words;
+		const auto Count = [&](uint32 Tag, std::size_t Number) { Words.emplace_back(Tag, static_cast<uint32>(Number), 0u, 0u); };
+		const auto AddEdge = [&](const FBFPlanEdge& Edge) {
+			Words.insert(Words.end(), {Edge.VertexA, Edge.VertexB, Edge.SourceNodeA, Edge.SourceNodeB, Edge.PolylineId});
+		};
+		for (const auto& [Id, Vertex] : Plan.Vertices)
+		{
+			Words.insert(Words.end(), {Id, Vertex.Id});
+			Count(Vertex.bFinalized ? 2 : 1, Vertex.Edges.size());
+			std::for_each(Vertex.Edges.begin(), Vertex.Edges.end(), AddEdge);
+			Count(3, static_cast<std::size_t>(Vertex.PendingEdges.Num()));
+			std::for_each(Vertex.PendingEdges.begin(), Vertex.PendingEdges.end(), AddEdge);
+			Count(4, Vertex.MergedNodeIds.size());
+			Words.insert(Words.end(), Vertex.MergedNodeIds.begin(), Vertex.MergedNodeIds.end());
+		}
+		Count(5, static_cast<std::size_t>(Plan.NodeToVertex.Num()));
+		for (const auto& [Node, Vertex] : Plan.NodeToVertex)
+		{
+			Words.insert(Words.end(), {Node, Vertex});
+		}
+		Count(6, static_cast<std::size_t>(Plan.SplitVertexPositions.Num()));
+		for (const auto& [Vertex, Point] : Plan.SplitVertexPositions)
+		{
+			const uint64 X = std::bit_cast<uint64>(Point.X);
+			const uint64 Y = std::bit_cast<uint64>(Point.Y);
+			Words.insert(Words.end(), {Vertex, FGuid(static_cast<uint32>(X >> 32), static_cast<uint32>(X), static_cast<uint32>(Y >> 32), static_cast<uint32>(Y))});
+		}
+		return Words;
+	}
+
+	TEST(IndexedStages, TheSlotBuildOfTheSimplifiedPlanLeavesWhatTheKeyedOperationsLeave)
+	{
+		const std::vector<std::pair<const char*, FPlanDraft (*)(uint64)>> Shapes = {
+			{"rooms", RandomPlan},
+			{"junctions", RandomPlanWithJunctions},
+			{"cluttered", ClutteredPlan},
+		};
+		int32 Merged = 0;
+		int32 Crossed = 0;
+		int32 Ended = 0;
+		for (const bool bAbort : {false, true})
+		{
+			FBFScopedFeatureFlags Flags(bAbort ? "-enablefeatures=SimplifiedPlanAbortOnDegenerateSplits"
+											   : "-disablefeatures=SimplifiedPlanAbortOnDegenerateSplits");
+			for (const auto& [Name, Shape] : Shapes)
+			{
+				for (const uint64 Seed : Seeds)
+				{
+					SCOPED_TRACE(std::string(Name) + " " + std::to_string(Seed) + (bAbort ? " ending on degenerate splits" : ""));
+					FBFSpacesAnalysisData Data;
+					FFaceStages Stages(Data);
+					Stages.Run(Shape(Seed));
+					const std::vector<FGuid> Expected = PlanWords(KeyedPlan(Data, bAbort));
+					const std::vector<FGuid> Actual = PlanWords(Data.SimplifiedPlan);
+					ASSERT_EQ(Actual.size(), Expected.size());
+					const auto Differ = std::mismatch(Actual.begin(), Actual.end(), Expected.begin());
+					EXPECT_TRUE(Differ.first == Actual.end()) << "first differing word " << (Differ.first - Actual.begin());
+					Merged += Data.SimplifiedPlan.NodeToVertex.Num() > 0 ? 1 : 0;
+					Crossed += Data.SimplifiedPlan.SplitVertexPositions.Num() > 0 ? 1 : 0;
+					Ended += Data.SimplifiedPlan.bBuilt ? 0 : 1;
+				}
+			}
+		}
+		// The table reaches merges, crossings and builds that a degenerate split ends.
+		EXPECT_GT(Merged, 6);
+		EXPECT_GT(Crossed, 6);
+		EXPECT_GT(Ended, 0);
 	}
 
 	// The seed search as it was: every seed in order.

@@ -54,7 +54,8 @@ struct FBFSimplifiedPlan
 	// The vertex a node was merged into, or the node itself.
 	[[nodiscard]] const FGuid& ResolveVertex(const FGuid& NodeId) const;
 
-	// The build of the key-plan pipelines (defined beside their stage).
+	// The build by key (defined beside the stage). The stage builds through FBFSimplifiedPlanSlots,
+	// which leaves the plan that these operations leave.
 	// By the unordered pair of an edge's resolved ends, the vertices to split it at.
 	using FSplitLists = TMap<FBFGuidPairKey, TSet<FGuid>, TBFUnorderedGuidPairMapKeyFuncs<TSet<FGuid>>>;
 	// SplitEdge's answer for a split vertex within one unit of an end of its edge.
