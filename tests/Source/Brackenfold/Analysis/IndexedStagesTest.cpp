@@ -891,6 +891,108 @@ namespace
 		EXPECT_GT(Ended, 0);
 	}
 
+	// The full-edge list as it was walked: every vertex's edges in order through a set of those seen.
+	std::vector<FBFPlanEdge> FullEdgesThroughASet(const FBFSimplifiedPlan& Plan)
+	{
+		TSet<FBFPlanEdge> Seen;
+		std::vector<FBFPlanEdge> FullEdges;
+		for (const auto& Entry : Plan.Vertices)
+		{
+			for (const FBFPlanEdge& Edge : Entry.Value.Edges)
+			{
+				bool bKnown = false;
+				Seen.Add(Edge, &bKnown);
+				if (!bKnown)
+				{
+					FullEdges.push_back(Edge);
+				}
+			}
+		}
+		return FullEdges;
+	}
+
+	// A plan made by hand: edges between random vertices, a third of them to five hubs (so that their
+	// lists are long), listed at both ends in either orientation, or at one end only, or twice at
+	// one, some loops; some vertices removed and others added into their places. With bStray, some
+	// edges are listed at a vertex they do not touch.
+	FBFSimplifiedPlan HandMadePlan(uint64 Seed, bool bStray)
+	{
+		case_random::CaseRandom Random(Seed ^ 0x5EEDu);
+		FBFSimplifiedPlan Plan;
+		constexpr int64 Count = 60;
+		for (int64 Vertex = 1; Vertex <= Count; ++Vertex)
+		{
+			Plan.Vertices.Add(PlanId(static_cast<uint32>(Vertex)), FBFPlanVertex(PlanId(static_cast<uint32>(Vertex))));
+		}
+		const auto At = [&](int64 Vertex) -> std::vector<FBFPlanEdge>& { return Plan.Vertices.FindChecked(PlanId(static_cast<uint32>(Vertex))).Edges; };
+		for (uint32 Index = 0; Index < 700; ++Index)
+		{
+			const int64 A = Random.integer(1, Count);
+			const int64 B = Random.integer(0, 2) == 0 ? Random.integer(1, 5) : Random.integer(1, Count);
+			FBFPlanEdge Edge(PlanId(static_cast<uint32>(A)), PlanId(static_cast<uint32>(B)));
+			Edge.PolylineId = PlanId(100000 + Index);
+			switch (Random.integer(0, 9))
+			{
+			case 0:
+				At(A).push_back(Edge);
+				break;
+			case 1:
+				At(A).push_back(Edge);
+				At(A).push_back(Edge);
+				break;
+			case 2:
+				At(bStray ? Random.integer(1, Count) : A).push_back(Edge);
+				break;
+			default:
+				At(A).push_back(Edge);
+				At(B).push_back(Random.integer(0, 1) == 0 ? Edge : FBFPlanEdge(Edge.VertexB, Edge.VertexA));
+				break;
+			}
+		}
+		for (int32 Removed = 0; Removed < 8; ++Removed)
+		{
+			Plan.Vertices.Remove(PlanId(static_cast<uint32>(Random.integer(6, Count))));
+		}
+		for (uint32 Added = 0; Added < 5; ++Added)
+		{
+			Plan.Vertices.Add(PlanId(500 + Added), FBFPlanVertex(PlanId(500 + Added)));
+		}
+		return Plan;
+	}
+
+	TEST(IndexedStages, TheFullEdgesDecidedPerVertexAreThoseASetOfTheSeenOnesListed)
+	{
+		const auto ExpectSameList = [](const FBFSimplifiedPlan& Plan) {
+			const std::vector<FBFPlanEdge> Expected = FullEdgesThroughASet(Plan);
+			const std::vector<FBFPlanEdge> Actual = Plan.ListFullEdges();
+			ASSERT_EQ(Actual.size(), Expected.size());
+			for (std::size_t Index = 0; Index < Actual.size(); ++Index)
+			{
+				const FBFPlanEdge& A = Actual[Index];
+				const FBFPlanEdge& E = Expected[Index];
+				ASSERT_TRUE(A.VertexA == E.VertexA && A.VertexB == E.VertexB && A.SourceNodeA == E.SourceNodeA
+					&& A.SourceNodeB == E.SourceNodeB && A.PolylineId == E.PolylineId)
+					<< "at " << Index;
+			}
+		};
+		FBFScopedFeatureFlags Flags;
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			for (const bool bStray : {false, true})
+			{
+				ExpectSameList(HandMadePlan(Seed, bStray));
+			}
+			for (const auto Shape : {RandomPlan, RandomPlanWithJunctions, ClutteredPlan})
+			{
+				FBFSpacesAnalysisData Data;
+				FFaceStages Stages(Data);
+				Stages.Run(Shape(Seed));
+				ExpectSameList(Data.SimplifiedPlan);
+			}
+		}
+	}
+
 	// The seed search as it was: every seed in order.
 	std::optional<int32> BestSeedByScan(const std::vector<std::vector<std::vector<FVector2D>>>& Seeds,
 		const std::vector<std::vector<FVector2D>>& Loops, bool bEqualOutlineFirst)

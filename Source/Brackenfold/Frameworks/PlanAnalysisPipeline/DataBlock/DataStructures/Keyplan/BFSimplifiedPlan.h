@@ -38,8 +38,11 @@ struct FBFSimplifiedPlan
 	// Empties the maps and the representatives; bBuilt keeps its value.
 	void Clear();
 	// Every full edge once, vertex by vertex in the plan's order and each vertex's edges in order;
-	// an edge keeps its orientation at the vertex where it is first met.
+	// an edge keeps its orientation at the vertex where it is first met. Each vertex decides in
+	// parallel which of its edges were met before.
 	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdges() const;
+	// The same list, walked in order through a set of the edges seen.
+	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdgesInOrder() const;
 
 	// Merges a node into the first representative (in Positions order) closer than one unit, or
 	// makes it a representative. The node's position is read from NodePositions; a node without one
