@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -740,6 +741,255 @@ namespace
 			EXPECT_GT(Data.CalculatedSpaces.Num(), 60);
 			EXPECT_GT(Data.SegmentSplits.Num(), 10);
 			EXPECT_EQ(DigestOfTheRun(Data), Expected) << std::hex << DigestOfTheRun(Data);
+		}
+	}
+
+	// Nodes on a coarse lattice, many within a unit of another, joined by random segments along and
+	// across it (some drawn again reversed, some from a node to itself), so that nodes lie inside
+	// segments, segments cross and overlap, and merged ends leave edges twice or as loops.
+	FPlanDraft ClutteredPlan(uint64 Seed)
+	{
+		case_random::CaseRandom Random(Seed ^ 0xC1u);
+		FPlanDraft Draft;
+		const auto Lattice = [&]() {
+			return static_cast<double>(Random.integer(0, 6)) * 40.0 + (Random.integer(0, 1) == 0 ? Random.uniform(-0.7, 0.7) : 0.0);
+		};
+		constexpr uint32 Nodes = 150;
+		for (uint32 Number = 1; Number <= Nodes; ++Number)
+		{
+			Draft.Node(Number, Lattice(), Lattice());
+		}
+		uint32 Polyline = 9000;
+		for (int32 Index = 0; Index < 220; ++Index)
+		{
+			const uint32 A = static_cast<uint32>(Random.integer(1, Nodes));
+			const uint32 B = static_cast<uint32>(Random.integer(1, Nodes));
+			Draft.Segment(A, B, ++Polyline);
+			if (Index % 9 == 0)
+			{
+				Draft.Segment(B, A, ++Polyline);
+			}
+		}
+		return Draft;
+	}
+
+	// The simplified plan as the keyed operations build it, each vertex's pending edges in a set,
+	// from the results of the plan-change stages; finalised unless a degenerate split ends the build.
+	FBFSimplifiedPlan KeyedPlan(const FBFKeyplanAnalysisData& Data, bool bAbortOnDegenerateSplits)
+	{
+		const FBFKeyplanInputSet& InputSet = Data.GetCurrentInputSet();
+		FBFSimplifiedPlan Plan;
+		for (const FGuid& Node : InputSet.Graph.VertexIds)
+		{
+			Plan.Vertices.FindOrAdd(Node, FBFPlanVertex(Node));
+		}
+		for (const FBFPlanSegment& Segment : InputSet.Segments)
+		{
+			if (Segment.NodeA == Segment.NodeB)
+			{
+				continue;
+			}
+			FBFPlanEdge Edge(Segment.NodeA, Segment.NodeB);
+			Edge.SourceNodeA = Segment.NodeA;
+			Edge.SourceNodeB = Segment.NodeB;
+			Edge.PolylineId = Segment.PolylineId;
+			for (const FGuid& End : {Segment.NodeA, Segment.NodeB})
+			{
+				Plan.Vertices.FindOrAdd(End, FBFPlanVertex(End)).PendingEdges.FindOrAdd(Edge);
+			}
+		}
+		for (const TSet<FGuid>& Group : Data.CoincidentNodes.GetGroups())
+		{
+			Plan.MergeGroup(Group);
+		}
+		for (const FGuid& Crossing : InputSet.Graph.IntersectionVertexIds)
+		{
+			Plan.AddSplitVertex(Crossing, InputSet.Graph);
+		}
+		FBFSimplifiedPlan::FSplitLists Splits;
+		if (Plan.CollectSplits(Data.SegmentSplits, Splits) && !Plan.ApplySplits(Splits, InputSet.Graph) && bAbortOnDegenerateSplits)
+		{
+			return Plan;
+		}
+		for (auto& Entry : Plan.Vertices)
+		{
+			Entry.Value.Finalize(InputSet.Graph);
+		}
+		return Plan;
+	}
+
+	// Everything a plan holds, in its order: vertices with their edges, pending edges and merged ids,
+	// then the merge map and the crossing positions.
+	std::vector<FGuid> PlanWords(const FBFSimplifiedPlan& Plan)
+	{
+		std::vector<FGuid> Words;
+		const auto Count = [&](uint32 Tag, std::size_t Number) { Words.emplace_back(Tag, static_cast<uint32>(Number), 0u, 0u); };
+		const auto AddEdge = [&](const FBFPlanEdge& Edge) {
+			Words.insert(Words.end(), {Edge.VertexA, Edge.VertexB, Edge.SourceNodeA, Edge.SourceNodeB, Edge.PolylineId});
+		};
+		for (const auto& [Id, Vertex] : Plan.Vertices)
+		{
+			Words.insert(Words.end(), {Id, Vertex.Id});
+			Count(Vertex.bFinalized ? 2 : 1, Vertex.Edges.size());
+			std::for_each(Vertex.Edges.begin(), Vertex.Edges.end(), AddEdge);
+			Count(3, static_cast<std::size_t>(Vertex.PendingEdges.Num()));
+			std::for_each(Vertex.PendingEdges.begin(), Vertex.PendingEdges.end(), AddEdge);
+			Count(4, Vertex.MergedNodeIds.size());
+			Words.insert(Words.end(), Vertex.MergedNodeIds.begin(), Vertex.MergedNodeIds.end());
+		}
+		Count(5, static_cast<std::size_t>(Plan.NodeToVertex.Num()));
+		for (const auto& [Node, Vertex] : Plan.NodeToVertex)
+		{
+			Words.insert(Words.end(), {Node, Vertex});
+		}
+		Count(6, static_cast<std::size_t>(Plan.SplitVertexPositions.Num()));
+		for (const auto& [Vertex, Point] : Plan.SplitVertexPositions)
+		{
+			const uint64 X = std::bit_cast<uint64>(Point.X);
+			const uint64 Y = std::bit_cast<uint64>(Point.Y);
+			Words.insert(Words.end(), {Vertex, FGuid(static_cast<uint32>(X >> 32), static_cast<uint32>(X), static_cast<uint32>(Y >> 32), static_cast<uint32>(Y))});
+		}
+		return Words;
+	}
+
+	TEST(IndexedStages, TheSlotBuildOfTheSimplifiedPlanLeavesWhatTheKeyedOperationsLeave)
+	{
+		const std::vector<std::pair<const char*, FPlanDraft (*)(uint64)>> Shapes = {
+			{"rooms", RandomPlan},
+			{"junctions", RandomPlanWithJunctions},
+			{"cluttered", ClutteredPlan},
+		};
+		int32 Merged = 0;
+		int32 Crossed = 0;
+		int32 Ended = 0;
+		for (const bool bAbort : {false, true})
+		{
+			FBFScopedFeatureFlags Flags(bAbort ? "-enablefeatures=SimplifiedPlanAbortOnDegenerateSplits"
+											   : "-disablefeatures=SimplifiedPlanAbortOnDegenerateSplits");
+			for (const auto& [Name, Shape] : Shapes)
+			{
+				for (const uint64 Seed : Seeds)
+				{
+					SCOPED_TRACE(std::string(Name) + " " + std::to_string(Seed) + (bAbort ? " ending on degenerate splits" : ""));
+					FBFSpacesAnalysisData Data;
+					FFaceStages Stages(Data);
+					Stages.Run(Shape(Seed));
+					const std::vector<FGuid> Expected = PlanWords(KeyedPlan(Data, bAbort));
+					const std::vector<FGuid> Actual = PlanWords(Data.SimplifiedPlan);
+					ASSERT_EQ(Actual.size(), Expected.size());
+					const auto Differ = std::mismatch(Actual.begin(), Actual.end(), Expected.begin());
+					EXPECT_TRUE(Differ.first == Actual.end()) << "first differing word " << (Differ.first - Actual.begin());
+					Merged += Data.SimplifiedPlan.NodeToVertex.Num() > 0 ? 1 : 0;
+					Crossed += Data.SimplifiedPlan.SplitVertexPositions.Num() > 0 ? 1 : 0;
+					Ended += Data.SimplifiedPlan.bBuilt ? 0 : 1;
+				}
+			}
+		}
+		// The table reaches merges, crossings and builds that a degenerate split ends.
+		EXPECT_GT(Merged, 6);
+		EXPECT_GT(Crossed, 6);
+		EXPECT_GT(Ended, 0);
+	}
+
+	// The full-edge list as it was walked: every vertex's edges in order through a set of those seen.
+	std::vector<FBFPlanEdge> FullEdgesThroughASet(const FBFSimplifiedPlan& Plan)
+	{
+		TSet<FBFPlanEdge> Seen;
+		std::vector<FBFPlanEdge> FullEdges;
+		for (const auto& Entry : Plan.Vertices)
+		{
+			for (const FBFPlanEdge& Edge : Entry.Value.Edges)
+			{
+				bool bKnown = false;
+				Seen.Add(Edge, &bKnown);
+				if (!bKnown)
+				{
+					FullEdges.push_back(Edge);
+				}
+			}
+		}
+		return FullEdges;
+	}
+
+	// A plan made by hand: edges between random vertices, a third of them to five hubs (so that their
+	// lists are long), listed at both ends in either orientation, or at one end only, or twice at
+	// one, some loops; some vertices removed and others added into their places. With bStray, some
+	// edges are listed at a vertex they do not touch.
+	FBFSimplifiedPlan HandMadePlan(uint64 Seed, bool bStray)
+	{
+		case_random::CaseRandom Random(Seed ^ 0x5EEDu);
+		FBFSimplifiedPlan Plan;
+		constexpr int64 Count = 60;
+		for (int64 Vertex = 1; Vertex <= Count; ++Vertex)
+		{
+			Plan.Vertices.Add(PlanId(static_cast<uint32>(Vertex)), FBFPlanVertex(PlanId(static_cast<uint32>(Vertex))));
+		}
+		const auto At = [&](int64 Vertex) -> std::vector<FBFPlanEdge>& { return Plan.Vertices.FindChecked(PlanId(static_cast<uint32>(Vertex))).Edges; };
+		for (uint32 Index = 0; Index < 700; ++Index)
+		{
+			const int64 A = Random.integer(1, Count);
+			const int64 B = Random.integer(0, 2) == 0 ? Random.integer(1, 5) : Random.integer(1, Count);
+			FBFPlanEdge Edge(PlanId(static_cast<uint32>(A)), PlanId(static_cast<uint32>(B)));
+			Edge.PolylineId = PlanId(100000 + Index);
+			switch (Random.integer(0, 9))
+			{
+			case 0:
+				At(A).push_back(Edge);
+				break;
+			case 1:
+				At(A).push_back(Edge);
+				At(A).push_back(Edge);
+				break;
+			case 2:
+				At(bStray ? Random.integer(1, Count) : A).push_back(Edge);
+				break;
+			default:
+				At(A).push_back(Edge);
+				At(B).push_back(Random.integer(0, 1) == 0 ? Edge : FBFPlanEdge(Edge.VertexB, Edge.VertexA));
+				break;
+			}
+		}
+		for (int32 Removed = 0; Removed < 8; ++Removed)
+		{
+			Plan.Vertices.Remove(PlanId(static_cast<uint32>(Random.integer(6, Count))));
+		}
+		for (uint32 Added = 0; Added < 5; ++Added)
+		{
+			Plan.Vertices.Add(PlanId(500 + Added), FBFPlanVertex(PlanId(500 + Added)));
+		}
+		return Plan;
+	}
+
+	TEST(IndexedStages, TheFullEdgesDecidedPerVertexAreThoseASetOfTheSeenOnesListed)
+	{
+		const auto ExpectSameList = [](const FBFSimplifiedPlan& Plan) {
+			const std::vector<FBFPlanEdge> Expected = FullEdgesThroughASet(Plan);
+			const std::vector<FBFPlanEdge> Actual = Plan.ListFullEdges();
+			ASSERT_EQ(Actual.size(), Expected.size());
+			for (std::size_t Index = 0; Index < Actual.size(); ++Index)
+			{
+				const FBFPlanEdge& A = Actual[Index];
+				const FBFPlanEdge& E = Expected[Index];
+				ASSERT_TRUE(A.VertexA == E.VertexA && A.VertexB == E.VertexB && A.SourceNodeA == E.SourceNodeA
+					&& A.SourceNodeB == E.SourceNodeB && A.PolylineId == E.PolylineId)
+					<< "at " << Index;
+			}
+		};
+		FBFScopedFeatureFlags Flags;
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			for (const bool bStray : {false, true})
+			{
+				ExpectSameList(HandMadePlan(Seed, bStray));
+			}
+			for (const auto Shape : {RandomPlan, RandomPlanWithJunctions, ClutteredPlan})
+			{
+				FBFSpacesAnalysisData Data;
+				FFaceStages Stages(Data);
+				Stages.Run(Shape(Seed));
+				ExpectSameList(Data.SimplifiedPlan);
+			}
 		}
 	}
 

@@ -7,6 +7,8 @@
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFConnectedGroups.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -72,19 +74,23 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 	}
 	const FBFKeyplanInputSet& InputSet = Data->GetCurrentInputSet();
 	const FBFPlanarGraph& Graph = InputSet.Graph;
-	TSet<FGuid> Ends;
 	FBFSegmentSplitSet Splits;
 	FBFConnectedGroups Groups;
 
 	// Every node near a segment against it, segment by segment and in node order (the groups depend
 	// on the order of the connections).
 	std::vector<FGuid> Nodes;
-	std::vector<FVector2D> Points;
-	for (const FGuid& Node : Graph.VertexIds)
+	// By slot of the graph's vertex ids, the node's index in Nodes.
+	std::vector<int32> NodeBySlot(static_cast<std::size_t>(Graph.VertexIds.GetMaxIndex()), INDEX_NONE);
+	Nodes.reserve(static_cast<std::size_t>(Graph.VertexIds.Num()));
+	for (auto Node = Graph.VertexIds.CreateConstIterator(); Node; ++Node)
 	{
-		Nodes.push_back(Node);
-		Points.push_back(Graph.GetPoint(Node));
+		NodeBySlot[static_cast<std::size_t>(Node.GetId().AsInteger())] = static_cast<int32>(Nodes.size());
+		Nodes.push_back(*Node);
 	}
+	std::vector<FVector2D> Points(Nodes.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Nodes.size()), 2048,
+		[&](int32 Index) { Points[static_cast<std::size_t>(Index)] = Graph.GetPoint(Nodes[static_cast<std::size_t>(Index)]); });
 	const FBFPointGrid NodeGrid(Points, NodeGridCellSize(Graph.Bounds, Points.size()));
 	std::vector<const FBFPlanSegment*> Segments;
 	Segments.reserve(static_cast<std::size_t>(InputSet.Segments.Num()));
@@ -104,7 +110,16 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 	struct FSegmentMeetings
 	{
 		bool bEndsCoincide = false;
-		std::vector<FMeeting> Meetings;
+		// The ends' indices in Nodes, INDEX_NONE for an end that is no node of the graph.
+		int32 NodeA = INDEX_NONE;
+		int32 NodeB = INDEX_NONE;
+		// Most segments meet a node or two: those are kept without an allocation, which searches
+		// running in parallel would contend for.
+		boost::container::small_vector<FMeeting, 2> Meetings;
+	};
+	const auto NodeIndex = [&](const FGuid& Node) {
+		const FSetElementId Slot = Graph.VertexIds.FindId(Node);
+		return Slot.IsValidId() ? NodeBySlot[static_cast<std::size_t>(Slot.AsInteger())] : INDEX_NONE;
 	};
 	std::vector<FSegmentMeetings> Found(Segments.size());
 	ParallelFor("ParallelFor Task", static_cast<int32>(Segments.size()), 256, [&](int32 Index) {
@@ -113,6 +128,8 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 		const FVector2D A = Graph.GetPoint(Segment.NodeA);
 		const FVector2D B = Graph.GetPoint(Segment.NodeB);
 		Result.bEndsCoincide = FVector2D::DistSquared(A, B) < 1.0;
+		Result.NodeA = NodeIndex(Segment.NodeA);
+		Result.NodeB = NodeIndex(Segment.NodeB);
 		// A node outside the segment's box grown by more than the tolerance is not near it.
 		FBox2D Near;
 		Near += A;
@@ -134,11 +151,18 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 			Result.Meetings.push_back({Candidate, FVector2D::DistSquared(Point, A) < 1.0, FVector2D::DistSquared(Point, B) < 1.0});
 		}
 	});
+	// Which nodes are ends of segments.
+	std::vector<uint8> IsEnd(Nodes.size(), 0);
 	for (std::size_t Index = 0; Index < Segments.size(); ++Index)
 	{
 		const FBFPlanSegment& Segment = *Segments[Index];
-		Ends.Add(Segment.NodeA);
-		Ends.Add(Segment.NodeB);
+		for (const int32 End : {Found[Index].NodeA, Found[Index].NodeB})
+		{
+			if (End != INDEX_NONE)
+			{
+				IsEnd[static_cast<std::size_t>(End)] = 1;
+			}
+		}
 		if (Found[Index].bEndsCoincide)
 		{
 			Groups.AddConnection(Segment.NodeA, Segment.NodeB);
@@ -164,12 +188,12 @@ bool FBFFindCoincidentNodesStage::Execute(UBFBaseDataObject*)
 	// node's unit box can be closer than one unit to it.
 	std::vector<FGuid> Isolated;
 	std::vector<FVector2D> IsolatedPoints;
-	for (const FGuid& Node : Graph.VertexIds)
+	for (std::size_t Index = 0; Index < Nodes.size(); ++Index)
 	{
-		if (!Ends.Contains(Node))
+		if (IsEnd[Index] == 0)
 		{
-			Isolated.push_back(Node);
-			IsolatedPoints.push_back(Graph.GetPoint(Node));
+			Isolated.push_back(Nodes[Index]);
+			IsolatedPoints.push_back(Points[Index]);
 		}
 	}
 	const FBFPointGrid IsolatedGrid(IsolatedPoints, IsolatedGridCellSize);

@@ -6,6 +6,7 @@
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -46,16 +47,32 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool 
 	bool bPassed = true;
 	// The next half-edges named so far: by slot when they are records, else by key.
 	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = HalfEdges.Records;
-	std::vector<bool> NamedSlots(static_cast<std::size_t>(Records.GetMaxIndex()), false);
-	TSet<FBFHalfEdgeKey> NamedOthers;
-	// Each record's next one, by slot, looked up in parallel.
+	// Each record's next one, by slot, looked up in parallel, and each slot's namers counted: when
+	// no record names itself or a missing one and no slot is named twice, every check passes.
 	std::vector<FSetElementId> NextIds(static_cast<std::size_t>(Records.GetMaxIndex()));
+	std::vector<std::atomic<uint8>> Namers(static_cast<std::size_t>(Records.GetMaxIndex()));
+	std::atomic<bool> bAllPass = true;
 	ParallelFor("ParallelFor Task", Records.GetMaxIndex(), 1024, [&](int32 Slot) {
-		if (Records.IsValidId(FSetElementId(Slot)))
+		if (!Records.IsValidId(FSetElementId(Slot)))
 		{
-			NextIds[static_cast<std::size_t>(Slot)] = Records.FindId(Records[FSetElementId(Slot)].Next);
+			return;
+		}
+		const FBFHalfEdge& Record = Records[FSetElementId(Slot)];
+		const FSetElementId NextId = Records.FindId(Record.Next);
+		NextIds[static_cast<std::size_t>(Slot)] = NextId;
+		if (Record.Next == Record.Key || !NextId.IsValidId()
+			|| Namers[static_cast<std::size_t>(NextId.AsInteger())].exchange(1, std::memory_order_relaxed) != 0)
+		{
+			bAllPass.store(false, std::memory_order_relaxed);
 		}
 	});
+	if (bAllPass)
+	{
+		return true;
+	}
+	// Otherwise every record in order, so that each failure is reported as it is met.
+	std::vector<bool> NamedSlots(static_cast<std::size_t>(Records.GetMaxIndex()), false);
+	TSet<FBFHalfEdgeKey> NamedOthers;
 	for (auto Entry = Records.CreateConstIterator(); Entry; ++Entry)
 	{
 		const FBFHalfEdge& Record = *Entry;

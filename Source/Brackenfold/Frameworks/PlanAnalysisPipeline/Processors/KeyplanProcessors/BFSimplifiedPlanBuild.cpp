@@ -61,15 +61,20 @@ namespace
 		Edges = Replaced(Edges, Edge, Replacement);
 	}
 
-	// Degrees counter-clockwise from +x in [0, 360), in single precision; At is the vertex's position.
+	// At is the vertex's position.
 	float EdgeAngle(const FBFPlanEdge& Edge, const FGuid& Vertex, const FVector2D& At, const FBFPlanarGraph& Graph)
 	{
 		const FGuid& Other = Edge.VertexA == Vertex ? Edge.VertexB : Edge.VertexA;
-		FVector2D Direction = Graph.GetPoint(Other) - At;
-		Direction = Direction.SizeSquared() > 1e-8 ? Direction / Direction.Size() : FVector2D(0.0, 0.0);
-		const float Degrees = std::atan2(static_cast<float>(Direction.Y), static_cast<float>(Direction.X)) * 57.295776f;
-		return std::fmod(Degrees + 360.0f, 360.0f);
+		return BFPlanEdgeAngle(At, Graph.GetPoint(Other));
 	}
+}
+
+float BFPlanEdgeAngle(const FVector2D& At, const FVector2D& FarEnd)
+{
+	FVector2D Direction = FarEnd - At;
+	Direction = Direction.SizeSquared() > 1e-8 ? Direction / Direction.Size() : FVector2D(0.0, 0.0);
+	const float Degrees = std::atan2(static_cast<float>(Direction.Y), static_cast<float>(Direction.X)) * 57.295776f;
+	return std::fmod(Degrees + 360.0f, 360.0f);
 }
 
 void FBFSimplifiedPlan::RetargetEdges(FBFPlanVertex& Vertex, const FGuid& OldId, const FGuid& NewId, FBFSimplifiedPlan* Plan)

@@ -4,6 +4,9 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
+#include <algorithm>
+#include <atomic>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -70,6 +73,87 @@ namespace
 		}
 		return std::nullopt;
 	}
+
+	// A walked loop with its box grown, its key's hash and its records' slots in loop order.
+	struct FWalkedLoop
+	{
+		std::optional<FBFPlanarEdgeLoop> Loop;
+		uint32 KeyHash = 0;
+		std::vector<int32> Slots;
+	};
+
+	// The walk from StartSlot, with the box of the half-edges' origins and the loop key's hash:
+	// each key's hash is that of the record it names.
+	void WalkFrom(const FBFHalfEdgeSet& HalfEdges, const FRecordSteps& Steps, int32 StartSlot, FWalkedLoop& Out,
+		std::vector<FBFHalfEdgeKey>& Keys)
+	{
+		Out.Loop = Walk(HalfEdges, Steps, StartSlot, Out.Slots, Keys);
+		if (!Out.Loop)
+		{
+			return;
+		}
+		for (std::size_t Index = 0; Index < Out.Slots.size(); ++Index)
+		{
+			const std::size_t Slot = static_cast<std::size_t>(Out.Slots[Index]);
+			Out.Loop->Bounds += Steps.Origins[Slot];
+			Out.KeyHash = Index == 0 ? Steps.KeyHashes[Slot] : HashCombine(Out.KeyHash, Steps.KeyHashes[Slot]);
+		}
+	}
+
+	// When every record names another record as next and none is named twice, the next slots form
+	// cycles, and a walk over the records in slot order starts each loop at its cycle's lowest slot:
+	// those slots in order, found by doubling the reach of each slot's lowest slot ahead. None when
+	// the records form no such cycles.
+	std::optional<std::vector<int32>> LoopStarts(const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records, const FRecordSteps& Steps)
+	{
+		const int32 Slots = Records.GetMaxIndex();
+		std::vector<std::atomic<uint8>> Named(static_cast<std::size_t>(Slots));
+		std::atomic<bool> bCycles = true;
+		ParallelFor("ParallelFor Task", Slots, 4096, [&](int32 Slot) {
+			if (!Records.IsValidId(FSetElementId(Slot)))
+			{
+				return;
+			}
+			const int32 Next = Steps.NextSlots[static_cast<std::size_t>(Slot)];
+			if (Next == INDEX_NONE || Named[static_cast<std::size_t>(Next)].exchange(1, std::memory_order_relaxed) != 0)
+			{
+				bCycles.store(false, std::memory_order_relaxed);
+			}
+		});
+		if (!bCycles)
+		{
+			return std::nullopt;
+		}
+		std::vector<int32> Lowest(static_cast<std::size_t>(Slots));
+		std::iota(Lowest.begin(), Lowest.end(), 0);
+		std::vector<int32> Ahead = Steps.NextSlots;
+		std::vector<int32> NextLowest(Lowest.size());
+		std::vector<int32> NextAhead(Ahead.size(), INDEX_NONE);
+		for (int64 Reach = 1; Reach < static_cast<int64>(Records.Num()); Reach *= 2)
+		{
+			ParallelFor("ParallelFor Task", Slots, 4096, [&](int32 Slot) {
+				const std::size_t Index = static_cast<std::size_t>(Slot);
+				if (Ahead[Index] == INDEX_NONE)
+				{
+					return;
+				}
+				const std::size_t Far = static_cast<std::size_t>(Ahead[Index]);
+				NextLowest[Index] = std::min(Lowest[Index], Lowest[Far]);
+				NextAhead[Index] = Ahead[Far];
+			});
+			std::swap(Lowest, NextLowest);
+			std::swap(Ahead, NextAhead);
+		}
+		std::vector<int32> Starts;
+		for (int32 Slot = 0; Slot < Slots; ++Slot)
+		{
+			if (Records.IsValidId(FSetElementId(Slot)) && Lowest[static_cast<std::size_t>(Slot)] == Slot)
+			{
+				Starts.push_back(Slot);
+			}
+		}
+		return Starts;
+	}
 }
 
 bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
@@ -84,9 +168,30 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = HalfEdges.Records;
 	Traced.BeginWalks(HalfEdges);
 	const FRecordSteps Steps = MakeSteps(HalfEdges, Data->GetCurrentInputSet().Graph);
+	// Where the loops are known to close, they are walked in parallel and added in order.
+	if (const std::optional<std::vector<int32>> Starts = LoopStarts(Records, Steps))
+	{
+		std::vector<FWalkedLoop> Walked(Starts->size());
+		ParallelFor("ParallelFor Task", static_cast<int32>(Starts->size()), 256, [&](int32 Index) {
+			thread_local std::vector<FBFHalfEdgeKey> WalkKeys;
+			WalkFrom(HalfEdges, Steps, (*Starts)[static_cast<std::size_t>(Index)], Walked[static_cast<std::size_t>(Index)], WalkKeys);
+		});
+		for (FWalkedLoop& Loop : Walked)
+		{
+			if (!Loop.Loop)
+			{
+				BF_REPORT_FAILED_ASSERTION("A half-edge walk does not return to its start; the plan is rebuilt on the next run");
+				bAborted = true;
+				Data->bForceRebuild = true;
+				return true;
+			}
+			Traced.AddWalkedLoop(std::move(*Loop.Loop), Loop.KeyHash, Loop.Slots);
+		}
+		return true;
+	}
 	// The records whose half-edge lies in a traced loop, by slot: the walks meet each at most once.
 	std::vector<bool> InLoop(static_cast<std::size_t>(Records.GetMaxIndex()), false);
-	std::vector<int32> Slots;
+	FWalkedLoop Walked;
 	std::vector<FBFHalfEdgeKey> Keys;
 	for (auto Record = Records.CreateConstIterator(); Record; ++Record)
 	{
@@ -94,25 +199,19 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 		{
 			continue;
 		}
-		std::optional<FBFPlanarEdgeLoop> Loop = Walk(HalfEdges, Steps, Record.GetId().AsInteger(), Slots, Keys);
-		if (!Loop)
+		WalkFrom(HalfEdges, Steps, Record.GetId().AsInteger(), Walked, Keys);
+		if (!Walked.Loop)
 		{
 			BF_REPORT_FAILED_ASSERTION("A half-edge walk does not return to its start; the plan is rebuilt on the next run");
 			bAborted = true;
 			Data->bForceRebuild = true;
 			return true;
 		}
-		// The box of the half-edges' origins, and the loop key's hash: each key's hash is that of the
-		// record it names.
-		uint32 KeyHash = 0;
-		for (std::size_t Index = 0; Index < Slots.size(); ++Index)
+		for (const int32 Slot : Walked.Slots)
 		{
-			const std::size_t Slot = static_cast<std::size_t>(Slots[Index]);
-			InLoop[Slot] = true;
-			Loop->Bounds += Steps.Origins[Slot];
-			KeyHash = Index == 0 ? Steps.KeyHashes[Slot] : HashCombine(KeyHash, Steps.KeyHashes[Slot]);
+			InLoop[static_cast<std::size_t>(Slot)] = true;
 		}
-		Traced.AddWalkedLoop(std::move(*Loop), KeyHash, Slots);
+		Traced.AddWalkedLoop(std::move(*Walked.Loop), Walked.KeyHash, Walked.Slots);
 	}
 	return true;
 }

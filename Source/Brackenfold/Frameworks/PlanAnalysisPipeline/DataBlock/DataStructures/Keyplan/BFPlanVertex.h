@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Math/Vector2D.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanEdge.h"
 
 #include <vector>
@@ -30,3 +31,7 @@ struct FBFPlanVertex
 	// parallel then free the main thread's memory on one thread instead of contending for it.
 	void SortEdges(const FBFPlanarGraph& Graph);
 };
+
+// The angle by which a vertex at At sorts its edge towards FarEnd: degrees counter-clockwise from +x
+// in [0, 360), in single precision; 0 for ends that (nearly) coincide.
+[[nodiscard]] float BFPlanEdgeAngle(const FVector2D& At, const FVector2D& FarEnd);

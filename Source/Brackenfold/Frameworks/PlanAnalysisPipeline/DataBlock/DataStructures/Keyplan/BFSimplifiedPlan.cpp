@@ -1,6 +1,12 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Keyplan/BFSimplifiedPlan.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 void FBFSimplifiedPlan::Clear()
 {
@@ -57,7 +63,120 @@ const FGuid& FBFSimplifiedPlan::ResolveVertex(const FGuid& NodeId) const
 	return Vertex ? *Vertex : NodeId;
 }
 
+namespace
+{
+	// Lists longer than this are searched through a map of their edges' first places.
+	constexpr std::size_t LongEdgeList = 32;
+
+	// The first place of each edge in a long list.
+	using FFirstPlaces = TMap<FBFPlanEdge, int32>;
+
+	FFirstPlaces MakeFirstPlaces(const std::vector<FBFPlanEdge>& Edges)
+	{
+		FFirstPlaces Places;
+		Places.Reserve(static_cast<int32>(Edges.size()));
+		for (std::size_t Index = 0; Index < Edges.size(); ++Index)
+		{
+			Places.FindOrAdd(Edges[Index], static_cast<int32>(Index));
+		}
+		return Places;
+	}
+
+	// The first place of an edge equal to Edge in the list, or INDEX_NONE.
+	int32 FirstPlace(const std::vector<FBFPlanEdge>& Edges, const FFirstPlaces* Places, const FBFPlanEdge& Edge)
+	{
+		if (Places != nullptr)
+		{
+			const int32* Place = Places->Find(Edge);
+			return Place != nullptr ? *Place : INDEX_NONE;
+		}
+		const auto Found = std::find(Edges.begin(), Edges.end(), Edge);
+		return Found == Edges.end() ? INDEX_NONE : static_cast<int32>(Found - Edges.begin());
+	}
+}
+
 std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
+{
+	// The vertices in the map's order, and where each one's edges start in one flat list.
+	// The map keeps its pairs in one block in slot order, so their addresses rise in that order.
+	std::vector<const TPair<FGuid, FBFPlanVertex>*> Entries;
+	std::vector<std::size_t> Starts;
+	Entries.reserve(static_cast<std::size_t>(Vertices.Num()));
+	Starts.reserve(static_cast<std::size_t>(Vertices.Num()) + 1);
+	std::size_t Total = 0;
+	for (const auto& Entry : Vertices)
+	{
+		Entries.push_back(&Entry);
+		Starts.push_back(Total);
+		Total += Entry.Value.Edges.size();
+	}
+	Starts.push_back(Total);
+	std::vector<std::unique_ptr<FFirstPlaces>> Places(Entries.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Entries.size()), 256, [&](int32 Index) {
+		const std::vector<FBFPlanEdge>& Edges = Entries[static_cast<std::size_t>(Index)]->Value.Edges;
+		if (Edges.size() > LongEdgeList)
+		{
+			Places[static_cast<std::size_t>(Index)] = std::make_unique<FFirstPlaces>(MakeFirstPlaces(Edges));
+		}
+	});
+	// An edge is met first at the earlier of its two ends; met again at its own vertex only when
+	// that lists it twice. That holds when every edge touches the vertex that lists it, as built
+	// plans' edges do; for other plans the edges are walked in order through a set of those seen.
+	std::vector<uint8> Listed(Total, 0);
+	std::atomic<bool> bAllTouch = true;
+	ParallelFor("ParallelFor Task", static_cast<int32>(Entries.size()), 256, [&](int32 Index) {
+		const std::size_t Here = static_cast<std::size_t>(Index);
+		const FGuid& Id = Entries[Here]->Key;
+		const std::vector<FBFPlanEdge>& Edges = Entries[Here]->Value.Edges;
+		for (std::size_t Place = 0; Place < Edges.size(); ++Place)
+		{
+			const FBFPlanEdge& Edge = Edges[Place];
+			if (!Edge.Touches(Id))
+			{
+				bAllTouch = false;
+				return;
+			}
+			if (FirstPlace(Edges, Places[Here].get(), Edge) != static_cast<int32>(Place))
+			{
+				continue;
+			}
+			const FGuid& FarEnd = Edge.VertexA == Id ? Edge.VertexB : Edge.VertexA;
+			const FBFPlanVertex* Far = FarEnd == Id ? nullptr : Vertices.Find(FarEnd);
+			const auto Earlier = [](const TPair<FGuid, FBFPlanVertex>* Entry, const FBFPlanVertex* Vertex) {
+				return std::less<const FBFPlanVertex*>()(&Entry->Value, Vertex);
+			};
+			if (Far != nullptr && std::less<const FBFPlanVertex*>()(Far, &Entries[Here]->Value))
+			{
+				const std::size_t There = static_cast<std::size_t>(std::lower_bound(Entries.begin(), Entries.end(), Far, Earlier) - Entries.begin());
+				if (FirstPlace(Entries[There]->Value.Edges, Places[There].get(), Edge) != INDEX_NONE)
+				{
+					continue;
+				}
+			}
+			Listed[Starts[Here] + Place] = 1;
+		}
+	});
+	if (!bAllTouch)
+	{
+		return ListFullEdgesInOrder();
+	}
+	std::vector<FBFPlanEdge> FullEdges;
+	FullEdges.reserve(static_cast<std::size_t>(std::count(Listed.begin(), Listed.end(), uint8{1})));
+	for (std::size_t Index = 0; Index < Entries.size(); ++Index)
+	{
+		const std::vector<FBFPlanEdge>& Edges = Entries[Index]->Value.Edges;
+		for (std::size_t Place = 0; Place < Edges.size(); ++Place)
+		{
+			if (Listed[Starts[Index] + Place] != 0)
+			{
+				FullEdges.push_back(Edges[Place]);
+			}
+		}
+	}
+	return FullEdges;
+}
+
+std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdgesInOrder() const
 {
 	// Each edge is listed at both its ends: room for half the entries moves nothing while listing.
 	std::size_t Entries = 0;

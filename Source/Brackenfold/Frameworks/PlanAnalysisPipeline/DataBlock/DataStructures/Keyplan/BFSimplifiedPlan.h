@@ -38,8 +38,11 @@ struct FBFSimplifiedPlan
 	// Empties the maps and the representatives; bBuilt keeps its value.
 	void Clear();
 	// Every full edge once, vertex by vertex in the plan's order and each vertex's edges in order;
-	// an edge keeps its orientation at the vertex where it is first met.
+	// an edge keeps its orientation at the vertex where it is first met. Each vertex decides in
+	// parallel which of its edges were met before.
 	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdges() const;
+	// The same list, walked in order through a set of the edges seen.
+	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdgesInOrder() const;
 
 	// Merges a node into the first representative (in Positions order) closer than one unit, or
 	// makes it a representative. The node's position is read from NodePositions; a node without one
@@ -54,7 +57,8 @@ struct FBFSimplifiedPlan
 	// The vertex a node was merged into, or the node itself.
 	[[nodiscard]] const FGuid& ResolveVertex(const FGuid& NodeId) const;
 
-	// The build of the key-plan pipelines (defined beside their stage).
+	// The build by key (defined beside the stage). The stage builds through FBFSimplifiedPlanSlots,
+	// which leaves the plan that these operations leave.
 	// By the unordered pair of an edge's resolved ends, the vertices to split it at.
 	using FSplitLists = TMap<FBFGuidPairKey, TSet<FGuid>, TBFUnorderedGuidPairMapKeyFuncs<TSet<FGuid>>>;
 	// SplitEdge's answer for a split vertex within one unit of an end of its edge.
