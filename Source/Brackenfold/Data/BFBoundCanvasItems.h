@@ -5,10 +5,8 @@
 
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
-#include "Platform/Object/Pointers/WeakObjectPtr.h"
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 class UBFBaseDataObject;
@@ -31,31 +29,11 @@ struct FBFBoundCanvasItems
 	void Keep(const UObject* Owner, uint64 Liveness, const std::vector<TObjectPtr<UBFBaseDataObject>>& Now);
 	// The kept list made Now by replacing what lies outside the common start and end with Run.
 	void KeepRun(const FRun& Run, const std::vector<TObjectPtr<UBFBaseDataObject>>& Now);
+	// The next change binds every item again.
+	void Forget() { KeptOwner = nullptr; }
 
 private:
 	const UObject* KeptOwner = nullptr;
 	uint64 KeptLiveness = 0;
 	std::vector<const UBFBaseDataObject*> Items;
-};
-
-// The lists by binder, for as long as the binder lives; the lists of binders gone are dropped now
-// and then.
-class FBFBoundCanvasItemsByBinder
-{
-public:
-	static FBFBoundCanvasItemsByBinder& Get();
-
-	// The binder's list, or null.
-	FBFBoundCanvasItems* Find(const UObject* Binder);
-	FBFBoundCanvasItems& FindOrAdd(UObject* Binder);
-	void Forget(const UObject* Binder);
-
-private:
-	struct FEntry
-	{
-		TWeakObjectPtr<UObject> Binder;
-		FBFBoundCanvasItems Items;
-	};
-	std::unordered_map<const UObject*, FEntry> Entries;
-	std::size_t SizeAfterPrune = 0;
 };

@@ -3,7 +3,6 @@
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/BFFixedNames.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
-#include "Source/Brackenfold/Data/BFBoundCanvasItems.h"
 #include "Source/Brackenfold/Data/BFBuildingData.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 
@@ -38,22 +37,6 @@ bool IsOnlyLevelOn(UBFLevelData& Level, const UBFKeyPlanData* Plan)
 	});
 }
 
-// The level and those of its building on the key plan bind it whole at its next change.
-void ForgetBoundCanvasItemsOn(UBFLevelData& Level, const UBFKeyPlanData* Plan)
-{
-	FBFBoundCanvasItemsByBinder& Kept = FBFBoundCanvasItemsByBinder::Get();
-	Kept.Forget(&Level);
-	if (UBFBuildingData* Building = Level.GetBuilding(); Building != nullptr && Plan != nullptr)
-	{
-		for (const TObjectPtr<UBFLevelData>& Each : Building->GetLevels())
-		{
-			if (Each != nullptr && Each->KeyPlan.Get() == Plan)
-			{
-				Kept.Forget(Each.Get());
-			}
-		}
-	}
-}
 }
 
 UBFLevelData::UBFLevelData()
@@ -181,23 +164,21 @@ void UBFLevelData::HandleKeyPlanChanged(UBFKeyPlanData* ChangedKeyPlan)
 	UBFProjectData* Project = GetProjectData(/*bThroughDataOwner=*/false);
 	UBFKeyPlanData* Plan = IsValid(KeyPlan.Get()) ? KeyPlan.Get() : nullptr;
 	const uint64 Liveness = ObjectLiveness::GetRevision();
-	FBFBoundCanvasItemsByBinder& KeptByLevel = FBFBoundCanvasItemsByBinder::Get();
-	FBFBoundCanvasItems* Kept = KeptByLevel.Find(this);
 	if (Plan == nullptr || !IsOnlyLevelOn(*this, Plan))
 	{
 		BindDataEvents(Project);
 	}
-	else if (Kept == nullptr || !Kept->Holds(Plan, Liveness))
+	else if (!BoundCanvasItems.Holds(Plan, Liveness))
 	{
 		BindDataEvents(Project);
-		KeptByLevel.FindOrAdd(this).Keep(Plan, Liveness, Plan->KeyplanItems.GetAllItems());
+		BoundCanvasItems.Keep(Plan, Liveness, Plan->KeyplanItems.GetAllItems());
 	}
 	else
 	{
 		// What BindDataEvents does, the polylines bound before and still in place left as they are.
 		UBFBaseDataObject::BindDataEvents(Project);
 		const std::vector<TObjectPtr<UBFBaseDataObject>>& Items = Plan->KeyplanItems.GetAllItems();
-		const FBFBoundCanvasItems::FRun Run = Kept->FindChangedRun(Items);
+		const FBFBoundCanvasItems::FRun Run = BoundCanvasItems.FindChangedRun(Items);
 		for (std::size_t Index = Run.Begin; Index < Run.End; ++Index)
 		{
 			if (UBFPolyLineData* Polyline = Cast<UBFPolyLineData>(Items[Index].Get()))
@@ -207,7 +188,7 @@ void UBFLevelData::HandleKeyPlanChanged(UBFKeyPlanData* ChangedKeyPlan)
 		}
 		UnbindKeyPlanHandlers();
 		BindKeyPlanHandlers();
-		Kept->KeepRun(Run, Items);
+		BoundCanvasItems.KeepRun(Run, Items);
 	}
 	PublishChange(EBFDataObjectChangeFlags::Level);
 	{
@@ -238,9 +219,26 @@ void UBFLevelData::HandleKeyPlanChangedReferenceGeometry(UBFKeyPlanData* Changed
 	OnChanged.Broadcast("UBFLevelData::HandleKeyPlanChangedReferenceGeometry::OnChanged", this);
 }
 
+void UBFLevelData::ForgetBoundCanvasItemsOnKeyPlan()
+{
+	BoundCanvasItems.Forget();
+	UBFBuildingData* Building = GetBuilding();
+	if (Building == nullptr || KeyPlan == nullptr)
+	{
+		return;
+	}
+	for (const TObjectPtr<UBFLevelData>& Each : Building->GetLevels())
+	{
+		if (Each != nullptr && Each->KeyPlan.Get() == KeyPlan.Get())
+		{
+			Each->BoundCanvasItems.Forget();
+		}
+	}
+}
+
 void UBFLevelData::BindDataEvents(UBFProjectData* Project)
 {
-	ForgetBoundCanvasItemsOn(*this, KeyPlan.Get());
+	ForgetBoundCanvasItemsOnKeyPlan();
 	Super::BindDataEvents(Project);
 	if (IsValid(KeyPlan.Get()))
 	{

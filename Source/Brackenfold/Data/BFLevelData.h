@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Object/Pointers/ObjectPtr.h"
+#include "Source/Brackenfold/Data/BFBoundCanvasItems.h"
 #include "Source/Brackenfold/Data/BFCalculatedStructuralPlan.h"
 #include "Source/Brackenfold/Data/BFFocusableDataObject.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -120,6 +121,10 @@ public:
 private:
 	void UnbindKeyPlanHandlers();
 	void BindKeyPlanHandlers();
+	// This level and those of its building on its key plan bind every item at their next change.
+	void ForgetBoundCanvasItemsOnKeyPlan();
+
+	FBFBoundCanvasItems BoundCanvasItems;
 
 public:
 	TBFNamedEvent<UBFLevelData*> OnLevelChanged;
