@@ -92,15 +92,29 @@ void FUObjectHashTables::RemoveObject(UObject* Object)
 void FUObjectHashTables::MoveObject(UObject* Object, UObject* NewOuter, FName NewName)
 {
 	std::lock_guard Lock(Mutex);
+	// The entry under the old name is moved to the new one, so a rename allocates nothing.
+	std::unordered_map<FKey, UObject*, FKeyHash>::node_type Entry;
 	const auto Found = NameMap.find(MakeKey(Object->OuterPrivate, Object->NamePrivate));
 	if (Found != NameMap.end() && Found->second == Object)
 	{
-		NameMap.erase(Found);
+		Entry = NameMap.extract(Found);
 	}
 	UnlinkInner(Object);
 	Object->OuterPrivate = NewOuter;
 	Object->NamePrivate = NewName;
-	NameMap[MakeKey(NewOuter, NewName)] = Object;
+	const FKey NewKey = MakeKey(NewOuter, NewName);
+	if (Entry.empty())
+	{
+		NameMap[NewKey] = Object;
+	}
+	else
+	{
+		Entry.key() = NewKey;
+		if (const auto Inserted = NameMap.insert(std::move(Entry)); !Inserted.inserted)
+		{
+			Inserted.position->second = Object;
+		}
+	}
 	LinkInner(Object);
 }
 
