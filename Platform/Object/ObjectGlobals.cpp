@@ -69,11 +69,12 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 {
 	UClass* NameClass = const_cast<UClass*>(Class);
-	const std::string Base = BaseName.IsNone() ? Class->GetFName().GetPlainNameString() : BaseName.GetPlainNameString();
+	// The base's plain name with each number in turn: the interned text is not looked up again.
+	FName Candidate = BaseName.IsNone() ? Class->GetFName() : BaseName;
 	FUObjectHashTables& Tables = FUObjectHashTables::Get();
 	for (;;)
 	{
-		const FName Candidate(Base, NameClass->NextUniqueNameNumber());
+		Candidate.SetNumber(NameClass->NextUniqueNameNumber());
 		if (Tables.FindObjectFast(Outer, Candidate) == nullptr)
 		{
 			return Candidate;

@@ -13,7 +13,7 @@ FUObjectHashTables& FUObjectHashTables::Get()
 	return *Tables;
 }
 
-std::size_t FUObjectHashTables::FKeyHash::operator()(const FKey& Key) const
+uint32 FUObjectHashTables::FKeyFuncs::GetKeyHash(const FKey& Key)
 {
 	return HashCombine(HashCombine(PointerHash(Key.Outer), Key.NameIndex), static_cast<uint32>(Key.Number));
 }
@@ -69,52 +69,53 @@ void FUObjectHashTables::UnlinkInner(UObject* Object)
 void FUObjectHashTables::AddObject(UObject* Object)
 {
 	std::lock_guard Lock(Mutex);
-	NameMap[MakeKey(Object->OuterPrivate, Object->NamePrivate)] = Object;
-	LiveObjects.insert(Object);
+	NameMap.Add(MakeKey(Object->OuterPrivate, Object->NamePrivate), Object);
+	LiveObjects.Add(Object);
 	LinkInner(Object);
 }
 
 void FUObjectHashTables::RemoveObject(UObject* Object)
 {
 	std::lock_guard Lock(Mutex);
-	if (LiveObjects.erase(Object) == 0)
+	if (LiveObjects.Remove(Object) == 0)
 	{
 		return;
 	}
-	const auto Found = NameMap.find(MakeKey(Object->OuterPrivate, Object->NamePrivate));
-	if (Found != NameMap.end() && Found->second == Object)
-	{
-		NameMap.erase(Found);
-	}
+	RemoveName(Object);
 	UnlinkInner(Object);
+}
+
+void FUObjectHashTables::RemoveName(const UObject* Object)
+{
+	const FKey Key = MakeKey(Object->OuterPrivate, Object->NamePrivate);
+	if (UObject* const* Found = NameMap.Find(Key); Found != nullptr && *Found == Object)
+	{
+		NameMap.Remove(Key);
+	}
 }
 
 void FUObjectHashTables::MoveObject(UObject* Object, UObject* NewOuter, FName NewName)
 {
 	std::lock_guard Lock(Mutex);
-	const auto Found = NameMap.find(MakeKey(Object->OuterPrivate, Object->NamePrivate));
-	if (Found != NameMap.end() && Found->second == Object)
-	{
-		NameMap.erase(Found);
-	}
+	RemoveName(Object);
 	UnlinkInner(Object);
 	Object->OuterPrivate = NewOuter;
 	Object->NamePrivate = NewName;
-	NameMap[MakeKey(NewOuter, NewName)] = Object;
+	NameMap.Add(MakeKey(NewOuter, NewName), Object);
 	LinkInner(Object);
 }
 
 UObject* FUObjectHashTables::FindObjectFast(const UObject* Outer, FName Name) const
 {
 	std::lock_guard Lock(Mutex);
-	const auto Found = NameMap.find(MakeKey(Outer, Name));
-	return Found == NameMap.end() ? nullptr : Found->second;
+	UObject* const* Found = NameMap.Find(MakeKey(Outer, Name));
+	return Found == nullptr ? nullptr : *Found;
 }
 
 bool FUObjectHashTables::IsLiveObjectAddress(const void* Address) const
 {
 	std::lock_guard Lock(Mutex);
-	return LiveObjects.contains(Address);
+	return LiveObjects.Contains(Address);
 }
 
 void FUObjectHashTables::AppendInners(const UObject* Outer, std::vector<UObject*>& Results) const

@@ -5,6 +5,8 @@
 // are never visited.
 #pragma once
 
+#include "Platform/Core/Containers/Map.h"
+#include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/String/Name.h"
 #include "Platform/Object/FunctionRef.h"
@@ -12,8 +14,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class UObject;
@@ -65,18 +65,21 @@ private:
 		int32 Number;
 		bool operator==(const FKey&) const = default;
 	};
-	struct FKeyHash
+	struct FKeyFuncs : TDefaultMapKeyFuncs<FKey, UObject*, false>
 	{
-		std::size_t operator()(const FKey& Key) const;
+		static uint32 GetKeyHash(const FKey& Key);
 	};
 
 	static FKey MakeKey(const UObject* Outer, FName Name);
+	// Drops the object's name entry when the entry is the object's.
+	void RemoveName(const UObject* Object);
 	void LinkInner(UObject* Object);
 	void UnlinkInner(UObject* Object);
 
 	mutable std::mutex Mutex;
-	std::unordered_map<FKey, UObject*, FKeyHash> NameMap;
-	std::unordered_set<const void*> LiveObjects;
+	// Open tables without a node per entry: every object made, renamed or found goes through them.
+	TMap<FKey, UObject*, FKeyFuncs> NameMap;
+	TSet<const void*> LiveObjects;
 	UObject* FirstTopLevel = nullptr;
 	UObject* LastTopLevel = nullptr;
 	std::atomic<uint64> InnerListRevision = 0;

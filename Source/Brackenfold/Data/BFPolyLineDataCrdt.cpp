@@ -226,6 +226,7 @@ void UBFPolyLineData::InitFromCrdt(const BFSchema::polyline& Object, UBFProjectD
 	{
 		return;
 	}
+	Nodes.reserve(Nodes.size() + Object.Nodes.size());
 	for (const std::shared_ptr<BFSchema::node>& NodeObject : Object.Nodes)
 	{
 		if (NodeObject == nullptr)

@@ -6,6 +6,7 @@
 #include "Platform/Object/GC/ReferenceCollector.h"
 #include "Platform/Object/GC/ReferenceFinder.h"
 #include "Platform/Object/ObjectGlobals.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Package.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +209,52 @@ TEST(GarbageCollection, ReferenceFinderListsDirectReferencesOnce)
 	std::vector<UObject*> Direct;
 	FReferenceFinder(Direct, Owner, true).FindReferences(Owner);
 	EXPECT_EQ(Direct, (std::vector<UObject*>{Inside}));
+}
+
+// Thousands of objects made, renamed in place and collected in turn: the name and life tables grow
+// and drop entries as they go, and every object stays found under its current name only.
+TEST(GarbageCollection, ManyObjectsMadeRenamedAndCollectedAreFoundUnderTheirCurrentNamesOnly)
+{
+	UPackage* Package = CreatePackage("/Test/ManyNames");
+	UTestShape* Holder = NewObject<UTestShape>(Package, "Holder");
+	Holder->AddToRoot();
+	std::vector<UTestShape*> Shapes;
+	std::vector<FName> FirstNames;
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		Shapes.push_back(NewObject<UTestShape>(Package));
+		FirstNames.push_back(Shapes.back()->GetFName());
+	}
+	Holder->Children.assign(Shapes.begin(), Shapes.end());
+	for (std::size_t Index = 0; Index < Shapes.size(); Index += 2)
+	{
+		ASSERT_TRUE(Shapes[Index]->Rename(nullptr, nullptr, REN_None));
+	}
+	std::vector<TWeakObjectPtr<UTestShape>> Weak(Shapes.begin(), Shapes.end());
+	for (std::size_t Index = 0; Index < Shapes.size(); Index += 3)
+	{
+		Shapes[Index]->MarkAsGarbage();
+	}
+	CollectGarbage();
+	for (std::size_t Index = 0; Index < Shapes.size(); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		if (Index % 3 == 0)
+		{
+			EXPECT_FALSE(Weak[Index].IsValid());
+			EXPECT_EQ(StaticFindObjectFast(nullptr, Package, FirstNames[Index]), nullptr);
+			continue;
+		}
+		ASSERT_TRUE(Weak[Index].IsValid());
+		EXPECT_TRUE(Shapes[Index]->IsValidLowLevel());
+		EXPECT_EQ(StaticFindObjectFast(nullptr, Package, Shapes[Index]->GetFName()), Shapes[Index]);
+		if (Index % 2 == 0)
+		{
+			EXPECT_EQ(StaticFindObjectFast(nullptr, Package, FirstNames[Index]), nullptr) << "the name before the rename is free";
+		}
+	}
+	std::vector<UObject*> Inners;
+	GetObjectsWithOuter(Package, Inners, false);
+	EXPECT_EQ(Inners.size(), 1 + Shapes.size() - (Shapes.size() + 2) / 3);
+	Holder->RemoveFromRoot();
 }

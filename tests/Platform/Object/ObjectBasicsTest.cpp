@@ -133,6 +133,46 @@ TEST(ObjectBasics, RenameMovesIntoAnotherOuter)
 	EXPECT_EQ(NamesOf(Inners), (std::vector<std::string>{"Taken", "Free"})) << "a moved object comes last";
 }
 
+TEST(ObjectBasics, GeneratedNamesTakeTheBasesPlainNameAndSkipTakenNumbers)
+{
+	UPackage* Package = MakeTestPackage("Generated");
+	// A base with a number of its own is numbered afresh from its plain name.
+	const FName First = MakeUniqueObjectName(Package, UTestShape::StaticClass(), FName("Line_3"));
+	EXPECT_EQ(First.GetPlainNameString(), "Line");
+	EXPECT_EQ(FName(First.ToString()), First);
+	// The next number is taken in the outer: the one after it is given.
+	FName Taken = First;
+	Taken.SetNumber(First.GetNumber() + 1);
+	NewObject<UTestShape>(Package, Taken);
+	const FName Next = MakeUniqueObjectName(Package, UTestShape::StaticClass(), FName("Line"));
+	EXPECT_EQ(Next.GetPlainNameString(), "Line");
+	EXPECT_EQ(Next.GetNumber(), First.GetNumber() + 2);
+	// Without a base, the class's name.
+	EXPECT_EQ(MakeUniqueObjectName(Package, UTestShape::StaticClass()).GetPlainNameString(), "TestShape");
+}
+
+TEST(ObjectBasics, RenameInPlaceGivesAFreshNameFreesTheOldOneAndMovesTheObjectLast)
+{
+	UPackage* Package = MakeTestPackage("RenameInPlace");
+	UTestShape* Renamed = NewObject<UTestShape>(Package, "Shape_4");
+	UTestShape* Other = NewObject<UTestShape>(Package, "Other");
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		const FName OldName = Renamed->GetFName();
+		ASSERT_TRUE(Renamed->Rename(nullptr, nullptr, REN_None));
+		EXPECT_EQ(Renamed->GetOuter(), Package);
+		EXPECT_NE(Renamed->GetFName(), OldName);
+		EXPECT_EQ(StaticFindObjectFast(nullptr, Package, Renamed->GetFName()), Renamed);
+		EXPECT_EQ(StaticFindObjectFast(nullptr, Package, OldName), nullptr);
+		EXPECT_EQ(StaticFindObjectFast(nullptr, Package, "Other"), Other);
+	}
+	UTestShape* Reuser = NewObject<UTestShape>(Package, "Shape_4");
+	EXPECT_EQ(Reuser->GetName(), "Shape_4") << "the first name is free again";
+	std::vector<UObject*> Inners;
+	GetObjectsWithOuter(Package, Inners, false);
+	EXPECT_EQ(Inners, (std::vector<UObject*>{Other, Renamed, Reuser}));
+}
+
 TEST(ObjectBasics, InnerObjectsInCreationOrder)
 {
 	UPackage* Package = MakeTestPackage("Inners");
