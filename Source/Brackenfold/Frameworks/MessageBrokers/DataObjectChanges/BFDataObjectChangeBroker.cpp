@@ -26,8 +26,9 @@ namespace
 // A removal walk drops at most this many stale or repeated watcher entries; the rest wait.
 constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
 
-// A flush keeps the room of its queue for the next batch up to this many changes.
-constexpr std::size_t MaxKeptPendingRoom = 1 << 16;
+// A flush keeps the room of its queue for the next batch up to this many changes: a step moving a
+// large selection reports every node again at each mouse trace.
+constexpr std::size_t MaxKeptPendingRoom = 1 << 18;
 // How many queued changes ahead of its dispatch a flush asks for an object's kept look-up, and for
 // the watcher entries the look-up finds: the objects and lists are far apart. The entries are asked
 // for later, so that the walks of lists of the same shape before them tell which are passed over.
