@@ -32,7 +32,7 @@ enum class EWatched
 	Anything,
 };
 
-struct FWatcherSpec
+struct FWatcherKind
 {
 	const char* Tag;
 	EWatched Watched;
@@ -54,7 +54,7 @@ struct FHeard
 };
 
 // Random moves of random selections on lines of 6 nodes: each a batch in its own action.
-std::vector<FHeard> RunMoves(const std::vector<FWatcherSpec>& Specs, uint32 Seed, bool bMerge)
+std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed, bool bMerge)
 {
 	const FScopedConsoleVariable Merge("bf.Broker.MergeRepeats", bMerge ? "1" : "0");
 	FBFEventsTestProject Test;
@@ -76,32 +76,32 @@ std::vector<FHeard> RunMoves(const std::vector<FWatcherSpec>& Specs, uint32 Seed
 	int32 Flush = 0;
 	UBFTestListener* Listener = NewObject<UBFTestListener>();
 	Listener->AddToRoot();
-	for (std::size_t Index = 0; Index < Specs.size(); ++Index)
+	for (std::size_t Index = 0; Index < Kinds.size(); ++Index)
 	{
-		const FWatcherSpec& Spec = Specs[Index];
+		const FWatcherKind& Kind = Kinds[Index];
 		FBFDataObjectChangeSubscriptionRequest& Request =
-			Spec.bWeakLifetime ? Broker->Subscribe(Listener, TestKey(100 + static_cast<uint32>(Index))).WithDescendantFilter(Project)
+			Kind.bWeakLifetime ? Broker->Subscribe(Listener, TestKey(100 + static_cast<uint32>(Index))).WithDescendantFilter(Project)
 							   : Broker->Subscribe(Project, TestKey(100 + static_cast<uint32>(Index))).WithFilter();
-		if (Spec.Watched == EWatched::Nodes)
+		if (Kind.Watched == EWatched::Nodes)
 		{
 			Request.WithClassFilter<UBFTestNode>();
 		}
-		else if (Spec.Watched == EWatched::Lines)
+		else if (Kind.Watched == EWatched::Lines)
 		{
 			Request.WithClassFilter<UBFTestPolyLine>();
 		}
-		Request.OnChangeTypes(Spec.Mask).WithPriority(Spec.Priority).SetDeferToEventEnd(Spec.bDeferred);
-		if (Spec.bOncePerAction)
+		Request.OnChangeTypes(Kind.Mask).WithPriority(Kind.Priority).SetDeferToEventEnd(Kind.bDeferred);
+		if (Kind.bOncePerAction)
 		{
 			Request.HearOncePerAction();
 		}
-		if (Spec.bMerge)
+		if (Kind.bMerge)
 		{
 			Request.MergeRepeats();
 		}
 		Request
-			.SetCallback([&Heard, &Names, &Flush, &Spec](UBFBaseDataObject* Target) {
-				Heard.push_back(FHeard{std::string(Spec.Tag) + " " + Names[Target], Flush, Spec.bMerge});
+			.SetCallback([&Heard, &Names, &Flush, &Kind](UBFBaseDataObject* Target) {
+				Heard.push_back(FHeard{std::string(Kind.Tag) + " " + Names[Target], Flush, Kind.bMerge});
 			})
 			.Done();
 	}
@@ -190,14 +190,14 @@ std::vector<std::string> Entries(const std::vector<FHeard>& Heard)
 
 TEST(ChangeBrokerMergedRepeats, RandomMovesHearTheNodeByNodeCallsWithOnlyTheMergedRepeatsTakenOut)
 {
-	const FWatcherSpec LinesMerged{"lines-merged", EWatched::Lines, Geometry | Shape, false, true};
-	const FWatcherSpec DeferredAll{"deferred", EWatched::Anything, Geometry, true, false};
-	const FWatcherSpec OncePerAction{"once", EWatched::Anything, Geometry | Shape, true, false, 2, true};
-	const FWatcherSpec LinesLater{"lines-later", EWatched::Lines, Geometry | Shape, true, false, 0};
+	const FWatcherKind LinesMerged{"lines-merged", EWatched::Lines, Geometry | Shape, false, true};
+	const FWatcherKind DeferredAll{"deferred", EWatched::Anything, Geometry, true, false};
+	const FWatcherKind OncePerAction{"once", EWatched::Anything, Geometry | Shape, true, false, 2, true};
+	const FWatcherKind LinesLater{"lines-later", EWatched::Lines, Geometry | Shape, true, false, 0};
 	struct FRow
 	{
 		const char* Name;
-		std::vector<FWatcherSpec> Watchers;
+		std::vector<FWatcherKind> Watchers;
 		// The moves are sure to merge some calls (else only the comparison is asked for).
 		bool bMerges;
 	};
