@@ -71,6 +71,7 @@ void UBFKeyPlanData::SubscribeToChanges()
 		.WithAttributeFilter(static_cast<uint64>(EBFPolylineAttributes::AllPipelineInput) | static_cast<uint64>(EBFPolylineAttributes::NonstructuralWallsPipelineInput))
 		.OnChangeTypes(ShapeChanged)
 		.SetDeferToEventEnd(false)
+		.MergeRepeats()
 		.SetCallback(&ThisClass::HandlePipelineInputChanged)
 		.Done();
 	Broker->Subscribe(this, Make(__FILE__, KeyPlanAssetChanged))

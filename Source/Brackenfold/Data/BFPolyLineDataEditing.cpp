@@ -67,6 +67,24 @@ private:
 class FNodeCast
 {
 public:
+	// Nodes: the polyline's own, by which a key's sub-object at its index is known as a node without
+	// reading the object.
+	explicit FNodeCast(const std::vector<TObjectPtr<UBFNodeData>>* InNodes = nullptr)
+		: Nodes(InNodes)
+	{
+	}
+
+	// The sub-object named at Index of the polyline's nodes.
+	UBFNodeData* operator()(UBFBaseDataObject* Object, int32 Index)
+	{
+		if (Nodes != nullptr && Index >= 0 && static_cast<std::size_t>(Index) < Nodes->size() && Object != nullptr
+			&& (*Nodes)[static_cast<std::size_t>(Index)].Get() == Object)
+		{
+			return (*Nodes)[static_cast<std::size_t>(Index)].Get();
+		}
+		return (*this)(Object);
+	}
+
 	UBFNodeData* operator()(UBFBaseDataObject* Object)
 	{
 		if (Object == nullptr || Object == LastOther)
@@ -86,6 +104,7 @@ public:
 	}
 
 private:
+	const std::vector<TObjectPtr<UBFNodeData>>* Nodes = nullptr;
 	const UBFBaseDataObject* LastOther = nullptr;
 	const UClass* NodeClass = UBFNodeData::StaticClass();
 };
@@ -157,8 +176,9 @@ void PrefetchNodeMove(const UBFNodeData* Node)
 
 // The nodes among the keys' main objects and sub-objects, in order, for the role's check (none
 // unless asked for); with OutSubObjectNodes, each key's two sub-objects as nodes, null where not one.
-std::vector<UBFNodeData*> CastKeyedNodes(
-	const std::vector<FBFSelectionKey>& Keys, bool bNamedForRole, std::vector<std::pair<UBFNodeData*, UBFNodeData*>>* OutSubObjectNodes)
+// A sub-object that is the polyline's node at the key's index is known as one without being read.
+std::vector<UBFNodeData*> CastKeyedNodes(const std::vector<FBFSelectionKey>& Keys, const std::vector<TObjectPtr<UBFNodeData>>& OwnNodes,
+	bool bNamedForRole, std::vector<std::pair<UBFNodeData*, UBFNodeData*>>* OutSubObjectNodes)
 {
 	std::vector<UBFNodeData*> Named;
 	if (bNamedForRole)
@@ -169,14 +189,15 @@ std::vector<UBFNodeData*> CastKeyedNodes(
 	{
 		OutSubObjectNodes->reserve(Keys.size());
 	}
-	FNodeCast AsNode;
+	FNodeCast AsNode(&OwnNodes);
 	// A key's first node is mostly the one before's second, which is then cast once.
 	const FBFSelectionKey* Previous = nullptr;
 	UBFNodeData* PreviousSecond = nullptr;
 	for (const FBFSelectionKey& Key : Keys)
 	{
-		UBFNodeData* First = Previous != nullptr && Key.SubObject1 == Previous->SubObject2 ? PreviousSecond : AsNode(Key.SubObject1.Get());
-		UBFNodeData* Second = AsNode(Key.SubObject2.Get());
+		UBFNodeData* First =
+			Previous != nullptr && Key.SubObject1 == Previous->SubObject2 ? PreviousSecond : AsNode(Key.SubObject1.Get(), Key.SubObjIndex1);
+		UBFNodeData* Second = AsNode(Key.SubObject2.Get(), Key.SubObjIndex2);
 		Previous = &Key;
 		PreviousSecond = Second;
 		if (OutSubObjectNodes != nullptr)
@@ -216,14 +237,14 @@ bool UBFPolyLineData::OffsetObjectPosition(const FVector& Offset)
 
 bool UBFPolyLineData::CanMoveKeyedNodes(const std::vector<FBFSelectionKey>& Keys) const
 {
-	return RoleComponent == nullptr || RoleComponent->CanMoveNodes(this, CastKeyedNodes(Keys, /*bNamedForRole=*/true, nullptr));
+	return RoleComponent == nullptr || RoleComponent->CanMoveNodes(this, CastKeyedNodes(Keys, Nodes, /*bNamedForRole=*/true, nullptr));
 }
 
 bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Keys, const std::function<FVector2D(const FVector2D&)>& Transform)
 {
 	// Each key's sub-objects as nodes, cast once for the role's check and for the move.
 	std::vector<std::pair<UBFNodeData*, UBFNodeData*>> SubObjectNodes;
-	const std::vector<UBFNodeData*> Named = CastKeyedNodes(Keys, /*bNamedForRole=*/RoleComponent != nullptr, &SubObjectNodes);
+	const std::vector<UBFNodeData*> Named = CastKeyedNodes(Keys, Nodes, /*bNamedForRole=*/RoleComponent != nullptr, &SubObjectNodes);
 	if (RoleComponent != nullptr && !RoleComponent->CanMoveNodes(this, Named))
 	{
 		return false;

@@ -19,14 +19,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 namespace
 {
 // A removal walk drops at most this many stale or repeated watcher entries; the rest wait.
 constexpr int32 MaxWatcherRemovalsPerDispatch = 1024;
 
-// A flush keeps the room of its queue for the next batch up to this many changes.
-constexpr std::size_t MaxKeptPendingRoom = 1 << 16;
+// A flush keeps the room of its queue for the next batch up to this many changes: a step moving a
+// large selection reports every node again at each mouse trace.
+constexpr std::size_t MaxKeptPendingRoom = 1 << 18;
 // How many queued changes ahead of its dispatch a flush asks for an object's kept look-up, and for
 // the watcher entries the look-up finds: the objects and lists are far apart. The entries are asked
 // for later, so that the walks of lists of the same shape before them tell which are passed over.
@@ -338,6 +340,7 @@ void UBFDataObjectChangeBroker::FlushPendingChanges()
 void UBFDataObjectChangeBroker::FlushPass()
 {
 	bFlushing = true;
+	++NumFlushPasses;
 	std::vector<FPendingChange> Local = std::move(PendingChanges);
 	PendingChanges.clear();
 	InFlightLists.push_back(&Local);
@@ -347,6 +350,7 @@ void UBFDataObjectChangeBroker::FlushPass()
 	DispatchChanges(bForce);
 
 	const FBFEventContext* Context = FBFEventContext::GetThreadContext();
+	const bool bMergingRepeats = BFDispatchMemo::IsMergingRepeats();
 	for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), LookUpsAhead); ++Ahead)
 	{
 		PrefetchLookUp(Local[Ahead]);
@@ -387,9 +391,9 @@ void UBFDataObjectChangeBroker::FlushPass()
 		}
 		// Most objects of a large batch are watched by nobody: they cost one look-up, or none.
 		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
-		if (Found.EntryBytes != 0 && Found.bTracked)
+		if (Found.EntryBytes != 0 && Found.bTracked && !(bMergingRepeats && RepeatsLastMergedWalk(Found, Change.Flags)))
 		{
-			DispatchToWatchers(Change.Key, Object, Change.Flags, Found);
+			DispatchToWatchers(Change.Key, Object, Change.Flags, Found, bMergingRepeats);
 		}
 	}
 
@@ -1156,8 +1160,46 @@ void UBFDataObjectChangeBroker::DispatchChangeOfKey(const FBFDataObjectKey& Key,
 	DispatchToWatchers(Key, ChangedObject, Flags, Found);
 }
 
+bool UBFDataObjectChangeBroker::IsLastMergedCall(const FBFChangeDispatchRecord& Record) const
+{
+	const FMergedCall& Last = LastMergedCall;
+	return Last.Pass == NumFlushPasses && Last.Deliveries == NumDeliveries && Last.SubscriptionId == Record.SubscriptionId
+		&& Last.TargetId == Record.TargetId && Last.Target == Record.Target.Get();
+}
+
+bool UBFDataObjectChangeBroker::RepeatsLastMergedWalk(const FBFWatchLookup& Found, uint16 Flags)
+{
+	const FMergedCall& Last = LastMergedCall;
+	if (!Last.bWalkRepeatable || Last.Pass != NumFlushPasses || Last.Deliveries != NumDeliveries || Found.Shape != Last.Shape
+		|| Flags != Last.Flags || (Flags & ~Found.TrackedMask) != 0 || Found.Revision != LookUpRevision || Last.LookUpRevision != LookUpRevision
+		|| Last.QueueRevision != QueueRevision || Found.EntryBytes != Last.NumEntries * sizeof(FBFWatcher) || !BFDispatchMemo::IsOn())
+	{
+		return false;
+	}
+	const FBFEventContext* Context = FBFEventContext::GetThreadContext();
+	if (Context != Last.Context)
+	{
+		return false;
+	}
+	RevalidateMemo(GetProject());
+	if (Memo.GetEpoch() != Last.MemoEpoch)
+	{
+		return false;
+	}
+	// Every place but the call's passed over as before, each weakly held lifetime among them still there.
+	const FBFDispatchMemo::FPassedOverPlaces* Passed = Memo.FindPassedOver(Last.Shape, Flags, Context, QueueRevision);
+	if (Passed == nullptr || Passed->Places != Last.PassedPlaces)
+	{
+		return false;
+	}
+	const FBFWatcher& Entry = static_cast<const FBFWatcher*>(Found.Entries)[Last.Place];
+	return Entry.Record == Last.Record && Entry.Generation == Last.Generation && Entry.SubscriptionNumber == Last.SubscriptionNumber
+		&& Entry.Mask == Last.Mask && !Entry.bTargetIsWatched
+		&& (Last.Subscription->bLifetimeIsDataObject || Last.Subscription->Lifetime.IsValid());
+}
+
 void UBFDataObjectChangeBroker::DispatchToWatchers(
-	const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found)
+	const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found, bool bMergingRepeats)
 {
 	const std::size_t NumEntries = Found.EntryBytes / sizeof(FBFWatcher);
 	if ((Flags & ~Found.TrackedMask) != 0 || NumEntries == 0)
@@ -1222,6 +1264,11 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 	const FBFDispatchMemo::FPassedOverPlaces* PassedBefore = bShaped ? Memo.FindPassedOver(Shape, Flags, Context, QueueRevision) : nullptr;
 	const FBFDispatchMemo::FPassedOverPlaces Skipped = PassedBefore ? *PassedBefore : FBFDispatchMemo::FPassedOverPlaces();
 	FBFDispatchMemo::FPassedOverPlaces Passed = Skipped;
+	// The calls queued to run at once: those of a live subscription that merges repeats, to a target
+	// other than the changed object, and any other.
+	int32 NumMergingCalls = 0;
+	int32 NumOtherCalls = 0;
+	FMergedCall Walk;
 
 	// What the previous entry's subscription was found to be: the entries of one subscription stand
 	// together, and nothing runs during the walk.
@@ -1452,6 +1499,21 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		{
 			Local.Add(Subscription->Priority, FBFChangeDispatchRecord{Target, TargetId, Subscription->Id, SubscriptionHash});
 			Checked.Add(Subscription, bAlive ? Lifetime : nullptr);
+			if (bMergingRepeats && bAlive && Subscription->bMergeRepeats && !Watcher.bTargetIsWatched)
+			{
+				++NumMergingCalls;
+				Walk.Place = Position;
+				Walk.Record = Watcher.Record;
+				Walk.Generation = Watcher.Generation;
+				Walk.SubscriptionNumber = Watcher.SubscriptionNumber;
+				Walk.Mask = Watcher.Mask;
+				Walk.Subscription = Subscription;
+				Walk.SubscriptionId = Subscription->Id;
+			}
+			else
+			{
+				++NumOtherCalls;
+			}
 		}
 	}
 	// A walk that dropped entries found another list; one that passed over no more than the one before
@@ -1470,10 +1532,47 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		LookUpsChanged();
 	}
 
+	// A walk whose every entry changed nothing but for one merged call, with nothing dropped: a list of
+	// the same shape walked under the same conditions right after its call does the same.
+	const bool bRepeatableWalk = bMergingRepeats && bShaped && NumRemovals == 0 && NumMergingCalls == 1 && NumOtherCalls == 0
+		&& NumEntries <= FBFDispatchMemo::FPassedOverPlaces::MaxPlaces && !Passed.Has(Walk.Place)
+		&& static_cast<std::size_t>(std::popcount(Passed.Places)) + 1 == NumEntries;
+	if (bRepeatableWalk)
+	{
+		Walk.bWalkRepeatable = true;
+		Walk.Shape = Shape;
+		Walk.Flags = Flags;
+		Walk.Context = Context;
+		Walk.QueueRevision = QueueRevision;
+		Walk.LookUpRevision = LookUpRevision;
+		Walk.MemoEpoch = Memo.GetEpoch();
+		Walk.PassedPlaces = Passed.Places;
+		Walk.NumEntries = NumEntries;
+	}
+
 	// As RunDispatchGroups does: each record is checked when its turn comes, since an earlier
 	// callback may have ended its subscription; before the first one nothing has run.
 	FBFChangeDispatchRecord Next;
 	bool bAnyDelivered = false;
+	// A call of a subscription that merges repeats, made now: the last one while no other follows.
+	const auto Call = [&](const FBFChangeDispatchRecord& Record, const FBFDataObjectChangeSubscription& Subscription,
+						  const std::optional<UObject*>& KnownLifetime) {
+		const uint64 ThisCall = NumDeliveries + 1;
+		// Read before the callback, which may subscribe and so move the subscriptions.
+		const bool bMerging = bMergingRepeats && Subscription.bMergeRepeats;
+		DeliverTo(Record, Subscription, KnownLifetime);
+		if (bMerging)
+		{
+			FMergedCall Made = bRepeatableWalk && Record.SubscriptionId == Walk.SubscriptionId ? Walk : FMergedCall();
+			Made.bWalkRepeatable = Made.bWalkRepeatable && NumDeliveries == ThisCall;
+			Made.Pass = NumFlushPasses;
+			Made.Deliveries = ThisCall;
+			Made.SubscriptionId = Record.SubscriptionId;
+			Made.TargetId = Record.TargetId;
+			Made.Target = Record.Target.Get();
+			LastMergedCall = Made;
+		}
+	};
 	while (Local.PopNext(Next))
 	{
 		if (!bAnyDelivered)
@@ -1482,11 +1581,15 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 			{
 				bAnyDelivered = true;
 				const FBFDataObjectChangeSubscription& Subscription = *Known->Subscription;
+				if (bMergingRepeats && Subscription.bMergeRepeats && IsLastMergedCall(Next))
+				{
+					continue;
+				}
 				// A data-object lifetime was resolved by the liveness check (of a live subscription: an
 				// id callback needs none); any other is read as Deliver reads it.
 				const std::optional<UObject*> KnownLifetime =
 					Subscription.bLifetimeIsDataObject && Known->Lifetime != nullptr ? std::optional<UObject*>(Known->Lifetime) : std::nullopt;
-				DeliverTo(Next, Subscription, KnownLifetime);
+				Call(Next, Subscription, KnownLifetime);
 				continue;
 			}
 		}
@@ -1494,7 +1597,11 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		if (Subscription != nullptr && (Subscription->IdCallback || IsSubscriptionAlive(*Subscription, GetProject())))
 		{
 			bAnyDelivered = true;
-			Deliver(Next);
+			if (bMergingRepeats && Subscription->bMergeRepeats && IsLastMergedCall(Next))
+			{
+				continue;
+			}
+			Call(Next, *Subscription, std::nullopt);
 		}
 	}
 }
@@ -1601,6 +1708,7 @@ void UBFDataObjectChangeBroker::Deliver(const FBFChangeDispatchRecord& Record)
 void UBFDataObjectChangeBroker::DeliverTo(
 	const FBFChangeDispatchRecord& Record, const FBFDataObjectChangeSubscription& Subscription, const std::optional<UObject*>& KnownLifetime)
 {
+	++NumDeliveries;
 	// The callback may subscribe or unsubscribe: call a copy, not the stored one.
 	if (Subscription.IdCallback)
 	{

@@ -184,7 +184,15 @@ private:
 	// The rest of DispatchChangeOfKey once the object's watchers and tracked mask are found: the walk
 	// reads the entries where the look-up found them and touches the list itself only to drop some.
 	// A first walk of a kept look-up's list numbers its shape there.
-	void DispatchToWatchers(const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found);
+	// bMergingRepeats: called from a flush's walk of its queue, where nothing runs between two
+	// dispatches, so the calls of subscriptions that merge repeats may be merged (see FBFMergedCall).
+	void DispatchToWatchers(
+		const FBFDataObjectKey& Key, UBFBaseDataObject* ChangedObject, uint16 Flags, const FBFWatchLookup& Found, bool bMergingRepeats = false);
+	// The record repeats the last call made, of a subscription that merges repeats, in this flush pass.
+	bool IsLastMergedCall(const FBFChangeDispatchRecord& Record) const;
+	// A dispatch of the object found so would be the last merged walk again: each of its entries
+	// changing nothing, but for the one call it repeats. It may then be left out as a whole.
+	bool RepeatsLastMergedWalk(const FBFWatchLookup& Found, uint16 Flags);
 	void Deliver(const FBFChangeDispatchRecord& Record);
 	// Deliver for a subscription found just before, with nothing run since; a member callback is
 	// handed KnownLifetime when given, else the lifetime resolved now.
@@ -259,6 +267,38 @@ private:
 	uint64 LookUpRevision = 0;
 	// The numbers of the shapes kept look-ups carry, cleared with each new revision.
 	FBFWatchListShapes ListShapes;
+
+	// Every callback the broker called so far, and the flush passes begun.
+	uint64 NumDeliveries = 0;
+	uint64 NumFlushPasses = 0;
+	// The last call of a subscription that merges repeats made by a flush pass, while it is the last
+	// call made, and the walk that made it when every other entry of its list changed nothing.
+	struct FMergedCall
+	{
+		uint64 Pass = 0;
+		uint64 Deliveries = 0;
+		FGuid SubscriptionId;
+		FGuid TargetId;
+		const UBFBaseDataObject* Target = nullptr;
+		bool bWalkRepeatable = false;
+		// Of the walk: its list's shape and the conditions its memo answers hold under.
+		uint32 Shape = 0;
+		uint16 Flags = 0;
+		const FBFEventContext* Context = nullptr;
+		uint64 QueueRevision = 0;
+		uint64 LookUpRevision = 0;
+		uint64 MemoEpoch = 0;
+		uint64 PassedPlaces = 0;
+		std::size_t NumEntries = 0;
+		// The entry that made the call.
+		std::size_t Place = 0;
+		const FBFTargetRecord* Record = nullptr;
+		int32 Generation = 0;
+		uint32 SubscriptionNumber = 0;
+		uint16 Mask = 0;
+		const FBFDataObjectChangeSubscription* Subscription = nullptr;
+	};
+	FMergedCall LastMergedCall;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

@@ -10,6 +10,10 @@ TAutoConsoleVariable<bool>& CVarCoalesceDispatch = *new TAutoConsoleVariable<boo
 	"Let the change broker reuse what it found about a watcher for the next changed objects while nothing it depends on changed",
 	ECVF_SetByConsole);
 
+TAutoConsoleVariable<bool>& CVarMergeRepeats = *new TAutoConsoleVariable<bool>("bf.Broker.MergeRepeats", true,
+	"Let a flush call a subscription that merges repeats once for a run of changes that would call it again and again for one target",
+	ECVF_SetByConsole);
+
 // Game thread only, as the collector.
 uint64 Collections = 0;
 }
@@ -17,6 +21,11 @@ uint64 Collections = 0;
 bool BFDispatchMemo::IsOn()
 {
 	return CVarCoalesceDispatch.GetValueOnGameThread();
+}
+
+bool BFDispatchMemo::IsMergingRepeats()
+{
+	return CVarMergeRepeats.GetValueOnGameThread();
 }
 
 uint64 BFDispatchMemo::NumCollections()

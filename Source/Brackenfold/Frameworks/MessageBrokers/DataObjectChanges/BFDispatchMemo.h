@@ -32,6 +32,8 @@ namespace BFDispatchMemo
 {
 // bf.Broker.CoalesceDispatch.
 bool IsOn();
+// bf.Broker.MergeRepeats: whether a flush merges the repeated calls of subscriptions that allow it.
+bool IsMergingRepeats();
 // Garbage collections finished so far in this process.
 uint64 NumCollections();
 }
@@ -116,6 +118,8 @@ public:
 		}
 	}
 	void Forget() { ++Epoch; }
+	// Changes whenever every answer is dropped.
+	uint64 GetEpoch() const { return Epoch; }
 
 	// The facts of the subscription of that id and hash: Subscription null when not found yet. Each
 	// hash has two places, so two subscriptions met in turn do not keep pushing each other out.

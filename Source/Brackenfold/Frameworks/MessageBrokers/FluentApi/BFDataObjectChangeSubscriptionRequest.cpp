@@ -70,6 +70,12 @@ FBFDataObjectChangeSubscriptionRequest& FBFDataObjectChangeSubscriptionRequest::
 	return *this;
 }
 
+FBFDataObjectChangeSubscriptionRequest& FBFDataObjectChangeSubscriptionRequest::MergeRepeats()
+{
+	bMergeRepeats = 1;
+	return *this;
+}
+
 FBFDataObjectChangeSubscriptionRequest& FBFDataObjectChangeSubscriptionRequest::SetCallback(FTargetCallback Callback)
 {
 	TargetCallback = std::move(Callback);

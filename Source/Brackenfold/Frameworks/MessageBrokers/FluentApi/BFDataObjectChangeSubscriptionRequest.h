@@ -53,6 +53,7 @@ struct FBFDataObjectChangeSubscriptionRequest
 	uint8 Priority = 2;
 	uint8 bDeferToEventEnd = 1;
 	uint8 bOncePerAction = 0;
+	uint8 bMergeRepeats = 0;
 	uint8 bLifetimeIsDataObject = 0;
 	TWeakObjectPtr<UObject> Lifetime;
 	FBFDataObjectKey LifetimeKey;
@@ -86,6 +87,10 @@ struct FBFDataObjectChangeSubscriptionRequest
 	// For a deferred callback that does not look at its target: while one of its calls waits for the
 	// end of the event context, changes of other targets queue no further call.
 	FBFDataObjectChangeSubscriptionRequest& HearOncePerAction();
+	// For a callback heard at once that a repeat of its last call would change nothing for: within
+	// one flush, a call for the target it was just called with, no other callback having run since,
+	// is not made again (the nodes of one line then reach a watcher of the line once, not per node).
+	FBFDataObjectChangeSubscriptionRequest& MergeRepeats();
 
 	// A method of the lifetime object's class, called with the lifetime object and the target (a
 	// target of another class than the method takes is not delivered).

@@ -1,0 +1,230 @@
+// A subscription that merges repeats is called once for a run of changes of one flush that would call
+// it for the same target with no other callback between (bf.Broker.MergeRepeats); every other watcher
+// hears what it heard node by node. These tests move random nodes of random lines, in random orders,
+// with the merging on and off, and compare every callback heard, in order, against the node-by-node
+// record with those repeats taken out.
+#include "Platform/Object/ObjectGlobals.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
+
+#include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
+#include "tests/Source/Brackenfold/Events/Support/EventsTestProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr uint16 Geometry = ToMask(EBFDataObjectChangeFlags::Geometry);
+constexpr uint16 Shape = ToMask(EBFDataObjectChangeFlags::Shape);
+
+enum class EWatched
+{
+	Nodes,
+	Lines,
+	// Everything below the project: a node's change reaches its line's entry too.
+	Anything,
+};
+
+struct FWatcherKind
+{
+	const char* Tag;
+	EWatched Watched;
+	uint16 Mask;
+	bool bDeferred;
+	bool bMerge;
+	uint8 Priority = 2;
+	bool bOncePerAction = false;
+	// Held by a lifetime that is not a data object.
+	bool bWeakLifetime = false;
+};
+
+struct FHeard
+{
+	std::string Entry;
+	// Merged repeats are taken out of the node-by-node record only within one flush.
+	int32 Flush = 0;
+	bool bMerges = false;
+};
+
+// Random moves of random selections on lines of 6 nodes: each a batch in its own action.
+std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed, bool bMerge)
+{
+	const FScopedConsoleVariable Merge("bf.Broker.MergeRepeats", bMerge ? "1" : "0");
+	FBFEventsTestProject Test;
+	UBFDataObjectChangeBroker* Broker = Test.Broker();
+	UBFTestProject* Project = Test.Project();
+	std::map<const UBFBaseDataObject*, std::string> Names;
+	std::vector<UBFTestPolyLine*> Lines;
+	for (int32 Line = 0; Line < 5; ++Line)
+	{
+		Lines.push_back(Test.AddPolyLine(6));
+		Names[Lines.back()] = "line" + std::to_string(Line);
+		for (std::size_t Node = 0; Node < Lines.back()->Nodes.size(); ++Node)
+		{
+			Names[Lines.back()->Nodes[Node]] = Names[Lines.back()] + ".node" + std::to_string(Node);
+		}
+	}
+
+	std::vector<FHeard> Heard;
+	int32 Flush = 0;
+	UBFTestListener* Listener = NewObject<UBFTestListener>();
+	Listener->AddToRoot();
+	for (std::size_t Index = 0; Index < Kinds.size(); ++Index)
+	{
+		const FWatcherKind& Kind = Kinds[Index];
+		FBFDataObjectChangeSubscriptionRequest& Request =
+			Kind.bWeakLifetime ? Broker->Subscribe(Listener, TestKey(100 + static_cast<uint32>(Index))).WithDescendantFilter(Project)
+							   : Broker->Subscribe(Project, TestKey(100 + static_cast<uint32>(Index))).WithFilter();
+		if (Kind.Watched == EWatched::Nodes)
+		{
+			Request.WithClassFilter<UBFTestNode>();
+		}
+		else if (Kind.Watched == EWatched::Lines)
+		{
+			Request.WithClassFilter<UBFTestPolyLine>();
+		}
+		Request.OnChangeTypes(Kind.Mask).WithPriority(Kind.Priority).SetDeferToEventEnd(Kind.bDeferred);
+		if (Kind.bOncePerAction)
+		{
+			Request.HearOncePerAction();
+		}
+		if (Kind.bMerge)
+		{
+			Request.MergeRepeats();
+		}
+		Request
+			.SetCallback([&Heard, &Names, &Flush, &Kind](UBFBaseDataObject* Target) {
+				Heard.push_back(FHeard{std::string(Kind.Tag) + " " + Names[Target], Flush, Kind.bMerge});
+			})
+			.Done();
+	}
+	Broker->RequestSnapshotUpdate();
+
+	std::mt19937 Random(Seed);
+	for (int32 Move = 0; Move < 12; ++Move)
+	{
+		// The nodes of some lines, some of each, in line order or shuffled; now and then a node twice
+		// in a row, a line itself, or a shape change.
+		std::vector<UBFBaseDataObject*> Moved;
+		for (UBFTestPolyLine* Line : Lines)
+		{
+			if (Random() % 3 == 0)
+			{
+				continue;
+			}
+			for (UBFTestNode* Node : Line->Nodes)
+			{
+				if (Random() % 4 != 0)
+				{
+					Moved.push_back(Node);
+					if (Random() % 8 == 0)
+					{
+						Moved.push_back(Node);
+					}
+				}
+			}
+			if (Random() % 4 == 0)
+			{
+				Moved.push_back(Line);
+			}
+		}
+		if (Random() % 3 == 0)
+		{
+			std::shuffle(Moved.begin(), Moved.end(), Random);
+		}
+		const uint16 Flags = Random() % 5 == 0 ? Shape : Geometry;
+		const bool bInAction = Random() % 6 != 0;
+		{
+			std::unique_ptr<FBFEventContext> Action = bInAction ? std::make_unique<FBFEventContext>("Moving") : nullptr;
+			{
+				++Flush;
+				const FBFChangeBrokerBatchScope Batch(Broker);
+				for (UBFBaseDataObject* Object : Moved)
+				{
+					Broker->PublishChange(Object, Flags);
+				}
+			}
+			// What the end of the action calls is no part of the flush.
+			++Flush;
+		}
+		++Flush;
+	}
+	Listener->RemoveFromRoot();
+	return Heard;
+}
+
+// The node-by-node record without the calls that repeat the one just before in the same flush, of a
+// subscription that merges repeats.
+std::vector<std::string> WithoutMergedRepeats(const std::vector<FHeard>& NodeByNode)
+{
+	std::vector<std::string> Kept;
+	for (std::size_t Index = 0; Index < NodeByNode.size(); ++Index)
+	{
+		const FHeard& Call = NodeByNode[Index];
+		const bool bRepeat = Index > 0 && Call.bMerges && NodeByNode[Index - 1].Entry == Call.Entry && NodeByNode[Index - 1].Flush == Call.Flush;
+		if (!bRepeat)
+		{
+			Kept.push_back(Call.Entry);
+		}
+	}
+	return Kept;
+}
+
+std::vector<std::string> Entries(const std::vector<FHeard>& Heard)
+{
+	std::vector<std::string> Result;
+	for (const FHeard& Call : Heard)
+	{
+		Result.push_back(Call.Entry);
+	}
+	return Result;
+}
+}
+
+TEST(ChangeBrokerMergedRepeats, RandomMovesHearTheNodeByNodeCallsWithOnlyTheMergedRepeatsTakenOut)
+{
+	const FWatcherKind LinesMerged{"lines-merged", EWatched::Lines, Geometry | Shape, false, true};
+	const FWatcherKind DeferredAll{"deferred", EWatched::Anything, Geometry, true, false};
+	const FWatcherKind OncePerAction{"once", EWatched::Anything, Geometry | Shape, true, false, 2, true};
+	const FWatcherKind LinesLater{"lines-later", EWatched::Lines, Geometry | Shape, true, false, 0};
+	struct FRow
+	{
+		const char* Name;
+		std::vector<FWatcherKind> Watchers;
+		// The moves are sure to merge some calls (else only the comparison is asked for).
+		bool bMerges;
+	};
+	const std::vector<FRow> Rows = {
+		{"a merging watcher of lines among deferred ones, as the key plan's",
+			{OncePerAction, LinesMerged, LinesLater, DeferredAll}, true},
+		{"a merging watcher of lines alone", {LinesMerged}, true},
+		{"one of a lower priority", {{"lines-merged-1", EWatched::Lines, Geometry, false, true, 1}, DeferredAll}, true},
+		{"one held by a lifetime that is not a data object", {{"weak-merged", EWatched::Anything, Geometry, false, true, 2, false, true}}, true},
+		{"a watcher of each node at once between its calls",
+			{LinesMerged, {"nodes-now", EWatched::Nodes, Geometry | Shape, false, false}, DeferredAll}, false},
+		{"two merging watchers of lines in turn", {LinesMerged, {"lines-merged-too", EWatched::Lines, Geometry, false, true, 1}}, false},
+		{"a merging watcher of nodes, whose target is the changed node", {{"nodes-merged", EWatched::Nodes, Geometry, false, true}}, true},
+		{"a watcher of lines at once that does not merge", {{"lines-now", EWatched::Lines, Geometry, false, false}, OncePerAction}, false},
+	};
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Name);
+		bool bMerged = false;
+		for (uint32 Seed = 1; Seed <= 6; ++Seed)
+		{
+			SCOPED_TRACE("seed " + std::to_string(Seed));
+			const std::vector<FHeard> NodeByNode = RunMoves(Row.Watchers, Seed, /*bMerge=*/false);
+			const std::vector<std::string> Expected = WithoutMergedRepeats(NodeByNode);
+			EXPECT_EQ(Entries(RunMoves(Row.Watchers, Seed, /*bMerge=*/true)), Expected);
+			bMerged = bMerged || Expected.size() < NodeByNode.size();
+		}
+		EXPECT_TRUE(bMerged || !Row.bMerges) << "the moves merge what the row is meant to show";
+	}
+}
