@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -97,20 +98,17 @@ protected:
 		{
 			const int32 Kind = Pick(Random);
 			const FVector2D Start(Coordinate(Random), Coordinate(Random));
+			// Kinds below 10 keep their single node.
 			std::vector<FVector2D> Points = {Start};
-			if (Kind < 10)
-			{
-				// A single node.
-			}
-			else if (Kind < 20)
+			if (Kind >= 10 && Kind < 20)
 			{
 				Points = {{0.0, Start.Y}, {Case.Size, Start.Y}};
 			}
-			else if (Kind < 25)
+			else if (Kind >= 20 && Kind < 25)
 			{
 				Points = {{Case.Size / 2, 0.0}, {Case.Size / 2, Start.Y}};
 			}
-			else
+			else if (Kind >= 25)
 			{
 				for (int32 Node = 0; Node < 1 + Kind % 3; ++Node)
 				{
