@@ -8,7 +8,8 @@
 // runs and each stage's fastest (a loaded machine slows single runs, never speeds them), and for
 // the larger sizes their ratios to the smallest one's (linear work: about the bays' ratio, 4 and
 // 10.2), in the counters and, stage by stage, in the label; growth_per_decade is the largest
-// size's ratio brought to ten times the bays. And the take-down links stage alone on the corridor building at
+// size's ratio brought to ten times the bays; the building's gravity hash alone on the same
+// offices, the same way. And the take-down links stage alone on the corridor building at
 // 10^2 and 10^3 polylines, in the stage's own time, with its ratio to the size one decade down.
 #include "Source/Brackenfold/Frameworks/Localhub/BFLocalhubUpdateQueue.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFGravityPipelineManager.h"
@@ -189,6 +190,42 @@ namespace
 		}
 		State.SetLabel(Label);
 	}
+	// The building's gravity hash alone, on the three offices in turn in every iteration: each
+	// size's fastest and its ratio to the smallest. The iteration's time is the largest size's.
+	void BM_OfficeGravityHash(benchmark::State& State)
+	{
+		std::vector<OfficeFloorBench::FOfficeBuilding*> Offices;
+		for (const auto& [BaysX, BaysY] : OfficeSizes)
+		{
+			Offices.push_back(&OfficeFloorBench::GetOffice(BaysX, BaysY));
+		}
+		std::array<double, OfficeSizes.size()> Fastest{};
+		bool bFirst = true;
+		for (auto _ : State)
+		{
+			double Seconds = 0.0;
+			for (std::size_t Size = 0; Size < OfficeSizes.size(); ++Size)
+			{
+				const auto Start = std::chrono::steady_clock::now();
+				Offices[Size]->Building->UpdateGravityHash();
+				Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+				Fastest[Size] = bFirst ? Seconds : std::min(Fastest[Size], Seconds);
+			}
+			State.SetIterationTime(Seconds);
+			bFirst = false;
+		}
+		for (std::size_t Size = 0; Size < OfficeSizes.size(); ++Size)
+		{
+			const std::string Name = SizeName(OfficeSizes[Size]);
+			State.counters["ms_" + Name] = 1000.0 * Fastest[Size];
+			if (Size > 0)
+			{
+				State.counters["ratio_" + Name] = Fastest[Size] / Fastest.front();
+			}
+		}
+	}
+	BENCHMARK(BM_OfficeGravityHash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 	// Seconds of the take-down links stage per run, by polylines.
 	std::map<int64, double> TakedownSeconds;
 
