@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -75,14 +76,24 @@ namespace
 	// The office sizes in bays, smallest first: 51 x 30 m, four times and about ten times the floor.
 	constexpr std::array<std::pair<int32, int32>, 3> OfficeSizes = {{{17, 10}, {34, 20}, {54, 32}}};
 
-	// The fastest run of one office size, and each stage's fastest over the same runs.
+	// The fastest complete run of one office size, and each stage's fastest over the same runs. A
+	// run that a stage ended (an allocation refused under the benchmarks' memory limit) skips the
+	// stages after it and does not count.
 	struct FOfficeMinima
 	{
 		double Run = 0.0;
 		std::map<std::string, double> Stages;
+		int32 Complete = 0;
+		int32 Ended = 0;
 
-		void Take(double Seconds, const std::map<std::string, double>& StageSeconds, bool bFirst)
+		void Take(double Seconds, const std::map<std::string, double>& StageSeconds)
 		{
+			if (std::any_of(StageSeconds.begin(), StageSeconds.end(), [](const auto& Entry) { return Entry.second <= 0.0; }))
+			{
+				++Ended;
+				return;
+			}
+			const bool bFirst = Complete++ == 0;
 			Run = bFirst ? Seconds : std::min(Run, Seconds);
 			for (const auto& [Stage, Taken] : StageSeconds)
 			{
@@ -136,7 +147,6 @@ namespace
 		}
 		FStageClock Stages;
 		std::array<FOfficeMinima, OfficeSizes.size()> Minima;
-		bool bFirst = true;
 		for (auto _ : State)
 		{
 			double Seconds = 0.0;
@@ -144,11 +154,21 @@ namespace
 			{
 				std::map<std::string, double> StageSeconds;
 				Seconds = RunOffice(*Offices[Size], *Pipelines[Size], Stages, StageSeconds);
-				Minima[Size].Take(Seconds, StageSeconds, bFirst);
+				Minima[Size].Take(Seconds, StageSeconds);
 			}
 			State.SetIterationTime(Seconds);
-			bFirst = false;
 		}
+		int32 Ended = 0;
+		for (const FOfficeMinima& Size : Minima)
+		{
+			if (Size.Complete == 0)
+			{
+				State.SkipWithError("no complete run of an office size");
+				return;
+			}
+			Ended += Size.Ended;
+		}
+		State.counters["ended_runs"] = static_cast<double>(Ended);
 		const FOfficeMinima& Smallest = Minima.front();
 		std::string Label;
 		for (std::size_t Size = 0; Size < OfficeSizes.size(); ++Size)
