@@ -177,7 +177,6 @@ std::vector<FBFSpatialCacheElement> FBFSpatialCache::GatherElements(const FBFSpa
 	Settings.ExcludeMask = IgnoredBySpatialQuery;
 	Settings.bWorldTransforms = true;
 	std::vector<FBFSpatialCacheElement> Result;
-	Result.reserve(BFSpatialGraph::CountMatches(Graph, Settings));
 	BFSpatialGraph::CollectMatches(Graph, Settings, [&Result](int32, std::vector<FBFSpatialCacheResult>& Kept) {
 		for (const FBFSpatialCacheResult& Record : Kept)
 		{
