@@ -124,6 +124,36 @@ namespace
 			Element.Transform.SetTranslation(Translation);
 		}
 	}
+
+	// The box of the elements' end points at their elevations; the zero box when there are none.
+	FBox ElementBounds(const std::vector<FBFSpatialCacheElement>& InElements)
+	{
+		FBox Bounds;
+		for (const FBFSpatialCacheElement& Element : InElements)
+		{
+			const double Z = Element.GetElevation();
+			Bounds += FVector(Element.Start.X, Element.Start.Y, Z);
+			Bounds += FVector(Element.End.X, Element.End.Y, Z);
+		}
+		return Bounds;
+	}
+
+	// An element's box and its index in the gathered list: all a tree needs to file it.
+	struct FIndexedBox
+	{
+		FBoxCenterAndExtent Box;
+		int32 Index = 0;
+	};
+
+	// The element tree's own rules, over boxes.
+	struct FIndexedBoxSemantics
+	{
+		static constexpr int32 MaxElementsPerLeaf = FBFSpatialCacheElementSemantics::MaxElementsPerLeaf;
+		static constexpr int32 MaxNodeDepth = FBFSpatialCacheElementSemantics::MaxNodeDepth;
+		static constexpr int32 LoosenessDenominator = FBFSpatialCacheElementSemantics::LoosenessDenominator;
+
+		static const FBoxCenterAndExtent& GetBoundingBox(const FIndexedBox& Element) { return Element.Box; }
+	};
 } // namespace
 
 FBFSpatialCache::FBFSpatialCache(IBFHasSpatialData* InSpatialData)
@@ -147,7 +177,6 @@ std::vector<FBFSpatialCacheElement> FBFSpatialCache::GatherElements(const FBFSpa
 	Settings.ExcludeMask = IgnoredBySpatialQuery;
 	Settings.bWorldTransforms = true;
 	std::vector<FBFSpatialCacheElement> Result;
-	Result.reserve(BFSpatialGraph::CountMatches(Graph, Settings));
 	BFSpatialGraph::CollectMatches(Graph, Settings, [&Result](int32, std::vector<FBFSpatialCacheResult>& Kept) {
 		for (const FBFSpatialCacheResult& Record : Kept)
 		{
@@ -168,18 +197,25 @@ std::vector<FBFSpatialCacheElement> FBFSpatialCache::GatherElements(const FBFSpa
 
 std::shared_ptr<FBFSpatialCacheElementTree> FBFSpatialCache::BuildElementTree(const std::vector<FBFSpatialCacheElement>& InElements)
 {
-	// The zero box when there are no elements.
-	FBox Bounds;
-	for (const FBFSpatialCacheElement& Element : InElements)
-	{
-		const double Z = Element.GetElevation();
-		Bounds += FVector(Element.Start.X, Element.Start.Y, Z);
-		Bounds += FVector(Element.End.X, Element.End.Y, Z);
-	}
+	const FBox Bounds = ElementBounds(InElements);
 	auto Tree = std::make_shared<FBFSpatialCacheElementTree>(Bounds.GetCenter(), Bounds.GetExtent().GetMax());
 	for (const FBFSpatialCacheElement& Element : InElements)
 	{
 		Tree->AddElement(Element);
 	}
 	return Tree;
+}
+
+std::vector<int32> FBFSpatialCache::WalkOrder(const std::vector<FBFSpatialCacheElement>& InElements)
+{
+	const FBox Bounds = ElementBounds(InElements);
+	TOctree2<FIndexedBox, FIndexedBoxSemantics> Tree(Bounds.GetCenter(), Bounds.GetExtent().GetMax());
+	for (std::size_t Index = 0; Index < InElements.size(); ++Index)
+	{
+		Tree.AddElement(FIndexedBox{InElements[Index].GetBox(), static_cast<int32>(Index)});
+	}
+	std::vector<int32> Order;
+	Order.reserve(InElements.size());
+	Tree.FindAllElements([&Order](const FIndexedBox& Element) { Order.push_back(Element.Index); });
+	return Order;
 }

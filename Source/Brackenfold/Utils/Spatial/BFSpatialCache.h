@@ -30,6 +30,9 @@ public:
 	static std::vector<FBFSpatialCacheElement> GatherElements(const FBFSpatialGraph& Graph, bool bRaiseTopOfLevel);
 	// A tree over the elements: a cube on the box of their end points with its largest half-extent.
 	static std::shared_ptr<FBFSpatialCacheElementTree> BuildElementTree(const std::vector<FBFSpatialCacheElement>& InElements);
+	// The indices of the elements in the order a walk of the tree BuildElementTree makes over them
+	// meets them, found without copying the elements into a tree.
+	static std::vector<int32> WalkOrder(const std::vector<FBFSpatialCacheElement>& InElements);
 
 	IBFHasSpatialData* GetSpatialData() const;
 
