@@ -43,13 +43,18 @@ void UBFProjectData::RegisterCreatedObject(UBFBaseDataObject* Object)
 	}
 	// The first registration wins while its object lives; an entry whose object is gone gives way.
 	const uint32 GuidHash = GetTypeHash(Guid);
-	if (const FRegistryEntry* Existing = Registry.FindByHash(GuidHash, Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
+	if (FRegistryEntry* Existing = Registry.FindByHash(GuidHash, Guid); Existing != nullptr && !Existing->Object.IsStale(/*bIncludingGarbage=*/false))
 	{
-		// Nothing changes here, but the object may have been linked anew where the broker looks.
-		LogRegistryChange(Object, EBFRegistryChangeKind::Registered, /*bCounts=*/false);
+		// Nothing changes here, but the object may have been linked anew where the broker looks;
+		// the log names each object once.
+		if (Existing->LoggedIn != RegistryLogSerial || Existing->Object.Get(/*bEvenIfGarbage=*/true) != Object)
+		{
+			Existing->LoggedIn = RegistryLogSerial;
+			LogRegistryChange(Object, EBFRegistryChangeKind::Registered, /*bCounts=*/false);
+		}
 		return;
 	}
-	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object), GuidHash});
+	Registry.Add(Guid, FRegistryEntry{Object, PointerHash(Object), GuidHash, RegistryLogSerial});
 	bSignatureValid = false;
 	LogRegistryChange(Object, EBFRegistryChangeKind::Registered);
 	if (IsSlowDanglingCheckOn())
@@ -129,7 +134,7 @@ void UBFProjectData::LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryCha
 	{
 		return;
 	}
-	if (RegistryChanges.Changes.size() >= FBFRegistryChangeLog::MaxChanges)
+	if (FBFRegistryChangeLog::IsTooLong(RegistryChanges.Changes.size(), static_cast<std::size_t>(NumRegisteredObjects())))
 	{
 		RegistryChanges.Changes.clear();
 		RegistryChanges.bOverflowed = true;
@@ -142,6 +147,7 @@ FBFRegistryChangeLog UBFProjectData::TakeRegistryChanges()
 {
 	FBFRegistryChangeLog Taken = std::move(RegistryChanges);
 	RegistryChanges = FBFRegistryChangeLog();
+	++RegistryLogSerial;
 	return Taken;
 }
 

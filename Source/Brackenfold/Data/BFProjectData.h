@@ -259,6 +259,8 @@ private:
 		uint32 ObjectHash = 0;
 		// Of the GUID, kept so the signature does not hash every GUID again.
 		uint32 GuidHash = 0;
+		// The change log that last named the object (RegistryLogSerial when it was written).
+		uint64 LoggedIn = 0;
 	};
 
 	TMap<FGuid, FRegistryEntry> Registry;
@@ -266,6 +268,8 @@ private:
 	mutable bool bSignatureValid = false;
 	uint64 RegistryGeneration = 0;
 	FBFRegistryChangeLog RegistryChanges;
+	// Counts the logs taken: RegistryChanges is log number RegistryLogSerial.
+	uint64 RegistryLogSerial = 1;
 	// bCounts: the registry itself changed (the generation moves on).
 	void LogRegistryChange(UBFBaseDataObject* Object, EBFRegistryChangeKind Kind, bool bCounts = true);
 	bool bPriorityCheckPending = false;

@@ -28,8 +28,14 @@ struct FBFRegistryChange
 
 struct FBFRegistryChangeLog
 {
-	// A longer log is dropped: whoever reads it then walks the project instead.
+	// A log is dropped once it holds this many changes and more than three for every four objects
+	// registered: whoever reads it then walks the project instead. A batch that adds a part of the
+	// project (a paste) stays logged; one that fills a project from nothing (an open) does not.
 	static constexpr std::size_t MaxChanges = 4096;
+	static bool IsTooLong(std::size_t NumChanges, std::size_t NumRegistered)
+	{
+		return NumChanges >= MaxChanges && 4 * NumChanges > 3 * NumRegistered;
+	}
 
 	std::vector<FBFRegistryChange> Changes;
 	bool bOverflowed = false;

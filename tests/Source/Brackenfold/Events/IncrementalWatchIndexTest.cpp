@@ -200,6 +200,51 @@ namespace
 			}
 		}
 
+		// As a paste or an undo makes them: in one batch, many polylines with nodes under the project,
+		// nodes appended to lines there already and levels to both buildings, while some lines, a node
+		// and a level go. Large enough to be logged beyond the registry log's first bound.
+		std::string LargeBatch()
+		{
+			UBFTestProject* Project = Test.Project();
+			const int32 NumLines = 1200 + static_cast<int32>(Random() % 200);
+			for (int32 Index = 0; Index < NumLines; ++Index)
+			{
+				Test.AddPolyLine(1 + static_cast<int32>(Random() % 4));
+			}
+			for (int32 Index = 0; Index < 40; ++Index)
+			{
+				if (UBFTestPolyLine* Line = PickPolyLine())
+				{
+					Test.AddNode(Line);
+				}
+			}
+			for (UBFTestBuilding* Building : Project->Buildings)
+			{
+				Test.AddLevel(Building);
+			}
+			for (int32 Index = 0, Count = NumLines / 4; Index < Count; ++Index)
+			{
+				if (UBFTestPolyLine* Line = PickPolyLine())
+				{
+					std::erase(Project->PolyLines, Line);
+					Line->MarkForDeletion();
+				}
+			}
+			if (UBFTestPolyLine* Line = PickPolyLine(); Line != nullptr && !Line->Nodes.empty())
+			{
+				UBFTestNode* Node = Line->Nodes.back();
+				Line->Nodes.pop_back();
+				Node->MarkForDeletion();
+			}
+			if (UBFTestBuilding* Building = Project->Buildings[Random() % Project->Buildings.size()]; !Building->Levels.empty())
+			{
+				UBFTestLevel* Level = Building->Levels.front();
+				std::erase(Building->Levels, Level);
+				Level->MarkForDeletion();
+			}
+			return "a large batch of " + std::to_string(NumLines) + " lines";
+		}
+
 		FBFEventsTestProject Test;
 		std::mt19937 Random;
 		bool bInAction = false;
@@ -225,6 +270,8 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		uint32 BatchedSteps;
 		// Each step is one user action (an event context), as the application makes its edits.
 		bool bInActions;
+		// Out of 4 steps, how many are one large batch; the steps are fewer then.
+		uint32 LargeBatchSteps = 0;
 	};
 	const std::vector<FCase> Cases = {
 		{"single edits", 3, 0, false},
@@ -232,6 +279,8 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		{"edits and batches mixed", 7, 2, false},
 		{"single edits in actions", 13, 0, true},
 		{"edits and batches mixed in actions", 11, 2, true},
+		{"large batches among edits", 17, 1, false, 2},
+		{"large batches among edits in actions", 19, 1, true, 2},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -239,7 +288,8 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		Edits.bInAction = Case.bInActions;
 		UBFDataObjectChangeBroker* Broker = Edits.Test.Broker();
 		const int32 MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
-		for (int32 Step = 0; Step < 60; ++Step)
+		int32 LargeBatchesInPlace = 0;
+		for (int32 Step = 0; Step < (Case.LargeBatchSteps > 0 ? 16 : 60); ++Step)
 		{
 			std::string Done;
 			{
@@ -248,7 +298,16 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 				{
 					Action.emplace("Editing");
 				}
-				if (Edits.Random() % 4 < Case.BatchedSteps)
+				if (Case.LargeBatchSteps > 0 && Edits.Random() % 4 < Case.LargeBatchSteps)
+				{
+					const int32 InPlaceBefore = Broker->GetRefreshCounts().InPlace;
+					{
+						const FBFChangeBrokerBatchScope Batch(Broker);
+						Done = Edits.LargeBatch();
+					}
+					LargeBatchesInPlace += Broker->GetRefreshCounts().InPlace > InPlaceBefore ? 1 : 0;
+				}
+				else if (Edits.Random() % 4 < Case.BatchedSteps)
 				{
 					const FBFChangeBrokerBatchScope Batch(Broker);
 					for (uint32 Edit = 0, Count = 2 + Edits.Random() % 4; Edit < Count; ++Edit)
@@ -277,6 +336,8 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		}
 		EXPECT_GT(DescribeSorted(*Broker).size(), 10u) << Case.Name;
 		EXPECT_GT(Broker->GetRefreshCounts().InPlace, 0) << Case.Name;
+		// Once the project has grown, a large batch is followed in place, not by a walk.
+		EXPECT_GT(LargeBatchesInPlace, Case.LargeBatchSteps > 0 ? 1 : -1) << Case.Name;
 		EXPECT_EQ(BFSnapshotRefreshCheck::NumMismatches(), MismatchesBefore)
 			<< Case.Name << ": " << BFSnapshotRefreshCheck::GetLastMismatch();
 		EXPECT_TRUE(Edits.Test.TakeReports().empty()) << Case.Name;

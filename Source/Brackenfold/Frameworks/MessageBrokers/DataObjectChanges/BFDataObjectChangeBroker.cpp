@@ -269,7 +269,7 @@ void UBFDataObjectChangeBroker::AddSnapshotHint(const UBFBaseDataObject* Object,
 	{
 		return;
 	}
-	if (SnapshotHints.size() >= MaxSnapshotHints)
+	if (SnapshotHints.size() >= std::max<std::size_t>(MaxSnapshotHints, static_cast<std::size_t>(Snapshot->Num()) / 4))
 	{
 		// So many places are better found by a walk.
 		SnapshotHints.clear();
@@ -977,8 +977,13 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	{
 		return;
 	}
-	const std::vector<FBFDataObjectKey> Objects = Mode == ERebuildMode::DirtyObjects ? DirtyObjects.Array() : CollectTrackedKeys();
-	if (Objects.empty())
+	std::vector<FBFDataObjectKey> Objects;
+	if (Mode == ERebuildMode::DirtyObjects)
+	{
+		Objects = DirtyObjects.Array();
+	}
+	const std::size_t NumObjects = Mode == ERebuildMode::DirtyObjects ? Objects.size() : static_cast<std::size_t>(TrackedObjects.Num());
+	if (NumObjects == 0)
 	{
 		return;
 	}
@@ -988,7 +993,37 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	std::optional<FBFSubscriptionReach> Reach;
 	if (BFSnapshotRefreshCheck::IsNarrowSubscriptionEvaluationOn())
 	{
-		Reach.emplace(*Project, *Snapshot, ToEvaluate, Objects.size());
+		Reach.emplace(*Project, *Snapshot, ToEvaluate, NumObjects);
+	}
+	if (Mode == ERebuildMode::NewSubscriptions)
+	{
+		// New subscriptions that reach only some objects meet just those, in the order they were tracked.
+		if (Reach.has_value() && Reach->GetBroad().empty())
+		{
+			std::vector<std::pair<uint64, FBFDataObjectKey>> Reached;
+			for (const FGuid& Id : Reach->CollectReachedIds(*Snapshot))
+			{
+				const FBFDataObjectKey Key(Id);
+				if (const uint64* Order = TrackedOrder.Find(Key))
+				{
+					Reached.emplace_back(*Order, Key);
+				}
+			}
+			std::sort(Reached.begin(), Reached.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+			Objects.reserve(Reached.size());
+			for (const auto& [Order, Key] : Reached)
+			{
+				Objects.push_back(Key);
+			}
+		}
+		else
+		{
+			Objects = CollectTrackedKeys();
+		}
+		if (Objects.empty())
+		{
+			return;
+		}
 	}
 	constexpr std::size_t ObjectsPerChunk = 256;
 	const std::size_t NumChunks = (Objects.size() + ObjectsPerChunk - 1) / ObjectsPerChunk;
@@ -1117,7 +1152,7 @@ void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, EReb
 			continue;
 		}
 		const FBFDataObjectKey AncestorKey(AncestorNode->ObjectId);
-		for (const FBFTargetRecord* Record : Index.GetLiveRecordsTargeting(AncestorKey))
+		for (FBFTargetRecord* Record : Index.GetLiveRecordsTargeting(AncestorKey))
 		{
 			const FBFDataObjectChangeSubscription* Subscription = Subscriptions.Find(Record->SubscriptionId);
 			if (Subscription == nullptr || (Subscription->ChangeMask & BFChangeMasks::Hierarchical) == 0
@@ -1125,8 +1160,8 @@ void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, EReb
 			{
 				continue;
 			}
-			OutResults.push_back(
-				FBFWatchResult{Key, AncestorKey, Subscription->Id, static_cast<uint16>(Subscription->ChangeMask & BFChangeMasks::Hierarchical)});
+			OutResults.push_back(FBFWatchResult{
+				Key, AncestorKey, Subscription->Id, static_cast<uint16>(Subscription->ChangeMask & BFChangeMasks::Hierarchical), Record});
 		}
 	}
 }

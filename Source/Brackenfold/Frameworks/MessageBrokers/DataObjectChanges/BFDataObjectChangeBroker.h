@@ -52,7 +52,8 @@ public:
 	static constexpr int32 MaxFlushPasses = 64;
 	// Immediate dispatches nested this deep queue further reports instead of recursing.
 	static constexpr int32 MaxNestedDispatches = 64;
-	// More containers named before one refresh make it walk the project instead.
+	// More containers named before one refresh than this, and than a quarter of the snapshot's
+	// objects, make it walk the project instead.
 	static constexpr std::size_t MaxSnapshotHints = 256;
 	// More registered objects waiting to be found make the next refresh walk the project.
 	static constexpr std::size_t MaxUnfoundRegistrations = 256;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 uint64 BFSnapshotIdentityHash(const UBFBaseDataObject* Object)
@@ -272,6 +273,17 @@ FBFSnapshotNode& FBFProjectSnapshot::AdoptNode(const FBFSnapshotNode& Source)
 {
 	FBFSnapshotNode& Node = NewNodeSlot();
 	Node = Source;
+	Node.Subtree = -1;
+	bMapInWalkOrder = false;
+	NodesById.Add(Node.ObjectId, &Node);
+	NodesByObject.Add(Node.Object, &Node);
+	return Node;
+}
+
+FBFSnapshotNode& FBFProjectSnapshot::AdoptNode(FBFSnapshotNode&& Source)
+{
+	FBFSnapshotNode& Node = NewNodeSlot();
+	Node = std::move(Source);
 	Node.Subtree = -1;
 	bMapInWalkOrder = false;
 	NodesById.Add(Node.ObjectId, &Node);

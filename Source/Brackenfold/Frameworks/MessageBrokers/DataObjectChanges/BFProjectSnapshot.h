@@ -137,6 +137,8 @@ public:
 	std::size_t NumSubtrees() const { return Subtrees.size(); }
 	// Copies Source's node into a new node of this snapshot and returns it.
 	FBFSnapshotNode& AdoptNode(const FBFSnapshotNode& Source);
+	// The same, taking Source's sets (a node of a scratch snapshot, reset before it is read again).
+	FBFSnapshotNode& AdoptNode(FBFSnapshotNode&& Source);
 	// Takes the node out; it stays readable until ReuseReleasedNodes.
 	void ReleaseNode(FBFSnapshotNode& Node);
 	const std::vector<FBFSnapshotNode*>& GetReleasedNodes() const { return Released; }

@@ -20,6 +20,8 @@ namespace
 // Items skipped while seeking an item's nearest made children before the whole container is
 // looked at instead.
 constexpr int32 MaxNeighbourSteps = 64;
+// More items named for one container are planned from all of its references.
+constexpr std::size_t MaxNamedItems = 64;
 // How far apart the labels of children appended to the end of their bin are at most: items are
 // mostly appended, and an even spread would leave each next one a fraction of the room.
 constexpr uint64 AppendedLabelStep = uint64(1) << 20;
@@ -309,7 +311,9 @@ EItemsPlan BFSnapshotRefreshPlan::PlanNamedItems(FBFProjectSnapshot& Snapshot, F
 	{
 		return EItemsPlan::NotFromItems;
 	}
-	const FBFCanvasArray* Canvas = FBFProjectSnapshot::FindCanvasArray(Object);
+	// So many items are found at less cost by one look at every reference than by seeking each
+	// one's neighbours.
+	const FBFCanvasArray* Canvas = Items.size() <= MaxNamedItems ? FBFProjectSnapshot::FindCanvasArray(Object) : nullptr;
 	if (Canvas == nullptr)
 	{
 		return EItemsPlan::NotFromItems;

@@ -37,7 +37,11 @@ bool BFSnapshotRefreshPlan::PlaceLabels(const std::vector<FOrderItem>& Items, ui
 		{
 			return false;
 		}
-		const uint64 Step = std::min((High - Low) / (Count + 1), MaxStep);
+		// The run takes the lower half of its gap where it can: the next run placed above it (the
+		// next append) finds half the room, not a fraction of a step.
+		const uint64 Even = (High - Low) / (Count + 1);
+		const uint64 Half = Even / 2;
+		const uint64 Step = std::min(Half > 0 ? Half : Even, MaxStep);
 		uint64 Label = Low;
 		for (std::size_t Item = Index; Item < End; ++Item)
 		{
@@ -267,35 +271,55 @@ struct FHintedContainer
 	FBFSnapshotNode* Node = nullptr;
 	bool bAllReferences = false;
 	std::vector<FNamedItem> Items;
+	FBFObjectIdentitySet NamedIdentities;
 };
 
-void AddHint(FBFSnapshotNode* Node, const FNamedItem* Item, std::vector<FHintedContainer>& Hinted)
+// The containers named so far, each once: a large batch names thousands of items.
+struct FHintedContainers
 {
-	if (Node == nullptr)
+	std::vector<FHintedContainer> List;
+	TMap<const FBFSnapshotNode*, std::size_t> Positions;
+
+	void Add(FBFSnapshotNode* Node, const FNamedItem* Item)
 	{
-		return;
+		if (Node == nullptr)
+		{
+			return;
+		}
+		std::size_t Position = List.size();
+		if (const std::size_t* Found = Positions.Find(Node))
+		{
+			Position = *Found;
+		}
+		else
+		{
+			Positions.Add(Node, Position);
+			List.push_back(FHintedContainer{Node, false, {}, {}});
+		}
+		FHintedContainer& Container = List[Position];
+		if (Item == nullptr)
+		{
+			Container.bAllReferences = true;
+			return;
+		}
+		bool bAlreadyNamed = false;
+		if (!Container.bAllReferences)
+		{
+			Container.NamedIdentities.Add(Item->Identity, &bAlreadyNamed);
+			if (!bAlreadyNamed)
+			{
+				Container.Items.push_back(*Item);
+			}
+		}
 	}
-	auto Found = std::find_if(Hinted.begin(), Hinted.end(), [Node](const FHintedContainer& Container) { return Container.Node == Node; });
-	if (Found == Hinted.end())
-	{
-		Found = Hinted.insert(Hinted.end(), FHintedContainer{Node, false, {}});
-	}
-	if (Item == nullptr)
-	{
-		Found->bAllReferences = true;
-	}
-	else if (!Found->bAllReferences
-		&& std::none_of(Found->Items.begin(), Found->Items.end(), [Item](const FNamedItem& Named) { return Named.Identity == Item->Identity; }))
-	{
-		Found->Items.push_back(*Item);
-	}
-}
+};
 
 // The containers to look at again: those named, the outers of registered objects and the makers
 // of objects that went. False when an object that went had several referrers.
 bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapshotRefreshHint>& Hints,
 	const std::vector<FBFRegistryChange>& Changes, std::vector<FHintedContainer>& OutHinted)
 {
+	FHintedContainers Hinted;
 	for (const FBFSnapshotRefreshHint& Hint : Hints)
 	{
 		if (Hint.Container == nullptr)
@@ -303,7 +327,7 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapsh
 			continue;
 		}
 		const FNamedItem Item{Hint.Item, const_cast<UBFBaseDataObject*>(Hint.Item)};
-		AddHint(Snapshot.FindMutableNode(Hint.Container), Hint.Item != nullptr ? &Item : nullptr, OutHinted);
+		Hinted.Add(Snapshot.FindMutableNode(Hint.Container), Hint.Item != nullptr ? &Item : nullptr);
 	}
 	for (const FBFRegistryChange& Change : Changes)
 	{
@@ -313,7 +337,7 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapsh
 			if (const UBFBaseDataObject* Outer = Object ? Cast<UBFBaseDataObject>(Object->GetOuter()) : nullptr)
 			{
 				const FNamedItem Item{Object, Change.Object.Get()};
-				AddHint(Snapshot.FindMutableNode(Outer), &Item, OutHinted);
+				Hinted.Add(Snapshot.FindMutableNode(Outer), &Item);
 			}
 			continue;
 		}
@@ -327,8 +351,9 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapsh
 			return false;
 		}
 		const FNamedItem Item{Node->Object, Node->WeakObject.Get()};
-		AddHint(Snapshot.FindMutableNode(Node->Maker), &Item, OutHinted);
+		Hinted.Add(Snapshot.FindMutableNode(Node->Maker), &Item);
 	}
+	OutHinted = std::move(Hinted.List);
 	std::sort(OutHinted.begin(), OutHinted.end(),
 		[](const FHintedContainer& A, const FHintedContainer& B) { return A.Node->Position < B.Node->Position; });
 	return true;
@@ -427,12 +452,13 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 		for (const std::size_t Subtree : Plan.NewSubtrees)
 		{
 			const std::vector<FBFSnapshotNode*>& Nodes = Scratch.GetSubtree(Subtree);
-			for (const FBFSnapshotNode* Node : Nodes)
+			for (FBFSnapshotNode* Node : Nodes)
 			{
-				Added.push_back(&Snapshot.AdoptNode(*Node));
+				const UBFBaseDataObject* Object = Node->Object;
+				Added.push_back(&Snapshot.AdoptNode(std::move(*Node)));
 				for (FBFSnapshotNode* Above : Plan.Receivers)
 				{
-					FBFProjectSnapshot::AddToSet(Above->Descendants, Above->DescendantsHash, Node->Object);
+					FBFProjectSnapshot::AddToSet(Above->Descendants, Above->DescendantsHash, Object);
 				}
 			}
 			FBFProjectSnapshot::AddToSet(Container.Children, Container.ChildrenHash, Nodes.front()->Object);

@@ -44,9 +44,9 @@ struct FNamedItem
 	UBFBaseDataObject* Live = nullptr;
 };
 
-// Spreads each run of new labels evenly over the gap between the stretches around it, no more than
-// MaxStep apart from the lower stretch on; false when a gap is too small or a run has no stretch on
-// one side.
+// Spreads each run of new labels evenly over the lower half of the gap between the stretches around
+// it (over all of it when the half is too small), no more than MaxStep apart from the lower stretch
+// on; false when a gap is too small or a run has no stretch on one side.
 bool PlaceLabels(const std::vector<FOrderItem>& Items, uint64 MaxStep = ~uint64(0));
 // The labels of a subtree walked on its own, but its root's entry, in the order they were given.
 std::vector<uint64*> SubtreeLabels(const std::vector<FBFSnapshotNode*>& Subtree);

@@ -54,7 +54,17 @@ uint32 FBFSubscriptionIndex::FindSubscriptionNumber(const FGuid& SubscriptionId)
 
 void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults)
 {
-	const auto Grown = [NumResults](int32 Num) { return static_cast<int32>(std::min<std::size_t>(static_cast<std::size_t>(Num) + NumResults, 1u << 30)); };
+	// A rebuild small beside the tables lets them grow as they do.
+	if (NumResults * 4 < static_cast<std::size_t>(WatchEntries.Num()))
+	{
+		return;
+	}
+	// Grown at least twofold, so that batch after batch does not move them each time.
+	const auto Grown = [NumResults](int32 Num) {
+		const std::size_t Held = static_cast<std::size_t>(Num);
+		return static_cast<int32>(std::min<std::size_t>(std::max(Held + NumResults, 2 * Held), 1u << 30));
+	};
+	LastWatchers = nullptr;
 	Bindings.Reserve(Grown(Bindings.Num()));
 	WatchEntries.Reserve(Grown(WatchEntries.Num()));
 	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num()));
@@ -63,7 +73,9 @@ void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults)
 
 void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 {
-	FBFTargetRecord* Record = FindOrCreateRecord(Result.Target, Result.SubscriptionId);
+	// A record found by the evaluation stays live through the merges: they only add references.
+	FBFTargetRecord* Record = Result.Record != nullptr && Result.Record->RefCount > 0 ? Result.Record
+																					  : FindOrCreateRecord(Result.Target, Result.SubscriptionId);
 	LastMerged = Record;
 	const FRecordEntry Entry{Record, Record->Generation};
 	const FSubscriptionWatch Watch{Result.SubscriptionId, Record->SubscriptionHash, Result.Watched};
@@ -85,11 +97,17 @@ void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 	Watcher.Generation = Record->Generation;
 	Watcher.Mask = Result.Mask;
 	Watcher.bTargetIsWatched = Result.Target == Result.Watched ? 1 : 0;
-	Watchers.FindOrAdd(Result.Watched).push_back(Watcher);
+	if (LastWatchers == nullptr || !(LastWatched == Result.Watched))
+	{
+		LastWatchers = &Watchers.FindOrAdd(Result.Watched);
+		LastWatched = Result.Watched;
+	}
+	LastWatchers->push_back(Watcher);
 }
 
 void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List, std::size_t Position)
 {
+	LastWatchers = nullptr;
 	const FBFWatcher Watcher = List[Position];
 	List[Position] = List.back();
 	List.pop_back();
@@ -148,9 +166,9 @@ const std::vector<FBFWatcher>* FBFSubscriptionIndex::FindWatchers(const FBFDataO
 	return Watchers.Find(Watched);
 }
 
-std::vector<const FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const
+std::vector<FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const
 {
-	std::vector<const FBFTargetRecord*> Live;
+	std::vector<FBFTargetRecord*> Live;
 	if (const std::vector<FRecordEntry>* Entries = RecordsByTarget.Find(Target))
 	{
 		for (const FRecordEntry& Entry : *Entries)
@@ -205,6 +223,7 @@ void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, uint32 
 
 void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Objects)
 {
+	LastWatchers = nullptr;
 	// Per subscription, the (watched, record) pairs to drop and the watched objects whose stale
 	// entries go with them.
 	struct FDropped
@@ -285,6 +304,7 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 
 void FBFSubscriptionIndex::RemoveSubscriptions(const std::vector<FGuid>& SubscriptionIds)
 {
+	LastWatchers = nullptr;
 	for (const FGuid& SubscriptionId : SubscriptionIds)
 	{
 		FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);

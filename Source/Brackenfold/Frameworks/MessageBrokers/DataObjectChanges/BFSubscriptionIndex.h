@@ -56,6 +56,9 @@ struct FBFWatchResult
 	FBFDataObjectKey Target;
 	FGuid SubscriptionId;
 	uint16 Mask = 0;
+	// The live record of Target and SubscriptionId when the evaluation found it (an ancestor's), so
+	// the merge need not look it up; null otherwise.
+	FBFTargetRecord* Record = nullptr;
 };
 
 struct FBFTargetBinding
@@ -97,7 +100,11 @@ public:
 	// The watchers of an object, or null.
 	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
 	const std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched) const;
-	void RemoveWatcherList(const FBFDataObjectKey& Watched) { Watchers.Remove(Watched); }
+	void RemoveWatcherList(const FBFDataObjectKey& Watched)
+	{
+		LastWatchers = nullptr;
+		Watchers.Remove(Watched);
+	}
 	// Takes the entry at Position out of Watched's list (found before), as if it had never been
 	// merged: its record's reference is released. The last entry takes its place; an emptied list
 	// stays until RemoveWatcherList.
@@ -107,7 +114,7 @@ public:
 	uint32 FindSubscriptionNumber(const FGuid& SubscriptionId) const;
 
 	// The live records whose target is the object.
-	std::vector<const FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
+	std::vector<FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
 
 	void RemoveObjects(const std::vector<FBFDataObjectKey>& Objects);
 	void RemoveSubscriptions(const std::vector<FGuid>& SubscriptionIds);
@@ -162,6 +169,10 @@ private:
 	uint32 LastSubscriptionNumber = 0;
 	// The record the last merge took: the merges of one evaluation mostly share it.
 	FBFTargetRecord* LastMerged = nullptr;
+	// The watcher list the last merge appended to (null once anything else changed the lists):
+	// the merges of one evaluation mostly name one watched object after another.
+	FBFDataObjectKey LastWatched;
+	std::vector<FBFWatcher>* LastWatchers = nullptr;
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;

@@ -95,3 +95,29 @@ void FBFSubscriptionReach::Collect(const UBFBaseDataObject& Object, std::vector<
 		std::sort(OutPositions.begin(), OutPositions.end());
 	}
 }
+
+std::vector<FGuid> FBFSubscriptionReach::CollectReachedIds(const FBFProjectSnapshot& Snapshot) const
+{
+	std::vector<FGuid> Ids;
+	TSet<FGuid> Seen;
+	const auto Add = [&](const FGuid& Id) {
+		bool bAlreadySeen = false;
+		Seen.Add(Id, &bAlreadySeen);
+		if (!bAlreadySeen)
+		{
+			Ids.push_back(Id);
+		}
+	};
+	for (const auto& [Id, Positions] : ByObjectId)
+	{
+		Add(Id);
+	}
+	for (const auto& [Object, Positions] : ByObjectBelow)
+	{
+		if (const FBFSnapshotNode* Node = Snapshot.FindNode(Object))
+		{
+			Add(Node->ObjectId);
+		}
+	}
+	return Ids;
+}

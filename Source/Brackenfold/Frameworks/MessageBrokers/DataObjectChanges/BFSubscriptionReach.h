@@ -30,6 +30,9 @@ public:
 	void Collect(const UBFBaseDataObject& Object, std::vector<int32>& OutPositions) const;
 	// Positions of the subscriptions that may match any object, ascending.
 	const std::vector<int32>& GetBroad() const { return Broad; }
+	// With no broad subscription, the ids of every object some subscription may match (those named,
+	// and those below the roots that have nodes), each once, in no set order.
+	std::vector<FGuid> CollectReachedIds(const FBFProjectSnapshot& Snapshot) const;
 
 private:
 	std::vector<int32> Broad;
