@@ -83,8 +83,9 @@ public:
 	// Unstashes a stashed building, with the report that it was reached while stashed.
 	void EnsureUnstashed();
 	// Unless stashed: CurrentGravityHash is recomputed from the ids of the building's elements that
-	// feed the gravity solution, the spatial cache rebuilt first; LastGravityResultsHash is left to
-	// the gravity run. A building without such elements keeps its hash.
+	// feed the gravity solution, taken in the order a rebuilt spatial cache walks them (the kept
+	// cache is marked for a rebuild, not rebuilt); LastGravityResultsHash is left to the gravity
+	// run. A building without such elements keeps its hash.
 	void UpdateGravityHash();
 	// The form; a stashed building answers the form kept when it was stashed.
 	std::shared_ptr<FJsonObject> GetJSONObject() const override;
