@@ -98,11 +98,6 @@ std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
 	Object->bIsClosed = bIsClosed;
 	Object->PointOrientationIndex = -1;
 	const EBFPolylineRoleType RoleType = RoleComponent != nullptr ? RoleComponent->GetRoleType() : EBFPolylineRoleType::None;
-	if (RoleType == EBFPolylineRoleType::None)
-	{
-		BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::WriteCrdtObject: polyline %s has no role; it is written as a bay without bay data",
-			GetObjectId().ToString().c_str());
-	}
 	Object->Role = ToSchemaRole(RoleType);
 	const UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent.Get());
 	if (Bay != nullptr)
@@ -117,8 +112,22 @@ std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
 		Object->Assembly->Id = FBFGuidUtils::HashString(GetObjectId(), std::string_view("productAssembly"));
 	}
 	// What the polyline does not hold goes back as the document held it: a line without a bay role
-	// keeps the assembly and the point orientation the page gave it, every line its overlay.
-	if (const std::shared_ptr<const BFSchema::polyline> Kept = FBFKeptRecords::FindFor<BFSchema::polyline>(*this))
+	// keeps the assembly and the point orientation the page gave it, every line its overlay, and a
+	// line of a kind no role class stands for (a core) its kind.
+	const std::shared_ptr<const BFSchema::polyline> Kept = FBFKeptRecords::FindFor<BFSchema::polyline>(*this);
+	if (RoleComponent == nullptr)
+	{
+		if (Kept != nullptr)
+		{
+			BFKeptFields::TakeFieldsNotWritten(*Object, *Kept, {"nodes", "isClosed", "priority"});
+		}
+		else
+		{
+			BF_REPORT_FAILED_ASSERTION("UBFPolyLineData::WriteCrdtObject: polyline %s has no role; it is written as a bay without bay data",
+				GetObjectId().ToString().c_str());
+		}
+	}
+	else if (Kept != nullptr)
 	{
 		if (Bay != nullptr)
 		{

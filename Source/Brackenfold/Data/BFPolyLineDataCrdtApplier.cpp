@@ -90,7 +90,9 @@ void UBFPolyLineData::ApplyCrdtRole(const BFSchema::polyline& Object, UBFProject
 	if (RoleComponent == nullptr || RoleComponent->GetRoleType() != Wanted)
 	{
 		const UClass* const* RoleClass = UBFPolylineRole::GetRoleClassMap().Find(Wanted);
-		if (RoleClass == nullptr)
+		// A kind no role class stands for (a core) leaves the line without a role; the writer takes
+		// the kind from the document's record.
+		if (RoleClass == nullptr && RoleComponent == nullptr)
 		{
 			return;
 		}
@@ -98,7 +100,7 @@ void UBFPolyLineData::ApplyCrdtRole(const BFSchema::polyline& Object, UBFProject
 		FBFCanvasArray* Items = FindOwningItems(*this);
 		const bool bListed = Items != nullptr && Items->Remove(this);
 		UBFPolylineRole* Previous = RoleComponent;
-		RoleComponent = Cast<UBFPolylineRole>(Project->CreateAndRegisterObject(*RoleClass, this));
+		RoleComponent = RoleClass != nullptr ? Cast<UBFPolylineRole>(Project->CreateAndRegisterObject(*RoleClass, this)) : nullptr;
 		if (Previous != nullptr)
 		{
 			Project->UnregisterCreatedObject(Previous);

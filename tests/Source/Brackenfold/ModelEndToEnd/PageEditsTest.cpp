@@ -106,6 +106,8 @@ namespace
 		const FGuid InsertedNode = FGuid::NewGuid();
 		const FGuid Wall = FGuid::NewGuid();
 		const FGuid WallNodes[] = {FGuid::NewGuid(), FGuid::NewGuid()};
+		const FGuid Core = FGuid::NewGuid();
+		const FGuid CoreNodes[] = {FGuid::NewGuid(), FGuid::NewGuid(), FGuid::NewGuid()};
 		const FGuid NewLevel = FGuid::NewGuid();
 		const std::string LevelZero = Building->GetLevels().front()->GetObjectId().ToString();
 		UBFPolyLineData* const OriginalBay = Bay;
@@ -167,6 +169,14 @@ namespace
 				},
 				[&] { return Bay->GetRoleComponent() != nullptr && Bay->GetRoleComponent()->GetRoleType() == EBFPolylineRoleType::Facade; },
 				[&](const Any& Root) { return Find(*PageBay(Root), {"role"})->as_string() == "facade"; }},
+			{"the role changed to a core, which no role class stands for",
+				[&] {
+					EditBay([](wefta::WriteTransaction& Txn, const wefta::MapRef& Polyline) {
+						Polyline.insert_any(Txn, "role", Any::string("core"));
+					});
+				},
+				[&] { return Bay->GetRoleComponent() == nullptr && KeyPlan->KeyplanItems.Contains(Bay); },
+				[&](const Any& Root) { return Find(*PageBay(Root), {"role"})->as_string() == "core"; }},
 			{"the key plan renamed",
 				[&] {
 					EditKeyPlan([](wefta::WriteTransaction& Txn, const wefta::MapRef& Plan) {
@@ -193,6 +203,29 @@ namespace
 				},
 				[&](const Any& Root) {
 					return Find(*PageKeyPlan(Root), {"canvasItems", Wall.ToString()}) != nullptr;
+				}},
+			{"a core line added",
+				[&] {
+					EditKeyPlan([&](wefta::WriteTransaction& Txn, const wefta::MapRef& Plan) {
+						MapAt(Plan, "canvasItems")
+							.insert_new_map(Txn, Core.ToString(),
+								{{SharedString("_id"), Text(Core.ToString())}, {SharedString("_type"), Text("polyline")},
+									{SharedString("nodes"),
+										InsertableValue::array({NodeMap(CoreNodes[0], 100, 100), NodeMap(CoreNodes[1], 300, 100),
+											NodeMap(CoreNodes[2], 300, 250)})},
+									{SharedString("isClosed"), InsertableValue(Any::boolean(true))}, {SharedString("priority"), Number(41)},
+									{SharedString("role"), Text("core")}, {SharedString("pointOrientationIndex"), Number(2)}});
+					});
+				},
+				[&] {
+					const auto* Added = World->Project()->FindObjectByGuid<UBFPolyLineData>(Core);
+					return Added != nullptr && KeyPlan->KeyplanItems.Contains(Added) && Added->NumNodes() == 3
+						&& Added->GetRoleComponent() == nullptr;
+				},
+				[&](const Any& Root) {
+					const Any* Line = Find(*PageKeyPlan(Root), {"canvasItems", Core.ToString()});
+					return Line != nullptr && Find(*Line, {"role"})->as_string() == "core" && Find(*Line, {"isClosed"})->as_bool()
+						&& Find(*Line, {"pointOrientationIndex"})->as_number() == 2 && Find(*Line, {"nodes"})->as_array().size() == 3;
 				}},
 			{"a polyline deleted",
 				[&] {
