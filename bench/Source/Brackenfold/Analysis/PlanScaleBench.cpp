@@ -31,26 +31,8 @@ namespace
 {
 	using FClock = std::chrono::steady_clock;
 
-	enum class EShape
-	{
-		Rooms,
-		Corridors,
-		CrossingLines,
-	};
-
-	FPlanDraft MakeShape(EShape Shape, int64 Segments, uint32& OutMovedNode)
-	{
-		switch (Shape)
-		{
-		case EShape::Rooms:
-			return PlanShapes::GridOfRooms(Segments, OutMovedNode);
-		case EShape::Corridors:
-			return PlanShapes::CorridorGrid(Segments, OutMovedNode);
-		case EShape::CrossingLines:
-			break;
-		}
-		return PlanShapes::CrossingLines(Segments, OutMovedNode);
-	}
+	using PlanShapes::EShape;
+	using PlanShapes::MakeShape;
 
 	// By benchmark name and size, ms per run: the smaller size runs first and gives the ratio.
 	std::map<std::pair<std::string, int64>, double> Milliseconds;

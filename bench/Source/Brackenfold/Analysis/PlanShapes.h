@@ -86,4 +86,25 @@ namespace PlanShapes
 		OutMovedNode = 4u * static_cast<uint32>(Lines / 2) + 1u;
 		return Draft;
 	}
+
+	enum class EShape
+	{
+		Rooms,
+		Corridors,
+		CrossingLines,
+	};
+
+	inline KeyplanTopology::FPlanDraft MakeShape(EShape Shape, int64 Segments, uint32& OutMovedNode)
+	{
+		switch (Shape)
+		{
+		case EShape::Rooms:
+			return GridOfRooms(Segments, OutMovedNode);
+		case EShape::Corridors:
+			return CorridorGrid(Segments, OutMovedNode);
+		case EShape::CrossingLines:
+			break;
+		}
+		return CrossingLines(Segments, OutMovedNode);
+	}
 }

@@ -28,26 +28,12 @@ namespace
 {
 	using FClock = std::chrono::steady_clock;
 
-	enum class EShape
-	{
-		Rooms,
-		Corridors,
-		CrossingLines,
-	};
+	using PlanShapes::EShape;
 
 	KeyplanTopology::FPlanDraft MakeShape(EShape Shape, int64 Segments)
 	{
 		uint32 Moved = 0;
-		switch (Shape)
-		{
-		case EShape::Rooms:
-			return PlanShapes::GridOfRooms(Segments, Moved);
-		case EShape::Corridors:
-			return PlanShapes::CorridorGrid(Segments, Moved);
-		case EShape::CrossingLines:
-			break;
-		}
-		return PlanShapes::CrossingLines(Segments, Moved);
+		return PlanShapes::MakeShape(Shape, Segments, Moved);
 	}
 
 	// By shape, stage and size: ms per run.
