@@ -1082,7 +1082,7 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	constexpr std::size_t ReservedFrom = 4096;
 	if (NumResults >= ReservedFrom)
 	{
-		Index.ReserveMerges(NumResults);
+		Index.ReserveMerges(NumResults, Objects.size());
 	}
 	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
 	{

@@ -52,7 +52,7 @@ uint32 FBFSubscriptionIndex::FindSubscriptionNumber(const FGuid& SubscriptionId)
 	return List ? List->Number : 0;
 }
 
-void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults)
+void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults, std::size_t NumWatched)
 {
 	// A rebuild small beside the tables lets them grow as they do.
 	if (NumResults * 4 < static_cast<std::size_t>(WatchEntries.Num()))
@@ -60,15 +60,17 @@ void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults)
 		return;
 	}
 	// Grown at least twofold, so that batch after batch does not move them each time.
-	const auto Grown = [NumResults](int32 Num) {
+	const auto Grown = [](int32 Num, std::size_t More) {
 		const std::size_t Held = static_cast<std::size_t>(Num);
-		return static_cast<int32>(std::min<std::size_t>(std::max(Held + NumResults, 2 * Held), 1u << 30));
+		return static_cast<int32>(std::min<std::size_t>(std::max(Held + More, 2 * Held), 1u << 30));
 	};
+	// The tables by object hold one entry per object, however many subscriptions watch it.
+	const std::size_t MoreObjects = std::min(NumResults, NumWatched);
 	LastWatchers = nullptr;
-	Bindings.Reserve(Grown(Bindings.Num()));
-	WatchEntries.Reserve(Grown(WatchEntries.Num()));
-	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num()));
-	Watchers.Reserve(Grown(Watchers.Num()));
+	Bindings.Reserve(Grown(Bindings.Num(), NumResults));
+	WatchEntries.Reserve(Grown(WatchEntries.Num(), NumResults));
+	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num(), MoreObjects));
+	Watchers.Reserve(Grown(Watchers.Num(), MoreObjects));
 }
 
 void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)

@@ -94,8 +94,9 @@ public:
 	FBFSubscriptionIndex& operator=(const FBFSubscriptionIndex&) = delete;
 
 	void Merge(const FBFWatchResult& Result);
-	// Makes room for about this many more merges at once, so a large rebuild grows its tables once.
-	void ReserveMerges(std::size_t NumResults);
+	// Makes room for about this many more merges at once, watching at most NumWatched objects, so a
+	// large rebuild grows its tables once.
+	void ReserveMerges(std::size_t NumResults, std::size_t NumWatched);
 
 	// The watchers of an object, or null.
 	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
