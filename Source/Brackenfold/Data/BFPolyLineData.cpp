@@ -153,6 +153,7 @@ IMPLEMENT_CLASS(UBFPolyLineData, "/Script/Brackenfold")
 	Class.Property("Nodes", &ThisClass::Nodes, CPF_NativeAccessSpecifierPrivate | BFPropertyMarkers::OrderedChildren);
 	Class.Property("bIsClosed", &ThisClass::bIsClosed, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("RoleComponent", &ThisClass::RoleComponent, CPF_NativeAccessSpecifierPrivate);
+	Class.Property("KindWithoutRole", &ThisClass::KindWithoutRole, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("InvalidSegments", &ThisClass::InvalidSegments, CPF_NativeAccessSpecifierPrivate);
 	Class.Property("Priority", &ThisClass::Priority, CPF_NativeAccessSpecifierPrivate);
 }

@@ -70,7 +70,14 @@ public:
 	// Plain appends and stores for readers and fixtures; no report, no binding.
 	void AddNode(UBFNodeData* Node);
 	void SetIsClosed(bool bClosed) { bIsClosed = bClosed; }
-	void SetRoleComponent(UBFPolylineRole* Role) { RoleComponent = Role; }
+	void SetRoleComponent(UBFPolylineRole* Role)
+	{
+		RoleComponent = Role;
+		if (Role != nullptr)
+		{
+			KindWithoutRole = EBFPolylineRoleType::None;
+		}
+	}
 	void SetPriority(int32 NewPriority) { Priority = NewPriority; }
 
 	// Replaces the nodes: the broker's snapshot is refreshed and every node of the new list is bound
@@ -80,6 +87,8 @@ public:
 	void SetClosed(bool bClosed);
 	bool IsClosed() const { return bIsClosed; }
 	UBFPolylineRole* GetRoleComponent() const { return RoleComponent; }
+	// The kind of a line no role class stands for (a core), as it was read; None for every other line.
+	EBFPolylineRoleType GetKindWithoutRole() const { return KindWithoutRole; }
 	int32 GetPriority() const { return Priority; }
 
 	// The node graph edits of the editing tools; they do not ask the role, the caller does.
@@ -225,6 +234,8 @@ private:
 
 	std::vector<TObjectPtr<UBFNodeData>> Nodes;
 	bool bIsClosed = false;
+	// Copied and duplicated with the line, so a copy of a core writes as a core.
+	EBFPolylineRoleType KindWithoutRole = EBFPolylineRoleType::None;
 	TObjectPtr<UBFPolylineRole> RoleComponent;
 	TMap<int32, FBFGuidCollection> InvalidSegments;
 	int32 Priority = UnassignedPriority;

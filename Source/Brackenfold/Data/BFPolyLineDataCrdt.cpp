@@ -113,9 +113,17 @@ std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
 	}
 	// What the polyline does not hold goes back as the document held it: a line without a bay role
 	// keeps the assembly and the point orientation the page gave it, every line its overlay, and a
-	// line of a kind no role class stands for (a core) its kind.
+	// line without a role and without a kind of its own the kind of the record.
 	const std::shared_ptr<const BFSchema::polyline> Kept = FBFKeptRecords::FindFor<BFSchema::polyline>(*this);
-	if (RoleComponent == nullptr)
+	if (RoleComponent == nullptr && KindWithoutRole != EBFPolylineRoleType::None)
+	{
+		Object->Role = ToSchemaRole(KindWithoutRole);
+		if (Kept != nullptr)
+		{
+			BFKeptFields::TakeFieldsNotWritten(*Object, *Kept, {"nodes", "isClosed", "priority", "role"});
+		}
+	}
+	else if (RoleComponent == nullptr)
 	{
 		if (Kept != nullptr)
 		{
@@ -255,9 +263,11 @@ void UBFPolyLineData::InitFromCrdt(const BFSchema::polyline& Object, UBFProjectD
 			"Polyline %s has the unknown role %d and is read without a role", GetObjectId().ToString().c_str(), RoleIndex);
 		return;
 	}
-	const UClass* const* RoleClass = UBFPolylineRole::GetRoleClassMap().Find(static_cast<EBFPolylineRoleType>(RoleIndex + 1));
+	const EBFPolylineRoleType RoleType = static_cast<EBFPolylineRoleType>(RoleIndex + 1);
+	const UClass* const* RoleClass = UBFPolylineRole::GetRoleClassMap().Find(RoleType);
 	if (RoleClass == nullptr)
 	{
+		KindWithoutRole = RoleType;
 		return;
 	}
 	RoleComponent = Cast<UBFPolylineRole>(Project->CreateAndRegisterObject(*RoleClass, this));

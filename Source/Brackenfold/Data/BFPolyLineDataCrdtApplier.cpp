@@ -90,10 +90,11 @@ void UBFPolyLineData::ApplyCrdtRole(const BFSchema::polyline& Object, UBFProject
 	if (RoleComponent == nullptr || RoleComponent->GetRoleType() != Wanted)
 	{
 		const UClass* const* RoleClass = UBFPolylineRole::GetRoleClassMap().Find(Wanted);
-		// A kind no role class stands for (a core) leaves the line without a role; the writer takes
-		// the kind from the document's record.
+		// A kind no role class stands for (a core) leaves the line without a role, and the line keeps
+		// the kind for its writer.
 		if (RoleClass == nullptr && RoleComponent == nullptr)
 		{
+			KindWithoutRole = Wanted;
 			return;
 		}
 		// The items list files a polyline by its role's class: it is taken out and filed again.
@@ -101,6 +102,7 @@ void UBFPolyLineData::ApplyCrdtRole(const BFSchema::polyline& Object, UBFProject
 		const bool bListed = Items != nullptr && Items->Remove(this);
 		UBFPolylineRole* Previous = RoleComponent;
 		RoleComponent = RoleClass != nullptr ? Cast<UBFPolylineRole>(Project->CreateAndRegisterObject(*RoleClass, this)) : nullptr;
+		KindWithoutRole = RoleClass != nullptr ? EBFPolylineRoleType::None : Wanted;
 		if (Previous != nullptr)
 		{
 			Project->UnregisterCreatedObject(Previous);
