@@ -6,6 +6,8 @@
 #include "Platform/Object/GC/GarbageCollection.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Platform/Object/Reflection/Registration.h"
+#include "Platform/Tasks/Async.h"
+#include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -189,6 +191,12 @@ void BM_NewPolylineOutsideABatch(benchmark::State& State)
 		Scene.KeyPlan->KeyplanItems.Add(Polyline);
 	}
 	FBenchGrowth::Record("BM_NewPolylineOutsideABatch", static_cast<double>(NumPolylines), SecondsPerIteration(State, Start));
+	// The analysis hands its results back through the game thread's queue, which the program's loop
+	// pumps each frame: drained after the timing, so the new polylines' spaces are counted.
+	do
+	{
+		WaitForBackgroundTasks();
+	} while (ProcessGameThreadTasks() > 0);
 	State.counters["objects"] = static_cast<double>(Scene.Project->GetChangeBroker()->GetSnapshot().Num());
 	// None when the key plan's analysis did not fit in memory: the polylines then change no spaces.
 	State.counters["spaces"] = static_cast<double>(Scene.KeyPlan->Spaces.size());
