@@ -9,6 +9,7 @@
 #include "bench/Source/Brackenfold/Structure/CorridorGridBuilding.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ namespace OfficeFloorBench
 			, BaysX(InBaysX)
 			, BaysY(InBaysY)
 		{
+			// One action and one broker batch, as the program builds a plan from a page's edit.
+			auto Action = std::make_unique<FBFEventContext>("Building the benchmark plan");
+			auto Batch = std::make_unique<FBFChangeBrokerBatchScope>(Project->GetChangeBroker());
 			Building = NewObject<UBFBuildingData>(Project);
 			Project->BuildingDesigns.emplace_back(Building);
 			Project->RegisterCreatedObject(Building);
@@ -71,6 +75,8 @@ namespace OfficeFloorBench
 				Building->AddLevel(Level);
 				Level->SetOverriddenLevelHeight(300.0f);
 			}
+			Batch.reset();
+			Action.reset();
 			RunOut();
 			FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(KeyPlan, /*bPrune=*/false)->Run(Project);
 			RunOut();

@@ -24,6 +24,8 @@
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Enums/BFAssemblyType.h"
 #include "Source/Brackenfold/Enums/BFFramingType.h"
+#include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFDeckRegionsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFNonStructuralWallsPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
@@ -111,6 +113,9 @@ public:
 	FCorridorGridBuilding(int32 NumPolylines, bool bForGravity)
 		: Project(GetBenchProject().Project)
 	{
+		// One action and one broker batch, as the program builds a plan from a page's edit.
+		auto Action = std::make_unique<FBFEventContext>("Building the benchmark plan");
+		auto Batch = std::make_unique<FBFChangeBrokerBatchScope>(Project->GetChangeBroker());
 		Building = NewObject<UBFBuildingData>(Project);
 		Project->BuildingDesigns.emplace_back(Building);
 		Project->RegisterCreatedObject(Building);
@@ -140,6 +145,8 @@ public:
 			Building->AddLevel(Level);
 			Level->SetOverriddenLevelHeight(300.0f);
 		}
+		Batch.reset();
+		Action.reset();
 		RunOut();
 		if (bForGravity)
 		{
