@@ -119,6 +119,8 @@ public:
 
 	// Appends a change path to be written into the shared document, unless an equal one waits.
 	void QueueOutgoingChange(FBFCrdtChangePath Path);
+	// The same for a path kept with its form, copied only when it is queued.
+	void QueueOutgoingChange(const FBFCrdtChangePath& Path, const FBFOutgoingPathForm& Form) { OutgoingChanges.Add(Path, Form); }
 	std::vector<FBFCrdtChangePath> TakeOutgoingChanges() override;
 	// Drops the waiting change paths at or below the segments: those of an object replaced whole,
 	// whose writers would write its old state while the old objects live.

@@ -4,6 +4,7 @@
 // identity: a new object at a freed one's address is another) or has another id.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 #include "Source/BrackenfoldCrdt/Public/Crdt/BFCrdtChangePath.h"
@@ -47,11 +48,22 @@ public:
 		{
 			Path = Build();
 			KeptSources = Sources;
+			BuildNumber = NextBuildNumber();
 		}
 		return Path;
 	}
+	// Tells the builds apart, of this and of every other kept path in the process: paths kept by
+	// others as the start of theirs hold while it stays the same. 0 before the first.
+	uint64 GetBuildNumber() const { return BuildNumber; }
 
 private:
+	static uint64 NextBuildNumber()
+	{
+		static uint64 Last = 0;
+		return ++Last;
+	}
+
 	std::optional<FBFChangePathSources> KeptSources;
 	FBFCrdtChangePath Path;
+	uint64 BuildNumber = 0;
 };

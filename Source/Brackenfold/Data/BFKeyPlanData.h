@@ -84,6 +84,9 @@ public:
 	FBFCrdtChangePath GetChangePath() const;
 	// The same, with room for the two segments an item of the key plan adds to it.
 	FBFCrdtChangePath GetChangePathForItem() const;
+	// The key plan's kept path (null, reported, for a key plan of no building), and the number of
+	// its build: a path that starts with it holds while the number stays.
+	const FBFCrdtChangePath* FindChangePath(uint64& OutBuildNumber) const;
 	std::shared_ptr<BFSchema::keyPlan> WriteCrdtObject() const;
 	// The whole key plan from the document: name, polylines, spaces, deck regions, underlay image
 	// and creation time.

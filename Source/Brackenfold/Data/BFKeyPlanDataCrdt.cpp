@@ -94,6 +94,13 @@ const FBFCrdtChangePath* UBFKeyPlanData::FindChangePath() const
 	return &KeptChangePath.Get(Sources, [this, Building]() { return BuildChangePath(*Building); });
 }
 
+const FBFCrdtChangePath* UBFKeyPlanData::FindChangePath(uint64& OutBuildNumber) const
+{
+	const FBFCrdtChangePath* Path = FindChangePath();
+	OutBuildNumber = KeptChangePath.GetBuildNumber();
+	return Path;
+}
+
 FBFCrdtChangePath UBFKeyPlanData::GetChangePath() const
 {
 	const FBFCrdtChangePath* Path = FindChangePath();

@@ -184,7 +184,7 @@ void UBFKeyPlanData::QueuePolylineOutgoingChange(UBFPolyLineData* Polyline)
 {
 	if (UBFDataOwner* Owner = Polyline->GetDataOwner())
 	{
-		Owner->QueueOutgoingChange(Polyline->GetChangePath());
+		Polyline->QueueOutgoingChangeTo(*Owner);
 	}
 }
 

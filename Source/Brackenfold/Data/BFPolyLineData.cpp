@@ -2,6 +2,7 @@
 
 #include "Platform/Object/Reflection/Registration.h"
 #include "Source/Brackenfold/Data/Attributes/BFPropertyMarkers.h"
+#include "Source/Brackenfold/Data/BFKeptOutgoingPath.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFAngleMeasurePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFBoundaryPolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFDeckBoundaryPolylineRole.h"
@@ -132,6 +133,8 @@ UBFPolyLineData::UBFPolyLineData()
 	OnPolyLineDeleteRequested.SetName("UBFPolyLineData::HandleNodeDeleted::OnPolyLineDeleteRequested");
 	OnPing.SetName("UBFPolyLineData::RequestPing::OnPing");
 }
+
+UBFPolyLineData::~UBFPolyLineData() = default;
 
 EBFPolylineAttributes UBFPolyLineData::GetAttributes() const
 {

@@ -33,6 +33,8 @@
 
 class FJsonObject;
 class UBFProjectData;
+class UBFDataOwner;
+struct FBFKeptOutgoingPath;
 
 class UBFAppState;
 
@@ -58,6 +60,7 @@ public:
 	static constexpr int32 UnassignedPriority = std::numeric_limits<int32>::min();
 
 	UBFPolyLineData();
+	~UBFPolyLineData() override;
 
 	// A new polyline in Outer, registered in Outer's project, in this order: closed flag, priority
 	// (reported 96), the creation report (1), one node per point (each reported 32 unless it stays
@@ -151,6 +154,10 @@ public:
 
 	// The polyline's place in the shared document.
 	FBFCrdtChangePath GetChangePath() const;
+	// Queues that place with Owner's outgoing changes. A polyline of a key plan keeps the path it
+	// queued, and the form the queue compares it in, while it has the same id and the key plan's own
+	// path stays the same build: a drag queues every moved polyline again at each mouse move.
+	void QueueOutgoingChangeTo(UBFDataOwner& Owner) const;
 	// The polyline's whole schema object: nodes, priority, closed flag, role and, for a bay, its
 	// column orientation, heading and assembly.
 	std::shared_ptr<BFSchema::polyline> WriteCrdtObject() const;
@@ -241,4 +248,6 @@ private:
 	int32 Priority = UnassignedPriority;
 	// For NodesLieBeyond, which snapping asks at every cursor move.
 	mutable FBFPolylineNodeBounds NodeBounds;
+	// Made by the first QueueOutgoingChangeTo under a key plan.
+	mutable std::unique_ptr<FBFKeptOutgoingPath> KeptOutgoingPath;
 };

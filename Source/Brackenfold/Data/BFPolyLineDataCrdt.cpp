@@ -7,6 +7,7 @@
 #include "Source/Brackenfold/Data/BFCrdtPathParts.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFKeptFields.h"
+#include "Source/Brackenfold/Data/BFKeptOutgoingPath.h"
 #include "Source/Brackenfold/Data/BFKeptRecords.h"
 #include "Source/Brackenfold/Data/BFDesignCanvas.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
@@ -152,6 +153,34 @@ std::shared_ptr<BFSchema::polyline> UBFPolyLineData::WriteCrdtObject() const
 		}
 	}
 	return Object;
+}
+
+void UBFPolyLineData::QueueOutgoingChangeTo(UBFDataOwner& Owner) const
+{
+	const UBFKeyPlanData* KeyPlan = Cast<UBFKeyPlanData>(GetOuter());
+	uint64 KeyPlanPathBuild = 0;
+	if (KeyPlan == nullptr || KeyPlan->FindChangePath(KeyPlanPathBuild) == nullptr)
+	{
+		KeptOutgoingPath.reset();
+		Owner.QueueOutgoingChange(GetChangePath());
+		return;
+	}
+	const FGuid Id = GetObjectId();
+	FBFKeptOutgoingPath* Kept = KeptOutgoingPath.get();
+	if (Kept == nullptr || Kept->KeyPlan != KeyPlan || Kept->KeyPlanPathBuild != KeyPlanPathBuild || Kept->Id != Id)
+	{
+		if (Kept == nullptr)
+		{
+			KeptOutgoingPath = std::make_unique<FBFKeptOutgoingPath>();
+			Kept = KeptOutgoingPath.get();
+		}
+		Kept->KeyPlan = KeyPlan;
+		Kept->KeyPlanPathBuild = KeyPlanPathBuild;
+		Kept->Id = Id;
+		Kept->Path = GetChangePath();
+		Kept->Form = FBFOutgoingChangeQueue::FormOf(Kept->Path);
+	}
+	Owner.QueueOutgoingChange(Kept->Path, Kept->Form);
 }
 
 FBFCrdtChangePath UBFPolyLineData::GetChangePath() const

@@ -161,12 +161,14 @@ void KeepMovedNodeBox(const UBFPolyLineData& Polyline, FBFPolylineNodeBounds& Bo
 // How many keys ahead of the one at hand a move asks for the memory of the key's nodes.
 constexpr std::size_t LookAhead = 6;
 
-// Asks the processor to start loading what a node's move reads beyond its first line: its change
-// event, whose first and last fields lie in two cache lines, and its coordinates.
+// Asks the processor to start loading what a node's move reads: its first line (the outer its
+// report goes to), its change event, whose first and last fields lie in two cache lines, and its
+// coordinates.
 void PrefetchNodeMove(const UBFNodeData* Node)
 {
 	if (Node != nullptr)
 	{
+		__builtin_prefetch(static_cast<const UObject*>(Node));
 		const char* Event = reinterpret_cast<const char*>(&Node->OnChanged);
 		__builtin_prefetch(Event);
 		__builtin_prefetch(Event + sizeof(Node->OnChanged) - 1);

@@ -56,12 +56,24 @@ TEST(OutgoingChangeQueue, APathEqualToOneWaitingIsNotQueuedAgain)
 		{"a path above it", {{"buildings"}, {"b1"}, {"polylines"}}, true, true},
 		{"an equal path without a root", {{"buildings"}, {"b1"}, {"polylines"}, {"p1"}}, false, true},
 	};
+	// Each path queued as it is, or with its form kept by the sender.
+	const auto AddAs = [](FBFOutgoingChangeQueue& Queue, const FBFCrdtChangePath& Path, bool bWithForm) {
+		return bWithForm ? Queue.Add(Path, FBFOutgoingChangeQueue::FormOf(Path)) : Queue.Add(Path);
+	};
 	for (const auto& Case : Cases)
 	{
-		FBFOutgoingChangeQueue Queue;
-		EXPECT_TRUE(Queue.Add(PathOf({{"buildings"}, {"b1"}, {"polylines"}, {"p1"}})));
-		EXPECT_EQ(Queue.Add(PathOf(Case.Second, Case.bSecondWithRoot)), Case.bQueued) << Case.Name;
-		EXPECT_EQ(Queue.Get().size(), Case.bQueued ? 2u : 1u) << Case.Name;
+		for (const bool bFirstWithForm : {false, true})
+		{
+			for (const bool bSecondWithForm : {false, true})
+			{
+				FBFOutgoingChangeQueue Queue;
+				EXPECT_TRUE(AddAs(Queue, PathOf({{"buildings"}, {"b1"}, {"polylines"}, {"p1"}}), bFirstWithForm));
+				const FBFCrdtChangePath Second = PathOf(Case.Second, Case.bSecondWithRoot);
+				EXPECT_EQ(AddAs(Queue, Second, bSecondWithForm), Case.bQueued) << Case.Name << bFirstWithForm << bSecondWithForm;
+				ASSERT_EQ(Queue.Get().size(), Case.bQueued ? 2u : 1u) << Case.Name;
+				EXPECT_EQ(Queue.Get().back().Segments, Case.bQueued ? Second.Segments : Queue.Get().front().Segments) << Case.Name;
+			}
+		}
 	}
 
 	FBFOutgoingChangeQueue Queue;

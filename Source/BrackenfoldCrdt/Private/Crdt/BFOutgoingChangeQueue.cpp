@@ -42,6 +42,31 @@ void WriteSegments(const std::vector<FBFCrdtPathSegment>& Segments, std::string&
 }
 }
 
+FBFOutgoingChangeQueue::FSlot* FBFOutgoingChangeQueue::FindFreeSlot(std::string_view Segments, std::size_t Hash)
+{
+	if (2 * (NumUsed + 1) > Slots.size())
+	{
+		Grow();
+	}
+	const std::size_t Mask = Slots.size() - 1;
+	std::size_t Position = Hash & Mask;
+	for (; Slots[Position].bUsed; Position = (Position + 1) & Mask)
+	{
+		if (Slots[Position].Hash == Hash && WrittenAt(Slots[Position]) == Segments)
+		{
+			return nullptr;
+		}
+	}
+	return &Slots[Position];
+}
+
+void FBFOutgoingChangeQueue::Fill(FSlot& Slot, std::string_view Segments, std::size_t Hash)
+{
+	Slot = FSlot{Hash, Written.size(), Segments.size(), true};
+	++NumUsed;
+	Written += Segments;
+}
+
 bool FBFOutgoingChangeQueue::Add(FBFCrdtChangePath Path)
 {
 	if (!Path.HasRoot())
@@ -52,24 +77,39 @@ bool FBFOutgoingChangeQueue::Add(FBFCrdtChangePath Path)
 	}
 	WriteSegments(Path.Segments, Scratch);
 	const std::size_t Hash = std::hash<std::string_view>()(Scratch);
-	if (2 * (NumUsed + 1) > Slots.size())
+	FSlot* Slot = FindFreeSlot(Scratch, Hash);
+	if (Slot == nullptr)
 	{
-		Grow();
+		return false;
 	}
-	const std::size_t Mask = Slots.size() - 1;
-	std::size_t Position = Hash & Mask;
-	for (; Slots[Position].bUsed; Position = (Position + 1) & Mask)
-	{
-		if (Slots[Position].Hash == Hash && WrittenAt(Slots[Position]) == Scratch)
-		{
-			return false;
-		}
-	}
-	Slots[Position] = FSlot{Hash, Written.size(), Scratch.size(), true};
-	++NumUsed;
-	Written += Scratch;
+	Fill(*Slot, Scratch, Hash);
 	Paths.push_back(std::move(Path));
 	return true;
+}
+
+bool FBFOutgoingChangeQueue::Add(const FBFCrdtChangePath& Path, const FBFOutgoingPathForm& Form)
+{
+	if (!Path.HasRoot())
+	{
+		Paths.push_back(Path);
+		return true;
+	}
+	FSlot* Slot = FindFreeSlot(Form.Written, Form.Hash);
+	if (Slot == nullptr)
+	{
+		return false;
+	}
+	Fill(*Slot, Form.Written, Form.Hash);
+	Paths.push_back(Path);
+	return true;
+}
+
+FBFOutgoingPathForm FBFOutgoingChangeQueue::FormOf(const FBFCrdtChangePath& Path)
+{
+	FBFOutgoingPathForm Form;
+	WriteSegments(Path.Segments, Form.Written);
+	Form.Hash = std::hash<std::string_view>()(Form.Written);
+	return Form;
 }
 
 void FBFOutgoingChangeQueue::Grow()

@@ -11,11 +11,22 @@
 #include <string_view>
 #include <vector>
 
+// A path's segments in the form waiting paths compare in, and its hash: a sender that queues the
+// same path again and again keeps it with the path instead of making it each time.
+struct FBFOutgoingPathForm
+{
+	std::string Written;
+	std::size_t Hash = 0;
+};
+
 class FBFOutgoingChangeQueue
 {
 public:
 	// False, with nothing queued, when an equal path already waits.
 	bool Add(FBFCrdtChangePath Path);
+	// As Add, for a path of that form (see FormOf): the path is copied only when it is queued.
+	bool Add(const FBFCrdtChangePath& Path, const FBFOutgoingPathForm& Form);
+	static FBFOutgoingPathForm FormOf(const FBFCrdtChangePath& Path);
 	// Everything waiting, oldest first; the queue is empty after.
 	std::vector<FBFCrdtChangePath> Take();
 	void Clear();
@@ -33,6 +44,9 @@ private:
 
 	std::string_view WrittenAt(const FSlot& Slot) const { return std::string_view(Written).substr(Slot.Offset, Slot.Size); }
 	void Grow();
+	// The free slot for a path of these written segments, or null when an equal path waits.
+	FSlot* FindFreeSlot(std::string_view Segments, std::size_t Hash);
+	void Fill(FSlot& Slot, std::string_view Segments, std::size_t Hash);
 
 	std::vector<FBFCrdtChangePath> Paths;
 	// The segments of the waiting paths with a root, each written as they compare (keys without

@@ -137,6 +137,42 @@ TEST_F(KeyPlanSubscriptions, AddedPolylinesAreBoundAndTheirChangesQueueOutgoingC
 	EXPECT_EQ(Owner->TakeOutgoingChanges().size(), 1u);
 }
 
+TEST_F(KeyPlanSubscriptions, APolylineQueuesItsPlaceAsItStandsAfterEachChangeOfIt)
+{
+	UBFPolyLineData* Guide = AddPolyline<UBFGuidePolylineRole>();
+	UBFBuildingData* Building = KeyPlan->GetOwningBuilding();
+	UProjectOwnerTestKeyPlan* OtherKeyPlan = AddKeyPlan(Building);
+	UBFTopLevelDesignOptionData* Option = AddOption();
+	const struct
+	{
+		const char* Name;
+		std::function<void()> Change;
+	} Steps[] = {
+		{"as it was", [] {}},
+		{"queued again unchanged", [] {}},
+		{"the polyline's id", [&] { Guide->SetObjectId(FGuid(7, 1, 1, 1)); }},
+		{"its key plan's id", [&] { KeyPlan->SetObjectId(FGuid(7, 2, 2, 2)); }},
+		{"its building's id", [&] { Building->SetObjectId(FGuid(7, 3, 3, 3)); }},
+		{"another key plan", [&] { Guide->Rename(nullptr, OtherKeyPlan); }},
+		{"back in the first", [&] { Guide->Rename(nullptr, KeyPlan); }},
+		{"in the project's design option", [&] { Guide->Rename(nullptr, Option); }},
+		{"back under a key plan", [&] { Guide->Rename(nullptr, OtherKeyPlan); }},
+	};
+	for (const auto& Step : Steps)
+	{
+		Owner->TakeOutgoingChanges();
+		Step.Change();
+		Guide->QueueOutgoingChangeTo(*Owner);
+		Guide->QueueOutgoingChangeTo(*Owner);
+		const std::vector<FBFCrdtChangePath> Taken = Owner->TakeOutgoingChanges();
+		ASSERT_EQ(Taken.size(), 1u) << Step.Name;
+		const FBFCrdtChangePath Fresh = Guide->GetChangePath();
+		EXPECT_TRUE(Taken[0].HasRoot()) << Step.Name;
+		EXPECT_EQ(Taken[0].Segments, Fresh.Segments) << Step.Name;
+		EXPECT_EQ(Taken[0].Writers.size(), Fresh.Writers.size()) << Step.Name;
+	}
+}
+
 TEST_F(KeyPlanSubscriptions, AnAssetChangeRequestsTheSpacesAndTheForcedRecalculationsOnce)
 {
 	UBFPolyLineData* Guide = AddPolyline<UBFGuidePolylineRole>();

@@ -374,3 +374,65 @@ TEST(ChangeBrokerCoalescing, NodesWithOtherWatchersInTheSamePlacesAreHeardTheSam
 	EXPECT_EQ(Count("again reshaped second.1"), 1);
 	EXPECT_EQ(Count("again moved second.1"), 0);
 }
+
+namespace
+{
+// Many lines, each watched for itself through its nodes at once and at the event's end: more records
+// than the reuse first has room for, so what it keeps for them grows in the middle of the moves.
+std::vector<std::string> RunMovesOfManyLines(bool bCoalesce)
+{
+	const FScopedConsoleVariable Coalesce("bf.Broker.CoalesceDispatch", bCoalesce ? "1" : "0");
+	FBFEventsTestProject Test;
+	UBFDataObjectChangeBroker* Broker = Test.Broker();
+	UBFTestProject* Project = Test.Project();
+	std::map<const UBFBaseDataObject*, std::string> Names;
+	std::vector<UBFTestPolyLine*> Lines;
+	for (int32 Line = 0; Line < 300; ++Line)
+	{
+		Lines.push_back(Test.AddPolyLine(2));
+		Names[Lines.back()] = "line" + std::to_string(Line);
+	}
+	std::vector<std::string> Heard;
+	std::string Stage;
+	const auto Hear = [&](const std::string& Tag) {
+		return [&, Tag](UBFBaseDataObject* Target) { Heard.push_back(Stage + " " + Tag + " " + Names[Target]); };
+	};
+	Broker->Subscribe(Project, TestKey(1)).WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(Geometry)
+		.SetDeferToEventEnd(false).SetCallback(Hear("now")).Done();
+	Broker->Subscribe(Project, TestKey(2)).WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(Geometry | Shape)
+		.SetDeferToEventEnd(true).SetCallback(Hear("deferred")).Done();
+	Broker->RequestSnapshotUpdate();
+
+	const auto Publish = [&](std::size_t Step, uint16 Flags) {
+		const FBFChangeBrokerBatchScope Batch(Broker);
+		for (std::size_t Line = 0; Line < Lines.size(); Line += Step)
+		{
+			for (UBFTestNode* Node : Lines[Line]->Nodes)
+			{
+				Broker->PublishChange(Node, Flags);
+			}
+		}
+	};
+	for (const char* Round : {"first", "again", "fewer"})
+	{
+		Stage = Round;
+		FBFEventContext Context("Moving");
+		const std::size_t Step = Stage == "fewer" ? 3 : 1;
+		Publish(Step, Geometry);
+		Publish(Step, Shape);
+		Publish(Step, Geometry);
+	}
+	return Heard;
+}
+}
+
+TEST(ChangeBrokerCoalescing, MoreLinesWatchedForThemselvesThanTheReuseFirstKeepsAreHeardTheSameWithAndWithoutIt)
+{
+	const std::vector<std::string> Plain = RunMovesOfManyLines(/*bCoalesce=*/false);
+	EXPECT_EQ(RunMovesOfManyLines(/*bCoalesce=*/true), Plain);
+	auto Count = [&](const std::string& Entry) { return std::count(Plain.begin(), Plain.end(), Entry); };
+	EXPECT_EQ(Count("again now line299"), 2 * 2) << "each node of each move, at once";
+	EXPECT_EQ(Count("again deferred line299"), 1) << "one call waits at the event's end";
+	EXPECT_EQ(Count("fewer now line1"), 0);
+	EXPECT_EQ(Count("fewer deferred line3"), 1);
+}

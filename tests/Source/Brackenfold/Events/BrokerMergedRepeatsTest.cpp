@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -43,6 +44,8 @@ struct FWatcherKind
 	bool bOncePerAction = false;
 	// Held by a lifetime that is not a data object.
 	bool bWeakLifetime = false;
+	// Each call that is no merged repeat subscribes one more deferred watcher of nodes, up to this many.
+	int32 SubscribesUpTo = 0;
 };
 
 struct FHeard
@@ -74,6 +77,19 @@ std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed
 
 	std::vector<FHeard> Heard;
 	int32 Flush = 0;
+	// Watchers subscribed by a callback, in the middle of a flush.
+	int32 NumLate = 0;
+	const std::function<void(int32)> Hear = [&](int32 Late) {
+		Broker->Subscribe(Project, TestKey(500 + static_cast<uint32>(Late)))
+			.WithFilter()
+			.WithClassFilter<UBFTestNode>()
+			.OnChangeTypes(Geometry)
+			.SetDeferToEventEnd(true)
+			.SetCallback([&Heard, &Names, &Flush, Late](UBFBaseDataObject* Target) {
+				Heard.push_back(FHeard{"late" + std::to_string(Late) + " " + Names[Target], Flush, false});
+			})
+			.Done();
+	};
 	UBFTestListener* Listener = NewObject<UBFTestListener>();
 	Listener->AddToRoot();
 	for (std::size_t Index = 0; Index < Kinds.size(); ++Index)
@@ -100,8 +116,14 @@ std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed
 			Request.MergeRepeats();
 		}
 		Request
-			.SetCallback([&Heard, &Names, &Flush, &Kind](UBFBaseDataObject* Target) {
-				Heard.push_back(FHeard{std::string(Kind.Tag) + " " + Names[Target], Flush, Kind.bMerge});
+			.SetCallback([&Heard, &Names, &Flush, &Kind, &NumLate, &Hear](UBFBaseDataObject* Target) {
+				const std::string Entry = std::string(Kind.Tag) + " " + Names[Target];
+				const bool bRepeat = !Heard.empty() && Heard.back().Entry == Entry && Heard.back().Flush == Flush;
+				Heard.push_back(FHeard{Entry, Flush, Kind.bMerge});
+				if (!bRepeat && NumLate < Kind.SubscribesUpTo)
+				{
+					Hear(NumLate++);
+				}
 			})
 			.Done();
 	}
@@ -212,6 +234,8 @@ TEST(ChangeBrokerMergedRepeats, RandomMovesHearTheNodeByNodeCallsWithOnlyTheMerg
 		{"two merging watchers of lines in turn", {LinesMerged, {"lines-merged-too", EWatched::Lines, Geometry, false, true, 1}}, false},
 		{"a merging watcher of nodes, whose target is the changed node", {{"nodes-merged", EWatched::Nodes, Geometry, false, true}}, true},
 		{"a watcher of lines at once that does not merge", {{"lines-now", EWatched::Lines, Geometry, false, false}, OncePerAction}, false},
+		{"a merging watcher of lines whose calls subscribe more watchers",
+			{{"lines-merged-subscribing", EWatched::Lines, Geometry | Shape, false, true, 2, false, false, 40}, DeferredAll}, true},
 	};
 	for (const FRow& Row : Rows)
 	{

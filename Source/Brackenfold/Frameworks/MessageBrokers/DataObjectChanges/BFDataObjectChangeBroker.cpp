@@ -1216,7 +1216,7 @@ bool UBFDataObjectChangeBroker::RepeatsLastMergedWalk(const FBFWatchLookup& Foun
 	{
 		return false;
 	}
-	RevalidateMemo(GetProject());
+	// The stamp was checked after the call; nothing that could change it has run since.
 	if (Memo.GetEpoch() != Last.MemoEpoch)
 	{
 		return false;
@@ -1600,6 +1600,13 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		{
 			FMergedCall Made = bRepeatableWalk && Record.SubscriptionId == Walk.SubscriptionId ? Walk : FMergedCall();
 			Made.bWalkRepeatable = Made.bWalkRepeatable && NumDeliveries == ThisCall;
+			if (Made.bWalkRepeatable)
+			{
+				// What the call changed of the memo's stamp is seen now, once: until the next call
+				// the pass runs nothing that could change it.
+				RevalidateMemo(GetProject());
+				Made.bWalkRepeatable = Memo.GetEpoch() == Made.MemoEpoch;
+			}
 			Made.Pass = NumFlushPasses;
 			Made.Deliveries = ThisCall;
 			Made.SubscriptionId = Record.SubscriptionId;

@@ -11,7 +11,9 @@
 // answer. Record answers are also bound to the record's generation, so a reused record is never taken
 // for its former self, and where a record waits is bound to the broker's deferred-queue revision.
 //
-// Slots are found by hash and overwritten on collision: a forgotten answer is worked out again.
+// Slots are found by hash and overwritten on collision: a forgotten answer is worked out again. The
+// record slots grow when more answers were pushed out under one stamp than they hold: a flush over
+// many objects each watched for their own records (a drag of many polylines) keeps one per record.
 // bf.Broker.CoalesceDispatch 0 turns the memo off (every answer worked out anew).
 #pragma once
 
@@ -23,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class UBFBaseDataObject;
 class UBFProjectData;
@@ -109,15 +112,21 @@ public:
 	};
 
 	// Drops every answer when the stamp differs from the one they were found under.
+	// Callers hold no slot across it: it may also grow the slots.
 	void Revalidate(const FStamp& Stamp)
 	{
 		if (!(Stamp == Current))
 		{
 			Current = Stamp;
-			++Epoch;
+			NewEpoch();
+		}
+		if (RecordsPushedOut > 2 * RecordSlots.size() && RecordSlots.size() < MaxRecordSlots)
+		{
+			RecordSlots.assign(4 * RecordSlots.size(), FRecordFacts{});
+			NewEpoch();
 		}
 	}
-	void Forget() { ++Epoch; }
+	void Forget() { NewEpoch(); }
 	// Changes whenever every answer is dropped.
 	uint64 GetEpoch() const { return Epoch; }
 
@@ -162,9 +171,10 @@ public:
 	FRecordFacts& RecordSlot(const FBFTargetRecord& Record, int32 Generation)
 	{
 		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(&Record);
-		FRecordFacts& Slot = RecordSlots[(Address / sizeof(FBFTargetRecord)) & (NumRecordSlots - 1)];
+		FRecordFacts& Slot = RecordSlots[(Address / sizeof(FBFTargetRecord)) & (RecordSlots.size() - 1)];
 		if (Slot.Epoch != Epoch || Slot.Record != &Record || Slot.Generation != Generation)
 		{
+			RecordsPushedOut += Slot.Epoch == Epoch ? 1 : 0;
 			Slot = FRecordFacts{Epoch, &Record, Generation, Record.Target.GetId(), Record.Target.GetHash()};
 		}
 		return Slot;
@@ -296,7 +306,8 @@ private:
 
 	// Powers of two, so a slot is found with a mask.
 	static constexpr std::size_t NumSubscriptionSlots = 64;
-	static constexpr std::size_t NumRecordSlots = 256;
+	static constexpr std::size_t FirstRecordSlots = 256;
+	static constexpr std::size_t MaxRecordSlots = std::size_t{1} << 18;
 	static constexpr std::size_t NumNoEffectSlots = 256;
 	static constexpr std::size_t NumPassedOverSlots = 64;
 
@@ -306,12 +317,20 @@ private:
 		return Spread & (NumNoEffectSlots - 1);
 	}
 
+	void NewEpoch()
+	{
+		++Epoch;
+		RecordsPushedOut = 0;
+	}
+
 	FStamp Current;
 	// Starts above the slots' zero, so a fresh slot never passes for a current one.
 	uint64 Epoch = 1;
+	// Record answers of this epoch overwritten by another record's.
+	std::size_t RecordsPushedOut = 0;
 	std::array<FSubscriptionFacts, NumSubscriptionSlots> SubscriptionSlots;
 	std::array<FSubscriptionName, NumSubscriptionSlots> NameSlots;
-	std::array<FRecordFacts, NumRecordSlots> RecordSlots;
+	std::vector<FRecordFacts> RecordSlots = std::vector<FRecordFacts>(FirstRecordSlots);
 	std::array<FNoEffect, NumNoEffectSlots> NoEffectSlots;
 	std::array<FPassedOver, NumPassedOverSlots> PassedOverSlots;
 };
