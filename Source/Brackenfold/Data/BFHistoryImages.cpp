@@ -88,6 +88,7 @@ void FBFHistoryImages::NoteRestored(const UBFBaseDataObject* Live, UBFBaseDataOb
 	if (Live != nullptr && Image != nullptr)
 	{
 		Images[Live] = FImage{const_cast<UBFBaseDataObject*>(Live), Image};
+		ForgetClearedChain();
 	}
 }
 
@@ -105,8 +106,14 @@ void FBFHistoryImages::NoteChanged(const UObject* Object)
 	}
 	for (const UObject* Outer = Object; Outer != nullptr; Outer = Outer->GetOuter())
 	{
+		if (Outer == ClearedOuter && Outer->GetOuter() == ClearedOuterParent)
+		{
+			break;
+		}
 		Images.erase(Outer);
 	}
+	ClearedOuter = Object != nullptr ? Object->GetOuter() : nullptr;
+	ClearedOuterParent = ClearedOuter != nullptr ? ClearedOuter->GetOuter() : nullptr;
 }
 
 UBFBaseDataObject* FBFHistoryImages::ImageOf(UBFBaseDataObject* Child, UObject* Outer)
@@ -124,6 +131,7 @@ UBFBaseDataObject* FBFHistoryImages::ImageOf(UBFBaseDataObject* Child, UObject* 
 	{
 		Image->UnbindDataEvents();
 		Images[Child] = FImage{Child, Image};
+		ForgetClearedChain();
 	}
 	return Image;
 }
