@@ -88,7 +88,6 @@ void FBFHistoryImages::NoteRestored(const UBFBaseDataObject* Live, UBFBaseDataOb
 	if (Live != nullptr && Image != nullptr)
 	{
 		Images[Live] = FImage{const_cast<UBFBaseDataObject*>(Live), Image};
-		ForgetClearedChain();
 	}
 }
 
@@ -106,14 +105,8 @@ void FBFHistoryImages::NoteChanged(const UObject* Object)
 	}
 	for (const UObject* Outer = Object; Outer != nullptr; Outer = Outer->GetOuter())
 	{
-		if (Outer == ClearedOuter && Outer->GetOuter() == ClearedOuterParent)
-		{
-			break;
-		}
 		Images.erase(Outer);
 	}
-	ClearedOuter = Object != nullptr ? Object->GetOuter() : nullptr;
-	ClearedOuterParent = ClearedOuter != nullptr ? ClearedOuter->GetOuter() : nullptr;
 }
 
 UBFBaseDataObject* FBFHistoryImages::ImageOf(UBFBaseDataObject* Child, UObject* Outer)
@@ -131,7 +124,6 @@ UBFBaseDataObject* FBFHistoryImages::ImageOf(UBFBaseDataObject* Child, UObject* 
 	{
 		Image->UnbindDataEvents();
 		Images[Child] = FImage{Child, Image};
-		ForgetClearedChain();
 	}
 	return Image;
 }

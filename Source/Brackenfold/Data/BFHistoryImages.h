@@ -28,11 +28,7 @@ public:
 	// The object, or the child it lies in, changed.
 	void NoteChanged(const UObject* Object);
 	// Every image is forgotten: the next snapshot copies every child again.
-	void Clear()
-	{
-		Images.clear();
-		ForgetClearedChain();
-	}
+	void Clear() { Images.clear(); }
 
 private:
 	struct FImage
@@ -45,17 +41,7 @@ private:
 	std::vector<TObjectPtr<UBFBaseDataObject>> ImagesOf(const std::vector<UBFBaseDataObject*>& Children, UObject* Outer);
 	// Forgets the images of children that are gone, once they outnumber the live ones.
 	void Prune(std::size_t NumLive);
-	void ForgetClearedChain()
-	{
-		ClearedOuter = nullptr;
-		ClearedOuterParent = nullptr;
-	}
 
 	// By the live child's address; the weak pointer tells a new object at the same address apart.
 	std::unordered_map<const UObject*, FImage> Images;
-	// The outer of the object last noted (and that outer's own outer then): no image was taken since
-	// its whole chain was cleared, so the next object inside it stops there. Changes come in runs
-	// over one line's nodes.
-	const UObject* ClearedOuter = nullptr;
-	const UObject* ClearedOuterParent = nullptr;
 };
