@@ -37,7 +37,7 @@ namespace
 		return Patterns[0];
 	}
 
-	int32 HexValue(char Character)
+	constexpr int32 HexValue(char Character)
 	{
 		if (Character >= '0' && Character <= '9')
 		{
@@ -52,6 +52,38 @@ namespace
 			return Character - 'a' + 10;
 		}
 		return -1;
+	}
+
+	// Each byte's hex value, or 0xFF for a byte that is no hex digit.
+	constexpr std::array<uint8, 256> HexTable = []
+	{
+		std::array<uint8, 256> Table{};
+		for (int32 Byte = 0; Byte < 256; ++Byte)
+		{
+			const int32 Value = HexValue(static_cast<char>(Byte));
+			Table[static_cast<std::size_t>(Byte)] = Value < 0 ? uint8(0xFF) : static_cast<uint8>(Value);
+		}
+		return Table;
+	}();
+
+	// 32 hex digits in either letter case, as the Digits pattern reads them.
+	bool ParseDigits(std::string_view Text, FGuid& OutGuid)
+	{
+		uint32 Words[4] = {0, 0, 0, 0};
+		uint32 Invalid = 0;
+		for (std::size_t Index = 0; Index < 32; ++Index)
+		{
+			const uint32 Value = HexTable[static_cast<uint8>(Text[Index])];
+			Invalid |= Value;
+			Words[Index / 8] = (Words[Index / 8] << 4) | (Value & 0xF);
+		}
+		if ((Invalid & 0xF0) != 0)
+		{
+			OutGuid.Invalidate();
+			return false;
+		}
+		OutGuid = FGuid(Words[0], Words[1], Words[2], Words[3]);
+		return true;
 	}
 
 	bool MatchPattern(std::string_view Text, std::string_view Pattern, FGuid& OutGuid)
@@ -108,6 +140,11 @@ FGuid FGuid::NewGuid()
 
 bool FGuid::Parse(std::string_view Text, FGuid& OutGuid)
 {
+	// The plain 32 digits, the form every document and clipboard text holds, read without a pattern.
+	if (Text.size() == 32)
+	{
+		return ParseDigits(Text, OutGuid);
+	}
 	for (const FGuidPattern& Entry : Patterns)
 	{
 		if (MatchPattern(Text, Entry.Pattern, OutGuid))

@@ -3,6 +3,7 @@
 #include "Platform/Json/JsonNumberText.h"
 #include "Platform/Core/String/Utf8.h"
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -362,13 +363,15 @@ private:
 			return Fail(EJsonReadError::TooDeep);
 		}
 		++Cursor;
-		FJsonValueArrayType Elements;
 		SkipBlanks();
 		if (Cursor != End && *Cursor == ']')
 		{
 			++Cursor;
-			return std::make_shared<FJsonValueArray>(std::move(Elements));
+			return std::make_shared<FJsonValueArray>(FJsonValueArrayType());
 		}
+		// The elements gather on the parser's stack (nested arrays above them), so each array is
+		// allocated once at its final size.
+		const std::size_t First = PendingElements.size();
 		for (;;)
 		{
 			std::shared_ptr<FJsonValue> Element = ParseValue(Depth);
@@ -376,7 +379,7 @@ private:
 			{
 				return nullptr;
 			}
-			Elements.push_back(std::move(Element));
+			PendingElements.push_back(std::move(Element));
 			SkipBlanks();
 			if (Cursor == End)
 			{
@@ -385,6 +388,9 @@ private:
 			if (*Cursor == ']')
 			{
 				++Cursor;
+				FJsonValueArrayType Elements(std::make_move_iterator(PendingElements.begin() + static_cast<std::ptrdiff_t>(First)),
+					std::make_move_iterator(PendingElements.end()));
+				PendingElements.resize(First);
 				return std::make_shared<FJsonValueArray>(std::move(Elements));
 			}
 			if (*Cursor != ',')
@@ -464,6 +470,7 @@ private:
 	const char* End;
 	int32 MaxDepth;
 	FJsonReadError Error;
+	FJsonValueArrayType PendingElements;
 };
 } // namespace
 

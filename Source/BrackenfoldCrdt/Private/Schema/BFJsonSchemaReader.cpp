@@ -20,11 +20,19 @@ namespace
 		return FStringUtils::Equals(A, B, ESearchCase::IgnoreCase);
 	}
 
+	// Room for the text of one string value at a time, kept between reads.
+	std::string& ScratchText()
+	{
+		thread_local std::string Text;
+		return Text;
+	}
+
 	FGuid StoredId(const FJsonObject* Object)
 	{
 		FGuid Id;
-		std::string Text;
-		if (Object != nullptr && Object->HasTypedField("_id", EJson::String) && Object->TryGetStringField("_id", Text))
+		const std::shared_ptr<FJsonValue> Stored = Object != nullptr ? Object->GetField("_id", EJson::String) : nullptr;
+		std::string& Text = ScratchText();
+		if (Stored && Stored->TryGetString(Text))
 		{
 			FGuid::Parse(Text, Id);
 		}
@@ -148,9 +156,9 @@ FBFJsonSchemaReader::~FBFJsonSchemaReader()
 std::string FBFJsonSchemaReader::StoredTypeName(const FJsonObject& Object)
 {
 	std::string TypeName;
-	if (Object.HasTypedField("_type", EJson::String))
+	if (const std::shared_ptr<FJsonValue> Stored = Object.GetField("_type", EJson::String))
 	{
-		Object.TryGetStringField("_type", TypeName);
+		Stored->TryGetString(TypeName);
 	}
 	return TypeName;
 }
@@ -295,7 +303,8 @@ void FBFJsonSchemaReader::VisitGuid(std::string_view Name, FGuid& Value)
 		Value = FGuid();
 		return;
 	}
-	const std::string Text = Stored->AsString();
+	std::string& Text = ScratchText();
+	Stored->TryGetString(Text);
 	FGuid Parsed;
 	if (FGuid::Parse(Text, Parsed))
 	{

@@ -65,10 +65,18 @@ namespace BFSchema
 
 	std::shared_ptr<FBFSchemaObject> CreateObjectByTypeName(std::string_view TypeName)
 	{
+		// A read makes runs of one type (a line's nodes): the last type found is asked first. Names
+		// that match ignoring case match the same first entry, so this finds what the walk finds.
+		thread_local const FBFSchemaTypeInfo* LastFound = nullptr;
+		if (LastFound != nullptr && FStringUtils::Equals(TypeName, LastFound->TypeName, ESearchCase::IgnoreCase))
+		{
+			return LastFound->Create();
+		}
 		for (const FBFSchemaTypeInfo& Entry : TypeTable)
 		{
 			if (FStringUtils::Equals(TypeName, Entry.TypeName, ESearchCase::IgnoreCase))
 			{
+				LastFound = &Entry;
 				return Entry.Create();
 			}
 		}

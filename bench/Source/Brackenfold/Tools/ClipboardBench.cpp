@@ -3,19 +3,22 @@
 // into the level (reading and checking the text, new identities, the undo snapshot, creation,
 // joining of the new lines, the move to the cursor and the new selection):
 // milliseconds each (ms_per_call). Each paste adds 1000 lines, so later pastes work on a larger
-// project. Part of the tools benchmark, whose main is the select tool's.
+// project. The text's read alone is timed apart (ms_per_call, text_MB). Part of the tools
+// benchmark, whose main is the select tool's.
 #include "Platform/Framework/Desktop/InProcessClipboard.h"
 #include "Platform/Tasks/Async.h"
 #include "Platform/Tasks/GameThread.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFSpatialPolylineRole.h"
+#include "Source/Brackenfold/Data/Structures/BFClipboardText.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Support/BenchFocusedLevel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace
@@ -84,7 +87,24 @@ namespace
 		State.counters["selected"] = static_cast<double>(Scene.Controller->ToolsManager->SelectionData->GetSelectedKeyCount());
 	}
 
+	// Reading the copy's text alone (parse, schema objects, checks), as a paste starts with it.
+	void BM_ClipboardTextRead(benchmark::State& State)
+	{
+		const FBFScopedFeatureFlags Flags("");
+		FClipboardScene Scene;
+		Scene.Tool->CopySelection();
+		const std::string Text = FPlatformClipboard::Paste();
+		for (auto _ : State)
+		{
+			FBFClipboardContent Content;
+			std::string Refusal;
+			State.counters["ms_per_call"] = MillisOf([&] { benchmark::DoNotOptimize(BFClipboardText::Read(Text, Content, Refusal)); });
+		}
+		State.counters["text_MB"] = static_cast<double>(Text.size()) / 1e6;
+	}
+
 	BENCHMARK(BM_ClipboardCopy)->Iterations(3)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_ClipboardTextRead)->Iterations(10)->Unit(benchmark::kMillisecond);
 	BENCHMARK(BM_ClipboardPaste)->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 

@@ -303,3 +303,63 @@ TEST_F(History, AnEntryFindsItsSnapshotsObjects)
 	EXPECT_TRUE(Found->IsIn(Entry.EntryProjectData.Get()));
 	EXPECT_EQ(Entry.FindObjectByGuid(FGuid(7, 7, 7, 7)), nullptr);
 }
+
+// Node moves between key-plan steps, in runs over one line's nodes and across lines: each undo
+// gives back every node as it stood at its step, so no step kept an image older than the change
+// before it.
+TEST_F(History, NodeMovesBetweenKeyPlanStepsUndoToEachStepsNodes)
+{
+	std::vector<UBFPolyLineData*> Lines;
+	for (const TObjectPtr<UBFBaseDataObject>& Item : SharedKeyPlan()->KeyplanItems.GetAllItems())
+	{
+		auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+		if (Polyline != nullptr && Polyline->NumNodes() >= 3)
+		{
+			Lines.push_back(Polyline);
+		}
+	}
+	ASSERT_GE(Lines.size(), 2u);
+	const std::vector<FGuid> LineIds = {Lines[0]->GetObjectId(), Lines[1]->GetObjectId()};
+	const auto NodesNow = [&] {
+		std::vector<FVector2D> Coords;
+		for (const FGuid& Id : LineIds)
+		{
+			for (const UBFNodeData* Node : Project()->FindObjectByGuid<UBFPolyLineData>(Id)->GetNodes())
+			{
+				Coords.push_back(Node->GetNodeCoords());
+			}
+		}
+		return Coords;
+	};
+	// Each step's moves as (line, node) before the step is recorded.
+	using FMoves = std::vector<std::pair<int32, int32>>;
+	const std::vector<FMoves> Steps = {
+		{},
+		{{0, 0}},
+		{{0, 1}},
+		{{0, 1}, {0, 2}},
+		{{1, 0}, {0, 0}},
+		{{0, 2}, {1, 1}, {1, 2}},
+		{{1, 2}},
+	};
+	std::vector<std::vector<FVector2D>> States;
+	double Shift = 10.0;
+	for (const FMoves& Moves : Steps)
+	{
+		for (const auto& [Line, Index] : Moves)
+		{
+			UBFNodeData* Node = Project()->FindObjectByGuid<UBFPolyLineData>(LineIds[Line])->GetNodes()[static_cast<size_t>(Index)];
+			Node->SetNodeCoords(Node->GetNodeCoords() + FVector2D(Shift, 0.5 * Shift));
+			Shift += 10.0;
+		}
+		States.push_back(NodesNow());
+		Stacks()->SaveStateBeforeModification("Move nodes", nullptr, Project(), SharedKeyPlan(), /*bNewEdit=*/true);
+	}
+	UBFNodeData* Last = Project()->FindObjectByGuid<UBFPolyLineData>(LineIds[0])->GetNodes()[1];
+	Last->SetNodeCoords(Last->GetNodeCoords() + FVector2D(-7.0, 3.0));
+	for (size_t Step = States.size(); Step-- > 0;)
+	{
+		Undo();
+		EXPECT_EQ(NodesNow(), States[Step]) << "undone to step " << Step;
+	}
+}

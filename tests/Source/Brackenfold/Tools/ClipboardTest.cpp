@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -480,4 +482,164 @@ TEST_F(Clipboard, TheInMemoryStoreCopiesAndPastesAlike)
 	EXPECT_NEAR(Mean(Lines).Y, 2000.0, 1e-3);
 	EXPECT_EQ(SpaceLines(KeyPlan).size(), 6u);
 	EXPECT_EQ(FPlatformClipboard::Paste(), "untouched");
+}
+
+namespace
+{
+	// Ids and generated names in the order first met, so two runs of the same edit read alike.
+	struct FOrdinals
+	{
+		std::map<std::string, int32> Seen;
+
+		std::string Of(const std::string& Text, const char* Prefix)
+		{
+			const auto [Found, bNew] = Seen.emplace(Text, static_cast<int32>(Seen.size()));
+			return Prefix + std::to_string(Found->second);
+		}
+		std::string Id(const FGuid& Guid) { return Of(Guid.ToString(EGuidFormats::Digits), "#"); }
+		// A name's base as written, its number by the order names were met.
+		std::string Name(const std::string& Name)
+		{
+			const std::size_t Cut = Name.find_last_not_of("0123456789");
+			return Name.substr(0, Cut + 1) + Of(Name, "~");
+		}
+		// Every 32-digit hex run (an id as the document names it) as its ordinal.
+		std::string Text(const std::string& Text)
+		{
+			std::string Out;
+			for (std::size_t At = 0; At < Text.size();)
+			{
+				std::size_t Run = At;
+				while (Run < Text.size() && std::isxdigit(static_cast<unsigned char>(Text[Run])) != 0)
+				{
+					++Run;
+				}
+				FGuid Guid;
+				if (Run - At == 32 && FGuid::Parse(Text.substr(At, 32), Guid))
+				{
+					Out += Id(Guid);
+					At = Run;
+					continue;
+				}
+				Out.append(Text, At, std::max<std::size_t>(Run - At, 1));
+				At = std::max(Run, At + 1);
+			}
+			return Out;
+		}
+	};
+
+	std::string Coords(const FVector2D& Point)
+	{
+		char Text[64];
+		std::snprintf(Text, sizeof(Text), "(%.4f %.4f)", Point.X, Point.Y);
+		return Text;
+	}
+}
+
+// What a paste makes, taken whole: every line of the key plan with its nodes (the pasted ones, and
+// those the analysis made from them), their ids, names, roles, priorities and places; the
+// document's queued writes; the new selection; the undo step and what it leaves.
+TEST_F(Clipboard, APasteMakesWritesSelectsAndUndoesWhatItAlwaysDid)
+{
+	UBFPolyLineData* Closed = Line({{0, 500}, {200, 500}, {200, 700}, {0, 700}}, UBFBoundaryPolylineRole::StaticClass(), true);
+	UBFPolyLineData* Guide = Line({{-100, -100}, {600, 50}}, UBFGuidePolylineRole::StaticClass());
+	FBFSelectionKey NodeKey = ObjectKey(Closed);
+	NodeKey.SubObject1 = Node(Closed, 2);
+	NodeKey.SubObjIndex1 = 2;
+	NodeKey.KeyType = EBFSelectionKeyType::Point;
+	Select({ObjectKey(A), SegmentKey(B, 0), NodeKey, ObjectKey(Guide)});
+	CursorAt({1000, 250});
+	Tool->CopySelection();
+	CursorAt({-400, 900});
+
+	FOrdinals Ordinals;
+	auto Describe = [&] {
+		std::vector<std::string> Lines;
+		for (const TObjectPtr<UBFBaseDataObject>& Item : KeyPlan->KeyplanItems.GetAllItems())
+		{
+			const auto* Polyline = Cast<UBFPolyLineData>(Item.Get());
+			if (Polyline == nullptr)
+			{
+				Lines.push_back(Ordinals.Name(Item->GetName()));
+				continue;
+			}
+			std::string Text = Ordinals.Name(Polyline->GetName()) + " " + Ordinals.Id(Polyline->GetObjectId()) + " "
+				+ (Polyline->GetRoleComponent() != nullptr ? Polyline->GetRoleComponent()->GetClass()->GetName() : std::string("no role"))
+				+ (Polyline->IsClosed() ? " closed" : " open") + " priority " + std::to_string(Polyline->GetPriority()) + " outer "
+				+ Ordinals.Name(Polyline->GetOuter()->GetName()) + ":";
+			for (const UBFNodeData* Each : Polyline->GetNodes())
+			{
+				Text += " " + Ordinals.Name(Each->GetName()) + Ordinals.Id(Each->GetObjectId()) + Coords(Each->GetNodeCoords());
+			}
+			Lines.push_back(Text);
+		}
+		return Lines;
+	};
+	std::vector<std::string> After = Describe();
+	(void)Owner()->TakeOutgoingChanges();
+	Tool->PasteAndTranslate(Project());
+
+	for (const std::string& Line : Describe())
+	{
+		After.push_back("pasted " + Line);
+	}
+	for (const FBFCrdtChangePath& Path : Owner()->GetOutgoingChanges())
+	{
+		std::string Text = "write";
+		for (const FBFCrdtPathSegment& Segment : Path.Segments)
+		{
+			Text += Segment.Key.has_value() ? " " + Ordinals.Text(*Segment.Key) : " [" + std::to_string(Segment.Index.value_or(-1)) + "]";
+		}
+		After.push_back(Text);
+	}
+	for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
+	{
+		std::string Text = "selected " + std::to_string(static_cast<int32>(Key.KeyType)) + " " + Ordinals.Name(Key.MainObject->GetName()) + " "
+			+ std::to_string(Key.SubObjIndex1) + " " + std::to_string(Key.SubObjIndex2) + " under";
+		for (const auto& Parent : Key.ParentHierarchy)
+		{
+			Text += " " + Ordinals.Name(Parent->GetName());
+		}
+		After.push_back(Text);
+	}
+	After.push_back("undo " + Owner()->ProjectHistory->HistoryStack.back().Description);
+	FBFProjectHistoryEntry Entry;
+	ASSERT_TRUE(Owner()->ProjectHistory->PopLastHistoryEntry(/*bPushToRedo=*/false, Entry));
+	Owner()->RestoreFromHistoryEntry(Entry);
+	for (const std::string& Line : Describe())
+	{
+		After.push_back("undone " + Line);
+	}
+	// As a paste has always made them (the copied guide takes a fresh name, is written again and
+	// keeps that name through the undo).
+	const std::vector<std::string> Expected = {
+		"BFPolyLineData_~2 #1 BFBoundaryPolylineRole closed priority 0 outer BFKeyPlanData_~0:",
+		"BFPolyLineData_~4 #3 BFSpatialPolylineRole open priority 1 outer BFKeyPlanData_~0: BFNodeData_~6#5(0.0000 0.0000) BFNodeData_~8#7(100.0000 0.0000) BFNodeData_~10#9(100.0000 100.0000)",
+		"BFPolyLineData_~12 #11 BFSpatialPolylineRole open priority 2 outer BFKeyPlanData_~0: BFNodeData_~14#13(300.0000 0.0000) BFNodeData_~16#15(400.0000 0.0000)",
+		"BFPolyLineData_~18 #17 BFBoundaryPolylineRole closed priority 3 outer BFKeyPlanData_~0: BFNodeData_~20#19(0.0000 500.0000) BFNodeData_~22#21(200.0000 500.0000) BFNodeData_~24#23(200.0000 700.0000) BFNodeData_~26#25(0.0000 700.0000)",
+		"BFPolyLineData_~28 #27 BFGuidePolylineRole open priority 4 outer BFKeyPlanData_~0: BFNodeData_~30#29(-100.0000 -100.0000) BFNodeData_~32#31(600.0000 50.0000)",
+		"pasted BFPolyLineData_~2 #1 BFBoundaryPolylineRole closed priority 0 outer BFKeyPlanData_~0:",
+		"pasted BFPolyLineData_~4 #3 BFSpatialPolylineRole open priority 1 outer BFKeyPlanData_~0: BFNodeData_~6#5(0.0000 0.0000) BFNodeData_~8#7(100.0000 0.0000) BFNodeData_~10#9(100.0000 100.0000)",
+		"pasted BFPolyLineData_~12 #11 BFSpatialPolylineRole open priority 2 outer BFKeyPlanData_~0: BFNodeData_~14#13(300.0000 0.0000) BFNodeData_~16#15(400.0000 0.0000)",
+		"pasted BFPolyLineData_~18 #17 BFBoundaryPolylineRole closed priority 3 outer BFKeyPlanData_~0: BFNodeData_~20#19(0.0000 500.0000) BFNodeData_~22#21(200.0000 500.0000) BFNodeData_~24#23(200.0000 700.0000) BFNodeData_~26#25(0.0000 700.0000)",
+		"pasted BFPolyLineData_~33 #27 BFGuidePolylineRole open priority 4 outer BFKeyPlanData_~0: BFNodeData_~34#29(-100.0000 -100.0000) BFNodeData_~35#31(600.0000 50.0000)",
+		"pasted BFPolyLineData_~37 #36 BFSpatialPolylineRole open priority 5 outer BFKeyPlanData_~0: BFNodeData_~39#38(-600.0000 892.8571) BFNodeData_~41#40(-500.0000 892.8571) BFNodeData_~43#42(-500.0000 992.8571)",
+		"pasted BFPolyLineData_~45 #44 BFSpatialPolylineRole open priority 6 outer BFKeyPlanData_~0: BFNodeData_~47#46(-300.0000 892.8571) BFNodeData_~49#48(-200.0000 892.8571)",
+		"pasted BFPolyLineData_~51 #50 BFGuidePolylineRole open priority 7 outer BFKeyPlanData_~0: BFNodeData_~53#52(-700.0000 792.8571) BFNodeData_~55#54(0.0000 942.8571)",
+		"write buildingDesigns #56 keyPlans #57 canvasItems #36",
+		"write buildingDesigns #56 keyPlans #57 canvasItems #44",
+		"write buildingDesigns #56 keyPlans #57 canvasItems #50",
+		"write buildingDesigns #56 keyPlans #57 canvasItems #27",
+		"selected 6 BFPolyLineData_~51 -1 -1 under BFPolyLineData_~51 BFKeyPlanData_~0 BFLevelData_~58 BFBuildingPlacementData_~59 BFDesignCanvas_~60",
+		"selected 0 BFPolyLineData_~18 2 -1 under BFPolyLineData_~18 BFKeyPlanData_~0 BFLevelData_~58 BFBuildingPlacementData_~59 BFDesignCanvas_~60",
+		"selected 5 BFPolyLineData_~45 0 1 under BFPolyLineData_~45 BFKeyPlanData_~0 BFLevelData_~58 BFBuildingPlacementData_~59 BFDesignCanvas_~60",
+		"selected 6 BFPolyLineData_~37 -1 -1 under BFPolyLineData_~37 BFKeyPlanData_~0 BFLevelData_~58 BFBuildingPlacementData_~59 BFDesignCanvas_~60",
+		"undo Pasting Objects",
+		"undone BFPolyLineData_~2 #1 BFBoundaryPolylineRole closed priority 0 outer BFKeyPlanData_~0:",
+		"undone BFPolyLineData_~4 #3 BFSpatialPolylineRole open priority 1 outer BFKeyPlanData_~0: BFNodeData_~6#5(0.0000 0.0000) BFNodeData_~8#7(100.0000 0.0000) BFNodeData_~10#9(100.0000 100.0000)",
+		"undone BFPolyLineData_~12 #11 BFSpatialPolylineRole open priority 2 outer BFKeyPlanData_~0: BFNodeData_~14#13(300.0000 0.0000) BFNodeData_~16#15(400.0000 0.0000)",
+		"undone BFPolyLineData_~18 #17 BFBoundaryPolylineRole closed priority 3 outer BFKeyPlanData_~0: BFNodeData_~20#19(0.0000 500.0000) BFNodeData_~22#21(200.0000 500.0000) BFNodeData_~24#23(200.0000 700.0000) BFNodeData_~26#25(0.0000 700.0000)",
+		"undone BFPolyLineData_~33 #27 BFGuidePolylineRole open priority 4 outer BFKeyPlanData_~0: BFNodeData_~34#29(-100.0000 -100.0000) BFNodeData_~35#31(600.0000 50.0000)",
+	};
+	EXPECT_EQ(After, Expected);
 }

@@ -269,6 +269,12 @@ FBFSnapshotNode& FBFProjectSnapshot::AddNode(UBFBaseDataObject* Object)
 	return Node;
 }
 
+void FBFProjectSnapshot::ReserveNodes(int32 InNumNodes)
+{
+	NodesById.Reserve(InNumNodes);
+	NodesByObject.Reserve(InNumNodes);
+}
+
 FBFSnapshotNode& FBFProjectSnapshot::AdoptNode(const FBFSnapshotNode& Source)
 {
 	FBFSnapshotNode& Node = NewNodeSlot();

@@ -135,6 +135,8 @@ public:
 	// The nodes PopulateSubtree made for Root, in the walk's order (Root first).
 	const std::vector<FBFSnapshotNode*>& GetSubtree(std::size_t Index) const { return Subtrees[Index]; }
 	std::size_t NumSubtrees() const { return Subtrees.size(); }
+	// Room in the tables for NumNodes nodes in all.
+	void ReserveNodes(int32 NumNodes);
 	// Copies Source's node into a new node of this snapshot and returns it.
 	FBFSnapshotNode& AdoptNode(const FBFSnapshotNode& Source);
 	// The same, taking Source's sets (a node of a scratch snapshot, reset before it is read again).

@@ -360,6 +360,43 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapsh
 }
 }
 
+namespace
+{
+// Room, made once for the batch, for the nodes the plans add: in the snapshot's tables and in the
+// descendants of each node that receives them, so a large paste grows no table node by node.
+void ReserveForNewNodes(FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& Scratch, const std::vector<FContainerPlan>& Plans)
+{
+	TMap<FBFSnapshotNode*, int32> AddedBelow;
+	int32 NumAdded = 0;
+	for (const FContainerPlan& Plan : Plans)
+	{
+		int32 PlanAdds = 0;
+		for (const std::size_t Subtree : Plan.NewSubtrees)
+		{
+			PlanAdds += static_cast<int32>(Scratch.GetSubtree(Subtree).size());
+		}
+		if (PlanAdds == 0)
+		{
+			continue;
+		}
+		NumAdded += PlanAdds;
+		for (FBFSnapshotNode* Node : Plan.Receivers)
+		{
+			AddedBelow.FindOrAdd(Node, 0) += PlanAdds;
+		}
+	}
+	if (NumAdded == 0)
+	{
+		return;
+	}
+	Snapshot.ReserveNodes(Snapshot.Num() + NumAdded);
+	for (const auto& Pair : AddedBelow)
+	{
+		Pair.Key->Descendants.Reserve(Pair.Key->Descendants.Num() + Pair.Value);
+	}
+}
+}
+
 bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<FBFSnapshotRefreshHint>& Hints,
 	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats, bool bAllowNotLinkedYet)
 {
@@ -412,6 +449,7 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 		*OutStats = Stats;
 	}
 
+	ReserveForNewNodes(Snapshot, Scratch, Plans);
 	TMap<const FBFSnapshotNode*, FBFSnapshotNodeSets> Saved;
 	std::vector<FBFSnapshotNode*> Touched;
 	std::vector<FBFSnapshotNode*> Removed;
