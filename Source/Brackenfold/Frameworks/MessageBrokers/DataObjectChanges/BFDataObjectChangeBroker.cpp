@@ -1027,13 +1027,20 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 	}
 	constexpr std::size_t ObjectsPerChunk = 256;
 	const std::size_t NumChunks = (Objects.size() + ObjectsPerChunk - 1) / ObjectsPerChunk;
-	std::vector<std::vector<FBFWatchResult>> Results(NumChunks);
-	const auto EvaluateChunk = [&](int32 Chunk) {
-		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(Chunk)];
+	// New subscriptions read nothing of the index while evaluated, so their results are merged wave by
+	// wave and never held all at once. Dirty objects inherit the records there were before the rebuild:
+	// theirs are all evaluated first.
+	constexpr std::size_t ChunksPerWave = 64;
+	const std::size_t WaveChunks = Mode == ERebuildMode::NewSubscriptions ? std::min(NumChunks, ChunksPerWave) : NumChunks;
+	std::vector<std::vector<FBFWatchResult>> Results(WaveChunks);
+	std::size_t WaveStart = 0;
+	const auto EvaluateChunk = [&](int32 WaveChunk) {
+		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(WaveChunk)];
+		const std::size_t Chunk = WaveStart + static_cast<std::size_t>(WaveChunk);
 		std::vector<int32> Positions;
 		std::vector<const FBFDataObjectChangeSubscription*> Meeting;
-		const std::size_t End = std::min(Objects.size(), (static_cast<std::size_t>(Chunk) + 1) * ObjectsPerChunk);
-		for (std::size_t ObjectIndex = static_cast<std::size_t>(Chunk) * ObjectsPerChunk; ObjectIndex < End; ++ObjectIndex)
+		const std::size_t End = std::min(Objects.size(), (Chunk + 1) * ObjectsPerChunk);
+		for (std::size_t ObjectIndex = Chunk * ObjectsPerChunk; ObjectIndex < End; ++ObjectIndex)
 		{
 			const FBFDataObjectKey& Key = Objects[ObjectIndex];
 			if (!Reach.has_value())
@@ -1059,36 +1066,46 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			EvaluateObject(Key, Mode, Project, Meeting, Out);
 		}
 	};
-	// A few new objects cost less than waking the workers.
-	const std::size_t Pairs = Objects.size() * (Reach.has_value() ? Reach->GetBroad().size() + 1 : ToEvaluate.size());
-	if (NumChunks == 1 || Pairs <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
+	for (; WaveStart < NumChunks; WaveStart += WaveChunks)
 	{
-		for (int32 Chunk = 0; Chunk < static_cast<int32>(NumChunks); ++Chunk)
+		const int32 NumWaveChunks = static_cast<int32>(std::min(WaveChunks, NumChunks - WaveStart));
+		const std::size_t WaveObjects = std::min(Objects.size() - WaveStart * ObjectsPerChunk, WaveChunks * ObjectsPerChunk);
+		// A few new objects cost less than waking the workers.
+		const std::size_t Pairs = WaveObjects * (Reach.has_value() ? Reach->GetBroad().size() + 1 : ToEvaluate.size());
+		if (NumWaveChunks == 1 || Pairs <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
 		{
-			EvaluateChunk(Chunk);
+			for (int32 Chunk = 0; Chunk < NumWaveChunks; ++Chunk)
+			{
+				EvaluateChunk(Chunk);
+			}
 		}
-	}
-	else
-	{
-		ParallelFor("ParallelFor Task", static_cast<int32>(NumChunks), 1, EvaluateChunk);
-	}
-
-	std::size_t NumResults = 0;
-	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
-	{
-		NumResults += ChunkResults.size();
-	}
-	// Small rebuilds keep the tables' room as it is.
-	constexpr std::size_t ReservedFrom = 4096;
-	if (NumResults >= ReservedFrom)
-	{
-		Index.ReserveMerges(NumResults, Objects.size());
-	}
-	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
-	{
-		for (const FBFWatchResult& Result : ChunkResults)
+		else
 		{
-			Index.Merge(Result);
+			ParallelFor("ParallelFor Task", NumWaveChunks, 1, EvaluateChunk);
+		}
+
+		if (WaveStart == 0)
+		{
+			std::size_t NumResults = 0;
+			for (const std::vector<FBFWatchResult>& ChunkResults : Results)
+			{
+				NumResults += ChunkResults.size();
+			}
+			// As many again in each later wave, about. Small rebuilds keep the tables' room as it is.
+			NumResults = NumResults * NumChunks / WaveChunks;
+			constexpr std::size_t ReservedFrom = 4096;
+			if (NumResults >= ReservedFrom)
+			{
+				Index.ReserveMerges(NumResults, Objects.size());
+			}
+		}
+		for (std::vector<FBFWatchResult>& ChunkResults : Results)
+		{
+			for (const FBFWatchResult& Result : ChunkResults)
+			{
+				Index.Merge(Result);
+			}
+			ChunkResults.clear();
 		}
 	}
 	LookUpsChanged();
