@@ -1025,6 +1025,18 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			return;
 		}
 	}
+	// The owners stay the same through the evaluation: for many objects they are resolved once.
+	constexpr std::size_t OwnersResolvedFrom = 256;
+	std::vector<const UBFBaseDataObject*> Owners;
+	if (Objects.size() >= OwnersResolvedFrom)
+	{
+		Owners.reserve(ToEvaluate.size());
+		for (const FBFDataObjectChangeSubscription* Subscription : ToEvaluate)
+		{
+			Owners.push_back(Subscription->OwnerKey.IsValid() ? Project->ResolveKey(Subscription->OwnerKey) : nullptr);
+		}
+	}
+	const std::vector<const UBFBaseDataObject*>* KnownOwners = Owners.empty() ? nullptr : &Owners;
 	constexpr std::size_t ObjectsPerChunk = 256;
 	const std::size_t NumChunks = (Objects.size() + ObjectsPerChunk - 1) / ObjectsPerChunk;
 	// New subscriptions read nothing of the index while evaluated, so their results are merged wave by
@@ -1039,13 +1051,14 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 		const std::size_t Chunk = WaveStart + static_cast<std::size_t>(WaveChunk);
 		std::vector<int32> Positions;
 		std::vector<const FBFDataObjectChangeSubscription*> Meeting;
+		std::vector<const UBFBaseDataObject*> MeetingOwners;
 		const std::size_t End = std::min(Objects.size(), (Chunk + 1) * ObjectsPerChunk);
 		for (std::size_t ObjectIndex = Chunk * ObjectsPerChunk; ObjectIndex < End; ++ObjectIndex)
 		{
 			const FBFDataObjectKey& Key = Objects[ObjectIndex];
 			if (!Reach.has_value())
 			{
-				EvaluateObject(Key, Mode, Project, ToEvaluate, Out);
+				EvaluateObject(Key, Mode, Project, ToEvaluate, KnownOwners, Out);
 				continue;
 			}
 			const UBFBaseDataObject* Object = Project->ResolveKey(Key);
@@ -1059,11 +1072,16 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 				continue;
 			}
 			Meeting.clear();
+			MeetingOwners.clear();
 			for (const int32 Position : Positions)
 			{
 				Meeting.push_back(ToEvaluate[static_cast<std::size_t>(Position)]);
+				if (KnownOwners != nullptr)
+				{
+					MeetingOwners.push_back(Owners[static_cast<std::size_t>(Position)]);
+				}
 			}
-			EvaluateObject(Key, Mode, Project, Meeting, Out);
+			EvaluateObject(Key, Mode, Project, Meeting, KnownOwners ? &MeetingOwners : nullptr, Out);
 		}
 	};
 	for (; WaveStart < NumChunks; WaveStart += WaveChunks)
@@ -1112,7 +1130,8 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 }
 
 void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
-	const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const
+	const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, const std::vector<const UBFBaseDataObject*>* Owners,
+	std::vector<FBFWatchResult>& OutResults) const
 {
 	if (!TrackedObjects.Contains(Key) || (Mode == ERebuildMode::DirtyObjects && !DirtyObjects.Contains(Key)))
 	{
@@ -1126,13 +1145,22 @@ void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, EReb
 	}
 	const bool bCheckLifetimes = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugSubscriptionLifetime);
 
-	for (const FBFDataObjectChangeSubscription* Subscription : ToEvaluate)
+	for (std::size_t Place = 0; Place < ToEvaluate.size(); ++Place)
 	{
+		const FBFDataObjectChangeSubscription* Subscription = ToEvaluate[Place];
 		if (bCheckLifetimes)
 		{
 			CheckSubscriptionLifetime(*Subscription);
 		}
-		const UBFBaseDataObject* Owner = Subscription->OwnerKey.IsValid() ? Project->ResolveKey(Subscription->OwnerKey) : nullptr;
+		const UBFBaseDataObject* Owner = nullptr;
+		if (Owners != nullptr)
+		{
+			Owner = (*Owners)[Place];
+		}
+		else if (Subscription->OwnerKey.IsValid())
+		{
+			Owner = Project->ResolveKey(Subscription->OwnerKey);
+		}
 		const bool bPasses =
 			std::all_of(Subscription->Filters.begin(), Subscription->Filters.end(),
 				[&](const std::shared_ptr<FBFDataObjectFilter>& Filter) { return Filter->Matches(Object, Owner); })
