@@ -1,6 +1,7 @@
 // The broker's snapshot and watch index, kept up to date by the objects added, removed and changed,
 // against a broker that builds both from nothing, evaluating every subscription against every
-// object, after every step of random sequences of edits.
+// object, after every step of random sequences of edits: their entries, and the calls a change of
+// each object makes.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -26,6 +27,9 @@ namespace
 {
 	constexpr uint16 Geometry = ToMask(EBFDataObjectChangeFlags::Geometry);
 
+	// Where the subscriptions' callbacks write what they hear, while a comparison listens.
+	std::vector<std::string>* HeardCalls = nullptr;
+
 	// A subscription both brokers make alike: its lifetime object, its key and its filters.
 	struct FSubscriptionMaker
 	{
@@ -46,6 +50,31 @@ namespace
 		std::sort(Entries.begin(), Entries.end());
 		Entries.erase(std::unique(Entries.begin(), Entries.end()), Entries.end());
 		return Entries;
+	}
+
+	// The distinct calls a change of Object of each kind makes through Broker, sorted, one text per
+	// kind and call (a dispatch serves an entry merged twice once).
+	std::vector<std::string> DescribeCalls(UBFDataObjectChangeBroker& Broker, UBFBaseDataObject* Object)
+	{
+		// Kinds that stay with the object, and kinds that reach its ancestors' watchers.
+		constexpr uint16 Kinds[] = {ToMask(EBFDataObjectChangeFlags::Added | EBFDataObjectChangeFlags::ChildrenChanged),
+			ToMask(EBFDataObjectChangeFlags::Removed),
+			ToMask(EBFDataObjectChangeFlags::Geometry | EBFDataObjectChangeFlags::Shape | EBFDataObjectChangeFlags::Asset)};
+		std::vector<std::string> Calls;
+		for (const uint16 Kind : Kinds)
+		{
+			std::vector<std::string> Heard;
+			HeardCalls = &Heard;
+			Broker.PublishChange(Object, Kind);
+			HeardCalls = nullptr;
+			for (const std::string& Call : Heard)
+			{
+				Calls.push_back(std::to_string(Kind) + ": " + Call);
+			}
+		}
+		std::sort(Calls.begin(), Calls.end());
+		Calls.erase(std::unique(Calls.begin(), Calls.end()), Calls.end());
+		return Calls;
 	}
 
 	std::vector<std::string> DescribeSnapshot(const UBFDataObjectChangeBroker& Broker)
@@ -75,34 +104,53 @@ namespace
 				Test.AddPolyLine(3);
 			}
 			UBFTestProject* Project = Test.Project();
-			const auto Ignore = [](UBFBaseDataObject*) {};
+			// Each subscription's callback names the subscription and the target it was called with.
+			int32 NumMade = 0;
+			const auto Heard = [&NumMade] {
+				return [Made = NumMade++](UBFBaseDataObject* Target) {
+					if (HeardCalls != nullptr)
+					{
+						HeardCalls->push_back(std::to_string(Made) + " " + Target->GetObjectId().ToString());
+					}
+				};
+			};
 			// Hierarchical watches of a class and of one object, a class's own changes, the children of
 			// a building, a subscription that lives as long as one polyline, and the descendants of a
-			// building.
-			Makers.push_back({Project, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(0x161).SetCallback(Ignore);
+			// building; then watches that reach no ancestor: of one object, below a building by class,
+			// and the project's children.
+			Makers.push_back({Project, [Callback = Heard()](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithFilter().WithClassFilter<UBFTestPolyLine>().OnChangeTypes(0x161).SetCallback(Callback);
 							  }});
 			UBFTestBuilding* Watched = Project->Buildings[0];
-			Makers.push_back({Project, [Ignore, Watched](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithObjectFilter(Watched).OnChangeTypes(0x165).SetCallback(Ignore);
+			Makers.push_back({Project, [Callback = Heard(), Watched](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithObjectFilter(Watched).OnChangeTypes(0x165).SetCallback(Callback);
 							  }});
-			Makers.push_back({Project, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithFilter().WithClassFilter<UBFTestNode>().OnChangeTypes(0x21).SetCallback(Ignore);
+			Makers.push_back({Project, [Callback = Heard()](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithFilter().WithClassFilter<UBFTestNode>().OnChangeTypes(0x21).SetCallback(Callback);
 							  }});
 			UBFTestBuilding* Parent = Project->Buildings[1];
-			Makers.push_back({Project, [Ignore, Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithChildOfFilter(Parent).OnChangeTypes(0x65).SetCallback(Ignore);
+			Makers.push_back({Project, [Callback = Heard(), Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithChildOfFilter(Parent).OnChangeTypes(0x65).SetCallback(Callback);
 							  }});
 			UBFTestPolyLine* Line = Project->PolyLines[1];
-			Makers.push_back({Line, [Ignore, Line](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithObjectFilter(Line).OnChangeTypes(0x161).SetCallback(Ignore);
+			Makers.push_back({Line, [Callback = Heard(), Line](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithObjectFilter(Line).OnChangeTypes(0x161).SetCallback(Callback);
 							  }});
 			// Everything below a building, as its own watch, and the levels below the other one.
-			Makers.push_back({Watched, [Ignore](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithFilter().OnChangeTypes(0x121).SetCallback(Ignore);
+			Makers.push_back({Watched, [Callback = Heard()](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithFilter().OnChangeTypes(0x121).SetCallback(Callback);
 							  }});
-			Makers.push_back({Project, [Ignore, Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
-								  Request.WithDescendantFilter(Parent).WithClassFilter<UBFTestLevel>().OnChangeTypes(0x45).SetCallback(Ignore);
+			Makers.push_back({Project, [Callback = Heard(), Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithDescendantFilter(Parent).WithClassFilter<UBFTestLevel>().OnChangeTypes(0x45).SetCallback(Callback);
+							  }});
+			Makers.push_back({Watched, [Callback = Heard(), Watched](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithObjectFilter(Watched).OnChangeTypes(0x5).SetCallback(Callback);
+							  }});
+			Makers.push_back({Project, [Callback = Heard(), Parent](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithDescendantFilter(Parent).WithClassFilter<UBFTestLevel>().OnChangeTypes(0x9).SetCallback(Callback);
+							  }});
+			Makers.push_back({Project, [Callback = Heard(), Project](FBFDataObjectChangeSubscriptionRequest& Request) {
+								  Request.WithChildOfFilter(Project).OnChangeTypes(0x4).SetCallback(Callback);
 							  }});
 			Subscribe(*Test.Broker());
 			Test.Broker()->RequestSnapshotUpdate();
@@ -289,6 +337,7 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		UBFDataObjectChangeBroker* Broker = Edits.Test.Broker();
 		const int32 MismatchesBefore = BFSnapshotRefreshCheck::NumMismatches();
 		int32 LargeBatchesInPlace = 0;
+		bool bHeardAny = false;
 		for (int32 Step = 0; Step < (Case.LargeBatchSteps > 0 ? 16 : 60); ++Step)
 		{
 			std::string Done;
@@ -332,9 +381,32 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 			}
 			ASSERT_EQ(DescribeSnapshot(*Broker), DescribeSnapshot(*Fresh)) << Case.Name << ", step " << Step << ": " << Done;
 			ASSERT_EQ(DescribeSorted(*Broker), DescribeSorted(*Fresh)) << Case.Name << ", step " << Step << ": " << Done;
+			// Every object of a small project, else a sample, changes in each kind through both brokers.
+			std::vector<UBFBaseDataObject*> Changed;
+			for (const auto& [Id, Node] : Broker->GetSnapshot().GetNodesById())
+			{
+				if (UBFBaseDataObject* Object = Node->WeakObject.Get())
+				{
+					Changed.push_back(Object);
+				}
+			}
+			constexpr std::size_t MaxChanged = 48;
+			if (Changed.size() > MaxChanged)
+			{
+				std::shuffle(Changed.begin(), Changed.end(), Edits.Random);
+				Changed.resize(MaxChanged);
+			}
+			for (UBFBaseDataObject* Object : Changed)
+			{
+				const std::vector<std::string> Calls = DescribeCalls(*Broker, Object);
+				ASSERT_EQ(Calls, DescribeCalls(*Fresh, Object))
+					<< Case.Name << ", step " << Step << ": " << Done << "; a change of " << Object->GetObjectId().ToString();
+				bHeardAny = bHeardAny || !Calls.empty();
+			}
 			Fresh->MarkAsGarbage();
 		}
 		EXPECT_GT(DescribeSorted(*Broker).size(), 10u) << Case.Name;
+		EXPECT_TRUE(bHeardAny) << Case.Name;
 		EXPECT_GT(Broker->GetRefreshCounts().InPlace, 0) << Case.Name;
 		// Once the project has grown, a large batch is followed in place, not by a walk.
 		EXPECT_GT(LargeBatchesInPlace, Case.LargeBatchSteps > 0 ? 1 : -1) << Case.Name;

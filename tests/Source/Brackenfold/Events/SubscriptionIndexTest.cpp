@@ -1,7 +1,10 @@
 // The watch index against a plain list of its live entries: merges, removed objects and removed subscriptions, with
 // objects watched again after they went, so a subscription's list of watched objects is compacted on the way; and
-// entries dropped one by one as a dispatch drops those of ended subscriptions and repeats.
+// entries dropped one by one as a dispatch drops those of ended subscriptions and repeats. Entries aimed at their
+// watched object share their subscription's record unless a kind of theirs reaches the ancestors' watchers.
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSubscriptionIndex.h"
+
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
 
 #include "tests/Source/Brackenfold/Events/Support/BrokerTestHelpers.h"
 
@@ -17,6 +20,19 @@ namespace
 FBFDataObjectKey ObjectKey(uint32 Number)
 {
 	return FBFDataObjectKey(FGuid(0x0B1EC700u, 0u, 0u, Number));
+}
+
+// Change kinds of merged entries: two that stay with the watched object, one that reaches its ancestors' watchers.
+uint16 MaskOf(uint32 Choice)
+{
+	constexpr uint16 Masks[] = {1, 4, 1 | ToMask(EBFDataObjectChangeFlags::Geometry)};
+	return Masks[Choice % 3];
+}
+
+// Whether descendants' entries may share the record of an entry aimed at Target: it has one of its own.
+bool HasRecordOfItsOwn(const FBFWatchResult& Entry)
+{
+	return !(Entry.Watched == Entry.Target) || (Entry.Mask & BFChangeMasks::Hierarchical) != 0;
 }
 
 std::string Describe(const FBFWatchResult& Entry)
@@ -50,7 +66,10 @@ void ExpectIndexMatches(const FBFSubscriptionIndex& Index, const std::vector<FBF
 				ASSERT_TRUE(Watcher.IsLive()) << "after step " << Step;
 				ASSERT_EQ(Watcher.SubscriptionNumber, Index.FindSubscriptionNumber(Watcher.Record->SubscriptionId)) << "after step " << Step;
 				ASSERT_NE(Watcher.SubscriptionNumber, 0u) << "after step " << Step;
-				ASSERT_EQ(Watcher.bTargetIsWatched != 0, Watcher.Record->Target == Watched) << "after step " << Step;
+				ASSERT_EQ(Watcher.bTargetIsWatched != 0, Watcher.Record->bSharedBySubscription || Watcher.Record->Target == Watched)
+					<< "after step " << Step;
+				ASSERT_EQ(Watcher.Record->bSharedBySubscription, (Watcher.Mask & BFChangeMasks::Hierarchical) == 0 && Watcher.bTargetIsWatched != 0)
+					<< "after step " << Step;
 			}
 		}
 	}
@@ -64,7 +83,7 @@ void ExpectIndexMatches(const FBFSubscriptionIndex& Index, const std::vector<FBF
 		std::vector<std::string> ExpectedLive;
 		for (const FBFWatchResult& Entry : Expected)
 		{
-			if (Entry.Target == ObjectKey(Target))
+			if (Entry.Target == ObjectKey(Target) && HasRecordOfItsOwn(Entry))
 			{
 				ExpectedLive.push_back(Entry.SubscriptionId.ToString());
 			}
@@ -91,7 +110,7 @@ TEST(SubscriptionIndex, KeepsExactlyTheEntriesOfAPlainListThroughMergesAndRemova
 		{
 			// Mostly one broad subscription, so its list of watched objects grows long and is compacted.
 			const uint32 Subscription = Random() % 3 == 0 ? 1 + Random() % NumSubscriptions : 0;
-			const FBFWatchResult Entry{ObjectKey(Random() % NumObjects), ObjectKey(Random() % 3), TestKey(Subscription), uint16(1 + Random() % 3)};
+			const FBFWatchResult Entry{ObjectKey(Random() % NumObjects), ObjectKey(Random() % 3), TestKey(Subscription), MaskOf(Random())};
 			Index.Merge(Entry);
 			Expected.push_back(Entry);
 		}
@@ -133,7 +152,7 @@ TEST(SubscriptionIndex, AnEntryDroppedAsADispatchDropsItReleasesItsRecordWithThe
 		if (Choice < 5 || List == nullptr || List->empty())
 		{
 			// Targets 0-2 stand for ancestors; merged again, an entry is a repeat.
-			const FBFWatchResult Entry{Watched, Random() % 4 == 0 ? Watched : ObjectKey(Random() % 3), TestKey(Random() % 3), uint16(1 + Random() % 2)};
+			const FBFWatchResult Entry{Watched, Random() % 4 == 0 ? Watched : ObjectKey(Random() % 3), TestKey(Random() % 3), MaskOf(Random())};
 			Index.Merge(Entry);
 			Expected.push_back(Entry);
 		}
@@ -142,7 +161,7 @@ TEST(SubscriptionIndex, AnEntryDroppedAsADispatchDropsItReleasesItsRecordWithThe
 			const std::size_t Position = Random() % List->size();
 			const FBFWatcher Dropped = (*List)[Position];
 			const auto Match = std::find_if(Expected.begin(), Expected.end(), [&](const FBFWatchResult& Entry) {
-				return Entry.Watched == Watched && Entry.Target == Dropped.Record->Target && Entry.SubscriptionId == Dropped.Record->SubscriptionId
+				return Entry.Watched == Watched && Entry.Target == Dropped.GetTarget(Watched) && Entry.SubscriptionId == Dropped.Record->SubscriptionId
 					&& Entry.Mask == Dropped.Mask;
 			});
 			ASSERT_NE(Match, Expected.end());

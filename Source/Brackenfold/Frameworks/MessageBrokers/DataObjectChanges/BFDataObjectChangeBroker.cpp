@@ -1025,20 +1025,40 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			return;
 		}
 	}
+	// The owners stay the same through the evaluation: for many objects they are resolved once.
+	constexpr std::size_t OwnersResolvedFrom = 256;
+	std::vector<const UBFBaseDataObject*> Owners;
+	if (Objects.size() >= OwnersResolvedFrom)
+	{
+		Owners.reserve(ToEvaluate.size());
+		for (const FBFDataObjectChangeSubscription* Subscription : ToEvaluate)
+		{
+			Owners.push_back(Subscription->OwnerKey.IsValid() ? Project->ResolveKey(Subscription->OwnerKey) : nullptr);
+		}
+	}
+	const std::vector<const UBFBaseDataObject*>* KnownOwners = Owners.empty() ? nullptr : &Owners;
 	constexpr std::size_t ObjectsPerChunk = 256;
 	const std::size_t NumChunks = (Objects.size() + ObjectsPerChunk - 1) / ObjectsPerChunk;
-	std::vector<std::vector<FBFWatchResult>> Results(NumChunks);
-	const auto EvaluateChunk = [&](int32 Chunk) {
-		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(Chunk)];
+	// New subscriptions read nothing of the index while evaluated, so their results are merged wave by
+	// wave and never held all at once. Dirty objects inherit the records there were before the rebuild:
+	// theirs are all evaluated first.
+	constexpr std::size_t ChunksPerWave = 64;
+	const std::size_t WaveChunks = Mode == ERebuildMode::NewSubscriptions ? std::min(NumChunks, ChunksPerWave) : NumChunks;
+	std::vector<std::vector<FBFWatchResult>> Results(WaveChunks);
+	std::size_t WaveStart = 0;
+	const auto EvaluateChunk = [&](int32 WaveChunk) {
+		std::vector<FBFWatchResult>& Out = Results[static_cast<std::size_t>(WaveChunk)];
+		const std::size_t Chunk = WaveStart + static_cast<std::size_t>(WaveChunk);
 		std::vector<int32> Positions;
 		std::vector<const FBFDataObjectChangeSubscription*> Meeting;
-		const std::size_t End = std::min(Objects.size(), (static_cast<std::size_t>(Chunk) + 1) * ObjectsPerChunk);
-		for (std::size_t ObjectIndex = static_cast<std::size_t>(Chunk) * ObjectsPerChunk; ObjectIndex < End; ++ObjectIndex)
+		std::vector<const UBFBaseDataObject*> MeetingOwners;
+		const std::size_t End = std::min(Objects.size(), (Chunk + 1) * ObjectsPerChunk);
+		for (std::size_t ObjectIndex = Chunk * ObjectsPerChunk; ObjectIndex < End; ++ObjectIndex)
 		{
 			const FBFDataObjectKey& Key = Objects[ObjectIndex];
 			if (!Reach.has_value())
 			{
-				EvaluateObject(Key, Mode, Project, ToEvaluate, Out);
+				EvaluateObject(Key, Mode, Project, ToEvaluate, KnownOwners, Out);
 				continue;
 			}
 			const UBFBaseDataObject* Object = Project->ResolveKey(Key);
@@ -1052,50 +1072,66 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 				continue;
 			}
 			Meeting.clear();
+			MeetingOwners.clear();
 			for (const int32 Position : Positions)
 			{
 				Meeting.push_back(ToEvaluate[static_cast<std::size_t>(Position)]);
+				if (KnownOwners != nullptr)
+				{
+					MeetingOwners.push_back(Owners[static_cast<std::size_t>(Position)]);
+				}
 			}
-			EvaluateObject(Key, Mode, Project, Meeting, Out);
+			EvaluateObject(Key, Mode, Project, Meeting, KnownOwners ? &MeetingOwners : nullptr, Out);
 		}
 	};
-	// A few new objects cost less than waking the workers.
-	const std::size_t Pairs = Objects.size() * (Reach.has_value() ? Reach->GetBroad().size() + 1 : ToEvaluate.size());
-	if (NumChunks == 1 || Pairs <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
+	for (; WaveStart < NumChunks; WaveStart += WaveChunks)
 	{
-		for (int32 Chunk = 0; Chunk < static_cast<int32>(NumChunks); ++Chunk)
+		const int32 NumWaveChunks = static_cast<int32>(std::min(WaveChunks, NumChunks - WaveStart));
+		const std::size_t WaveObjects = std::min(Objects.size() - WaveStart * ObjectsPerChunk, WaveChunks * ObjectsPerChunk);
+		// A few new objects cost less than waking the workers.
+		const std::size_t Pairs = WaveObjects * (Reach.has_value() ? Reach->GetBroad().size() + 1 : ToEvaluate.size());
+		if (NumWaveChunks == 1 || Pairs <= static_cast<std::size_t>(std::max(0, BFSnapshotRefreshCheck::GetSerialEvaluationLimit())))
 		{
-			EvaluateChunk(Chunk);
+			for (int32 Chunk = 0; Chunk < NumWaveChunks; ++Chunk)
+			{
+				EvaluateChunk(Chunk);
+			}
 		}
-	}
-	else
-	{
-		ParallelFor("ParallelFor Task", static_cast<int32>(NumChunks), 1, EvaluateChunk);
-	}
-
-	std::size_t NumResults = 0;
-	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
-	{
-		NumResults += ChunkResults.size();
-	}
-	// Small rebuilds keep the tables' room as it is.
-	constexpr std::size_t ReservedFrom = 4096;
-	if (NumResults >= ReservedFrom)
-	{
-		Index.ReserveMerges(NumResults, Objects.size());
-	}
-	for (const std::vector<FBFWatchResult>& ChunkResults : Results)
-	{
-		for (const FBFWatchResult& Result : ChunkResults)
+		else
 		{
-			Index.Merge(Result);
+			ParallelFor("ParallelFor Task", NumWaveChunks, 1, EvaluateChunk);
+		}
+
+		if (WaveStart == 0)
+		{
+			std::size_t NumResults = 0;
+			for (const std::vector<FBFWatchResult>& ChunkResults : Results)
+			{
+				NumResults += ChunkResults.size();
+			}
+			// As many again in each later wave, about. Small rebuilds keep the tables' room as it is.
+			NumResults = NumResults * NumChunks / WaveChunks;
+			constexpr std::size_t ReservedFrom = 4096;
+			if (NumResults >= ReservedFrom)
+			{
+				Index.ReserveMerges(NumResults, Objects.size());
+			}
+		}
+		for (std::vector<FBFWatchResult>& ChunkResults : Results)
+		{
+			for (const FBFWatchResult& Result : ChunkResults)
+			{
+				Index.Merge(Result);
+			}
+			ChunkResults.clear();
 		}
 	}
 	LookUpsChanged();
 }
 
 void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
-	const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const
+	const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, const std::vector<const UBFBaseDataObject*>* Owners,
+	std::vector<FBFWatchResult>& OutResults) const
 {
 	if (!TrackedObjects.Contains(Key) || (Mode == ERebuildMode::DirtyObjects && !DirtyObjects.Contains(Key)))
 	{
@@ -1109,13 +1145,22 @@ void UBFDataObjectChangeBroker::EvaluateObject(const FBFDataObjectKey& Key, EReb
 	}
 	const bool bCheckLifetimes = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::DebugSubscriptionLifetime);
 
-	for (const FBFDataObjectChangeSubscription* Subscription : ToEvaluate)
+	for (std::size_t Place = 0; Place < ToEvaluate.size(); ++Place)
 	{
+		const FBFDataObjectChangeSubscription* Subscription = ToEvaluate[Place];
 		if (bCheckLifetimes)
 		{
 			CheckSubscriptionLifetime(*Subscription);
 		}
-		const UBFBaseDataObject* Owner = Subscription->OwnerKey.IsValid() ? Project->ResolveKey(Subscription->OwnerKey) : nullptr;
+		const UBFBaseDataObject* Owner = nullptr;
+		if (Owners != nullptr)
+		{
+			Owner = (*Owners)[Place];
+		}
+		else if (Subscription->OwnerKey.IsValid())
+		{
+			Owner = Project->ResolveKey(Subscription->OwnerKey);
+		}
 		const bool bPasses =
 			std::all_of(Subscription->Filters.begin(), Subscription->Filters.end(),
 				[&](const std::shared_ptr<FBFDataObjectFilter>& Filter) { return Filter->Matches(Object, Owner); })

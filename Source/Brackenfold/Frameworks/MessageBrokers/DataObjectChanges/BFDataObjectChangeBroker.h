@@ -166,8 +166,10 @@ private:
 	void TrackObject(const FBFDataObjectKey& Key, uint16 Mask);
 	void RemoveDeadSubscriptions(const UBFProjectData* Project);
 	void RebuildSubscriptionIndex(ERebuildMode Mode, const UBFProjectData* Project);
+	// Owners: the subscriptions' owner objects, place by place, resolved before; null to resolve each here.
 	void EvaluateObject(const FBFDataObjectKey& Key, ERebuildMode Mode, const UBFProjectData* Project,
-		const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, std::vector<FBFWatchResult>& OutResults) const;
+		const std::vector<const FBFDataObjectChangeSubscription*>& ToEvaluate, const std::vector<const UBFBaseDataObject*>* Owners,
+		std::vector<FBFWatchResult>& OutResults) const;
 	void CheckSubscriptionLifetime(const FBFDataObjectChangeSubscription& Subscription) const;
 
 	// The object's watcher list and tracked mask under Key: kept on the object while they hold

@@ -2,18 +2,28 @@
 
 #include <algorithm>
 
-FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId)
+FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared)
 {
-	// A live record is the one bound to its target and subscription.
-	if (LastMerged != nullptr && LastMerged->RefCount > 0 && LastMerged->Target == Target && LastMerged->SubscriptionId == SubscriptionId)
+	// A live record is the one bound to its target and subscription, or its subscription's shared one.
+	if (LastMerged != nullptr && LastMerged->RefCount > 0 && LastMerged->bSharedBySubscription == bShared
+		&& LastMerged->SubscriptionId == SubscriptionId && (bShared || LastMerged->Target == Target))
 	{
 		return LastMerged;
 	}
-	const FBFTargetBinding Binding{Target, SubscriptionId};
-	if (FBFTargetRecord** Found = Bindings.Find(Binding))
+	if (bShared)
+	{
+		const FSubscriptionRecords* Records = BySubscription.Find(SubscriptionId);
+		return Records != nullptr && Records->Shared != nullptr ? Records->Shared : &NewRecord(FBFDataObjectKey(), SubscriptionId, true);
+	}
+	if (FBFTargetRecord** Found = Bindings.Find(FBFTargetBinding{Target, SubscriptionId}))
 	{
 		return *Found;
 	}
+	return &NewRecord(Target, SubscriptionId, false);
+}
+
+FBFTargetRecord& FBFSubscriptionIndex::NewRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared)
+{
 	FBFTargetRecord* Record = nullptr;
 	if (!FreeRecords.empty())
 	{
@@ -27,48 +37,53 @@ FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey
 	Record->Target = Target;
 	Record->SubscriptionId = SubscriptionId;
 	Record->SubscriptionHash = GetTypeHash(SubscriptionId);
-	// Made here, the list lives as long as any record of the subscription.
-	Record->SubscriptionNumber = FindOrAddWatchList(SubscriptionId).Number;
 	Record->RefCount = 0;
+	Record->bSharedBySubscription = bShared;
 	++Record->Generation;
-	Bindings.Add(Binding, Record);
-	RecordsByTarget.FindOrAdd(Target).push_back(FRecordEntry{Record, Record->Generation});
-	return Record;
-}
-
-FBFSubscriptionIndex::FSubscriptionWatchList& FBFSubscriptionIndex::FindOrAddWatchList(const FGuid& SubscriptionId)
-{
-	FSubscriptionWatchList& List = WatchedBySubscription.FindOrAdd(SubscriptionId);
-	if (List.Number == 0)
+	// Made with the first record, the subscription's entry lives as long as any of its records.
+	FSubscriptionRecords& Records = BySubscription.FindOrAdd(SubscriptionId);
+	if (Records.Number == 0)
 	{
-		List.Number = ++LastSubscriptionNumber;
+		Records.Number = ++LastSubscriptionNumber;
 	}
-	return List;
+	Record->SubscriptionNumber = Records.Number;
+	Record->PlaceInSubscription = static_cast<uint32>(Records.Records.size());
+	Records.Records.push_back(Record);
+	if (bShared)
+	{
+		Records.Shared = Record;
+	}
+	else
+	{
+		Bindings.Add(FBFTargetBinding{Target, SubscriptionId}, Record);
+		RecordsByTarget.FindOrAdd(Target).push_back(FRecordEntry{Record, Record->Generation});
+	}
+	return *Record;
 }
 
 uint32 FBFSubscriptionIndex::FindSubscriptionNumber(const FGuid& SubscriptionId) const
 {
-	const FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);
-	return List ? List->Number : 0;
+	const FSubscriptionRecords* Records = BySubscription.Find(SubscriptionId);
+	return Records ? Records->Number : 0;
 }
 
 void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults, std::size_t NumWatched)
 {
-	// A rebuild small beside the tables lets them grow as they do.
-	if (NumResults * 4 < static_cast<std::size_t>(WatchEntries.Num()))
-	{
-		return;
-	}
 	// Grown at least twofold, so that batch after batch does not move them each time.
 	const auto Grown = [](int32 Num, std::size_t More) {
 		const std::size_t Held = static_cast<std::size_t>(Num);
 		return static_cast<int32>(std::min<std::size_t>(std::max(Held + More, 2 * Held), 1u << 30));
 	};
-	// The tables by object hold one entry per object, however many subscriptions watch it.
+	// The tables by object hold one entry per object, however many subscriptions watch it; a record of
+	// its own is made at most for each merge of a watch aimed at the watched object.
 	const std::size_t MoreObjects = std::min(NumResults, NumWatched);
+	// A rebuild small beside the tables lets them grow as they do.
+	if (MoreObjects * 4 < static_cast<std::size_t>(Watchers.Num()))
+	{
+		return;
+	}
 	LastWatchers = nullptr;
-	Bindings.Reserve(Grown(Bindings.Num(), NumResults));
-	WatchEntries.Reserve(Grown(WatchEntries.Num(), NumResults));
+	Bindings.Reserve(Grown(Bindings.Num(), MoreObjects));
 	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num(), MoreObjects));
 	Watchers.Reserve(Grown(Watchers.Num(), MoreObjects));
 }
@@ -76,23 +91,15 @@ void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults, std::size_t Num
 void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 {
 	// A record found by the evaluation stays live through the merges: they only add references.
-	FBFTargetRecord* Record = Result.Record != nullptr && Result.Record->RefCount > 0 ? Result.Record
-																					  : FindOrCreateRecord(Result.Target, Result.SubscriptionId);
+	FBFTargetRecord* Record = Result.Record != nullptr && Result.Record->RefCount > 0
+		? Result.Record
+		: FindOrCreateRecord(Result.Target, Result.SubscriptionId, IsShared(Result));
 	LastMerged = Record;
-	const FRecordEntry Entry{Record, Record->Generation};
-	const FSubscriptionWatch Watch{Result.SubscriptionId, Record->SubscriptionHash, Result.Watched};
-	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch))
-	{
-		Entries->More.push_back(Entry);
-	}
-	else
-	{
-		WatchEntries.Add(Watch, FSubscriptionWatchEntries{Entry, {}});
-		FSubscriptionWatchList& List = FindOrAddWatchList(Result.SubscriptionId);
-		List.Watched.push_back(Result.Watched);
-		++List.NumWatched;
-	}
 	++Record->RefCount;
+	if (Record->Watched.empty() || !(Record->Watched.back() == Result.Watched))
+	{
+		Record->Watched.push_back(Result.Watched);
+	}
 	FBFWatcher Watcher;
 	Watcher.Record = Record;
 	Watcher.SubscriptionNumber = Record->SubscriptionNumber;
@@ -109,53 +116,15 @@ void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 
 void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List, std::size_t Position)
 {
+	(void)Watched;
 	LastWatchers = nullptr;
 	const FBFWatcher Watcher = List[Position];
 	List[Position] = List.back();
 	List.pop_back();
-	if (!Watcher.IsLive())
+	if (Watcher.IsLive())
 	{
-		return;
+		ReleaseReference(Watcher.Record);
 	}
-	// The merge the entry came from: one of the subscription's entries for this object and record.
-	const FGuid SubscriptionId = Watcher.Record->SubscriptionId;
-	const uint32 SubscriptionHash = Watcher.Record->SubscriptionHash;
-	const FSubscriptionWatch Watch{SubscriptionId, SubscriptionHash, Watched};
-	if (FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch))
-	{
-		const auto IsMerge = [&Watcher](const FRecordEntry& Entry) {
-			return Entry.Record == Watcher.Record && Entry.Generation == Watcher.Generation;
-		};
-		const auto More = std::find_if(Entries->More.rbegin(), Entries->More.rend(), IsMerge);
-		if (More != Entries->More.rend())
-		{
-			Entries->More.erase(std::next(More).base());
-		}
-		else if (IsMerge(Entries->First))
-		{
-			if (Entries->More.empty())
-			{
-				WatchEntries.Remove(Watch);
-				if (FSubscriptionWatchList* Watching = WatchedBySubscription.Find(SubscriptionId))
-				{
-					if (--Watching->NumWatched == 0)
-					{
-						WatchedBySubscription.Remove(SubscriptionId);
-					}
-					else
-					{
-						CompactWatchList(SubscriptionId, SubscriptionHash, *Watching);
-					}
-				}
-			}
-			else
-			{
-				Entries->First = Entries->More.front();
-				Entries->More.erase(Entries->More.begin());
-			}
-		}
-	}
-	ReleaseReference(Watcher.Record);
 }
 
 std::vector<FBFWatcher>* FBFSubscriptionIndex::FindWatchers(const FBFDataObjectKey& Watched)
@@ -188,36 +157,72 @@ void FBFSubscriptionIndex::ReleaseReference(FBFTargetRecord* Record)
 {
 	if (--Record->RefCount >= 1)
 	{
+		CompactWatched(*Record);
 		return;
 	}
-	if (std::vector<FRecordEntry>* Entries = RecordsByTarget.Find(Record->Target))
+	FreeRecord(Record);
+}
+
+void FBFSubscriptionIndex::FreeRecord(FBFTargetRecord* Record)
+{
+	if (LastMerged == Record)
 	{
-		std::erase_if(*Entries, [Record](const FRecordEntry& Entry) {
-			return Entry.Record == Record || Entry.Generation != Entry.Record->Generation;
-		});
-		if (Entries->empty())
+		LastMerged = nullptr;
+	}
+	if (!Record->bSharedBySubscription)
+	{
+		if (std::vector<FRecordEntry>* Entries = RecordsByTarget.Find(Record->Target))
 		{
-			RecordsByTarget.Remove(Record->Target);
+			std::erase_if(*Entries, [Record](const FRecordEntry& Entry) {
+				return Entry.Record == Record || Entry.Generation != Entry.Record->Generation;
+			});
+			if (Entries->empty())
+			{
+				RecordsByTarget.Remove(Record->Target);
+			}
+		}
+		Bindings.Remove(FBFTargetBinding{Record->Target, Record->SubscriptionId});
+	}
+	if (FSubscriptionRecords* Records = BySubscription.FindByHash(Record->SubscriptionHash, Record->SubscriptionId))
+	{
+		// The last record takes the freed one's place.
+		std::vector<FBFTargetRecord*>& List = Records->Records;
+		FBFTargetRecord* Last = List.back();
+		List[Record->PlaceInSubscription] = Last;
+		Last->PlaceInSubscription = Record->PlaceInSubscription;
+		List.pop_back();
+		if (Records->Shared == Record)
+		{
+			Records->Shared = nullptr;
+		}
+		if (List.empty())
+		{
+			BySubscription.Remove(Record->SubscriptionId);
 		}
 	}
-	Bindings.Remove(FBFTargetBinding{Record->Target, Record->SubscriptionId});
 	Record->RefCount = 0;
+	std::vector<FBFDataObjectKey>().swap(Record->Watched);
 	FreeRecords.push_back(Record);
 }
 
-void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, uint32 SubscriptionHash, FSubscriptionWatchList& List) const
+void FBFSubscriptionIndex::CompactWatched(FBFTargetRecord& Record) const
 {
-	if (List.Watched.size() <= 2 * static_cast<std::size_t>(List.NumWatched) + 16)
+	if (Record.Watched.size() <= 2 * static_cast<std::size_t>(Record.RefCount) + 16)
 	{
 		return;
 	}
 	TSet<FBFDataObjectKey> Kept;
-	std::erase_if(List.Watched, [&](const FBFDataObjectKey& Watched) {
-		bool bAlreadyKept = false;
-		if (!WatchEntries.Contains(FSubscriptionWatch{SubscriptionId, SubscriptionHash, Watched}))
+	std::erase_if(Record.Watched, [&](const FBFDataObjectKey& Watched) {
+		const std::vector<FBFWatcher>* List = Watchers.Find(Watched);
+		const bool bHolds = List != nullptr
+			&& std::any_of(List->begin(), List->end(), [&](const FBFWatcher& Watcher) {
+				   return Watcher.Record == &Record && Watcher.Generation == Record.Generation;
+			   });
+		if (!bHolds)
 		{
 			return true;
 		}
+		bool bAlreadyKept = false;
 		Kept.Add(Watched, &bAlreadyKept);
 		return bAlreadyKept;
 	});
@@ -226,15 +231,6 @@ void FBFSubscriptionIndex::CompactWatchList(const FGuid& SubscriptionId, uint32 
 void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Objects)
 {
 	LastWatchers = nullptr;
-	// Per subscription, the (watched, record) pairs to drop and the watched objects whose stale
-	// entries go with them.
-	struct FDropped
-	{
-		TSet<FBFWatchedRecord> Pairs;
-		std::vector<FBFDataObjectKey> Watched;
-	};
-	TMap<FGuid, FDropped> DroppedBySubscription;
-	std::vector<FGuid> Order;
 	for (const FBFDataObjectKey& Object : Objects)
 	{
 		std::vector<FBFWatcher>* List = Watchers.Find(Object);
@@ -247,60 +243,8 @@ void FBFSubscriptionIndex::RemoveObjects(const std::vector<FBFDataObjectKey>& Ob
 		Watchers.Remove(Object);
 		for (const FBFWatcher& Watcher : Entries)
 		{
-			FBFTargetRecord* Record = Watcher.Record;
-			FDropped* Dropped = DroppedBySubscription.FindByHash(Record->SubscriptionHash, Record->SubscriptionId);
-			if (Dropped == nullptr)
-			{
-				Order.push_back(Record->SubscriptionId);
-				Dropped = &DroppedBySubscription.Add(Record->SubscriptionId, FDropped());
-			}
-			Dropped->Pairs.Add(FBFWatchedRecord{Object, Record});
-			if (Dropped->Watched.empty() || !(Dropped->Watched.back() == Object))
-			{
-				Dropped->Watched.push_back(Object);
-			}
-			ReleaseReference(Record);
+			ReleaseReference(Watcher.Record);
 		}
-	}
-	for (const FGuid& SubscriptionId : Order)
-	{
-		FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);
-		if (List == nullptr)
-		{
-			continue;
-		}
-		const uint32 SubscriptionHash = GetTypeHash(SubscriptionId);
-		const FDropped& Dropped = *DroppedBySubscription.Find(SubscriptionId);
-		for (const FBFDataObjectKey& Watched : Dropped.Watched)
-		{
-			const FSubscriptionWatch Watch{SubscriptionId, SubscriptionHash, Watched};
-			FSubscriptionWatchEntries* Entries = WatchEntries.Find(Watch);
-			if (Entries == nullptr)
-			{
-				continue;
-			}
-			const auto IsDropped = [&](const FRecordEntry& Entry) {
-				return Entry.Generation != Entry.Record->Generation || Dropped.Pairs.Contains(FBFWatchedRecord{Watched, Entry.Record});
-			};
-			std::erase_if(Entries->More, IsDropped);
-			if (IsDropped(Entries->First))
-			{
-				if (Entries->More.empty())
-				{
-					WatchEntries.Remove(Watch);
-					--List->NumWatched;
-					continue;
-				}
-				Entries->First = Entries->More.front();
-				Entries->More.erase(Entries->More.begin());
-			}
-		}
-		if (List->NumWatched == 0)
-		{
-			WatchedBySubscription.Remove(SubscriptionId);
-			continue;
-		}
-		CompactWatchList(SubscriptionId, SubscriptionHash, *List);
 	}
 }
 
@@ -309,42 +253,38 @@ void FBFSubscriptionIndex::RemoveSubscriptions(const std::vector<FGuid>& Subscri
 	LastWatchers = nullptr;
 	for (const FGuid& SubscriptionId : SubscriptionIds)
 	{
-		FSubscriptionWatchList* List = WatchedBySubscription.Find(SubscriptionId);
-		if (List == nullptr)
+		FSubscriptionRecords* Records = BySubscription.Find(SubscriptionId);
+		if (Records == nullptr)
 		{
 			continue;
 		}
-		const std::vector<FBFDataObjectKey> WatchedObjects = std::move(List->Watched);
-		WatchedBySubscription.Remove(SubscriptionId);
-		const uint32 SubscriptionHash = GetTypeHash(SubscriptionId);
-		std::vector<FRecordEntry> Entries;
-		for (const FBFDataObjectKey& Watched : WatchedObjects)
+		// Each record goes with the last of its entries, and the subscription's entry with its last record.
+		const std::vector<FBFTargetRecord*> Taken = Records->Records;
+		for (FBFTargetRecord* Record : Taken)
 		{
-			const FSubscriptionWatch Watch{SubscriptionId, SubscriptionHash, Watched};
-			FSubscriptionWatchEntries* Found = WatchEntries.Find(Watch);
-			if (Found == nullptr)
+			const std::vector<FBFDataObjectKey> WatchedObjects = std::move(Record->Watched);
+			Record->Watched.clear();
+			const int32 Generation = Record->Generation;
+			int32 NumTaken = 0;
+			for (const FBFDataObjectKey& Watched : WatchedObjects)
 			{
-				continue;
-			}
-			Entries.clear();
-			Entries.push_back(Found->First);
-			Entries.insert(Entries.end(), Found->More.begin(), Found->More.end());
-			WatchEntries.Remove(Watch);
-			for (const FRecordEntry& Entry : Entries)
-			{
-				if (Entry.Generation != Entry.Record->Generation || Entry.Record->RefCount <= 0)
+				std::vector<FBFWatcher>* List = Watchers.Find(Watched);
+				if (List == nullptr)
 				{
 					continue;
 				}
-				if (std::vector<FBFWatcher>* WatcherList = Watchers.Find(Watched))
+				NumTaken += static_cast<int32>(std::erase_if(*List, [&](const FBFWatcher& Watcher) {
+					return Watcher.Record == Record && Watcher.Generation == Generation;
+				}));
+				if (List->empty())
 				{
-					std::erase_if(*WatcherList, [&](const FBFWatcher& Watcher) { return Watcher.Record == Entry.Record || !Watcher.IsLive(); });
-					if (WatcherList->empty())
-					{
-						Watchers.Remove(Watched);
-					}
+					Watchers.Remove(Watched);
 				}
-				ReleaseReference(Entry.Record);
+			}
+			Record->RefCount -= NumTaken;
+			if (Record->RefCount <= 0)
+			{
+				FreeRecord(Record);
 			}
 		}
 	}
@@ -359,7 +299,7 @@ std::vector<FBFWatchResult> FBFSubscriptionIndex::Describe() const
 		{
 			if (Watcher.IsLive())
 			{
-				Result.push_back(FBFWatchResult{Watched, Watcher.Record->Target, Watcher.Record->SubscriptionId, Watcher.Mask});
+				Result.push_back(FBFWatchResult{Watched, Watcher.GetTarget(Watched), Watcher.Record->SubscriptionId, Watcher.Mask});
 			}
 		}
 	}

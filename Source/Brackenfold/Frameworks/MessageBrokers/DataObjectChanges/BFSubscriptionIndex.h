@@ -1,9 +1,12 @@
 // FBFSubscriptionIndex: the broker's watch index. For every watched object, the watchers that want
 // to hear about it: which subscription, on behalf of which target object, for which change kinds.
 //
-// One target record exists per (target, subscription); records come from a block and are reused
-// through a free list, their generation counting the reuses. Each watcher entry holds one reference
-// to its record, so a listed entry is always live: a record is freed only with its last entry.
+// One target record exists per (target, subscription). An entry whose target is the watched object
+// itself and whose kinds reach no ancestor shares one record with every such entry of its
+// subscription: nothing inherits from it, so it needs no record of its own. Records come from a block
+// and are reused through a free list, their generation counting the reuses. Each watcher entry holds
+// one reference to its record, so a listed entry is always live: a record is freed only with its last
+// entry. A record lists the objects it has entries at, which is how a subscription's entries are found.
 // An entry carries what a dispatch decides on (its subscription's number, whether the target is the
 // watched object itself), so deciding reads no record. The index numbers each subscription it holds
 // entries of; a number is never given to another subscription.
@@ -13,6 +16,7 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Core/Hash/TypeHash.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
 #include <deque>
@@ -20,12 +24,19 @@
 
 struct FBFTargetRecord
 {
+	// The zero key for the record its subscription's entries aimed at their watched objects share.
 	FBFDataObjectKey Target;
 	FGuid SubscriptionId;
 	uint32 SubscriptionHash = 0;
 	uint32 SubscriptionNumber = 0;
 	int32 RefCount = 0;
 	int32 Generation = 0;
+	// The objects whose lists got entries of this record, each listed when it first came after
+	// another; an object may stand more than once, or no longer hold an entry.
+	std::vector<FBFDataObjectKey> Watched;
+	// The record's place in its subscription's list of records.
+	uint32 PlaceInSubscription = 0;
+	bool bSharedBySubscription = false;
 };
 
 struct FBFWatcher
@@ -39,6 +50,7 @@ struct FBFWatcher
 	uint8 bTargetIsWatched = 0;
 
 	bool IsLive() const { return Record->RefCount > 0 && Record->Generation == Generation; }
+	const FBFDataObjectKey& GetTarget(const FBFDataObjectKey& Watched) const { return bTargetIsWatched ? Watched : Record->Target; }
 	friend bool operator==(const FBFWatcher& A, const FBFWatcher& B)
 	{
 		return A.Record == B.Record && A.Mask == B.Mask && A.Generation == B.Generation;
@@ -76,16 +88,6 @@ struct FBFTargetBinding
 	}
 };
 
-// A watched object with one record watching it.
-struct FBFWatchedRecord
-{
-	FBFDataObjectKey Watched;
-	const FBFTargetRecord* Record = nullptr;
-
-	friend bool operator==(const FBFWatchedRecord& A, const FBFWatchedRecord& B) { return A.Record == B.Record && A.Watched == B.Watched; }
-	friend uint32 GetTypeHash(const FBFWatchedRecord& Pair) { return HashCombine(GetTypeHash(Pair.Watched), PointerHash(Pair.Record)); }
-};
-
 class FBFSubscriptionIndex
 {
 public:
@@ -114,7 +116,8 @@ public:
 	// The number of the subscription's entries, 0 when it has none.
 	uint32 FindSubscriptionNumber(const FGuid& SubscriptionId) const;
 
-	// The live records whose target is the object.
+	// The live records whose target is the object, which entries of its descendants may share; an
+	// entry aimed at the object whose kinds reach no ancestor has its subscription's shared record.
 	std::vector<FBFTargetRecord*> GetLiveRecordsTargeting(const FBFDataObjectKey& Target) const;
 
 	void RemoveObjects(const std::vector<FBFDataObjectKey>& Objects);
@@ -130,42 +133,26 @@ private:
 		FBFTargetRecord* Record = nullptr;
 		int32 Generation = 0;
 	};
-	// One subscription watching one object. The subscription's hash is worked out once, by its record.
-	struct FSubscriptionWatch
+	// The records of one subscription, and its number, given when the first record is made.
+	struct FSubscriptionRecords
 	{
-		FGuid SubscriptionId;
-		uint32 SubscriptionHash = 0;
-		FBFDataObjectKey Watched;
-
-		friend bool operator==(const FSubscriptionWatch& A, const FSubscriptionWatch& B)
-		{
-			return A.Watched == B.Watched && A.SubscriptionId == B.SubscriptionId;
-		}
-		friend uint32 GetTypeHash(const FSubscriptionWatch& Watch) { return HashCombine(GetTypeHash(Watch.Watched), Watch.SubscriptionHash); }
-	};
-	// The records a subscription watches one object for, one per merge, in merge order.
-	struct FSubscriptionWatchEntries
-	{
-		FRecordEntry First;
-		std::vector<FRecordEntry> More;
-	};
-	// The objects a subscription watches, each listed when it first came; an object removed and
-	// watched again is listed again. Entries without watch entries are dropped once they outnumber
-	// the watched objects.
-	struct FSubscriptionWatchList
-	{
-		std::vector<FBFDataObjectKey> Watched;
-		int32 NumWatched = 0;
-		// Given when the list is made.
+		std::vector<FBFTargetRecord*> Records;
+		FBFTargetRecord* Shared = nullptr;
 		uint32 Number = 0;
 	};
 
-	FBFTargetRecord* FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId);
+	// Whether a merge's entry takes its subscription's shared record: it aims at the watched object
+	// and no kind of it reaches an ancestor's watchers.
+	static bool IsShared(const FBFWatchResult& Result)
+	{
+		return Result.Target == Result.Watched && (Result.Mask & BFChangeMasks::Hierarchical) == 0;
+	}
+	FBFTargetRecord* FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared);
+	FBFTargetRecord& NewRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared);
 	void ReleaseReference(FBFTargetRecord* Record);
-	void CompactWatchList(const FGuid& SubscriptionId, uint32 SubscriptionHash, FSubscriptionWatchList& List) const;
-
-	// The list of the subscription's watched objects, made with its number when missing.
-	FSubscriptionWatchList& FindOrAddWatchList(const FGuid& SubscriptionId);
+	void FreeRecord(FBFTargetRecord* Record);
+	// Drops the record's objects that hold none of its entries, and repeats, once they outnumber its entries.
+	void CompactWatched(FBFTargetRecord& Record) const;
 
 	uint32 LastSubscriptionNumber = 0;
 	// The record the last merge took: the merges of one evaluation mostly share it.
@@ -177,8 +164,8 @@ private:
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
+	// The records with a target of their own.
 	TMap<FBFTargetBinding, FBFTargetRecord*> Bindings;
 	TMap<FBFDataObjectKey, std::vector<FRecordEntry>> RecordsByTarget;
-	TMap<FGuid, FSubscriptionWatchList> WatchedBySubscription;
-	TMap<FSubscriptionWatch, FSubscriptionWatchEntries> WatchEntries;
+	TMap<FGuid, FSubscriptionRecords> BySubscription;
 };
