@@ -16,6 +16,7 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 {
 	BuildingId = FGuid();
 	ProductInstancesLastUpdatedAt = -1;
+	SpareLevelInstancePools = std::move(LevelInstancePools);
 	LevelInstancePools.clear();
 	EmptyWithRoom(LevelInstances, LevelCount);
 	EmptyWithRoom(LevelIds, LevelCount);
@@ -28,11 +29,23 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 	ResetNexus();
 	ElementGraph.Reset();
 	Report.Reset();
+	// The queue and the page hold the last update for themselves: the new run's is made in the
+	// memory this one frees, not beside it.
+	Update.reset();
 }
 
 void FBFGravityPipelineData::AddLevelInstances(const FBFProductInstancePool* PlanInstances, const UBFProjectData* Project)
 {
-	LevelInstancePools.push_back(PlanInstances != nullptr ? *PlanInstances : FBFProductInstancePool());
+	const std::size_t Level = LevelInstancePools.size();
+	if (Level < SpareLevelInstancePools.size())
+	{
+		LevelInstancePools.push_back(std::move(SpareLevelInstancePools[Level]));
+		LevelInstancePools.back() = PlanInstances != nullptr ? *PlanInstances : FBFProductInstancePool();
+	}
+	else
+	{
+		LevelInstancePools.push_back(PlanInstances != nullptr ? *PlanInstances : FBFProductInstancePool());
+	}
 	std::vector<FBFProductInstance*>& Instances = LevelInstances.emplace_back();
 	if (PlanInstances != nullptr)
 	{
