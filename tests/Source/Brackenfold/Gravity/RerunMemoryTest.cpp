@@ -272,11 +272,14 @@ TEST(RerunMemory, ARunInThePreviousRunsMemoryHandsThePageWhatAFreshRunDoes)
 		{
 			const std::vector<std::vector<FBFProductInstance>>& Rerun = Reruns[Run];
 			const std::vector<std::vector<FBFProductInstance*>> Before = Reused.LevelInstances;
+			// Room that only a copy into the old instance keeps: a new copy has none.
+			Reused.LevelInstances[0][0]->Mates.reserve(64);
 			Refill(Reused, Rerun);
 			EXPECT_EQ(Reused.Update, nullptr) << "the last run's update outlives the reset";
 			if (Run == 0)
 			{
 				EXPECT_EQ(Reused.LevelInstances, Before) << "the same plans are copied into the same instances";
+				EXPECT_GE(Reused.LevelInstances[0][0]->Mates.capacity(), 64u) << "the instances were copied anew";
 			}
 			FBFGravityPipelineData Fresh;
 			Refill(Fresh, Rerun);
