@@ -1,6 +1,9 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFGravityPipelineData.h"
 
+#include "Platform/Tasks/ParallelFor.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -16,6 +19,7 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 {
 	BuildingId = FGuid();
 	ProductInstancesLastUpdatedAt = -1;
+	SpareLevelInstancePools = std::move(LevelInstancePools);
 	LevelInstancePools.clear();
 	EmptyWithRoom(LevelInstances, LevelCount);
 	EmptyWithRoom(LevelIds, LevelCount);
@@ -25,14 +29,56 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 	EmptyWithRoom(Tributary.Decks, LevelCount);
 	EmptyWithRoom(Tributary.Regions, LevelCount);
 	EmptyWithRoom(DeckRegions, LevelCount);
+	// The last run's graph, element links and update are the bulk of what a reset frees: each goes
+	// on a task of its own. The queue and the page hold the update for themselves; dropping it here
+	// lets the new run's be made in the memory it frees rather than beside it.
+	auto OldNexus = std::make_unique<BF::BuildingAnalysis::FConnectedInstanceGraph>(std::move(Nexus));
+	auto OldLinks = std::make_unique<BF::BuildingAnalysis::FStructuralElementGraph::FLinkMap>(std::move(ElementGraph.Links));
+	std::shared_ptr<FBFLocalhubGravityTakeDownGraphUpdate> OldUpdate = std::move(Update);
+	ParallelFor("ParallelFor Task", 3, 1, [&OldNexus, &OldLinks, &OldUpdate](int32 Part) {
+		switch (Part)
+		{
+		case 0:
+			OldNexus.reset();
+			break;
+		case 1:
+			OldLinks.reset();
+			break;
+		default:
+			OldUpdate.reset();
+			break;
+		}
+	});
 	ResetNexus();
 	ElementGraph.Reset();
+	Update.reset();
 	Report.Reset();
 }
 
 void FBFGravityPipelineData::AddLevelInstances(const FBFProductInstancePool* PlanInstances, const UBFProjectData* Project)
 {
-	LevelInstancePools.push_back(PlanInstances != nullptr ? *PlanInstances : FBFProductInstancePool());
+	const std::size_t Level = LevelInstancePools.size();
+	if (Level < SpareLevelInstancePools.size())
+	{
+		FBFProductInstancePool& Pool = LevelInstancePools.emplace_back(std::move(SpareLevelInstancePools[Level]));
+		// Assigned from the plan itself: a temporary copy would bring memory of its own.
+		if (PlanInstances != nullptr)
+		{
+			Pool = *PlanInstances;
+		}
+		else
+		{
+			Pool = FBFProductInstancePool();
+		}
+	}
+	else if (PlanInstances != nullptr)
+	{
+		LevelInstancePools.push_back(*PlanInstances);
+	}
+	else
+	{
+		LevelInstancePools.emplace_back();
+	}
 	std::vector<FBFProductInstance*>& Instances = LevelInstances.emplace_back();
 	if (PlanInstances != nullptr)
 	{

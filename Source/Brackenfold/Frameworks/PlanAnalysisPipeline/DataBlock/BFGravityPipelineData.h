@@ -35,6 +35,8 @@ struct FBFGravityPipelineData
 	std::vector<std::vector<FBFProductInstance*>> LevelInstances;
 	// A deque, so that adding a level never moves the instances the nodes point at.
 	std::deque<FBFProductInstancePool> LevelInstancePools;
+	// The previous run's pools, by level: a level's new copy is made in the memory of its old one.
+	std::deque<FBFProductInstancePool> SpareLevelInstancePools;
 	std::vector<FGuid> LevelIds;
 	// Per level: the building envelope (LevelOutlines), the height (LevelHeights), the tributary
 	// area of each load-collecting element (Cells), the deck records (Decks) and the areas that load

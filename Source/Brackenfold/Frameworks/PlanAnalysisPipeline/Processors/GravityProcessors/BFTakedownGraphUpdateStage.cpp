@@ -15,6 +15,12 @@ bool FBFTakedownGraphUpdateStage::Execute(UBFBaseDataObject*)
 	Update->BuildingId = Data->BuildingId;
 	Update->ProductInstancesLastUpdatedAt = Data->ProductInstancesLastUpdatedAt;
 	Update->Links = Data->ElementGraph.CollectLinks();
+	std::size_t NumPieces = 0;
+	for (const FConnectedInstanceNodeRef& Node : Data->Nexus.Nodes)
+	{
+		NumPieces += Node->TributaryPieces.size();
+	}
+	Update->Links.reserve(Update->Links.size() + NumPieces);
 	for (const FConnectedInstanceNodeRef& Node : Data->Nexus.Nodes)
 	{
 		Node->MakeAreaLinks(Update->Links, &Data->Report.Errors);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace BF::BuildingAnalysis
 {
@@ -152,6 +153,10 @@ namespace BF::BuildingAnalysis
 	void FConnectedInstanceGraph::AddLevel(int32 LevelIndex, const FGuid& LevelId, const std::vector<FBFProductInstance*>& Instances)
 	{
 		GrowLevels(LevelIndex + 1, static_cast<int32>(Instances.size()));
+		const auto Keep = [this](const FConnectedInstanceNodeRef& Node) {
+			Node->GraphIndex = static_cast<int32>(Nodes.size());
+			Nodes.push_back(Node);
+		};
 		for (FBFProductInstance* Instance : Instances)
 		{
 			// Wall connectors, plain walls, non-structural floors, bracing and panel splines carry no
@@ -173,7 +178,7 @@ namespace BF::BuildingAnalysis
 						if (!(Node->FramingType == EBFFramingType::Platform && LevelIndex == 0))
 						{
 							FacadeWalls[LevelIndex].Add(Node);
-							Nodes.push_back(Node);
+							Keep(Node);
 						}
 					}
 					continue;
@@ -196,7 +201,7 @@ namespace BF::BuildingAnalysis
 			{
 				Toppings[LevelIndex].Add(Node);
 			}
-			Nodes.push_back(Node);
+			Keep(Node);
 			NodesByInstanceId[LevelIndex].Add(Node->InstanceId, Node);
 			const std::vector<FVector2D>& Positions = Instance->Get2DLogicalPositions();
 			if (!Positions.empty())
@@ -447,9 +452,20 @@ namespace BF::BuildingAnalysis
 
 	void FConnectedInstanceGraph::FindUnsupportedNodes()
 	{
-		// The graph owns every node for the walk, so plain addresses stand for them.
-		std::unordered_set<const FConnectedInstanceNode*> Reached;
-		Reached.reserve(Nodes.size());
+		// The graph owns every node for the walk, so plain addresses stand for them; a node at its
+		// place in Nodes is marked there, any other in a set.
+		std::vector<uint8> ReachedAt(Nodes.size(), 0);
+		std::unordered_set<const FConnectedInstanceNode*> ReachedElsewhere;
+		const auto IsReached = [&](const FConnectedInstanceNode* Node) {
+			const int32 Place = FindPlaceIn(Nodes, *Node);
+			return Place >= 0 ? ReachedAt[static_cast<std::size_t>(Place)] != 0 : ReachedElsewhere.contains(Node);
+		};
+		// True when the node was not reached before.
+		const auto Reach = [&](const FConnectedInstanceNode* Node) {
+			const int32 Place = FindPlaceIn(Nodes, *Node);
+			return Place >= 0 ? std::exchange(ReachedAt[static_cast<std::size_t>(Place)], uint8(1)) == 0
+							  : ReachedElsewhere.insert(Node).second;
+		};
 		std::vector<const FConnectedInstanceNode*> Pending;
 		if (!NodesByInstanceId.empty())
 		{
@@ -465,13 +481,13 @@ namespace BF::BuildingAnalysis
 		{
 			const FConnectedInstanceNode* Node = Pending.back();
 			Pending.pop_back();
-			if (!Reached.insert(Node).second)
+			if (!Reach(Node))
 			{
 				continue;
 			}
 			for (const FConnectedInstanceNodeLink& Link : Node->Carries)
 			{
-				if (const FConnectedInstanceNodeRef Carried = Link.lock(); Carried && !Reached.contains(Carried.get()))
+				if (const FConnectedInstanceNodeRef Carried = Link.lock(); Carried && !IsReached(Carried.get()))
 				{
 					Pending.push_back(Carried.get());
 				}
@@ -480,7 +496,7 @@ namespace BF::BuildingAnalysis
 		UnsupportedNodes.Empty();
 		for (const FConnectedInstanceNodeRef& Node : Nodes)
 		{
-			if (!Reached.contains(Node.get()))
+			if (!IsReached(Node.get()))
 			{
 				UnsupportedNodes.Add(Node);
 			}

@@ -269,4 +269,11 @@ FConnectedInstanceNodeRef FindNodeConnectedToBoth(const FConnectedInstanceNode& 
 	}
 	return nullptr;
 }
+
+int32 FindPlaceIn(const std::vector<FConnectedInstanceNodeRef>& Nodes, const FConnectedInstanceNode& Node)
+{
+	const int32 Place = Node.GraphIndex;
+	const bool bHeld = Place >= 0 && static_cast<std::size_t>(Place) < Nodes.size() && Nodes[static_cast<std::size_t>(Place)].get() == &Node;
+	return bHeld ? Place : -1;
+}
 }

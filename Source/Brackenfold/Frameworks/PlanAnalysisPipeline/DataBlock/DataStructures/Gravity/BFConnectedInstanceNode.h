@@ -62,6 +62,8 @@ struct FConnectedInstanceNode
 	[[nodiscard]] std::vector<FConnectedInstanceNodeRef> GetSupportedBy() const;
 
 	FGuid Id;
+	// The node's place in its graph's Nodes; -1 for a node the graph does not hold.
+	int32 GraphIndex = -1;
 	// Owned by the pipeline's data, not by the node.
 	FBFProductInstance* Instance = nullptr;
 	int32 LevelIndex = 0;
@@ -80,6 +82,9 @@ struct FConnectedInstanceNode
 	std::vector<FConnectedInstanceNodeLink> SupportedBy;
 	std::vector<FTributaryPiece> TributaryPieces;
 };
+
+// The node's place in Nodes when it stands at the place it records (GraphIndex), else -1.
+[[nodiscard]] int32 FindPlaceIn(const std::vector<FConnectedInstanceNodeRef>& Nodes, const FConnectedInstanceNode& Node);
 
 // The first node of Nodes, in set order, whose instance lists both A's and B's instance ids among
 // its ConnectedInstanceIds (the connector that joins them), or null.

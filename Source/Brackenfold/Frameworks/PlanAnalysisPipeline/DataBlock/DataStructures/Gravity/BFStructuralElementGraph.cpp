@@ -48,19 +48,27 @@ void FStructuralElementGraph::AddLinksOfNodes(const std::vector<FConnectedInstan
 		Offers += Node->Carries.size() + Node->SupportedBy.size();
 	}
 	Links.Reserve(Links.Num() + static_cast<int32>(Offers / 2 + 1));
-	const auto Offer = [this, Context](const FConnectedInstanceNode& Node, const std::vector<FConnectedInstanceNodeLink>& Linked) {
+	// Links are listed on both of their nodes: a node met earlier in Nodes has offered its pairs
+	// with this one already, so only the first offer of a pair probes the map.
+	const auto Offer = [this, Context, &Nodes](const FConnectedInstanceNode& Node, const std::vector<FConnectedInstanceNodeLink>& Linked,
+							 int32 Place) {
 		for (const FConnectedInstanceNodeLink& Weak : Linked)
 		{
 			if (const FConnectedInstanceNodeRef Other = Weak.lock())
 			{
-				AddLink(Node, *Other, Context);
+				const int32 OtherPlace = FindPlaceIn(Nodes, *Other);
+				if (OtherPlace < 0 || OtherPlace >= Place)
+				{
+					AddLink(Node, *Other, Context);
+				}
 			}
 		}
 	};
-	for (const FConnectedInstanceNodeRef& Node : Nodes)
+	for (std::size_t Index = 0; Index < Nodes.size(); ++Index)
 	{
-		Offer(*Node, Node->Carries);
-		Offer(*Node, Node->SupportedBy);
+		const FConnectedInstanceNode& Node = *Nodes[Index];
+		Offer(Node, Node.Carries, static_cast<int32>(Index));
+		Offer(Node, Node.SupportedBy, static_cast<int32>(Index));
 	}
 }
 

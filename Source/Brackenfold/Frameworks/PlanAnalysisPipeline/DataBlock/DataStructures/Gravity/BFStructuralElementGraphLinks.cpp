@@ -5,7 +5,6 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralElementLink.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace BF::BuildingAnalysis
 {
@@ -20,34 +19,49 @@ std::shared_ptr<FBFLocalhubStructuralGraphPiece> MakeInstancePiece(const FBFProd
 	Piece->Holes = FBFLocalhubEdgeLoop::FromRings(Interface.Holes);
 	return Piece;
 }
+
+// The graph links of one element link, appended in interface order.
+void AppendGraphLinks(const FStructuralElementLink& Element, FBFLocalhubStructuralGraphLinks& Links)
+{
+	if (Element.ElementA == nullptr || Element.ElementB == nullptr)
+	{
+		return;
+	}
+	const size_t Count = std::min(Element.InterfacesA.size(), Element.InterfacesB.size());
+	for (size_t Index = 0; Index < Count; ++Index)
+	{
+		auto Link = std::make_shared<FBFLocalhubStructuralGraphLink>();
+		Link->PieceA = MakeInstancePiece(*Element.ElementA, Element.InterfacesA[Index]);
+		Link->PieceB = MakeInstancePiece(*Element.ElementB, Element.InterfacesB[Index]);
+		AppendFiniteLink(Links, std::move(Link), Element.Context, *Element.ElementA);
+	}
+}
 }
 
 FBFLocalhubStructuralGraphLinks FStructuralElementLink::MakeGraphLinks() const
 {
 	FBFLocalhubStructuralGraphLinks Links;
-	if (ElementA == nullptr || ElementB == nullptr)
+	if (ElementA != nullptr && ElementB != nullptr)
 	{
-		return Links;
+		Links.reserve(std::min(InterfacesA.size(), InterfacesB.size()));
 	}
-	const size_t Count = std::min(InterfacesA.size(), InterfacesB.size());
-	Links.reserve(Count);
-	for (size_t Index = 0; Index < Count; ++Index)
-	{
-		auto Link = std::make_shared<FBFLocalhubStructuralGraphLink>();
-		Link->PieceA = MakeInstancePiece(*ElementA, InterfacesA[Index]);
-		Link->PieceB = MakeInstancePiece(*ElementB, InterfacesB[Index]);
-		AppendFiniteLink(Links, std::move(Link), Context, *ElementA);
-	}
+	AppendGraphLinks(*this, Links);
 	return Links;
 }
 
 FBFLocalhubStructuralGraphLinks FStructuralElementGraph::CollectLinks() const
 {
-	FBFLocalhubStructuralGraphLinks Collected;
+	// One list, sized once, for every link's graph links.
+	std::size_t Count = 0;
 	for (const auto& [Pair, Link] : Links)
 	{
-		FBFLocalhubStructuralGraphLinks Made = Link.MakeGraphLinks();
-		Collected.insert(Collected.end(), std::make_move_iterator(Made.begin()), std::make_move_iterator(Made.end()));
+		Count += Link.ElementA != nullptr && Link.ElementB != nullptr ? std::min(Link.InterfacesA.size(), Link.InterfacesB.size()) : 0;
+	}
+	FBFLocalhubStructuralGraphLinks Collected;
+	Collected.reserve(Count);
+	for (const auto& [Pair, Link] : Links)
+	{
+		AppendGraphLinks(Link, Collected);
 	}
 	return Collected;
 }
