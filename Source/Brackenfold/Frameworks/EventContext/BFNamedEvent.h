@@ -98,7 +98,7 @@ public:
 		}
 		Context->DeferToEnd(this, Priority,
 			[this, Trace = std::string(TraceName), Arguments = std::make_tuple(Params...)]() {
-				std::apply([this, &Trace](const auto&... Values) { Broadcast(std::string_view(Trace), Values...); }, Arguments);
+				std::apply([this, &Trace](const auto&... Values) { this->Broadcast(std::string_view(Trace), Values...); }, Arguments);
 			});
 	}
 
