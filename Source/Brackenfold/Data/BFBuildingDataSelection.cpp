@@ -5,6 +5,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFBuildingAreaPipelineManager.h"
 #include "Source/Brackenfold/Utils/Cursor/BFWallFaceHit.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialGraphShare.h"
 
 #include <algorithm>
 
@@ -162,6 +163,8 @@ void UBFBuildingData::RestoreAfterHistoryStep(UBFProjectData* Project)
 	{
 		return;
 	}
+	// Each key plan's analysis inputs and the building area walk the same key-plan graphs.
+	FBFSpatialGraphShare SharedGraphs;
 	for (UBFLevelData* Level : std::vector(Levels))
 	{
 		if (Level != nullptr)

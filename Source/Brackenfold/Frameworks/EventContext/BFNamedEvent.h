@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Frameworks/EventContext/BFScopedEvent.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,24 +22,52 @@ public:
 	using FDelegate = TMulticastDelegate<void(ParamTypes...)>;
 
 	TBFNamedEvent() = default;
-	explicit TBFNamedEvent(std::string InName)
-		: Name(std::move(InName))
+	explicit TBFNamedEvent(std::string InName) { SetName(std::move(InName)); }
+	TBFNamedEvent(TBFNamedEvent&&) noexcept = default;
+	TBFNamedEvent& operator=(TBFNamedEvent&&) noexcept = default;
+	TBFNamedEvent(const TBFNamedEvent& Other)
+		: Body(Other.Body != nullptr ? std::make_unique<FBody>(*Other.Body) : nullptr)
+		, KeptSiteName(Other.KeptSiteName)
+		, KeptSiteLength(Other.KeptSiteLength)
+		, Flag(Other.Flag)
 	{
+	}
+	TBFNamedEvent& operator=(const TBFNamedEvent& Other)
+	{
+		if (this != &Other)
+		{
+			Body = Other.Body != nullptr ? std::make_unique<FBody>(*Other.Body) : nullptr;
+			KeptSiteName = Other.KeptSiteName;
+			KeptSiteLength = Other.KeptSiteLength;
+			Flag = Other.Flag;
+		}
+		return *this;
 	}
 
 	// Handlers run from the last bound to the first.
 	void Broadcast(std::string_view TraceName, ParamTypes... Params)
 	{
 		FBFScopedEvent Scope(TraceName);
-		Name.assign(TraceName);
+		EnsureBody().Name.assign(TraceName);
 		KeptSiteName = nullptr;
-		Delegate.Broadcast(Params...);
+		Body->Delegate.Broadcast(Params...);
+	}
+
+	// As above, for a literal name, which is kept by its address.
+	template <std::size_t Length>
+	void Broadcast(const char (&TraceName)[Length], ParamTypes... Params)
+	{
+		FBFScopedEvent Scope(std::string_view(TraceName, Length - 1));
+		KeepSiteName(TraceName);
+		if (Body != nullptr)
+		{
+			Body->Delegate.Broadcast(Params...);
+		}
 	}
 
 	// As Broadcast, but the scope is opened only where it could be seen: with a handler bound or the
 	// graphs logged. Otherwise it would stay an empty leaf of the action's graph; the trace name is
-	// kept either way. The name is a literal, so the one already kept is known by its address
-	// without reading the kept text.
+	// kept either way.
 	template <std::size_t Length>
 	void BroadcastWhereSeen(const char (&TraceName)[Length], ParamTypes... Params)
 	{
@@ -46,10 +75,9 @@ public:
 		{
 			Broadcast(TraceName, Params...);
 		}
-		else if (KeptSiteName != TraceName)
+		else
 		{
-			Name.assign(TraceName, Length - 1);
-			KeptSiteName = TraceName;
+			KeepSiteName(TraceName);
 		}
 	}
 
@@ -70,7 +98,7 @@ public:
 		}
 		Context->DeferToEnd(this, Priority,
 			[this, Trace = std::string(TraceName), Arguments = std::make_tuple(Params...)]() {
-				std::apply([this, &Trace](const auto&... Values) { Broadcast(Trace, Values...); }, Arguments);
+				std::apply([this, &Trace](const auto&... Values) { this->Broadcast(std::string_view(Trace), Values...); }, Arguments);
 			});
 	}
 
@@ -88,48 +116,98 @@ public:
 		BroadcastOrDefer(TraceName, Priority, Params...);
 	}
 
-	FDelegate& GetDelegate() { return Delegate; }
-	const FDelegate& GetDelegate() const { return Delegate; }
+	FDelegate& GetDelegate() { return EnsureBody().Delegate; }
+	const FDelegate& GetDelegate() const { return EnsureBody().Delegate; }
 
 	template <typename... ArgTypes>
 	FDelegateHandle AddUObject(ArgTypes&&... Args)
 	{
-		return Delegate.AddUObject(std::forward<ArgTypes>(Args)...);
+		return EnsureBody().Delegate.AddUObject(std::forward<ArgTypes>(Args)...);
 	}
 	template <typename... ArgTypes>
 	FDelegateHandle AddWeakLambda(ArgTypes&&... Args)
 	{
-		return Delegate.AddWeakLambda(std::forward<ArgTypes>(Args)...);
+		return EnsureBody().Delegate.AddWeakLambda(std::forward<ArgTypes>(Args)...);
 	}
 	template <typename... ArgTypes>
 	FDelegateHandle AddLambda(ArgTypes&&... Args)
 	{
-		return Delegate.AddLambda(std::forward<ArgTypes>(Args)...);
+		return EnsureBody().Delegate.AddLambda(std::forward<ArgTypes>(Args)...);
 	}
 	template <typename... ArgTypes>
 	FDelegateHandle AddRaw(ArgTypes&&... Args)
 	{
-		return Delegate.AddRaw(std::forward<ArgTypes>(Args)...);
+		return EnsureBody().Delegate.AddRaw(std::forward<ArgTypes>(Args)...);
 	}
-	bool Remove(FDelegateHandle Handle) { return Delegate.Remove(Handle); }
-	int32 RemoveAll(const void* Object) { return Delegate.RemoveAll(Object); }
-	void Clear() { Delegate.Clear(); }
-	bool IsBound() const { return Delegate.IsBound(); }
+	bool Remove(FDelegateHandle Handle) { return Body != nullptr && Body->Delegate.Remove(Handle); }
+	int32 RemoveAll(const void* Object) { return Body != nullptr ? Body->Delegate.RemoveAll(Object) : 0; }
+	void Clear()
+	{
+		if (Body != nullptr)
+		{
+			Body->Delegate.Clear();
+		}
+	}
+	bool IsBound() const { return Body != nullptr && Body->Delegate.IsBound(); }
 
-	const std::string& GetName() const { return Name; }
+	const std::string& GetName() const
+	{
+		if (KeptSiteName != nullptr)
+		{
+			EnsureBody().Name.assign(KeptSiteName, KeptSiteLength);
+		}
+		return Body != nullptr ? Body->Name : EmptyName();
+	}
 	void SetName(std::string InName)
 	{
-		Name = std::move(InName);
+		EnsureBody().Name = std::move(InName);
 		KeptSiteName = nullptr;
 	}
-
-	// Set to 1 at construction; nothing reads it.
-	uint8 Flag = 1;
+	// As above for a literal, kept by its address until a name is asked for.
+	template <std::size_t Length>
+	void SetName(const char (&InName)[Length])
+	{
+		KeepSiteName(InName);
+	}
 
 private:
-	FDelegate Delegate;
-	// The trace name of the last broadcast site, or the owner's debug name.
-	std::string Name;
-	// The literal Name was last taken from without a broadcast, if it still holds it.
+	// The handlers and the name as text, made at the first binding or the first name that is not a
+	// literal: most events of the many small data objects never get either.
+	struct FBody
+	{
+		FDelegate Delegate;
+		std::string Name;
+	};
+
+	FBody& EnsureBody() const
+	{
+		if (Body == nullptr)
+		{
+			Body = std::make_unique<FBody>();
+		}
+		return *Body;
+	}
+
+	template <std::size_t Length>
+	void KeepSiteName(const char (&Literal)[Length])
+	{
+		KeptSiteName = Literal;
+		KeptSiteLength = static_cast<uint32>(Length - 1);
+	}
+
+	static const std::string& EmptyName()
+	{
+		static const std::string Empty;
+		return Empty;
+	}
+
+	mutable std::unique_ptr<FBody> Body;
+	// The literal the name was last taken from (the name is then its text), or null when the name
+	// is the body's text.
 	const char* KeptSiteName = nullptr;
+	uint32 KeptSiteLength = 0;
+
+public:
+	// Set to 1 at construction; nothing reads it.
+	uint8 Flag = 1;
 };

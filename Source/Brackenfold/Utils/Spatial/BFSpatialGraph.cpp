@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Data/Interfaces/BFDeleteableData.h"
 #include "Source/Brackenfold/Data/Interfaces/BFHasSpatialData.h"
 #include "Source/Brackenfold/Utils/Spatial/BFSpatialCacheResultSet.h"
+#include "Source/Brackenfold/Utils/Spatial/BFSpatialGraphShare.h"
 #include "Source/BrackenfoldFeatureFlags/BrackenfoldFeatureFlagsModule.h"
 
 #include <algorithm>
@@ -78,36 +79,77 @@ namespace BFSpatialGraph
 		}
 	} // namespace
 
+	namespace
+	{
+		// The walk of Build; bOwnLists tells whether a node answered with a list of its own.
+		FBFSpatialGraph BuildGraph(UObject* RootObject, int32 NodeLimit, bool bFollowReferences, bool bAvoidsOuters, bool& bOwnLists)
+		{
+			FBFSpatialGraph Graph;
+			// Seeded with the root's outer, so that following references never climbs into the container.
+			TSet<const UObject*> Visited;
+			UObject* Outer = RootObject->GetOuter();
+			if (!bAvoidsOuters || (bFollowReferences && Outer != nullptr))
+			{
+				Visited.Add(Outer);
+			}
+			Graph.Nodes.push_back(FBFSpatialGraphNode{RootObject, -1, -1, -1});
+			for (int32 Index = 0; Index < Graph.Num(); ++Index)
+			{
+				if (NodeLimit != -1 && Index > 0 && Index >= NodeLimit)
+				{
+					break;
+				}
+				UObject* Object = Graph.Nodes[Index].Object.Get();
+				Visited.Add(Object);
+				std::vector<IBFHasSpatialData*> Children;
+				IBFHasSpatialData* Spatial = Cast<IBFHasSpatialData>(Object);
+				if (Spatial != nullptr && Spatial->GetSpatialChildren(Children, bFollowReferences) != IBFHasSpatialData::NoSpatialChildren)
+				{
+					bOwnLists = true;
+				}
+				else if (Spatial != nullptr)
+				{
+					Children.clear();
+					for (UObject* Found : GatherDefaultChildren(Object, UBFHasSpatialData::StaticClass(), bFollowReferences))
+					{
+						Children.push_back(Cast<IBFHasSpatialData>(Found));
+					}
+				}
+				std::erase_if(Children, [&Visited](IBFHasSpatialData* Child) {
+					const UObject* ChildObject = CastDetail::ToObject(Child);
+					return ChildObject == nullptr || Visited.Contains(ChildObject);
+				});
+				AppendChildren(Graph, Index, Children);
+			}
+			return Graph;
+		}
+	} // namespace
+
 	FBFSpatialGraph Build(IBFHasSpatialData* Root, int32 NodeLimit, bool bFollowReferences)
 	{
-		FBFSpatialGraph Graph;
 		UObject* RootObject = CastDetail::ToObject(Root);
 		if (RootObject == nullptr)
 		{
-			return Graph;
+			return FBFSpatialGraph();
 		}
-		// Seeded with the root's outer, so that following references never climbs into the container.
-		TSet<const UObject*> Visited;
-		UObject* Outer = RootObject->GetOuter();
-		if (!AvoidsOuters() || (bFollowReferences && Outer != nullptr))
+		const bool bAvoidsOuters = AvoidsOuters();
+		bool bOwnLists = false;
+		// References are not followed under a share: what an object references moves no revision.
+		FBFSpatialGraphShare* Share = bFollowReferences ? nullptr : FBFSpatialGraphShare::GetActive();
+		if (Share == nullptr)
 		{
-			Visited.Add(Outer);
+			return BuildGraph(RootObject, NodeLimit, bFollowReferences, bAvoidsOuters, bOwnLists);
 		}
-		Graph.Nodes.push_back(FBFSpatialGraphNode{RootObject, -1, -1, -1});
-		for (int32 Index = 0; Index < Graph.Num(); ++Index)
+		if (const FBFSpatialGraph* Kept = Share->Find(RootObject, NodeLimit, bAvoidsOuters))
 		{
-			if (NodeLimit != -1 && Index > 0 && Index >= NodeLimit)
-			{
-				break;
-			}
-			UObject* Object = Graph.Nodes[Index].Object.Get();
-			Visited.Add(Object);
-			std::vector<IBFHasSpatialData*> Children = GetSpatialChildren(Cast<IBFHasSpatialData>(Object), bFollowReferences);
-			std::erase_if(Children, [&Visited](IBFHasSpatialData* Child) {
-				const UObject* ChildObject = CastDetail::ToObject(Child);
-				return ChildObject == nullptr || Visited.Contains(ChildObject);
-			});
-			AppendChildren(Graph, Index, Children);
+			return *Kept;
+		}
+		const uint64 InnerListRevision = FBFSpatialGraphShare::CurrentInnerListRevision();
+		const uint64 LivenessRevision = FBFSpatialGraphShare::CurrentLivenessRevision();
+		FBFSpatialGraph Graph = BuildGraph(RootObject, NodeLimit, bFollowReferences, bAvoidsOuters, bOwnLists);
+		if (!bOwnLists)
+		{
+			Share->Keep(RootObject, NodeLimit, bAvoidsOuters, InnerListRevision, LivenessRevision, Graph);
 		}
 		return Graph;
 	}

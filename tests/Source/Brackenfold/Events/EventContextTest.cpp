@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,4 +256,66 @@ TEST(EventName, OneTextIsKeptOnceAndABufferReusedForAnotherTextIsReadAgain)
 	const FBFEventName Other(Buffer);
 	EXPECT_EQ(First, "Buffer::First");
 	EXPECT_EQ(Other, "Buffer::Other");
+}
+
+// An event keeps its handlers and name text apart from itself until it needs them: its name and
+// what its handlers hear read the same for an event bound from the start, one bound only after the
+// steps, and copies of either.
+TEST(NamedEvent, NamesAndHandlersReadTheSameWhetherBoundEarlyLateOrCopied)
+{
+	using FEvent = TBFNamedEvent<int32>;
+	std::string Built = "Built::";
+	Built += "Name";
+	struct FStep
+	{
+		const char* What;
+		std::function<void(FEvent&)> Apply;
+		std::string Name;
+	};
+	const std::vector<FStep> Steps = {
+		{"nothing yet", [](FEvent&) {}, ""},
+		{"a literal name", [](FEvent& Event) { Event.SetName("Owner::Event"); }, "Owner::Event"},
+		{"an unseen site", [](FEvent& Event) { Event.BroadcastWhereSeen("Site::Quiet::Event", 1); }, "Site::Quiet::Event"},
+		{"a built name", [&Built](FEvent& Event) { Event.SetName(Built); }, "Built::Name"},
+		{"a literal broadcast", [](FEvent& Event) { Event.Broadcast("Site::Loud::Event", 2); }, "Site::Loud::Event"},
+		{"the unseen site again", [](FEvent& Event) { Event.BroadcastWhereSeen("Site::Quiet::Event", 3); }, "Site::Quiet::Event"},
+		{"a broadcast of a built name", [&Built](FEvent& Event) { Event.Broadcast(std::string_view(Built), 4); }, "Built::Name"},
+		{"a literal name after a built one", [](FEvent& Event) { Event.SetName("Owner::Event"); }, "Owner::Event"},
+	};
+	std::vector<int32> HeardEarly;
+	std::vector<int32> HeardLate;
+	FEvent Early;
+	FEvent Late;
+	Early.AddLambda([&HeardEarly](int32 Value) { HeardEarly.push_back(Value); });
+	EXPECT_FALSE(Late.IsBound());
+	EXPECT_FALSE(Late.Remove(FDelegateHandle()));
+	EXPECT_EQ(Late.RemoveAll(&HeardLate), 0);
+	Late.Clear();
+	for (const FStep& Step : Steps)
+	{
+		Step.Apply(Early);
+		Step.Apply(Late);
+		EXPECT_EQ(Early.GetName(), Step.Name) << Step.What;
+		EXPECT_EQ(Late.GetName(), Step.Name) << Step.What;
+		const FEvent Copy = Late;
+		EXPECT_EQ(Copy.GetName(), Step.Name) << Step.What;
+	}
+	EXPECT_EQ(HeardEarly, (std::vector<int32>{1, 2, 3, 4}));
+	EXPECT_TRUE(HeardLate.empty());
+	EXPECT_FALSE(Late.IsBound());
+
+	const FDelegateHandle Handle = Late.AddLambda([&HeardLate](int32 Value) { HeardLate.push_back(Value); });
+	Late.AddLambda([&HeardLate](int32 Value) { HeardLate.push_back(10 * Value); });
+	FEvent Copy = Late;
+	Copy.BroadcastWhereSeen("Site::Copy::Event", 5);
+	EXPECT_EQ(Copy.GetName(), "Site::Copy::Event");
+	EXPECT_EQ(Late.GetName(), "Owner::Event");
+	EXPECT_EQ(HeardLate, (std::vector<int32>{50, 5})) << "the copy's handlers, last bound first";
+	EXPECT_TRUE(Late.Remove(Handle));
+	Late.Broadcast("Site::Late::Event", 6);
+	Copy.Broadcast("Site::Copy::Event", 7);
+	EXPECT_EQ(HeardLate, (std::vector<int32>{50, 5, 60, 70, 7}));
+	FEvent Moved = std::move(Copy);
+	EXPECT_EQ(Moved.GetName(), "Site::Copy::Event");
+	EXPECT_TRUE(Moved.IsBound());
 }
