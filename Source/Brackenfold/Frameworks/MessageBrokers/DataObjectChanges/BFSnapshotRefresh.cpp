@@ -362,6 +362,14 @@ bool CollectContainers(FBFProjectSnapshot& Snapshot, const std::vector<FBFSnapsh
 
 namespace
 {
+// Whether adding Added to a table of Num is worth sizing it first. A table sized to exactly what it
+// holds is reallocated by the next add again, so only additions large beside the table are sized:
+// small ones leave the table to grow by its own doubling.
+bool IsWorthSizing(int32 Num, int32 Added)
+{
+	return static_cast<int64>(Added) * 4 >= Num;
+}
+
 // Room, made once for the batch, for the nodes the plans add: in the snapshot's tables and in the
 // descendants of each node that receives them, so a large paste grows no table node by node.
 void ReserveForNewNodes(FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& Scratch, const std::vector<FContainerPlan>& Plans)
@@ -389,10 +397,16 @@ void ReserveForNewNodes(FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& 
 	{
 		return;
 	}
-	Snapshot.ReserveNodes(Snapshot.Num() + NumAdded);
+	if (IsWorthSizing(Snapshot.Num(), NumAdded))
+	{
+		Snapshot.ReserveNodes(Snapshot.Num() + NumAdded);
+	}
 	for (const auto& Pair : AddedBelow)
 	{
-		Pair.Key->Descendants.Reserve(Pair.Key->Descendants.Num() + Pair.Value);
+		if (IsWorthSizing(Pair.Key->Descendants.Num(), Pair.Value))
+		{
+			Pair.Key->Descendants.Reserve(Pair.Key->Descendants.Num() + Pair.Value);
+		}
 	}
 }
 }
