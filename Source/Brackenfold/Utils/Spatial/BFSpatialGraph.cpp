@@ -81,6 +81,27 @@ namespace BFSpatialGraph
 
 	namespace
 	{
+		// The node's spatial children; bOwnList is set when the node answered with a list of its own.
+		std::vector<IBFHasSpatialData*> ChildrenOf(IBFHasSpatialData* Node, bool bFollowReferences, bool& bOwnList)
+		{
+			std::vector<IBFHasSpatialData*> Children;
+			if (Node == nullptr)
+			{
+				return Children;
+			}
+			if (Node->GetSpatialChildren(Children, bFollowReferences) != IBFHasSpatialData::NoSpatialChildren)
+			{
+				bOwnList = true;
+				return Children;
+			}
+			Children.clear();
+			for (UObject* Found : GatherDefaultChildren(CastDetail::ToObject(Node), UBFHasSpatialData::StaticClass(), bFollowReferences))
+			{
+				Children.push_back(Cast<IBFHasSpatialData>(Found));
+			}
+			return Children;
+		}
+
 		// The walk of Build; bOwnLists tells whether a node answered with a list of its own.
 		FBFSpatialGraph BuildGraph(UObject* RootObject, int32 NodeLimit, bool bFollowReferences, bool bAvoidsOuters, bool& bOwnLists)
 		{
@@ -101,20 +122,7 @@ namespace BFSpatialGraph
 				}
 				UObject* Object = Graph.Nodes[Index].Object.Get();
 				Visited.Add(Object);
-				std::vector<IBFHasSpatialData*> Children;
-				IBFHasSpatialData* Spatial = Cast<IBFHasSpatialData>(Object);
-				if (Spatial != nullptr && Spatial->GetSpatialChildren(Children, bFollowReferences) != IBFHasSpatialData::NoSpatialChildren)
-				{
-					bOwnLists = true;
-				}
-				else if (Spatial != nullptr)
-				{
-					Children.clear();
-					for (UObject* Found : GatherDefaultChildren(Object, UBFHasSpatialData::StaticClass(), bFollowReferences))
-					{
-						Children.push_back(Cast<IBFHasSpatialData>(Found));
-					}
-				}
+				std::vector<IBFHasSpatialData*> Children = ChildrenOf(Cast<IBFHasSpatialData>(Object), bFollowReferences, bOwnLists);
 				std::erase_if(Children, [&Visited](IBFHasSpatialData* Child) {
 					const UObject* ChildObject = CastDetail::ToObject(Child);
 					return ChildObject == nullptr || Visited.Contains(ChildObject);
@@ -156,17 +164,8 @@ namespace BFSpatialGraph
 
 	std::vector<IBFHasSpatialData*> GetSpatialChildren(IBFHasSpatialData* Node, bool bFollowReferences)
 	{
-		std::vector<IBFHasSpatialData*> Children;
-		if (Node == nullptr || Node->GetSpatialChildren(Children, bFollowReferences) != IBFHasSpatialData::NoSpatialChildren)
-		{
-			return Children;
-		}
-		Children.clear();
-		for (UObject* Found : GatherDefaultChildren(CastDetail::ToObject(Node), UBFHasSpatialData::StaticClass(), bFollowReferences))
-		{
-			Children.push_back(Cast<IBFHasSpatialData>(Found));
-		}
-		return Children;
+		bool bOwnList = false;
+		return ChildrenOf(Node, bFollowReferences, bOwnList);
 	}
 
 	std::vector<UObject*> GatherDefaultChildren(UObject* Node, const UClass* InterfaceClass, bool bFollowReferences)
