@@ -1,8 +1,9 @@
 // A gravity run made in the memory of the previous one, and the walks that find nodes by their
 // place in the graph, each against its plain form on random frame buildings: the pool copy that
-// keeps the old copy's memory, the element links that probe each pair once, and the unsupported
-// nodes marked by place.
+// keeps the old copy's memory, the update's links written into the last update's, the element
+// links that probe each pair once, and the unsupported nodes marked by place.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralElementGraph.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFTributaryRegion.h"
 #include "tests/Source/Brackenfold/Gravity/GravityFrame.h"
 #include "tests/Source/Brackenfold/Gravity/GravityGraphRun.h"
 #include "tests/Source/Brackenfold/Gravity/TakedownStagesFixture.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -136,6 +138,77 @@ std::vector<std::string> PoolIds(const FBFProductInstancePool& Pool)
 		}
 	}
 	return Ids;
+}
+
+// The errors of the list in order: code, debug message and the related instances.
+std::string DescribeErrors(const FBFPipelineErrorList& Errors)
+{
+	std::ostringstream Text;
+	for (const FBFPipelineError& Error : AllErrors(Errors))
+	{
+		Text << Error.Code << ' ' << Error.DebugMessage.value_or("");
+		for (const FBFProductInstanceKey& Instance : Error.RelatedInstances)
+		{
+			Text << ' ' << Instance.InstanceId.ToString();
+		}
+		Text << '\n';
+	}
+	return Text.str();
+}
+
+// Up to three tributary pieces on about every third node: squares around the node's first plan
+// point, some with a hole, some of a roof, and about one in eight with a point that is not finite.
+// One element link in ten gets such a point too.
+void AddRandomPieces(FBFGravityPipelineData& Data, std::mt19937& Random)
+{
+	std::uniform_int_distribution<int32> Die(0, 23);
+	std::uniform_real_distribution<double> Size(50.0, 400.0);
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	uint32 Serial = 0;
+	const auto Square = [](const FVector2D& At, double Half) {
+		return std::vector<FVector>{FVector(At.X - Half, At.Y - Half, 0), FVector(At.X + Half, At.Y - Half, 0),
+			FVector(At.X + Half, At.Y + Half, 0), FVector(At.X - Half, At.Y + Half, 0)};
+	};
+	for (const FConnectedInstanceNodeRef& Node : Data.Nexus.Nodes)
+	{
+		const int32 Count = Die(Random) % 9 - 5;
+		for (int32 Made = 0; Made < Count && !Node->GetPlanPositions().empty(); ++Made)
+		{
+			const double Half = Size(Random);
+			FTributaryPiece& Piece = Node->TributaryPieces.emplace_back();
+			Piece.Rings.push_back(Square(Node->GetPlanPositions().front(), Half));
+			if (Die(Random) % 3 == 0)
+			{
+				Piece.Rings.push_back(Square(Node->GetPlanPositions().front(), Half / 3.0));
+			}
+			if (Die(Random) % 8 == 0)
+			{
+				Piece.Rings.back()[1].Y = Die(Random) % 2 == 0 ? NaN : std::numeric_limits<double>::infinity();
+			}
+			Piece.RegionKind = Die(Random) % 4 == 0 ? FTributaryRegion::RoofKind : 0;
+			Piece.ItemId = FGuid(1, 0, 0, ++Serial);
+			Piece.RegionId = FGuid(2, 0, 0, Serial % 5);
+		}
+	}
+	for (auto& [Pair, Link] : Data.ElementGraph.Links)
+	{
+		if (!Link.InterfacesA.empty() && !Link.InterfacesA.front().Points.empty() && Die(Random) % 10 == 0)
+		{
+			Link.InterfacesA.front().Points.back().X = NaN;
+		}
+	}
+}
+
+// The update's links as the element graph's CollectLinks and then each node's MakeAreaLinks, in
+// node order, append them.
+FBFLocalhubStructuralGraphLinks LinksAppendedOneByOne(const FBFGravityPipelineData& Data, FBFPipelineErrorList& Errors)
+{
+	FBFLocalhubStructuralGraphLinks Links = Data.ElementGraph.CollectLinks();
+	for (const FConnectedInstanceNodeRef& Node : Data.Nexus.Nodes)
+	{
+		Node->MakeAreaLinks(Links, &Errors);
+	}
+	return Links;
 }
 
 // The element links as every offer of every node made them: each pair from both of its nodes.
@@ -299,6 +372,123 @@ TEST(RerunMemory, ARunInThePreviousRunsMemoryHandsThePageWhatAFreshRunDoes)
 			EXPECT_EQ(RunAndDescribe(Reused), RunAndDescribe(Fresh));
 		}
 	}
+}
+
+TEST(RerunMemory, AnUpdateWrittenIntoTheLastUpdatesLinksHoldsWhatLinksAppendedOneByOneHold)
+{
+	const FTakedownStages Queue({});
+	enum class EHeld
+	{
+		// Nothing holds the last update: its links, pieces and loops are written in place.
+		Nothing,
+		// The page still holds the last update.
+		Update,
+		// The page holds one link, one piece and one hole loop of it.
+		Parts,
+	};
+	struct FRerun
+	{
+		const char* Name;
+		EHeld Held;
+		// Other pieces than the last run's: more or fewer slots, dropped links elsewhere.
+		bool bOtherPieces;
+	};
+	const std::vector<FRerun> Reruns = {{"the same run again", EHeld::Nothing, false}, {"other pieces", EHeld::Nothing, true},
+		{"the page holds the last update", EHeld::Update, false}, {"the page holds parts of it", EHeld::Parts, true},
+		{"the same run after parts were held", EHeld::Nothing, false}};
+	std::mt19937 Random(17);
+	bool bAnyDropped = false;
+	for (int32 Case = 0; Case < 6; ++Case)
+	{
+		SCOPED_TRACE("case " + std::to_string(Case));
+		const std::vector<std::vector<FBFProductInstance>> Levels = RandomFrame(Random);
+		FBFGravityPipelineData Data;
+		std::mt19937::result_type PieceSeed = Random();
+		for (std::size_t Run = 0; Run <= Reruns.size(); ++Run)
+		{
+			const FRerun* Rerun = Run > 0 ? &Reruns[Run - 1] : nullptr;
+			SCOPED_TRACE(Rerun != nullptr ? Rerun->Name : "a first run");
+			std::shared_ptr<FBFLocalhubGravityTakeDownGraphUpdate> HeldUpdate;
+			FBFLocalhubStructuralGraphLinks HeldLinks;
+			std::shared_ptr<FBFLocalhubStructuralGraphPiece> HeldPiece;
+			std::shared_ptr<FBFLocalhubEdgeLoop> HeldLoop;
+			std::vector<FVector> HeldLoopBefore;
+			std::string HeldBefore;
+			std::unordered_set<const FBFLocalhubStructuralGraphLink*> LastLinks;
+			if (Rerun != nullptr && Data.Update != nullptr && !Data.Update->Links.empty())
+			{
+				const FBFLocalhubStructuralGraphLinks& Last = Data.Update->Links;
+				for (const std::shared_ptr<FBFLocalhubStructuralGraphLink>& Link : Last)
+				{
+					LastLinks.insert(Link.get());
+				}
+				if (Rerun->Held == EHeld::Update)
+				{
+					HeldUpdate = Data.Update;
+					HeldBefore = DescribeLinks(Last);
+				}
+				else if (Rerun->Held == EHeld::Parts)
+				{
+					HeldLinks = {Last.front(), Last.back()};
+					HeldPiece = Last[Last.size() / 2]->PieceB;
+					HeldLinks.push_back(std::make_shared<FBFLocalhubStructuralGraphLink>(FBFLocalhubStructuralGraphLink{HeldPiece, HeldPiece}));
+					for (const std::shared_ptr<FBFLocalhubStructuralGraphLink>& Link : Last)
+					{
+						if (HeldLoop == nullptr && !Link->PieceB->Holes.empty())
+						{
+							HeldLoop = Link->PieceB->Holes.front();
+							HeldLoopBefore = HeldLoop->Positions;
+						}
+					}
+					HeldBefore = DescribeLinks(HeldLinks);
+				}
+			}
+			if (Rerun != nullptr && Rerun->bOtherPieces)
+			{
+				PieceSeed = Random();
+			}
+			Refill(Data, Levels);
+			FBFTakedownLinksStage(&Data).Execute(nullptr);
+			ASSERT_FALSE(Data.Report.bHasMessages);
+			FBFStructuralElementLinksStage(&Data).Execute(nullptr);
+			std::mt19937 PieceRandom(PieceSeed);
+			AddRandomPieces(Data, PieceRandom);
+
+			const FBFPipelineErrorList ErrorsBefore = Data.Report.Errors;
+			const std::string Expected = DescribeLinks(LinksAppendedOneByOne(Data, Data.Report.Errors));
+			const std::string ExpectedErrors = DescribeErrors(Data.Report.Errors);
+			Data.Report.Errors = ErrorsBefore;
+			FBFTakedownGraphUpdateStage(&Data).Execute(nullptr);
+
+			ASSERT_NE(Data.Update, nullptr);
+			EXPECT_EQ(DescribeLinks(Data.Update->Links), Expected);
+			EXPECT_EQ(DescribeErrors(Data.Report.Errors), ExpectedErrors);
+			bAnyDropped = bAnyDropped || ExpectedErrors != DescribeErrors(ErrorsBefore);
+			if (HeldUpdate != nullptr)
+			{
+				EXPECT_EQ(DescribeLinks(HeldUpdate->Links), HeldBefore) << "the held update was written into";
+			}
+			if (!HeldLinks.empty())
+			{
+				EXPECT_EQ(DescribeLinks(HeldLinks), HeldBefore) << "a held part was written into";
+			}
+			if (HeldLoop != nullptr)
+			{
+				EXPECT_EQ(HeldLoop->Positions, HeldLoopBefore) << "a held loop was written into";
+			}
+			if (Rerun != nullptr && Rerun->Held == EHeld::Nothing)
+			{
+				// Each slot takes the link at its place in the last update: only the slots past its
+				// end make new ones, and only dropped links free some.
+				const std::size_t Dropped = AllErrors(Data.Report.Errors).size() - AllErrors(ErrorsBefore).size();
+				const std::size_t Slots = Data.Update->Links.size() + Dropped;
+				const std::size_t Made = static_cast<std::size_t>(std::count_if(Data.Update->Links.begin(), Data.Update->Links.end(),
+					[&LastLinks](const std::shared_ptr<FBFLocalhubStructuralGraphLink>& Link) { return !LastLinks.contains(Link.get()); }));
+				EXPECT_LE(Made, Dropped + (Slots > LastLinks.size() ? Slots - LastLinks.size() : 0)) << "links were made anew";
+			}
+		}
+	}
+	EXPECT_TRUE(bAnyDropped) << "no case dropped a link";
 }
 
 TEST(RerunMemory, ElementLinksProbedOncePerPairAreThoseEveryOfferMakes)

@@ -31,7 +31,12 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 	EmptyWithRoom(DeckRegions, LevelCount);
 	// The last run's graph, element links and update are the bulk of what a reset frees: each goes
 	// on a task of its own. The queue and the page hold the update for themselves; dropping it here
-	// lets the new run's be made in the memory it frees rather than beside it.
+	// lets the new run's be made in the memory it frees rather than beside it. An update that no
+	// one else holds leaves its links for the next one to be written into.
+	if (Update != nullptr && Update.use_count() == 1)
+	{
+		SpareLinks = std::move(Update->Links);
+	}
 	auto OldNexus = std::make_unique<BF::BuildingAnalysis::FConnectedInstanceGraph>(std::move(Nexus));
 	auto OldLinks = std::make_unique<BF::BuildingAnalysis::FStructuralElementGraph::FLinkMap>(std::move(ElementGraph.Links));
 	std::shared_ptr<FBFLocalhubGravityTakeDownGraphUpdate> OldUpdate = std::move(Update);

@@ -50,6 +50,9 @@ struct FBFGravityPipelineData
 	BF::BuildingAnalysis::FStructuralElementGraph ElementGraph;
 	FBFTakedownReport Report;
 	std::shared_ptr<FBFLocalhubGravityTakeDownGraphUpdate> Update;
+	// The last update's links, kept at the reset when nothing else holds that update: the next
+	// update is made in their memory.
+	FBFLocalhubStructuralGraphLinks SpareLinks;
 	// Guards what the parallel loops of a stage write into the data.
 	FCriticalSection CriticalSection;
 };

@@ -1,5 +1,6 @@
 // FBFTakedownGraphUpdateStage: builds the take-down graph update from the element links and the
-// nodes' area links, and keeps it in the data for publication. Worker stage.
+// nodes' area links, in the memory of the last update's links, and keeps it in the data for
+// publication. Worker stage.
 #pragma once
 
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"

@@ -37,10 +37,17 @@ void AppendFiniteLink(FBFLocalhubStructuralGraphLinks& Links, std::shared_ptr<FB
 		Links.push_back(std::move(Link));
 		return;
 	}
+	ReportNonFiniteLink(Errors, Element);
+}
+
+void ReportNonFiniteLink(FBFPipelineErrorList* Errors, const FBFProductInstance& Element)
+{
+	// Reported under the source line it has always had.
+	constexpr int32 ReportLine = 43;
 	if (Errors != nullptr)
 	{
 		Errors->AddError(InternalTakedownError)
-			.SetDebugMessage(LinkGeometry::SourceFile, __LINE__, "BF::BuildingAnalysis::AppendFiniteLink", "A link point is not finite")
+			.SetDebugMessage(LinkGeometry::SourceFile, ReportLine, "BF::BuildingAnalysis::AppendFiniteLink", "A link point is not finite")
 			.AddObject(Element);
 	}
 }

@@ -18,4 +18,7 @@ namespace BF::BuildingAnalysis
 // Element as related object (when Errors is given).
 void AppendFiniteLink(FBFLocalhubStructuralGraphLinks& Links, std::shared_ptr<FBFLocalhubStructuralGraphLink> Link,
 	FBFPipelineErrorList* Errors, const FBFProductInstance& Element);
+
+// The report of a dropped link: code 17 with Element as related object, when Errors is given.
+void ReportNonFiniteLink(FBFPipelineErrorList* Errors, const FBFProductInstance& Element);
 }

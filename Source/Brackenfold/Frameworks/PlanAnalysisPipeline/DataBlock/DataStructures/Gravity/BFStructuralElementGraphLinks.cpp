@@ -1,6 +1,7 @@
 // Turning the element links into the links of the take-down graph update.
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFFiniteGraphLinks.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFGraphLinkPieces.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralElementGraph.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralElementLink.h"
 
@@ -10,16 +11,6 @@ namespace BF::BuildingAnalysis
 {
 namespace
 {
-std::shared_ptr<FBFLocalhubStructuralGraphPiece> MakeInstancePiece(const FBFProductInstance& Element, const FStructuralElementInterface& Interface)
-{
-	auto Piece = std::make_shared<FBFLocalhubStructuralGraphPiece>();
-	Piece->Type = EBFStructuralGraphMemberType::ProductInstance;
-	Piece->Id = Element.InstanceId;
-	Piece->LinkPoints = Interface.Points;
-	Piece->Holes = FBFLocalhubEdgeLoop::FromRings(Interface.Holes);
-	return Piece;
-}
-
 // The graph links of one element link, appended in interface order.
 void AppendGraphLinks(const FStructuralElementLink& Element, FBFLocalhubStructuralGraphLinks& Links)
 {
@@ -31,8 +22,7 @@ void AppendGraphLinks(const FStructuralElementLink& Element, FBFLocalhubStructur
 	for (size_t Index = 0; Index < Count; ++Index)
 	{
 		auto Link = std::make_shared<FBFLocalhubStructuralGraphLink>();
-		Link->PieceA = MakeInstancePiece(*Element.ElementA, Element.InterfacesA[Index]);
-		Link->PieceB = MakeInstancePiece(*Element.ElementB, Element.InterfacesB[Index]);
+		SetElementLinkPieces(*Link, Element, Index);
 		AppendFiniteLink(Links, std::move(Link), Element.Context, *Element.ElementA);
 	}
 }
