@@ -281,6 +281,8 @@ enum class EDisturbance
 	DroppedNode,
 	// Carried links cut on one side, and a node dropped from Nodes.
 	CutLinks,
+	// Instances without logical positions: their links are refused with errors.
+	ElementsWithoutPoints,
 };
 
 void Disturb(FConnectedInstanceGraph& Graph, EDisturbance Disturbance, std::mt19937& Random)
@@ -309,6 +311,12 @@ void Disturb(FConnectedInstanceGraph& Graph, EDisturbance Disturbance, std::mt19
 			Graph.Nodes[Pick(Random)]->Carries.clear();
 		}
 		Graph.Nodes.erase(Graph.Nodes.begin() + static_cast<std::ptrdiff_t>(Pick(Random)));
+		break;
+	case EDisturbance::ElementsWithoutPoints:
+		for (int32 Step = 0; Step < 3; ++Step)
+		{
+			Graph.Nodes[Pick(Random)]->Instance->SetLogicalPositions({});
+		}
 		break;
 	}
 }
@@ -493,13 +501,18 @@ TEST(RerunMemory, AnUpdateWrittenIntoTheLastUpdatesLinksHoldsWhatLinksAppendedOn
 
 TEST(RerunMemory, ElementLinksProbedOncePerPairAreThoseEveryOfferMakes)
 {
-	// Links are always made on both of their nodes, so no case cuts one side.
+	// Links are always made on both of their nodes, so no case cuts one side. The pairs are found
+	// and their links calculated in parallel: errors and reports must still come in offer order.
 	FBFRecordedReports Reports;
 	std::mt19937 Random(11);
-	for (const EDisturbance Disturbance : {EDisturbance::None, EDisturbance::ExtraLinks, EDisturbance::ShuffledNodes, EDisturbance::DroppedNode})
+	bool bAnyErrors = false;
+	for (const EDisturbance Disturbance : {EDisturbance::None, EDisturbance::ExtraLinks, EDisturbance::ShuffledNodes, EDisturbance::DroppedNode,
+			 EDisturbance::ElementsWithoutPoints})
 	{
 		for (int32 Case = 0; Case < 5; ++Case)
 		{
+			// A list that is not set up reports every error it takes.
+			const bool bSetUp = Case % 2 == 0;
 			SCOPED_TRACE("disturbance " + std::to_string(static_cast<int32>(Disturbance)) + ", case " + std::to_string(Case));
 			std::vector<FTestLevel> Levels = BuildFrame(FFrameShape{std::uniform_int_distribution<int32>(1, 3)(Random),
 				std::uniform_int_distribution<int32>(2, 4)(Random), std::uniform_int_distribution<int32>(2, 8)(Random) * 100.0, 300.0});
@@ -511,8 +524,11 @@ TEST(RerunMemory, ElementLinksProbedOncePerPairAreThoseEveryOfferMakes)
 
 			FBFPipelineErrorList OnceErrors;
 			FBFPipelineErrorList EveryErrors;
-			SetUpErrorList(OnceErrors);
-			SetUpErrorList(EveryErrors);
+			if (bSetUp)
+			{
+				SetUpErrorList(OnceErrors);
+				SetUpErrorList(EveryErrors);
+			}
 			Reports.Take();
 			FStructuralElementGraph Once;
 			Once.AddLinksOfNodes(Graph.Nodes, &OnceErrors);
@@ -521,9 +537,11 @@ TEST(RerunMemory, ElementLinksProbedOncePerPairAreThoseEveryOfferMakes)
 			EXPECT_EQ(OnceReports, Reports.Take());
 			EXPECT_EQ(Once.Links.Num(), Every.Links.Num());
 			EXPECT_EQ(DescribeLinks(Once.CollectLinks()), DescribeLinks(Every.CollectLinks()));
-			EXPECT_EQ(OnceErrors.GetErrorCount(), EveryErrors.GetErrorCount());
+			EXPECT_EQ(DescribeErrors(OnceErrors), DescribeErrors(EveryErrors));
+			bAnyErrors = bAnyErrors || OnceErrors.GetErrorCount() > 0;
 		}
 	}
+	EXPECT_TRUE(bAnyErrors) << "no case made an error";
 }
 
 TEST(RerunMemory, UnsupportedNodesMarkedByPlaceAreThoseASetOfTheReachedFinds)

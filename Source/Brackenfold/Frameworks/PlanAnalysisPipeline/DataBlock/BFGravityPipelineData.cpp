@@ -30,24 +30,24 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 	EmptyWithRoom(Tributary.Regions, LevelCount);
 	EmptyWithRoom(DeckRegions, LevelCount);
 	// The last run's graph, element links and update are the bulk of what a reset frees: each goes
-	// on a task of its own. The queue and the page hold the update for themselves; dropping it here
-	// lets the new run's be made in the memory it frees rather than beside it. An update that no
-	// one else holds leaves its links for the next one to be written into.
+	// on a task of its own, and the element links' map keeps its room. The queue and the page hold
+	// the update for themselves; dropping it here lets the new run's be made in the memory it frees
+	// rather than beside it. An update that no one else holds leaves its links for the next one to
+	// be written into.
 	if (Update != nullptr && Update.use_count() == 1)
 	{
 		SpareLinks = std::move(Update->Links);
 	}
 	auto OldNexus = std::make_unique<BF::BuildingAnalysis::FConnectedInstanceGraph>(std::move(Nexus));
-	auto OldLinks = std::make_unique<BF::BuildingAnalysis::FStructuralElementGraph::FLinkMap>(std::move(ElementGraph.Links));
 	std::shared_ptr<FBFLocalhubGravityTakeDownGraphUpdate> OldUpdate = std::move(Update);
-	ParallelFor("ParallelFor Task", 3, 1, [&OldNexus, &OldLinks, &OldUpdate](int32 Part) {
+	ParallelFor("ParallelFor Task", 3, 1, [this, &OldNexus, &OldUpdate](int32 Part) {
 		switch (Part)
 		{
 		case 0:
 			OldNexus.reset();
 			break;
 		case 1:
-			OldLinks.reset();
+			ElementGraph.Reset();
 			break;
 		default:
 			OldUpdate.reset();
@@ -55,7 +55,6 @@ void FBFGravityPipelineData::Reset(int32 LevelCount)
 		}
 	});
 	ResetNexus();
-	ElementGraph.Reset();
 	Update.reset();
 	Report.Reset();
 }
