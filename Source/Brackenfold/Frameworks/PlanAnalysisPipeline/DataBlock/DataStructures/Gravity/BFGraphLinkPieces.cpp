@@ -130,7 +130,8 @@ void SetAreaElementPiece(FBFLocalhubStructuralGraphPiece& Element, const FConnec
 
 void SetAreaPiece(FBFLocalhubStructuralGraphPiece& Area, const FTributaryPiece& Piece)
 {
-	Area.Type = Piece.RegionKind == FTributaryRegion::RoofKind ? EBFStructuralGraphMemberType::RoofArea : EBFStructuralGraphMemberType::SpaceTypeArea;
+	Area.Type =
+		Piece.RegionKind == FTributaryRegion::RoofKind ? EBFStructuralGraphMemberType::RoofArea : EBFStructuralGraphMemberType::SpaceTypeArea;
 	Area.Id = Piece.RegionId;
 	Area.TributaryAreaItemId = Piece.ItemId;
 	SetRings(Area, Piece.Rings);

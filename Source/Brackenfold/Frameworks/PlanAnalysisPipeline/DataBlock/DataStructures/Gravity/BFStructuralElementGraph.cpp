@@ -1,8 +1,8 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralElementGraph.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Data/Structures/BFProductInstance.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
-#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Utils/BFAssertionReport.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
@@ -23,7 +23,8 @@ bool IsSetUp(const FBFPipelineErrorList& List)
 
 namespace BF::BuildingAnalysis
 {
-FStructuralElementLink* FStructuralElementGraph::ClaimLink(const FConnectedInstanceNode& NodeA, const FConnectedInstanceNode& NodeB, FBFPipelineErrorList* Context)
+FStructuralElementLink* FStructuralElementGraph::ClaimLink(
+	const FConnectedInstanceNode& NodeA, const FConnectedInstanceNode& NodeB, FBFPipelineErrorList* Context)
 {
 	if (NodeA.Instance == nullptr || NodeB.Instance == nullptr)
 	{
@@ -114,7 +115,8 @@ void FStructuralElementGraph::AddLinksOfNodes(const std::vector<FConnectedInstan
 	{
 		for (std::size_t Index = 0; Index < Nodes.size(); ++Index)
 		{
-			ForEachOffer(Nodes, Index, [this, Context, &Node = *Nodes[Index]](const FConnectedInstanceNode& Other) { AddLink(Node, Other, Context); });
+			const FConnectedInstanceNode& Node = *Nodes[Index];
+			ForEachOffer(Nodes, Index, [this, Context, &Node](const FConnectedInstanceNode& Other) { AddLink(Node, Other, Context); });
 		}
 		return;
 	}

@@ -52,7 +52,8 @@ private:
 
 	// The new link of the pair, with its elements set and nothing calculated; null when the pair
 	// has one or a node has no instance.
-	FStructuralElementLink* ClaimLink(const FConnectedInstanceNode& NodeA, const FConnectedInstanceNode& NodeB, FBFPipelineErrorList* Context);
+	FStructuralElementLink* ClaimLink(
+		const FConnectedInstanceNode& NodeA, const FConnectedInstanceNode& NodeB, FBFPipelineErrorList* Context);
 	// Visits each node linked with Nodes[Place] that Nodes does not hold before it: the carried,
 	// then the supports, in list order.
 	template <typename VisitorType>
