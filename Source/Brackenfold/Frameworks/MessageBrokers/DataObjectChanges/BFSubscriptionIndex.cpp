@@ -4,7 +4,7 @@
 
 FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared)
 {
-	// A live record is the one bound to its target and subscription, or its subscription's shared one.
+	// A live record is the one of its target's with its subscription, or its subscription's shared one.
 	if (LastMerged != nullptr && LastMerged->RefCount > 0 && LastMerged->bSharedBySubscription == bShared
 		&& LastMerged->SubscriptionId == SubscriptionId && (bShared || LastMerged->Target == Target))
 	{
@@ -15,13 +15,22 @@ FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey
 		const FSubscriptionRecords* Records = BySubscription.Find(SubscriptionId);
 		return Records != nullptr && Records->Shared != nullptr ? Records->Shared : &NewRecord(FBFDataObjectKey(), SubscriptionId, true);
 	}
-	if (FBFTargetRecord** Found = Bindings.Find(FBFTargetBinding{Target, SubscriptionId}))
+	// A target has few records of its own, one per subscription at most.
+	const uint32 SubscriptionHash = GetTypeHash(SubscriptionId);
+	std::vector<FRecordEntry>& Entries = RecordsByTarget.FindOrAdd(Target);
+	for (const FRecordEntry& Entry : Entries)
 	{
-		return *Found;
+		if (Entry.SubscriptionHash == SubscriptionHash && Entry.IsLive() && Entry.Record->SubscriptionId == SubscriptionId)
+		{
+			return Entry.Record;
+		}
 	}
-	return &NewRecord(Target, SubscriptionId, false);
+	FBFTargetRecord& Record = NewRecord(Target, SubscriptionId, false);
+	Entries.push_back(FRecordEntry{&Record, Record.Generation, SubscriptionHash});
+	return &Record;
 }
 
+// The record is listed under its target by the caller.
 FBFTargetRecord& FBFSubscriptionIndex::NewRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared)
 {
 	FBFTargetRecord* Record = nullptr;
@@ -53,11 +62,6 @@ FBFTargetRecord& FBFSubscriptionIndex::NewRecord(const FBFDataObjectKey& Target,
 	{
 		Records.Shared = Record;
 	}
-	else
-	{
-		Bindings.Add(FBFTargetBinding{Target, SubscriptionId}, Record);
-		RecordsByTarget.FindOrAdd(Target).push_back(FRecordEntry{Record, Record->Generation});
-	}
 	return *Record;
 }
 
@@ -83,7 +87,6 @@ void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults, std::size_t Num
 		return;
 	}
 	LastWatchers = nullptr;
-	Bindings.Reserve(Grown(Bindings.Num(), MoreObjects));
 	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num(), MoreObjects));
 	Watchers.Reserve(Grown(Watchers.Num(), MoreObjects));
 }
@@ -144,7 +147,7 @@ std::vector<FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(cons
 	{
 		for (const FRecordEntry& Entry : *Entries)
 		{
-			if (Entry.Record->RefCount > 0 && Entry.Record->Generation == Entry.Generation)
+			if (Entry.IsLive())
 			{
 				Live.push_back(Entry.Record);
 			}
@@ -181,7 +184,6 @@ void FBFSubscriptionIndex::FreeRecord(FBFTargetRecord* Record)
 				RecordsByTarget.Remove(Record->Target);
 			}
 		}
-		Bindings.Remove(FBFTargetBinding{Record->Target, Record->SubscriptionId});
 	}
 	if (FSubscriptionRecords* Records = BySubscription.FindByHash(Record->SubscriptionHash, Record->SubscriptionId))
 	{

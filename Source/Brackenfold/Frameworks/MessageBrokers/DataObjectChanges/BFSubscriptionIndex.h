@@ -73,21 +73,6 @@ struct FBFWatchResult
 	FBFTargetRecord* Record = nullptr;
 };
 
-struct FBFTargetBinding
-{
-	FBFDataObjectKey Target;
-	FGuid SubscriptionId;
-
-	friend bool operator==(const FBFTargetBinding& A, const FBFTargetBinding& B)
-	{
-		return A.Target == B.Target && A.SubscriptionId == B.SubscriptionId;
-	}
-	friend uint32 GetTypeHash(const FBFTargetBinding& Binding)
-	{
-		return HashCombine(GetTypeHash(Binding.Target), GetTypeHash(Binding.SubscriptionId));
-	}
-};
-
 class FBFSubscriptionIndex
 {
 public:
@@ -132,6 +117,9 @@ private:
 	{
 		FBFTargetRecord* Record = nullptr;
 		int32 Generation = 0;
+		uint32 SubscriptionHash = 0;
+
+		bool IsLive() const { return Record->RefCount > 0 && Record->Generation == Generation; }
 	};
 	// The records of one subscription, and its number, given when the first record is made.
 	struct FSubscriptionRecords
@@ -164,8 +152,7 @@ private:
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
-	// The records with a target of their own.
-	TMap<FBFTargetBinding, FBFTargetRecord*> Bindings;
+	// The records with a target of their own, by target.
 	TMap<FBFDataObjectKey, std::vector<FRecordEntry>> RecordsByTarget;
 	TMap<FGuid, FSubscriptionRecords> BySubscription;
 };
