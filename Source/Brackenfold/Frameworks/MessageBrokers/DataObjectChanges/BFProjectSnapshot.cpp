@@ -234,11 +234,12 @@ FBFSnapshotNode& FBFProjectSnapshot::NewNodeSlot()
 	}
 	else
 	{
-		if (NumNodes == Nodes.size())
+		if (NumNodes == NodeChunks.size() * NodesPerChunk)
 		{
-			Nodes.emplace_back();
+			NodeChunks.push_back(std::make_unique<FBFSnapshotNode[]>(NodesPerChunk));
 		}
-		Slot = &Nodes[NumNodes++];
+		Slot = &NodeChunks[NumNodes / NodesPerChunk][NumNodes % NodesPerChunk];
+		++NumNodes;
 	}
 	return *Slot;
 }
