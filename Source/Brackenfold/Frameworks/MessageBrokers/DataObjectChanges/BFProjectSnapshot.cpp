@@ -376,6 +376,7 @@ bool FBFProjectSnapshot::PopulateSubtree(UBFBaseDataObject* Root, const FBFSnaps
 	RootNode.Subtree = static_cast<int32>(Subtrees.size()) - 1;
 	Subtree.push_back(&RootNode);
 	int32 Taken = 0;
+	RootNode.Ancestors.Reserve(std::min(Container.AncestorsWhenPopulated, Container.Ancestors.Num()) + 1);
 	for (const UBFBaseDataObject* Ancestor : Container.Ancestors)
 	{
 		if (Taken++ == Container.AncestorsWhenPopulated)
@@ -438,6 +439,7 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 	Node.OrderedChildrenHash = ComputeOrderedChildrenHash(*Object);
 
 	std::vector<FBFSnapshotNode*> NewChildren;
+	Node.Children.Reserve(Node.Children.Num() + static_cast<int32>(Candidates.size()));
 	for (UBFBaseDataObject* Child : Candidates)
 	{
 		FBFSnapshotNode* ChildNode = nullptr;
@@ -465,6 +467,8 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 				continue;
 			}
 			ChildNode = &AddNode(Child);
+			// A new child's ancestors are the node's and the node.
+			ChildNode->Ancestors.Reserve(Node.Ancestors.Num() + 1);
 			ChildNode->Position = NextLabel();
 			ChildNode->Maker = Node.Object;
 			NewChildren.push_back(ChildNode);

@@ -81,6 +81,9 @@ void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults, std::size_t Num
 	// The tables by object hold one entry per object, however many subscriptions watch it; a record of
 	// its own is made at most for each merge of a watch aimed at the watched object.
 	const std::size_t MoreObjects = std::min(NumResults, NumWatched);
+	// A watched object's list starts with room for as many entries as the rebuild makes per object.
+	constexpr std::size_t MostListRoom = 8;
+	ListRoom = std::min(NumResults / std::max<std::size_t>(NumWatched, 1), MostListRoom);
 	// A rebuild small beside the tables lets them grow as they do.
 	if (MoreObjects * 4 < static_cast<std::size_t>(Watchers.Num()))
 	{
@@ -113,8 +116,17 @@ void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 	{
 		LastWatchers = &Watchers.FindOrAdd(Result.Watched);
 		LastWatched = Result.Watched;
+		if (LastWatchers->capacity() == 0)
+		{
+			LastWatchers->reserve(ListRoom);
+		}
 	}
 	LastWatchers->push_back(Watcher);
+}
+
+void FBFSubscriptionIndex::EndMerges()
+{
+	ListRoom = 0;
 }
 
 void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List, std::size_t Position)

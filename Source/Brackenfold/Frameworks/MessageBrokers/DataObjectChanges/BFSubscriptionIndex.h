@@ -84,6 +84,8 @@ public:
 	// Makes room for about this many more merges at once, watching at most NumWatched objects, so a
 	// large rebuild grows its tables once.
 	void ReserveMerges(std::size_t NumResults, std::size_t NumWatched);
+	// After the merges ReserveMerges made room for: the lists made later start empty again.
+	void EndMerges();
 
 	// The watchers of an object, or null.
 	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
@@ -149,6 +151,8 @@ private:
 	// the merges of one evaluation mostly name one watched object after another.
 	FBFDataObjectKey LastWatched;
 	std::vector<FBFWatcher>* LastWatchers = nullptr;
+	// The room a new watcher list starts with during a large rebuild.
+	std::size_t ListRoom = 0;
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
