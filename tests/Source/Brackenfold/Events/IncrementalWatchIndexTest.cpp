@@ -251,7 +251,7 @@ namespace
 		// As a paste or an undo makes them: in one batch, many polylines with nodes under the project,
 		// nodes appended to lines there already and levels to both buildings, while some lines, a node
 		// and a level go. Large enough to be logged beyond the registry log's first bound.
-		std::string LargeBatch()
+		std::string LargeBatch(int32 LevelsPerBuilding)
 		{
 			UBFTestProject* Project = Test.Project();
 			const int32 NumLines = 1200 + static_cast<int32>(Random() % 200);
@@ -268,7 +268,10 @@ namespace
 			}
 			for (UBFTestBuilding* Building : Project->Buildings)
 			{
-				Test.AddLevel(Building);
+				for (int32 Index = 0; Index < LevelsPerBuilding; ++Index)
+				{
+					Test.AddLevel(Building);
+				}
 			}
 			for (int32 Index = 0, Count = NumLines / 4; Index < Count; ++Index)
 			{
@@ -320,6 +323,9 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		bool bInActions;
 		// Out of 4 steps, how many are one large batch; the steps are fewer then.
 		uint32 LargeBatchSteps = 0;
+		// The levels a large batch adds to each building: enough of them fill the building's and the
+		// project's descendants side by side.
+		int32 LevelsPerBuilding = 1;
 	};
 	const std::vector<FCase> Cases = {
 		{"single edits", 3, 0, false},
@@ -329,6 +335,7 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		{"edits and batches mixed in actions", 11, 2, true},
 		{"large batches among edits", 17, 1, false, 2},
 		{"large batches among edits in actions", 19, 1, true, 2},
+		{"large batches of many levels per building", 23, 1, false, 2, 2100},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -352,7 +359,7 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 					const int32 InPlaceBefore = Broker->GetRefreshCounts().InPlace;
 					{
 						const FBFChangeBrokerBatchScope Batch(Broker);
-						Done = Edits.LargeBatch();
+						Done = Edits.LargeBatch(Case.LevelsPerBuilding);
 					}
 					LargeBatchesInPlace += Broker->GetRefreshCounts().InPlace > InPlaceBefore ? 1 : 0;
 				}

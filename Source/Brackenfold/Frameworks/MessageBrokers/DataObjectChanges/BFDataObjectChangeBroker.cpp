@@ -1126,6 +1126,7 @@ void UBFDataObjectChangeBroker::RebuildSubscriptionIndex(ERebuildMode Mode, cons
 			ChunkResults.clear();
 		}
 	}
+	Index.EndMerges();
 	LookUpsChanged();
 }
 

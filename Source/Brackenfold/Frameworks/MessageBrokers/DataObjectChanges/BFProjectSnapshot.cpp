@@ -234,11 +234,12 @@ FBFSnapshotNode& FBFProjectSnapshot::NewNodeSlot()
 	}
 	else
 	{
-		if (NumNodes == Nodes.size())
+		if (NumNodes == NodeChunks.size() * NodesPerChunk)
 		{
-			Nodes.emplace_back();
+			NodeChunks.push_back(std::make_unique<FBFSnapshotNode[]>(NodesPerChunk));
 		}
-		Slot = &Nodes[NumNodes++];
+		Slot = &NodeChunks[NumNodes / NodesPerChunk][NumNodes % NodesPerChunk];
+		++NumNodes;
 	}
 	return *Slot;
 }
@@ -375,6 +376,7 @@ bool FBFProjectSnapshot::PopulateSubtree(UBFBaseDataObject* Root, const FBFSnaps
 	RootNode.Subtree = static_cast<int32>(Subtrees.size()) - 1;
 	Subtree.push_back(&RootNode);
 	int32 Taken = 0;
+	RootNode.Ancestors.Reserve(std::min(Container.AncestorsWhenPopulated, Container.Ancestors.Num()) + 1);
 	for (const UBFBaseDataObject* Ancestor : Container.Ancestors)
 	{
 		if (Taken++ == Container.AncestorsWhenPopulated)
@@ -437,6 +439,7 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 	Node.OrderedChildrenHash = ComputeOrderedChildrenHash(*Object);
 
 	std::vector<FBFSnapshotNode*> NewChildren;
+	Node.Children.Reserve(Node.Children.Num() + static_cast<int32>(Candidates.size()));
 	for (UBFBaseDataObject* Child : Candidates)
 	{
 		FBFSnapshotNode* ChildNode = nullptr;
@@ -464,6 +467,8 @@ void FBFProjectSnapshot::PopulateNode(FBFSnapshotNode& Node)
 				continue;
 			}
 			ChildNode = &AddNode(Child);
+			// A new child's ancestors are the node's and the node.
+			ChildNode->Ancestors.Reserve(Node.Ancestors.Num() + 1);
 			ChildNode->Position = NextLabel();
 			ChildNode->Maker = Node.Object;
 			NewChildren.push_back(ChildNode);

@@ -15,7 +15,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Object/Pointers/WeakObjectPtr.h"
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,8 +157,10 @@ private:
 	void PopulateNode(FBFSnapshotNode& Node);
 	uint64 NextLabel();
 
-	// Nodes[0, NumNodes) have been handed out; Free holds those to hand out again.
-	std::deque<FBFSnapshotNode> Nodes;
+	// The first NumNodes nodes of the chunks have been handed out; Free holds those to hand out again.
+	// Nodes come in chunks of NodesPerChunk, so they stay where they are as more are made.
+	static constexpr std::size_t NodesPerChunk = 64;
+	std::vector<std::unique_ptr<FBFSnapshotNode[]>> NodeChunks;
 	std::size_t NumNodes = 0;
 	std::vector<FBFSnapshotNode*> Free;
 	std::vector<FBFSnapshotNode*> Released;

@@ -1,5 +1,6 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefresh.h"
 
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
@@ -411,6 +412,33 @@ void ReserveForNewNodes(FBFProjectSnapshot& Snapshot, const FBFProjectSnapshot& 
 }
 }
 
+namespace
+{
+// Each receiver's descendants take the new objects in their order; the receivers' sets are apart,
+// so a large addition fills them side by side.
+void AddToDescendants(const std::vector<FBFSnapshotNode*>& Receivers, const std::vector<const UBFBaseDataObject*>& Objects)
+{
+	const auto AddTo = [&](int32 Index) {
+		FBFSnapshotNode& Above = *Receivers[static_cast<std::size_t>(Index)];
+		for (const UBFBaseDataObject* Object : Objects)
+		{
+			FBFProjectSnapshot::AddToSet(Above.Descendants, Above.DescendantsHash, Object);
+		}
+	};
+	constexpr std::size_t AddedSideBySideFrom = 4096;
+	const int32 NumReceivers = static_cast<int32>(Receivers.size());
+	if (NumReceivers > 1 && Objects.size() * Receivers.size() >= AddedSideBySideFrom)
+	{
+		ParallelFor("ParallelFor Task", NumReceivers, 1, AddTo);
+		return;
+	}
+	for (int32 Index = 0; Index < NumReceivers; ++Index)
+	{
+		AddTo(Index);
+	}
+}
+}
+
 bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot& Scratch, const std::vector<FBFSnapshotRefreshHint>& Hints,
 	const std::vector<FBFRegistryChange>& Changes, FBFSnapshotDiff& OutDiff, FBFSnapshotRefreshStats* OutStats, bool bAllowNotLinkedYet)
 {
@@ -501,20 +529,18 @@ bool FBFSnapshotRefresh::Apply(FBFProjectSnapshot& Snapshot, FBFProjectSnapshot&
 			Snapshot.ReleaseNode(*Gone);
 			Removed.push_back(Gone);
 		}
+		std::vector<const UBFBaseDataObject*> NewObjects;
 		for (const std::size_t Subtree : Plan.NewSubtrees)
 		{
 			const std::vector<FBFSnapshotNode*>& Nodes = Scratch.GetSubtree(Subtree);
 			for (FBFSnapshotNode* Node : Nodes)
 			{
-				const UBFBaseDataObject* Object = Node->Object;
+				NewObjects.push_back(Node->Object);
 				Added.push_back(&Snapshot.AdoptNode(std::move(*Node)));
-				for (FBFSnapshotNode* Above : Plan.Receivers)
-				{
-					FBFProjectSnapshot::AddToSet(Above->Descendants, Above->DescendantsHash, Object);
-				}
 			}
 			FBFProjectSnapshot::AddToSet(Container.Children, Container.ChildrenHash, Nodes.front()->Object);
 		}
+		AddToDescendants(Plan.Receivers, NewObjects);
 		Container.OrderedChildrenHash = ComputeOrderedChildrenHash(*Container.WeakObject.Get());
 	}
 

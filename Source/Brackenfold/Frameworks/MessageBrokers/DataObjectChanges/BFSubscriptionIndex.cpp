@@ -4,7 +4,7 @@
 
 FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared)
 {
-	// A live record is the one bound to its target and subscription, or its subscription's shared one.
+	// A live record is the one of its target's with its subscription, or its subscription's shared one.
 	if (LastMerged != nullptr && LastMerged->RefCount > 0 && LastMerged->bSharedBySubscription == bShared
 		&& LastMerged->SubscriptionId == SubscriptionId && (bShared || LastMerged->Target == Target))
 	{
@@ -15,13 +15,22 @@ FBFTargetRecord* FBFSubscriptionIndex::FindOrCreateRecord(const FBFDataObjectKey
 		const FSubscriptionRecords* Records = BySubscription.Find(SubscriptionId);
 		return Records != nullptr && Records->Shared != nullptr ? Records->Shared : &NewRecord(FBFDataObjectKey(), SubscriptionId, true);
 	}
-	if (FBFTargetRecord** Found = Bindings.Find(FBFTargetBinding{Target, SubscriptionId}))
+	// A target has few records of its own, one per subscription at most.
+	const uint32 SubscriptionHash = GetTypeHash(SubscriptionId);
+	std::vector<FRecordEntry>& Entries = RecordsByTarget.FindOrAdd(Target);
+	for (const FRecordEntry& Entry : Entries)
 	{
-		return *Found;
+		if (Entry.SubscriptionHash == SubscriptionHash && Entry.IsLive() && Entry.Record->SubscriptionId == SubscriptionId)
+		{
+			return Entry.Record;
+		}
 	}
-	return &NewRecord(Target, SubscriptionId, false);
+	FBFTargetRecord& Record = NewRecord(Target, SubscriptionId, false);
+	Entries.push_back(FRecordEntry{&Record, Record.Generation, SubscriptionHash});
+	return &Record;
 }
 
+// The record is listed under its target by the caller.
 FBFTargetRecord& FBFSubscriptionIndex::NewRecord(const FBFDataObjectKey& Target, const FGuid& SubscriptionId, bool bShared)
 {
 	FBFTargetRecord* Record = nullptr;
@@ -53,11 +62,6 @@ FBFTargetRecord& FBFSubscriptionIndex::NewRecord(const FBFDataObjectKey& Target,
 	{
 		Records.Shared = Record;
 	}
-	else
-	{
-		Bindings.Add(FBFTargetBinding{Target, SubscriptionId}, Record);
-		RecordsByTarget.FindOrAdd(Target).push_back(FRecordEntry{Record, Record->Generation});
-	}
 	return *Record;
 }
 
@@ -77,13 +81,15 @@ void FBFSubscriptionIndex::ReserveMerges(std::size_t NumResults, std::size_t Num
 	// The tables by object hold one entry per object, however many subscriptions watch it; a record of
 	// its own is made at most for each merge of a watch aimed at the watched object.
 	const std::size_t MoreObjects = std::min(NumResults, NumWatched);
+	// A watched object's list starts with room for as many entries as the rebuild makes per object.
+	constexpr std::size_t MostListRoom = 8;
+	ListRoom = std::min(NumResults / std::max<std::size_t>(NumWatched, 1), MostListRoom);
 	// A rebuild small beside the tables lets them grow as they do.
 	if (MoreObjects * 4 < static_cast<std::size_t>(Watchers.Num()))
 	{
 		return;
 	}
 	LastWatchers = nullptr;
-	Bindings.Reserve(Grown(Bindings.Num(), MoreObjects));
 	RecordsByTarget.Reserve(Grown(RecordsByTarget.Num(), MoreObjects));
 	Watchers.Reserve(Grown(Watchers.Num(), MoreObjects));
 }
@@ -110,8 +116,17 @@ void FBFSubscriptionIndex::Merge(const FBFWatchResult& Result)
 	{
 		LastWatchers = &Watchers.FindOrAdd(Result.Watched);
 		LastWatched = Result.Watched;
+		if (LastWatchers->capacity() == 0)
+		{
+			LastWatchers->reserve(ListRoom);
+		}
 	}
 	LastWatchers->push_back(Watcher);
+}
+
+void FBFSubscriptionIndex::EndMerges()
+{
+	ListRoom = 0;
 }
 
 void FBFSubscriptionIndex::DropWatcher(const FBFDataObjectKey& Watched, std::vector<FBFWatcher>& List, std::size_t Position)
@@ -144,7 +159,7 @@ std::vector<FBFTargetRecord*> FBFSubscriptionIndex::GetLiveRecordsTargeting(cons
 	{
 		for (const FRecordEntry& Entry : *Entries)
 		{
-			if (Entry.Record->RefCount > 0 && Entry.Record->Generation == Entry.Generation)
+			if (Entry.IsLive())
 			{
 				Live.push_back(Entry.Record);
 			}
@@ -181,7 +196,6 @@ void FBFSubscriptionIndex::FreeRecord(FBFTargetRecord* Record)
 				RecordsByTarget.Remove(Record->Target);
 			}
 		}
-		Bindings.Remove(FBFTargetBinding{Record->Target, Record->SubscriptionId});
 	}
 	if (FSubscriptionRecords* Records = BySubscription.FindByHash(Record->SubscriptionHash, Record->SubscriptionId))
 	{

@@ -73,21 +73,6 @@ struct FBFWatchResult
 	FBFTargetRecord* Record = nullptr;
 };
 
-struct FBFTargetBinding
-{
-	FBFDataObjectKey Target;
-	FGuid SubscriptionId;
-
-	friend bool operator==(const FBFTargetBinding& A, const FBFTargetBinding& B)
-	{
-		return A.Target == B.Target && A.SubscriptionId == B.SubscriptionId;
-	}
-	friend uint32 GetTypeHash(const FBFTargetBinding& Binding)
-	{
-		return HashCombine(GetTypeHash(Binding.Target), GetTypeHash(Binding.SubscriptionId));
-	}
-};
-
 class FBFSubscriptionIndex
 {
 public:
@@ -99,6 +84,8 @@ public:
 	// Makes room for about this many more merges at once, watching at most NumWatched objects, so a
 	// large rebuild grows its tables once.
 	void ReserveMerges(std::size_t NumResults, std::size_t NumWatched);
+	// After the merges ReserveMerges made room for: the lists made later start empty again.
+	void EndMerges();
 
 	// The watchers of an object, or null.
 	std::vector<FBFWatcher>* FindWatchers(const FBFDataObjectKey& Watched);
@@ -132,6 +119,9 @@ private:
 	{
 		FBFTargetRecord* Record = nullptr;
 		int32 Generation = 0;
+		uint32 SubscriptionHash = 0;
+
+		bool IsLive() const { return Record->RefCount > 0 && Record->Generation == Generation; }
 	};
 	// The records of one subscription, and its number, given when the first record is made.
 	struct FSubscriptionRecords
@@ -161,11 +151,12 @@ private:
 	// the merges of one evaluation mostly name one watched object after another.
 	FBFDataObjectKey LastWatched;
 	std::vector<FBFWatcher>* LastWatchers = nullptr;
+	// The room a new watcher list starts with during a large rebuild.
+	std::size_t ListRoom = 0;
 	std::deque<FBFTargetRecord> RecordBlock;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
-	// The records with a target of their own.
-	TMap<FBFTargetBinding, FBFTargetRecord*> Bindings;
+	// The records with a target of their own, by target.
 	TMap<FBFDataObjectKey, std::vector<FRecordEntry>> RecordsByTarget;
 	TMap<FGuid, FSubscriptionRecords> BySubscription;
 };

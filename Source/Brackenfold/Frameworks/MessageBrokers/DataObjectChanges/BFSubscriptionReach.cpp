@@ -59,23 +59,32 @@ FBFSubscriptionReach::FBFSubscriptionReach(const UBFProjectData& Project, const 
 		}
 		}
 	}
-	// A root's children and descendants are listed from the root's own set: what lies below a root
+	// A root's children and descendants are read from the root's own set: what lies below a root
 	// reached through another referrer is not among the object's ancestors. Children are among the
-	// descendants, so one list serves a root named both ways.
+	// descendants, so one list serves a root named both ways. Few objects asked about roots with many
+	// below are looked up in the roots' sets; else everything below each root is listed once.
+	std::size_t NumBelow = 0;
 	for (const UBFBaseDataObject* Root : Roots)
 	{
-		const FBFSnapshotNode* Node = Snapshot.FindNode(Root);
-		if (Node == nullptr)
+		if (const FBFSnapshotNode* Node = Snapshot.FindNode(Root))
 		{
-			continue;
-		}
-		const std::vector<int32>& AtRoot = *ByRoot.Find(Root);
-		for (const UBFBaseDataObject* Below : Node->Descendants)
-		{
-			std::vector<int32>& Positions = ByObjectBelow.FindOrAdd(Below);
-			Positions.insert(Positions.end(), AtRoot.begin(), AtRoot.end());
+			RootsAsked.push_back(FRootPositions{Node, std::move(*ByRoot.Find(Root))});
+			NumBelow += static_cast<std::size_t>(Node->Descendants.Num());
 		}
 	}
+	if (NumObjects * RootsAsked.size() < 4 * NumBelow)
+	{
+		return;
+	}
+	for (const FRootPositions& Root : RootsAsked)
+	{
+		for (const UBFBaseDataObject* Below : Root.Node->Descendants)
+		{
+			std::vector<int32>& Positions = ByObjectBelow.FindOrAdd(Below);
+			Positions.insert(Positions.end(), Root.Positions.begin(), Root.Positions.end());
+		}
+	}
+	RootsAsked.clear();
 }
 
 void FBFSubscriptionReach::Collect(const UBFBaseDataObject& Object, std::vector<int32>& OutPositions) const
@@ -88,6 +97,13 @@ void FBFSubscriptionReach::Collect(const UBFBaseDataObject& Object, std::vector<
 	if (const std::vector<int32>* Below = ByObjectBelow.Find(&Object))
 	{
 		OutPositions.insert(OutPositions.end(), Below->begin(), Below->end());
+	}
+	for (const FRootPositions& Root : RootsAsked)
+	{
+		if (Root.Node->Descendants.Contains(&Object))
+		{
+			OutPositions.insert(OutPositions.end(), Root.Positions.begin(), Root.Positions.end());
+		}
 	}
 	// Each subscription is listed under one place, which lists the object at most once.
 	if (OutPositions.size() > Broad.size())
@@ -117,6 +133,16 @@ std::vector<FGuid> FBFSubscriptionReach::CollectReachedIds(const FBFProjectSnaps
 		if (const FBFSnapshotNode* Node = Snapshot.FindNode(Object))
 		{
 			Add(Node->ObjectId);
+		}
+	}
+	for (const FRootPositions& Root : RootsAsked)
+	{
+		for (const UBFBaseDataObject* Below : Root.Node->Descendants)
+		{
+			if (const FBFSnapshotNode* Node = Snapshot.FindNode(Below))
+			{
+				Add(Node->ObjectId);
+			}
 		}
 	}
 	return Ids;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class FBFProjectSnapshot;
+struct FBFSnapshotNode;
 class UBFBaseDataObject;
 class UBFProjectData;
 
@@ -39,4 +40,12 @@ private:
 	TMap<FGuid, std::vector<int32>> ByObjectId;
 	// Under each object below a root, the positions reaching it from there.
 	TMap<const UBFBaseDataObject*, std::vector<int32>> ByObjectBelow;
+	// Instead, when the roots hold many more objects than are asked about: each root's node and the
+	// positions reaching below it, in the order the roots were first met.
+	struct FRootPositions
+	{
+		const FBFSnapshotNode* Node = nullptr;
+		std::vector<int32> Positions;
+	};
+	std::vector<FRootPositions> RootsAsked;
 };
