@@ -1,0 +1,345 @@
+// Copy, paste, cut, undo and redo as a user does them, in the shipped machine on the engine loop:
+// the mouse moved and its button pressed through the viewport client, the shortcuts typed as keys
+// with their modifiers held, the system clipboard in process, and the project shared with a page
+// over the relay. After every step the lines of the model (ids, names, roles, nodes and places),
+// the selection and the page's copy of the document are checked.
+#include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
+
+#include "Platform/Framework/Desktop/InProcessClipboard.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
+#include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A line of the model: what the document holds of it, and the names its objects go by.
+struct FLineState
+{
+	std::string Name;
+	std::string Role;
+	bool bClosed = false;
+	std::vector<FGuid> NodeIds;
+	std::vector<std::string> NodeNames;
+	std::vector<FVector2D> Nodes;
+
+	// The same line in the same place; its object's and nodes' names are compared on their own.
+	friend bool operator==(const FLineState& A, const FLineState& B)
+	{
+		return A.Role == B.Role && A.bClosed == B.bClosed && A.NodeIds == B.NodeIds && A.Nodes == B.Nodes;
+	}
+	friend std::ostream& operator<<(std::ostream& Out, const FLineState& Line)
+	{
+		Out << Line.Name << " " << Line.Role << (Line.bClosed ? " closed" : " open");
+		for (size_t Index = 0; Index < Line.Nodes.size(); ++Index)
+		{
+			Out << " " << Line.NodeNames[Index] << Line.Nodes[Index].ToString();
+		}
+		return Out;
+	}
+};
+
+using FPlanState = std::map<FGuid, FLineState>;
+
+class ClipboardKeysEndToEnd : public FPlanViewScene
+{
+protected:
+	ClipboardKeysEndToEnd()
+		: FPlanViewScene({1000.0, 500.0}, {}, EPlanDocument::Shared)
+	{
+	}
+
+	// The shortcut as typed: the modifiers held down in order, the key pressed and let go, the
+	// modifiers let go in reverse; every key a frame of its own.
+	void Chord(std::initializer_list<FKey> Modifiers, const FKey& Key)
+	{
+		for (const FKey& Modifier : Modifiers)
+		{
+			Press(Modifier);
+		}
+		Press(Key);
+		Release(Key);
+		for (auto Modifier = std::rbegin(Modifiers); Modifier != std::rend(Modifiers); ++Modifier)
+		{
+			Release(*Modifier);
+		}
+	}
+	void Ctrl(const char* Key) { Chord({EKeys::LeftControl}, FKey(Key)); }
+	void CtrlShift(const char* Key) { Chord({EKeys::LeftControl, EKeys::LeftShift}, FKey(Key)); }
+
+	// The left button pressed and let go over the ground point, with Shift held when adding.
+	void ClickOn(const FVector2D& Ground, bool bAdd = false)
+	{
+		MoveOver(Ground);
+		if (bAdd)
+		{
+			Press(EKeys::LeftShift);
+		}
+		Press(EKeys::LeftMouseButton);
+		Release(EKeys::LeftMouseButton);
+		if (bAdd)
+		{
+			Release(EKeys::LeftShift);
+		}
+	}
+
+	// The analysis the lines set off has run and handed its results back.
+	void Settle()
+	{
+		for (int32 Round = 0; Round < 20; ++Round)
+		{
+			do
+			{
+				WaitForBackgroundTasks();
+				Frame();
+			} while (ProcessGameThreadTasks() > 0);
+			const FPlanState Settled = Plan();
+			Frame(10);
+			if (Plan() == Settled)
+			{
+				return;
+			}
+		}
+		ADD_FAILURE() << "the plan keeps changing";
+	}
+
+	// Every line of the building's key plans, by id.
+	FPlanState Plan() const
+	{
+		FPlanState State;
+		std::vector<UObject*> Inners;
+		GetObjectsWithOuter(Project(), Inners, /*bIncludeNestedObjects=*/true);
+		for (UObject* Object : Inners)
+		{
+			const auto* Polyline = Cast<UBFPolyLineData>(Object);
+			const auto* InPlan = Polyline != nullptr ? Cast<UBFKeyPlanData>(Polyline->GetOuter()) : nullptr;
+			if (InPlan == nullptr || !IsValid(Polyline) || Polyline->IsBeingDeleted() || !InPlan->KeyplanItems.Contains(Polyline)
+				|| Polyline->GetRoleComponent() == nullptr)
+			{
+				continue;
+			}
+			FLineState& Line = State[Polyline->GetObjectId()];
+			Line.Name = Polyline->GetName();
+			Line.Role = Polyline->GetRoleComponent()->GetClass()->GetName();
+			Line.bClosed = Polyline->IsClosed();
+			for (const UBFNodeData* Node : Polyline->GetNodes())
+			{
+				Line.NodeIds.push_back(Node->GetObjectId());
+				Line.NodeNames.push_back(Node->GetName());
+				Line.Nodes.push_back(Node->GetNodeCoords());
+			}
+		}
+		return State;
+	}
+
+	// The lines of After that Before did not hold.
+	static FPlanState Added(const FPlanState& Before, const FPlanState& After)
+	{
+		FPlanState New;
+		for (const auto& [Id, Line] : After)
+		{
+			if (!Before.contains(Id))
+			{
+				New.emplace(Id, Line);
+			}
+		}
+		return New;
+	}
+
+	// Frames until the page holds exactly the model's lines, each with the model's nodes in order.
+	testing::AssertionResult PageHolds(const FPlanState& State)
+	{
+		for (const auto& [Id, Line] : State)
+		{
+			if (testing::AssertionResult Follows = PageFollows(Id, Line.Nodes); !Follows)
+			{
+				return Follows << " (" << Line << ")";
+			}
+			const std::optional<FPagePolyline> Held = Page.Polyline(Id);
+			if (Held->NodeIds != Line.NodeIds || Held->bClosed != Line.bClosed)
+			{
+				return testing::AssertionFailure() << "the page's " << Id.ToString() << " differs in its node ids or closing from " << Line;
+			}
+		}
+		std::set<FGuid> Expected;
+		for (const auto& Entry : State)
+		{
+			Expected.insert(Entry.first);
+		}
+		std::set<FGuid> Held;
+		const bool bSame = FramesUntil([&] {
+			const std::vector<FGuid> Ids = Page.PolylineIds();
+			Held = std::set<FGuid>(Ids.begin(), Ids.end());
+			return Held == Expected;
+		});
+		if (!bSame)
+		{
+			testing::AssertionResult Failure = testing::AssertionFailure();
+			for (const FGuid& Id : Held)
+			{
+				if (!Expected.contains(Id))
+				{
+					const std::optional<FPagePolyline> Extra = Page.Polyline(Id);
+					Failure << "the page holds " << Id.ToString() << " (" << (Extra ? Extra->Role : std::string("?")) << ", "
+							<< (Extra ? Extra->Nodes.size() : 0) << " nodes), which the model has not; ";
+				}
+			}
+			for (const FGuid& Id : Expected)
+			{
+				if (!Held.contains(Id))
+				{
+					Failure << "the page lacks " << State.at(Id) << "; ";
+				}
+			}
+			return Failure;
+		}
+		return testing::AssertionSuccess();
+	}
+
+	// The ids of the selected keys' lines.
+	std::set<FGuid> SelectedLines() const
+	{
+		std::set<FGuid> Ids;
+		for (const FBFSelectionKey& Key : Selection()->GetSelectedKeys())
+		{
+			if (const auto* Polyline = Cast<UBFPolyLineData>(Key.MainObject.Get()))
+			{
+				Ids.insert(Polyline->GetObjectId());
+			}
+		}
+		return Ids;
+	}
+
+	static std::set<FGuid> IdsOf(const FPlanState& State)
+	{
+		std::set<FGuid> Ids;
+		for (const auto& Entry : State)
+		{
+			Ids.insert(Entry.first);
+		}
+		return Ids;
+	}
+
+	FInProcessClipboard SystemClipboard;
+	TScopedDesktopService<IClipboard> ClipboardScope{SystemClipboard};
+};
+}
+
+// A wall, a guide and a closed room clicked into one selection, copied, pasted twice at other
+// places of the cursor, each paste undone and redone by both redo keys: the originals never change,
+// each paste makes fresh lines and nodes moved together onto the cursor, with the selection on them.
+TEST_F(ClipboardKeysEndToEnd, CopyPasteUndoAndRedoByKeysLeaveTheOriginalsAndKeepThePageWithTheModel)
+{
+	UBFPolyLineData* Wall = AddLine({{0, 0}, {600, 0}});
+	UBFPolyLineData* Guide = AddLine({{0, -400}, {600, -300}}, UBFGuidePolylineRole::StaticClass());
+	UBFPolyLineData* Room = AddLine({{0, 400}, {400, 400}, {400, 800}, {0, 800}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
+	ASSERT_TRUE(Share(Wall) && Share(Guide) && Share(Room));
+	Settle();
+	const FPlanState Originals = Plan();
+	ASSERT_EQ(Originals.size(), 4u) << "the three and the building's own line";
+	ASSERT_TRUE(PageHolds(Originals));
+	EXPECT_EQ(Page.Polyline(Guide->GetObjectId())->Role, "guide");
+	EXPECT_EQ(Page.Polyline(Room->GetObjectId())->Role, "space");
+
+	ClickOn({300, 3});
+	ClickOn({300, -349}, /*bAdd=*/true);
+	ClickOn({200, 803}, /*bAdd=*/true);
+	const std::set<FGuid> Picked = {Wall->GetObjectId(), Guide->GetObjectId(), Room->GetObjectId()};
+	ASSERT_EQ(SelectedLines(), Picked);
+
+	const size_t History = HistorySize();
+	Ctrl("C");
+	ASSERT_NE(FPlatformClipboard::Paste().find("copiedLines"), std::string::npos) << "Ctrl+C copies";
+	EXPECT_EQ(Plan(), Originals);
+	EXPECT_EQ(HistorySize(), History);
+	EXPECT_EQ(SelectedLines(), Picked);
+
+	struct FPasteAt
+	{
+		FVector2D Cursor;
+	};
+	const FPasteAt Pastes[] = {{{2500, 1200}}, {{-1200, 1500}}};
+	FPlanState Before = Originals;
+	for (const FPasteAt& Paste : Pastes)
+	{
+		SCOPED_TRACE("paste at " + Paste.Cursor.ToString());
+		MoveOver(Paste.Cursor);
+		const FPlanState Shown = Plan();
+		const size_t Steps = HistorySize();
+		Ctrl("V");
+		ASSERT_EQ(HistorySize(), Steps + 1) << "one undo step";
+		const FPlanState Pasted = Plan();
+		for (const auto& [Id, Line] : Shown)
+		{
+			EXPECT_EQ(Pasted.at(Id).Name, Line.Name) << "the paste renames no line that was there: " << Line;
+			EXPECT_EQ(Pasted.at(Id).NodeNames, Line.NodeNames) << "nor its nodes: " << Line;
+		}
+		const FPlanState Copies = Added(Before, Pasted);
+		ASSERT_EQ(Copies.size(), 3u);
+		ASSERT_EQ(Pasted.size(), Before.size() + 3) << "nothing else changed its id";
+		for (const auto& [Id, Line] : Before)
+		{
+			EXPECT_EQ(Pasted.at(Id), Line) << "a line that was there stays as it was";
+		}
+		EXPECT_EQ(SelectedLines(), IdsOf(Copies)) << "the copies are selected";
+
+		// Each copy is an original moved, all by the same offset, with fresh ids and names.
+		std::optional<FVector2D> Offset;
+		std::set<std::string> Names;
+		for (const auto& [Id, Line] : Pasted)
+		{
+			Names.insert(Line.Name);
+		}
+		EXPECT_EQ(Names.size(), Pasted.size()) << "names are unique";
+		for (const auto& [Id, Copy] : Copies)
+		{
+			const auto Original = std::find_if(Originals.begin(), Originals.end(), [&](const auto& Entry) {
+				return Entry.second.Role == Copy.Role && Entry.second.NodeIds.size() == Copy.NodeIds.size();
+			});
+			ASSERT_NE(Original, Originals.end()) << Copy;
+			EXPECT_EQ(Copy.bClosed, Original->second.bClosed);
+			for (size_t Index = 0; Index < Copy.Nodes.size(); ++Index)
+			{
+				EXPECT_FALSE(Pasted.contains(Copy.NodeIds[Index]) || Originals.at(Original->first).NodeIds[Index] == Copy.NodeIds[Index]);
+				const FVector2D Moved = Copy.Nodes[Index] - Original->second.Nodes[Index];
+				Offset = Offset.value_or(Moved);
+				EXPECT_NEAR(Moved.X, Offset->X, 1e-3) << Copy;
+				EXPECT_NEAR(Moved.Y, Offset->Y, 1e-3) << Copy;
+			}
+		}
+		ASSERT_TRUE(Offset.has_value());
+		EXPECT_GT(Offset->Length(), 1000.0) << "the copies moved towards the cursor";
+		EXPECT_TRUE(PageHolds(Pasted));
+		for (const auto& [Id, Copy] : Copies)
+		{
+			const std::optional<FPagePolyline> Held = Page.Polyline(Id);
+			ASSERT_TRUE(Held.has_value());
+			EXPECT_EQ(Held->Role, Page.Polyline(std::find_if(Originals.begin(), Originals.end(), [&](const auto& Entry) {
+				return Entry.second.Role == Copy.Role && Entry.second.bClosed == Copy.bClosed;
+			})->first)->Role) << "the page reads the original's role: " << Copy;
+		}
+
+		Ctrl("Z");
+		EXPECT_EQ(Plan(), Before) << "one undo takes the copies away and nothing else";
+		for (const FGuid& Id : SelectedLines())
+		{
+			EXPECT_FALSE(Copies.contains(Id)) << "nothing undone stays selected";
+		}
+		EXPECT_TRUE(PageHolds(Before));
+
+		Ctrl("Y");
+		EXPECT_EQ(Plan(), Pasted) << "Ctrl+Y brings the same copies back";
+		EXPECT_TRUE(PageHolds(Pasted));
+		Ctrl("Z");
+		EXPECT_EQ(Plan(), Before);
+		CtrlShift("Z");
+		EXPECT_EQ(Plan(), Pasted) << "Ctrl+Shift+Z brings them back too";
+		EXPECT_TRUE(PageHolds(Pasted));
+		Before = Pasted;
+	}
+}
