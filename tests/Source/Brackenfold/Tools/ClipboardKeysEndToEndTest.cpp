@@ -108,6 +108,42 @@ protected:
 		ADD_FAILURE() << "the plan keeps changing";
 	}
 
+	// A guide drawn with the guide tool: H, a click at each end, Enter, Escape back to selecting.
+	UBFPolyLineData* DrawGuide(const FVector2D& From, const FVector2D& To)
+	{
+		Press(FKey("H"));
+		Release(FKey("H"));
+		ClickOn(From);
+		ClickOn(To);
+		Press(EKeys::Enter);
+		Release(EKeys::Enter);
+		Press(EKeys::Escape);
+		Release(EKeys::Escape);
+		Frame();
+		EXPECT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>());
+		const std::vector<UBFPolyLineData*> Guides = Lines(UBFGuidePolylineRole::StaticClass());
+		EXPECT_EQ(Guides.size(), 1u);
+		return Guides.empty() ? nullptr : Guides.front();
+	}
+
+	// The lines of the state that the queued writes of the document name.
+	std::set<FGuid> WrittenLines(const FPlanState& State) const
+	{
+		std::set<FGuid> Written;
+		for (const FBFCrdtChangePath& Path : Owner()->GetOutgoingChanges())
+		{
+			for (const FBFCrdtPathSegment& Segment : Path.Segments)
+			{
+				FGuid Id;
+				if (Segment.Key.has_value() && FGuid::Parse(*Segment.Key, Id) && State.contains(Id))
+				{
+					Written.insert(Id);
+				}
+			}
+		}
+		return Written;
+	}
+
 	// Every line of the building's key plans, by id.
 	FPlanState Plan() const
 	{
@@ -230,15 +266,17 @@ protected:
 };
 }
 
-// A wall, a guide and a closed room clicked into one selection, copied, pasted twice at other
-// places of the cursor, each paste undone and redone by both redo keys: the originals never change,
-// each paste makes fresh lines and nodes moved together onto the cursor, with the selection on them.
+// A wall, a drawn guide and a closed room clicked into one selection, copied, pasted twice at other
+// places of the cursor, each paste undone and redone by both redo keys: the originals never change
+// (nor are they written again), each paste makes fresh lines and nodes moved together onto the
+// cursor, with the selection on them.
 TEST_F(ClipboardKeysEndToEnd, CopyPasteUndoAndRedoByKeysLeaveTheOriginalsAndKeepThePageWithTheModel)
 {
 	UBFPolyLineData* Wall = AddLine({{0, 0}, {600, 0}});
-	UBFPolyLineData* Guide = AddLine({{0, -400}, {600, -300}}, UBFGuidePolylineRole::StaticClass());
 	UBFPolyLineData* Room = AddLine({{0, 400}, {400, 400}, {400, 800}, {0, 800}}, UBFSpatialPolylineRole::StaticClass(), /*bClosed=*/true);
-	ASSERT_TRUE(Share(Wall) && Share(Guide) && Share(Room));
+	ASSERT_TRUE(Share(Wall) && Share(Room));
+	UBFPolyLineData* Guide = DrawGuide({0, -400}, {600, -300});
+	ASSERT_NE(Guide, nullptr);
 	Settle();
 	const FPlanState Originals = Plan();
 	ASSERT_EQ(Originals.size(), 4u) << "the three and the building's own line";
@@ -273,6 +311,7 @@ TEST_F(ClipboardKeysEndToEnd, CopyPasteUndoAndRedoByKeysLeaveTheOriginalsAndKeep
 		const size_t Steps = HistorySize();
 		Ctrl("V");
 		ASSERT_EQ(HistorySize(), Steps + 1) << "one undo step";
+		EXPECT_TRUE(WrittenLines(Shown).empty()) << "no line that was there is written again";
 		const FPlanState Pasted = Plan();
 		for (const auto& [Id, Line] : Shown)
 		{
@@ -342,4 +381,47 @@ TEST_F(ClipboardKeysEndToEnd, CopyPasteUndoAndRedoByKeysLeaveTheOriginalsAndKeep
 		EXPECT_TRUE(PageHolds(Pasted));
 		Before = Pasted;
 	}
+}
+
+// Ctrl+X takes the selected guide away in one undo step and leaves it on the clipboard; Ctrl+V puts
+// a copy at the cursor; two undos bring back the guide as it was, in model and page. The cursor
+// rests on the guide as it goes.
+TEST_F(ClipboardKeysEndToEnd, CutThenPasteAndUndoBothByKeys)
+{
+	UBFPolyLineData* Wall = AddLine({{0, 0}, {600, 0}});
+	ASSERT_TRUE(Share(Wall));
+	UBFPolyLineData* Guide = DrawGuide({0, -400}, {600, -300});
+	ASSERT_NE(Guide, nullptr);
+	Settle();
+	const FPlanState Originals = Plan();
+	const FGuid WallId = Wall->GetObjectId();
+	const FGuid GuideId = Guide->GetObjectId();
+	ASSERT_TRUE(PageHolds(Originals));
+	const size_t History = HistorySize();
+
+	ClickOn({300, -350});
+	ASSERT_EQ(SelectedLines(), std::set<FGuid>{GuideId});
+	Ctrl("X");
+	EXPECT_EQ(HistorySize(), History + 1) << "a cut is one undo step";
+	FPlanState Expected = Originals;
+	Expected.erase(GuideId);
+	EXPECT_EQ(Plan(), Expected) << "the guide is gone";
+	EXPECT_NE(FPlatformClipboard::Paste().find(GuideId.ToString()), std::string::npos) << "and on the clipboard";
+	EXPECT_TRUE(PageHolds(Expected));
+
+	MoveOver({2000, 1500});
+	Ctrl("V");
+	EXPECT_EQ(HistorySize(), History + 2) << "and the paste one more";
+	const FPlanState Pasted = Plan();
+	const FPlanState Copies = Added(Expected, Pasted);
+	ASSERT_EQ(Copies.size(), 1u);
+	EXPECT_EQ(Copies.begin()->second.Role, UBFGuidePolylineRole::StaticClass()->GetName());
+	EXPECT_EQ(Pasted.at(WallId), Originals.at(WallId));
+	EXPECT_TRUE(PageHolds(Pasted));
+
+	Ctrl("Z");
+	EXPECT_EQ(Plan(), Expected);
+	Ctrl("Z");
+	EXPECT_EQ(Plan(), Originals) << "the cut guide is back as it was";
+	EXPECT_TRUE(PageHolds(Originals));
 }
