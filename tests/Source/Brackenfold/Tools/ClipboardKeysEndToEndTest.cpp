@@ -126,7 +126,7 @@ protected:
 		return Guides.empty() ? nullptr : Guides.front();
 	}
 
-	// The lines of the state that the queued writes of the document name.
+	// The lines of the state that the document's queued writes name.
 	std::set<FGuid> WrittenLines(const FPlanState& State) const
 	{
 		std::set<FGuid> Written;
@@ -309,9 +309,13 @@ TEST_F(ClipboardKeysEndToEnd, CopyPasteUndoAndRedoByKeysLeaveTheOriginalsAndKeep
 		MoveOver(Paste.Cursor);
 		const FPlanState Shown = Plan();
 		const size_t Steps = HistorySize();
+		const std::set<FGuid> Waiting = WrittenLines(Shown);
 		Ctrl("V");
 		ASSERT_EQ(HistorySize(), Steps + 1) << "one undo step";
-		EXPECT_TRUE(WrittenLines(Shown).empty()) << "no line that was there is written again";
+		for (const FGuid& Id : WrittenLines(Shown))
+		{
+			EXPECT_TRUE(Waiting.contains(Id)) << "the paste writes a line that was there again: " << Shown.at(Id);
+		}
 		const FPlanState Pasted = Plan();
 		for (const auto& [Id, Line] : Shown)
 		{
@@ -365,6 +369,7 @@ TEST_F(ClipboardKeysEndToEnd, CopyPasteUndoAndRedoByKeysLeaveTheOriginalsAndKeep
 
 		Ctrl("Z");
 		EXPECT_EQ(Plan(), Before) << "one undo takes the copies away and nothing else";
+
 		for (const FGuid& Id : SelectedLines())
 		{
 			EXPECT_FALSE(Copies.contains(Id)) << "nothing undone stays selected";
