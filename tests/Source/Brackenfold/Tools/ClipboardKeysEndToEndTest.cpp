@@ -6,15 +6,43 @@
 #include "tests/Source/Brackenfold/Tools/PlanViewScene.h"
 
 #include "Platform/Framework/Desktop/InProcessClipboard.h"
+#include "Platform/Framework/Slate/SlateApplication.h"
+#include "Platform/Json/JsonSerializer.h"
+#include "Platform/Object/Reflection/Registration.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebBrowserUltra.h"
+#include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebViewportInputRouter.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFGuidePolylineRole.h"
 #include "Source/Brackenfold/Data/PolylineRoles/BFPolylineRole.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+// The page's browser widget with a view but no browser behind it: it takes the keyboard focus and
+// reports focused fields as the page would.
+class UKeysTestBrowserWidget : public ULocalWebBrowserWidget
+{
+	DECLARE_CLASS(UKeysTestBrowserWidget, ULocalWebBrowserWidget)
+
+public:
+	std::shared_ptr<SWidget> Build() { return RebuildWidget(); }
+
+protected:
+	std::shared_ptr<SWebBrowserUltra> CreateView(int32 FrameRate) override
+	{
+		SWebBrowserUltra::FArguments Arguments;
+		Arguments.BrowserFrameRate = FrameRate;
+		return SWebBrowserUltra::Create(Arguments, nullptr);
+	}
+};
+
+IMPLEMENT_CLASS(UKeysTestBrowserWidget, "/Script/BrackenfoldTests")
+{
+}
 
 namespace
 {
@@ -429,4 +457,77 @@ TEST_F(ClipboardKeysEndToEnd, CutThenPasteAndUndoBothByKeys)
 	Ctrl("Z");
 	EXPECT_EQ(Plan(), Originals) << "the cut guide is back as it was";
 	EXPECT_TRUE(PageHolds(Originals));
+}
+
+// The same shortcuts typed through the page's input router, as the desktop delivers keys while the
+// page covers the viewport: with the page focused but no field in it, Ctrl+C, Ctrl+V and Ctrl+Z
+// reach the viewport; while a text field has the focus, what is typed stays in the page, its
+// releases too (a lone release of G would have turned snapping off).
+TEST_F(ClipboardKeysEndToEnd, KeysThroughThePageReachTheViewportUnlessATextFieldTakesThem)
+{
+	auto* PageWidget = NewObject<UKeysTestBrowserWidget>(Machine()->FullScreenUI);
+	// Held for the test, as the full-screen widget holds its own browser widget.
+	PageWidget->AddToRoot();
+	const std::shared_ptr<void> Unroot(nullptr, [PageWidget](void*) { PageWidget->RemoveFromRoot(); });
+	PageWidget->Build();
+	ASSERT_NE(PageWidget->GetWebBrowserWidget(), nullptr);
+	FWebViewportInputRouter Router(PageWidget->GetWebBrowserWidget(), Loop.GetViewportClient());
+	FSlateApplication::Get().SetUserFocus(0, PageWidget->GetWebBrowserWidget()->GetBrowserView());
+	const auto Focus = [&](const char* Report) {
+		FJsonValueArrayType Arguments;
+		ASSERT_TRUE(FJsonSerializer::Deserialize(Report, Arguments));
+		PageWidget->HandleFocusedNodeChanged(Arguments);
+	};
+	// The shortcut typed through the router; every key event taken by Expected.
+	const auto Type = [&](std::initializer_list<FKey> Modifiers, const char* Key, EWebInputTarget Expected) {
+		const bool bControl = std::find(Modifiers.begin(), Modifiers.end(), EKeys::LeftControl) != Modifiers.end();
+		std::vector<FKeyEvent> Held;
+		for (const FKey& Modifier : Modifiers)
+		{
+			Held.push_back(FKeyEvent{Modifier, "", false, bControl});
+			EXPECT_EQ(Router.KeyDown(Held.back()), Expected) << Modifier.ToString();
+			Frame();
+		}
+		const FKeyEvent Typed{FKey(Key), bControl ? "" : std::string(1, static_cast<char>(std::tolower(Key[0]))), false, bControl};
+		EXPECT_EQ(Router.KeyDown(Typed), Expected) << Key;
+		Frame();
+		EXPECT_EQ(Router.KeyUp(Typed), Expected == EWebInputTarget::Page ? EWebInputTarget::None : Expected) << Key;
+		Frame();
+		for (auto Modifier = Held.rbegin(); Modifier != Held.rend(); ++Modifier)
+		{
+			Router.KeyUp(*Modifier);
+			Frame();
+		}
+	};
+
+	UBFPolyLineData* Wall = AddLine({{0, 0}, {600, 0}});
+	ASSERT_TRUE(Share(Wall));
+	Settle();
+	const FPlanState Drawn = Plan();
+	ClickOn({300, 3});
+	Focus(R"(["element","div",false,"query",10,10,100,20])");
+
+	Type({EKeys::LeftControl}, "C", EWebInputTarget::Viewport);
+	ASSERT_NE(FPlatformClipboard::Paste().find(Wall->GetObjectId().ToString()), std::string::npos) << "Ctrl+C copies";
+	MoveOver({1500, 900});
+	const size_t Steps = HistorySize();
+	Type({EKeys::LeftControl}, "V", EWebInputTarget::Viewport);
+	EXPECT_EQ(HistorySize(), Steps + 1);
+	const FPlanState Pasted = Plan();
+	EXPECT_EQ(Added(Drawn, Pasted).size(), 1u) << "Ctrl+V pastes";
+	EXPECT_TRUE(PageHolds(Pasted));
+
+	Focus(R"(["element","input",true,"query",10,10,100,20])");
+	const bool bSnapping = Tools()->bSnappingEnabled;
+	Type({}, "G", EWebInputTarget::Page);
+	Type({EKeys::LeftControl}, "V", EWebInputTarget::Page);
+	Type({EKeys::LeftControl}, "Z", EWebInputTarget::Page);
+	EXPECT_EQ(Tools()->bSnappingEnabled, bSnapping) << "g typed into the field leaves snapping as it was";
+	EXPECT_EQ(HistorySize(), Steps + 1);
+	EXPECT_EQ(Plan(), Pasted) << "nothing typed into the field pastes or undoes";
+
+	Focus(R"(["none"])");
+	Type({EKeys::LeftControl}, "Z", EWebInputTarget::Viewport);
+	EXPECT_EQ(Plan(), Drawn) << "out of the field, Ctrl+Z undoes the paste";
+	EXPECT_TRUE(PageHolds(Drawn));
 }
