@@ -18,6 +18,7 @@
 #include <cctype>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +99,15 @@ protected:
 		}
 	}
 	void Ctrl(const char* Key) { Chord({EKeys::LeftControl}, FKey(Key)); }
+	// Key events as the window delivers them, all before the next frame.
+	void InOneFrame(std::initializer_list<std::pair<FKey, EInputEvent>> Events)
+	{
+		for (const auto& [Key, Event] : Events)
+		{
+			Loop.GetViewportClient()->InputKey(Key, Event);
+		}
+		Frame();
+	}
 	void CtrlShift(const char* Key) { Chord({EKeys::LeftControl, EKeys::LeftShift}, FKey(Key)); }
 
 	// The left button pressed and let go over the ground point, with Shift held when adding.
@@ -529,5 +539,37 @@ TEST_F(ClipboardKeysEndToEnd, KeysThroughThePageReachTheViewportUnlessATextField
 	Focus(R"(["none"])");
 	Type({EKeys::LeftControl}, "Z", EWebInputTarget::Viewport);
 	EXPECT_EQ(Plan(), Drawn) << "out of the field, Ctrl+Z undoes the paste";
+	EXPECT_TRUE(PageHolds(Drawn));
+}
+
+// A shortcut whose keys come faster than the frames: each key counts with the modifiers held when
+// it came, whatever is let go later in the same frame.
+TEST_F(ClipboardKeysEndToEnd, AShortcutTypedWithinOneFrameStillCounts)
+{
+	UBFPolyLineData* Wall = AddLine({{0, 0}, {600, 0}});
+	ASSERT_TRUE(Share(Wall));
+	Settle();
+	ClickOn({300, 3});
+	const FKey Control = EKeys::LeftControl;
+
+	// Ctrl+C pressed and let go between two frames copies.
+	InOneFrame({{Control, IE_Pressed}, {FKey("C"), IE_Pressed}, {FKey("C"), IE_Released}, {Control, IE_Released}});
+	EXPECT_NE(FPlatformClipboard::Paste().find(Wall->GetObjectId().ToString()), std::string::npos) << "Ctrl+C copies";
+
+	// Ctrl+F toggles fusing when F is let go: F and Ctrl let go together still toggle it.
+	const bool bFusing = Selection()->bFuseMode;
+	Press(Control);
+	Press(FKey("F"));
+	InOneFrame({{FKey("F"), IE_Released}, {Control, IE_Released}});
+	EXPECT_NE(Selection()->bFuseMode, bFusing) << "Ctrl+F let go together";
+	EXPECT_TRUE(Current()->IsA<UBFFSMWorkspaceSelectState>()) << "and F alone did nothing";
+
+	// Ctrl+V and Ctrl+Z within one frame each: a paste, then its undo.
+	const FPlanState Drawn = Plan();
+	MoveOver({1500, 900});
+	InOneFrame({{Control, IE_Pressed}, {FKey("V"), IE_Pressed}, {FKey("V"), IE_Released}, {Control, IE_Released}});
+	EXPECT_EQ(Added(Drawn, Plan()).size(), 1u) << "Ctrl+V pastes";
+	InOneFrame({{Control, IE_Pressed}, {FKey("Z"), IE_Pressed}, {FKey("Z"), IE_Released}, {Control, IE_Released}});
+	EXPECT_EQ(Plan(), Drawn) << "Ctrl+Z undoes";
 	EXPECT_TRUE(PageHolds(Drawn));
 }
