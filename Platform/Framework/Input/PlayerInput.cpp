@@ -24,7 +24,7 @@ bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event, float AmountDepr
 	{
 		HeldKeys.Remove(Key);
 	}
-	KeyEvents.push_back(FKeyEvent{Key, Event});
+	KeyEvents.push_back(FKeyEvent{Key, Event, IsShiftPressed(), IsCtrlPressed(), IsAltPressed(), IsCmdPressed()});
 	return true;
 }
 
@@ -105,10 +105,6 @@ std::vector<FInputAxisKeyMapping> UPlayerInput::GetAllAxisMappings() const
 void UPlayerInput::CollectActionEvents(std::vector<FActionEvent>& OutEvents) const
 {
 	const std::vector<FInputActionKeyMapping> Mappings = GetAllActionMappings();
-	const bool bShift = IsShiftPressed();
-	const bool bCtrl = IsCtrlPressed();
-	const bool bAlt = IsAltPressed();
-	const bool bCmd = IsCmdPressed();
 	auto Modifiers = [](const FInputActionKeyMapping& Mapping) {
 		return static_cast<int32>(Mapping.bShift) + Mapping.bCtrl + Mapping.bAlt + Mapping.bCmd;
 	};
@@ -118,8 +114,8 @@ void UPlayerInput::CollectActionEvents(std::vector<FActionEvent>& OutEvents) con
 		int32 MostModifiers = 0;
 		for (const FInputActionKeyMapping& Mapping : Mappings)
 		{
-			if (Mapping.Key == KeyEvent.Key && (!Mapping.bShift || bShift) && (!Mapping.bCtrl || bCtrl) && (!Mapping.bAlt || bAlt)
-				&& (!Mapping.bCmd || bCmd))
+			if (Mapping.Key == KeyEvent.Key && (!Mapping.bShift || KeyEvent.bShift) && (!Mapping.bCtrl || KeyEvent.bCtrl)
+				&& (!Mapping.bAlt || KeyEvent.bAlt) && (!Mapping.bCmd || KeyEvent.bCmd))
 			{
 				Matching.push_back(&Mapping);
 				MostModifiers = std::max(MostModifiers, Modifiers(Mapping));

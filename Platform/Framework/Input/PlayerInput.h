@@ -1,8 +1,9 @@
 // UPlayerInput: the input state of one player: which keys are held, the key and action events of
 // the current frame, and the axis values. Each frame ProcessInputStack turns the frame's events into
 // handler calls on a stack of input components:
-// - a key event fires every action mapped to that key whose modifiers are held (of several mappings
-//   of one key, those needing the most modifiers win); injected action events fire as they are;
+// - a key event fires every action mapped to that key whose modifiers were held when the event came
+//   (of several mappings of one key, those needing the most modifiers win), so a modifier let go in
+//   the same frame still counts for the keys before it; injected action events fire as they are;
 // - components are asked from the top of the stack down, bindings in the order they were made; a
 //   binding that consumes its input hides its action event from the components below, and a
 //   component with bBlockInput hides everything from them;
@@ -66,6 +67,11 @@ private:
 	{
 		FKey Key;
 		EInputEvent Event = IE_Pressed;
+		// The modifiers held when the event came, which its chords are matched against.
+		bool bShift = false;
+		bool bCtrl = false;
+		bool bAlt = false;
+		bool bCmd = false;
 	};
 
 	void CollectActionEvents(std::vector<FActionEvent>& OutEvents) const;

@@ -184,6 +184,8 @@ private:
 	void UpdatePointSnaps(const std::vector<FBFSnappablePoint>& Points);
 	// Points first, then segments.
 	void ClearAllSnaps();
+	// The entries of objects gone since they were snapped to, points first, then segments.
+	void DropSnapsOfGoneObjects();
 	// The candidate filters shared by points and segments: excluded and related keys, the snap
 	// filters and, when asked, what lies out of focus.
 	template <typename RecordType> void FilterCandidates(std::vector<RecordType>& Records, const FBFSnapQuery& Query) const;

@@ -69,6 +69,31 @@ void UpdateSnaps(const std::vector<RecordType>& Candidates, const TMap<TObjectPt
 		Remove(Cast<IBFSnappableData>(Owner.Get()), Removed);
 	}
 }
+
+// An object deleted while the cursor was snapped to it leaves its entry behind, keyed by an
+// address that may already be freed: the entry goes, each of its elements unsnapped globally,
+// without a word to the object.
+template <typename RecordType, typename EntryType, typename UnsnapType>
+void DropEntriesOfGoneOwners(TMap<TObjectPtr<UBFBaseDataObject>, EntryType>& Active, std::vector<RecordType> EntryType::*Elements, UnsnapType&& Unsnap)
+{
+	std::vector<TObjectPtr<UBFBaseDataObject>> Gone;
+	for (const auto& [Owner, Entry] : Active)
+	{
+		if (!Entry.Owner.IsValid())
+		{
+			Gone.push_back(Owner);
+		}
+	}
+	for (const TObjectPtr<UBFBaseDataObject>& Owner : Gone)
+	{
+		const std::vector<RecordType> Dropped = Active.Find(Owner)->*Elements;
+		Active.Remove(Owner);
+		for (const RecordType& Element : Dropped)
+		{
+			Unsnap(Element);
+		}
+	}
+}
 }
 
 bool UBFToolsManagerComponent::AddLineSnap(IBFSnappableData* Owner, const FBFSnappableLineSegment& Segment)
@@ -87,7 +112,9 @@ bool UBFToolsManagerComponent::AddLineSnap(IBFSnappableData* Owner, const FBFSna
 	}
 	Owner->OnSnappedToLineSegment.Broadcast("UBFToolsManagerComponent::AddLineSnap::InOwner->OnSnappedToLineSegment", Segment);
 	OnSnappedToLineSegmentGlobal.Broadcast("UBFToolsManagerComponent::AddLineSnap::OnSnappedToLineSegmentGlobal", Segment);
-	ActiveSnapLines.FindOrAdd(Object).Segments.push_back(Segment);
+	FBFLineSnapMap& Entry = ActiveSnapLines.FindOrAdd(Object);
+	Entry.Owner = Object;
+	Entry.Segments.push_back(Segment);
 	return true;
 }
 
@@ -106,7 +133,9 @@ bool UBFToolsManagerComponent::AddPointSnap(IBFSnappableData* Owner, const FBFSn
 		}
 	}
 	OnSnappedToPointGlobal.Broadcast("UBFToolsManagerComponent::AddPointSnap::OnSnappedToPointGlobal", Point);
-	ActiveSnapPoints.FindOrAdd(Object).Points.push_back(Point);
+	FBFPointSnapMap& Entry = ActiveSnapPoints.FindOrAdd(Object);
+	Entry.Owner = Object;
+	Entry.Points.push_back(Point);
 	return true;
 }
 
@@ -153,6 +182,16 @@ void UBFToolsManagerComponent::RemovePointSnap(IBFSnappableData* Owner, const st
 	}
 }
 
+void UBFToolsManagerComponent::DropSnapsOfGoneObjects()
+{
+	DropEntriesOfGoneOwners(ActiveSnapPoints, &FBFPointSnapMap::Points, [this](const FBFSnappablePoint& Point) {
+		OnUnsnappedFromPointGlobal.Broadcast("UBFToolsManagerComponent::DropSnapsOfGoneObjects::OnUnsnappedFromPointGlobal", Point);
+	});
+	DropEntriesOfGoneOwners(ActiveSnapLines, &FBFLineSnapMap::Segments, [this](const FBFSnappableLineSegment& Segment) {
+		OnUnsnappedFromLineSegmentGlobal.Broadcast("UBFToolsManagerComponent::DropSnapsOfGoneObjects::OnUnsnappedFromLineSegmentGlobal", Segment);
+	});
+}
+
 void UBFToolsManagerComponent::UpdateLineSnaps(const std::vector<FBFSnappableLineSegment>& Segments)
 {
 	UpdateSnaps(
@@ -169,6 +208,7 @@ void UBFToolsManagerComponent::UpdatePointSnaps(const std::vector<FBFSnappablePo
 
 void UBFToolsManagerComponent::ClearAllSnaps()
 {
+	DropSnapsOfGoneObjects();
 	const TMap<TObjectPtr<UBFBaseDataObject>, FBFPointSnapMap> Points = ActiveSnapPoints;
 	for (const auto& [Owner, Entry] : Points)
 	{
@@ -185,6 +225,7 @@ void UBFToolsManagerComponent::ClearAllSnaps()
 
 void UBFToolsManagerComponent::SetAppSnapState(const FBFAppSnapState& State)
 {
+	DropSnapsOfGoneObjects();
 	UpdateLineSnaps(State.Segments);
 	UpdatePointSnaps(State.Points);
 	if (!State.bValid)

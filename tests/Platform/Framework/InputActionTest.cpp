@@ -82,6 +82,27 @@ TEST_F(InputTest, KeysFireTheirMappedActionsTheMostSpecificChordWinning)
 	EXPECT_EQ(Actor->ActionValues.size(), 1u);
 }
 
+// Keys that come in one frame: each is matched with the modifiers held when it came, not those held
+// when the frame ends.
+TEST_F(InputTest, AKeyIsMatchedWithTheModifiersHeldWhenItCame)
+{
+	Bindings()->BindAction("Select", IE_Pressed, Actor, &ARecordingActor::OnAction);
+	Bindings()->BindAction("SelectAdditive", IE_Pressed, Actor, &ARecordingActor::OnActionWithValue, 1.0f);
+	Bindings()->BindAction("SelectAdditive", IE_Released, Actor, &ARecordingActor::OnActionWithValue, 2.0f);
+	// The button, then Shift: a plain press.
+	Player->InputKey(EKeys::LeftMouseButton, IE_Pressed);
+	Player->InputKey(EKeys::LeftShift, IE_Pressed);
+	Loop.Tick();
+	EXPECT_EQ(Actor->Actions, 1);
+	EXPECT_TRUE(Actor->ActionValues.empty());
+	// The button let go, then Shift: the release had Shift held.
+	Player->InputKey(EKeys::LeftMouseButton, IE_Released);
+	Player->InputKey(EKeys::LeftShift, IE_Released);
+	Loop.Tick();
+	EXPECT_EQ(Actor->ActionValues, std::vector<float>{2.0f});
+	EXPECT_EQ(Actor->Actions, 1);
+}
+
 TEST_F(InputTest, ConsumptionOrderAndThePawnsComponent)
 {
 	ATestPawn* Pawn = Cast<ATestPawn>(Player->GetPawn());

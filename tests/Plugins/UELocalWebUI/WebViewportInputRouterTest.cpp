@@ -100,6 +100,11 @@ namespace
 
 	TEST_F(FWebViewportInputRouterTest, KeysStopAtThePageOnlyWhileATextFieldHasFocus)
 	{
+		const auto Nothing = [] {
+			FJsonValueArrayType Report;
+			EXPECT_TRUE(FJsonSerializer::Deserialize(R"(["none"])", Report));
+			return Report;
+		};
 		const FKeyEvent KeyW{FKey("W"), "w"};
 		EXPECT_EQ(Router->KeyDown(KeyW), EWebInputTarget::Viewport) << "the page has no focus";
 		Router->KeyUp(KeyW);
@@ -109,10 +114,16 @@ namespace
 		Widget->HandleFocusedNodeChanged(Editable);
 		EXPECT_EQ(Router->KeyDown(KeyW), EWebInputTarget::Page);
 		EXPECT_FALSE(Player->IsInputKeyDown(FKey("W")));
+		EXPECT_EQ(Router->KeyUp(KeyW), EWebInputTarget::None) << "a key the page stopped is released to nobody";
+		// Held through the viewport before the field took the focus, a key is released there.
+		const FKeyEvent KeyG{FKey("G"), "g"};
+		Widget->HandleFocusedNodeChanged(Nothing());
+		EXPECT_EQ(Router->KeyDown(KeyG), EWebInputTarget::Viewport);
+		Widget->HandleFocusedNodeChanged(Editable);
+		EXPECT_EQ(Router->KeyUp(KeyG), EWebInputTarget::Viewport);
+		EXPECT_FALSE(Player->IsInputKeyDown(FKey("G")));
 
-		FJsonValueArrayType Nothing;
-		ASSERT_TRUE(FJsonSerializer::Deserialize(R"(["none"])", Nothing));
-		Widget->HandleFocusedNodeChanged(Nothing);
+		Widget->HandleFocusedNodeChanged(Nothing());
 		EXPECT_EQ(Router->KeyDown(KeyW), EWebInputTarget::Viewport) << "the page keeps focus but stops nothing";
 		EXPECT_TRUE(Player->IsInputKeyDown(FKey("W")));
 	}

@@ -5,6 +5,7 @@
 #include "Platform/Framework/Slate/SlateApplication.h"
 #include "Plugins/UELocalWebUI/Source/UELocalWebUI/WebBrowserUltra.h"
 
+#include <algorithm>
 #include <cmath>
 
 FWebViewportInputRouter::FWebViewportInputRouter(std::shared_ptr<SWebBrowserUltra> InView, UGameViewportClient* InViewport)
@@ -181,6 +182,10 @@ EWebInputTarget FWebViewportInputRouter::KeyDown(const FKeyEvent& Event)
 	if (Page && FSlateApplication::Get().GetUserFocusedWidget(0) == Page->GetBrowserView()
 		&& Page->OnKeyDown(Page->GetCachedGeometry(), Event).IsEventHandled())
 	{
+		if (std::find(KeysStoppedAtPage.begin(), KeysStoppedAtPage.end(), Event.Key) == KeysStoppedAtPage.end())
+		{
+			KeysStoppedAtPage.push_back(Event.Key);
+		}
 		return EWebInputTarget::Page;
 	}
 	UGameViewportClient* Client = Viewport.Get();
@@ -194,6 +199,11 @@ EWebInputTarget FWebViewportInputRouter::KeyDown(const FKeyEvent& Event)
 
 EWebInputTarget FWebViewportInputRouter::KeyUp(const FKeyEvent& Event)
 {
+	// The viewport never heard the press: a release alone would fire its release bindings.
+	if (std::erase(KeysStoppedAtPage, Event.Key) > 0)
+	{
+		return EWebInputTarget::None;
+	}
 	UGameViewportClient* Client = Viewport.Get();
 	if (Client == nullptr)
 	{

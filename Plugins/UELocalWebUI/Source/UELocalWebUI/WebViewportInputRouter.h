@@ -2,7 +2,8 @@
 // delivers it. The window's zone under the cursor comes first (the page's title bar drags and,
 // double-clicked, maximises the window; its buttons and the borders act on the window); else the
 // page takes the mouse where its view is hit-testable; else the game viewport gets it. Keys go to
-// the page while it holds the keyboard focus and on to the viewport unless the page stops them.
+// the page while it holds the keyboard focus and on to the viewport unless the page stops them; a
+// key the page stopped is released where it was pressed.
 #pragma once
 
 #include "Platform/Core/Math/Vector2D.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class SWebBrowserUltra;
 class SWindow;
@@ -61,4 +63,6 @@ private:
 	FZoneQuery ZoneAt;
 	// The zone a button went down in takes its release too.
 	EWindowZone::Type PressedZone = EWindowZone::ClientArea;
+	// Keys whose press the page stopped: their release goes to nobody either.
+	std::vector<FKey> KeysStoppedAtPage;
 };

@@ -610,8 +610,10 @@ TEST_F(Clipboard, APasteMakesWritesSelectsAndUndoesWhatItAlwaysDid)
 	{
 		After.push_back("undone " + Line);
 	}
-	// As a paste has always made them (the copied guide takes a fresh name, is written again and
-	// keeps that name through the undo).
+	// As a paste has always made them. The guide, made last and outside any action, was registered
+	// before it joined the key plan, so the change broker has not found it yet (nor has the document
+	// had it): the paste's refresh of the key plan finds it, announces it under a fresh name, which
+	// the undo keeps, and writes it for the first time. A line the program made is known long before.
 	const std::vector<std::string> Expected = {
 		"BFPolyLineData_~2 #1 BFBoundaryPolylineRole closed priority 0 outer BFKeyPlanData_~0:",
 		"BFPolyLineData_~4 #3 BFSpatialPolylineRole open priority 1 outer BFKeyPlanData_~0: BFNodeData_~6#5(0.0000 0.0000) BFNodeData_~8#7(100.0000 0.0000) BFNodeData_~10#9(100.0000 100.0000)",

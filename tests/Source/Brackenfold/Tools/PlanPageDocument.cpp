@@ -97,8 +97,25 @@ std::optional<FPagePolyline> FPlanPageDocument::Polyline(const FGuid& Id) const
 			{
 				Found.Nodes.emplace_back(Coords[0].get<double>(), Coords[1].get<double>());
 			}
+			FGuid NodeId;
+			Found.NodeIds.push_back(FGuid::Parse(Node.value("_id", std::string()), NodeId) ? NodeId : FGuid());
 		}
 		return Found;
 	}
 	return std::nullopt;
+}
+
+std::vector<FGuid> FPlanPageDocument::PolylineIds() const
+{
+	const nlohmann::json Root = nlohmann::json::parse(RootJson(), nullptr, /*allow_exceptions=*/false);
+	std::vector<FGuid> Ids;
+	for (const nlohmann::json* Item : CanvasItems(Root))
+	{
+		FGuid Id;
+		if (FGuid::Parse(Item->value("_id", std::string()), Id))
+		{
+			Ids.push_back(Id);
+		}
+	}
+	return Ids;
 }

@@ -18,6 +18,7 @@ struct FPagePolyline
 {
 	std::string Role;
 	std::vector<FVector2D> Nodes;
+	std::vector<FGuid> NodeIds;
 	bool bClosed = false;
 };
 
@@ -39,6 +40,8 @@ public:
 	bool HoldsBuilding(const FGuid& BuildingId) const;
 	// The polyline of that id in any building's key plan, or nothing.
 	std::optional<FPagePolyline> Polyline(const FGuid& Id) const;
+	// The ids of every polyline in the buildings' key plans.
+	std::vector<FGuid> PolylineIds() const;
 
 private:
 	std::string RootJson() const;

@@ -2,6 +2,7 @@
 // 0.002, the snap and unsnap events (seeing the registry before an add), updates that follow the
 // candidates, clearing, the indicator events and the plumb-bob overlays.
 #include "SnapTestObjects.h"
+#include "Platform/Object/GC/GarbageCollection.h"
 #include "Source/Brackenfold/Components/BFToolsManagerComponent.h"
 #include "Source/Brackenfold/Enums/BFOverlayType.h"
 #include "tests/Support/ModelTestFixture.h"
@@ -164,6 +165,33 @@ TEST_F(SnapRegistry, AnInvalidStateClearsPointsBeforeSegmentsAndAKindShowsTheInd
 	std::vector<FBFSnappablePoint> Points;
 	EXPECT_FALSE(Tools()->GetActiveSnaps(Segments, Points));
 	EXPECT_TRUE(Tools()->Overlays.GetLines(EBFOverlayType::PlumbBob).empty());
+}
+
+// A line deleted under the cursor is collected while the registry still holds its snaps: the next
+// update drops them, unsnapping each globally, before it looks at any candidate.
+TEST_F(SnapRegistry, AnOwnerCollectedWhileSnappedToIsDroppedWithoutBeingTouched)
+{
+	FBFAppSnapState State;
+	State.bValid = true;
+	State.Segments = {Segment(A, FVector2D(1, 0), 1), Segment(B, FVector2D(1, 0), 4)};
+	State.Points = {Point(A, FVector2D(7, 0))};
+	Tools()->SetAppSnapState(State);
+	// Only A goes: B is held as the root set holds it.
+	B->AddToRoot();
+	A->MarkAsGarbage();
+	CollectGarbage();
+	B->RemoveFromRoot();
+
+	Log.clear();
+	State.Segments = {Segment(B, FVector2D(1, 0), 4), Segment(B, FVector2D(0, 1), 5)};
+	State.Points = {Point(B, FVector2D(8, 0))};
+	Tools()->SetAppSnapState(State);
+	EXPECT_EQ(Log, (std::vector<std::string>{"unsnap point A(7)", "unsnap line A(1)", "snap line B(5)", "snap point B(8)", "remove widget"}));
+	std::vector<FBFSnappableLineSegment> Segments;
+	std::vector<FBFSnappablePoint> Points;
+	ASSERT_TRUE(Tools()->GetActiveSnaps(Segments, Points));
+	EXPECT_EQ(Segments.size(), 2u);
+	EXPECT_EQ(Points.size(), 1u);
 }
 
 TEST_F(SnapRegistry, RemovingUnregisteredElementsStillUnsnapsThem)
