@@ -9,6 +9,7 @@
 #include "Source/Brackenfold/Utils/BFInitializedSingleton.h"
 
 #include <memory>
+#include <optional>
 
 class UBFBaseDataObject;
 class UBFProjectData;
@@ -34,7 +35,22 @@ protected:
 	virtual const UClass* GetOwnerClass() const = 0;
 
 private:
+	// What a prune that dropped nothing more was checked against: while the project, its registry
+	// and every object's liveness stay the same and each pipeline added since has its owner there,
+	// a prune again would drop nothing.
+	struct FPruneMark
+	{
+		const UBFProjectData* Project = nullptr;
+		uint64 RegistryGeneration = 0;
+		uint64 LivenessRevision = 0;
+		bool operator==(const FPruneMark&) const = default;
+	};
+	static FPruneMark MarkOf(const UBFProjectData* Project);
+	bool IsOwnerFound(const UBFProjectData* Project, const FBFDataObjectKey& Key) const;
+
 	TMap<FBFDataObjectKey, std::shared_ptr<FBFPlanAnalysisPipeline>> Pipelines;
+	// Unset while a running pipeline without an owner waits for a later prune.
+	std::optional<FPruneMark> LastPrune;
 };
 
 // The manager of one pipeline kind, reached through its initialised singleton.

@@ -7,8 +7,11 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFSpacesPipelineManager.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFStructuralFramesPipelineManager.h"
 #include "Platform/Tasks/Async.h"
+#include "Source/Brackenfold/Utils/BFDataUtils.h"
 #include "Source/Brackenfold/Utils/ProcessingPipeline/BFPipelineErrorList.h"
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,5 +187,82 @@ TEST_F(PipelineRunControl, PruningKeepsARunningOrphanAndDropsAnIdleOne)
 	RunAllPipelineTasks();
 	Spaces.PrunePipelines(Project);
 	EXPECT_EQ(Spaces.FindPipeline(KeyPlans[1]), nullptr) << "dropped once a prune finds it idle";
+}
+
+// Each step changes the project, the owners' liveness or the pipelines, then prunes; the pipelines
+// left must be those a check of every pipeline against the project keeps, however little changed.
+TEST_F(PipelineRunControl, EachPruneKeepsWhatACheckOfEveryPipelineKeeps)
+{
+	FBFSpacesPipelineManager& Spaces = FBFSpacesPipelineManager::Get();
+	// The running step's errors go to the app state.
+	Project->AppState = NewObject<UBFAppState>(Project);
+	const std::vector<UBFBaseDataObject*> Owners{KeyPlans[0], KeyPlans[1], KeyPlans[2], Building};
+	std::set<UBFBaseDataObject*> Expected;
+	std::set<UBFBaseDataObject*> Running;
+	const auto Create = [&](UBFBaseDataObject* Owner) {
+		Spaces.GetOrCreatePipeline(Owner, false);
+		Expected.insert(Owner);
+	};
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Change;
+		UBFProjectData* PruneAgainst;
+		bool bThroughGetOrCreate;
+	};
+	const std::vector<FStep> Steps{
+		{"pipelines for the key plans and the building", [&] { for (UBFBaseDataObject* Owner : Owners) { Create(Owner); } }, Project, false},
+		{"nothing changed", [] {}, Project, true},
+		{"a key plan leaves the registry", [&] { Project->UnregisterCreatedObject(KeyPlans[1]); }, Project, false},
+		{"a pipeline for the key plan that left", [&] { Create(KeyPlans[1]); }, Project, true},
+		{"a key plan becomes garbage", [&] { KeyPlans[2]->MarkAsGarbage(); }, Project, false},
+		{"it is alive again and gets a pipeline", [&] { KeyPlans[2]->ClearGarbage(); Create(KeyPlans[2]); }, Project, true},
+		{"a running pipeline whose owner leaves",
+			[&] {
+				Project->RegisterCreatedObject(KeyPlans[1]);
+				Create(KeyPlans[1]);
+				ASSERT_TRUE(Spaces.FindPipeline(KeyPlans[1])->Run(Project));
+				Running.insert(KeyPlans[1]);
+				Project->UnregisterCreatedObject(KeyPlans[1]);
+			},
+			Project, false},
+		{"its run ends and nothing else changes",
+			[&] {
+				RunAllPipelineTasks();
+				Running.clear();
+			},
+			Project, true},
+		{"the key plan comes back with a pipeline",
+			[&] {
+				Project->RegisterCreatedObject(KeyPlans[1]);
+				Create(KeyPlans[1]);
+			},
+			Project, false},
+		{"a prune against another project", [] {}, nullptr, false},
+		{"pipelines again", [&] { for (UBFBaseDataObject* Owner : Owners) { Create(Owner); } }, Project, true},
+	};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Step.Change();
+		if (Step.bThroughGetOrCreate)
+		{
+			Spaces.GetOrCreatePipeline(KeyPlans[0], true);
+			Expected.insert(KeyPlans[0]);
+		}
+		else
+		{
+			Spaces.PrunePipelines(Step.PruneAgainst);
+		}
+		std::erase_if(Expected, [&](UBFBaseDataObject* Owner) {
+			const bool bFound = BFDataUtils::FindObjectByGuid(Step.PruneAgainst, Owner->GetObjectId(), UBFKeyPlanData::StaticClass()) != nullptr;
+			return !bFound && !Running.contains(Owner) && !(Step.bThroughGetOrCreate && Owner == KeyPlans[0]);
+		});
+		for (UBFBaseDataObject* Owner : Owners)
+		{
+			EXPECT_EQ(Spaces.FindPipeline(Owner) != nullptr, Expected.contains(Owner)) << Owner->GetName();
+		}
+		EXPECT_EQ(Spaces.Num(), static_cast<int32>(Expected.size()));
+	}
 }
 }

@@ -458,6 +458,8 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 			++RefreshCounts.Walks;
 			std::unique_ptr<FBFProjectSnapshot> NewSnapshot = SpareSnapshot ? std::move(SpareSnapshot) : std::make_unique<FBFProjectSnapshot>();
 			NewSnapshot->Reset(Project, Project->GetRegistrySignature());
+			// The walk meets about every registered object: its tables are sized once, not grown by rehashing.
+			NewSnapshot->ReserveNodes(Project->NumRegisteredObjects() + 1);
 			NewSnapshot->SetRegistryGeneration(Generation);
 			NewSnapshot->Populate();
 			Snapshot->Populate();
