@@ -162,13 +162,16 @@ void KeepMovedNodeBox(const UBFPolyLineData& Polyline, FBFPolylineNodeBounds& Bo
 constexpr std::size_t LookAhead = 6;
 
 // Asks the processor to start loading what a node's move reads: its first line (the outer its
-// report goes to), its change event, whose first and last fields lie in two cache lines, and its
-// coordinates.
+// report goes to), the broker's look-up kept on it (which its report reads), its change event, whose
+// first and last fields lie in two cache lines, and its coordinates.
 void PrefetchNodeMove(const UBFNodeData* Node)
 {
 	if (Node != nullptr)
 	{
 		__builtin_prefetch(static_cast<const UObject*>(Node));
+		const char* LookUp = reinterpret_cast<const char*>(&Node->GetWatchLookup());
+		__builtin_prefetch(LookUp);
+		__builtin_prefetch(LookUp + sizeof(FBFWatchLookup) - 1);
 		const char* Event = reinterpret_cast<const char*>(&Node->OnChanged);
 		__builtin_prefetch(Event);
 		__builtin_prefetch(Event + sizeof(Node->OnChanged) - 1);
