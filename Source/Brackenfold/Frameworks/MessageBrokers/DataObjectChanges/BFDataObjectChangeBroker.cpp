@@ -123,10 +123,6 @@ void UBFDataObjectChangeBroker::PrefetchLookUp(const FPendingChange& Change)
 	__builtin_prefetch(GetUObjectArray().IndexToItem(Change.Object.GetWeakPtr().GetObjectIndex()));
 }
 
-// The watcher entries its dispatch will read, found through the object (whose look-up was fetched
-// before) and, where a list of the same shape was walked, the places that walk did not pass over.
-// Only fetches, and looks up what the object does not keep: a callback may change the lists before
-// that dispatch.
 std::optional<FBFWatchLookup> UBFDataObjectChangeBroker::LookUpToPrefetch(const FPendingChange& Change)
 {
 	const UBFBaseDataObject* Object = Change.Object.Get();
@@ -147,6 +143,10 @@ std::optional<FBFWatchLookup> UBFDataObjectChangeBroker::LookUpToPrefetch(const 
 	return Found;
 }
 
+// The watcher entries its dispatch will read, found through the object (whose look-up was fetched
+// before) and, where a list of the same shape was walked, the places that walk did not pass over.
+// Only fetches, and looks up what the object does not keep: a callback may change the lists before
+// that dispatch.
 bool UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context)
 {
 	constexpr std::size_t LineSize = 64;
