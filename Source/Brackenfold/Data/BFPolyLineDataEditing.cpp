@@ -1,5 +1,6 @@
 // Moving, rotating and scaling a polyline's nodes, whole or by selection keys.
 #include "Platform/Object/Casts.h"
+#include "Platform/Object/ObjectArray.h"
 #include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -158,17 +159,22 @@ void KeepMovedNodeBox(const UBFPolyLineData& Polyline, FBFPolylineNodeBounds& Bo
 	FBFPolylineChangeJournal::Get().NoteMeasured(&Polyline, Min, Max);
 }
 
-// How many keys ahead of the one at hand a move asks for the memory of the key's nodes.
+// How many keys ahead of the one at hand a move asks for the memory of the key's nodes, and for the
+// object table's slot of the second (read by its report), found through the node's first line.
 constexpr std::size_t LookAhead = 6;
+constexpr std::size_t SlotLookAhead = 3;
 
 // Asks the processor to start loading what a node's move reads: its first line (the outer its
-// report goes to), its change event, whose first and last fields lie in two cache lines, and its
-// coordinates.
+// report goes to), the broker's look-up kept on it (which its report reads), its change event, whose
+// first and last fields lie in two cache lines, and its coordinates.
 void PrefetchNodeMove(const UBFNodeData* Node)
 {
 	if (Node != nullptr)
 	{
 		__builtin_prefetch(static_cast<const UObject*>(Node));
+		const char* LookUp = reinterpret_cast<const char*>(&Node->GetWatchLookup());
+		__builtin_prefetch(LookUp);
+		__builtin_prefetch(LookUp + sizeof(FBFWatchLookup) - 1);
 		const char* Event = reinterpret_cast<const char*>(&Node->OnChanged);
 		__builtin_prefetch(Event);
 		__builtin_prefetch(Event + sizeof(Node->OnChanged) - 1);
@@ -273,6 +279,10 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 		if (Index + LookAhead < SubObjectNodes.size())
 		{
 			PrefetchNodeMove(SubObjectNodes[Index + LookAhead].second);
+		}
+		if (Index + SlotLookAhead < SubObjectNodes.size() && SubObjectNodes[Index + SlotLookAhead].second != nullptr)
+		{
+			__builtin_prefetch(GetUObjectArray().IndexToItem(SubObjectNodes[Index + SlotLookAhead].second->GetUniqueID()));
 		}
 		const auto& [First, Second] = SubObjectNodes[Index];
 		if (First == nullptr)

@@ -1,5 +1,5 @@
 // The transform tools on a focused level: one moving step per mouse trace (MoveTo with 10^2, 10^3
-// and 10^4 selected polylines of 20 nodes, RotateTo about the field's centre with 10^2 and 10^3;
+// and 10^4 selected polylines of 20 nodes, RotateTo about the field's centre with 10^2, 10^3 and 10^4;
 // every segment selected), and one marquee update per mouse move over 10^4 and 10^5 segments (the
 // rectangle, the frustum query through the level's spatial cache and the exclusive selection of
 // what it touches, counted as "selected"): milliseconds per trace (ms_per_trace), for the marquee
@@ -162,6 +162,6 @@ namespace
 	}
 
 	BENCHMARK(BM_TransformMoveToPerTrace)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BM_TransformRotateToPerTrace)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_TransformRotateToPerTrace)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 	BENCHMARK(BM_MarqueeUpdatePerMove)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace
 {
 constexpr uint16 Geometry = ToMask(EBFDataObjectChangeFlags::Geometry);
@@ -450,4 +455,40 @@ TEST(ChangeBroker, AGroupTakesTheNextCallOfAOnceSubscriptionAfterItsWaitingOneIs
 	EXPECT_EQ(Group.PopFront().TargetId, RecordOf(1).TargetId);
 	EXPECT_TRUE(Group.EnqueueOnceByHash(RecordOf(2), GetTypeHash(RecordOf(2)), SubscriptionHash));
 	EXPECT_EQ(Group.Records.size(), 2u);
+}
+
+TEST(ChangeBroker, AReportIsHeardOnlyWhileTheBrokersDataOwnerHoldsAProject)
+{
+	FBFEventsTestProject Test;
+	UBFTestPolyLine* PolyLine = Test.AddPolyLine(0);
+	FHeardLog Log;
+	SubscribeOn(Test, PolyLine, 1, Log, "line");
+	UBFDataObjectChangeBroker* Broker = Test.Broker();
+	Broker->RequestSnapshotUpdate();
+	int32 NumPublished = 0;
+	Broker->OnChangePublished.AddLambda([&NumPublished](UBFBaseDataObject*, uint16) { ++NumPublished; });
+	UBFDataOwner* Other = NewObject<UBFDataOwner>();
+	Other->AddToRoot();
+
+	// Each step, then whether the report after it is heard.
+	const std::vector<std::pair<std::function<void()>, bool>> Steps = {
+		{[] {}, true},
+		{[&] { Test.Owner()->ProjectData = nullptr; }, false},
+		{[&] { Test.Owner()->ProjectData = Test.Project(); }, true},
+		{[&] { Broker->Rename(nullptr, Other); }, false},
+		{[&] { Other->ProjectData = Test.Project(); }, true},
+		{[&] { Other->ProjectData = nullptr; }, false},
+		{[&] { Broker->Rename(nullptr, Test.Owner()); }, true},
+	};
+	int32 NumHeard = 0;
+	for (std::size_t Step = 0; Step < Steps.size(); ++Step)
+	{
+		SCOPED_TRACE("step " + std::to_string(Step));
+		Steps[Step].first();
+		Broker->PublishChange(PolyLine, Geometry);
+		NumHeard += Steps[Step].second ? 1 : 0;
+		EXPECT_EQ(NumPublished, NumHeard);
+		EXPECT_EQ(Log.Entries.size(), static_cast<std::size_t>(NumHeard));
+	}
+	Other->RemoveFromRoot();
 }

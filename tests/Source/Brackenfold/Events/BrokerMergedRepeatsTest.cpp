@@ -46,6 +46,9 @@ struct FWatcherKind
 	bool bWeakLifetime = false;
 	// Each call that is no merged repeat subscribes one more deferred watcher of nodes, up to this many.
 	int32 SubscribesUpTo = 0;
+	// Each call that is no merged repeat ends one of this many watchers of nodes, at once or deferred
+	// by turns, subscribed before the moves.
+	int32 UnsubscribesUpTo = 0;
 };
 
 struct FHeard
@@ -90,6 +93,26 @@ std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed
 			})
 			.Done();
 	};
+	// Watchers of nodes that callbacks end during a flush.
+	std::vector<FGuid> Ending;
+	int32 NumEnded = 0;
+	int32 MostEnding = 0;
+	for (const FWatcherKind& Kind : Kinds)
+	{
+		MostEnding = std::max(MostEnding, Kind.UnsubscribesUpTo);
+	}
+	for (int32 Index = 0; Index < MostEnding; ++Index)
+	{
+		Ending.push_back(Broker->Subscribe(Project, TestKey(800 + static_cast<uint32>(Index)))
+							 .WithFilter()
+							 .WithClassFilter<UBFTestNode>()
+							 .OnChangeTypes(Geometry)
+							 .SetDeferToEventEnd(Index % 2 == 1)
+							 .SetCallback([&Heard, &Names, &Flush, Index](UBFBaseDataObject* Target) {
+								 Heard.push_back(FHeard{"ending" + std::to_string(Index) + " " + Names[Target], Flush, false});
+							 })
+							 .Done());
+	}
 	UBFTestListener* Listener = NewObject<UBFTestListener>();
 	Listener->AddToRoot();
 	for (std::size_t Index = 0; Index < Kinds.size(); ++Index)
@@ -116,13 +139,17 @@ std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed
 			Request.MergeRepeats();
 		}
 		Request
-			.SetCallback([&Heard, &Names, &Flush, &Kind, &NumLate, &Hear](UBFBaseDataObject* Target) {
+			.SetCallback([&Heard, &Names, &Flush, &Kind, &NumLate, &Hear, &Ending, &NumEnded, Broker](UBFBaseDataObject* Target) {
 				const std::string Entry = std::string(Kind.Tag) + " " + Names[Target];
 				const bool bRepeat = !Heard.empty() && Heard.back().Entry == Entry && Heard.back().Flush == Flush;
 				Heard.push_back(FHeard{Entry, Flush, Kind.bMerge});
 				if (!bRepeat && NumLate < Kind.SubscribesUpTo)
 				{
 					Hear(NumLate++);
+				}
+				if (!bRepeat && NumEnded < Kind.UnsubscribesUpTo)
+				{
+					Broker->Unsubscribe(Ending[static_cast<std::size_t>(NumEnded++)]);
 				}
 			})
 			.Done();
@@ -236,6 +263,10 @@ TEST(ChangeBrokerMergedRepeats, RandomMovesHearTheNodeByNodeCallsWithOnlyTheMerg
 		{"a watcher of lines at once that does not merge", {{"lines-now", EWatched::Lines, Geometry, false, false}, OncePerAction}, false},
 		{"a merging watcher of lines whose calls subscribe more watchers",
 			{{"lines-merged-subscribing", EWatched::Lines, Geometry | Shape, false, true, 2, false, false, 40}, DeferredAll}, true},
+		{"a merging watcher of lines whose calls end watchers of nodes",
+			{{"lines-merged-ending", EWatched::Lines, Geometry | Shape, false, true, 2, false, false, 0, 12}, DeferredAll}, true},
+		{"a merging watcher of nodes whose calls end other watchers of nodes, held by a lifetime that is not a data object",
+			{{"weak-nodes-merged-ending", EWatched::Nodes, Geometry, false, true, 2, false, true, 0, 12}, LinesLater}, true},
 	};
 	for (const FRow& Row : Rows)
 	{

@@ -2,6 +2,8 @@
 
 #include "Platform/Core/Misc/AssertionMacros.h"
 #include "Platform/Object/GC/ReferenceCollector.h"
+#include "Platform/Object/ObjectArray.h"
+#include "Platform/Object/ObjectHash.h"
 #include "Platform/Object/Reflection/Registration.h"
 #include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Data/BFBaseDataObject.h"
@@ -34,6 +36,8 @@ constexpr std::size_t MaxKeptPendingRoom = 1 << 18;
 // for later, so that the walks of lists of the same shape before them tell which are passed over.
 constexpr std::size_t LookUpsAhead = 16;
 constexpr std::size_t WatchersAhead = 4;
+// And how many ahead, once the entries have come, the target records they name and their memo slots.
+constexpr std::size_t RecordsAhead = 2;
 
 FBFDataObjectKey KeyOf(const UBFBaseDataObject* Object)
 {
@@ -109,32 +113,50 @@ FBFWatchLookup UBFDataObjectChangeBroker::LookUpWatchers(const UBFBaseDataObject
 	return Found;
 }
 
-// Where the object kept its look-up, and its id after it: the objects of a flush are far apart.
+// Where the object kept its look-up, and its id after it, and the object table's slot its weak
+// pointer is resolved through: the objects of a flush are far apart.
 void UBFDataObjectChangeBroker::PrefetchLookUp(const FPendingChange& Change)
 {
 	const char* LookUp = static_cast<const char*>(Change.LookUpAddress);
 	__builtin_prefetch(LookUp);
 	__builtin_prefetch(LookUp + sizeof(FBFWatchLookup) + sizeof(FGuid) - 1);
+	__builtin_prefetch(GetUObjectArray().IndexToItem(Change.Object.GetWeakPtr().GetObjectIndex()));
+}
+
+std::optional<FBFWatchLookup> UBFDataObjectChangeBroker::LookUpToPrefetch(const FPendingChange& Change)
+{
+	const UBFBaseDataObject* Object = Change.Object.Get();
+	if (Object == nullptr || Object->GetObjectId() != Change.Key.GetId())
+	{
+		return std::nullopt;
+	}
+	const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
+	// A list of the shape whose walk the last merged call repeats is mostly passed over without a
+	// read of its entries (see RepeatsLastMergedWalk).
+	const FMergedCall& Last = LastMergedCall;
+	const bool bLikelyRepeat =
+		Last.bWalkRepeatable && Last.Pass == NumFlushPasses && FBFWatchListShapes::IsShape(Found.Shape) && Found.Shape == Last.Shape;
+	if (Found.EntryBytes == 0 || bLikelyRepeat)
+	{
+		return std::nullopt;
+	}
+	return Found;
 }
 
 // The watcher entries its dispatch will read, found through the object (whose look-up was fetched
 // before) and, where a list of the same shape was walked, the places that walk did not pass over.
 // Only fetches, and looks up what the object does not keep: a callback may change the lists before
 // that dispatch.
-void UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context)
+bool UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context)
 {
 	constexpr std::size_t LineSize = 64;
 	constexpr std::size_t MaxLines = 8;
-	const UBFBaseDataObject* Object = Change.Object.Get();
-	if (Object == nullptr || Object->GetObjectId() != Change.Key.GetId())
+	const std::optional<FBFWatchLookup> Looked = LookUpToPrefetch(Change);
+	if (!Looked)
 	{
-		return;
+		return false;
 	}
-	const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
-	if (Found.EntryBytes == 0)
-	{
-		return;
-	}
+	const FBFWatchLookup& Found = *Looked;
 	const char* Begin = static_cast<const char*>(Found.Entries);
 	const FBFDispatchMemo::FPassedOverPlaces* Passed =
 		FBFWatchListShapes::IsShape(Found.Shape) ? Memo.FindPassedOver(Found.Shape, Change.Flags, Context, QueueRevision) : nullptr;
@@ -145,7 +167,7 @@ void UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, c
 		{
 			__builtin_prefetch(Begin + Offset);
 		}
-		return;
+		return true;
 	}
 	const std::size_t NumEntries = Found.EntryBytes / sizeof(FBFWatcher);
 	for (std::size_t Place = 0; Place < NumEntries; ++Place)
@@ -154,6 +176,30 @@ void UBFDataObjectChangeBroker::PrefetchWatchers(const FPendingChange& Change, c
 		{
 			__builtin_prefetch(Begin + Place * sizeof(FBFWatcher));
 			__builtin_prefetch(Begin + (Place + 1) * sizeof(FBFWatcher) - 1);
+		}
+	}
+	return true;
+}
+
+// The look-up is of the index as it is now, so its entries are there to read; nothing is kept.
+void UBFDataObjectChangeBroker::PrefetchRecords(const FPendingChange& Change, const FBFEventContext* Context)
+{
+	const std::optional<FBFWatchLookup> Looked = LookUpToPrefetch(Change);
+	if (!Looked || !BFDispatchMemo::IsOn())
+	{
+		return;
+	}
+	const FBFWatchLookup& Found = *Looked;
+	const FBFDispatchMemo::FPassedOverPlaces* Passed =
+		FBFWatchListShapes::IsShape(Found.Shape) ? Memo.FindPassedOver(Found.Shape, Change.Flags, Context, QueueRevision) : nullptr;
+	const FBFWatcher* Entries = static_cast<const FBFWatcher*>(Found.Entries);
+	const std::size_t NumEntries = Found.EntryBytes / sizeof(FBFWatcher);
+	for (std::size_t Place = 0; Place < NumEntries; ++Place)
+	{
+		if ((Passed == nullptr || !Passed->Has(Place)) && !Entries[Place].bTargetIsWatched)
+		{
+			Memo.PrefetchRecordSlot(*Entries[Place].Record);
+			__builtin_prefetch(Entries[Place].Record);
 		}
 	}
 }
@@ -168,8 +214,13 @@ UBFDataObjectChangeBroker::~UBFDataObjectChangeBroker() = default;
 
 UBFProjectData* UBFDataObjectChangeBroker::GetProject() const
 {
-	const UBFDataOwner* DataOwner = GetTypedOuter<UBFDataOwner>();
-	return DataOwner ? DataOwner->ProjectData.Get() : nullptr;
+	const uint64 Revision = FUObjectHashTables::Get().GetInnerListRevision();
+	if (KnownDataOwnerRevision == 0 || Revision != KnownDataOwnerRevision)
+	{
+		KnownDataOwner = GetTypedOuter<UBFDataOwner>();
+		KnownDataOwnerRevision = Revision;
+	}
+	return KnownDataOwner ? KnownDataOwner->ProjectData.Get() : nullptr;
 }
 
 void UBFDataObjectChangeBroker::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
@@ -355,9 +406,12 @@ void UBFDataObjectChangeBroker::FlushPass()
 	{
 		PrefetchLookUp(Local[Ahead]);
 	}
+	// Bit Position % 64: the change's entries were asked for, so its records are asked for next.
+	uint64 RecordsDue = 0;
+	const auto Due = [](std::size_t Position) { return uint64{1} << (Position % 64); };
 	for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), WatchersAhead); ++Ahead)
 	{
-		PrefetchWatchers(Local[Ahead], Context);
+		RecordsDue |= PrefetchWatchers(Local[Ahead], Context) ? Due(Ahead) : 0;
 	}
 	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Position = 0; Position < Local.size(); ++Position)
@@ -368,7 +422,12 @@ void UBFDataObjectChangeBroker::FlushPass()
 		}
 		if (Position + WatchersAhead < Local.size())
 		{
-			PrefetchWatchers(Local[Position + WatchersAhead], Context);
+			RecordsDue |= PrefetchWatchers(Local[Position + WatchersAhead], Context) ? Due(Position + WatchersAhead) : 0;
+		}
+		if ((RecordsDue & Due(Position + RecordsAhead)) != 0)
+		{
+			RecordsDue &= ~Due(Position + RecordsAhead);
+			PrefetchRecords(Local[Position + RecordsAhead], Context);
 		}
 		const FPendingChange Change = Local[Position];
 		UBFBaseDataObject* Object = Change.Object.Get();
@@ -1275,10 +1334,9 @@ bool UBFDataObjectChangeBroker::RepeatsLastMergedWalk(const FBFWatchLookup& Foun
 	{
 		return false;
 	}
-	const FBFWatcher& Entry = static_cast<const FBFWatcher*>(Found.Entries)[Last.Place];
-	return Entry.Record == Last.Record && Entry.Generation == Last.Generation && Entry.SubscriptionNumber == Last.SubscriptionNumber
-		&& Entry.Mask == Last.Mask && !Entry.bTargetIsWatched
-		&& (Last.Subscription->bLifetimeIsDataObject || Last.Subscription->Lifetime.IsValid());
+	// The list has the walked list's shape under the same look-up revision: place by place the same
+	// record at the same generation with the same mask, so the call's entry is the same one.
+	return Last.Subscription->bLifetimeIsDataObject || Last.Subscription->Lifetime.IsValid();
 }
 
 void UBFDataObjectChangeBroker::DispatchToWatchers(
@@ -1457,9 +1515,24 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 		const bool bDeferred = Subscription->bDeferToEventEnd && Context != nullptr && !bRemovedOnly;
 		if (bDeferred && Subscription->bOncePerAction && Facts != nullptr)
 		{
-			// Its one call was seen waiting in the context's group, met earlier in this walk, and
-			// nothing was taken since: whatever the target, nothing more is queued.
-			const FBFChangeDispatchGroup* Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
+			// Its one call was seen waiting in the context's group, and nothing was taken since:
+			// whatever the target, nothing more is queued. The group is the one met earlier in this
+			// walk, or else the context's group of that priority, which then exists already.
+			FBFChangeDispatchGroup*& Known = DeferredGroups[std::min<uint8>(Subscription->Priority, BFDispatchPriorities::Highest)];
+			if ((Known == nullptr || Known->Priority != Subscription->Priority) && Facts->OnceWaitingIn != nullptr
+				&& Facts->OnceWaitingAt == QueueRevision)
+			{
+				const auto ContextGroups = DeferredDispatches.find(Context);
+				if (ContextGroups != DeferredDispatches.end())
+				{
+					const auto Group = ContextGroups->second.find(Subscription->Priority);
+					if (Group != ContextGroups->second.end())
+					{
+						Deferred = &ContextGroups->second;
+						Known = &Group->second;
+					}
+				}
+			}
 			if (Known != nullptr && Known->Priority == Subscription->Priority && Facts->IsOnceWaitingIn(*Known, QueueRevision))
 			{
 				NoEffect();
@@ -1586,10 +1659,6 @@ void UBFDataObjectChangeBroker::DispatchToWatchers(
 			{
 				++NumMergingCalls;
 				Walk.Place = Position;
-				Walk.Record = Watcher.Record;
-				Walk.Generation = Watcher.Generation;
-				Walk.SubscriptionNumber = Watcher.SubscriptionNumber;
-				Walk.Mask = Watcher.Mask;
 				Walk.Subscription = Subscription;
 				Walk.SubscriptionId = Subscription->Id;
 			}

@@ -137,6 +137,7 @@ private:
 		NewSubscriptions,
 	};
 
+	// The data owner's project; the owner is found again only after some object's outer changed.
 	UBFProjectData* GetProject() const;
 	bool IsDispatching() const { return bFlushing || bRefreshing; }
 	void QueueChange(UBFBaseDataObject* Object, uint16 Flags);
@@ -177,7 +178,12 @@ private:
 	FBFWatchLookup LookUpWatchers(const UBFBaseDataObject& Object, const FBFDataObjectKey& Key);
 	// Ask for what the dispatch of a queued change will read first: the object's look-up, then its entries.
 	static void PrefetchLookUp(const FPendingChange& Change);
-	void PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context);
+	// False when nothing was asked for: the change is likely passed over without a read of its entries.
+	bool PrefetchWatchers(const FPendingChange& Change, const FBFEventContext* Context);
+	// Then, once the entries have come, what its walk reads of their target records and their memo slots.
+	void PrefetchRecords(const FPendingChange& Change, const FBFEventContext* Context);
+	// The object's look-up, found or kept for a prefetch, when its change is not passed over at once.
+	std::optional<FBFWatchLookup> LookUpToPrefetch(const FPendingChange& Change);
 	// Any change of the index's lists or of the tracked objects: every kept look-up is stale.
 	void LookUpsChanged();
 
@@ -221,6 +227,9 @@ private:
 	static bool TakesTarget(const FBFDataObjectChangeSubscription& Subscription, UBFBaseDataObject* Target,
 		FBFDispatchMemo::FSubscriptionFacts& Facts);
 
+	mutable const UBFDataOwner* KnownDataOwner = nullptr;
+	// The inner-list revision the owner was found under, 0 before it was looked for.
+	mutable uint64 KnownDataOwnerRevision = 0;
 	FBFDataObjectChangeSubscriptionRequest Request;
 	TMap<FBFDataObjectKey, uint16> TrackedObjects;
 	// Rising with each tracked object: TrackedKeys' order.
@@ -293,12 +302,8 @@ private:
 		uint64 MemoEpoch = 0;
 		uint64 PassedPlaces = 0;
 		std::size_t NumEntries = 0;
-		// The entry that made the call.
+		// The place of the entry that made the call.
 		std::size_t Place = 0;
-		const FBFTargetRecord* Record = nullptr;
-		int32 Generation = 0;
-		uint32 SubscriptionNumber = 0;
-		uint16 Mask = 0;
 		const FBFDataObjectChangeSubscription* Subscription = nullptr;
 	};
 	FMergedCall LastMergedCall;

@@ -170,14 +170,21 @@ public:
 	// The facts of a live record, whose generation its watcher entries carry.
 	FRecordFacts& RecordSlot(const FBFTargetRecord& Record, int32 Generation)
 	{
-		const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(&Record);
-		FRecordFacts& Slot = RecordSlots[(Address / sizeof(FBFTargetRecord)) & (RecordSlots.size() - 1)];
+		FRecordFacts& Slot = RecordSlots[RecordSlotOf(Record)];
 		if (Slot.Epoch != Epoch || Slot.Record != &Record || Slot.Generation != Generation)
 		{
 			RecordsPushedOut += Slot.Epoch == Epoch ? 1 : 0;
 			Slot = FRecordFacts{Epoch, &Record, Generation, Record.Target.GetId(), Record.Target.GetHash()};
 		}
 		return Slot;
+	}
+
+	// Asks for the memory RecordSlot will read for the record: the slots of many records lie far apart.
+	void PrefetchRecordSlot(const FBFTargetRecord& Record) const
+	{
+		const char* Slot = reinterpret_cast<const char*>(&RecordSlots[RecordSlotOf(Record)]);
+		__builtin_prefetch(Slot);
+		__builtin_prefetch(Slot + sizeof(FRecordFacts) - 1);
 	}
 
 	// A watcher entry that a walk found to change nothing: its subscription alive, and its mask
@@ -311,6 +318,10 @@ private:
 	static constexpr std::size_t NumNoEffectSlots = 256;
 	static constexpr std::size_t NumPassedOverSlots = 64;
 
+	std::size_t RecordSlotOf(const FBFTargetRecord& Record) const
+	{
+		return (reinterpret_cast<std::uintptr_t>(&Record) / sizeof(FBFTargetRecord)) & (RecordSlots.size() - 1);
+	}
 	static std::size_t NoEffectSlotOf(std::uintptr_t Entry)
 	{
 		const std::uintptr_t Spread = (Entry & 1) != 0 ? Entry : Entry / sizeof(FBFTargetRecord);

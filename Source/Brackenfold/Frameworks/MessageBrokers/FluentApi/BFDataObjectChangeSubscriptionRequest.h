@@ -92,13 +92,28 @@ struct FBFDataObjectChangeSubscriptionRequest
 	// is not made again (the nodes of one line then reach a watcher of the line once, not per node).
 	FBFDataObjectChangeSubscriptionRequest& MergeRepeats();
 
+	// Cast<T>, with an object of exactly the class T known without walking its class's bases: a
+	// callback is mostly called with objects of the class it takes.
+	template <typename T, typename From> static T* CastKnowingExactClass(From* Object)
+	{
+		if constexpr (CObjectClass<T>)
+		{
+			static const UClass* const Class = T::StaticClass();
+			if (Object != nullptr && Object->GetClass() == Class)
+			{
+				return static_cast<T*>(Object);
+			}
+		}
+		return Cast<T>(Object);
+	}
+
 	// A method of the lifetime object's class, called with the lifetime object and the target (a
 	// target of another class than the method takes is not delivered).
 	template <typename TLifetime, typename TTarget>
 	FBFDataObjectChangeSubscriptionRequest& SetCallback(void (TLifetime::*Method)(TTarget*))
 	{
 		MemberCallback = [Method](UObject* LifetimeObject, UBFBaseDataObject* Target) {
-			TLifetime* Subscriber = Cast<TLifetime>(LifetimeObject);
+			TLifetime* Subscriber = CastKnowingExactClass<TLifetime>(LifetimeObject);
 			// Every target is a data object: only a narrower class needs the cast.
 			TTarget* TypedTarget = nullptr;
 			if constexpr (std::is_same_v<TTarget, UBFBaseDataObject>)
@@ -107,7 +122,7 @@ struct FBFDataObjectChangeSubscriptionRequest
 			}
 			else
 			{
-				TypedTarget = Cast<TTarget>(Target);
+				TypedTarget = CastKnowingExactClass<TTarget>(Target);
 			}
 			if (Subscriber != nullptr && TypedTarget != nullptr)
 			{
