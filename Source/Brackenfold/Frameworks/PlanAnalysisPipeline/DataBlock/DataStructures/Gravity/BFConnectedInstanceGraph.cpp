@@ -114,9 +114,10 @@ namespace BF::BuildingAnalysis
 
 		bool IsSupportedFromLevel(const FConnectedInstanceNode& Node, int32 LevelIndex)
 		{
-			const std::vector<FConnectedInstanceNodeRef> Supports = Node.GetSupportedBy();
-			return std::any_of(Supports.begin(), Supports.end(),
-				[LevelIndex](const FConnectedInstanceNodeRef& Support) { return Support->LevelIndex == LevelIndex; });
+			return std::any_of(Node.SupportedBy.begin(), Node.SupportedBy.end(), [LevelIndex](const FConnectedInstanceNodeLink& Link) {
+				const FConnectedInstanceNodeRef Support = Link.lock();
+				return Support && Support->LevelIndex == LevelIndex;
+			});
 		}
 	}
 
@@ -460,20 +461,24 @@ namespace BF::BuildingAnalysis
 			const int32 Place = FindPlaceIn(Nodes, *Node);
 			return Place >= 0 ? ReachedAt[static_cast<std::size_t>(Place)] != 0 : ReachedElsewhere.contains(Node);
 		};
-		// True when the node was not reached before.
+		// A node is marked when it is first met, so each link is followed once.
+		std::vector<const FConnectedInstanceNode*> Pending;
 		const auto Reach = [&](const FConnectedInstanceNode* Node) {
 			const int32 Place = FindPlaceIn(Nodes, *Node);
-			return Place >= 0 ? std::exchange(ReachedAt[static_cast<std::size_t>(Place)], uint8(1)) == 0
-							  : ReachedElsewhere.insert(Node).second;
+			const bool bNew = Place >= 0 ? std::exchange(ReachedAt[static_cast<std::size_t>(Place)], uint8(1)) == 0
+										 : ReachedElsewhere.insert(Node).second;
+			if (bNew)
+			{
+				Pending.push_back(Node);
+			}
 		};
-		std::vector<const FConnectedInstanceNode*> Pending;
 		if (!NodesByInstanceId.empty())
 		{
 			for (const auto& [InstanceId, Node] : NodesByInstanceId[0])
 			{
 				if (Node->bIsAccumulator || Node->GetRole() == EBFStructuralRole::ColumnToFoundationConnector)
 				{
-					Pending.push_back(Node.get());
+					Reach(Node.get());
 				}
 			}
 		}
@@ -481,15 +486,11 @@ namespace BF::BuildingAnalysis
 		{
 			const FConnectedInstanceNode* Node = Pending.back();
 			Pending.pop_back();
-			if (!Reach(Node))
-			{
-				continue;
-			}
 			for (const FConnectedInstanceNodeLink& Link : Node->Carries)
 			{
-				if (const FConnectedInstanceNodeRef Carried = Link.lock(); Carried && !IsReached(Carried.get()))
+				if (const FConnectedInstanceNodeRef Carried = Link.lock())
 				{
-					Pending.push_back(Carried.get());
+					Reach(Carried.get());
 				}
 			}
 		}
