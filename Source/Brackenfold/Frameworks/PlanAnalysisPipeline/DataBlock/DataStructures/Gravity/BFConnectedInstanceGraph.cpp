@@ -47,9 +47,9 @@ namespace BF::BuildingAnalysis
 			return Distinct;
 		}
 
-		// The nodes of the set in a quadtree over the union of their plan boxes; each node with its box
-		// grown by 1 unit.
-		std::unique_ptr<FConnectedInstanceNodeTree> BuildIndex(const FConnectedInstanceNodeSet& Nodes)
+		// The nodes of the set as a quadtree over the union of their plan boxes answers them; each node
+		// with its box grown by 1 unit.
+		std::unique_ptr<FConnectedInstanceNodeLookup> BuildIndex(const FConnectedInstanceNodeSet& Nodes)
 		{
 			FBox2D Box;
 			for (const FConnectedInstanceNodeRef& Node : Nodes)
@@ -59,16 +59,16 @@ namespace BF::BuildingAnalysis
 					Box += FBox2D(Node->GetPlanPositions());
 				}
 			}
-			auto Index = std::make_unique<FConnectedInstanceNodeTree>(Box, FConnectedInstanceGraph::MinimumQuadSize);
+			FConnectedInstanceNodeTree Tree(Box, FConnectedInstanceGraph::MinimumQuadSize);
 			for (const FConnectedInstanceNodeRef& Node : Nodes)
 			{
-				Index->Insert(Node, Node->GetPlanBox(NodeBoxMargin));
+				Tree.Insert(Node, Node->GetPlanBox(NodeBoxMargin));
 			}
-			return Index;
+			return std::make_unique<FConnectedInstanceNodeLookup>(Tree, [](const FConnectedInstanceNodeRef&) { return true; });
 		}
 
 		// The nodes of the index whose outlines meet Node's within 1 unit, in query order.
-		std::vector<FConnectedInstanceNodeRef> FindOverlapping(const FConnectedInstanceNode& Node, const FConnectedInstanceNodeTree& Index)
+		std::vector<FConnectedInstanceNodeRef> FindOverlapping(const FConnectedInstanceNode& Node, const FConnectedInstanceNodeLookup& Index)
 		{
 			std::vector<FConnectedInstanceNodeRef> Found = Index.QueryBox(Node.GetPlanBox(NodeBoxMargin));
 			std::erase_if(Found, [&Node](const FConnectedInstanceNodeRef& Other) { return !Node.OutlineIntersects(*Other); });
@@ -259,9 +259,10 @@ namespace BF::BuildingAnalysis
 		{
 			Nexus->MarkTopNodes();
 		}
+		const FConnectedInstanceNodeLookup LevelNodes(*NodeIndex[LevelIndex], [](const FConnectedInstanceNodeRef&) { return true; });
 		for (const FLinkedInstanceNodeNexusRef& Nexus : Nexuses[LevelIndex])
 		{
-			Nexus->CalculateLinks(*NodeIndex[LevelIndex], Errors);
+			Nexus->CalculateLinks(LevelNodes, Errors);
 		}
 	}
 
@@ -322,10 +323,10 @@ namespace BF::BuildingAnalysis
 	{
 		bLevelsLinked = true;
 		const int32 NumLevels = GetNumLevels();
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ColumnIndex;
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> WallIndex;
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ToppingIndex;
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> BeamIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> ColumnIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> WallIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> ToppingIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> BeamIndex;
 		for (int32 Level = 0; Level < NumLevels; ++Level)
 		{
 			ColumnIndex.push_back(BuildIndex(Columns[Level]));
@@ -376,7 +377,7 @@ namespace BF::BuildingAnalysis
 	}
 
 	void FConnectedInstanceGraph::LinkColumnToLevelAbove(
-		const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& ColumnIndex, const FConnectedInstanceNodeTree& WallIndex)
+		const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeLookup& ColumnIndex, const FConnectedInstanceNodeLookup& WallIndex)
 	{
 		const std::vector<FConnectedInstanceNodeRef> ColumnsAbove = FindOverlapping(*Column, ColumnIndex);
 		if (!ColumnsAbove.empty())
@@ -405,8 +406,8 @@ namespace BF::BuildingAnalysis
 	}
 
 	void FConnectedInstanceGraph::LinkColumnToLevelBelow(const FConnectedInstanceNodeRef& Column,
-		const FConnectedInstanceNodeTree& BeamIndex, const FConnectedInstanceNodeTree& WallIndex,
-		const FConnectedInstanceNodeTree& ToppingIndex)
+		const FConnectedInstanceNodeLookup& BeamIndex, const FConnectedInstanceNodeLookup& WallIndex,
+		const FConnectedInstanceNodeLookup& ToppingIndex)
 	{
 		const std::vector<FConnectedInstanceNodeRef> WallsBelow = FindOverlapping(*Column, WallIndex);
 		if (!WallsBelow.empty())
