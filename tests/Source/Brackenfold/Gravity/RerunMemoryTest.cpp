@@ -283,6 +283,9 @@ enum class EDisturbance
 	CutLinks,
 	// Instances without logical positions: their links are refused with errors.
 	ElementsWithoutPoints,
+	// Links back down onto the first node, and a node outside Nodes carried by many: walks meet
+	// the same nodes again and again.
+	LoopsAndSharedTargets,
 };
 
 void Disturb(FConnectedInstanceGraph& Graph, EDisturbance Disturbance, std::mt19937& Random)
@@ -318,6 +321,18 @@ void Disturb(FConnectedInstanceGraph& Graph, EDisturbance Disturbance, std::mt19
 			Graph.Nodes[Pick(Random)]->Instance->SetLogicalPositions({});
 		}
 		break;
+	case EDisturbance::LoopsAndSharedTargets:
+	{
+		const FConnectedInstanceNodeRef Shared = Graph.Nodes[Pick(Random)];
+		for (int32 Step = 0; Step < 8; ++Step)
+		{
+			FConnectedInstanceNode::Connect(Graph.Nodes[Pick(Random)], Graph.Nodes.front());
+			FConnectedInstanceNode::Connect(Graph.Nodes[Pick(Random)], Shared);
+			FConnectedInstanceNode::Connect(Shared, Graph.Nodes[Pick(Random)]);
+		}
+		std::erase(Graph.Nodes, Shared);
+		break;
+	}
 	}
 }
 }
@@ -549,7 +564,8 @@ TEST(RerunMemory, UnsupportedNodesMarkedByPlaceAreThoseASetOfTheReachedFinds)
 	const FBFRecordedReports Reports;
 	std::mt19937 Random(13);
 	for (const EDisturbance Disturbance :
-		{EDisturbance::None, EDisturbance::ExtraLinks, EDisturbance::ShuffledNodes, EDisturbance::DroppedNode, EDisturbance::CutLinks})
+		{EDisturbance::None, EDisturbance::ExtraLinks, EDisturbance::ShuffledNodes, EDisturbance::DroppedNode, EDisturbance::CutLinks,
+			EDisturbance::LoopsAndSharedTargets})
 	{
 		for (int32 Case = 0; Case < 5; ++Case)
 		{

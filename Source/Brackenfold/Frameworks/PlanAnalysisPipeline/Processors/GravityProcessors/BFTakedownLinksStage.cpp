@@ -5,17 +5,26 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFConnectedInstanceNode.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/DataStructures/Gravity/BFStructuralRoleSet.h"
 
+#include <algorithm>
+
 using namespace BF::BuildingAnalysis;
 
 namespace
 {
 constexpr int32 BeamInvalidSupports = 16;
 
+// How many of the node's supports still exist, without making a list of them.
+std::size_t CountLiveSupports(const FConnectedInstanceNode& Node)
+{
+	return static_cast<std::size_t>(std::count_if(
+		Node.SupportedBy.begin(), Node.SupportedBy.end(), [](const FConnectedInstanceNodeLink& Link) { return !Link.expired(); }));
+}
+
 void ReportBeamsWithoutTwoSupports(const FConnectedInstanceGraph& Nexus, FBFTakedownReport& Report)
 {
 	for (const FConnectedInstanceNodeRef& Node : Nexus.Nodes)
 	{
-		if (Node->Instance == nullptr || !BeamRoles.Contains(Node->GetRole()) || Node->GetSupportedBy().size() >= 2)
+		if (Node->Instance == nullptr || !BeamRoles.Contains(Node->GetRole()) || CountLiveSupports(*Node) >= 2)
 		{
 			continue;
 		}

@@ -47,9 +47,9 @@ namespace BF::BuildingAnalysis
 			return Distinct;
 		}
 
-		// The nodes of the set in a quadtree over the union of their plan boxes; each node with its box
-		// grown by 1 unit.
-		std::unique_ptr<FConnectedInstanceNodeTree> BuildIndex(const FConnectedInstanceNodeSet& Nodes)
+		// The nodes of the set as a quadtree over the union of their plan boxes answers them; each node
+		// with its box grown by 1 unit.
+		std::unique_ptr<FConnectedInstanceNodeLookup> BuildIndex(const FConnectedInstanceNodeSet& Nodes)
 		{
 			FBox2D Box;
 			for (const FConnectedInstanceNodeRef& Node : Nodes)
@@ -59,16 +59,16 @@ namespace BF::BuildingAnalysis
 					Box += FBox2D(Node->GetPlanPositions());
 				}
 			}
-			auto Index = std::make_unique<FConnectedInstanceNodeTree>(Box, FConnectedInstanceGraph::MinimumQuadSize);
+			FConnectedInstanceNodeTree Tree(Box, FConnectedInstanceGraph::MinimumQuadSize);
 			for (const FConnectedInstanceNodeRef& Node : Nodes)
 			{
-				Index->Insert(Node, Node->GetPlanBox(NodeBoxMargin));
+				Tree.Insert(Node, Node->GetPlanBox(NodeBoxMargin));
 			}
-			return Index;
+			return std::make_unique<FConnectedInstanceNodeLookup>(Tree, [](const FConnectedInstanceNodeRef&) { return true; });
 		}
 
 		// The nodes of the index whose outlines meet Node's within 1 unit, in query order.
-		std::vector<FConnectedInstanceNodeRef> FindOverlapping(const FConnectedInstanceNode& Node, const FConnectedInstanceNodeTree& Index)
+		std::vector<FConnectedInstanceNodeRef> FindOverlapping(const FConnectedInstanceNode& Node, const FConnectedInstanceNodeLookup& Index)
 		{
 			std::vector<FConnectedInstanceNodeRef> Found = Index.QueryBox(Node.GetPlanBox(NodeBoxMargin));
 			std::erase_if(Found, [&Node](const FConnectedInstanceNodeRef& Other) { return !Node.OutlineIntersects(*Other); });
@@ -114,9 +114,10 @@ namespace BF::BuildingAnalysis
 
 		bool IsSupportedFromLevel(const FConnectedInstanceNode& Node, int32 LevelIndex)
 		{
-			const std::vector<FConnectedInstanceNodeRef> Supports = Node.GetSupportedBy();
-			return std::any_of(Supports.begin(), Supports.end(),
-				[LevelIndex](const FConnectedInstanceNodeRef& Support) { return Support->LevelIndex == LevelIndex; });
+			return std::any_of(Node.SupportedBy.begin(), Node.SupportedBy.end(), [LevelIndex](const FConnectedInstanceNodeLink& Link) {
+				const FConnectedInstanceNodeRef Support = Link.lock();
+				return Support && Support->LevelIndex == LevelIndex;
+			});
 		}
 	}
 
@@ -258,9 +259,10 @@ namespace BF::BuildingAnalysis
 		{
 			Nexus->MarkTopNodes();
 		}
+		const FConnectedInstanceNodeLookup LevelNodes(*NodeIndex[LevelIndex], [](const FConnectedInstanceNodeRef&) { return true; });
 		for (const FLinkedInstanceNodeNexusRef& Nexus : Nexuses[LevelIndex])
 		{
-			Nexus->CalculateLinks(*NodeIndex[LevelIndex], Errors);
+			Nexus->CalculateLinks(LevelNodes, Errors);
 		}
 	}
 
@@ -321,10 +323,10 @@ namespace BF::BuildingAnalysis
 	{
 		bLevelsLinked = true;
 		const int32 NumLevels = GetNumLevels();
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ColumnIndex;
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> WallIndex;
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> ToppingIndex;
-		std::vector<std::unique_ptr<FConnectedInstanceNodeTree>> BeamIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> ColumnIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> WallIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> ToppingIndex;
+		std::vector<std::unique_ptr<FConnectedInstanceNodeLookup>> BeamIndex;
 		for (int32 Level = 0; Level < NumLevels; ++Level)
 		{
 			ColumnIndex.push_back(BuildIndex(Columns[Level]));
@@ -375,7 +377,7 @@ namespace BF::BuildingAnalysis
 	}
 
 	void FConnectedInstanceGraph::LinkColumnToLevelAbove(
-		const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& ColumnIndex, const FConnectedInstanceNodeTree& WallIndex)
+		const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeLookup& ColumnIndex, const FConnectedInstanceNodeLookup& WallIndex)
 	{
 		const std::vector<FConnectedInstanceNodeRef> ColumnsAbove = FindOverlapping(*Column, ColumnIndex);
 		if (!ColumnsAbove.empty())
@@ -404,8 +406,8 @@ namespace BF::BuildingAnalysis
 	}
 
 	void FConnectedInstanceGraph::LinkColumnToLevelBelow(const FConnectedInstanceNodeRef& Column,
-		const FConnectedInstanceNodeTree& BeamIndex, const FConnectedInstanceNodeTree& WallIndex,
-		const FConnectedInstanceNodeTree& ToppingIndex)
+		const FConnectedInstanceNodeLookup& BeamIndex, const FConnectedInstanceNodeLookup& WallIndex,
+		const FConnectedInstanceNodeLookup& ToppingIndex)
 	{
 		const std::vector<FConnectedInstanceNodeRef> WallsBelow = FindOverlapping(*Column, WallIndex);
 		if (!WallsBelow.empty())
@@ -460,20 +462,24 @@ namespace BF::BuildingAnalysis
 			const int32 Place = FindPlaceIn(Nodes, *Node);
 			return Place >= 0 ? ReachedAt[static_cast<std::size_t>(Place)] != 0 : ReachedElsewhere.contains(Node);
 		};
-		// True when the node was not reached before.
+		// A node is marked when it is first met, so each link is followed once.
+		std::vector<const FConnectedInstanceNode*> Pending;
 		const auto Reach = [&](const FConnectedInstanceNode* Node) {
 			const int32 Place = FindPlaceIn(Nodes, *Node);
-			return Place >= 0 ? std::exchange(ReachedAt[static_cast<std::size_t>(Place)], uint8(1)) == 0
-							  : ReachedElsewhere.insert(Node).second;
+			const bool bNew = Place >= 0 ? std::exchange(ReachedAt[static_cast<std::size_t>(Place)], uint8(1)) == 0
+										 : ReachedElsewhere.insert(Node).second;
+			if (bNew)
+			{
+				Pending.push_back(Node);
+			}
 		};
-		std::vector<const FConnectedInstanceNode*> Pending;
 		if (!NodesByInstanceId.empty())
 		{
 			for (const auto& [InstanceId, Node] : NodesByInstanceId[0])
 			{
 				if (Node->bIsAccumulator || Node->GetRole() == EBFStructuralRole::ColumnToFoundationConnector)
 				{
-					Pending.push_back(Node.get());
+					Reach(Node.get());
 				}
 			}
 		}
@@ -481,15 +487,11 @@ namespace BF::BuildingAnalysis
 		{
 			const FConnectedInstanceNode* Node = Pending.back();
 			Pending.pop_back();
-			if (!Reach(Node))
-			{
-				continue;
-			}
 			for (const FConnectedInstanceNodeLink& Link : Node->Carries)
 			{
-				if (const FConnectedInstanceNodeRef Carried = Link.lock(); Carried && !IsReached(Carried.get()))
+				if (const FConnectedInstanceNodeRef Carried = Link.lock())
 				{
-					Pending.push_back(Carried.get());
+					Reach(Carried.get());
 				}
 			}
 		}

@@ -55,12 +55,12 @@ public:
 	void ReportUnsupportedNodes(FBFTakedownReport& Report);
 
 	// A column of the level below linked to the column or walls above it.
-	void LinkColumnToLevelAbove(const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& ColumnIndex,
-		const FConnectedInstanceNodeTree& WallIndex);
+	void LinkColumnToLevelAbove(const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeLookup& ColumnIndex,
+		const FConnectedInstanceNodeLookup& WallIndex);
 	// A column that nothing of the level below carries yet, linked to the walls, beams or floors
 	// under it.
-	void LinkColumnToLevelBelow(const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeTree& BeamIndex,
-		const FConnectedInstanceNodeTree& WallIndex, const FConnectedInstanceNodeTree& ToppingIndex);
+	void LinkColumnToLevelBelow(const FConnectedInstanceNodeRef& Column, const FConnectedInstanceNodeLookup& BeamIndex,
+		const FConnectedInstanceNodeLookup& WallIndex, const FConnectedInstanceNodeLookup& ToppingIndex);
 
 	[[nodiscard]] int32 GetNumLevels() const { return static_cast<int32>(Columns.size()); }
 

@@ -63,7 +63,7 @@ FConnectedInstanceNodeRef FirstWithRole(const FConnectedInstanceNodeSet& Nodes, 
 }
 
 // The toppings of the index whose outlines meet the stretches, each carrying the wall.
-void ConnectToppingsAlong(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& Toppings,
+void ConnectToppingsAlong(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& Toppings,
 	const std::vector<std::vector<FVector2D>>& Stretches)
 {
 	for (const FConnectedInstanceNodeRef& Topping : Toppings.QueryBox(Wall->GetPlanBox(Tolerance)))
@@ -169,7 +169,7 @@ void FConnectedInstanceNode::LinkAtNexus(const FConnectedInstanceNodeRef& Self, 
 	}
 }
 
-void FConnectedInstanceNode::LinkToToppingsBelow(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& ToppingsBelow)
+void FConnectedInstanceNode::LinkToToppingsBelow(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& ToppingsBelow)
 {
 	const std::vector<FVector2D>& Line = Wall->GetPlanPositions();
 	if (Line.size() < 2)
@@ -190,12 +190,12 @@ void FConnectedInstanceNode::LinkToToppingsBelow(const FConnectedInstanceNodeRef
 	ConnectToppingsAlong(Wall, ToppingsBelow, Uncovered);
 }
 
-void FConnectedInstanceNode::LinkToToppingsOfLevel(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& Toppings)
+void FConnectedInstanceNode::LinkToToppingsOfLevel(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& Toppings)
 {
 	ConnectToppingsAlong(Wall, Toppings, {Wall->GetPlanPositions()});
 }
 
-void FConnectedInstanceNode::LinkToWallsAbove(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& WallsAbove)
+void FConnectedInstanceNode::LinkToWallsAbove(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& WallsAbove)
 {
 	if (Wall->FramingType == EBFFramingType::Platform)
 	{

@@ -37,12 +37,12 @@ struct FConnectedInstanceNode
 
 	// A wall standing on the floors of the level below, carried only along the stretches of its
 	// line that no wall below already carries.
-	static void LinkToToppingsBelow(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& ToppingsBelow);
+	static void LinkToToppingsBelow(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& ToppingsBelow);
 	// A wall hung on the floors of its own level that touch it.
-	static void LinkToToppingsOfLevel(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& Toppings);
+	static void LinkToToppingsOfLevel(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& Toppings);
 	// A wall carrying the walls of the level above that cross it, except where a column of the
 	// upper wall already stands at the crossing; a platform-framed wall carries none.
-	static void LinkToWallsAbove(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeTree& WallsAbove);
+	static void LinkToWallsAbove(const FConnectedInstanceNodeRef& Wall, const FConnectedInstanceNodeLookup& WallsAbove);
 
 	// Appends one link per tributary piece, in order: the element's piece (where the area bears on
 	// it: the area itself on a topping, the ends of the stretch inside it on a beam, the top of a

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Containers/Set.h"
 #include "Platform/Core/Hash/TypeHash.h"
+#include "Source/Brackenfold/Utils/Spatial/BFQuadtreeLookup.h"
 #include "Source/Brackenfold/Utils/Spatial/BFQuadtreeNode.h"
 
 #include <memory>
@@ -28,4 +29,7 @@ struct FNodeRefKeyFuncs : BaseKeyFuncs<FConnectedInstanceNodeRef, FConnectedInst
 using FConnectedInstanceNodeSet = TSet<FConnectedInstanceNodeRef, FNodeRefKeyFuncs>;
 using FConnectedInstanceNodeTree = FBFQuadtreeNode<FConnectedInstanceNodeRef, 8>;
 using FLinkedInstanceNodeNexusTree = FBFQuadtreeNode<FLinkedInstanceNodeNexusRef, 8>;
+// A node tree's items answered through a grid, in the tree's own query order: the linking steps
+// query a finished tree many times, and on a grid-aligned frame many items sit on its centre lines.
+using FConnectedInstanceNodeLookup = TBFQuadtreeLookup<FConnectedInstanceNodeTree>;
 }

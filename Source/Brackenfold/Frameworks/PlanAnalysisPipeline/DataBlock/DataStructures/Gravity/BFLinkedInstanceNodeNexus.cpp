@@ -135,7 +135,7 @@ bool FLinkedInstanceNodeNexus::IsThroughMember(const FConnectedInstanceNodeRef& 
 	return Points.size() >= 2 && BFUtils2D::IsPointWithinDistanceOfSegment(Location, Points[0], Points[1], 1.0f);
 }
 
-void FLinkedInstanceNodeNexus::CalculateLinks(const FConnectedInstanceNodeTree& NodeIndex, FBFPipelineErrorList& Errors)
+void FLinkedInstanceNodeNexus::CalculateLinks(const FConnectedInstanceNodeLookup& NodeIndex, FBFPipelineErrorList& Errors)
 {
 	const std::vector<FVector2D> Point{Location};
 	std::vector<FConnectedInstanceNodeRef> ThroughBeams;

@@ -18,8 +18,8 @@ struct FLinkedInstanceNodeNexus
 	// Sets bIsTopOfNexus on the members that receive loads here: the beams and gravity structural
 	// walls, or, without any, the columns.
 	void MarkTopNodes();
-	// Links the members at this nexus; NodeIndex is the level's node index.
-	void CalculateLinks(const FConnectedInstanceNodeTree& NodeIndex, FBFPipelineErrorList& Errors);
+	// Links the members at this nexus; NodeIndex answers for the level's node index.
+	void CalculateLinks(const FConnectedInstanceNodeLookup& NodeIndex, FBFPipelineErrorList& Errors);
 	// Links a nexus that has a column or structural wall (here or passing through).
 	void CalculateLinksWithAccumulator(const std::vector<FConnectedInstanceNodeRef>& ThroughWalls,
 		const std::vector<FConnectedInstanceNodeRef>& ThroughBeams, FBFPipelineErrorList& Errors, bool bMatedBeamsAtColumn);
