@@ -87,25 +87,11 @@ std::vector<std::vector<FBFProductInstance>> RandomFrame(std::mt19937& Random)
 	return Levels;
 }
 
-// Sets the data up as the inputs stage does for the given levels.
-void Refill(FBFGravityPipelineData& Data, const std::vector<std::vector<FBFProductInstance>>& Levels)
+// One to three levels of two to four columns a side, 2 to 8 m apart, with storeys of 3 m.
+FFrameShape RandomSmallFrame(std::mt19937& Random)
 {
-	Data.Reset(static_cast<int32>(Levels.size()));
-	Data.BuildingId = FGuid(9, 9, 9, 9);
-	Data.ProductInstancesLastUpdatedAt = 42;
-	Data.Report.BuildingId = Data.BuildingId;
-	Data.Report.ProductInstancesLastUpdatedAt = Data.ProductInstancesLastUpdatedAt;
-	SetUpErrorList(Data.Report.Errors);
-	for (std::size_t Level = 0; Level < Levels.size(); ++Level)
-	{
-		FBFProductInstancePool Plan;
-		for (const FBFProductInstance& Instance : Levels[Level])
-		{
-			Plan.Add(Instance);
-		}
-		Data.AddLevelInstances(Levels[Level].empty() ? nullptr : &Plan, nullptr);
-		Data.LevelIds.push_back(FGuid(0, 0, 0, static_cast<uint32>(Level + 1)));
-	}
+	return FFrameShape{std::uniform_int_distribution<int32>(1, 3)(Random), std::uniform_int_distribution<int32>(2, 4)(Random),
+		std::uniform_int_distribution<int32>(2, 8)(Random) * 100.0, 300.0};
 }
 
 // The stages after the inputs, as FTakedownStages runs them, and what they leave for the page.
@@ -347,7 +333,7 @@ TEST(RerunMemory, ARunInThePreviousRunsMemoryHandsThePageWhatAFreshRunDoes)
 		SCOPED_TRACE("case " + std::to_string(Case));
 		std::vector<std::vector<FBFProductInstance>> Levels = RandomFrame(Random);
 		FBFGravityPipelineData Reused;
-		Refill(Reused, Levels);
+		FillAsTheInputsStage(Reused, Levels);
 		const std::string First = RunAndDescribe(Reused);
 		ASSERT_NE(First, "ended");
 		// The same plans again (every chunk taken member by member), then plans of other orders, a
@@ -370,7 +356,7 @@ TEST(RerunMemory, ARunInThePreviousRunsMemoryHandsThePageWhatAFreshRunDoes)
 			const std::vector<std::vector<FBFProductInstance*>> Before = Reused.LevelInstances;
 			// Room that only a copy into the old instance keeps: a new copy has none.
 			Reused.LevelInstances[0][0]->Mates.reserve(64);
-			Refill(Reused, Rerun);
+			FillAsTheInputsStage(Reused, Rerun);
 			EXPECT_EQ(Reused.Update, nullptr) << "the last run's update outlives the reset";
 			if (Run == 0)
 			{
@@ -378,7 +364,7 @@ TEST(RerunMemory, ARunInThePreviousRunsMemoryHandsThePageWhatAFreshRunDoes)
 				EXPECT_GE(Reused.LevelInstances[0][0]->Mates.capacity(), 64u) << "the instances were copied anew";
 			}
 			FBFGravityPipelineData Fresh;
-			Refill(Fresh, Rerun);
+			FillAsTheInputsStage(Fresh, Rerun);
 			ASSERT_EQ(Reused.LevelInstancePools.size(), Fresh.LevelInstancePools.size());
 			for (std::size_t Level = 0; Level < Rerun.size(); ++Level)
 			{
@@ -470,7 +456,7 @@ TEST(RerunMemory, AnUpdateWrittenIntoTheLastUpdatesLinksHoldsWhatLinksAppendedOn
 			{
 				PieceSeed = Random();
 			}
-			Refill(Data, Levels);
+			FillAsTheInputsStage(Data, Levels);
 			FBFTakedownLinksStage(&Data).Execute(nullptr);
 			ASSERT_FALSE(Data.Report.bHasMessages);
 			FBFStructuralElementLinksStage(&Data).Execute(nullptr);
@@ -529,8 +515,7 @@ TEST(RerunMemory, ElementLinksProbedOncePerPairAreThoseEveryOfferMakes)
 			// A list that is not set up reports every error it takes.
 			const bool bSetUp = Case % 2 == 0;
 			SCOPED_TRACE("disturbance " + std::to_string(static_cast<int32>(Disturbance)) + ", case " + std::to_string(Case));
-			std::vector<FTestLevel> Levels = BuildFrame(FFrameShape{std::uniform_int_distribution<int32>(1, 3)(Random),
-				std::uniform_int_distribution<int32>(2, 4)(Random), std::uniform_int_distribution<int32>(2, 8)(Random) * 100.0, 300.0});
+			std::vector<FTestLevel> Levels = BuildFrame(RandomSmallFrame(Random));
 			FConnectedInstanceGraph Graph;
 			FBFPipelineErrorList Errors;
 			SetUpErrorList(Errors);
@@ -570,8 +555,7 @@ TEST(RerunMemory, UnsupportedNodesMarkedByPlaceAreThoseASetOfTheReachedFinds)
 		for (int32 Case = 0; Case < 5; ++Case)
 		{
 			SCOPED_TRACE("disturbance " + std::to_string(static_cast<int32>(Disturbance)) + ", case " + std::to_string(Case));
-			std::vector<FTestLevel> Levels = BuildFrame(FFrameShape{std::uniform_int_distribution<int32>(1, 3)(Random),
-				std::uniform_int_distribution<int32>(2, 4)(Random), std::uniform_int_distribution<int32>(2, 8)(Random) * 100.0, 300.0});
+			std::vector<FTestLevel> Levels = BuildFrame(RandomSmallFrame(Random));
 			FConnectedInstanceGraph Graph;
 			FBFPipelineErrorList Errors;
 			SetUpErrorList(Errors);
