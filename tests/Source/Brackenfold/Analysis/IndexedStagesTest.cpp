@@ -516,29 +516,36 @@ namespace
 
 	TEST(IndexedStages, RegionsAreThoseOfTestingEveryLoopOfAComponentForEveryChild)
 	{
+		// Each plan first on fresh data, then over the last plan's regions, which a run rewrites.
+		FRunPlan Rerun(Seeds[0]);
 		for (const uint64 Seed : Seeds)
 		{
 			SCOPED_TRACE(Seed);
-			const FRunPlan Run(Seed);
-			const FBFKeyplanAnalysisData& Data = Run.Data;
-			std::vector<std::vector<FBFEdgeLoopKey>> Expected;
-			for (const std::shared_ptr<FBFFaceTreeNode>& Child : Data.ComponentTree->Children)
+			FRunPlan Fresh(Seed);
+			Rerun.Stages.Run(RandomPlan(Seed ^ 0x5EED));
+			Rerun.Stages.Run(Fresh.Draft);
+			for (const FRunPlan* Run : {&Fresh, &Rerun})
 			{
-				AppendScannedRegions(Data, *Child, Expected);
-			}
-			std::vector<std::vector<FBFEdgeLoopKey>> Regions;
-			std::size_t Holes = 0;
-			for (const std::vector<FBFPlanarEdgeLoop>& Region : Data.Regions)
-			{
-				std::vector<FBFEdgeLoopKey>& Keys = Regions.emplace_back();
-				for (const FBFPlanarEdgeLoop& Loop : Region)
+				const FBFKeyplanAnalysisData& Data = Run->Data;
+				std::vector<std::vector<FBFEdgeLoopKey>> Expected;
+				for (const std::shared_ptr<FBFFaceTreeNode>& Child : Data.ComponentTree->Children)
 				{
-					Keys.push_back(Loop.Key);
+					AppendScannedRegions(Data, *Child, Expected);
 				}
-				Holes += Region.size() - 1;
+				std::vector<std::vector<FBFEdgeLoopKey>> Regions;
+				std::size_t Holes = 0;
+				for (const std::vector<FBFPlanarEdgeLoop>& Region : Data.Regions)
+				{
+					std::vector<FBFEdgeLoopKey>& Keys = Regions.emplace_back();
+					for (const FBFPlanarEdgeLoop& Loop : Region)
+					{
+						Keys.push_back(Loop.Key);
+					}
+					Holes += Region.size() - 1;
+				}
+				EXPECT_TRUE(Regions == Expected);
+				EXPECT_GE(Holes, 3u) << "the nested squares should be holes of the rooms";
 			}
-			EXPECT_TRUE(Regions == Expected);
-			EXPECT_GE(Holes, 3u) << "the nested squares should be holes of the rooms";
 		}
 	}
 

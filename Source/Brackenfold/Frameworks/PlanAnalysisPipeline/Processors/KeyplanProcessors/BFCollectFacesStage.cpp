@@ -107,7 +107,6 @@ bool FBFCollectFacesStage::Execute(UBFBaseDataObject*)
 	{
 		return true;
 	}
-	Data->Regions.clear();
 	std::vector<const FBFFaceTreeNode*> Nodes;
 	for (const std::shared_ptr<FBFFaceTreeNode>& Child : Data->ComponentTree->Children)
 	{
@@ -128,6 +127,8 @@ bool FBFCollectFacesStage::Execute(UBFBaseDataObject*)
 			Holes[static_cast<std::size_t>(Node)] = FindHoles(*Nodes[static_cast<std::size_t>(Node)], *Data);
 		}
 	});
+	// The last run's regions keep their room: each is written over in place, so a rerun of a large
+	// plan neither allocates nor touches fresh memory for what it rewrites.
 	Data->Regions.resize(static_cast<std::size_t>(FirstRegion.back()));
 	ParallelFor("ParallelFor Task", FirstRegion.back(), 64, [&](int32 Region) {
 		const std::size_t Node = static_cast<std::size_t>(std::upper_bound(FirstRegion.begin(), FirstRegion.end(), Region) - FirstRegion.begin() - 1);
@@ -136,11 +137,11 @@ bool FBFCollectFacesStage::Execute(UBFBaseDataObject*)
 		const FLoopHoles& NodeHoles = Holes[Node];
 		const int32 First = NodeHoles.Starts.empty() ? 0 : NodeHoles.Starts[Loop];
 		const int32 Last = NodeHoles.Starts.empty() ? 0 : NodeHoles.Starts[Loop + 1];
-		Loops.reserve(static_cast<std::size_t>(1 + Last - First));
-		Loops.push_back(Nodes[Node]->Face.Loops[Loop]);
+		Loops.resize(static_cast<std::size_t>(1 + Last - First));
+		Loops[0] = Nodes[Node]->Face.Loops[Loop];
 		for (int32 Hole = First; Hole < Last; ++Hole)
 		{
-			Loops.push_back(*NodeHoles.Holes[static_cast<std::size_t>(Hole)]);
+			Loops[static_cast<std::size_t>(1 + Hole - First)] = *NodeHoles.Holes[static_cast<std::size_t>(Hole)];
 		}
 	});
 	return true;
