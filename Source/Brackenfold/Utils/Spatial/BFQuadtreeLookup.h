@@ -23,11 +23,7 @@ public:
 		{
 			Boxes.push_back(Item.Box);
 		}
-		Grid = FBFBoxGrid(FBFBoxGrid::TypicalCellSize(Boxes));
-		for (std::size_t Index = 0; Index < Boxes.size(); ++Index)
-		{
-			Grid.Add(Boxes[Index], static_cast<int32>(Index));
-		}
+		Grid = FBFBoxGrid(Boxes);
 	}
 
 	// The kept items' payloads whose boxes overlap the query (inclusive), in the tree's query order.
@@ -66,5 +62,5 @@ private:
 	}
 
 	std::vector<FItem> Items;
-	FBFBoxGrid Grid{1.0};
+	FBFBoxGrid Grid;
 };

@@ -6,17 +6,23 @@
 // the diff. Each stage prints its ms per run and, as x_<stage>, its time over the same stage's one
 // decade smaller: about 10 is linear, 100 quadratic. Then the deck regions' calculation on the same
 // plans with seeds taken from the plan's own regions (every region searched against them), with
-// its x_decade.
+// its x_decade. So that a growth from memory is told apart from a search that grows, the face
+// tree's and the regions' minor page faults per run are counted (faults_<stage>), and face_tree_boxes
+// is the number of earlier faces the box grid answers per face: the face tree tests no others.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
+#include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Source/Brackenfold/Analysis/PlanShapes.h"
 #include "bench/Source/Brackenfold/Analysis/SpacesStages.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -36,6 +42,32 @@ namespace
 		return PlanShapes::MakeShape(Shape, Segments, Moved);
 	}
 
+	int64 MinorFaults()
+	{
+		rusage Usage{};
+		getrusage(RUSAGE_SELF, &Usage);
+		return Usage.ru_minflt;
+	}
+
+	// Per face, the earlier faces whose boxes share a cell with its own.
+	double FaceTreeBoxesPerFace(const std::vector<FBFLoopComponent>& Faces)
+	{
+		std::vector<FBox2D> Bounds;
+		for (const FBFLoopComponent& Face : Faces)
+		{
+			Bounds.push_back(Face.Bounds);
+		}
+		const FBFBoxGrid Grid(Bounds);
+		std::vector<int32> Found;
+		int64 Answered = 0;
+		for (int32 Index = 0; Index < static_cast<int32>(Bounds.size()); ++Index)
+		{
+			Grid.Query(Bounds[static_cast<std::size_t>(Index)], Found);
+			Answered += std::lower_bound(Found.begin(), Found.end(), Index) - Found.begin();
+		}
+		return Bounds.empty() ? 0.0 : static_cast<double>(Answered) / static_cast<double>(Bounds.size());
+	}
+
 	// By shape, stage and size: ms per run.
 	std::map<std::pair<std::string, int64>, double> Milliseconds;
 
@@ -46,13 +78,19 @@ namespace
 		const int64 Size = State.range(1);
 		const KeyplanTopology::FPlanDraft Draft = MakeShape(Shape, Size);
 		std::map<std::string, double> Totals;
-		const auto Time = [&Totals](const char* Name, auto&& Work) {
+		std::map<std::string, int64> Faults;
+		const auto Time = [&Totals, &Faults](const char* Name, auto&& Work) {
+			const int64 FaultsBefore = MinorFaults();
 			const FClock::time_point Start = FClock::now();
 			Work();
 			Totals[Name] += std::chrono::duration<double, std::milli>(FClock::now() - Start).count();
+			Faults[Name] += MinorFaults() - FaultsBefore;
 		};
+		// The last run's data, freed as the next run starts.
+		std::unique_ptr<FBFSpacesAnalysisData> Last;
 		for (auto _ : State)
 		{
+			Last.reset();
 			auto Data = std::make_unique<FBFSpacesAnalysisData>();
 			BenchSpaces::FSpacesStages Run(*Data);
 			KeyplanTopology::FFaceStages& Faces = Run.Faces;
@@ -71,6 +109,7 @@ namespace
 			FBFInheritSpaceTypesStage Inherit(Data.get());
 			Time("seed_search", [&] { Inherit.Execute(nullptr); });
 			Time("diff", [&] { Run.Diff.Execute(nullptr); });
+			Last = std::move(Data);
 		}
 		const std::string ShapeName = std::to_string(static_cast<int>(Shape)) + "/";
 		for (const auto& [Stage, Total] : Totals)
@@ -85,6 +124,11 @@ namespace
 				State.counters["x_" + Stage] = PerRun / Smaller->second;
 			}
 		}
+		for (const char* Stage : {"face_tree", "regions"})
+		{
+			State.counters[std::string("faults_") + Stage] = static_cast<double>(Faults[Stage]) / static_cast<double>(State.iterations());
+		}
+		State.counters["face_tree_boxes"] = FaceTreeBoxesPerFace(Last->LoopComponents.Components);
 	}
 
 	void BM_DeckRegionsWithSeeds(benchmark::State& State)

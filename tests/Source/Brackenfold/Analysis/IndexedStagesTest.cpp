@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFKeyplanUtils.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFSeedMatcher.h"
+#include "Source/Brackenfold/Utils/Geometry/BFEdgeLoopContains.h"
 #include "Source/Brackenfold/Utils/Geometry/BFUtils2D.h"
 #include "Source/Brackenfold/Utils/Geometry/Boolean/BFUtils2DBoolean.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -474,6 +475,77 @@ namespace
 			const std::string Expected = Describe(Data, Data.ComponentTree);
 			EXPECT_EQ(Built, Expected);
 			EXPECT_GE(Depth(Data.ComponentTree), 3) << "the nested squares should nest two deep in the rooms: " << Expected;
+		}
+	}
+
+	// The regions as every loop of a component tested for every child gives them: a child goes to
+	// the last loop that holds it, nodes depth first in child order.
+	void AppendScannedRegions(const FBFKeyplanAnalysisData& Data, const FBFFaceTreeNode& Node, std::vector<std::vector<FBFEdgeLoopKey>>& OutRegions)
+	{
+		const std::vector<FBFPlanarEdgeLoop>& Loops = Node.Face.Loops;
+		std::vector<std::vector<FBFEdgeLoopKey>> Regions(Loops.size());
+		for (std::size_t Loop = 0; Loop < Loops.size(); ++Loop)
+		{
+			Regions[Loop].push_back(Loops[Loop].Key);
+		}
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node.Children)
+		{
+			const FBFPlanarEdgeLoop& Outer = Child->Face.Outer;
+			std::optional<std::size_t> Holder;
+			for (std::size_t Loop = 0; Loop < Loops.size(); ++Loop)
+			{
+				const FBox2D& Box = Loops[Loop].Bounds;
+				const bool bBoxInside = Outer.Bounds.Min.X > Box.Min.X && Outer.Bounds.Max.X < Box.Max.X && Outer.Bounds.Min.Y > Box.Min.Y
+					&& Outer.Bounds.Max.Y < Box.Max.Y;
+				if (bBoxInside && BFKeyplanUtils::EdgeLoopContains(Loops[Loop], Outer, Data))
+				{
+					Holder = Loop;
+				}
+			}
+			if (Holder)
+			{
+				Regions[*Holder].push_back(Outer.Key);
+			}
+		}
+		OutRegions.insert(OutRegions.end(), Regions.begin(), Regions.end());
+		for (const std::shared_ptr<FBFFaceTreeNode>& Child : Node.Children)
+		{
+			AppendScannedRegions(Data, *Child, OutRegions);
+		}
+	}
+
+	TEST(IndexedStages, RegionsAreThoseOfTestingEveryLoopOfAComponentForEveryChild)
+	{
+		// Each plan first on fresh data, then over the last plan's regions, which a run rewrites.
+		FRunPlan Rerun(Seeds[0]);
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			FRunPlan Fresh(Seed);
+			Rerun.Stages.Run(RandomPlan(Seed ^ 0x5EED));
+			Rerun.Stages.Run(Fresh.Draft);
+			for (const FRunPlan* Run : {&Fresh, &Rerun})
+			{
+				const FBFKeyplanAnalysisData& Data = Run->Data;
+				std::vector<std::vector<FBFEdgeLoopKey>> Expected;
+				for (const std::shared_ptr<FBFFaceTreeNode>& Child : Data.ComponentTree->Children)
+				{
+					AppendScannedRegions(Data, *Child, Expected);
+				}
+				std::vector<std::vector<FBFEdgeLoopKey>> Regions;
+				std::size_t Holes = 0;
+				for (const std::vector<FBFPlanarEdgeLoop>& Region : Data.Regions)
+				{
+					std::vector<FBFEdgeLoopKey>& Keys = Regions.emplace_back();
+					for (const FBFPlanarEdgeLoop& Loop : Region)
+					{
+						Keys.push_back(Loop.Key);
+					}
+					Holes += Region.size() - 1;
+				}
+				EXPECT_TRUE(Regions == Expected);
+				EXPECT_GE(Holes, 3u) << "the nested squares should be holes of the rooms";
+			}
 		}
 	}
 

@@ -5,8 +5,8 @@ void FBFSpacesAnalysisData::ResetData()
 	FBFKeyplanAnalysisData::ResetData();
 	HalfEdges.Reset();
 	TracedLoops.Reset();
-	LoopComponents.Reset();
 	ComponentTree->Children.clear();
+	LoopComponents.Reset();
 	Regions.clear();
 	SpaceSeeds.clear();
 	CalculatedSpaces.Empty();

@@ -129,6 +129,8 @@ bool FBFExtractEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	{
 		return true;
 	}
+	// The face tree's nodes view the components.
+	Data->ComponentTree->Children.clear();
 	Data->LoopComponents.Reset();
 	const FBFPlanarGraph& Graph = Data->GetCurrentInputSet().Graph;
 	const FBFTracedLoopSet& Traced = Data->TracedLoops;

@@ -51,12 +51,7 @@ namespace
 		{
 			Boxes.push_back(OuterBox(Loops));
 		}
-		FBFBoxGrid Grid(FBFBoxGrid::TypicalCellSize(Boxes));
-		for (std::size_t Index = 0; Index < Boxes.size(); ++Index)
-		{
-			Grid.Add(Boxes[Index], static_cast<int32>(Index));
-		}
-		return Grid;
+		return FBFBoxGrid(Boxes);
 	}
 }
 

@@ -139,14 +139,8 @@ FDeckRegionSiteItems GatherDeckRegionSites(const FBFDeckRegionSnapshot& Region, 
 
 FDeckRegionSiteNodes::FDeckRegionSiteNodes(const TMap<FGuid, FConnectedInstanceNodeRef>& LevelNodes)
 	: Nodes(LoadCollectingNodes(LevelNodes))
-	, Grid(1.0)
+	, Grid(PlanBoxes(Nodes))
 {
-	const std::vector<FBox2D> Boxes = PlanBoxes(Nodes);
-	Grid = FBFBoxGrid(FBFBoxGrid::TypicalCellSize(Boxes));
-	for (size_t Index = 0; Index < Boxes.size(); ++Index)
-	{
-		Grid.Add(Boxes[Index], static_cast<int32>(Index));
-	}
 }
 
 FDeckRegionSiteItems FDeckRegionSiteNodes::Gather(const FBFDeckRegionSnapshot& Region) const

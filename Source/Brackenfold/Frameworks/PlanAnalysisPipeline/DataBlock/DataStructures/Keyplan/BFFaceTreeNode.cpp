@@ -4,8 +4,10 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFKeyplanAnalysisData.h"
 #include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/Brackenfold/Utils/Geometry/BFEdgeLoopContains.h"
+#include "Source/Brackenfold/Utils/Geometry/BFPolygonView.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -70,6 +72,7 @@ namespace BFKeyplanUtils
 		// parents alone, each step asking the grid for the earlier faces that meet the new one.
 		constexpr int32 Root = INDEX_NONE;
 		const std::vector<FBFLoopComponent>& Faces = Data.LoopComponents.Components;
+		const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
 		const int32 NumFaces = static_cast<int32>(Faces.size());
 		std::vector<FBox2D> Bounds;
 		Bounds.reserve(Faces.size());
@@ -77,17 +80,45 @@ namespace BFKeyplanUtils
 		{
 			Bounds.push_back(Face.Bounds);
 		}
-		FBFBoxGrid Grid(FBFBoxGrid::TypicalCellSize(Bounds));
+		const FBFBoxGrid Grid(Bounds);
+		// Each face's outer-loop points, read from the graph once and in parallel: on a large plan the
+		// graph's look-ups, not the tests, are the cost.
+		std::vector<std::vector<FVector2D>> OuterPoints(Faces.size());
+		ParallelFor("ParallelFor Task", NumFaces, 64, [&](int32 Index) {
+			if (Faces[static_cast<std::size_t>(Index)].Bounds.bIsValid)
+			{
+				OuterPoints[static_cast<std::size_t>(Index)] = Faces[static_cast<std::size_t>(Index)].Outer.GetPoints(Graph);
+			}
+		});
+		const auto PointsOf = [&](int32 Index) -> const std::vector<FVector2D>& { return OuterPoints[static_cast<std::size_t>(Index)]; };
+		// As FaceInside: bounds strictly inside, and every outer-loop vertex of Inner inside Outer's.
+		const auto Inside = [&](int32 Inner, int32 Outer) {
+			if (!BoundsStrictlyInside(Faces[static_cast<std::size_t>(Inner)].Bounds, Faces[static_cast<std::size_t>(Outer)].Bounds))
+			{
+				return false;
+			}
+			const FBFPointSequenceRef Outline(PointsOf(Outer));
+			const std::vector<FVector2D>& Vertices = PointsOf(Inner);
+			return std::all_of(Vertices.begin(), Vertices.end(), [&](const FVector2D& Vertex) { return Outline.IsPointInside(Vertex); });
+		};
 		std::vector<int32> Parents(Faces.size(), Root);
 		std::vector<int32> Contained;
+		std::vector<int32> Meeting;
 		std::vector<int32> Candidates;
 		for (int32 Index = 0; Index < NumFaces; ++Index)
 		{
 			const FBFLoopComponent& Face = Faces[static_cast<std::size_t>(Index)];
 			int32 Current = Root;
 			Contained.clear();
+			Meeting.clear();
 			// A face without bounds is inside nothing and holds nothing.
-			const std::vector<int32> Meeting = Face.Bounds.bIsValid ? Grid.Query(Face.Bounds) : std::vector<int32>();
+			if (Face.Bounds.bIsValid)
+			{
+				Grid.Query(Face.Bounds, Meeting);
+				// The faces inserted before this one, ascending.
+				Meeting.erase(std::lower_bound(Meeting.begin(), Meeting.end(), Index), Meeting.end());
+				std::erase_if(Meeting, [&](int32 Other) { return !Faces[static_cast<std::size_t>(Other)].Bounds.bIsValid; });
+			}
 			for (;;)
 			{
 				int32 Container = Root;
@@ -97,12 +128,11 @@ namespace BFKeyplanUtils
 					[&](int32 Other) { return Parents[static_cast<std::size_t>(Other)] == Current; });
 				for (const int32 Other : Candidates)
 				{
-					const FBFLoopComponent& Child = Faces[static_cast<std::size_t>(Other)];
-					if (FaceInside(Child, Face, Data))
+					if (Inside(Other, Index))
 					{
 						Contained.push_back(Other);
 					}
-					else if (FaceInside(Face, Child, Data))
+					else if (Inside(Index, Other))
 					{
 						Container = Other;
 						bFoundContainer = true;
@@ -120,17 +150,14 @@ namespace BFKeyplanUtils
 				Parents[static_cast<std::size_t>(Child)] = Index;
 			}
 			Parents[static_cast<std::size_t>(Index)] = Current;
-			if (Face.Bounds.bIsValid)
-			{
-				Grid.Add(Face.Bounds, Index);
-			}
 		}
 
-		// Each node copies its own face, so the copies are made in parallel.
 		std::vector<std::shared_ptr<FBFFaceTreeNode>> Nodes(Faces.size());
-		ParallelFor("ParallelFor Task", NumFaces, 64, [&](int32 Index) {
-			Nodes[static_cast<std::size_t>(Index)] = std::make_shared<FBFFaceTreeNode>(Faces[static_cast<std::size_t>(Index)]);
-		});
+		for (int32 Index = 0; Index < NumFaces; ++Index)
+		{
+			Nodes[static_cast<std::size_t>(Index)] =
+				std::make_shared<FBFFaceTreeNode>(Faces[static_cast<std::size_t>(Index)], FBFFaceTreeNode::FViewing());
+		}
 		for (int32 Index = 0; Index < NumFaces; ++Index)
 		{
 			const int32 Parent = Parents[static_cast<std::size_t>(Index)];

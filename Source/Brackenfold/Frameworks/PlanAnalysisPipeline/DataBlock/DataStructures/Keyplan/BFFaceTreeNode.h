@@ -12,15 +12,37 @@ class FBFKeyplanAnalysisData;
 
 struct FBFFaceTreeNode
 {
-	FBFFaceTreeNode() = default;
+	// Chooses the constructor whose node reads a face that outlives it instead of copying it.
+	struct FViewing
+	{
+	};
+
+	FBFFaceTreeNode()
+		: OwnedFace(std::make_unique<FBFLoopComponent>())
+		, Face(*OwnedFace)
+	{
+	}
 	explicit FBFFaceTreeNode(const FBFLoopComponent& InFace)
+		: OwnedFace(std::make_unique<FBFLoopComponent>(InFace))
+		, Face(*OwnedFace)
+	{
+	}
+	FBFFaceTreeNode(const FBFLoopComponent& InFace, FViewing)
 		: Face(InFace)
 	{
 	}
+	FBFFaceTreeNode(const FBFFaceTreeNode&) = delete;
+	FBFFaceTreeNode& operator=(const FBFFaceTreeNode&) = delete;
 
+private:
+	// Null for a node that views its face.
+	std::unique_ptr<const FBFLoopComponent> OwnedFace;
+
+public:
 	std::weak_ptr<FBFFaceTreeNode> Parent;
 	std::vector<std::shared_ptr<FBFFaceTreeNode>> Children;
-	FBFLoopComponent Face;
+	// The node's own copy, or the viewed face.
+	const FBFLoopComponent& Face;
 };
 
 namespace BFKeyplanUtils
@@ -30,6 +52,7 @@ namespace BFKeyplanUtils
 	// outer-loop vertex inside the other's outer loop, so faces that share an edge stay siblings.
 	void InsertFace(FBFKeyplanAnalysisData& Data, const FBFLoopComponent& Face);
 	// Fills the data's emptied face tree with its loop components: the tree that inserting them one by
-	// one in order would make, found through a grid of the components' bounds.
+	// one in order would make, found through a grid of the components' bounds. Its nodes view the
+	// components in place, so the tree is emptied whenever the components are.
 	void BuildFaceTree(FBFKeyplanAnalysisData& Data);
 }
