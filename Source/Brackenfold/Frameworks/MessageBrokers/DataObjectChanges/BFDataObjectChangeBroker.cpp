@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Core/Misc/PhaseMarks.h"
 #include "Platform/Object/GC/ReferenceCollector.h"
 #include "Platform/Object/ObjectArray.h"
 #include "Platform/Object/ObjectHash.h"
@@ -477,6 +478,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	}
 	const bool bWasRefreshing = bRefreshing;
 	bRefreshing = true;
+	BFPhaseMarks::FScope Phase("broker: snapshot walk");
 
 	const uint64 Generation = Project->GetRegistryGeneration();
 	const bool bSameProject = Snapshot->IsPopulated() && Snapshot->GetProject() == Project;
@@ -534,6 +536,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		}
 		KeepUnfoundRegistrations(Project, Log.Changes);
 
+		BFPhaseMarks::Enter("broker: tracking the added");
 		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Added))
 		{
 			const FBFDataObjectKey Key(Node->ObjectId);
@@ -569,6 +572,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		Index.RemoveObjects(RemovedKeys);
 		LookUpsChanged();
 	}
+	BFPhaseMarks::Enter("broker: watch index");
 	if ((!Diff.IsEmpty() && !DirtyObjects.IsEmpty()) || !NewSubscriptions.IsEmpty())
 	{
 		if (!DirtyObjects.IsEmpty())
@@ -584,6 +588,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		}
 	}
 
+	BFPhaseMarks::Enter("broker: renames and added dispatch");
 	for (UBFBaseDataObject* Object : ToAnnounce)
 	{
 		if (IsValid(Object) && Project->FindObjectByGuid(Object->GetObjectId()) == Object)
@@ -1935,6 +1940,7 @@ void UBFDataObjectChangeBroker::RunDeferredDispatches(FBFEventContext* Context)
 	{
 		return;
 	}
+	BFPhaseMarks::FScope Phase("broker: deferred dispatch");
 	FBFChangeDispatchGroupSet Groups = std::move(Found->second);
 	DeferredDispatches.erase(Found);
 	++QueueRevision;
