@@ -75,7 +75,7 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 	for (;;)
 	{
 		Candidate.SetNumber(NameClass->NextUniqueNameNumber());
-		if (Tables.FindObjectFast(Outer, Candidate) == nullptr)
+		if ((BaseName.IsNone() && Tables.IsCountedNameKnownFree(Candidate.GetNumber())) || Tables.FindObjectFast(Outer, Candidate) == nullptr)
 		{
 			return Candidate;
 		}

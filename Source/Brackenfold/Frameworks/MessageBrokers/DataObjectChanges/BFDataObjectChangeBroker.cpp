@@ -537,7 +537,18 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		KeepUnfoundRegistrations(Project, Log.Changes);
 
 		BFPhaseMarks::Enter("broker: tracking the added");
-		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Added))
+		const std::vector<const FBFSnapshotNode*>& Added = Diff.CollectObjects(BFSnapshotDiffFlags::Added);
+		// A batch that at least doubles these tables (an open) grows them once, not by rehash after
+		// rehash; smaller ones leave them to grow geometrically.
+		if (const int32 Count = static_cast<int32>(Added.size()); Count >= 1024 && Count >= TrackedObjects.Num())
+		{
+			DirtyObjects.Reserve(DirtyObjects.Num() + Count);
+			TrackedObjects.Reserve(TrackedObjects.Num() + Count);
+			TrackedOrder.Reserve(TrackedOrder.Num() + Count);
+			TrackedKeys.reserve(TrackedKeys.size() + Added.size());
+		}
+		ToAnnounce.reserve(Added.size());
+		for (const FBFSnapshotNode* Node : Added)
 		{
 			const FBFDataObjectKey Key(Node->ObjectId);
 			DirtyObjects.Add(Key);
