@@ -74,8 +74,10 @@ void FUObjectHashTables::NoteNameNumber(const UObject* Object, FName Name)
 		return;
 	}
 	// The class's own name with a number its counter already gave: the counter never gives it again.
+	// A class named with a number of its own ("Shape_2") shares its plain name with another class's.
 	const UClass* Class = Object->GetClass();
-	if (Class != nullptr && Name.GetComparisonIndex() == Class->GetFName().GetComparisonIndex() && Number <= Class->LastUniqueNameNumber())
+	if (Class != nullptr && Class->GetFName().GetNumber() == NAME_NO_NUMBER_INTERNAL
+		&& Name.GetComparisonIndex() == Class->GetFName().GetComparisonIndex() && Number <= Class->LastUniqueNameNumber())
 	{
 		return;
 	}

@@ -186,6 +186,7 @@ TEST(ObjectBasics, EveryGeneratedNameIsTheFirstFreeOneWhateverNamesWereGivenBefo
 		MakeNamedAhead,
 		MakeOtherClassNamedAhead,
 		MakeNumberedByAnotherCounter,
+		MakeOfAClassNamedWithANumber,
 		RenameInPlace,
 		RenameIntoOtherOuterNamedAhead,
 		MoveKeepingTheName,
@@ -203,6 +204,7 @@ TEST(ObjectBasics, EveryGeneratedNameIsTheFirstFreeOneWhateverNamesWereGivenBefo
 		{"numbered by another class's counter", {MakeNumberedByAnotherCounter, Make, Make, Make, MakeNumberedByAnotherCounter, Make}},
 		{"renamed ahead into another outer", {Make, RenameIntoOtherOuterNamedAhead, RenameInPlace, Make, Make, RenameIntoOtherOuter}},
 		{"moved with its name", {MakeNamedAhead, MoveKeepingTheName, Make, Make, RenameIntoOtherOuter, Make, Make}},
+		{"made of a class named with a number", {MakeOfAClassNamedWithANumber, Make, Make, Make, RenameInPlace, Make}},
 	};
 	int32 RowIndex = 0;
 	for (const auto& Row : Rows)
@@ -237,6 +239,13 @@ TEST(ObjectBasics, EveryGeneratedNameIsTheFirstFreeOneWhateverNamesWereGivenBefo
 					(void)UTestSquare::StaticClass()->NextUniqueNameNumber();
 				}
 				Made.push_back(NewObject<UTestShape>(Outers[0], MakeUniqueObjectName(Outers[0], UTestSquare::StaticClass(), UTestShape::StaticClass()->GetFName())));
+				break;
+			case MakeOfAClassNamedWithANumber:
+				while (UTestShape_2::StaticClass()->LastUniqueNameNumber() <= UTestShape::StaticClass()->LastUniqueNameNumber() + 1)
+				{
+					(void)UTestShape_2::StaticClass()->NextUniqueNameNumber();
+				}
+				Made.push_back(NewObject<UTestShape_2>(Outers[0]));
 				break;
 			case RenameInPlace:
 				ASSERT_TRUE(Last->Rename(nullptr, nullptr, REN_None));
