@@ -72,10 +72,12 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 	// The base's plain name with each number in turn: the interned text is not looked up again.
 	FName Candidate = BaseName.IsNone() ? Class->GetFName() : BaseName;
 	FUObjectHashTables& Tables = FUObjectHashTables::Get();
+	// Only a class's own plain name is numbered by its counter alone.
+	const bool bCountedName = BaseName.IsNone() && Candidate.GetNumber() == NAME_NO_NUMBER_INTERNAL;
 	for (;;)
 	{
 		Candidate.SetNumber(NameClass->NextUniqueNameNumber());
-		if (Tables.FindObjectFast(Outer, Candidate) == nullptr)
+		if ((bCountedName && Tables.IsCountedNameKnownFree(Candidate.GetNumber())) || Tables.FindObjectFast(Outer, Candidate) == nullptr)
 		{
 			return Candidate;
 		}

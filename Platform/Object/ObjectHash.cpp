@@ -66,9 +66,28 @@ void FUObjectHashTables::UnlinkInner(UObject* Object)
 	InnerListRevision.fetch_add(1, std::memory_order_release);
 }
 
+void FUObjectHashTables::NoteNameNumber(const UObject* Object, FName Name)
+{
+	const int32 Number = Name.GetNumber();
+	if (Number <= OtherNumberCeiling.load(std::memory_order_relaxed))
+	{
+		return;
+	}
+	// The class's own name with a number its counter already gave: the counter never gives it again.
+	// A class named with a number of its own ("Shape_2") shares its plain name with another class's.
+	const UClass* Class = Object->GetClass();
+	if (Class != nullptr && Class->GetFName().GetNumber() == NAME_NO_NUMBER_INTERNAL
+		&& Name.GetComparisonIndex() == Class->GetFName().GetComparisonIndex() && Number <= Class->LastUniqueNameNumber())
+	{
+		return;
+	}
+	OtherNumberCeiling.store(Number, std::memory_order_release);
+}
+
 void FUObjectHashTables::AddObject(UObject* Object)
 {
 	std::lock_guard Lock(Mutex);
+	NoteNameNumber(Object, Object->NamePrivate);
 	NameMap.Add(MakeKey(Object->OuterPrivate, Object->NamePrivate), Object);
 	LiveObjects.Add(Object);
 	LinkInner(Object);
@@ -101,6 +120,7 @@ void FUObjectHashTables::MoveObject(UObject* Object, UObject* NewOuter, FName Ne
 	UnlinkInner(Object);
 	Object->OuterPrivate = NewOuter;
 	Object->NamePrivate = NewName;
+	NoteNameNumber(Object, NewName);
 	NameMap.Add(MakeKey(NewOuter, NewName), Object);
 	LinkInner(Object);
 }

@@ -48,6 +48,10 @@ public:
 
 	// The object of exactly that name (name and number) in Outer; null outer means the packages.
 	UObject* FindObjectFast(const UObject* Outer, FName Name) const;
+	// Whether no object anywhere can hold the class's own name with this number, the number being
+	// one the class's counter has just given: true unless some name of that number or above came
+	// from elsewhere (given by hand, or numbered by another class's counter).
+	bool IsCountedNameKnownFree(int32 Number) const { return Number > OtherNumberCeiling.load(std::memory_order_acquire); }
 	// Whether Address is a live object; the address is looked up, the memory there is not read.
 	bool IsLiveObjectAddress(const void* Address) const;
 
@@ -74,6 +78,8 @@ private:
 	// Drops the object's name entry when the entry is the object's.
 	void RemoveName(const UObject* Object);
 	void LinkInner(UObject* Object);
+	// Raises the ceiling to the number of a name entered that a class's counter may yet give.
+	void NoteNameNumber(const UObject* Object, FName Name);
 	void UnlinkInner(UObject* Object);
 
 	mutable std::mutex Mutex;
@@ -83,4 +89,7 @@ private:
 	UObject* FirstTopLevel = nullptr;
 	UObject* LastTopLevel = nullptr;
 	std::atomic<uint64> InnerListRevision = 0;
+	// The largest number of any name ever entered other than a class's own name numbered at most
+	// its counter: above it, a counted name is free without a look-up.
+	std::atomic<int32> OtherNumberCeiling = 0;
 };

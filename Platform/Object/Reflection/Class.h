@@ -71,6 +71,8 @@ class UClass : public UStruct
 
 	// The counter behind generated object names ("Class_0", "Class_1", ...).
 	int32 NextUniqueNameNumber() { return ++ClassUnique; }
+	// The last number the counter gave; it gives only larger ones after it.
+	int32 LastUniqueNameNumber() const { return ClassUnique; }
 
 	// The class, the prefix of its native name ("U" or "A") and whether it is native.
 	std::string GetPrefixCPP() const;

@@ -3,6 +3,7 @@
 // source.
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 
+#include "Platform/Core/Misc/PhaseMarks.h"
 #include "Platform/Framework/Modules/ModuleManager.h"
 
 #include "Source/Brackenfold/Data/BFAppState.h"
@@ -208,6 +209,7 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 		BF_REPORT_FAILED_ASSERTION("The shared document could not be read as a project; the current project stays");
 		return;
 	}
+	BFPhaseMarks::FScope Open("open: held ids and kept records");
 	StashedBuildings.Empty();
 	DocumentHeldIds->Clear();
 	DocumentHeldIds->NoteProject(*Object);
@@ -217,13 +219,17 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 	FBFEventContext Context("Loading a document from the CRDT");
 	UBFProjectData* Project = CreateEmptyProjectData();
 	{
+		BFPhaseMarks::Enter("open: reading");
 		FBFChangeBrokerBatchScope Batch(Broker);
 		Project->InitFromCrdt(Object);
 		// A page's new document may hold no site: the project gets the one a new project has.
 		CompleteProjectFromSharedDocument(*Project);
 	}
+	BFPhaseMarks::Enter("open: priorities");
 	RepairPriorities(*Project);
+	BFPhaseMarks::Enter("open: restore");
 	SetProjectData(Project, /*bConvertFromPrevious=*/true, /*bClearHistory=*/true);
+	BFPhaseMarks::Enter("open: pipelines marked");
 	if (const std::shared_ptr<FBFStructuralProductsPipelineManager> Pipelines =
 			BFInitializedSingleton<FBFStructuralProductsPipelineManager>::Pin())
 	{
@@ -235,8 +241,10 @@ void UBFDataOwner::SetCurrentProjectFromProjectObject(const std::shared_ptr<BFSc
 			}
 		}
 	}
+	BFPhaseMarks::Enter("open: new project broadcast");
 	OnNewOrLoadedProject.Broadcast("UBFDataOwner::SetCurrentProjectFromSharedDocument::OnNewOrLoadedProject");
 	ReportStartUpFinished();
+	BFPhaseMarks::Enter("open: end of the context");
 }
 
 namespace

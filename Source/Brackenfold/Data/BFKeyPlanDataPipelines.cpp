@@ -1,6 +1,7 @@
 // The key plan's analysis pipelines: the recalculation handlers and the tool-use records.
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
 
+#include "Platform/Core/Misc/PhaseMarks.h"
 #include "Platform/Core/Time/DateTime.h"
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
@@ -86,6 +87,7 @@ void UBFKeyPlanData::StopToolUse()
 
 void UBFKeyPlanData::RestorePipelines()
 {
+	BFPhaseMarks::FScope Phase("restore: the key plans' pipelines");
 	FBFStructuralFramesPipelineManager::Get().GetOrCreatePipeline(this, false)->ClearResultsPublished();
 	FBFNonStructuralWallsPipelineManager::Get().GetOrCreatePipeline(this, false)->ClearResultsPublished();
 	FBFDeckRegionsPipelineManager::Get().GetOrCreatePipeline(this, false)->PostToolEnded();

@@ -151,6 +151,125 @@ TEST(ObjectBasics, GeneratedNamesTakeTheBasesPlainNameAndSkipTakenNumbers)
 	EXPECT_EQ(MakeUniqueObjectName(Package, UTestShape::StaticClass()).GetPlainNameString(), "TestShape");
 }
 
+namespace
+{
+	// The name a search from the class's counter gives: the first number after the counter's last
+	// that no object holds in the outer.
+	FName FirstFreeCountedName(const UObject* Outer, const UClass* Class)
+	{
+		FName Candidate = Class->GetFName();
+		for (int32 Number = Class->LastUniqueNameNumber() + 1;; ++Number)
+		{
+			Candidate.SetNumber(Number);
+			if (FUObjectHashTables::Get().FindObjectFast(Outer, Candidate) == nullptr)
+			{
+				return Candidate;
+			}
+		}
+	}
+
+	FName ShapeNameAhead(int32 Ahead)
+	{
+		FName Name = UTestShape::StaticClass()->GetFName();
+		Name.SetNumber(UTestShape::StaticClass()->LastUniqueNameNumber() + Ahead);
+		return Name;
+	}
+}
+
+// Generated names skip the look-up while no name that the counter may yet give was entered
+// otherwise; each row enters such names in another way, between generated ones.
+TEST(ObjectBasics, EveryGeneratedNameIsTheFirstFreeOneWhateverNamesWereGivenBefore)
+{
+	enum class EStep
+	{
+		Make,
+		MakeNamedAhead,
+		MakeOtherClassNamedAhead,
+		MakeNumberedByAnotherCounter,
+		MakeOfAClassNamedWithANumber,
+		RenameInPlace,
+		RenameIntoOtherOuterNamedAhead,
+		MoveKeepingTheName,
+		RenameIntoOtherOuter,
+	};
+	using enum EStep;
+	const struct
+	{
+		const char* Name;
+		std::vector<EStep> Steps;
+	} Rows[] = {
+		{"generated only", {Make, Make, RenameInPlace, Make, RenameIntoOtherOuter, Make}},
+		{"a name given ahead of the counter", {Make, MakeNamedAhead, Make, Make, Make, RenameInPlace, Make}},
+		{"the name given by another class's object", {MakeOtherClassNamedAhead, Make, Make, RenameInPlace, Make}},
+		{"numbered by another class's counter", {MakeNumberedByAnotherCounter, Make, Make, Make, MakeNumberedByAnotherCounter, Make}},
+		{"renamed ahead into another outer", {Make, RenameIntoOtherOuterNamedAhead, RenameInPlace, Make, Make, RenameIntoOtherOuter}},
+		{"moved with its name", {MakeNamedAhead, MoveKeepingTheName, Make, Make, RenameIntoOtherOuter, Make, Make}},
+		{"made of a class named with a number", {MakeOfAClassNamedWithANumber, Make, Make, Make, RenameInPlace, Make}},
+	};
+	int32 RowIndex = 0;
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Name);
+		UPackage* Outers[] = {MakeTestPackage(("FirstFree" + std::to_string(RowIndex)).c_str()),
+			MakeTestPackage(("FirstFreeOther" + std::to_string(RowIndex)).c_str())};
+		++RowIndex;
+		std::vector<UObject*> Made;
+		for (const EStep Step : Row.Steps)
+		{
+			UObject* Last = Made.empty() ? nullptr : Made.back();
+			UPackage* Other = Last != nullptr && Last->GetOuter() == Outers[0] ? Outers[1] : Outers[0];
+			const FName Expected = FirstFreeCountedName(Outers[0], UTestShape::StaticClass());
+			const FName ExpectedInPlace = Last != nullptr ? FirstFreeCountedName(Last->GetOuter(), Last->GetClass()) : FName();
+			const FName ExpectedInOther = Last != nullptr ? FirstFreeCountedName(Other, Last->GetClass()) : FName();
+			switch (Step)
+			{
+			case Make:
+				Made.push_back(NewObject<UTestShape>(Outers[0]));
+				EXPECT_EQ(Made.back()->GetFName(), Expected);
+				break;
+			case MakeNamedAhead:
+				Made.push_back(NewObject<UTestShape>(Outers[0], ShapeNameAhead(2)));
+				break;
+			case MakeOtherClassNamedAhead:
+				Made.push_back(NewObject<UTestSquare>(Outers[0], ShapeNameAhead(1)));
+				break;
+			case MakeNumberedByAnotherCounter:
+				for (int32 Number = UTestSquare::StaticClass()->LastUniqueNameNumber(); Number <= UTestShape::StaticClass()->LastUniqueNameNumber(); ++Number)
+				{
+					(void)UTestSquare::StaticClass()->NextUniqueNameNumber();
+				}
+				Made.push_back(NewObject<UTestShape>(Outers[0], MakeUniqueObjectName(Outers[0], UTestSquare::StaticClass(), UTestShape::StaticClass()->GetFName())));
+				break;
+			case MakeOfAClassNamedWithANumber:
+				while (UTestShape_2::StaticClass()->LastUniqueNameNumber() <= UTestShape::StaticClass()->LastUniqueNameNumber() + 1)
+				{
+					(void)UTestShape_2::StaticClass()->NextUniqueNameNumber();
+				}
+				Made.push_back(NewObject<UTestShape_2>(Outers[0]));
+				break;
+			case RenameInPlace:
+				ASSERT_TRUE(Last->Rename(nullptr, nullptr, REN_None));
+				EXPECT_EQ(Last->GetFName(), ExpectedInPlace);
+				break;
+			case RenameIntoOtherOuterNamedAhead:
+				ASSERT_TRUE(Last->Rename(ShapeNameAhead(1), Other));
+				break;
+			case MoveKeepingTheName:
+				ASSERT_TRUE(Last->Rename(Last->GetFName(), Other));
+				break;
+			case RenameIntoOtherOuter:
+				ASSERT_TRUE(Last->Rename(nullptr, Other));
+				EXPECT_EQ(Last->GetFName(), ExpectedInOther);
+				break;
+			}
+			for (UObject* Object : Made)
+			{
+				EXPECT_EQ(FUObjectHashTables::Get().FindObjectFast(Object->GetOuter(), Object->GetFName()), Object) << Object->GetName();
+			}
+		}
+	}
+}
+
 TEST(ObjectBasics, RenameInPlaceGivesAFreshNameFreesTheOldOneAndMovesTheObjectLast)
 {
 	UPackage* Package = MakeTestPackage("RenameInPlace");

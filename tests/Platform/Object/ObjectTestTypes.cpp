@@ -58,6 +58,8 @@ IMPLEMENT_CLASS(UTestSquare, "/Script/PlatformTests")
 	Class.Function("GetSide", &ThisClass::GetSide, {}, 0x10);
 }
 
+IMPLEMENT_CLASS(UTestShape_2, "/Script/PlatformTests") {}
+
 UTestOwner::UTestOwner()
 {
 	Part = CreateDefaultSubobject<UTestShape>("Part");

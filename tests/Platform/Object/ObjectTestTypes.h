@@ -100,6 +100,12 @@ class UTestOwner : public UObject
 	TObjectPtr<UTestShape> Elsewhere;
 };
 
+// Named with a number: its generated names share their plain name with UTestShape's.
+class UTestShape_2 : public UObject
+{
+	DECLARE_CLASS(UTestShape_2, UObject)
+};
+
 // Counts its destruction steps and can hold back its final destruction.
 class UTestLifetime : public UObject
 {

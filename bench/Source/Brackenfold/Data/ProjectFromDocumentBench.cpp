@@ -10,6 +10,7 @@
 #include "Source/Brackenfold/Data/BFProjectFile.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Support/GrowthPerDecade.h"
+#include "bench/Support/PhaseClock.h"
 #include "tests/Support/SchemaSampleProject.h"
 
 #include <benchmark/benchmark.h>
@@ -88,6 +89,7 @@ void BM_OpenProjectOfPolylines(benchmark::State& State)
 	Owner->InitializeComponent();
 	ResetHighWater();
 	const double BaseMegabytes = HighWaterMegabytes();
+	FPhaseClock Phases;
 	const auto Start = std::chrono::steady_clock::now();
 	for (auto _ : State)
 	{
@@ -95,6 +97,13 @@ void BM_OpenProjectOfPolylines(benchmark::State& State)
 		benchmark::DoNotOptimize(Owner->ProjectData.Get());
 	}
 	const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+	Phases.Stop();
+	Phases.Print(("BM_OpenProjectOfPolylines/" + std::to_string(State.range(0)) + ", the open's phases").c_str(),
+		static_cast<double>(State.range(0)));
+	for (const FPhaseClock::FPhase& Phase : Phases.GetPhases())
+	{
+		FBenchGrowth::Record("BM_OpenProjectOfPolylines " + Phase.Name, static_cast<double>(State.range(0)), Phase.Seconds);
+	}
 	const double PeakMegabytes = HighWaterMegabytes();
 	FBenchGrowth::Record(
 		"BM_OpenProjectOfPolylines", static_cast<double>(State.range(0)), Seconds / static_cast<double>(State.iterations()));

@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeBroker.h"
 
 #include "Platform/Core/Misc/AssertionMacros.h"
+#include "Platform/Core/Misc/PhaseMarks.h"
 #include "Platform/Object/GC/ReferenceCollector.h"
 #include "Platform/Object/ObjectArray.h"
 #include "Platform/Object/ObjectHash.h"
@@ -477,6 +478,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	}
 	const bool bWasRefreshing = bRefreshing;
 	bRefreshing = true;
+	BFPhaseMarks::FScope Phase("broker: snapshot walk");
 
 	const uint64 Generation = Project->GetRegistryGeneration();
 	const bool bSameProject = Snapshot->IsPopulated() && Snapshot->GetProject() == Project;
@@ -534,7 +536,19 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		}
 		KeepUnfoundRegistrations(Project, Log.Changes);
 
-		for (const FBFSnapshotNode* Node : Diff.CollectObjects(BFSnapshotDiffFlags::Added))
+		BFPhaseMarks::Enter("broker: tracking the added");
+		const std::vector<const FBFSnapshotNode*>& Added = Diff.CollectObjects(BFSnapshotDiffFlags::Added);
+		// A batch that at least doubles these tables (an open) grows them once, not by rehash after
+		// rehash; smaller ones leave them to grow geometrically.
+		if (const int32 Count = static_cast<int32>(Added.size()); Count >= 1024 && Count >= TrackedObjects.Num())
+		{
+			DirtyObjects.Reserve(DirtyObjects.Num() + Count);
+			TrackedObjects.Reserve(TrackedObjects.Num() + Count);
+			TrackedOrder.Reserve(TrackedOrder.Num() + Count);
+			TrackedKeys.reserve(TrackedKeys.size() + Added.size());
+		}
+		ToAnnounce.reserve(Added.size());
+		for (const FBFSnapshotNode* Node : Added)
 		{
 			const FBFDataObjectKey Key(Node->ObjectId);
 			DirtyObjects.Add(Key);
@@ -569,6 +583,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		Index.RemoveObjects(RemovedKeys);
 		LookUpsChanged();
 	}
+	BFPhaseMarks::Enter("broker: watch index");
 	if ((!Diff.IsEmpty() && !DirtyObjects.IsEmpty()) || !NewSubscriptions.IsEmpty())
 	{
 		if (!DirtyObjects.IsEmpty())
@@ -584,6 +599,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 		}
 	}
 
+	BFPhaseMarks::Enter("broker: renames and added dispatch");
 	for (UBFBaseDataObject* Object : ToAnnounce)
 	{
 		if (IsValid(Object) && Project->FindObjectByGuid(Object->GetObjectId()) == Object)
@@ -1935,6 +1951,7 @@ void UBFDataObjectChangeBroker::RunDeferredDispatches(FBFEventContext* Context)
 	{
 		return;
 	}
+	BFPhaseMarks::FScope Phase("broker: deferred dispatch");
 	FBFChangeDispatchGroupSet Groups = std::move(Found->second);
 	DeferredDispatches.erase(Found);
 	++QueueRevision;
