@@ -6,10 +6,13 @@
 // the diff. Each stage prints its ms per run and, as x_<stage>, its time over the same stage's one
 // decade smaller: about 10 is linear, 100 quadratic. Then the deck regions' calculation on the same
 // plans with seeds taken from the plan's own regions (every region searched against them), with
-// its x_decade.
+// its x_decade. The crossing search also prints its work per segment (box tests, candidate pairs,
+// segment tests, node checks), which stays flat from size to size while the search is bounded, so
+// a stage that grows past n log n with flat counts grows through memory, not through its search.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindIntersectionsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
 #include "bench/Source/Brackenfold/Analysis/PlanShapes.h"
@@ -17,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -46,6 +50,7 @@ namespace
 		const int64 Size = State.range(1);
 		const KeyplanTopology::FPlanDraft Draft = MakeShape(Shape, Size);
 		std::map<std::string, double> Totals;
+		FBFFindIntersectionsStage::FSearchCounts Search;
 		const auto Time = [&Totals](const char* Name, auto&& Work) {
 			const FClock::time_point Start = FClock::now();
 			Work();
@@ -60,6 +65,7 @@ namespace
 			Faces.Detect.Execute(nullptr);
 			Time("coincident", [&] { Faces.Coincident.Execute(nullptr); });
 			Time("crossings", [&] { Faces.Intersections.Execute(nullptr); });
+			Search = Faces.Intersections.LastSearch;
 			Time("plan", [&] { Faces.Plan.Execute(nullptr); });
 			Time("half_edges", [&] { Faces.HalfEdges.Execute(nullptr); });
 			Time("tracing", [&] { Faces.Trace.Execute(nullptr); });
@@ -72,6 +78,12 @@ namespace
 			Time("seed_search", [&] { Inherit.Execute(nullptr); });
 			Time("diff", [&] { Run.Diff.Execute(nullptr); });
 		}
+		// The crossing search's work per segment: flat from size to size when every search is bounded.
+		const double Segments = static_cast<double>(std::max<int64>(Search.Segments, 1));
+		State.counters["box_tests_per_segment"] = static_cast<double>(Search.BoxTests) / Segments;
+		State.counters["candidates_per_segment"] = static_cast<double>(Search.Candidates) / Segments;
+		State.counters["segment_tests_per_segment"] = static_cast<double>(Search.SegmentTests) / Segments;
+		State.counters["node_checks_per_segment"] = static_cast<double>(Search.NodeChecks) / Segments;
 		const std::string ShapeName = std::to_string(static_cast<int>(Shape)) + "/";
 		for (const auto& [Stage, Total] : Totals)
 		{

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace KeyplanTopology;
@@ -295,31 +296,41 @@ namespace
 		FFaceStages Stages;
 	};
 
+	FPlanDraft RandomPlanWithJunctions(uint64 Seed);
+
+	// On the plans with junctions, walls that end on others touch them without crossing: the
+	// search must ask those pairs whether they meet at a node, and drop them.
 	TEST(IndexedStages, TheCrossingSearchFindsWhatEveryPairFound)
 	{
-		for (const uint64 Seed : Seeds)
+		const std::vector<std::pair<const char*, FPlanDraft (*)(uint64)>> Shapes = {{"rooms", RandomPlan}, {"junctions", RandomPlanWithJunctions}};
+		for (const auto& [Name, Shape] : Shapes)
 		{
-			SCOPED_TRACE(Seed);
-			FBFSpacesAnalysisData Data;
-			FPlanChangeStages Stages(Data);
-			FPlanDraft Draft = RandomPlan(Seed);
-			// Segments with an end that is not finite are tested against every other segment.
-			const double NaN = std::numeric_limits<double>::quiet_NaN();
-			const double Infinity = std::numeric_limits<double>::infinity();
-			Draft.Node(900001, NaN, 10).Node(900002, 500, 500).Node(900003, -Infinity, 300).Node(900004, 700, 300);
-			Draft.Segment(900001, 900002, 900100).Segment(900003, 900004, 900101);
-			Draft.FillInto(Data.GetBackInputSet());
-			Stages.Detect.Execute(nullptr);
-			Stages.Coincident.Execute(nullptr);
-			const std::vector<FBFSegmentCrossing> Expected = CrossingsByEveryPair(Data);
-			Stages.Intersections.Execute(nullptr);
-			const std::vector<FBFSegmentCrossing>& Found = Data.GetCurrentInputSet().Intersections;
-			EXPECT_GT(Expected.size(), 100u) << "the plan should cross itself often";
-			ASSERT_EQ(Found.size(), Expected.size());
-			for (std::size_t Index = 0; Index < Found.size(); ++Index)
+			for (const uint64 Seed : Seeds)
 			{
-				EXPECT_TRUE(Found[Index].First == Expected[Index].First && Found[Index].Second == Expected[Index].Second)
-					<< "crossing " << Index;
+				SCOPED_TRACE(std::string(Name) + " " + std::to_string(Seed));
+				FBFSpacesAnalysisData Data;
+				FPlanChangeStages Stages(Data);
+				FPlanDraft Draft = Shape(Seed);
+				// Segments with an end that is not finite are tested against every other segment.
+				const double NaN = std::numeric_limits<double>::quiet_NaN();
+				const double Infinity = std::numeric_limits<double>::infinity();
+				Draft.Node(900001, NaN, 10).Node(900002, 500, 500).Node(900003, -Infinity, 300).Node(900004, 700, 300);
+				Draft.Segment(900001, 900002, 900100).Segment(900003, 900004, 900101);
+				Draft.FillInto(Data.GetBackInputSet());
+				Stages.Detect.Execute(nullptr);
+				Stages.Coincident.Execute(nullptr);
+				const std::vector<FBFSegmentCrossing> Expected = CrossingsByEveryPair(Data);
+				Stages.Intersections.Execute(nullptr);
+				const std::vector<FBFSegmentCrossing>& Found = Data.GetCurrentInputSet().Intersections;
+				EXPECT_GT(Expected.size(), 100u) << "the plan should cross itself often";
+				EXPECT_GT(Stages.Intersections.LastSearch.NodeChecks, static_cast<int64>(Expected.size()) + 10)
+					<< "pairs that touch at a node should be met too";
+				ASSERT_EQ(Found.size(), Expected.size());
+				for (std::size_t Index = 0; Index < Found.size(); ++Index)
+				{
+					EXPECT_TRUE(Found[Index].First == Expected[Index].First && Found[Index].Second == Expected[Index].Second)
+						<< "crossing " << Index;
+				}
 			}
 		}
 	}
