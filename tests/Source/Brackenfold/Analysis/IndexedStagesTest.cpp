@@ -169,6 +169,7 @@ namespace
 	// The loop components as they were: each group expanded pass by pass until it stops growing.
 	std::vector<std::vector<FBFEdgeLoopKey>> ComponentsByRepeatedExpansion(const FBFKeyplanAnalysisData& Data)
 	{
+		const FBFHalfEdgeSet::FFullEdgeLists Lists = Data.HalfEdges.MakeFullEdgeLists();
 		const auto ExpandOnce = [&](FBFPlanarEdgeLoopSet& Group) {
 			std::vector<FBFEdgeLoopKey> Keys;
 			for (const FBFPlanarEdgeLoop& Loop : Group)
@@ -180,7 +181,7 @@ namespace
 			{
 				for (const FBFHalfEdgeKey& HalfEdge : Key.HalfEdges)
 				{
-					const std::vector<FBFHalfEdgeKey>* Siblings = Data.HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
+					const std::vector<FBFHalfEdgeKey>* Siblings = Lists.Find(HalfEdge.Edge.GetVertexPair());
 					for (const FBFHalfEdgeKey& Sibling : Siblings != nullptr ? *Siblings : std::vector<FBFHalfEdgeKey>())
 					{
 						const FBFPlanarEdgeLoop* Neighbour = Data.TracedLoops.FindLoop(Sibling);
@@ -650,7 +651,7 @@ namespace
 			Digest.Add(Record.Origin);
 			Digest.Add(Record.Next);
 		}
-		for (const auto& [Pair, Keys] : Data.HalfEdges.HalfEdgesByFullEdge)
+		for (const auto& [Pair, Keys] : Data.HalfEdges.MakeFullEdgeLists())
 		{
 			Digest.Add(Pair.First);
 			Digest.Add(Pair.Second);

@@ -116,7 +116,6 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	const std::vector<FBFPlanEdge> FullEdges = Data->SimplifiedPlan.ListFullEdges();
 	const int32 NumHalfEdges = 2 * static_cast<int32>(FullEdges.size());
 	Data->HalfEdges.Records.Reserve(NumHalfEdges);
-	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
 	// The listed full edges are distinct; unless one runs from a vertex to itself, so are the keys.
 	const bool bDistinct =
 		std::none_of(FullEdges.begin(), FullEdges.end(), [](const FBFPlanEdge& Edge) { return Edge.VertexA == Edge.VertexB; });
