@@ -974,9 +974,33 @@ namespace
 
 	TEST(IndexedStages, TheFullEdgesDecidedPerVertexAreThoseASetOfTheSeenOnesListed)
 	{
-		const auto ExpectSameList = [](const FBFSimplifiedPlan& Plan) {
+		// Where the places are given, the edge at each place of a vertex is left by the half-edge of
+		// the first equal listed edge, from its VertexA in the even slot.
+		const auto ExpectPlaces = [](const FBFSimplifiedPlan& Plan, const std::vector<FBFPlanEdge>& Listed, const FBFFullEdgePlaces& Places) {
+			bool bAllTouch = true;
+			for (const auto& [Id, Vertex] : Plan.Vertices)
+			{
+				bAllTouch = bAllTouch && std::all_of(Vertex.Edges.begin(), Vertex.Edges.end(), [&](const FBFPlanEdge& Edge) { return Edge.Touches(Id); });
+			}
+			ASSERT_EQ(Places.IsEmpty(), !bAllTouch);
+			for (auto Vertex = Plan.Vertices.CreateConstIterator(); Vertex && !Places.IsEmpty(); ++Vertex)
+			{
+				const std::vector<FBFPlanEdge>& Edges = Vertex.Value().Edges;
+				const int32 Start = Places.StartOf(Vertex.Value());
+				for (std::size_t Place = 0; Place < Edges.size(); ++Place)
+				{
+					const std::size_t FullEdge = static_cast<std::size_t>(std::find(Listed.begin(), Listed.end(), Edges[Place]) - Listed.begin());
+					ASSERT_LT(FullEdge, Listed.size());
+					const int32 Slot = 2 * static_cast<int32>(FullEdge) + (Listed[FullEdge].VertexA == Vertex.Key() ? 0 : 1);
+					ASSERT_EQ(Places.LeavingSlots[static_cast<std::size_t>(Start) + Place], Slot) << "place " << Place;
+				}
+			}
+		};
+		const auto ExpectSameList = [&ExpectPlaces](const FBFSimplifiedPlan& Plan) {
 			const std::vector<FBFPlanEdge> Expected = FullEdgesThroughASet(Plan);
-			const std::vector<FBFPlanEdge> Actual = Plan.ListFullEdges();
+			FBFFullEdgePlaces Places;
+			const std::vector<FBFPlanEdge> Actual = Plan.ListFullEdges(&Places);
+			ExpectPlaces(Plan, Actual, Places);
 			ASSERT_EQ(Actual.size(), Expected.size());
 			for (std::size_t Index = 0; Index < Actual.size(); ++Index)
 			{
@@ -1001,6 +1025,45 @@ namespace
 				FFaceStages Stages(Data);
 				Stages.Run(Shape(Seed));
 				ExpectSameList(Data.SimplifiedPlan);
+			}
+		}
+	}
+
+	// The half-edge stage knows each record's next slot as it makes the record; those are the slots
+	// that the records' next keys find, and the walks over them give the keyed walks' loops.
+	TEST(IndexedStages, TheNextSlotsMadeWithTheHalfEdgesAreThoseTheirNextKeysFind)
+	{
+		FBFScopedFeatureFlags Flags;
+		const std::vector<std::pair<const char*, FPlanDraft (*)(uint64)>> Shapes = {
+			{"rooms", RandomPlan},
+			{"junctions", RandomPlanWithJunctions},
+		};
+		for (const auto& [Name, Shape] : Shapes)
+		{
+			for (const uint64 Seed : Seeds)
+			{
+				SCOPED_TRACE(std::string(Name) + " " + std::to_string(Seed));
+				FBFSpacesAnalysisData Data;
+				FFaceStages Stages(Data);
+				ASSERT_EQ(Stages.Run(Shape(Seed)), nullptr);
+				const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = Data.HalfEdges.Records;
+				const std::vector<int32>& NextSlots = Data.HalfEdges.GetNextSlots();
+				ASSERT_EQ(NextSlots.size(), static_cast<std::size_t>(Records.GetMaxIndex()));
+				for (auto Record = Records.CreateConstIterator(); Record; ++Record)
+				{
+					ASSERT_EQ(NextSlots[static_cast<std::size_t>(Record.GetId().AsInteger())], Records.FindId(Record->Next).AsInteger())
+						<< "slot " << Record.GetId().AsInteger();
+				}
+				std::vector<FBFEdgeLoopKey> Traced;
+				for (const FBFPlanarEdgeLoop& Loop : Data.TracedLoops.Loops)
+				{
+					Traced.push_back(Loop.Key);
+				}
+				EXPECT_TRUE(Traced == LoopsByKeyedWalks(Data.HalfEdges));
+				EXPECT_TRUE(FBFHalfEdgeExtractor::CheckHalfEdges(Data.HalfEdges, /*bReport=*/false));
+				// Any later add drops them.
+				Data.HalfEdges.Add(*Records.begin());
+				EXPECT_TRUE(Data.HalfEdges.GetNextSlots().empty());
 			}
 		}
 	}

@@ -49,6 +49,7 @@ FBFHalfEdgeSet::FFullEdgeLists FBFHalfEdgeSet::MakeFullEdgeLists() const
 
 void FBFHalfEdgeSet::Add(const FBFHalfEdge& Record)
 {
+	NextSlots.clear();
 	ListSlots();
 	Records.Add(Record);
 	Lists.FindOrAdd(Record.Key.Edge.GetVertexPair()).push_back(Record.Key);
@@ -57,6 +58,7 @@ void FBFHalfEdgeSet::Add(const FBFHalfEdge& Record)
 
 void FBFHalfEdgeSet::AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Second)
 {
+	NextSlots.clear();
 	ListSlots();
 	bool bFirstKnown = false;
 	bool bSecondKnown = false;
@@ -72,6 +74,7 @@ void FBFHalfEdgeSet::AddTwins(const FBFHalfEdge& First, const FBFHalfEdge& Secon
 
 void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
 {
+	NextSlots.clear();
 	ListSlots();
 	bool bRecordsInTwins = true;
 	bool bListsOfTwo = true;
@@ -98,6 +101,7 @@ void FBFHalfEdgeSet::AddAllTwins(const std::vector<FBFHalfEdge>& Made)
 
 void FBFHalfEdgeSet::AddDistinctTwins(const std::vector<FBFHalfEdge>& Made)
 {
+	NextSlots.clear();
 	std::vector<uint32> Hashes(Made.size());
 	ParallelFor("ParallelFor Task", static_cast<int32>(Made.size()), 4096, [&](int32 Index) {
 		Hashes[static_cast<std::size_t>(Index)] = FBFHalfEdgeKeyFuncs::GetKeyHash(Made[static_cast<std::size_t>(Index)].Key);
@@ -147,6 +151,7 @@ void FBFHalfEdgeSet::AddDistinctTwins(const std::vector<FBFHalfEdge>& Made)
 
 void FBFHalfEdgeSet::Reset()
 {
+	NextSlots.clear();
 	Records.Empty();
 	Lists.Empty();
 	bTwinSlots = true;

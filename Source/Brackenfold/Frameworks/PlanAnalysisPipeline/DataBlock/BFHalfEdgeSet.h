@@ -8,6 +8,7 @@
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFPlanEdge.h"
 
+#include <utility>
 #include <vector>
 
 struct FBFHalfEdgeSet
@@ -65,6 +66,11 @@ struct FBFHalfEdgeSet
 	// Every full edge's list, in the order the full edges were first added.
 	[[nodiscard]] FFullEdgeLists MakeFullEdgeLists() const;
 
+	// By slot, the slot of each record's next one (as FindId of its Next gives it), when the adder
+	// knew them; empty otherwise. Every add and Reset drop them.
+	[[nodiscard]] const std::vector<int32>& GetNextSlots() const { return NextSlots; }
+	void SetNextSlots(std::vector<int32> Slots) { NextSlots = std::move(Slots); }
+
 	TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs> Records;
 
 private:
@@ -78,4 +84,5 @@ private:
 	// Every record came through AddDistinctTwins into consecutive slots, twins side by side, so the
 	// lists are the slot pairs and Lists is empty.
 	bool bListsInSlots = false;
+	std::vector<int32> NextSlots;
 };

@@ -26,6 +26,7 @@ namespace
 		const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = HalfEdges.Records;
 		const std::size_t Slots = static_cast<std::size_t>(Records.GetMaxIndex());
 		FRecordSteps Steps{std::vector<int32>(Slots, INDEX_NONE), std::vector<uint32>(Slots, 0), std::vector<FVector2D>(Slots)};
+		const bool bNextSlotsKnown = HalfEdges.GetNextSlots().size() == Slots;
 		ParallelFor("ParallelFor Task", static_cast<int32>(Slots), 1024, [&](int32 Slot) {
 			const FSetElementId Id(Slot);
 			if (!Records.IsValidId(Id))
@@ -34,7 +35,7 @@ namespace
 			}
 			const FBFHalfEdge& Record = Records[Id];
 			const std::size_t Index = static_cast<std::size_t>(Slot);
-			Steps.NextSlots[Index] = Records.FindId(Record.Next).AsInteger();
+			Steps.NextSlots[Index] = bNextSlotsKnown ? HalfEdges.GetNextSlots()[Index] : Records.FindId(Record.Next).AsInteger();
 			Steps.KeyHashes[Index] = GetTypeHash(Record.Key);
 			Steps.Origins[Index] = Graph.GetPoint(Record.Origin);
 		});
