@@ -173,6 +173,7 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	if (const std::optional<std::vector<int32>> Starts = LoopStarts(Records, Steps))
 	{
 		std::vector<FWalkedLoop> Walked(Starts->size());
+		Traced.ReserveWalks(static_cast<int32>(Starts->size()));
 		ParallelFor("ParallelFor Task", static_cast<int32>(Starts->size()), 256, [&](int32 Index) {
 			thread_local std::vector<FBFHalfEdgeKey> WalkKeys;
 			WalkFrom(HalfEdges, Steps, (*Starts)[static_cast<std::size_t>(Index)], Walked[static_cast<std::size_t>(Index)], WalkKeys);
