@@ -8,7 +8,8 @@
 // plans with seeds taken from the plan's own regions (every region searched against them), with
 // its x_decade. The crossing search also prints its work per segment (box tests, candidate pairs,
 // segment tests, node checks), which stays flat from size to size while the search is bounded, so
-// a stage that grows past n log n with flat counts grows through memory, not through its search.
+// a stage that grows past n log n with flat counts grows through memory, not through its search;
+// and the tracing prints its doubling rounds, which follow the longest loop.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
@@ -51,6 +52,7 @@ namespace
 		const KeyplanTopology::FPlanDraft Draft = MakeShape(Shape, Size);
 		std::map<std::string, double> Totals;
 		FBFFindIntersectionsStage::FSearchCounts Search;
+		int32 TracingRounds = 0;
 		const auto Time = [&Totals](const char* Name, auto&& Work) {
 			const FClock::time_point Start = FClock::now();
 			Work();
@@ -69,6 +71,7 @@ namespace
 			Time("plan", [&] { Faces.Plan.Execute(nullptr); });
 			Time("half_edges", [&] { Faces.HalfEdges.Execute(nullptr); });
 			Time("tracing", [&] { Faces.Trace.Execute(nullptr); });
+			TracingRounds = Faces.Trace.LastRounds;
 			Time("components", [&] { Faces.Extract.Execute(nullptr); });
 			Time("face_tree", [&] { Faces.Hierarchy.Execute(nullptr); });
 			Time("regions", [&] { Faces.Faces.Execute(nullptr); });
@@ -84,6 +87,8 @@ namespace
 		State.counters["candidates_per_segment"] = static_cast<double>(Search.Candidates) / Segments;
 		State.counters["segment_tests_per_segment"] = static_cast<double>(Search.SegmentTests) / Segments;
 		State.counters["node_checks_per_segment"] = static_cast<double>(Search.NodeChecks) / Segments;
+		// The rounds that find where the traced loops start follow the longest loop.
+		State.counters["tracing_rounds"] = static_cast<double>(TracingRounds);
 		const std::string ShapeName = std::to_string(static_cast<int>(Shape)) + "/";
 		for (const auto& [Stage, Total] : Totals)
 		{
