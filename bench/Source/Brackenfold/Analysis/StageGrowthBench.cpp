@@ -8,8 +8,9 @@
 // plans with seeds taken from the plan's own regions (every region searched against them), with
 // its x_decade. The crossing search also prints its work per segment (box tests, candidate pairs,
 // segment tests, node checks), which stays flat from size to size while the search is bounded, so
-// a stage that grows past n log n with flat counts grows through memory, not through its search;
-// and the tracing prints its doubling rounds, which follow the longest loop.
+// a stage that grows past n log n with flat counts grows through memory, not through its search.
+// The half-edges print the edges a half-edge scans at its target at most, and the tracing its
+// doubling rounds, which follow the longest loop.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
@@ -41,6 +42,22 @@ namespace
 		return PlanShapes::MakeShape(Shape, Segments, Moved);
 	}
 
+	// A half-edge finds the edge after its own among its target's edges: at most the target's
+	// edges are scanned, so over all half-edges at most the mean of each vertex's edges weighted by
+	// the half-edges that arrive there.
+	double EdgesScannedPerHalfEdge(const FBFSimplifiedPlan& Plan)
+	{
+		double Arriving = 0.0;
+		double Scanned = 0.0;
+		for (const auto& [Id, Vertex] : Plan.Vertices)
+		{
+			const double Edges = static_cast<double>(Vertex.Edges.size());
+			Arriving += Edges;
+			Scanned += Edges * Edges;
+		}
+		return Arriving > 0.0 ? Scanned / Arriving : 0.0;
+	}
+
 	// By shape, stage and size: ms per run.
 	std::map<std::pair<std::string, int64>, double> Milliseconds;
 
@@ -53,6 +70,7 @@ namespace
 		std::map<std::string, double> Totals;
 		FBFFindIntersectionsStage::FSearchCounts Search;
 		int32 TracingRounds = 0;
+		double EdgesScanned = 0.0;
 		const auto Time = [&Totals](const char* Name, auto&& Work) {
 			const FClock::time_point Start = FClock::now();
 			Work();
@@ -70,6 +88,7 @@ namespace
 			Search = Faces.Intersections.LastSearch;
 			Time("plan", [&] { Faces.Plan.Execute(nullptr); });
 			Time("half_edges", [&] { Faces.HalfEdges.Execute(nullptr); });
+			EdgesScanned = EdgesScannedPerHalfEdge(Data->SimplifiedPlan);
 			Time("tracing", [&] { Faces.Trace.Execute(nullptr); });
 			TracingRounds = Faces.Trace.LastRounds;
 			Time("components", [&] { Faces.Extract.Execute(nullptr); });
@@ -87,6 +106,7 @@ namespace
 		State.counters["candidates_per_segment"] = static_cast<double>(Search.Candidates) / Segments;
 		State.counters["segment_tests_per_segment"] = static_cast<double>(Search.SegmentTests) / Segments;
 		State.counters["node_checks_per_segment"] = static_cast<double>(Search.NodeChecks) / Segments;
+		State.counters["edges_scanned_per_half_edge"] = EdgesScanned;
 		// The rounds that find where the traced loops start follow the longest loop.
 		State.counters["tracing_rounds"] = static_cast<double>(TracingRounds);
 		const std::string ShapeName = std::to_string(static_cast<int>(Shape)) + "/";
