@@ -148,38 +148,65 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 	const bool bDistinct =
 		std::none_of(FullEdges.begin(), FullEdges.end(), [](const FBFPlanEdge& Edge) { return Edge.VertexA == Edge.VertexB; });
 	// Each record reads only the simplified plan, so they are made in parallel and added in order,
-	// a batch at a time: one batch's buffer serves them all, and fresh memory is touched once.
+	// a batch at a time: two batch buffers serve them all, and fresh memory is touched once. While
+	// one batch is added, the next one is made.
 	constexpr std::size_t EdgesPerBatch = 16384;
-	std::vector<FBFHalfEdge> Made;
+	std::vector<FBFHalfEdge> Made[2];
 	// The records go to twin slots of a fresh set: where the places are known, each record's next
 	// slot is known with it, and neither the check nor the walks need to look it up.
 	const FBFFullEdgePlaces* KnownPlaces = bDistinct && !Places.IsEmpty() ? &Places : nullptr;
 	std::vector<int32> NextSlots(KnownPlaces != nullptr ? static_cast<std::size_t>(NumHalfEdges) : 0);
-	for (std::size_t First = 0; First < FullEdges.size(); First += EdgesPerBatch)
-	{
+	const auto MakeBatch = [&](std::size_t Batch) {
+		std::vector<FBFHalfEdge>& Into = Made[Batch % 2];
+		const std::size_t First = Batch * EdgesPerBatch;
 		const std::size_t Count = std::min(EdgesPerBatch, FullEdges.size() - First);
-		Made.resize(2 * Count);
+		Into.resize(2 * Count);
 		ParallelFor("ParallelFor Task", static_cast<int32>(Count), 1024, [&](int32 Index) {
 			const std::size_t Edge = static_cast<std::size_t>(Index);
 			const int32 Slot = 2 * static_cast<int32>(First + Edge);
 			int32 FromANext = INDEX_NONE;
 			int32 FromBNext = INDEX_NONE;
-			Made[2 * Edge] = MakeRecord(Data->SimplifiedPlan, FullEdges[First + Edge], 1, KnownPlaces, Slot, FromANext);
-			Made[2 * Edge + 1] = MakeRecord(Data->SimplifiedPlan, FullEdges[First + Edge], 0, KnownPlaces, Slot + 1, FromBNext);
+			Into[2 * Edge] = MakeRecord(Data->SimplifiedPlan, FullEdges[First + Edge], 1, KnownPlaces, Slot, FromANext);
+			Into[2 * Edge + 1] = MakeRecord(Data->SimplifiedPlan, FullEdges[First + Edge], 0, KnownPlaces, Slot + 1, FromBNext);
 			if (KnownPlaces != nullptr)
 			{
 				NextSlots[static_cast<std::size_t>(Slot)] = FromANext;
 				NextSlots[static_cast<std::size_t>(Slot) + 1] = FromBNext;
 			}
 		});
+	};
+	const auto AddBatch = [&](std::size_t Batch) {
 		if (bDistinct)
 		{
-			Data->HalfEdges.AddDistinctTwins(Made);
+			Data->HalfEdges.AddDistinctTwins(Made[Batch % 2]);
 		}
 		else
 		{
-			Data->HalfEdges.AddAllTwins(Made);
+			Data->HalfEdges.AddAllTwins(Made[Batch % 2]);
 		}
+	};
+	const std::size_t NumBatches = (FullEdges.size() + EdgesPerBatch - 1) / EdgesPerBatch;
+	if (NumBatches > 0)
+	{
+		MakeBatch(0);
+	}
+	for (std::size_t Batch = 0; Batch < NumBatches; ++Batch)
+	{
+		if (Batch + 1 == NumBatches)
+		{
+			AddBatch(Batch);
+			break;
+		}
+		ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {
+			if (Part == 0)
+			{
+				AddBatch(Batch);
+			}
+			else
+			{
+				MakeBatch(Batch + 1);
+			}
+		});
 	}
 	if (KnownPlaces != nullptr && Data->HalfEdges.HasTwinSlots() && Data->HalfEdges.Records.Num() == NumHalfEdges
 		&& Data->HalfEdges.Records.GetMaxIndex() == NumHalfEdges)
