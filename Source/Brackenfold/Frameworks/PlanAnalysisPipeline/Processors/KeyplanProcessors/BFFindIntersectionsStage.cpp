@@ -56,7 +56,7 @@ namespace
 	class FCandidatePairs
 	{
 	public:
-		FCandidatePairs(const std::vector<FBox2D>& Boxes, FBFBoxPairFinder& Finder, int64& OutBoxTests)
+		FCandidatePairs(const std::vector<FBox2D>& Boxes, int64& OutBoxTests)
 		{
 			std::vector<FBFBoxPairFinder::FBox> Finite;
 			for (std::size_t Index = 0; Index < Boxes.size(); ++Index)
@@ -71,6 +71,7 @@ namespace
 					NotFinite.push_back(static_cast<int32>(Index));
 				}
 			}
+			FBFBoxPairFinder Finder;
 			Finder.Find(Finite, Pairs);
 			OutBoxTests = Finder.GetNumBoxTests();
 			bAnyNotFinite = !NotFinite.empty();
@@ -129,7 +130,7 @@ namespace
 	// touches is then asked whether it meets at a node, which needs the split and coincidence tables.
 	// Both tests are pure, so their order changes no answer.
 	std::vector<FCrossing> SearchCrossings(const FBFKeyplanAnalysisData& Data, const std::vector<const FBFPlanSegment*>& Segments,
-		FBFBoxPairFinder& Finder, FBFFindIntersectionsStage::FSearchCounts& Counts)
+		FBFFindIntersectionsStage::FSearchCounts& Counts)
 	{
 		const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
 		std::vector<FCrossing> Crossings;
@@ -150,7 +151,7 @@ namespace
 			Box += B;
 			Boxes.push_back(Box.ExpandBy(1.0));
 		}
-		FCandidatePairs Pairs(Boxes, Finder, Counts.BoxTests);
+		FCandidatePairs Pairs(Boxes, Counts.BoxTests);
 		const int32 NumSegments = static_cast<int32>(Segments.size());
 		Counts.Segments = NumSegments;
 		for (int32 I = 0; I < NumSegments; ++I)
@@ -186,15 +187,6 @@ namespace
 	}
 }
 
-FBFFindIntersectionsStage::FBFFindIntersectionsStage(FBFKeyplanAnalysisData* InData, bool bInReportErrors)
-	: Data(InData)
-	, bReportErrors(bInReportErrors)
-	, Finder(std::make_unique<FBFBoxPairFinder>())
-{
-}
-
-FBFFindIntersectionsStage::~FBFFindIntersectionsStage() = default;
-
 void FBFFindIntersectionsStage::FindCrossings()
 {
 	Data->bIntersectionsChanged = false;
@@ -210,7 +202,7 @@ void FBFFindIntersectionsStage::FindCrossings()
 		Segments.push_back(&Segment);
 	}
 	LastSearch = FSearchCounts();
-	const std::vector<FCrossing> Crossings = SearchCrossings(*Data, Segments, *Finder, LastSearch);
+	const std::vector<FCrossing> Crossings = SearchCrossings(*Data, Segments, LastSearch);
 
 	for (const FCrossing& Crossing : Crossings)
 	{

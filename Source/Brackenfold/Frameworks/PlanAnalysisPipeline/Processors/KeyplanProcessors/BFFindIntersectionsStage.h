@@ -6,16 +6,16 @@
 #include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
-#include <memory>
-
-class FBFBoxPairFinder;
 class FBFKeyplanAnalysisData;
 
 class FBFFindIntersectionsStage : public FBFPipelineStage
 {
 public:
-	FBFFindIntersectionsStage(FBFKeyplanAnalysisData* InData, bool bInReportErrors);
-	~FBFFindIntersectionsStage() override;
+	FBFFindIntersectionsStage(FBFKeyplanAnalysisData* InData, bool bInReportErrors)
+		: Data(InData)
+		, bReportErrors(bInReportErrors)
+	{
+	}
 
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
@@ -40,8 +40,4 @@ public:
 	FBFKeyplanAnalysisData* Data = nullptr;
 	// The frames pipeline reports one pipeline error per pair of crossing segments.
 	bool bReportErrors = false;
-
-private:
-	// Kept from run to run, so that a drag's reruns reuse its cells instead of allocating them.
-	std::unique_ptr<FBFBoxPairFinder> Finder;
 };
