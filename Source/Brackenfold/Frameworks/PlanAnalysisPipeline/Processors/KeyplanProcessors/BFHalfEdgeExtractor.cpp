@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <utility>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace
