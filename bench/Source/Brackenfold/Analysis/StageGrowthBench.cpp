@@ -9,9 +9,15 @@
 // its x_decade. So that a growth from memory is told apart from a search that grows, the face
 // tree's and the regions' minor page faults per run are counted (faults_<stage>), and face_tree_boxes
 // is the number of earlier faces the box grid answers per face: the face tree tests no others.
+// The crossing search also prints its work per segment (box tests, candidate pairs, segment tests,
+// node checks), which stays flat from size to size while the search is bounded, so a stage that
+// grows past n log n with flat counts grows through memory, not through its search. The half-edges
+// print the edges a half-edge scans at its target at most, and the tracing its doubling rounds,
+// which follow the longest loop.
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFDeckRegionsAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFCalculateDeckRegionsStage.h"
+#include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFFindIntersectionsStage.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFInheritSpaceTypesStage.h"
 #include "Source/Brackenfold/Utils/Geometry/BFBoxGrid.h"
 #include "Source/BrackenfoldFeatureFlags/BFScopedFeatureFlags.h"
@@ -68,6 +74,22 @@ namespace
 		return Bounds.empty() ? 0.0 : static_cast<double>(Answered) / static_cast<double>(Bounds.size());
 	}
 
+	// A half-edge finds the edge after its own among its target's edges: at most the target's
+	// edges are scanned, so over all half-edges at most the mean of each vertex's edges weighted by
+	// the half-edges that arrive there.
+	double EdgesScannedPerHalfEdge(const FBFSimplifiedPlan& Plan)
+	{
+		double Arriving = 0.0;
+		double Scanned = 0.0;
+		for (const auto& [Id, Vertex] : Plan.Vertices)
+		{
+			const double Edges = static_cast<double>(Vertex.Edges.size());
+			Arriving += Edges;
+			Scanned += Edges * Edges;
+		}
+		return Arriving > 0.0 ? Scanned / Arriving : 0.0;
+	}
+
 	// By shape, stage and size: ms per run.
 	std::map<std::pair<std::string, int64>, double> Milliseconds;
 
@@ -79,6 +101,9 @@ namespace
 		const KeyplanTopology::FPlanDraft Draft = MakeShape(Shape, Size);
 		std::map<std::string, double> Totals;
 		std::map<std::string, int64> Faults;
+		FBFFindIntersectionsStage::FSearchCounts Search;
+		int32 TracingRounds = 0;
+		double EdgesScanned = 0.0;
 		const auto Time = [&Totals, &Faults](const char* Name, auto&& Work) {
 			const int64 FaultsBefore = MinorFaults();
 			const FClock::time_point Start = FClock::now();
@@ -98,9 +123,12 @@ namespace
 			Faces.Detect.Execute(nullptr);
 			Time("coincident", [&] { Faces.Coincident.Execute(nullptr); });
 			Time("crossings", [&] { Faces.Intersections.Execute(nullptr); });
+			Search = Faces.Intersections.LastSearch;
 			Time("plan", [&] { Faces.Plan.Execute(nullptr); });
 			Time("half_edges", [&] { Faces.HalfEdges.Execute(nullptr); });
+			EdgesScanned = EdgesScannedPerHalfEdge(Data->SimplifiedPlan);
 			Time("tracing", [&] { Faces.Trace.Execute(nullptr); });
+			TracingRounds = Faces.Trace.LastRounds;
 			Time("components", [&] { Faces.Extract.Execute(nullptr); });
 			Time("face_tree", [&] { Faces.Hierarchy.Execute(nullptr); });
 			Time("regions", [&] { Faces.Faces.Execute(nullptr); });
@@ -111,6 +139,15 @@ namespace
 			Time("diff", [&] { Run.Diff.Execute(nullptr); });
 			Last = std::move(Data);
 		}
+		// The crossing search's work per segment: flat from size to size when every search is bounded.
+		const double Segments = static_cast<double>(std::max<int64>(Search.Segments, 1));
+		State.counters["box_tests_per_segment"] = static_cast<double>(Search.BoxTests) / Segments;
+		State.counters["candidates_per_segment"] = static_cast<double>(Search.Candidates) / Segments;
+		State.counters["segment_tests_per_segment"] = static_cast<double>(Search.SegmentTests) / Segments;
+		State.counters["node_checks_per_segment"] = static_cast<double>(Search.NodeChecks) / Segments;
+		State.counters["edges_scanned_per_half_edge"] = EdgesScanned;
+		// The rounds that find where the traced loops start follow the longest loop.
+		State.counters["tracing_rounds"] = static_cast<double>(TracingRounds);
 		const std::string ShapeName = std::to_string(static_cast<int>(Shape)) + "/";
 		for (const auto& [Stage, Total] : Totals)
 		{

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace KeyplanTopology;
@@ -82,7 +84,7 @@ namespace
 		{
 			EXPECT_EQ(WalkLength(Square, Record.Key), 4);
 		}
-		EXPECT_EQ(Square.HalfEdgesByFullEdge.Num(), 4);
+		EXPECT_EQ(Square.NumFullEdges(), 4);
 	}
 
 	TEST_F(HalfEdges, AHalfEdgeArrivingAlongTheZeroDegreeEdgeLeavesOnTheNextCounterClockwise)
@@ -93,6 +95,114 @@ namespace
 		const FBFHalfEdge* Arriving = Set.Find(FBFHalfEdgeKey(Edge(2, 1), 1));
 		ASSERT_NE(Arriving, nullptr);
 		EXPECT_EQ(Arriving->Next, FBFHalfEdgeKey(Edge(1, 3), 1));
+	}
+
+	// The full edges' lists through every way of adding, against lists written one key at a time as
+	// each add names them: a lone Add under its own edge, a pair under its first record's edge. The
+	// steps: D three new twin pairs through AddDistinctTwins, X the same with one pair that is not
+	// twins, T one through AddTwins, A two through AddAllTwins, N a lone new half-edge, R the first
+	// record added again.
+	TEST(HalfEdgeSetLists, EveryWayOfAddingListsTheKeysAsOneKeyAtATimeWould)
+	{
+		for (const std::string Steps : {"D", "DDD", "DT", "DR", "DNA", "TD", "NDD", "DXD", "XD", "DAD", "RD"})
+		{
+			SCOPED_TRACE(Steps);
+			FBFHalfEdgeSet Set;
+			std::vector<std::pair<FBFGuidPairKey, std::vector<FBFHalfEdgeKey>>> Expected;
+			const auto List = [&Expected](const FBFGuidPairKey& Pair, const FBFHalfEdgeKey& Key) {
+				auto Entry = std::find_if(Expected.begin(), Expected.end(), [&](const auto& Listed) { return Listed.first.Equals(Pair); });
+				if (Entry == Expected.end())
+				{
+					Entry = Expected.insert(Expected.end(), {Pair, {}});
+				}
+				Entry->second.push_back(Key);
+			};
+			uint32 Edges = 0;
+			const auto Twins = [&Edges](std::vector<FBFHalfEdge>& Made) {
+				++Edges;
+				const FBFHalfEdgeKey Out(Edge(10 * Edges + 1, 10 * Edges + 2), 1);
+				Made.push_back({Out, Out.GetTail(), Out.GetTwin()});
+				Made.push_back({Out.GetTwin(), Out.GetHead(), Out});
+			};
+			const auto ListPairs = [&List](const std::vector<FBFHalfEdge>& Made) {
+				for (std::size_t Index = 0; Index + 1 < Made.size(); Index += 2)
+				{
+					List(Made[Index].Key.Edge.GetVertexPair(), Made[Index].Key);
+					List(Made[Index].Key.Edge.GetVertexPair(), Made[Index + 1].Key);
+				}
+			};
+			std::vector<FBFHalfEdge> First;
+			for (const char Step : Steps)
+			{
+				std::vector<FBFHalfEdge> Made;
+				switch (Step)
+				{
+				case 'D':
+				case 'X':
+					for (int32 Pair = 0; Pair < 3; ++Pair)
+					{
+						Twins(Made);
+					}
+					if (Step == 'X')
+					{
+						std::swap(Made[1], Made[3]);
+					}
+					Set.AddDistinctTwins(Made);
+					ListPairs(Made);
+					break;
+				case 'T':
+					Twins(Made);
+					Set.AddTwins(Made[0], Made[1]);
+					ListPairs(Made);
+					break;
+				case 'A':
+					Twins(Made);
+					Twins(Made);
+					Set.AddAllTwins(Made);
+					ListPairs(Made);
+					break;
+				case 'N':
+					Twins(Made);
+					Set.Add(Made[0]);
+					List(Made[0].Key.Edge.GetVertexPair(), Made[0].Key);
+					break;
+				default:
+					if (First.empty())
+					{
+						Twins(First);
+					}
+					Set.Add(First[0]);
+					List(First[0].Key.Edge.GetVertexPair(), First[0].Key);
+					break;
+				}
+				if (First.empty())
+				{
+					First = Made;
+				}
+			}
+			const FBFHalfEdgeSet::FFullEdgeLists Lists = Set.MakeFullEdgeLists();
+			std::vector<std::pair<FBFGuidPairKey, std::vector<FBFHalfEdgeKey>>> Found;
+			for (const auto& [Pair, Keys] : Lists)
+			{
+				Found.emplace_back(Pair, Keys);
+			}
+			EXPECT_EQ(Set.NumFullEdges(), static_cast<int32>(Expected.size()));
+			ASSERT_EQ(Found.size(), Expected.size());
+			for (std::size_t Index = 0; Index < Expected.size(); ++Index)
+			{
+				EXPECT_TRUE(Found[Index].first.Equals(Expected[Index].first)) << Index;
+				EXPECT_EQ(Found[Index].second, Expected[Index].second) << Index;
+				for (const FBFGuidPairKey& Pair : {Expected[Index].first, Expected[Index].first.Reversed()})
+				{
+					std::vector<FBFHalfEdgeKey> Visited;
+					Set.ForEachSibling(Pair, [&Visited](const FBFHalfEdgeKey& Key) { Visited.push_back(Key); });
+					EXPECT_EQ(Visited, Expected[Index].second) << Index;
+				}
+			}
+			std::size_t Unknown = 0;
+			Set.ForEachSibling(FBFGuidPairKey(PlanId(1), PlanId(2)), [&Unknown](const FBFHalfEdgeKey&) { ++Unknown; });
+			EXPECT_EQ(Unknown, 0u);
+		}
 	}
 
 	// The check over hand-made sets, one broken rule each.

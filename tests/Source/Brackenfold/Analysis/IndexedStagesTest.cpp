@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace KeyplanTopology;
@@ -169,6 +170,7 @@ namespace
 	// The loop components as they were: each group expanded pass by pass until it stops growing.
 	std::vector<std::vector<FBFEdgeLoopKey>> ComponentsByRepeatedExpansion(const FBFKeyplanAnalysisData& Data)
 	{
+		const FBFHalfEdgeSet::FFullEdgeLists Lists = Data.HalfEdges.MakeFullEdgeLists();
 		const auto ExpandOnce = [&](FBFPlanarEdgeLoopSet& Group) {
 			std::vector<FBFEdgeLoopKey> Keys;
 			for (const FBFPlanarEdgeLoop& Loop : Group)
@@ -180,7 +182,7 @@ namespace
 			{
 				for (const FBFHalfEdgeKey& HalfEdge : Key.HalfEdges)
 				{
-					const std::vector<FBFHalfEdgeKey>* Siblings = Data.HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
+					const std::vector<FBFHalfEdgeKey>* Siblings = Lists.Find(HalfEdge.Edge.GetVertexPair());
 					for (const FBFHalfEdgeKey& Sibling : Siblings != nullptr ? *Siblings : std::vector<FBFHalfEdgeKey>())
 					{
 						const FBFPlanarEdgeLoop* Neighbour = Data.TracedLoops.FindLoop(Sibling);
@@ -296,31 +298,41 @@ namespace
 		FFaceStages Stages;
 	};
 
+	FPlanDraft RandomPlanWithJunctions(uint64 Seed);
+
+	// On the plans with junctions, walls that end on others touch them without crossing: the
+	// search must ask those pairs whether they meet at a node, and drop them.
 	TEST(IndexedStages, TheCrossingSearchFindsWhatEveryPairFound)
 	{
-		for (const uint64 Seed : Seeds)
+		const std::vector<std::pair<const char*, FPlanDraft (*)(uint64)>> Shapes = {{"rooms", RandomPlan}, {"junctions", RandomPlanWithJunctions}};
+		for (const auto& [Name, Shape] : Shapes)
 		{
-			SCOPED_TRACE(Seed);
-			FBFSpacesAnalysisData Data;
-			FPlanChangeStages Stages(Data);
-			FPlanDraft Draft = RandomPlan(Seed);
-			// Segments with an end that is not finite are tested against every other segment.
-			const double NaN = std::numeric_limits<double>::quiet_NaN();
-			const double Infinity = std::numeric_limits<double>::infinity();
-			Draft.Node(900001, NaN, 10).Node(900002, 500, 500).Node(900003, -Infinity, 300).Node(900004, 700, 300);
-			Draft.Segment(900001, 900002, 900100).Segment(900003, 900004, 900101);
-			Draft.FillInto(Data.GetBackInputSet());
-			Stages.Detect.Execute(nullptr);
-			Stages.Coincident.Execute(nullptr);
-			const std::vector<FBFSegmentCrossing> Expected = CrossingsByEveryPair(Data);
-			Stages.Intersections.Execute(nullptr);
-			const std::vector<FBFSegmentCrossing>& Found = Data.GetCurrentInputSet().Intersections;
-			EXPECT_GT(Expected.size(), 100u) << "the plan should cross itself often";
-			ASSERT_EQ(Found.size(), Expected.size());
-			for (std::size_t Index = 0; Index < Found.size(); ++Index)
+			for (const uint64 Seed : Seeds)
 			{
-				EXPECT_TRUE(Found[Index].First == Expected[Index].First && Found[Index].Second == Expected[Index].Second)
-					<< "crossing " << Index;
+				SCOPED_TRACE(std::string(Name) + " " + std::to_string(Seed));
+				FBFSpacesAnalysisData Data;
+				FPlanChangeStages Stages(Data);
+				FPlanDraft Draft = Shape(Seed);
+				// Segments with an end that is not finite are tested against every other segment.
+				const double NaN = std::numeric_limits<double>::quiet_NaN();
+				const double Infinity = std::numeric_limits<double>::infinity();
+				Draft.Node(900001, NaN, 10).Node(900002, 500, 500).Node(900003, -Infinity, 300).Node(900004, 700, 300);
+				Draft.Segment(900001, 900002, 900100).Segment(900003, 900004, 900101);
+				Draft.FillInto(Data.GetBackInputSet());
+				Stages.Detect.Execute(nullptr);
+				Stages.Coincident.Execute(nullptr);
+				const std::vector<FBFSegmentCrossing> Expected = CrossingsByEveryPair(Data);
+				Stages.Intersections.Execute(nullptr);
+				const std::vector<FBFSegmentCrossing>& Found = Data.GetCurrentInputSet().Intersections;
+				EXPECT_GT(Expected.size(), 100u) << "the plan should cross itself often";
+				EXPECT_GT(Stages.Intersections.LastSearch.NodeChecks, static_cast<int64>(Expected.size()) + 10)
+					<< "pairs that touch at a node should be met too";
+				ASSERT_EQ(Found.size(), Expected.size());
+				for (std::size_t Index = 0; Index < Found.size(); ++Index)
+				{
+					EXPECT_TRUE(Found[Index].First == Expected[Index].First && Found[Index].Second == Expected[Index].Second)
+						<< "crossing " << Index;
+				}
 			}
 		}
 	}
@@ -711,7 +723,7 @@ namespace
 			Digest.Add(Record.Origin);
 			Digest.Add(Record.Next);
 		}
-		for (const auto& [Pair, Keys] : Data.HalfEdges.HalfEdgesByFullEdge)
+		for (const auto& [Pair, Keys] : Data.HalfEdges.MakeFullEdgeLists())
 		{
 			Digest.Add(Pair.First);
 			Digest.Add(Pair.Second);
@@ -1034,9 +1046,33 @@ namespace
 
 	TEST(IndexedStages, TheFullEdgesDecidedPerVertexAreThoseASetOfTheSeenOnesListed)
 	{
-		const auto ExpectSameList = [](const FBFSimplifiedPlan& Plan) {
+		// Where the places are given, the edge at each place of a vertex is left by the half-edge of
+		// the first equal listed edge, from its VertexA in the even slot.
+		const auto ExpectPlaces = [](const FBFSimplifiedPlan& Plan, const std::vector<FBFPlanEdge>& Listed, const FBFFullEdgePlaces& Places) {
+			bool bAllTouch = true;
+			for (const auto& [Id, Vertex] : Plan.Vertices)
+			{
+				bAllTouch = bAllTouch && std::all_of(Vertex.Edges.begin(), Vertex.Edges.end(), [&](const FBFPlanEdge& Edge) { return Edge.Touches(Id); });
+			}
+			ASSERT_EQ(Places.IsEmpty(), !bAllTouch);
+			for (auto Vertex = Plan.Vertices.CreateConstIterator(); Vertex && !Places.IsEmpty(); ++Vertex)
+			{
+				const std::vector<FBFPlanEdge>& Edges = Vertex.Value().Edges;
+				const int32 Start = Places.StartOf(Vertex.Value());
+				for (std::size_t Place = 0; Place < Edges.size(); ++Place)
+				{
+					const std::size_t FullEdge = static_cast<std::size_t>(std::find(Listed.begin(), Listed.end(), Edges[Place]) - Listed.begin());
+					ASSERT_LT(FullEdge, Listed.size());
+					const int32 Slot = 2 * static_cast<int32>(FullEdge) + (Listed[FullEdge].VertexA == Vertex.Key() ? 0 : 1);
+					ASSERT_EQ(Places.LeavingSlots[static_cast<std::size_t>(Start) + Place], Slot) << "place " << Place;
+				}
+			}
+		};
+		const auto ExpectSameList = [&ExpectPlaces](const FBFSimplifiedPlan& Plan) {
 			const std::vector<FBFPlanEdge> Expected = FullEdgesThroughASet(Plan);
-			const std::vector<FBFPlanEdge> Actual = Plan.ListFullEdges();
+			FBFFullEdgePlaces Places;
+			const std::vector<FBFPlanEdge> Actual = Plan.ListFullEdges(&Places);
+			ExpectPlaces(Plan, Actual, Places);
 			ASSERT_EQ(Actual.size(), Expected.size());
 			for (std::size_t Index = 0; Index < Actual.size(); ++Index)
 			{
@@ -1061,6 +1097,45 @@ namespace
 				FFaceStages Stages(Data);
 				Stages.Run(Shape(Seed));
 				ExpectSameList(Data.SimplifiedPlan);
+			}
+		}
+	}
+
+	// The half-edge stage knows each record's next slot as it makes the record; those are the slots
+	// that the records' next keys find, and the walks over them give the keyed walks' loops.
+	TEST(IndexedStages, TheNextSlotsMadeWithTheHalfEdgesAreThoseTheirNextKeysFind)
+	{
+		FBFScopedFeatureFlags Flags;
+		const std::vector<std::pair<const char*, FPlanDraft (*)(uint64)>> Shapes = {
+			{"rooms", RandomPlan},
+			{"junctions", RandomPlanWithJunctions},
+		};
+		for (const auto& [Name, Shape] : Shapes)
+		{
+			for (const uint64 Seed : Seeds)
+			{
+				SCOPED_TRACE(std::string(Name) + " " + std::to_string(Seed));
+				FBFSpacesAnalysisData Data;
+				FFaceStages Stages(Data);
+				ASSERT_EQ(Stages.Run(Shape(Seed)), nullptr);
+				const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = Data.HalfEdges.Records;
+				const std::vector<int32>& NextSlots = Data.HalfEdges.GetNextSlots();
+				ASSERT_EQ(NextSlots.size(), static_cast<std::size_t>(Records.GetMaxIndex()));
+				for (auto Record = Records.CreateConstIterator(); Record; ++Record)
+				{
+					ASSERT_EQ(NextSlots[static_cast<std::size_t>(Record.GetId().AsInteger())], Records.FindId(Record->Next).AsInteger())
+						<< "slot " << Record.GetId().AsInteger();
+				}
+				std::vector<FBFEdgeLoopKey> Traced;
+				for (const FBFPlanarEdgeLoop& Loop : Data.TracedLoops.Loops)
+				{
+					Traced.push_back(Loop.Key);
+				}
+				EXPECT_TRUE(Traced == LoopsByKeyedWalks(Data.HalfEdges));
+				EXPECT_TRUE(FBFHalfEdgeExtractor::CheckHalfEdges(Data.HalfEdges, /*bReport=*/false));
+				// Any later add drops them.
+				Data.HalfEdges.Add(*Records.begin());
+				EXPECT_TRUE(Data.HalfEdges.GetNextSlots().empty());
 			}
 		}
 	}

@@ -31,6 +31,12 @@ void FBFTracedLoopSet::BeginWalks(const FBFHalfEdgeSet& HalfEdges)
 	WalkedSlots.reserve(static_cast<std::size_t>(HalfEdges.Records.Num()));
 }
 
+void FBFTracedLoopSet::ReserveWalks(int32 NumLoops)
+{
+	Loops.Reserve(Loops.Num() + NumLoops);
+	WalkStarts.reserve(static_cast<std::size_t>(Loops.GetMaxIndex() + NumLoops) + 1);
+}
+
 void FBFTracedLoopSet::AddWalkedLoop(FBFPlanarEdgeLoop Loop, uint32 KeyHash, std::span<const int32> Slots)
 {
 	const FBFEdgeLoopKey& Key = Loop.Key;

@@ -25,6 +25,8 @@ struct FBFTracedLoopSet
 	void AddBoundedLoop(FBFPlanarEdgeLoop Loop);
 	// Starts the loops walked over HalfEdges' records: AddWalkedLoop names half-edges by slot there.
 	void BeginWalks(const FBFHalfEdgeSet& HalfEdges);
+	// Makes room for this many walked loops, so that adding them moves and rehashes nothing.
+	void ReserveWalks(int32 NumLoops);
 	// Adds a bounded loop whose half-edges are the records in Slots, in loop order, with the loop
 	// key's hash worked out already.
 	void AddWalkedLoop(FBFPlanarEdgeLoop Loop, uint32 KeyHash, std::span<const int32> Slots);

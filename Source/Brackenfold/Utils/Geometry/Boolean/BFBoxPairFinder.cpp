@@ -75,6 +75,7 @@ struct FGrid
 void FBFBoxPairFinder::Find(std::vector<FBox>& Boxes, std::vector<uint64>& OutPairs)
 {
 	OutPairs.clear();
+	NumBoxTests = 0;
 	if (Boxes.size() < 2)
 	{
 		return;
@@ -103,6 +104,7 @@ void FBFBoxPairFinder::FindBySweep(std::vector<FBox>& Boxes, std::vector<uint64>
 			{
 				break;
 			}
+			++NumBoxTests;
 			if (Box.MinY <= Other.MaxY && Other.MinY <= Box.MaxY)
 			{
 				OutPairs.push_back(FBFIndexHashMap::PackPair(std::min(Box.Edge, Other.Edge), std::max(Box.Edge, Other.Edge)));
@@ -169,12 +171,13 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 	CellStarts[0] = 0;
 
 	// The pairs of one box with the boxes after it, by ascending edge, onto Out.
-	auto FindPairsOf = [&](int32 Index, std::vector<int32>& Found, std::vector<uint64>& Out) {
+	auto FindPairsOf = [&](int32 Index, std::vector<int32>& Found, std::vector<uint64>& Out, int64& Tests) {
 		const FBox& Box = Boxes[static_cast<std::size_t>(Index)];
 		const FCellRange& Range = Ranges[static_cast<std::size_t>(Index)];
 		Found.clear();
 		if (Range.MinX == INDEX_NONE)
 		{
+			Tests += NumBoxes - Index - 1;
 			for (int32 Other = Index + 1; Other < NumBoxes; ++Other)
 			{
 				if (Overlap(Box, Boxes[static_cast<std::size_t>(Other)]))
@@ -196,6 +199,7 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 					for (const FBox* Other = CellBoxes.data() + CellStarts[Cell + 1]; Other != Begin && (Other - 1)->Edge > Box.Edge;)
 					{
 						--Other;
+						++Tests;
 						if (Overlap(Box, *Other) && Grid.Column(std::max(Box.MinX, Other->MinX)) == Column
 							&& Grid.Row(std::max(Box.MinY, Other->MinY)) == Row)
 						{
@@ -207,6 +211,7 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 			for (auto Other = std::upper_bound(Wide.begin(), Wide.end(), Box.Edge, [](int32 Edge, const FBox& X) { return Edge < X.Edge; });
 				 Other != Wide.end(); ++Other)
 			{
+				++Tests;
 				if (Overlap(Box, *Other))
 				{
 					Found.push_back(Other->Edge);
@@ -229,12 +234,13 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 	{
 		for (int32 Index = 0; Index < NumBoxes; ++Index)
 		{
-			FindPairsOf(Index, Found, OutPairs);
+			FindPairsOf(Index, Found, OutPairs, NumBoxTests);
 		}
 		return;
 	}
 	TaskPairs.resize(static_cast<std::size_t>(NumTasks));
 	TaskFound.resize(static_cast<std::size_t>(NumTasks));
+	TaskTests.assign(static_cast<std::size_t>(NumTasks), 0);
 	ParallelFor(NumTasks, [&](int32 Task) {
 		std::vector<uint64>& Out = TaskPairs[static_cast<std::size_t>(Task)];
 		Out.clear();
@@ -242,9 +248,13 @@ void FBFBoxPairFinder::FindByCells(const std::vector<FBox>& Boxes, std::vector<u
 		const int32 Last = static_cast<int32>(static_cast<int64>(NumBoxes) * (Task + 1) / NumTasks);
 		for (int32 Index = First; Index < Last; ++Index)
 		{
-			FindPairsOf(Index, TaskFound[static_cast<std::size_t>(Task)], Out);
+			FindPairsOf(Index, TaskFound[static_cast<std::size_t>(Task)], Out, TaskTests[static_cast<std::size_t>(Task)]);
 		}
 	});
+	for (const int64 Tests : TaskTests)
+	{
+		NumBoxTests += Tests;
+	}
 	for (const std::vector<uint64>& Pairs : TaskPairs)
 	{
 		OutPairs.insert(OutPairs.end(), Pairs.begin(), Pairs.end());

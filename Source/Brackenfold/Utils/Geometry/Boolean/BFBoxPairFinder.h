@@ -26,6 +26,8 @@ public:
 
 	// Boxes: ascending by Edge. Sorted in place only when they fall back to the sweep.
 	void Find(std::vector<FBox>& Boxes, std::vector<uint64>& OutPairs);
+	// How many pairs of boxes the last Find tested for overlap.
+	[[nodiscard]] int64 GetNumBoxTests() const { return NumBoxTests; }
 
 private:
 	void FindBySweep(std::vector<FBox>& Boxes, std::vector<uint64>& OutPairs);
@@ -52,4 +54,6 @@ private:
 	// Per run of boxes searched on its own thread: its pairs, and the edges paired with one box.
 	std::vector<std::vector<uint64>> TaskPairs;
 	std::vector<std::vector<int32>> TaskFound;
+	std::vector<int64> TaskTests;
+	int64 NumBoxTests = 0;
 };

@@ -49,18 +49,12 @@ namespace
 			}
 			for (const FBFHalfEdgeKey& HalfEdge : Traced.Loops[Members[Next]].Key.HalfEdges)
 			{
-				const std::vector<FBFHalfEdgeKey>* Siblings = HalfEdges.HalfEdgesByFullEdge.Find(HalfEdge.Edge.GetVertexPair());
-				if (Siblings == nullptr)
-				{
-					continue;
-				}
-				for (const FBFHalfEdgeKey& Sibling : *Siblings)
-				{
+				HalfEdges.ForEachSibling(HalfEdge.Edge.GetVertexPair(), [&](const FBFHalfEdgeKey& Sibling) {
 					if (const FSetElementId* Neighbour = Traced.LoopByHalfEdge.Find(Sibling))
 					{
 						Reach(*Neighbour);
 					}
-				}
+				});
 			}
 		}
 	}

@@ -56,7 +56,7 @@ namespace
 	class FCandidatePairs
 	{
 	public:
-		explicit FCandidatePairs(const std::vector<FBox2D>& Boxes)
+		FCandidatePairs(const std::vector<FBox2D>& Boxes, int64& OutBoxTests)
 		{
 			std::vector<FBFBoxPairFinder::FBox> Finite;
 			for (std::size_t Index = 0; Index < Boxes.size(); ++Index)
@@ -71,7 +71,9 @@ namespace
 					NotFinite.push_back(static_cast<int32>(Index));
 				}
 			}
-			FBFBoxPairFinder().Find(Finite, Pairs);
+			FBFBoxPairFinder Finder;
+			Finder.Find(Finite, Pairs);
+			OutBoxTests = Finder.GetNumBoxTests();
 			bAnyNotFinite = !NotFinite.empty();
 			if (bAnyNotFinite)
 			{
@@ -123,38 +125,59 @@ namespace
 		std::vector<int32> Candidates;
 	};
 
-	// The crossings in segment order: by first segment, then by second.
-	std::vector<FCrossing> SearchCrossings(const FBFKeyplanAnalysisData& Data, const std::vector<const FBFPlanSegment*>& Segments)
+	// The crossings in segment order: by first segment, then by second. Each segment's ends are
+	// looked up once; a pair whose boxes meet is tested on those points first, and only a pair that
+	// touches is then asked whether it meets at a node, which needs the split and coincidence tables.
+	// Both tests are pure, so their order changes no answer.
+	std::vector<FCrossing> SearchCrossings(const FBFKeyplanAnalysisData& Data, const std::vector<const FBFPlanSegment*>& Segments,
+		FBFFindIntersectionsStage::FSearchCounts& Counts)
 	{
 		const FBFPlanarGraph& Graph = Data.GetCurrentInputSet().Graph;
 		std::vector<FCrossing> Crossings;
 		// Segments whose boxes are apart cannot cross: testing the boxes first changes no answer. The
 		// margin covers parameters that single precision rounds into the segment.
 		std::vector<FBox2D> Boxes;
+		std::vector<FVector2D> Ends;
 		Boxes.reserve(Segments.size());
+		Ends.reserve(2 * Segments.size());
 		for (const FBFPlanSegment* Segment : Segments)
 		{
+			const FVector2D A = Graph.GetPoint(Segment->NodeA);
+			const FVector2D B = Graph.GetPoint(Segment->NodeB);
+			Ends.push_back(A);
+			Ends.push_back(B);
 			FBox2D Box;
-			Box += Graph.GetPoint(Segment->NodeA);
-			Box += Graph.GetPoint(Segment->NodeB);
+			Box += A;
+			Box += B;
 			Boxes.push_back(Box.ExpandBy(1.0));
 		}
-		FCandidatePairs Pairs(Boxes);
+		FCandidatePairs Pairs(Boxes, Counts.BoxTests);
 		const int32 NumSegments = static_cast<int32>(Segments.size());
+		Counts.Segments = NumSegments;
 		for (int32 I = 0; I < NumSegments; ++I)
 		{
-			const FBFPlanSegment& First = *Segments[static_cast<std::size_t>(I)];
-			const FVector2D A0 = Graph.GetPoint(First.NodeA);
-			const FVector2D A1 = Graph.GetPoint(First.NodeB);
-			for (const int32 J : Pairs.After(I, NumSegments))
+			const std::size_t Index = static_cast<std::size_t>(I);
+			const FBFPlanSegment& First = *Segments[Index];
+			const FVector2D& A0 = Ends[2 * Index];
+			const FVector2D& A1 = Ends[2 * Index + 1];
+			const std::vector<int32>& Candidates = Pairs.After(I, NumSegments);
+			Counts.Candidates += static_cast<int64>(Candidates.size());
+			for (const int32 J : Candidates)
 			{
-				const FBFPlanSegment& Second = *Segments[static_cast<std::size_t>(J)];
-				if (!Boxes[static_cast<std::size_t>(I)].Intersect(Boxes[static_cast<std::size_t>(J)]) || MeetAtNode(Data, First, Second))
+				const std::size_t Other = static_cast<std::size_t>(J);
+				const FBFPlanSegment& Second = *Segments[Other];
+				if (!Boxes[Index].Intersect(Boxes[Other]) || First.SharesEndWith(Second))
 				{
 					continue;
 				}
+				++Counts.SegmentTests;
 				FVector2D Point;
-				if (BFUtils2D::IntersectSegments(A0, A1, Graph.GetPoint(Second.NodeA), Graph.GetPoint(Second.NodeB), Point, 0.0f))
+				if (!BFUtils2D::IntersectSegments(A0, A1, Ends[2 * Other], Ends[2 * Other + 1], Point, 0.0f))
+				{
+					continue;
+				}
+				++Counts.NodeChecks;
+				if (!MeetAtNode(Data, First, Second))
 				{
 					Crossings.push_back(FCrossing{&First, &Second, Point});
 				}
@@ -178,7 +201,8 @@ void FBFFindIntersectionsStage::FindCrossings()
 	{
 		Segments.push_back(&Segment);
 	}
-	const std::vector<FCrossing> Crossings = SearchCrossings(*Data, Segments);
+	LastSearch = FSearchCounts();
+	const std::vector<FCrossing> Crossings = SearchCrossings(*Data, Segments, LastSearch);
 
 	for (const FCrossing& Crossing : Crossings)
 	{

@@ -3,6 +3,7 @@
 // current input set as a pipeline error, on every run. Worker stage.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 class FBFKeyplanAnalysisData;
@@ -22,6 +23,19 @@ public:
 
 	// The crossing search, run only when something moved or the topology changed.
 	void FindCrossings();
+
+	// What the last search did, to show that its work per segment stays bounded: the box tests of
+	// the grid, the candidate pairs it gave, the pairs tested as segments (boxes meet, no shared
+	// end) and the touching pairs asked whether they meet at a node.
+	struct FSearchCounts
+	{
+		int64 Segments = 0;
+		int64 BoxTests = 0;
+		int64 Candidates = 0;
+		int64 SegmentTests = 0;
+		int64 NodeChecks = 0;
+	};
+	FSearchCounts LastSearch;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 	// The frames pipeline reports one pipeline error per pair of crossing segments.

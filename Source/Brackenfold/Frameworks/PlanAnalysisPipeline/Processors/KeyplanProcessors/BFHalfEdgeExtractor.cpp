@@ -8,32 +8,57 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 #include <vector>
+
+namespace
+{
+	// The half-edge of the edge in the direction (1: from VertexA), with its origin and next. With
+	// the places of the full edges, whose half-edges stand in twin slots, also the slot of the next
+	// one: along the edge after this one at the target, or the twin's when the walk turns back.
+	FBFHalfEdge MakeRecord(const FBFSimplifiedPlan& Plan, const FBFPlanEdge& Edge, uint8 bFromA, const FBFFullEdgePlaces* Places,
+		int32 OwnSlot, int32& OutNextSlot)
+	{
+		const FBFHalfEdgeKey Key(Edge, bFromA);
+		const FGuid& Origin = Key.GetTail();
+		const FGuid& Target = Key.GetHead();
+		FBFHalfEdgeKey Next = Key.GetTwin();
+		OutNextSlot = OwnSlot ^ 1;
+		// A target without edges is a dead end too: the walk turns back.
+		const FBFPlanVertex* Vertex = Plan.Vertices.Find(Target);
+		if (Vertex == nullptr)
+		{
+			return FBFHalfEdge{Key, Origin, Next};
+		}
+		const std::vector<FBFPlanEdge>& Edges = Vertex->Edges;
+		if (!Edges.empty())
+		{
+			const int32 Count = static_cast<int32>(Edges.size());
+			int32 Found = -1;
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				if (Edges[static_cast<std::size_t>(Index)] == Edge)
+				{
+					Found = Index;
+					break;
+				}
+			}
+			const std::size_t AfterPlace = static_cast<std::size_t>((Count + (Found + 1) % Count) % Count);
+			const FBFPlanEdge& After = Edges[AfterPlace];
+			Next = FBFHalfEdgeKey(After, After.VertexA == Target ? 1 : 0);
+			if (Places != nullptr)
+			{
+				OutNextSlot = Places->LeavingSlots[static_cast<std::size_t>(Places->StartOf(*Vertex)) + AfterPlace];
+			}
+		}
+		return FBFHalfEdge{Key, Origin, Next};
+	}
+}
 
 FBFHalfEdge FBFHalfEdgeExtractor::MakeHalfEdge(const FBFPlanEdge& Edge, uint8 bFromA) const
 {
-	const FBFHalfEdgeKey Key(Edge, bFromA);
-	const FGuid& Origin = Key.GetTail();
-	const FGuid& Target = Key.GetHead();
-	FBFHalfEdgeKey Next = Key.GetTwin();
-	// A target without edges is a dead end too: the walk turns back.
-	const FBFPlanVertex* Vertex = Data->SimplifiedPlan.Vertices.Find(Target);
-	if (Vertex != nullptr && !Vertex->Edges.empty())
-	{
-		const int32 Count = static_cast<int32>(Vertex->Edges.size());
-		int32 Found = -1;
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			if (Vertex->Edges[static_cast<std::size_t>(Index)] == Edge)
-			{
-				Found = Index;
-				break;
-			}
-		}
-		const FBFPlanEdge& After = Vertex->Edges[static_cast<std::size_t>((Count + (Found + 1) % Count) % Count)];
-		Next = FBFHalfEdgeKey(After, After.VertexA == Target ? 1 : 0);
-	}
-	return FBFHalfEdge{Key, Origin, Next};
+	int32 NextSlot = INDEX_NONE;
+	return MakeRecord(Data->SimplifiedPlan, Edge, bFromA, nullptr, 0, NextSlot);
 }
 
 bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool bReport)
@@ -52,13 +77,15 @@ bool FBFHalfEdgeExtractor::CheckHalfEdges(const FBFHalfEdgeSet& HalfEdges, bool 
 	std::vector<FSetElementId> NextIds(static_cast<std::size_t>(Records.GetMaxIndex()));
 	std::vector<std::atomic<uint8>> Namers(static_cast<std::size_t>(Records.GetMaxIndex()));
 	std::atomic<bool> bAllPass = true;
+	const bool bNextSlotsKnown = HalfEdges.GetNextSlots().size() == static_cast<std::size_t>(Records.GetMaxIndex());
 	ParallelFor("ParallelFor Task", Records.GetMaxIndex(), 1024, [&](int32 Slot) {
 		if (!Records.IsValidId(FSetElementId(Slot)))
 		{
 			return;
 		}
 		const FBFHalfEdge& Record = Records[FSetElementId(Slot)];
-		const FSetElementId NextId = Records.FindId(Record.Next);
+		const FSetElementId NextId =
+			bNextSlotsKnown ? FSetElementId(HalfEdges.GetNextSlots()[static_cast<std::size_t>(Slot)]) : Records.FindId(Record.Next);
 		NextIds[static_cast<std::size_t>(Slot)] = NextId;
 		if (Record.Next == Record.Key || !NextId.IsValidId()
 			|| Namers[static_cast<std::size_t>(NextId.AsInteger())].exchange(1, std::memory_order_relaxed) != 0)
@@ -113,34 +140,78 @@ bool FBFHalfEdgeExtractor::Execute(UBFBaseDataObject*)
 		return true;
 	}
 	Data->HalfEdges.Reset();
-	const std::vector<FBFPlanEdge> FullEdges = Data->SimplifiedPlan.ListFullEdges();
+	FBFFullEdgePlaces Places;
+	const std::vector<FBFPlanEdge> FullEdges = Data->SimplifiedPlan.ListFullEdges(&Places);
 	const int32 NumHalfEdges = 2 * static_cast<int32>(FullEdges.size());
 	Data->HalfEdges.Records.Reserve(NumHalfEdges);
-	Data->HalfEdges.HalfEdgesByFullEdge.Reserve(static_cast<int32>(FullEdges.size()));
 	// The listed full edges are distinct; unless one runs from a vertex to itself, so are the keys.
 	const bool bDistinct =
 		std::none_of(FullEdges.begin(), FullEdges.end(), [](const FBFPlanEdge& Edge) { return Edge.VertexA == Edge.VertexB; });
 	// Each record reads only the simplified plan, so they are made in parallel and added in order,
-	// a batch at a time: one batch's buffer serves them all, and fresh memory is touched once.
+	// a batch at a time: two batch buffers serve them all, and fresh memory is touched once. While
+	// one batch is added, the next one is made.
 	constexpr std::size_t EdgesPerBatch = 16384;
-	std::vector<FBFHalfEdge> Made;
-	for (std::size_t First = 0; First < FullEdges.size(); First += EdgesPerBatch)
-	{
+	std::vector<FBFHalfEdge> Made[2];
+	// The records go to twin slots of a fresh set: where the places are known, each record's next
+	// slot is known with it, and neither the check nor the walks need to look it up.
+	const FBFFullEdgePlaces* KnownPlaces = bDistinct && !Places.IsEmpty() ? &Places : nullptr;
+	std::vector<int32> NextSlots(KnownPlaces != nullptr ? static_cast<std::size_t>(NumHalfEdges) : 0);
+	const auto MakeBatch = [&](std::size_t Batch) {
+		std::vector<FBFHalfEdge>& Into = Made[Batch % 2];
+		const std::size_t First = Batch * EdgesPerBatch;
 		const std::size_t Count = std::min(EdgesPerBatch, FullEdges.size() - First);
-		Made.resize(2 * Count);
+		Into.resize(2 * Count);
 		ParallelFor("ParallelFor Task", static_cast<int32>(Count), 1024, [&](int32 Index) {
 			const std::size_t Edge = static_cast<std::size_t>(Index);
-			Made[2 * Edge] = MakeHalfEdge(FullEdges[First + Edge], 1);
-			Made[2 * Edge + 1] = MakeHalfEdge(FullEdges[First + Edge], 0);
+			const int32 Slot = 2 * static_cast<int32>(First + Edge);
+			int32 FromANext = INDEX_NONE;
+			int32 FromBNext = INDEX_NONE;
+			Into[2 * Edge] = MakeRecord(Data->SimplifiedPlan, FullEdges[First + Edge], 1, KnownPlaces, Slot, FromANext);
+			Into[2 * Edge + 1] = MakeRecord(Data->SimplifiedPlan, FullEdges[First + Edge], 0, KnownPlaces, Slot + 1, FromBNext);
+			if (KnownPlaces != nullptr)
+			{
+				NextSlots[static_cast<std::size_t>(Slot)] = FromANext;
+				NextSlots[static_cast<std::size_t>(Slot) + 1] = FromBNext;
+			}
 		});
+	};
+	const auto AddBatch = [&](std::size_t Batch) {
 		if (bDistinct)
 		{
-			Data->HalfEdges.AddDistinctTwins(Made);
+			Data->HalfEdges.AddDistinctTwins(Made[Batch % 2]);
 		}
 		else
 		{
-			Data->HalfEdges.AddAllTwins(Made);
+			Data->HalfEdges.AddAllTwins(Made[Batch % 2]);
 		}
+	};
+	const std::size_t NumBatches = (FullEdges.size() + EdgesPerBatch - 1) / EdgesPerBatch;
+	if (NumBatches > 0)
+	{
+		MakeBatch(0);
+	}
+	for (std::size_t Batch = 0; Batch < NumBatches; ++Batch)
+	{
+		if (Batch + 1 == NumBatches)
+		{
+			AddBatch(Batch);
+			break;
+		}
+		ParallelFor("ParallelFor Task", 2, 1, [&](int32 Part) {
+			if (Part == 0)
+			{
+				AddBatch(Batch);
+			}
+			else
+			{
+				MakeBatch(Batch + 1);
+			}
+		});
+	}
+	if (KnownPlaces != nullptr && Data->HalfEdges.HasTwinSlots() && Data->HalfEdges.Records.Num() == NumHalfEdges
+		&& Data->HalfEdges.Records.GetMaxIndex() == NumHalfEdges)
+	{
+		Data->HalfEdges.SetNextSlots(std::move(NextSlots));
 	}
 	const bool bAbortOnBadTopology = FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalyisAbortOnBadTopo);
 	if (!bAbortOnBadTopology && !FBrackenfoldFeatureFlagsModule::IsFeatureEnabled(EBFFeatureFlags::KeyplanAnalysisDebug))

@@ -26,6 +26,7 @@ namespace
 		const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records = HalfEdges.Records;
 		const std::size_t Slots = static_cast<std::size_t>(Records.GetMaxIndex());
 		FRecordSteps Steps{std::vector<int32>(Slots, INDEX_NONE), std::vector<uint32>(Slots, 0), std::vector<FVector2D>(Slots)};
+		const bool bNextSlotsKnown = HalfEdges.GetNextSlots().size() == Slots;
 		ParallelFor("ParallelFor Task", static_cast<int32>(Slots), 1024, [&](int32 Slot) {
 			const FSetElementId Id(Slot);
 			if (!Records.IsValidId(Id))
@@ -34,7 +35,7 @@ namespace
 			}
 			const FBFHalfEdge& Record = Records[Id];
 			const std::size_t Index = static_cast<std::size_t>(Slot);
-			Steps.NextSlots[Index] = Records.FindId(Record.Next).AsInteger();
+			Steps.NextSlots[Index] = bNextSlotsKnown ? HalfEdges.GetNextSlots()[Index] : Records.FindId(Record.Next).AsInteger();
 			Steps.KeyHashes[Index] = GetTypeHash(Record.Key);
 			Steps.Origins[Index] = Graph.GetPoint(Record.Origin);
 		});
@@ -102,10 +103,15 @@ namespace
 
 	// When every record names another record as next and none is named twice, the next slots form
 	// cycles, and a walk over the records in slot order starts each loop at its cycle's lowest slot:
-	// those slots in order, found by doubling the reach of each slot's lowest slot ahead. None when
-	// the records form no such cycles.
-	std::optional<std::vector<int32>> LoopStarts(const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records, const FRecordSteps& Steps)
+	// those slots in order, found by doubling the reach of each slot's lowest slot ahead. A round
+	// that lowers no slot's lowest one ends the doubling: from then on each slot's lowest one is at
+	// most that of the slot its reach lands on, so no later round lowers one either, and the rounds
+	// follow the longest loop rather than the number of records. None when the records form no such
+	// cycles. OutRounds counts the rounds.
+	std::optional<std::vector<int32>> LoopStarts(
+		const TSet<FBFHalfEdge, FBFHalfEdgeKeyFuncs>& Records, const FRecordSteps& Steps, int32& OutRounds)
 	{
+		OutRounds = 0;
 		const int32 Slots = Records.GetMaxIndex();
 		std::vector<std::atomic<uint8>> Named(static_cast<std::size_t>(Slots));
 		std::atomic<bool> bCycles = true;
@@ -131,6 +137,7 @@ namespace
 		std::vector<int32> NextAhead(Ahead.size(), INDEX_NONE);
 		for (int64 Reach = 1; Reach < static_cast<int64>(Records.Num()); Reach *= 2)
 		{
+			std::atomic<bool> bLowered = false;
 			ParallelFor("ParallelFor Task", Slots, 4096, [&](int32 Slot) {
 				const std::size_t Index = static_cast<std::size_t>(Slot);
 				if (Ahead[Index] == INDEX_NONE)
@@ -140,9 +147,18 @@ namespace
 				const std::size_t Far = static_cast<std::size_t>(Ahead[Index]);
 				NextLowest[Index] = std::min(Lowest[Index], Lowest[Far]);
 				NextAhead[Index] = Ahead[Far];
+				if (NextLowest[Index] != Lowest[Index])
+				{
+					bLowered.store(true, std::memory_order_relaxed);
+				}
 			});
+			++OutRounds;
 			std::swap(Lowest, NextLowest);
 			std::swap(Ahead, NextAhead);
+			if (!bLowered)
+			{
+				break;
+			}
 		}
 		std::vector<int32> Starts;
 		for (int32 Slot = 0; Slot < Slots; ++Slot)
@@ -169,9 +185,11 @@ bool FBFTraceEdgeLoopsStage::Execute(UBFBaseDataObject*)
 	Traced.BeginWalks(HalfEdges);
 	const FRecordSteps Steps = MakeSteps(HalfEdges, Data->GetCurrentInputSet().Graph);
 	// Where the loops are known to close, they are walked in parallel and added in order.
-	if (const std::optional<std::vector<int32>> Starts = LoopStarts(Records, Steps))
+	LastRounds = 0;
+	if (const std::optional<std::vector<int32>> Starts = LoopStarts(Records, Steps, LastRounds))
 	{
 		std::vector<FWalkedLoop> Walked(Starts->size());
+		Traced.ReserveWalks(static_cast<int32>(Starts->size()));
 		ParallelFor("ParallelFor Task", static_cast<int32>(Starts->size()), 256, [&](int32 Index) {
 			thread_local std::vector<FBFHalfEdgeKey> WalkKeys;
 			WalkFrom(HalfEdges, Steps, (*Starts)[static_cast<std::size_t>(Index)], Walked[static_cast<std::size_t>(Index)], WalkKeys);

@@ -4,6 +4,7 @@
 // the run, reported, and makes the next run rebuild. Worker stage.
 #pragma once
 
+#include "Platform/Core/CoreTypes.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/BFPipelineStage.h"
 
 class FBFKeyplanAnalysisData;
@@ -19,6 +20,10 @@ public:
 	void Reset() override {}
 	bool RunsOffGameThread() const override { return true; }
 	bool Execute(UBFBaseDataObject* Owner) override;
+
+	// The doubling rounds the last run took to find where the loops start: they follow the longest
+	// loop, not the number of half-edges.
+	int32 LastRounds = 0;
 
 	FBFKeyplanAnalysisData* Data = nullptr;
 };

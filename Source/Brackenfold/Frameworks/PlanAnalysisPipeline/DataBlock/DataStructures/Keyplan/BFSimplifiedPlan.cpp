@@ -95,8 +95,55 @@ namespace
 	}
 }
 
-std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
+namespace
 {
+	// The places of ListFullEdges: each listed entry's full edge is its rank among the listed ones;
+	// any other entry takes the full edge of the entry that lists its edge (a duplicate's first place,
+	// which may in turn be listed at the earlier far end). The leaving slot then follows from the
+	// full edge's orientation at the entry's vertex.
+	void WritePlaces(const std::vector<const TPair<FGuid, FBFPlanVertex>*>& Entries, const std::vector<std::size_t>& Starts,
+		const std::vector<uint8>& Listed, const std::vector<int32>& Owners, const std::vector<FBFPlanEdge>& FullEdges, FBFFullEdgePlaces& Out)
+	{
+		std::vector<int32> Ranks(Listed.size(), INDEX_NONE);
+		int32 Rank = 0;
+		for (std::size_t Place = 0; Place < Listed.size(); ++Place)
+		{
+			if (Listed[Place] != 0)
+			{
+				Ranks[Place] = Rank++;
+			}
+		}
+		Out.LeavingSlots.assign(Listed.size(), INDEX_NONE);
+		ParallelFor("ParallelFor Task", static_cast<int32>(Entries.size()), 256, [&](int32 Index) {
+			const std::size_t Here = static_cast<std::size_t>(Index);
+			const FGuid& Id = Entries[Here]->Key;
+			for (std::size_t Place = Starts[Here]; Place < Starts[Here + 1]; ++Place)
+			{
+				std::size_t Owner = Place;
+				while (Listed[Owner] == 0)
+				{
+					Owner = static_cast<std::size_t>(Owners[Owner]);
+				}
+				const int32 FullEdge = Ranks[Owner];
+				Out.LeavingSlots[Place] = 2 * FullEdge + (FullEdges[static_cast<std::size_t>(FullEdge)].VertexA == Id ? 0 : 1);
+			}
+		});
+		Out.Vertices.reserve(Entries.size());
+		Out.Starts.reserve(Entries.size());
+		for (std::size_t Entry = 0; Entry < Entries.size(); ++Entry)
+		{
+			Out.Vertices.push_back(&Entries[Entry]->Value);
+			Out.Starts.push_back(static_cast<int32>(Starts[Entry]));
+		}
+	}
+}
+
+std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges(FBFFullEdgePlaces* OutPlaces) const
+{
+	if (OutPlaces != nullptr)
+	{
+		*OutPlaces = FBFFullEdgePlaces();
+	}
 	// The vertices in the map's order, and where each one's edges start in one flat list.
 	// The map keeps its pairs in one block in slot order, so their addresses rise in that order.
 	std::vector<const TPair<FGuid, FBFPlanVertex>*> Entries;
@@ -123,6 +170,8 @@ std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
 	// that lists it twice. That holds when every edge touches the vertex that lists it, as built
 	// plans' edges do; for other plans the edges are walked in order through a set of those seen.
 	std::vector<uint8> Listed(Total, 0);
+	// With places asked for, the flat place of the entry that lists each entry's edge.
+	std::vector<int32> Owners(OutPlaces != nullptr ? Total : 0);
 	std::atomic<bool> bAllTouch = true;
 	ParallelFor("ParallelFor Task", static_cast<int32>(Entries.size()), 256, [&](int32 Index) {
 		const std::size_t Here = static_cast<std::size_t>(Index);
@@ -136,8 +185,13 @@ std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
 				bAllTouch = false;
 				return;
 			}
-			if (FirstPlace(Edges, Places[Here].get(), Edge) != static_cast<int32>(Place))
+			const int32 First = FirstPlace(Edges, Places[Here].get(), Edge);
+			if (First != static_cast<int32>(Place))
 			{
+				if (!Owners.empty())
+				{
+					Owners[Starts[Here] + Place] = static_cast<int32>(Starts[Here]) + First;
+				}
 				continue;
 			}
 			const FGuid& FarEnd = Edge.VertexA == Id ? Edge.VertexB : Edge.VertexA;
@@ -148,12 +202,21 @@ std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
 			if (Far != nullptr && std::less<const FBFPlanVertex*>()(Far, &Entries[Here]->Value))
 			{
 				const std::size_t There = static_cast<std::size_t>(std::lower_bound(Entries.begin(), Entries.end(), Far, Earlier) - Entries.begin());
-				if (FirstPlace(Entries[There]->Value.Edges, Places[There].get(), Edge) != INDEX_NONE)
+				const int32 ThereFirst = FirstPlace(Entries[There]->Value.Edges, Places[There].get(), Edge);
+				if (ThereFirst != INDEX_NONE)
 				{
+					if (!Owners.empty())
+					{
+						Owners[Starts[Here] + Place] = static_cast<int32>(Starts[There]) + ThereFirst;
+					}
 					continue;
 				}
 			}
 			Listed[Starts[Here] + Place] = 1;
+			if (!Owners.empty())
+			{
+				Owners[Starts[Here] + Place] = static_cast<int32>(Starts[Here] + Place);
+			}
 		}
 	});
 	if (!bAllTouch)
@@ -172,6 +235,10 @@ std::vector<FBFPlanEdge> FBFSimplifiedPlan::ListFullEdges() const
 				FullEdges.push_back(Edges[Place]);
 			}
 		}
+	}
+	if (OutPlaces != nullptr)
+	{
+		WritePlaces(Entries, Starts, Listed, Owners, FullEdges, *OutPlaces);
 	}
 	return FullEdges;
 }

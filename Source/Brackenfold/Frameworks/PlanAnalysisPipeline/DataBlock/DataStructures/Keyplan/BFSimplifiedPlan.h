@@ -12,6 +12,8 @@
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFGuidPairKey.h"
 #include "Source/Brackenfold/Utils/Geometry/PlanarGraph/BFUnitCellGrid.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 // A representative merged by position, and where it stands.
@@ -22,6 +24,26 @@ struct FBFPlanNodePosition
 };
 
 struct FBFPlanarGraph;
+
+// Where each vertex's edges stand among the listed full edges, as half-edge slots: with full edge k
+// in slots 2k (from its VertexA) and 2k + 1 (from its VertexB), the edge at place p of a vertex is
+// left from that vertex by the half-edge in slot LeavingSlots[StartOf(Vertex) + p].
+struct FBFFullEdgePlaces
+{
+	// The plan's vertices in the map's order, which is the order of their addresses, and where
+	// each one's places start.
+	std::vector<const FBFPlanVertex*> Vertices;
+	std::vector<int32> Starts;
+	std::vector<int32> LeavingSlots;
+
+	[[nodiscard]] bool IsEmpty() const { return Vertices.empty(); }
+	// The first place of a vertex of the plan.
+	[[nodiscard]] int32 StartOf(const FBFPlanVertex& Vertex) const
+	{
+		const auto Found = std::lower_bound(Vertices.begin(), Vertices.end(), &Vertex, std::less<const FBFPlanVertex*>());
+		return Starts[static_cast<std::size_t>(Found - Vertices.begin())];
+	}
+};
 
 struct FBFSimplifiedPlan
 {
@@ -40,7 +62,9 @@ struct FBFSimplifiedPlan
 	// Every full edge once, vertex by vertex in the plan's order and each vertex's edges in order;
 	// an edge keeps its orientation at the vertex where it is first met. Each vertex decides in
 	// parallel which of its edges were met before.
-	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdges() const;
+	// With OutPlaces, also where each vertex's edges stand among them; left empty when an edge does
+	// not touch the vertex that lists it (the list is then walked in order).
+	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdges(FBFFullEdgePlaces* OutPlaces = nullptr) const;
 	// The same list, walked in order through a set of the edges seen.
 	[[nodiscard]] std::vector<FBFPlanEdge> ListFullEdgesInOrder() const;
 
