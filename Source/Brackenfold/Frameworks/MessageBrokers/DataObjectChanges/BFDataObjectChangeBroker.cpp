@@ -423,9 +423,23 @@ void UBFDataObjectChangeBroker::FlushPass()
 	// Bit Position % 64: the change's entries were asked for, so its records are asked for next.
 	uint64 RecordsDue = 0;
 	const auto Due = [](std::size_t Position) { return uint64{1} << (Position % 64); };
+	// A change whose list, as queued, has the shape of the one before it, with the same flags, most
+	// likely repeats the walk that one repeats or makes: its entries are not asked for.
+	const auto PrefetchWatchersOf = [&](std::size_t Position) {
+		const FPendingChange& Change = Local[Position];
+		if (Position > 0 && Change.LookUp.Revision == LookUpRevision && FBFWatchListShapes::IsShape(Change.LookUp.Shape))
+		{
+			const FPendingChange& Before = Local[Position - 1];
+			if (Before.LookUp.Revision == LookUpRevision && Before.LookUp.Shape == Change.LookUp.Shape && Before.Flags == Change.Flags)
+			{
+				return false;
+			}
+		}
+		return PrefetchWatchers(Change, Context);
+	};
 	for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), WatchersAhead); ++Ahead)
 	{
-		RecordsDue |= PrefetchWatchers(Local[Ahead], Context) ? Due(Ahead) : 0;
+		RecordsDue |= PrefetchWatchersOf(Ahead) ? Due(Ahead) : 0;
 	}
 	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Position = 0; Position < Local.size(); ++Position)
@@ -436,7 +450,7 @@ void UBFDataObjectChangeBroker::FlushPass()
 		}
 		if (Position + WatchersAhead < Local.size())
 		{
-			RecordsDue |= PrefetchWatchers(Local[Position + WatchersAhead], Context) ? Due(Position + WatchersAhead) : 0;
+			RecordsDue |= PrefetchWatchersOf(Position + WatchersAhead) ? Due(Position + WatchersAhead) : 0;
 		}
 		if ((RecordsDue & Due(Position + RecordsAhead)) != 0)
 		{
