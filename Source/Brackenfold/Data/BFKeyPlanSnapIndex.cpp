@@ -73,6 +73,13 @@ int32 FBFKeyPlanSnapIndex::CellY(double Y) const
 	return static_cast<int32>(std::clamp(Cell, 0.0, double(CellsY - 1)));
 }
 
+bool FBFKeyPlanSnapIndex::KeepsItsCells(int32 Index, const FVector2D& Min, const FVector2D& Max) const
+{
+	const FSlot& Slot = Slots[static_cast<size_t>(Index)];
+	return Slot.bPolyline && Slot.bBoxed && !Slot.bWide && Slot.X0 <= Slot.X1 && CellX(Min.X) == Slot.X0 && CellX(Max.X) == Slot.X1
+		&& CellY(Min.Y) == Slot.Y0 && CellY(Max.Y) == Slot.Y1;
+}
+
 // Cells at the grid's edges also hold what lies beyond them, as a query clamped to the grid finds.
 void FBFKeyPlanSnapIndex::File(int32 Index)
 {
@@ -217,6 +224,13 @@ bool FBFKeyPlanSnapIndex::FollowMoves()
 		}
 		for (const int32 Index : Found->second)
 		{
+			if (Entry.bMeasured && KeepsItsCells(Index, Entry.Min, Entry.Max))
+			{
+				// A drag's small step: filed where it was, with its new box (the cells' order is not read).
+				Slots[static_cast<size_t>(Index)].Min = Entry.Min;
+				Slots[static_cast<size_t>(Index)].Max = Entry.Max;
+				continue;
+			}
 			Unfile(Index);
 			if (Entry.bMeasured)
 			{

@@ -46,6 +46,8 @@ private:
 	// Reads the moves noted since the last read; false when they cannot be read (the index must be built).
 	bool FollowMoves();
 	void MeasureSlot(int32 Index);
+	// Whether a boxed slot filed in cells is filed in the same cells with the box Min to Max.
+	bool KeepsItsCells(int32 Index, const FVector2D& Min, const FVector2D& Max) const;
 	void File(int32 Index);
 	void Unfile(int32 Index);
 	int32 CellX(double X) const;

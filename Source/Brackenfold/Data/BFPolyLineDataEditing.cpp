@@ -1,6 +1,5 @@
 // Moving, rotating and scaling a polyline's nodes, whole or by selection keys.
 #include "Platform/Object/Casts.h"
-#include "Platform/Object/ObjectArray.h"
 #include "Platform/Object/ObjectHash.h"
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
@@ -159,10 +158,9 @@ void KeepMovedNodeBox(const UBFPolyLineData& Polyline, FBFPolylineNodeBounds& Bo
 	FBFPolylineChangeJournal::Get().NoteMeasured(&Polyline, Min, Max);
 }
 
-// How many keys ahead of the one at hand a move asks for the memory of the key's nodes, and for the
-// object table's slot of the second (read by its report), found through the node's first line.
+// How many keys ahead of the one at hand a move asks for the memory of the key's nodes. The object
+// table's slots their reports read were read by the cast of the keys just before.
 constexpr std::size_t LookAhead = 6;
-constexpr std::size_t SlotLookAhead = 3;
 
 // Asks the processor to start loading what a node's move reads: its first line (the outer its
 // report goes to), the broker's look-up kept on it (which its report reads), its change event, whose
@@ -280,10 +278,6 @@ bool UBFPolyLineData::TransformKeyedNodes(const std::vector<FBFSelectionKey>& Ke
 		{
 			PrefetchNodeMove(SubObjectNodes[Index + LookAhead].second);
 		}
-		if (Index + SlotLookAhead < SubObjectNodes.size() && SubObjectNodes[Index + SlotLookAhead].second != nullptr)
-		{
-			__builtin_prefetch(GetUObjectArray().IndexToItem(SubObjectNodes[Index + SlotLookAhead].second->GetUniqueID()));
-		}
 		const auto& [First, Second] = SubObjectNodes[Index];
 		if (First == nullptr)
 		{
@@ -310,13 +304,15 @@ bool UBFPolyLineData::OffsetObjectPosition(const std::vector<FBFSelectionKey>& K
 
 bool UBFPolyLineData::RotateObject(std::vector<FBFSelectionKey> Keys, const FVector& Pivot, float AngleDegrees)
 {
-	if (!CanMoveKeyedNodes(Keys))
-	{
-		return false;
-	}
 	const FVector2D Pivot2D(Pivot.X, Pivot.Y);
 	const bool bRotated = TransformKeyedNodes(
 		Keys, [&Pivot2D, AngleDegrees](const FVector2D& Point) { return BFUtils2D::RotatePointAroundPivot(Point, Pivot2D, AngleDegrees); });
+	// The move asks the role first and moves nothing it refuses: only a move of no node leaves
+	// the question open, and then nothing has changed since.
+	if (!bRotated && !CanMoveKeyedNodes(Keys))
+	{
+		return false;
+	}
 	UBFStructuralBayPolylineRole* Bay = Cast<UBFStructuralBayPolylineRole>(RoleComponent);
 	if (Bay == nullptr)
 	{

@@ -120,7 +120,15 @@ protected:
 			}
 			if (Chance(Random) < 0.5)
 			{
-				const FVector2D Offset = RandomPoint(300.0) - FVector2D(150.0, 150.0);
+				// A drag's step: often small, leaving the box in the cells it was filed in; a cursor is
+				// then brought to its last node.
+				const bool bSmall = Chance(Random) < 0.5;
+				const double Reach = bSmall ? 40.0 : 300.0;
+				const FVector2D Offset = RandomPoint(Reach) - FVector2D(Reach / 2, Reach / 2);
+				if (bSmall)
+				{
+					LastMovedAlone = Polyline->GetNodes().back();
+				}
 				Polyline->OffsetObjectPosition(Keys, FVector(Offset.X, Offset.Y, 0.0));
 			}
 			else
@@ -196,7 +204,7 @@ protected:
 			UBFPolyLineData* Polyline = AnyPolyline();
 			if (Probe == 0 && LastMovedAlone != nullptr)
 			{
-				// Where the last node moved on its own now lies.
+				// Where the last node moved on its own, or by a small step of its polyline, now lies.
 				Cursor = LastMovedAlone->GetNodeCoords() + RandomPoint(Tolerance) * 0.7;
 			}
 			else if (Probe % 2 == 0 && Polyline != nullptr && Polyline->NumNodes() > 0)

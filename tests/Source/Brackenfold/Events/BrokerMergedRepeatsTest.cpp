@@ -2,7 +2,9 @@
 // it for the same target with no other callback between (bf.Broker.MergeRepeats); every other watcher
 // hears what it heard node by node. These tests move random nodes of random lines, in random orders,
 // with the merging on and off, and compare every callback heard, in order, against the node-by-node
-// record with those repeats taken out.
+// record with those repeats taken out. That record is made with nothing kept from one changed object
+// to the next (bf.Broker.CoalesceDispatch 0), so what the reports keep of their objects' look-ups is
+// checked too.
 #include "Platform/Object/ObjectGlobals.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFChangeBrokerBatchScope.h"
@@ -60,9 +62,10 @@ struct FHeard
 };
 
 // Random moves of random selections on lines of 6 nodes: each a batch in its own action.
-std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed, bool bMerge)
+std::vector<FHeard> RunMoves(const std::vector<FWatcherKind>& Kinds, uint32 Seed, bool bMerge, bool bReuse = true)
 {
 	const FScopedConsoleVariable Merge("bf.Broker.MergeRepeats", bMerge ? "1" : "0");
+	const FScopedConsoleVariable Reuse("bf.Broker.CoalesceDispatch", bReuse ? "1" : "0");
 	FBFEventsTestProject Test;
 	UBFDataObjectChangeBroker* Broker = Test.Broker();
 	UBFTestProject* Project = Test.Project();
@@ -267,6 +270,14 @@ TEST(ChangeBrokerMergedRepeats, RandomMovesHearTheNodeByNodeCallsWithOnlyTheMerg
 			{{"lines-merged-ending", EWatched::Lines, Geometry | Shape, false, true, 2, false, false, 0, 12}, DeferredAll}, true},
 		{"a merging watcher of nodes whose calls end other watchers of nodes, held by a lifetime that is not a data object",
 			{{"weak-nodes-merged-ending", EWatched::Nodes, Geometry, false, true, 2, false, true, 0, 12}, LinesLater}, true},
+		// Lines whose nodes' lists repeat from one node to the next, passed over by what each report
+		// kept of its node's look-up, while calls change the lists in the middle of the flush.
+		{"a merging watcher of lines whose calls both subscribe and end watchers of nodes",
+			{{"lines-merged-both", EWatched::Lines, Geometry | Shape, false, true, 2, false, false, 6, 6}, OncePerAction}, true},
+		{"a merging watcher of lines, one of a lower priority whose calls end watchers of nodes, and a deferred one",
+			{LinesMerged, {"lines-merged-1-ending", EWatched::Lines, Geometry, false, true, 1, false, false, 0, 8}, LinesLater}, false},
+		{"a merging watcher of lines among watchers of nodes that hear another kind of change",
+			{LinesMerged, {"nodes-shape", EWatched::Nodes, Shape, false, false}, {"nodes-shape-later", EWatched::Nodes, Shape, true, false}}, true},
 	};
 	for (const FRow& Row : Rows)
 	{
@@ -275,8 +286,9 @@ TEST(ChangeBrokerMergedRepeats, RandomMovesHearTheNodeByNodeCallsWithOnlyTheMerg
 		for (uint32 Seed = 1; Seed <= 6; ++Seed)
 		{
 			SCOPED_TRACE("seed " + std::to_string(Seed));
-			const std::vector<FHeard> NodeByNode = RunMoves(Row.Watchers, Seed, /*bMerge=*/false);
+			const std::vector<FHeard> NodeByNode = RunMoves(Row.Watchers, Seed, /*bMerge=*/false, /*bReuse=*/false);
 			const std::vector<std::string> Expected = WithoutMergedRepeats(NodeByNode);
+			EXPECT_EQ(Entries(RunMoves(Row.Watchers, Seed, /*bMerge=*/false)), Entries(NodeByNode));
 			EXPECT_EQ(Entries(RunMoves(Row.Watchers, Seed, /*bMerge=*/true)), Expected);
 			bMerged = bMerged || Expected.size() < NodeByNode.size();
 		}

@@ -126,6 +126,15 @@ void UBFDataObjectChangeBroker::PrefetchLookUp(const FPendingChange& Change)
 
 std::optional<FBFWatchLookup> UBFDataObjectChangeBroker::LookUpToPrefetch(const FPendingChange& Change)
 {
+	// What the object's look-up said when it reported may tell without a read of the object.
+	const FBFQueuedLookUp& Queued = Change.LookUp;
+	if (Queued.Revision == LookUpRevision
+		&& (Queued.EntryBytes == 0
+			|| (LastMergedCall.bWalkRepeatable && LastMergedCall.Pass == NumFlushPasses && FBFWatchListShapes::IsShape(Queued.Shape)
+				&& Queued.Shape == LastMergedCall.Shape)))
+	{
+		return std::nullopt;
+	}
 	const UBFBaseDataObject* Object = Change.Object.Get();
 	if (Object == nullptr || Object->GetObjectId() != Change.Key.GetId())
 	{
@@ -256,7 +265,12 @@ void UBFDataObjectChangeBroker::QueueChange(UBFBaseDataObject* Object, uint16 Fl
 	const FBFWatchLookup& Kept = Object->GetWatchLookup();
 	const FBFDataObjectKey Key =
 		Kept.Revision != 0 && Kept.Id == Id ? FBFDataObjectKey::WithKnownHash(Id, Kept.IdHash) : FBFDataObjectKey(Id);
-	PendingChanges.push_back(FPendingChange{Object, Key, Flags, &Kept});
+	FBFQueuedLookUp LookUp;
+	if (Kept.Revision != 0 && Kept.Id == Id)
+	{
+		LookUp = FBFQueuedLookUp{Kept.Revision, Kept.Shape, Kept.EntryBytes, Kept.TrackedMask, Kept.bTracked};
+	}
+	PendingChanges.push_back(FPendingChange{Object, Key, Flags, &Kept, LookUp});
 }
 
 void UBFDataObjectChangeBroker::PublishChange(UBFBaseDataObject* Object, uint16 Flags)
@@ -410,9 +424,23 @@ void UBFDataObjectChangeBroker::FlushPass()
 	// Bit Position % 64: the change's entries were asked for, so its records are asked for next.
 	uint64 RecordsDue = 0;
 	const auto Due = [](std::size_t Position) { return uint64{1} << (Position % 64); };
+	// A change whose list, as queued, has the shape of the one before it, with the same flags, most
+	// likely repeats the walk that one repeats or makes: its entries are not asked for.
+	const auto PrefetchWatchersOf = [&](std::size_t Position) {
+		const FPendingChange& Change = Local[Position];
+		if (Position > 0 && Change.LookUp.Revision == LookUpRevision && FBFWatchListShapes::IsShape(Change.LookUp.Shape))
+		{
+			const FPendingChange& Before = Local[Position - 1];
+			if (Before.LookUp.Revision == LookUpRevision && Before.LookUp.Shape == Change.LookUp.Shape && Before.Flags == Change.Flags)
+			{
+				return false;
+			}
+		}
+		return PrefetchWatchers(Change, Context);
+	};
 	for (std::size_t Ahead = 0; Ahead < std::min(Local.size(), WatchersAhead); ++Ahead)
 	{
-		RecordsDue |= PrefetchWatchers(Local[Ahead], Context) ? Due(Ahead) : 0;
+		RecordsDue |= PrefetchWatchersOf(Ahead) ? Due(Ahead) : 0;
 	}
 	// Removals during the dispatches below blank the entries of removed objects.
 	for (std::size_t Position = 0; Position < Local.size(); ++Position)
@@ -423,7 +451,7 @@ void UBFDataObjectChangeBroker::FlushPass()
 		}
 		if (Position + WatchersAhead < Local.size())
 		{
-			RecordsDue |= PrefetchWatchers(Local[Position + WatchersAhead], Context) ? Due(Position + WatchersAhead) : 0;
+			RecordsDue |= PrefetchWatchersOf(Position + WatchersAhead) ? Due(Position + WatchersAhead) : 0;
 		}
 		if ((RecordsDue & Due(Position + RecordsAhead)) != 0)
 		{
@@ -449,7 +477,12 @@ void UBFDataObjectChangeBroker::FlushPass()
 		{
 			continue;
 		}
-		// Most objects of a large batch are watched by nobody: they cost one look-up, or none.
+		// Most objects of a large batch are watched by nobody, and most of the rest are the nodes of
+		// lines, whose lists repeat: they cost one look-up, or none.
+		if (HasNoWatchersAsQueued(Change) || (bMergingRepeats && RepeatsLastMergedWalkAsQueued(Change)))
+		{
+			continue;
+		}
 		const FBFWatchLookup Found = LookUpWatchers(*Object, Change.Key);
 		if (Found.EntryBytes != 0 && Found.bTracked && !(bMergingRepeats && RepeatsLastMergedWalk(Found, Change.Flags)))
 		{
@@ -1353,6 +1386,44 @@ bool UBFDataObjectChangeBroker::RepeatsLastMergedWalk(const FBFWatchLookup& Foun
 	// The list has the walked list's shape under the same look-up revision: place by place the same
 	// record at the same generation with the same mask, so the call's entry is the same one.
 	return Last.Subscription->bLifetimeIsDataObject || Last.Subscription->Lifetime.IsValid();
+}
+
+bool UBFDataObjectChangeBroker::HasNoWatchersAsQueued(const FPendingChange& Change) const
+{
+	const FBFQueuedLookUp& Queued = Change.LookUp;
+	return Queued.Revision == LookUpRevision && (Queued.EntryBytes == 0 || !Queued.bTracked);
+}
+
+bool UBFDataObjectChangeBroker::RepeatsLastMergedWalkAsQueued(const FPendingChange& Change)
+{
+	const FBFQueuedLookUp& Queued = Change.LookUp;
+	const FMergedCall& Last = LastMergedCall;
+	if (Queued.Revision != LookUpRevision || !Last.bWalkRepeatable || Last.Pass != NumFlushPasses || Queued.Shape != Last.Shape
+		|| !FBFWatchListShapes::IsShape(Queued.Shape))
+	{
+		return false;
+	}
+	const FRepeatedWalk Walk{NumFlushPasses, NumDeliveries, LookUpRevision, QueueRevision, Memo.GetEpoch(), Queued.Shape, Queued.EntryBytes,
+		Change.Flags, Queued.TrackedMask};
+	if (Walk == LastRepeatedWalk)
+	{
+		return true;
+	}
+	// The object's look-up, as LookUpWatchers would hand it out now.
+	FBFWatchLookup Found;
+	Found.Revision = Queued.Revision;
+	Found.Id = Change.Key.GetId();
+	Found.IdHash = Change.Key.GetHash();
+	Found.EntryBytes = Queued.EntryBytes;
+	Found.Shape = Queued.Shape;
+	Found.TrackedMask = Queued.TrackedMask;
+	Found.bTracked = Queued.bTracked;
+	if (!RepeatsLastMergedWalk(Found, Change.Flags))
+	{
+		return false;
+	}
+	LastRepeatedWalk = Walk;
+	return true;
 }
 
 void UBFDataObjectChangeBroker::DispatchToWatchers(

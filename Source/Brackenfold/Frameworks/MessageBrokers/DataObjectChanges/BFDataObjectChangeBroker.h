@@ -130,6 +130,10 @@ private:
 		uint16 Flags = 0;
 		// Where the object kept its look-up when it reported: only ever fetched, never read.
 		const void* LookUpAddress = nullptr;
+		// What that look-up said when it reported, where it was kept for the object's id: while the
+		// broker's look-up revision is still the one it names, the flush knows the object's list
+		// without reading the object again.
+		FBFQueuedLookUp LookUp;
 	};
 	enum class ERebuildMode
 	{
@@ -202,6 +206,13 @@ private:
 	// A dispatch of the object found so would be the last merged walk again: each of its entries
 	// changing nothing, but for the one call it repeats. It may then be left out as a whole.
 	bool RepeatsLastMergedWalk(const FBFWatchLookup& Found, uint16 Flags);
+	// The same for a queued change by what its object's look-up said when it reported, when that
+	// still holds: then its object's look-up is not read. A change passed over so answers the next
+	// one of the same list at once, nothing having run in between.
+	bool RepeatsLastMergedWalkAsQueued(const FPendingChange& Change);
+	// A queued change whose object's list, as its look-up said when it reported and still holds, has
+	// no entry its dispatch would walk.
+	bool HasNoWatchersAsQueued(const FPendingChange& Change) const;
 	void Deliver(const FBFChangeDispatchRecord& Record);
 	// Deliver for a subscription found just before, with nothing run since; a member callback is
 	// handed KnownLifetime when given, else the lifetime resolved now.
@@ -307,6 +318,23 @@ private:
 		const FBFDataObjectChangeSubscription* Subscription = nullptr;
 	};
 	FMergedCall LastMergedCall;
+	// What the last queued change RepeatsLastMergedWalkAsQueued passed over found: a change of a
+	// list of the same shape, size and tracked mask, with the same flags, is passed over too while
+	// nothing has been called and none of the conditions the answer holds under has changed.
+	struct FRepeatedWalk
+	{
+		uint64 Pass = 0;
+		uint64 Deliveries = 0;
+		uint64 LookUpRevision = 0;
+		uint64 QueueRevision = 0;
+		uint64 MemoEpoch = 0;
+		uint32 Shape = 0;
+		uint32 EntryBytes = 0;
+		uint16 Flags = 0;
+		uint16 TrackedMask = 0;
+		bool operator==(const FRepeatedWalk&) const = default;
+	};
+	FRepeatedWalk LastRepeatedWalk;
 
 	int32 BatchDepth = 0;
 	std::vector<FPendingChange> PendingChanges;

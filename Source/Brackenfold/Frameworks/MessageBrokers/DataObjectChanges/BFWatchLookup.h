@@ -22,3 +22,14 @@ struct FBFWatchLookup
 	uint16 TrackedMask = 0;
 	bool bTracked = false;
 };
+
+// What a queued change keeps of its object's look-up: all a flush reads of it to pass the change
+// over, while Revision is the broker's.
+struct FBFQueuedLookUp
+{
+	uint64 Revision = 0;
+	uint32 Shape = 0;
+	uint32 EntryBytes = 0;
+	uint16 TrackedMask = 0;
+	bool bTracked = false;
+};
