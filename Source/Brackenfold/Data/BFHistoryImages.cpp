@@ -9,8 +9,6 @@
 #include "Source/Brackenfold/Data/Structures/BFDeckRegion.h"
 #include "Source/Brackenfold/Data/Structures/BFSpaceData.h"
 
-#include <algorithm>
-
 namespace
 {
 	// What a copy of the key plan would copy: live children not held back from duplication, nor
@@ -90,7 +88,6 @@ void FBFHistoryImages::NoteRestored(const UBFBaseDataObject* Live, UBFBaseDataOb
 	if (Live != nullptr && Image != nullptr)
 	{
 		Images[Live] = FImage{const_cast<UBFBaseDataObject*>(Live), Image};
-		Unheld.clear();
 	}
 }
 
@@ -106,19 +103,9 @@ void FBFHistoryImages::NoteChanged(const UObject* Object)
 	{
 		return;
 	}
-	constexpr std::size_t MostUnheld = 32;
 	for (const UObject* Outer = Object; Outer != nullptr; Outer = Outer->GetOuter())
 	{
-		if (std::find(Unheld.begin(), Unheld.end(), Outer) != Unheld.end())
-		{
-			continue;
-		}
 		Images.erase(Outer);
-		if (Unheld.size() == MostUnheld)
-		{
-			Unheld.clear();
-		}
-		Unheld.push_back(Outer);
 	}
 }
 
@@ -137,7 +124,6 @@ UBFBaseDataObject* FBFHistoryImages::ImageOf(UBFBaseDataObject* Child, UObject* 
 	{
 		Image->UnbindDataEvents();
 		Images[Child] = FImage{Child, Image};
-		Unheld.clear();
 	}
 	return Image;
 }

@@ -28,11 +28,7 @@ public:
 	// The object, or the child it lies in, changed.
 	void NoteChanged(const UObject* Object);
 	// Every image is forgotten: the next snapshot copies every child again.
-	void Clear()
-	{
-		Images.clear();
-		Unheld.clear();
-	}
+	void Clear() { Images.clear(); }
 
 private:
 	struct FImage
@@ -48,7 +44,4 @@ private:
 
 	// By the live child's address; the weak pointer tells a new object at the same address apart.
 	std::unordered_map<const UObject*, FImage> Images;
-	// Addresses Images holds no image under, as found since the last image was added: a run of
-	// changes inside one child (its nodes one by one) looks its outers up once.
-	std::vector<const UObject*> Unheld;
 };
