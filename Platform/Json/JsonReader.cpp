@@ -2,9 +2,13 @@
 
 #include "Platform/Json/JsonNumberText.h"
 #include "Platform/Core/String/Utf8.h"
+#include "Platform/Tasks/ParallelFor.h"
 
+#include <atomic>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -369,6 +373,13 @@ private:
 			++Cursor;
 			return std::make_shared<FJsonValueArray>(FJsonValueArrayType());
 		}
+		if (bSideBySide && Depth <= MostSideBySideDepth && End - Cursor >= SideBySideFromBytes)
+		{
+			if (std::shared_ptr<FJsonValue> Array = ParseElementsSideBySide(Depth))
+			{
+				return Array;
+			}
+		}
 		// The elements gather on the parser's stack (nested arrays above them), so each array is
 		// allocated once at its final size.
 		const std::size_t First = PendingElements.size();
@@ -465,10 +476,159 @@ private:
 		}
 	}
 
+	// A large array near the top (a document's list of entries) has its elements read side by side.
+	// Its elements are found first by their brackets and quotes alone; each is then read on its own
+	// and must end where it was found to. Anything else (an element that fails, a text that does not
+	// split cleanly) leaves the array to the reading in order, which names the first fault as always.
+	static constexpr int32 MostSideBySideDepth = 2;
+	static constexpr std::ptrdiff_t SideBySideFromBytes = 64 * 1024;
+	static constexpr std::size_t SideBySideFromElements = 64;
+
+	// An element of an array read side by side: a parser of the same text starting at the element.
+	FJsonParser(const char* InBegin, const char* InCursor, const char* InEnd, int32 InMaxDepth)
+		: Begin(InBegin), Cursor(InCursor), End(InEnd), MaxDepth(InMaxDepth), bSideBySide(false)
+	{
+	}
+
+	const char* SkipBlanksFrom(const char* At) const
+	{
+		while (At != End && (*At == ' ' || *At == '\n' || *At == '\r' || *At == '\t'))
+		{
+			++At;
+		}
+		return At;
+	}
+
+	// Past the string starting at At (its opening quote), by its quotes and escapes alone; null at the end.
+	const char* SkipStringFrom(const char* At) const
+	{
+		++At;
+		for (;;)
+		{
+			while (At != End && *At != '"' && *At != '\\')
+			{
+				++At;
+			}
+			if (At == End)
+			{
+				return nullptr;
+			}
+			if (*At == '"')
+			{
+				return At + 1;
+			}
+			if (End - At < 2)
+			{
+				return nullptr;
+			}
+			At += 2;
+		}
+	}
+
+	// Past the value starting at At, by brackets and quotes alone; null when the text ends first.
+	const char* SkipValueFrom(const char* At) const
+	{
+		if (*At == '"')
+		{
+			return SkipStringFrom(At);
+		}
+		if (*At != '{' && *At != '[')
+		{
+			while (At != End && *At != ',' && *At != ']' && *At != '}' && *At != ' ' && *At != '\n' && *At != '\r' && *At != '\t')
+			{
+				++At;
+			}
+			return At == End ? nullptr : At;
+		}
+		int32 Open = 0;
+		while (At != End)
+		{
+			const char Character = *At;
+			if (Character == '"')
+			{
+				At = SkipStringFrom(At);
+				if (At == nullptr)
+				{
+					return nullptr;
+				}
+				continue;
+			}
+			if (Character == '{' || Character == '[')
+			{
+				++Open;
+			}
+			else if ((Character == '}' || Character == ']') && --Open == 0)
+			{
+				return At + 1;
+			}
+			++At;
+		}
+		return nullptr;
+	}
+
+	// The array whose first element starts at the cursor, or null (the cursor unmoved) when it is
+	// left to the reading in order.
+	std::shared_ptr<FJsonValue> ParseElementsSideBySide(int32 Depth)
+	{
+		std::vector<std::pair<const char*, const char*>> Spans;
+		const char* At = Cursor;
+		for (;;)
+		{
+			const char* ValueEnd = At != End ? SkipValueFrom(At) : nullptr;
+			if (ValueEnd == nullptr)
+			{
+				return nullptr;
+			}
+			Spans.emplace_back(At, ValueEnd);
+			At = SkipBlanksFrom(ValueEnd);
+			if (At == End)
+			{
+				return nullptr;
+			}
+			if (*At == ']')
+			{
+				break;
+			}
+			if (*At != ',')
+			{
+				return nullptr;
+			}
+			At = SkipBlanksFrom(At + 1);
+		}
+		if (Spans.size() < SideBySideFromElements)
+		{
+			return nullptr;
+		}
+		FJsonValueArrayType Elements(Spans.size());
+		std::atomic<bool> bFailed = false;
+		ParallelFor("ParallelFor Task", static_cast<int32>(Spans.size()), 4, [&](int32 Index) {
+			if (bFailed.load(std::memory_order_relaxed))
+			{
+				return;
+			}
+			const std::pair<const char*, const char*>& Span = Spans[static_cast<std::size_t>(Index)];
+			FJsonParser Element(Begin, Span.first, End, MaxDepth);
+			std::shared_ptr<FJsonValue> Value = Element.ParseValue(Depth);
+			if (Value == nullptr || Element.Cursor != Span.second)
+			{
+				bFailed.store(true, std::memory_order_relaxed);
+				return;
+			}
+			Elements[static_cast<std::size_t>(Index)] = std::move(Value);
+		});
+		if (bFailed.load())
+		{
+			return nullptr;
+		}
+		Cursor = At + 1;
+		return std::make_shared<FJsonValueArray>(std::move(Elements));
+	}
+
 	const char* Begin;
 	const char* Cursor;
 	const char* End;
 	int32 MaxDepth;
+	bool bSideBySide = true;
 	FJsonReadError Error;
 	FJsonValueArrayType PendingElements;
 };

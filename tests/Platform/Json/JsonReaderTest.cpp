@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -260,5 +262,77 @@ TEST(JsonReader, AgreesWithAnIndependentParser)
 		std::string Ours;
 		ASSERT_TRUE(FJsonWriter::WriteValue(*Result.GetValue(), Ours));
 		EXPECT_EQ(nlohmann::json::parse(Ours), nlohmann::json::parse(Text)) << Text;
+	}
+}
+
+// A long array near the top is read side by side. Oracles: nlohmann-json for the tree, and for a
+// fault the same fault read in order in a short text of the same shape, which must name the same
+// error at the same place relative to the fault; with two faults the first in the text is named.
+TEST(JsonReader, ALongArrayReadsAndFailsAsItsElementsReadInOrderDo)
+{
+	const std::string Element = "{\"_id\":\"0123456789ABCDEFFEDCBA9876543210\",\"nodes\":[{\"x\":1.5,\"y\":-2},{\"x\":3,\"y\":4e2}],"
+								"\"name\":\"a \\\"[q]\\\" {b} \\\\\",\"on\":true,\"up\":null}";
+	constexpr int32 NumElements = 1000;
+	const auto Opening = [](bool bInObject) { return std::string(bInObject ? "{\"selection\":[],\"copiedLines\":[" : "["); };
+	// Where the element at Index starts when no element before it was replaced.
+	const auto Start = [&](bool bInObject, int32 Index) { return Opening(bInObject).size() + static_cast<SIZE_T>(Index) * (Element.size() + 2); };
+	const auto Document = [&](bool bInObject, const std::vector<std::pair<int32, std::string>>& Replaced, int32 Count) {
+		std::string Text = Opening(bInObject);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			std::string Entry = Element;
+			for (const auto& [At, Fault] : Replaced)
+			{
+				Entry = At == Index ? Fault : Entry;
+			}
+			Text += (Index > 0 ? ", " : "") + Entry;
+		}
+		return Text + (bInObject ? "]}" : "]");
+	};
+	const std::string Faults[] = {
+		"{\"a\":1,}",
+		"[1 2]",
+		"12x",
+		"{\"a\":[1,2}",
+		"\"\\x41\"",
+		"\"\\uD800\"",
+		"1e999",
+		"tru",
+		"{\"a\" 1}",
+		"{} x",
+		"-",
+		"\"a\tb\"",
+		"\"\xC3(\"",
+	};
+	for (const bool bInObject : {false, true})
+	{
+		const std::string Whole = Document(bInObject, {}, NumElements);
+		ASSERT_GT(Whole.size(), 64u * 1024u);
+		const TJsonReadResult<FJsonValue> Read = FJsonReader::ReadValue(Whole);
+		ASSERT_TRUE(Read.IsOk()) << Read.GetError().ToString();
+		std::string Ours;
+		ASSERT_TRUE(FJsonWriter::WriteValue(*Read.GetValue(), Ours));
+		EXPECT_EQ(nlohmann::json::parse(Ours), nlohmann::json::parse(Whole));
+
+		for (const std::string& Fault : Faults)
+		{
+			const std::string Short = Document(bInObject, {{1, Fault}}, 3);
+			const TJsonReadResult<FJsonValue> InOrder = FJsonReader::ReadValue(Short);
+			ASSERT_FALSE(InOrder.IsOk()) << Fault;
+			const SIZE_T FromFault = InOrder.GetError().Offset - Start(bInObject, 1);
+			for (const bool bSecondFault : {false, true})
+			{
+				std::vector<std::pair<int32, std::string>> Replaced{{700, Fault}};
+				if (bSecondFault)
+				{
+					Replaced.emplace_back(900, "[1,]");
+				}
+				const std::string Long = Document(bInObject, Replaced, NumElements);
+				const TJsonReadResult<FJsonValue> Result = FJsonReader::ReadValue(Long);
+				ASSERT_FALSE(Result.IsOk()) << Fault;
+				EXPECT_EQ(Result.GetError().Code, InOrder.GetError().Code) << Fault << " gave " << Result.GetError().ToString();
+				EXPECT_EQ(Result.GetError().Offset, Start(bInObject, 700) + FromFault) << Fault;
+			}
+		}
 	}
 }

@@ -2,8 +2,10 @@
 
 #include "Platform/Core/String/StringUtils.h"
 #include "Platform/Json/JsonObject.h"
+#include "Platform/Json/JsonRelease.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaJson.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/BFSchemaVersion.h"
 #include "Source/BrackenfoldCrdt/Public/Schema/Types/BFSchemaTypes.h"
@@ -89,23 +91,56 @@ std::string CheckLine(const BFSchema::polyline& Line, const FBFSchemaReadReport&
 	return std::string();
 }
 
+// One entry of the lines read on its own: the line, or why it is none.
+struct FReadLine
+{
+	std::shared_ptr<BFSchema::polyline> Line;
+	FBFSchemaReadReport Report;
+	std::string Refusal;
+	int64 NodeEntries = 0;
+};
+
 bool ReadLines(const FJsonValueArrayType& Entries, FBFClipboardContent& OutContent, std::string& OutRefusal)
 {
-	int64 Nodes = 0;
-	for (const std::shared_ptr<FJsonValue>& Entry : Entries)
-	{
-		FBFSchemaReadReport Report;
-		std::shared_ptr<BFSchema::polyline> Line = ReadEntry<BFSchema::polyline>(Entry, Report, OutRefusal);
-		if (Line == nullptr)
+	// The entries are read apart, many side by side; the checks then run in the text's order, so the
+	// first entry that does not fit gives the refusal.
+	std::vector<FReadLine> Read(Entries.size());
+	const auto ReadOne = [&](int32 Index) {
+		FReadLine& Entry = Read[static_cast<std::size_t>(Index)];
+		Entry.Line = ReadEntry<BFSchema::polyline>(Entries[static_cast<std::size_t>(Index)], Entry.Report, Entry.Refusal);
+		if (Entry.Line != nullptr)
 		{
+			Entry.NodeEntries = CountNodeEntries(Entries[static_cast<std::size_t>(Index)]);
+		}
+	};
+	constexpr std::size_t ReadSideBySideFrom = 64;
+	const int32 NumEntries = static_cast<int32>(Entries.size());
+	if (Entries.size() >= ReadSideBySideFrom)
+	{
+		ParallelFor("ParallelFor Task", NumEntries, 8, ReadOne);
+	}
+	else
+	{
+		for (int32 Index = 0; Index < NumEntries; ++Index)
+		{
+			ReadOne(Index);
+		}
+	}
+	int64 Nodes = 0;
+	OutContent.Polylines.reserve(Read.size());
+	for (FReadLine& Entry : Read)
+	{
+		if (Entry.Line == nullptr)
+		{
+			OutRefusal = std::move(Entry.Refusal);
 			return false;
 		}
-		OutRefusal = CheckLine(*Line, Report, CountNodeEntries(Entry), Nodes);
+		OutRefusal = CheckLine(*Entry.Line, Entry.Report, Entry.NodeEntries, Nodes);
 		if (!OutRefusal.empty())
 		{
 			return false;
 		}
-		OutContent.Polylines.push_back(std::move(Line));
+		OutContent.Polylines.push_back(std::move(Entry.Line));
 	}
 	return true;
 }
@@ -175,7 +210,9 @@ namespace BFClipboardText
 			OutRefusal = "no \"copiedLines\" or \"selection\" array";
 			return false;
 		}
-		if (!ReadLines(*Lines, OutContent, OutRefusal) || !ReadSelection(*Selection, OutContent, OutRefusal))
+		const bool bRead = ReadLines(*Lines, OutContent, OutRefusal) && ReadSelection(*Selection, OutContent, OutRefusal);
+		ReleaseJsonTree(std::move(Root));
+		if (!bRead)
 		{
 			OutContent = FBFClipboardContent();
 			return false;

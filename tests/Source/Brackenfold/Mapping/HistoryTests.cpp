@@ -6,6 +6,7 @@
 #include "Source/Brackenfold/Data/BFDataOwner.h"
 #include "Source/Brackenfold/Data/BFHistoryStep.h"
 #include "Source/Brackenfold/Data/BFKeyPlanData.h"
+#include "Source/Brackenfold/Data/BFKeyPlanSnapshot.h"
 #include "Source/Brackenfold/Data/BFNodeData.h"
 #include "Source/Brackenfold/Data/BFPolyLineData.h"
 #include "Source/Brackenfold/Data/BFSelectionData.h"
@@ -230,6 +231,62 @@ TEST_F(History, AKeyPlanRestoreKeepsTheKeyPlanAndTouchesOnlyTheChildrenThatChang
 		Written.push_back(Object != nullptr ? Object->Id : FGuid());
 	}
 	EXPECT_EQ(Written, (std::vector<FGuid>{KeyPlan->GetObjectId(), SelectedId}));
+}
+
+// Each key-plan step copies the children changed since the step before and shares the others,
+// however often a child changes between steps.
+TEST_F(History, AKeyPlanStepCopiesTheChildrenChangedSinceTheLastStepAndSharesTheOthers)
+{
+	UBFKeyPlanData* KeyPlan = SharedKeyPlan();
+	const std::vector<TObjectPtr<UBFBaseDataObject>> Children = KeyPlan->KeyplanItems.GetAllItems();
+	std::vector<UBFPolyLineData*> Lines;
+	for (const TObjectPtr<UBFBaseDataObject>& Child : Children)
+	{
+		if (UBFPolyLineData* Line = Cast<UBFPolyLineData>(Child.Get()); Line != nullptr && Line->NumNodes() > 1)
+		{
+			Lines.push_back(Line);
+		}
+	}
+	ASSERT_GE(Lines.size(), 2u);
+	// The image each step holds of each line.
+	const auto Step = [&] {
+		Stacks()->SaveStateBeforeModification("Move lines", nullptr, nullptr, KeyPlan, true);
+		const UBFKeyPlanSnapshot* Snapshot = Stacks()->HistoryStack.back().EntryKeyplanData;
+		std::vector<const UBFBaseDataObject*> Images;
+		for (const UBFPolyLineData* Line : Lines)
+		{
+			const auto Found = std::find_if(Snapshot->Items.begin(), Snapshot->Items.end(),
+				[Line](const TObjectPtr<UBFBaseDataObject>& Image) { return Image->GetObjectId() == Line->GetObjectId(); });
+			Images.push_back(Found != Snapshot->Items.end() ? Found->Get() : nullptr);
+		}
+		return Images;
+	};
+	const auto Move = [](UBFPolyLineData* Line) { ASSERT_TRUE(Line->OffsetObjectPosition(FVector(10.0, 0.0, 0.0))); };
+
+	const std::vector<const UBFBaseDataObject*> First = Step();
+	Move(Lines[0]);
+	Move(Lines[0]);
+	const std::vector<const UBFBaseDataObject*> Second = Step();
+	Move(Lines[1]);
+	const std::vector<const UBFBaseDataObject*> Third = Step();
+	Move(Lines[0]);
+	const std::vector<const UBFBaseDataObject*> Fourth = Step();
+
+	for (const std::vector<const UBFBaseDataObject*>* Images : {&First, &Second, &Third, &Fourth})
+	{
+		ASSERT_EQ(std::count(Images->begin(), Images->end(), nullptr), 0);
+	}
+	EXPECT_NE(Second[0], First[0]);
+	EXPECT_EQ(Second[1], First[1]);
+	EXPECT_EQ(Third[0], Second[0]);
+	EXPECT_NE(Third[1], Second[1]);
+	EXPECT_NE(Fourth[0], Third[0]) << "a line changed again after its new image is copied again";
+	EXPECT_EQ(Fourth[1], Third[1]);
+	for (std::size_t Index = 2; Index < Lines.size(); ++Index)
+	{
+		EXPECT_EQ(Fourth[Index], First[Index]) << "an unchanged line keeps its first image: " << Index;
+	}
+	EXPECT_EQ(Cast<UBFPolyLineData>(Fourth[0])->GetNodes().front()->GetNodeCoords(), Lines[0]->GetNodes().front()->GetNodeCoords());
 }
 
 // A polyline whose role changed is replaced by a copy of its image. It lives on until it is

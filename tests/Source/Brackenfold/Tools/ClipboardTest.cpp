@@ -395,6 +395,21 @@ TEST_F(Clipboard, TextsThatDoNotFitAreRefusedWholeWithoutAnUndoStep)
 		Change(Text["copiedLines"][1]);
 		return Text.dump();
 	};
+	// Many lines, read side by side: the first in the text that does not fit decides.
+	auto ManyLines = [&](const std::function<void(FJson&)>& First, const std::function<void(FJson&)>& Later) {
+		FJson Text = Copied;
+		FJson Lines = FJson::array();
+		for (int32 Index = 0; Index < 300; ++Index)
+		{
+			Lines.push_back(Copied["copiedLines"][Index % 2]);
+		}
+		First(Lines[170]);
+		Later(Lines[230]);
+		Text["copiedLines"] = Lines;
+		return Text.dump();
+	};
+	const auto UnknownRole = [](FJson& L) { L["role"] = "Balcony"; };
+	const auto NoObject = [](FJson& L) { L = 7; };
 	std::string ManyNodes;
 	{
 		FJson Text = Copied;
@@ -425,6 +440,9 @@ TEST_F(Clipboard, TextsThatDoNotFitAreRefusedWholeWithoutAnUndoStep)
 		{"an entry that is no object", SecondLine([](FJson& L) { L = 7; }), "an entry that is no object among the polyline entries"},
 		{"an entry of another type", SecondLine([](FJson& L) { L["_type"] = "space"; }), "an entry that is no polyline"},
 		{"more than a million nodes", ManyNodes, "more than 1000000 nodes"},
+		{"an unknown role before an entry that is no object", ManyLines(UnknownRole, NoObject), "a line of unknown role (Balcony)"},
+		{"an entry that is no object before an unknown role", ManyLines(NoObject, UnknownRole),
+			"an entry that is no object among the polyline entries"},
 		{"more than 64 MiB", std::string(BFClipboardText::MaxTextBytes + 1, ' '), "a text of more than 64 MiB"},
 	};
 	for (const auto& Case : Cases)

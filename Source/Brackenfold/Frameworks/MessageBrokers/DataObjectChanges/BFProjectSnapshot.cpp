@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFProjectSnapshot.h"
 
 #include "Platform/Object/GC/ReferenceFinder.h"
+#include "Platform/Tasks/ParallelFor.h"
 #include "Platform/Object/Properties/ArrayProperty.h"
 #include "Platform/Object/Properties/ObjectProperty.h"
 #include "Platform/Object/Properties/StructProperty.h"
@@ -13,6 +14,7 @@
 #include "Source/Brackenfold/Data/Structures/BFCanvasArray.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -391,6 +393,81 @@ bool FBFProjectSnapshot::PopulateSubtree(UBFBaseDataObject* Root, const FBFSnaps
 	PopulateNode(RootNode);
 	Guard = nullptr;
 	return !bMetGuard;
+}
+
+bool FBFProjectSnapshot::PopulateSubtrees(
+	const std::vector<UBFBaseDataObject*>& Roots, const FBFSnapshotNode& Container, const FBFProjectSnapshot& InGuard)
+{
+	constexpr std::size_t WalkedSideBySideFrom = 64;
+	constexpr std::size_t RootsPerShare = 16;
+	if (Roots.size() < WalkedSideBySideFrom)
+	{
+		for (UBFBaseDataObject* Root : Roots)
+		{
+			if (Contains(Root->GetObjectId()) || !PopulateSubtree(Root, Container, InGuard))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+	// Walks that stay apart give the same nodes wherever they are made; labels only order a subtree's
+	// own nodes, and each share gives them in the walk's order as this snapshot would.
+	const std::size_t NumShares = (Roots.size() + RootsPerShare - 1) / RootsPerShare;
+	std::vector<std::unique_ptr<FBFProjectSnapshot>> Shares(NumShares);
+	std::atomic<bool> bMet = false;
+	ParallelFor("ParallelFor Task", static_cast<int32>(NumShares), 1, [&](int32 Share) {
+		std::unique_ptr<FBFProjectSnapshot>& Walked = Shares[static_cast<std::size_t>(Share)];
+		Walked = std::make_unique<FBFProjectSnapshot>();
+		const std::size_t End = std::min(Roots.size(), (static_cast<std::size_t>(Share) + 1) * RootsPerShare);
+		for (std::size_t Index = static_cast<std::size_t>(Share) * RootsPerShare; Index < End; ++Index)
+		{
+			if (bMet.load(std::memory_order_relaxed) || Walked->Contains(Roots[Index]->GetObjectId())
+				|| !Walked->PopulateSubtree(Roots[Index], Container, InGuard))
+			{
+				bMet.store(true, std::memory_order_relaxed);
+				return;
+			}
+		}
+	});
+	if (bMet.load())
+	{
+		return false;
+	}
+	Project = InGuard.Project;
+	bPopulated = true;
+	for (const std::unique_ptr<FBFProjectSnapshot>& Walked : Shares)
+	{
+		if (!AdoptSubtrees(*Walked))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+bool FBFProjectSnapshot::AdoptSubtrees(FBFProjectSnapshot& Walked)
+{
+	for (const std::vector<FBFSnapshotNode*>& Walk : Walked.Subtrees)
+	{
+		const int32 Index = static_cast<int32>(Subtrees.size());
+		std::vector<FBFSnapshotNode*>& Subtree = Subtrees.emplace_back();
+		Subtree.reserve(Walk.size());
+		for (FBFSnapshotNode* Source : Walk)
+		{
+			if (NodesById.Contains(Source->ObjectId))
+			{
+				return false;
+			}
+			FBFSnapshotNode& Node = NewNodeSlot();
+			Node = std::move(*Source);
+			Node.Subtree = Index;
+			NodesById.Add(Node.ObjectId, &Node);
+			NodesByObject.Add(Node.Object, &Node);
+			Subtree.push_back(&Node);
+		}
+	}
+	return true;
 }
 
 uint32 ComputeOrderedChildrenHash(const UBFBaseDataObject& Object)

@@ -132,6 +132,10 @@ public:
 	// Container's when Container was populated, plus Container. Labels are 1, 2, 3... in the walk's order. False when the walk
 	// meets an object that has a node in Guard or a node made by an earlier subtree walk here.
 	bool PopulateSubtree(UBFBaseDataObject* Root, const FBFSnapshotNode& Container, const FBFProjectSnapshot& Guard);
+	// PopulateSubtree for each root in turn, each root not met before: true when every walk kept
+	// apart. Many roots are walked side by side, each share into a snapshot of its own, and then
+	// taken over in their order; the subtrees and their nodes are those of the walks one by one.
+	bool PopulateSubtrees(const std::vector<UBFBaseDataObject*>& Roots, const FBFSnapshotNode& Container, const FBFProjectSnapshot& Guard);
 	// The nodes PopulateSubtree made for Root, in the walk's order (Root first).
 	const std::vector<FBFSnapshotNode*>& GetSubtree(std::size_t Index) const { return Subtrees[Index]; }
 	std::size_t NumSubtrees() const { return Subtrees.size(); }
@@ -153,6 +157,9 @@ public:
 
 private:
 	FBFSnapshotNode& AddNode(UBFBaseDataObject* Object);
+	// Takes over the subtrees Walked made, after this snapshot's own, with their nodes; false when one
+	// of their nodes is here already (a walk one by one would have met it).
+	bool AdoptSubtrees(FBFProjectSnapshot& Walked);
 	FBFSnapshotNode& NewNodeSlot();
 	void PopulateNode(FBFSnapshotNode& Node);
 	uint64 NextLabel();

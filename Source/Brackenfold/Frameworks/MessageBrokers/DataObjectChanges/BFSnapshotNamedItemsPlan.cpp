@@ -442,14 +442,21 @@ EItemsPlan BFSnapshotRefreshPlan::PlanNamedItems(FBFProjectSnapshot& Snapshot, F
 			return EItemsPlan::Refused;
 		}
 	}
-	for (FNewChild& Child : New)
+	std::vector<UBFBaseDataObject*> NewRoots;
+	NewRoots.reserve(New.size());
+	for (const FNewChild& Child : New)
 	{
-		if (Scratch.Contains(Child.Object->GetObjectId()) || !Scratch.PopulateSubtree(Child.Object, Container, Snapshot))
-		{
-			return EItemsPlan::Refused;
-		}
-		Child.Subtree = Scratch.NumSubtrees() - 1;
-		Plan.NewSubtrees.push_back(Child.Subtree);
+		NewRoots.push_back(Child.Object);
+	}
+	const std::size_t FirstSubtree = Scratch.NumSubtrees();
+	if (!Scratch.PopulateSubtrees(NewRoots, Container, Snapshot))
+	{
+		return EItemsPlan::Refused;
+	}
+	for (std::size_t Index = 0; Index < New.size(); ++Index)
+	{
+		New[Index].Subtree = FirstSubtree + Index;
+		Plan.NewSubtrees.push_back(New[Index].Subtree);
 	}
 	// Each run of new children between the same made children: their entries, then their walks.
 	for (std::size_t First = 0; First < New.size();)

@@ -142,6 +142,9 @@ bool BFSnapshotRefreshPlan::PlanContainer(
 	// The walk of the container: its start, its made children's entries, their walks, its end.
 	std::vector<FOrderItem> Entries;
 	std::vector<FOrderItem> Walks;
+	// The new children, walked once all references are looked at, and where their items stand.
+	std::vector<UBFBaseDataObject*> NewChildren;
+	std::vector<std::size_t> NewItems;
 	uint64 LastKeptEntry = 0;
 	for (UBFBaseDataObject* Child : Candidates)
 	{
@@ -171,14 +174,22 @@ bool BFSnapshotRefreshPlan::PlanContainer(
 		{
 			continue;
 		}
-		if (Scratch.Contains(ChildId) || !Scratch.PopulateSubtree(Child, Container, Snapshot))
-		{
-			return false;
-		}
-		const std::size_t Subtree = Scratch.NumSubtrees() - 1;
+		NewChildren.push_back(Child);
+		NewItems.push_back(Entries.size());
+		Entries.emplace_back();
+		Walks.emplace_back();
+	}
+	const std::size_t FirstSubtree = Scratch.NumSubtrees();
+	if (!Scratch.PopulateSubtrees(NewChildren, Container, Snapshot))
+	{
+		return false;
+	}
+	for (std::size_t New = 0; New < NewChildren.size(); ++New)
+	{
+		const std::size_t Subtree = FirstSubtree + New;
 		Plan.NewSubtrees.push_back(Subtree);
-		Entries.push_back(FOrderItem{0, 0, {&Scratch.GetSubtree(Subtree).front()->Position}});
-		Walks.push_back(FOrderItem{0, 0, SubtreeLabels(Scratch.GetSubtree(Subtree))});
+		Entries[NewItems[New]].NewLabels = {&Scratch.GetSubtree(Subtree).front()->Position};
+		Walks[NewItems[New]].NewLabels = SubtreeLabels(Scratch.GetSubtree(Subtree));
 	}
 	// The children the container lost.
 	for (const UBFBaseDataObject* Child : Container.Children)

@@ -41,7 +41,12 @@ FBFTargetRecord& FBFSubscriptionIndex::NewRecord(const FBFDataObjectKey& Target,
 	}
 	else
 	{
-		Record = &RecordBlock.emplace_back();
+		if (NumRecords == RecordChunks.size() * RecordsPerChunk)
+		{
+			RecordChunks.push_back(std::make_unique<FBFTargetRecord[]>(RecordsPerChunk));
+		}
+		Record = &RecordChunks[NumRecords / RecordsPerChunk][NumRecords % RecordsPerChunk];
+		++NumRecords;
 	}
 	Record->Target = Target;
 	Record->SubscriptionId = SubscriptionId;

@@ -3,7 +3,7 @@
 //
 // One target record exists per (target, subscription). An entry whose target is the watched object
 // itself and whose kinds reach no ancestor shares one record with every such entry of its
-// subscription: nothing inherits from it, so it needs no record of its own. Records come from a block
+// subscription: nothing inherits from it, so it needs no record of its own. Records come from chunks
 // and are reused through a free list, their generation counting the reuses. Each watcher entry holds
 // one reference to its record, so a listed entry is always live: a record is freed only with its last
 // entry. A record lists the objects it has entries at, which is how a subscription's entries are found.
@@ -19,7 +19,7 @@
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDataObjectChangeFlags.h"
 #include "Source/Brackenfold/Utils/BFDataObjectKey.h"
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 struct FBFTargetRecord
@@ -153,7 +153,10 @@ private:
 	std::vector<FBFWatcher>* LastWatchers = nullptr;
 	// The room a new watcher list starts with during a large rebuild.
 	std::size_t ListRoom = 0;
-	std::deque<FBFTargetRecord> RecordBlock;
+	// Records are made in chunks, so they stay where they are as more are made.
+	static constexpr std::size_t RecordsPerChunk = 256;
+	std::vector<std::unique_ptr<FBFTargetRecord[]>> RecordChunks;
+	std::size_t NumRecords = 0;
 	std::vector<FBFTargetRecord*> FreeRecords;
 	TMap<FBFDataObjectKey, std::vector<FBFWatcher>> Watchers;
 	// The records with a target of their own, by target.
