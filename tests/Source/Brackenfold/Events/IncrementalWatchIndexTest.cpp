@@ -77,6 +77,16 @@ namespace
 		return Calls;
 	}
 
+	// Which lines of a large batch take a node another line has too, as walls meeting at a node.
+	enum class ESharedNode
+	{
+		None,
+		// A late new line takes an early new line's first node.
+		BetweenNewLines,
+		// A late new line takes the first node of a line that was there before.
+		WithAnExistingLine,
+	};
+
 	std::vector<std::string> DescribeSnapshot(const UBFDataObjectChangeBroker& Broker)
 	{
 		std::vector<std::string> Ids;
@@ -251,13 +261,24 @@ namespace
 		// As a paste or an undo makes them: in one batch, many polylines with nodes under the project,
 		// nodes appended to lines there already and levels to both buildings, while some lines, a node
 		// and a level go. Large enough to be logged beyond the registry log's first bound.
-		std::string LargeBatch(int32 LevelsPerBuilding)
+		std::string LargeBatch(int32 LevelsPerBuilding, ESharedNode Shared)
 		{
 			UBFTestProject* Project = Test.Project();
+			UBFTestPolyLine* Existing = Project->PolyLines.empty() ? nullptr : Project->PolyLines.front().Get();
 			const int32 NumLines = 1200 + static_cast<int32>(Random() % 200);
+			std::vector<UBFTestPolyLine*> NewLines;
 			for (int32 Index = 0; Index < NumLines; ++Index)
 			{
-				Test.AddPolyLine(1 + static_cast<int32>(Random() % 4));
+				NewLines.push_back(Test.AddPolyLine(1 + static_cast<int32>(Random() % 4)));
+			}
+			UBFTestPolyLine* Late = NewLines[NewLines.size() - 2];
+			if (Shared == ESharedNode::BetweenNewLines)
+			{
+				Late->Nodes.push_back(NewLines[1]->Nodes.front());
+			}
+			if (Shared == ESharedNode::WithAnExistingLine && Existing != nullptr && !Existing->Nodes.empty())
+			{
+				Late->Nodes.push_back(Existing->Nodes.front());
 			}
 			for (int32 Index = 0; Index < 40; ++Index)
 			{
@@ -326,6 +347,7 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		// The levels a large batch adds to each building: enough of them fill the building's and the
 		// project's descendants side by side.
 		int32 LevelsPerBuilding = 1;
+		ESharedNode SharedNode = ESharedNode::None;
 	};
 	const std::vector<FCase> Cases = {
 		{"single edits", 3, 0, false},
@@ -336,6 +358,10 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		{"large batches among edits", 17, 1, false, 2},
 		{"large batches among edits in actions", 19, 1, true, 2},
 		{"large batches of many levels per building", 23, 1, false, 2, 2100},
+		// Later batches remove lines that share a node, the one that made it or the other.
+		{"large batches where two new lines share a node", 29, 1, false, 2, 1, ESharedNode::BetweenNewLines},
+		{"large batches where a new line shares a node with an old one", 31, 1, false, 2, 1, ESharedNode::WithAnExistingLine},
+		{"large batches where new lines share nodes, in actions", 37, 1, true, 2, 1, ESharedNode::BetweenNewLines},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -359,7 +385,7 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 					const int32 InPlaceBefore = Broker->GetRefreshCounts().InPlace;
 					{
 						const FBFChangeBrokerBatchScope Batch(Broker);
-						Done = Edits.LargeBatch(Case.LevelsPerBuilding);
+						Done = Edits.LargeBatch(Case.LevelsPerBuilding, Case.SharedNode);
 					}
 					LargeBatchesInPlace += Broker->GetRefreshCounts().InPlace > InPlaceBefore ? 1 : 0;
 				}
@@ -415,8 +441,10 @@ TEST(IncrementalWatchIndex, RandomEditsKeepTheSnapshotAndIndexOfABuildFromNothin
 		EXPECT_GT(DescribeSorted(*Broker).size(), 10u) << Case.Name;
 		EXPECT_TRUE(bHeardAny) << Case.Name;
 		EXPECT_GT(Broker->GetRefreshCounts().InPlace, 0) << Case.Name;
-		// Once the project has grown, a large batch is followed in place, not by a walk.
-		EXPECT_GT(LargeBatchesInPlace, Case.LargeBatchSteps > 0 ? 1 : -1) << Case.Name;
+		// Once the project has grown, a large batch is followed in place, not by a walk; among lines
+		// that share nodes a batch may need a walk (one that takes away one of two such lines does).
+		const int32 LeastInPlace = Case.LargeBatchSteps > 0 && Case.SharedNode == ESharedNode::None ? 2 : 0;
+		EXPECT_GE(LargeBatchesInPlace, LeastInPlace) << Case.Name;
 		EXPECT_EQ(BFSnapshotRefreshCheck::NumMismatches(), MismatchesBefore)
 			<< Case.Name << ": " << BFSnapshotRefreshCheck::GetLastMismatch();
 		EXPECT_TRUE(Edits.Test.TakeReports().empty()) << Case.Name;

@@ -12,6 +12,7 @@
 #include "Source/Brackenfold/Data/BFProjectData.h"
 #include "Source/Brackenfold/Frameworks/EventContext/BFEventContext.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFDispatchScratch.h"
+#include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFObjectsWithNewAncestors.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotDiff.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefresh.h"
 #include "Source/Brackenfold/Frameworks/MessageBrokers/DataObjectChanges/BFSnapshotRefreshCheck.h"
@@ -518,6 +519,8 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 	std::unique_ptr<FBFProjectSnapshot> Replaced;
 	FBFSnapshotDiff Diff;
 	std::vector<UBFBaseDataObject*> ToAnnounce;
+	// Objects that stay but reach other ancestors than before (a refresh in place leaves none).
+	std::vector<FGuid> NewAncestors;
 
 	if (!bSameProject || bForce || bSnapshotDirty || Generation != Snapshot->GetRegistryGeneration())
 	{
@@ -558,6 +561,7 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 			NewSnapshot->Populate();
 			Snapshot->Populate();
 			Diff = FBFSnapshotDiff::Compute(*NewSnapshot, *Snapshot);
+			NewAncestors = BFCollectObjectsWithNewAncestors(*Snapshot, *NewSnapshot, Diff);
 
 			if (Diff.HasAny(BFSnapshotDiffFlags::Removed))
 			{
@@ -614,6 +618,22 @@ void UBFDataObjectChangeBroker::DispatchChanges(bool bForce)
 			RemovedKeys.emplace_back(Node->ObjectId);
 		}
 		Index.RemoveObjects(RemovedKeys);
+		LookUpsChanged();
+	}
+	if (!NewAncestors.empty())
+	{
+		// Their entries are made anew, from the ancestors they have now.
+		std::vector<FBFDataObjectKey> Keys;
+		Keys.reserve(NewAncestors.size());
+		for (const FGuid& Id : NewAncestors)
+		{
+			Keys.emplace_back(Id);
+			if (TrackedObjects.Contains(Keys.back()))
+			{
+				DirtyObjects.Add(Keys.back());
+			}
+		}
+		Index.RemoveObjects(Keys);
 		LookUpsChanged();
 	}
 	BFPhaseMarks::Enter("broker: watch index");
