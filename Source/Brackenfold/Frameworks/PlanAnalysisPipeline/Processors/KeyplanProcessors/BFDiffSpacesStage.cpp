@@ -124,15 +124,20 @@ bool FBFDiffSpacesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 
-	std::size_t SpaceIndex = 0;
-	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
+	// The spaces to create are picked first and then copied in parallel, each copy into its slot.
+	std::vector<const FBFCalculatedSpace*> Created;
+	for (std::size_t Index = 0; Index < Spaces.size(); ++Index)
 	{
-		const FHashCounts& Group = Groups.FindChecked(SpaceHashes[SpaceIndex++]);
-		if (Group.IsShared() ? !SpacesMatched.Contains(&Space) : Group.Seeds == 0)
+		const FHashCounts& Group = Groups.FindChecked(SpaceHashes[Index]);
+		if (Group.IsShared() ? !SpacesMatched.Contains(Spaces[Index]) : Group.Seeds == 0)
 		{
-			Data->SpacesToCreate.push_back(Space);
+			Created.push_back(Spaces[Index]);
 		}
 	}
+	Data->SpacesToCreate.resize(Created.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Created.size()), 256, [&](int32 Index) {
+		Data->SpacesToCreate[static_cast<std::size_t>(Index)] = *Created[static_cast<std::size_t>(Index)];
+	});
 	for (std::size_t Index = 0; Index < Seeds.size(); ++Index)
 	{
 		const FHashCounts& Group = Groups.FindChecked(Seeds[Index].TopologyHash);
