@@ -9,6 +9,8 @@
 // its x_decade. So that a growth from memory is told apart from a search that grows, the face
 // tree's and the regions' minor page faults per run are counted (faults_<stage>), and face_tree_boxes
 // is the number of earlier faces the box grid answers per face: the face tree tests no others.
+// The half-edges', calculated spaces' and diff's faults are counted too, and largest_space_nodes is
+// the node count of the largest calculated space.
 // The crossing search also prints its work per segment (box tests, candidate pairs, segment tests,
 // node checks), which stays flat from size to size while the search is bounded, so a stage that
 // grows past n log n with flat counts grows through memory, not through its search. The half-edges
@@ -161,11 +163,19 @@ namespace
 				State.counters["x_" + Stage] = PerRun / Smaller->second;
 			}
 		}
-		for (const char* Stage : {"face_tree", "regions"})
+		for (const char* Stage : {"half_edges", "face_tree", "regions", "calculate", "diff"})
 		{
 			State.counters[std::string("faults_") + Stage] = static_cast<double>(Faults[Stage]) / static_cast<double>(State.iterations());
 		}
 		State.counters["face_tree_boxes"] = FaceTreeBoxesPerFace(Last->LoopComponents.Components);
+		// A space's nodes are gathered in time linear in its perimeters, so the largest space bounds
+		// the longest single task of the calculated spaces.
+		std::size_t LargestSpace = 0;
+		for (const FBFCalculatedSpace& Space : Last->CalculatedSpaces)
+		{
+			LargestSpace = std::max(LargestSpace, static_cast<std::size_t>(Space.NodeIds.Num()));
+		}
+		State.counters["largest_space_nodes"] = static_cast<double>(LargestSpace);
 	}
 
 	void BM_DeckRegionsWithSeeds(benchmark::State& State)

@@ -561,6 +561,67 @@ namespace
 		}
 	}
 
+	// Each region's space built, calculated and added to the set one at a time, in region order.
+	std::vector<const FBFCalculatedSpace*> SpacesOneByOne(const FBFSpacesAnalysisData& Data, TSet<FBFCalculatedSpace>& OutSet)
+	{
+		for (const std::vector<FBFPlanarEdgeLoop>& Region : Data.Regions)
+		{
+			FBFCalculatedSpace Space;
+			for (const FBFPlanarEdgeLoop& Loop : Region)
+			{
+				Space.Perimeters.push_back(BFKeyplanUtils::GetEdgeLoopNodeIds(Loop, Data.HalfEdges));
+			}
+			Space.Calculate(Data);
+			OutSet.Add(std::move(Space));
+		}
+		std::vector<const FBFCalculatedSpace*> Spaces;
+		for (const FBFCalculatedSpace& Space : OutSet)
+		{
+			Spaces.push_back(&Space);
+		}
+		return Spaces;
+	}
+
+	TEST(IndexedStages, CalculatedSpacesAreThoseOfCalculatingEachRegionsSpaceInTurn)
+	{
+		// Each plan on fresh data, and again over the spaces of another plan, which a run replaces.
+		FRunPlan Rerun(Seeds[0]);
+		FBFCalculateSpacesStage(&Rerun.Data).Execute(nullptr);
+		for (const uint64 Seed : Seeds)
+		{
+			SCOPED_TRACE(Seed);
+			FRunPlan Fresh(Seed);
+			FBFCalculateSpacesStage(&Fresh.Data).Execute(nullptr);
+			Rerun.Stages.Run(RandomPlan(Seed ^ 0x5EED));
+			FBFCalculateSpacesStage(&Rerun.Data).Execute(nullptr);
+			Rerun.Stages.Run(Fresh.Draft);
+			FBFCalculateSpacesStage(&Rerun.Data).Execute(nullptr);
+			for (const FRunPlan* Run : {&Fresh, &Rerun})
+			{
+				TSet<FBFCalculatedSpace> ExpectedSet;
+				const std::vector<const FBFCalculatedSpace*> Expected = SpacesOneByOne(Run->Data, ExpectedSet);
+				std::vector<const FBFCalculatedSpace*> Spaces;
+				for (const FBFCalculatedSpace& Space : Run->Data.CalculatedSpaces)
+				{
+					Spaces.push_back(&Space);
+				}
+				ASSERT_EQ(Spaces.size(), Expected.size());
+				ASSERT_GT(Spaces.size(), 30u);
+				for (std::size_t Index = 0; Index < Spaces.size(); ++Index)
+				{
+					const FBFCalculatedSpace& Space = *Spaces[Index];
+					const FBFCalculatedSpace& Want = *Expected[Index];
+					EXPECT_EQ(Space.Perimeters, Want.Perimeters) << Index;
+					EXPECT_TRUE(Space.bCalculated);
+					EXPECT_EQ(Space.OwnerId, Want.OwnerId) << Index;
+					EXPECT_EQ(std::vector<FGuid>(Space.NodeIds.begin(), Space.NodeIds.end()), std::vector<FGuid>(Want.NodeIds.begin(), Want.NodeIds.end())) << Index;
+					EXPECT_EQ(Space.GetTopologyHash(), Want.GetTopologyHash()) << Index;
+					EXPECT_NE(Run->Data.CalculatedSpaces.Find(Want), nullptr) << "each space is found by its own hash";
+				}
+			}
+		}
+	}
+
 	TEST(IndexedStages, LooseNodesCloserThanOneUnitGroupAsByEveryPair)
 	{
 		for (const uint64 Seed : Seeds)

@@ -1,6 +1,7 @@
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/Processors/KeyplanProcessors/BFDiffSpacesStage.h"
 
 #include "Platform/Core/Containers/Map.h"
+#include "Platform/Tasks/ParallelFor.h"
 #include "Source/Brackenfold/Frameworks/PlanAnalysisPipeline/DataBlock/BFSpacesAnalysisData.h"
 #include "Source/Brackenfold/Utils/Analysis/BFAnalysisHashes.h"
 
@@ -73,12 +74,20 @@ bool FBFDiffSpacesStage::Execute(UBFBaseDataObject*)
 	{
 		++Groups.FindOrAdd(Seed.TopologyHash).Seeds;
 	}
-	std::vector<uint32> SpaceHashes;
-	SpaceHashes.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
-	bool bAnyShared = false;
+	// The spaces' topology hashes, worked out in parallel and read in set order.
+	std::vector<const FBFCalculatedSpace*> Spaces;
+	Spaces.reserve(static_cast<std::size_t>(Data->CalculatedSpaces.Num()));
 	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
 	{
-		const uint32 Hash = SpaceHashes.emplace_back(Space.GetTopologyHash());
+		Spaces.push_back(&Space);
+	}
+	std::vector<uint32> SpaceHashes(Spaces.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Spaces.size()), 1024, [&](int32 Index) {
+		SpaceHashes[static_cast<std::size_t>(Index)] = Spaces[static_cast<std::size_t>(Index)]->GetTopologyHash();
+	});
+	bool bAnyShared = false;
+	for (const uint32 Hash : SpaceHashes)
+	{
 		FHashCounts& Group = Groups.FindOrAdd(Hash);
 		++Group.Calculated;
 		bAnyShared = bAnyShared || Group.IsShared();
@@ -115,15 +124,20 @@ bool FBFDiffSpacesStage::Execute(UBFBaseDataObject*)
 		}
 	}
 
-	std::size_t SpaceIndex = 0;
-	for (const FBFCalculatedSpace& Space : Data->CalculatedSpaces)
+	// The spaces to create are picked first and then copied in parallel, each copy into its slot.
+	std::vector<const FBFCalculatedSpace*> Created;
+	for (std::size_t Index = 0; Index < Spaces.size(); ++Index)
 	{
-		const FHashCounts& Group = Groups.FindChecked(SpaceHashes[SpaceIndex++]);
-		if (Group.IsShared() ? !SpacesMatched.Contains(&Space) : Group.Seeds == 0)
+		const FHashCounts& Group = Groups.FindChecked(SpaceHashes[Index]);
+		if (Group.IsShared() ? !SpacesMatched.Contains(Spaces[Index]) : Group.Seeds == 0)
 		{
-			Data->SpacesToCreate.push_back(Space);
+			Created.push_back(Spaces[Index]);
 		}
 	}
+	Data->SpacesToCreate.resize(Created.size());
+	ParallelFor("ParallelFor Task", static_cast<int32>(Created.size()), 256, [&](int32 Index) {
+		Data->SpacesToCreate[static_cast<std::size_t>(Index)] = *Created[static_cast<std::size_t>(Index)];
+	});
 	for (std::size_t Index = 0; Index < Seeds.size(); ++Index)
 	{
 		const FHashCounts& Group = Groups.FindChecked(Seeds[Index].TopologyHash);

@@ -67,16 +67,20 @@ void FBFCalculatedSpace::Calculate(const FBFKeyplanAnalysisData& Data)
 			Owners.push_back(Owner);
 		}
 	};
+	// Room for every perimeter node at once: a reserve per node would reallocate the set to its exact
+	// size at each node, which costs the square of a long perimeter. Merged nodes grow it as they come.
+	std::size_t PerimeterNodes = 0;
+	for (const std::vector<FGuid>& Perimeter : Perimeters)
+	{
+		PerimeterNodes += Perimeter.size();
+	}
+	NodeIds.Reserve(static_cast<int32>(PerimeterNodes));
 	for (const std::vector<FGuid>& Perimeter : Perimeters)
 	{
 		for (const FGuid& PerimeterNode : Perimeter)
 		{
 			const FBFPlanVertex* Vertex = VertexAt(PerimeterNode, Data.SimplifiedPlan);
 			Owners.clear();
-			if (Vertex != nullptr)
-			{
-				NodeIds.Reserve(NodeIds.Num() + 1 + static_cast<int32>(Vertex->MergedNodeIds.size()));
-			}
 			Take(PerimeterNode);
 			if (Vertex != nullptr)
 			{
